@@ -693,8 +693,40 @@ void TMontaCriatura::Somas(Construcao &c)
     c.salvas[2] += mod[4];
 }
 
-// 25. The page from its title to the base attack, the challenge and the alignment, and
-// the summary's defence tags.
+namespace {
+
+// A weapon's dice moved to a size by the damage table ("1d10" of a medium weapon is "2d8"
+// for a large creature). False when the table has no such dice.
+bool DadoNaTabela(const QString &qtdd, const QString &dano, const QString &tamanhoArma, const QString &tamanho,
+                  QString &qtd, QString &dado)
+{
+    const QString d = Uteis::DamageBySize(qtdd.trimmed(), dano.trimmed(), tamanhoArma, tamanho).trimmed();
+    const qsizetype pd = d.indexOf(QLatin1Char('d'));
+    if (pd < 0)
+        return false;
+    qtd = Int(d.left(pd)) != 0 ? d.left(pd) : QStringLiteral("1");
+    dado = d.mid(pd);
+    return true;
+}
+
+QString SinalAtaque(int v)
+{
+    return v < 0 ? QString::number(v) : QLatin1Char('+') + QString::number(v);
+}
+
+}
+
+QString Criaturas::AtaquesIterativos(int ataque, int bba)
+{
+    QStringList serie{SinalAtaque(ataque)};
+    for (int k = 1; k <= 3 && bba > 5 * k; ++k)
+        serie << SinalAtaque(ataque - 5 * k);
+    return serie.join(QLatin1Char('/'));
+}
+
+// The attack lines: the creature's and its templates' attack rows (the unarmed strike of a
+// monk or of a creature that advances by class in front), the pane's two weapon slots
+// replacing a row's weapon or adding one, and the summary's attack entries.
 QString TMontaCriatura::Ataques(Construcao &c, int bba)
 {
     TEstadoCriatura &e = EstadoCriatura();
@@ -735,6 +767,8 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
         const qsizetype pd = d.indexOf(QLatin1Char('d'));
         TRegistroCriatura r;
         r.insert(QStringLiteral("ID"), QStringLiteral("0"));
+        r.insert(QStringLiteral("ORD"), QStringLiteral("1"));
+        r.insert(QStringLiteral("ID_MON"), e.id);
         r.insert(QStringLiteral("TIPO"), QStringLiteral("Ataque:"));
         r.insert(QStringLiteral("ID_ARM"), QStringLiteral("727"));
         r.insert(QStringLiteral("BASE"), QStringLiteral("1"));
@@ -745,67 +779,172 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
         numeradas.prepend({0, r});
     }
 
+    const TSlotArma encaixes[2] = {m_painel.Arma(1), m_painel.Arma(2)};
     const int tamanho = Int(c.tamanho.value(QStringLiteral("AC_CA")));
     const QString fineza = talento("207") ? QStringLiteral("Leve") : QStringLiteral("\x01");
-    const auto sinal = [](int v) { return v < 0 ? QString::number(v) : QLatin1Char('+') + QString::number(v); };
+    const bool arcano = idM1 == QLatin1String("46") || idM2 == QLatin1String("46");
+        m_armas.clear();
+    for (const TSlotArma &s : encaixes)
+        if (s.indice >= 0)
+            m_armas = Uteis::ListInsertSorted(s.arma, m_armas);
+
+    static const QString kColunasItem = QStringLiteral(
+        "SELECT ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, BONUS, BENEFICIOS, CATEGORIA, TAMANHO FROM item WHERE ");
+    // Each attack sums only its own weapon benefits; another owner's rows stay.
+    const auto limpa = [] {
+        Sql::Comando del = Regras::Banco().Prepara(
+            QStringLiteral("delete from benmon where ID_PM = ? and (TIPO = '<AAC>' or TIPO = '<ADN>')"));
+        del.bind(1, kDono);
+        del.step();
+    };
+    // The weapon's benefits and those of the feats chosen for it, under the attack's number.
+    // Weapon specialization's +2 is added by the damage step itself, once.
+    const auto aplica = [&](const TRegistroCriatura &item, int n) {
+        const QString origem = QStringLiteral("ATQ_") + QString::number(n);
+        const QString b = item.value(QStringLiteral("BENEFICIOS")).trimmed();
+        if (!b.isEmpty() && b != QLatin1String("."))
+            Uteis::Beneficio_(b, QStringLiteral("MA"), QStringLiteral("BC"), origem, 0);
+        const QString nome = item.value(QStringLiteral("ITEM"));
+        if (nome.isEmpty())
+            return;
+        for (const QStringList &t : e.talentos) {
+            if (t.value(2) != nome || Int(t.value(0)) == 178 || !TemDigito(t.value(0)))
+                continue;
+            const QString bt = Uteis::FeatLookup(t.value(0).trimmed(), QStringLiteral("BENEFICIOS"), QString()).trimmed();
+            if (!bt.isEmpty() && bt != QLatin1String("."))
+                Uteis::Beneficio_(bt, QStringLiteral("MA"), QStringLiteral("BC"), origem, 0);
+        }
+    };
+    const auto especializada = [&](const QString &nome) {
+        for (const QStringList &t : e.talentos)
+            if (Int(t.value(0)) == 178 && !nome.isEmpty() && t.value(2) == nome)
+                return true;
+        return false;
+    };
+    // Ability code and attack bonus; an attack kind with no ability leaves the code empty.
+    const auto habilidade = [&](const TRegistroCriatura &item, int beneficios, QString &codigo) {
+        const QString base = item.value(QStringLiteral("BASE")), categoria = item.value(QStringLiteral("CATEGORIA"));
+        const bool corpo = base == QLatin1String("CC") || base == QLatin1String("TQ");
+        if (corpo && categoria == fineza) {
+            codigo = QStringLiteral("DF");
+            return tamanho + bba + std::max(mod[0], mod[1]) + beneficios;
+        }
+        if (base == QLatin1String("AA") || base == QLatin1String("AD") || base == QLatin1String("TD") || categoria == fineza) {
+            codigo = QStringLiteral("D");
+            return tamanho + bba + mod[1] + beneficios;
+        }
+        if (corpo) {
+            codigo = QStringLiteral("F");
+            return tamanho + bba + mod[0] + beneficios;
+        }
+        codigo.clear();
+        return 0;
+    };
+    // Strength (its fraction dropped), damage benefits and enhancement, and weapon
+    // specialization; the summary's part leaves Strength out.
+    const auto dano = [&](const TRegistroCriatura &item, int n, double multiplicador, int melhoria, int &parteDano) {
+        const QString base = item.value(QStringLiteral("BASE"));
+        const bool forca = base == QLatin1String("CC") || base == QLatin1String("AA") ||
+                           item.value(QStringLiteral("BONUS")).contains(QStringLiteral("Reforçado"));
+        const int beneficios = Uteis::SumBenefits(QStringLiteral("<ADN>"), QString::number(n), kDono, QStringLiteral("M"));
+        parteDano = beneficios + melhoria;
+        int modDano = (forca ? int(mod[0] * multiplicador) : 0) + parteDano;
+        if (especializada(item.value(QStringLiteral("ITEM")))) {
+            modDano += 2;
+            parteDano += 2;
+        }
+        return modDano;
+    };
+    const auto textoDano = [](int v) { return v == 0 ? QString() : SinalAtaque(v); };
+    const auto melhoriaDe = [](const QString &texto, int &ataque) {
+        if (texto.trimmed() == QLatin1String("OP")) {
+            ataque = 1;
+            return 0;
+        }
+        const int n = Int(Uteis::DigitsOnly(texto));
+        ataque = n;
+        return n;
+    };
+
     QString resumo = QStringLiteral("<ATQ>");
+    QString idSlot1 = QStringLiteral("000");
+    int ultima = 0;
     for (const auto &numerada : numeradas) {
         const int n = numerada.first;
         const TRegistroCriatura &l = numerada.second;
         const auto v = [&](const char *col) { return l.value(QLatin1String(col)); };
-        const TRegistroCriatura item =
-            Linha(QStringLiteral("SELECT ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, BONUS, CATEGORIA, TAMANHO "
-                                 "FROM item WHERE ID = ?"),
-                  {qlonglong(Int(v("ID_ARM")))});
-        const auto it = [&](const char *col) { return item.value(QLatin1String(col)); };
-        const bool natural = it("TAMANHO") == QLatin1String("Natural");
         const QString nr = QString::number(n);
-        // The tracker and the dice form read "BZ" as an attack with iterative attacks.
-        QString entrada = QStringLiteral("<AR") + nr + QStringLiteral(">|") + v("ID_ARM") + QStringLiteral("||") +
-                          (v("USA_BBA").trimmed() == QLatin1String("1") ? QStringLiteral("BZ") : v("BASE")) +
-                          QLatin1Char('|');
-        const int beneficios = Uteis::SumBenefits(QStringLiteral("<AAC>"), nr, kDono, QStringLiteral("M"));
-        const QString base = it("BASE"), categoria = it("CATEGORIA");
-        const bool corpo = base == QLatin1String("CC") || base == QLatin1String("TQ");
-        int ataque = 0;
-        if (corpo && categoria == fineza) {
-            entrada += QStringLiteral("DF|");
-            ataque = tamanho + bba + std::max(mod[0], mod[1]) + beneficios;
-        } else if (base == QLatin1String("AA") || base == QLatin1String("AD") || base == QLatin1String("TD") ||
-                   categoria == fineza) {
-            entrada += QStringLiteral("D|");
-            ataque = tamanho + bba + mod[1] + beneficios;
-        } else if (corpo) {
-            entrada += QStringLiteral("F|");
-            ataque = tamanho + bba + mod[0] + beneficios;
+        limpa();
+        TRegistroCriatura item = Linha(kColunasItem + QStringLiteral("ID = ?"), {qlonglong(Int(v("ID_ARM")))});
+        const bool natural = item.value(QStringLiteral("TAMANHO")) == QLatin1String("Natural");
+        QString magico = v("MAGICO");
+        QString entrada;
+        if (!natural) {
+            int slot = 0;
+            if (n == encaixes[0].linha || (TemDigito(v("ID_ARM")) && Int(v("ID_ARM")) == Int(idSlot1)))
+                slot = 1;
+            else if (n == encaixes[1].linha)
+                slot = 2;
+            if (slot) {
+                const TSlotArma &s = encaixes[slot - 1];
+                if (s.indice == 0)
+                    continue;   // "Nenhuma": the creature goes without this weapon
+                if (s.indice >= 1) {
+                    if (slot == 1)
+                        idSlot1 = v("ID_ARM");
+                    if (s.arma != item.value(QStringLiteral("ITEM")))
+                        item = Linha(kColunasItem + QStringLiteral("ITEM = ?"), {s.arma});
+                    magico = s.melhoria;
+                    entrada = QStringLiteral("<AR") + nr + QStringLiteral(">|") + item.value(QStringLiteral("ID")) +
+                              QStringLiteral("||BA|");
+                }
+            }
         }
-        int parte = tamanho + beneficios;
-        const QString magico = v("MAGICO").trimmed();
-        int melhoria = 0;
-        if (magico == QLatin1String("OP")) {
-            ++ataque;
-            ++parte;
-        } else {
-            melhoria = Int(Uteis::DigitsOnly(magico));
-            ataque += melhoria;
-            parte += melhoria;
-        }
+        if (entrada.isEmpty())
+            entrada = QStringLiteral("<AR") + nr + QStringLiteral(">|") + v("ID_ARM") + QStringLiteral("||") +
+                      (v("USA_BBA").trimmed() == QLatin1String("1") ? QStringLiteral("BA") : v("BASE").trimmed()) +
+                      QLatin1Char('|');
+        ultima = n;
+        const auto it = [&](const char *col) { return item.value(QLatin1String(col)); };
+        if (!it("ITEM").isEmpty())
+            m_armas = Uteis::ListInsertSorted(it("ITEM"), m_armas);
+        aplica(item, n);
+
+        QString codigo;
+        int ataque = habilidade(item, Uteis::SumBenefits(QStringLiteral("<AAC>"), nr, kDono, QStringLiteral("M")), codigo);
+        int parte = tamanho + Uteis::SumBenefits(QStringLiteral("<AAC>"), nr, kDono, QStringLiteral("M"));
+        entrada += codigo + QLatin1Char('|');
+        int melhoriaAtaque = 0;
+        const int melhoria = melhoriaDe(magico, melhoriaAtaque);
+        ataque += melhoriaAtaque;
+        parte += melhoriaAtaque;
         if (v("BASE").trimmed() == QLatin1String("2")) {
             const int penalidade = natural && talento("648") ? 0 : natural && talento("81") ? -2 : -5;
             ataque += penalidade;
             parte += penalidade;
         }
-        if (idM1 == QLatin1String("46") || idM2 == QLatin1String("46")) {
+        if (arcano) {
             ataque += 15;
             parte += 15;
         }
         entrada += QString::number(parte) + QLatin1Char('|');
 
-        // Dice: the row's own, else the weapon's moved to the creature's size; a template's for "dx".
-        QString qtd = Int(v("QTD_DADO")) != 0 ? v("QTD_DADO") : QString();
-        QString dado = v("DADO").trimmed();
+        // Dice: a slot weapon's moved to the creature's size, a natural attack's own (or its
+        // template's for "dx"); a weapon of no slot keeps its row's, as a natural attack does.
+        QString qtd = Int(v("QTD_DADO")) != 0 ? v("QTD_DADO").trimmed() : it("QTDD");
+        QString dado = !v("DADO").trimmed().isEmpty() ? v("DADO").trimmed() : it("DANO");
         double multiplicador = Real(v("XFOR"));
-        if (dado.toLower().contains(QLatin1String("dx"))) {
+        const bool emSlot = !natural && !it("ITEM").isEmpty() &&
+                            ((encaixes[0].indice >= 0 && encaixes[0].arma.contains(it("ITEM"))) ||
+                             (encaixes[1].indice >= 0 && encaixes[1].arma.contains(it("ITEM"))));
+        if (emSlot) {
+            QString q, d;
+            if (DadoNaTabela(it("QTDD"), it("DANO"), it("TAMANHO"), e.tamanho, q, d)) {
+                qtd = q;
+                dado = d;
+                multiplicador = it("CATEGORIA") == QStringLiteral("Duas Mãos") ? 1.5 : 1.0;
+            }
+        } else if (natural && dado.toLower().contains(QLatin1String("dx"))) {
             for (const QString &m : {idM1, idM2}) {
                 if (!TemDigito(m))
                     continue;
@@ -815,52 +954,33 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
                 if (tm.isEmpty())
                     continue;
                 if (Int(tm.value(QStringLiteral("QTD_DADO"))) != 0)
-                    qtd = tm.value(QStringLiteral("QTD_DADO"));
+                    qtd = tm.value(QStringLiteral("QTD_DADO")).trimmed();
                 if (!tm.value(QStringLiteral("DADO")).trimmed().isEmpty())
                     dado = tm.value(QStringLiteral("DADO")).trimmed();
                 if (Real(tm.value(QStringLiteral("XFOR"))) != 0)
                     multiplicador = Real(tm.value(QStringLiteral("XFOR")));
                 break;
             }
-        } else if (qtd.isEmpty() || dado.isEmpty()) {
-            const QString d = Uteis::DamageBySize(it("QTDD"), it("DANO"), it("TAMANHO"), e.tamanho);
-            const qsizetype pd = d.indexOf(QLatin1Char('d'));
-            if (qtd.isEmpty())
-                qtd = pd > 0 ? d.left(pd) : it("QTDD");
-            if (dado.isEmpty())
-                dado = pd >= 0 ? d.mid(pd) : it("DANO");
         }
-        if (multiplicador == 0)
-            multiplicador = categoria == QLatin1String("Duas Mãos") ? 1.5 : 1.0;
-
-        const bool forca = base == QLatin1String("CC") || base == QLatin1String("AA") ||
-                           it("BONUS").contains(QStringLiteral("Reforçado"));
-        const int beneficiosDano = Uteis::SumBenefits(QStringLiteral("<ADN>"), QStringLiteral("1"), kDono, QStringLiteral("M"));
-        const double modDano = (forca ? mod[0] * multiplicador : 0) + beneficiosDano + melhoria;
-        const int parteDano = beneficiosDano + melhoria;
-        const int danoArred = int(ArredondaPar(modDano));
-        const QString danoTexto = danoArred == 0 ? QString() : sinal(danoArred);
+        int parteDano = 0;
+        const int modDano = dano(item, n, multiplicador, melhoria, parteDano);
 
         // The page line.
-        const QString qtdAtaques = Int(v("QTD")) >= 2 ? v("QTD") + QLatin1Char(' ') : QString();
+        const QString qtdAtaques = Int(v("QTD")) >= 2 ? v("QTD").trimmed() + QLatin1Char(' ') : QString();
         QString texto = qtdAtaques + it("ITEM") + (melhoria >= 1 ? QStringLiteral(" +") + QString::number(melhoria) : QString()) +
                         QLatin1Char(':');
-        if (ataque < 0) {
+        if (ataque < 0)
             texto += QLatin1Char(' ') + QString::number(ataque);
-        } else if (v("USA_BBA").trimmed() != QLatin1String("1")) {
+        else if (v("USA_BBA").trimmed() != QLatin1String("1"))
             texto = qtdAtaques + it("ITEM") + QStringLiteral(": +") + QString::number(ataque);
-        } else {
-            QStringList serie{sinal(ataque)};
-            for (int k = 1; k <= 3 && bba > 5 * k; ++k)
-                serie << sinal(ataque - 5 * k);
-            texto += QLatin1Char(' ') + serie.join(QLatin1Char('/'));
-        }
-        texto += QStringLiteral(" (Dano: ") + qtd + dado + danoTexto;
+        else
+            texto += QLatin1Char(' ') + AtaquesIterativos(ataque, bba);
+        texto += QStringLiteral(" (Dano: ") + qtd + dado + textoDano(modDano);
         if (!it("MARGEM").trimmed().isEmpty()) {
             const int decisivo = std::max(1, Int(it("DECISIVO"), 1));
-            const int danoCritico = modDano < 0 ? danoArred : int(ArredondaPar(modDano * decisivo));
-            texto += QStringLiteral(" [") + it("MARGEM") + QStringLiteral(": ") + QString::number(Int(qtd) * decisivo) + dado +
-                     (danoCritico == 0 ? QString() : sinal(danoCritico)) + QStringLiteral("])");
+            const int critico = modDano < 0 ? modDano : modDano * decisivo;
+            texto += QStringLiteral(" [") + it("MARGEM").trimmed() + QStringLiteral(": ") + QString::number(Int(qtd) * decisivo) +
+                     dado + textoDano(critico) + QStringLiteral("])");
         } else {
             texto += QLatin1Char(')');
         }
@@ -869,9 +989,56 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
         texto.replace(QStringLiteral("))"), QStringLiteral(")"));
         Uteis::BuildPage(QStringLiteral("CampoValor"), v("TIPO").trimmed().isEmpty() ? QStringLiteral("e") : v("TIPO"), texto);
 
-        entrada += QString::number(parteDano) + QLatin1Char('|') + QString::number(multiplicador, 'f', 2) + QLatin1Char('|') +
-                   v("BONUS") + QLatin1Char('|') + v("QTD") + QStringLiteral("|</AR") + nr + QStringLiteral(">|");
+        entrada += QString::number(parteDano) + QLatin1Char('|') + Uteis::MoneyText(multiplicador, 1) + QLatin1Char('|') +
+                   v("BONUS") + QLatin1Char('|') + v("QTD").trimmed() + QStringLiteral("|</AR") + nr + QStringLiteral(">|");
         resumo += entrada;
+    }
+
+    // Weapons chosen in a slot that the creature's rows do not have: "ou" lines, numbered on
+    // after the rows so that they never hide one.
+    for (const TSlotArma &s : encaixes) {
+        if (s.indice < 1 || s.linha != -1)
+            continue;
+        const int n = ++ultima;
+        const QString nr = QString::number(n);
+        limpa();
+        const TRegistroCriatura item = Linha(kColunasItem + QStringLiteral("ITEM = ?"), {s.arma});
+        const auto it = [&](const char *col) { return item.value(QLatin1String(col)); };
+        aplica(item, n);
+        QString codigo;
+        int ataque = habilidade(item, Uteis::SumBenefits(QStringLiteral("<AAC>"), nr, kDono, QStringLiteral("M")), codigo);
+        int parte = tamanho + Uteis::SumBenefits(QStringLiteral("<AAC>"), nr, kDono, QStringLiteral("M"));
+        int melhoriaAtaque = 0;
+        const int melhoria = melhoriaDe(s.melhoria, melhoriaAtaque);
+        ataque += melhoriaAtaque;
+        parte += melhoriaAtaque;
+        if (arcano) {
+            ataque += 15;
+            parte += 15;
+        }
+        QString qtd = it("QTDD"), dado = it("DANO");
+        if (it("TAMANHO") != e.tamanho) {
+            QString q, d;
+            if (DadoNaTabela(it("QTDD"), it("DANO"), it("TAMANHO"), e.tamanho, q, d))
+                qtd = q, dado = d;
+        }
+        const double multiplicador = it("CATEGORIA") == QStringLiteral("Duas Mãos") ? 1.5 : 1.0;
+        int parteDano = 0;
+        const int modDano = dano(item, n, multiplicador, melhoria, parteDano);
+        resumo += QStringLiteral("<AR") + nr + QStringLiteral(">|") + it("ID") + QStringLiteral("||BA|") + codigo +
+                  QLatin1Char('|') + QString::number(parte) + QLatin1Char('|') + QString::number(parteDano) + QLatin1Char('|') +
+                  Uteis::MoneyText(multiplicador, 1) + QStringLiteral("|||</AR") + nr + QStringLiteral(">|");
+
+        QString texto = it("ITEM") + (melhoria >= 1 ? QStringLiteral(" +") + QString::number(melhoria) : QString()) +
+                        QLatin1Char(':') + QLatin1Char(' ') + (ataque < 0 ? QString::number(ataque) : AtaquesIterativos(ataque, bba)) +
+                        QStringLiteral(" (Dano: ") + qtd + dado + textoDano(modDano);
+        if (!it("MARGEM").trimmed().isEmpty())
+            texto += QStringLiteral(" [") + it("MARGEM").trimmed() + QLatin1Char('x') + QString::number(std::max(1, Int(it("DECISIVO"), 1))) +
+                     QStringLiteral("])");
+        else
+            texto += QLatin1Char(')');
+        texto.replace(QStringLiteral("))"), QStringLiteral(")"));
+        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("ou"), texto);
     }
     return resumo + QStringLiteral("</ATQ>");
 }
@@ -966,7 +1133,7 @@ void TMontaCriatura::EspeciaisEMagias()
             // An ability other than the three casting ones adds nothing.
             const QString hab = m.value(4).trimmed();
             const int modHab = hab == QLatin1String("Carisma")        ? mod[5]
-                               : hab == QLatin1String("Inteligência") ? mod[3]
+                               : hab == QStringLiteral("Inteligência") ? mod[3]
                                : hab == QLatin1String("Sabedoria")    ? mod[4]
                                                                       : 0;
             texto += NomePorId("magias", "MAGIA", magia) + QLatin1Char('(') + NomePorId("classe", "CLASSE", classe) +

@@ -14,6 +14,16 @@
 #include <QVector>
 #include <functional>
 
+// A weapon slot of the pane: the weapon box's position (0 "Nenhuma", -1 no selection) and
+// text, the attack row it stands for (its Tag, -1 a weapon outside the rows) and the text of
+// its enhancement box ("OP", "+1" .. "+5", "" none).
+struct TSlotArma {
+    int indice = -1;
+    QString arma;
+    int linha = -1;
+    QString melhoria;
+};
+
 // What the builder reads of the customisation pane and changes in it.
 class IPainelCriatura {
 public:
@@ -64,6 +74,8 @@ public:
     virtual QVector<QStringList> *Pericias() { return nullptr; }
     // Skill points spent and available, "(spent/available)" (LbPrc).
     virtual void MostraPontosPericia(const QString &texto) {}
+    // Weapon slot 1 or 2 (CmbARM1/CmbARM2 with CmbARM1B/CmbARM2B); no slot by default.
+    virtual TSlotArma Arma(int slot) { return {}; }
 };
 
 // Where the page goes.
@@ -98,6 +110,8 @@ namespace Criaturas {
 // Rows of a rules statement, every value bound (texts as texts, others as whole numbers);
 // columns by their upper-case names.
 QVector<TRegistroCriatura> LinhasCriatura(const QString &sql, const QVariantList &valores = {});
+// "+14/+9/+4": the attack and one more for every 5 points of base attack above 5 (four at most).
+QString AtaquesIterativos(int ataque, int bba);
 }
 
 struct TArgumentosCriatura {
@@ -126,6 +140,9 @@ public:
     const TValoresPagina &Valores() const { return m_valores; }
     // The page text of the last build.
     const QString &Pagina() const { return m_html; }
+    // The weapons of the last build's attack lines and slots, a sorted comma list (the
+    // pane's feat pickers offer them).
+    const QString &ListaArmas() const { return m_armas; }
 
     // Tests stop a build after a step to see that it leaves things usable.
     std::function<void(int passo)> aposPasso;
@@ -164,4 +181,5 @@ private:
     IPassosCriatura *m_passos;
     TValoresPagina m_valores;
     QString m_html;
+    QString m_armas;
 };

@@ -187,6 +187,55 @@ TPainelBestiario::TPainelBestiario(IPaginaCriatura &pagina, TFontesPainel fontes
         m_modelos.append(Regras::TModeloCatalogo{q.texto(0), q.texto(1), q.texto(2)});
     CmbMod.itens = CmbMod2.itens = QStringList{QString()};
     pericias = QVector<QStringList>(60, QStringList(10));
+    CmbARM1.itens = CmbARM2.itens = ArmasDoPainel();
+    CmbARM1B.itens = CmbARM2B.itens = QStringList{QStringLiteral("OP"), QStringLiteral("+1"), QStringLiteral("+2"),
+                                                  QStringLiteral("+3"), QStringLiteral("+4"), QStringLiteral("+5")};
+}
+
+QStringList ArmasDoPainel()
+{
+    QStringList armas;
+    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ITEM FROM item WHERE CLASSIFICACAO = 'Arma'"));
+    while (q.step())
+        if (!q.texto(0).trimmed().isEmpty() && !armas.contains(q.texto(0)))
+            armas << q.texto(0);
+    std::sort(armas.begin(), armas.end(), [](const QString &a, const QString &b) {
+        return Uteis::StripAccents(a).compare(Uteis::StripAccents(b), Qt::CaseInsensitive) < 0;
+    });
+    armas.prepend(QStringLiteral("Nenhuma"));
+    return armas;
+}
+
+void SlotsDaCriatura(qint64 criatura, TSlotArma encaixes[2], const QStringList &armas)
+{
+    encaixes[0] = encaixes[1] = TSlotArma();
+    Sql::Comando q = Regras::Banco().Prepara(
+        QStringLiteral("SELECT a.ID_ARM, a.MAGICO, a.BONUS, i.ITEM, i.TAMANHO FROM monstro_atq a LEFT JOIN item i ON i.ID = a.ID_ARM "
+                       "WHERE a.ID_MON = ? ORDER BY a.ORD"));
+    q.bind(1, criatura);
+    int numero = 0;
+    int ocupados = 0;
+    while (q.step() && ocupados < 2) {
+        ++numero;
+        const QString nome = q.texto(3);
+        if (q.texto(4) == QLatin1String("Natural") || nome.isEmpty() || (ocupados == 1 && nome == encaixes[0].arma))
+            continue;
+        TSlotArma &s = encaixes[ocupados++];
+        s.indice = int(armas.indexOf(nome));
+        s.arma = s.indice >= 0 ? nome : QString();
+        s.linha = numero;
+        const QString magico = q.texto(1);
+        s.melhoria = !Uteis::DigitsOnly(magico).isEmpty() ? QLatin1Char('+') + Uteis::DigitsOnly(magico)
+                     : q.texto(2).contains(QStringLiteral("Obra"))  ? QStringLiteral("OP")
+                                                                   : QString();
+    }
+}
+
+TSlotArma TPainelBestiario::Arma(int slot)
+{
+    const TCaixa &arma = slot == 1 ? CmbARM1 : CmbARM2;
+    const TCaixa &melhoria = slot == 1 ? CmbARM1B : CmbARM2B;
+    return {arma.indice, arma.Texto(), slot == 1 ? tagArm1 : tagArm2, melhoria.Texto()};
 }
 
 void TabelaPericias(QVector<QStringList> &pericias, qint64 criatura, bool catalogo)
@@ -249,6 +298,9 @@ bool TPainelBestiario::Abre(const QString &b, qint64 id, const QString &numero, 
         ChkRegra = false;
         layTamanho = false;
         CmbOrg.indice = -1;
+        for (TCaixa *c : {&CmbARM1, &CmbARM1B, &CmbARM2, &CmbARM2B})
+            c->indice = -1;
+        tagArm1 = tagArm2 = -1;
         pericias = QVector<QStringList>(60, QStringList(10));
         LbSig.clear();
         m_salvo = TCriaturaPreparada();
@@ -376,6 +428,23 @@ void TPainelBestiario::Carrega()
 
     TabelaPericias(pericias, inteiroPainel(v("ID")), banco != QLatin1String("comum"));
 
+    // The weapon slots from the creature's own attack rows.
+    for (TCaixa *c : {&CmbARM1, &CmbARM1B, &CmbARM2, &CmbARM2B})
+        c->indice = -1;
+    tagArm1 = tagArm2 = -1;
+    if (banco != QLatin1String("comum")) {
+        TSlotArma encaixes[2];
+        SlotsDaCriatura(inteiroPainel(v("ID")), encaixes, CmbARM1.itens);
+        CmbARM1.indice = encaixes[0].indice;
+        CmbARM2.indice = encaixes[1].indice;
+        if (encaixes[0].indice >= 0)
+            tagArm1 = encaixes[0].linha;
+        if (encaixes[1].indice >= 0)
+            tagArm2 = encaixes[1].linha;
+        CmbARM1B.Seleciona(encaixes[0].melhoria);
+        CmbARM2B.Seleciona(encaixes[1].melhoria);
+    }
+
     CmbTend1.Seleciona(v("TENDENCIA1"));
     CmbTend2.Seleciona(v("TENDENCIA2"));
     CmbCria.indice = 0;
@@ -420,6 +489,10 @@ void TPainelBestiario::Restaura()
         CmbNV.Seleciona(tag("NV"));
     if (!tag("ORG").trimmed().isEmpty())
         CmbOrg.Seleciona(tag("ORG"));
+    const std::pair<const char *, TCaixa *> armas[] = {{"ARM1", &CmbARM1}, {"BARM1", &CmbARM1B}, {"ARM2", &CmbARM2}, {"BARM2", &CmbARM2B}};
+    for (const auto &[t, caixa] : armas)
+        if (!tag(t).trimmed().isEmpty())
+            caixa->Seleciona(tag(t));
     if (const auto t = TamanhoDoTitulo(tag("TIT"))) {
         CmbTamanho.Seleciona(*t);
         tamanhoTag = 1;
@@ -747,6 +820,10 @@ TCriaturaPreparada TPainelBestiario::Preparada() const
     c.nv = CmbNV.Texto();
     c.nd = TextoND(e.nd);
     c.sx = RbNmFem ? QStringLiteral("F") : QStringLiteral("M");
+    c.arm1 = CmbARM1.Texto();
+    c.barm1 = CmbARM1B.Texto();
+    c.arm2 = CmbARM2.Texto();
+    c.barm2 = CmbARM2B.Texto();
     return c;
 }
 

@@ -50,6 +50,13 @@ struct TFontesPainel {
 // of the rules and, for a catalogue creature, its own ranks, kinds and racial bonuses.
 void TabelaPericias(QVector<QStringList> &pericias, qint64 criatura, bool catalogo);
 
+// The weapon boxes' entries: "Nenhuma", then the rules' weapons by name.
+QStringList ArmasDoPainel();
+// The weapon slots a catalogue creature opens with: its first manufactured weapon in slot 1,
+// the next one of another name in slot 2, each with its attack row's number (the builder's
+// numbering) and its enhancement ("OP" for a masterwork row); natural attacks are skipped.
+void SlotsDaCriatura(qint64 criatura, TSlotArma encaixes[2], const QStringList &armas);
+
 // The class names of the class box, in the design's order (the empty "none" first).
 const QStringList &ClassesDoDesenho();
 
@@ -78,6 +85,9 @@ public:
     QString tamanhoCalculado;
     // The organisation of a group (first entry: a single creature).
     TCaixa CmbOrg;
+    // The weapon slots and their enhancement boxes; a slot's attack row (its Tag, -1 none).
+    TCaixa CmbARM1, CmbARM1B, CmbARM2, CmbARM2B;
+    int tagArm1 = -1, tagArm2 = -1;
     // The skill table: row i is skill id i (id, name, kind, ranks, key ability, -, racial
     // bonus, -, untrained use, -).
     QVector<QStringList> pericias;
@@ -159,6 +169,7 @@ public:
     QString Imagem(const QString &idCriatura, const QString &idModelo, bool &daCampanha) override;
     QVector<QStringList> *Pericias() override { return &pericias; }
     void MostraPontosPericia(const QString &texto) override { LbPrc = texto; }
+    TSlotArma Arma(int slot) override;
     // Skill points spent and available, as the builder last wrote them.
     QString LbPrc;
     void MostraImagemCampanha(const QString &endereco) override

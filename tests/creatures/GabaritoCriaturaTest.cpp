@@ -9,6 +9,7 @@
 #include "MontaCriatura.h"
 #include "PainelBestiario.h"
 #include "PassosCriatura.h"
+#include "ResumoCriatura.h"
 #include "Numeros.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
@@ -72,6 +73,9 @@ public:
     void HabilitaTendencias(bool) override {}
     void PreencheVagasTalento(int) override {}
     void Alerta(const QString &t) override { ADD_FAILURE() << "alert: " << t.toStdString(); }
+    // The weapon slots as the pane opens them.
+    TSlotArma armas[2];
+    TSlotArma Arma(int n) override { return armas[n - 1]; }
 };
 
 class Pagina : public IPaginaCriatura {
@@ -92,6 +96,7 @@ struct Pedido {
     const char *nivel = "";
     const char *armadura = "";
     const char *bonusArmadura = "";
+    const char *melhoriaArma1 = "";   // the enhancement box of weapon slot 1
 };
 
 // Differences from the printed stat blocks that we know of. A listed difference that
@@ -104,6 +109,8 @@ struct Diferenca {
 constexpr const char *kRing = "ring of protection +1: worn items other than armour and shield are not among the builder's arguments";
 constexpr const char *kListedArmour =
     "the ogre's listed hide armour (+3) stays on its zombie: a template keeps the creature's listed items";
+constexpr const char *kFocusWithoutWeapon =
+    "the catalogue's Weapon Focus names no weapon in the rules data, so it adds to none of the attack lines";
 constexpr const char *kRanksOfTheClass = "the class levels' skill ranks are the master's to give in the pane";
 const std::vector<Diferenca> kDiferencas = {
     {"Ogre Zombie", "armour class", kListedArmour},
@@ -124,6 +131,15 @@ const std::vector<Diferenca> kDiferencas = {
     {"Ogre, 4th-Level Barbarian", "land speed",
      "the barbarian's fast movement joins the base speed before the armour slows it (15 to 10,5); the printed block "
      "adds it after (12 to 9, then 12)"},
+    {"Ogre", "attack greatclub", kFocusWithoutWeapon},
+    {"Ogre, 4th-Level Barbarian", "attack greatclub", kFocusWithoutWeapon},
+    {"Ogre, 4th-Level Barbarian", "attack javelin",
+     "a weapon row that follows the base attack shows its iterative attacks thrown too (+6/+1); the printed block throws one"},
+    {"Ogre Zombie", "attack slam", "the zombie template has no slam among its attack rows in the rules data"},
+    {"Ogre Zombie", "special qualities",
+     "the zombie's single actions and undead traits are the template's text, not qualities; the ogre's low-light vision stays"},
+    {"Ogre, 4th-Level Barbarian", "special qualities",
+     "trap sense and uncanny dodge are class features, listed with the feats"},
 };
 
 QString semTags(const QString &html)
@@ -245,6 +261,27 @@ std::map<std::string, QString> valoresSrd(const QJsonObject &o)
     m = QRegularExpression(QStringLiteral("[Dd]amage reduction (\\d+)/(\\w+)")).match(o["special_qualities"].toString());
     if (m.hasMatch())
         v["damage reduction"] = m.captured(1) + QLatin1Char('/') + rdTipos.value(m.captured(2), m.captured(2));
+    // The attacks of the full attack by weapon: "+16/+11 2d8+13".
+    static const QHash<QString, QString> armas{{"greatclub", "Clava Grande"}, {"javelin", "Azagaia"}, {"slam", "Pancada"}};
+    for (const QString &parte : sinal(o["full_attack"].toString()).split(QStringLiteral(" or "), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch am = QRegularExpression(
+            QStringLiteral("^(?:\\+\\d+ )?(\\w+) ([-+]\\d+(?:/[-+]\\d+)*) (?:melee|ranged) \\(([^)]+)\\)")).match(parte.trimmed());
+        if (am.hasMatch() && armas.contains(am.captured(1)))
+            v["attack " + am.captured(1).toStdString()] = am.captured(2) + QLatin1Char(' ') + am.captured(3);
+    }
+    // The special qualities under our names, sorted.
+    {
+        static const QHash<QString, QString> qualidades{
+            {"darkvision 60 ft.", "Visão no Escuro 18 m"}, {"low-light vision", "Visão na Penumbra"},
+            {"damage reduction 5/slashing", "Redução de Dano 5/cortante"}, {"single actions only", "Ações Limitadas"},
+            {"undead traits", "Traços de Morto-Vivo"}, {"trap sense +1", "Sentir Armadilhas +1"},
+            {"uncanny dodge", "Esquiva Sobrenatural"}};
+        QStringList q;
+        for (const QString &parte : sinal(o["special_qualities"].toString()).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+            q << qualidades.value(parte.trimmed().toLower(), parte.trimmed());
+        q.sort();
+        v["special qualities"] = q.join(QStringLiteral(", "));
+    }
     const QString rm = o["spell_resistance"].toString();
     if (!rm.trimmed().isEmpty())
         v["spell resistance"] = QString::number(inteiro(rm));
@@ -310,6 +347,9 @@ protected:
         painel.tend2 = e.registro.value("TENDENCIA2");
         painel.pericias = QVector<QStringList>(60, QStringList(10));
         Bestiario::TabelaPericias(painel.pericias, e.registro.value("ID").toLongLong(), true);
+        Bestiario::SlotsDaCriatura(e.registro.value("ID").toLongLong(), painel.armas, Bestiario::ArmasDoPainel());
+        if (*p.melhoriaArma1)
+            painel.armas[0].melhoria = QString::fromUtf8(p.melhoriaArma1);
         if (*p.classe) {
             e.registroClasse = linha(QStringLiteral("SELECT * FROM classe WHERE CLASSE = ?"), QString::fromUtf8(p.classe));
             ASSERT_FALSE(e.registroClasse.isEmpty()) << p.classe;
@@ -335,7 +375,24 @@ protected:
         if (HasFatalFailure())
             return;
         confereGabarito(p.gabarito);
+        confereArquivo(QString::fromUtf8(p.gabarito).replace(QStringLiteral(".txt"), QStringLiteral(".html")), pagina.html);
         confereSrd(p.srd);
+        confereLeitor();
+    }
+
+    // The summary reader gives back every field of every attack entry.
+    void confereLeitor()
+    {
+        const QString atq = Uteis::GetTag(EstadoCriatura().resumo, QStringLiteral("ATQ"));
+        QString relido;
+        for (const Criaturas::TAtaqueResumo &a : Criaturas::LeResumoCriatura(EstadoCriatura().resumo).ataques)
+            relido += QStringLiteral("<AR%1>|%2||%3|%4|%5|%6|%7|%8|%9|</AR%1>|")
+                          .arg(a.numero)
+                          .arg(a.idItem, a.tipo, a.habilidade)
+                          .arg(a.ataque)
+                          .arg(a.dano)
+                          .arg(QString::number(a.multiplicador, 'f', 2), a.bonus, a.quantidade);
+        EXPECT_EQ(relido.toStdString(), atq.toStdString());
     }
 
     QString linhaPagina(const QString &rotulo)
@@ -405,10 +462,11 @@ protected:
         return d.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
 
-    void confereGabarito(const char *nome)
+    void confereGabarito(const char *nome) { confereArquivo(QString::fromUtf8(nome), despejo()); }
+
+    void confereArquivo(const QString &nome, const QString &atual)
     {
-        const QString caminho = QStringLiteral(TAVRO_SOURCE_DIR "/tests/creatures/dados/") + QString::fromUtf8(nome);
-        const QString atual = despejo();
+        const QString caminho = QStringLiteral(TAVRO_SOURCE_DIR "/tests/creatures/dados/") + nome;
         if (qEnvironmentVariableIsSet("TAVRO_GABARITOS")) {
             QFile f(caminho);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -417,7 +475,7 @@ protected:
         }
         QFile f(caminho);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString() << " (TAVRO_GABARITOS=1 writes it)";
-        EXPECT_EQ(atual.toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << nome;
+        EXPECT_EQ(atual.toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << nome.toStdString();
     }
 
     // The builder's values under the checker's names.
@@ -488,6 +546,22 @@ protected:
         }
         v["damage reduction"] = e.rd();
         v["spell resistance"] = QString::number(e.rm);
+        // Attack lines by weapon: the bonuses and the damage, "+14/+9 2d8+12".
+        static const QHash<QString, QString> armas{{"Clava Grande", "greatclub"}, {"Azagaia", "javelin"}, {"Pancada", "slam"}};
+        for (const QString &l : semTags(pagina.html).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch am = QRegularExpression(
+                QStringLiteral("^(?:Ataque:|ou|e) (?:\\d+ )?([^:+]+?)(?: \\+\\d+)?: ([-+]\\d+(?:/[-+]\\d+)*) \\(Dano: (\\S+)")).match(l);
+            if (am.hasMatch() && armas.contains(am.captured(1)))
+                v["attack " + armas.value(am.captured(1)).toStdString()] = am.captured(2) + QLatin1Char(' ') + am.captured(3);
+        }
+        {
+            QStringList q;
+            for (const QString &parte : linhaPagina(QStringLiteral("Qualidades Especiais:")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                if (!parte.trimmed().isEmpty())
+                    q << parte.trimmed();
+            q.sort();
+            v["special qualities"] = q.join(QStringLiteral(", "));
+        }
         return v;
     }
 
@@ -533,7 +607,7 @@ TEST_F(GabaritoCriaturaTest, OgreZombieAtEightHitDice)
 TEST_F(GabaritoCriaturaTest, OgreWithFourBarbarianLevels)
 {
     confere({"ogro-barbaro.txt", "Ogre, 4th-Level Barbarian", "Ogro", "4", {"26", "11", "18", "8", "10", "4"}, "", "Bárbaro",
-             "4", "Gibão de Peles", "+1"});
+             "4", "Gibão de Peles", "+1", "+1"});
 }
 
 // The catalogue's challenge already counts the creature's own class level: a goblin

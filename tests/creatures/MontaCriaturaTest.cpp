@@ -5,6 +5,8 @@
 #include "MontaCriatura.h"
 #include "PassosCriatura.h"
 #include "PrintQt.h"
+#include "ResumoCriatura.h"
+#include "Listas.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
 #include "Tags.h"
@@ -75,6 +77,8 @@ public:
     QString pontosPericia;
     QVector<QStringList> *Pericias() override { return pericias.isEmpty() ? nullptr : &pericias; }
     void MostraPontosPericia(const QString &t) override { pontosPericia = t; }
+    TSlotArma armas[2];
+    TSlotArma Arma(int n) override { return armas[n - 1]; }
 };
 
 class PaginaMonta : public IPaginaCriatura {
@@ -193,6 +197,15 @@ insert into item (ID, ITEM, BONUS, PENALIDADE, DESLOCA, CLASSIFICACAO) values
             return QStringLiteral("(no line)");
         const qsizetype fim = texto.indexOf(QLatin1Char('\n'), p);
         return texto.mid(p + rotulo.size(), fim < 0 ? -1 : fim - p - rotulo.size()).trimmed();
+    }
+    // The page as text, one simplified line per line.
+    QString texto() const
+    {
+        QStringList r;
+        for (const QString &l : QString(pagina.html).remove(QRegularExpression(QStringLiteral("<[^>]*>"))).split(QLatin1Char('\n')))
+            if (!l.simplified().isEmpty())
+                r << l.simplified();
+        return r.join(QLatin1Char('\n'));
     }
     int benmon(const QString &dono)
     {
@@ -433,7 +446,7 @@ TEST_F(MontaCriaturaTest, ListedArmourAndTheSpeedArmourSlows)
 
 // The creature's attack rows become page lines and the summary's attack entries the
 // tracker and the dice form read: iterative attacks, a secondary natural attack, damage
-// with the strength multiplier (halves to even) and the critical.
+// with the strength multiplier (its fraction dropped) and the critical.
 TEST_F(MontaCriaturaTest, AttackRowsGiveLinesAndSummaryEntries)
 {
     banco->ExecDD(R"(
@@ -447,13 +460,247 @@ insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BONUS, BASE, QTD_DA
 )");
     criatura(10);
     monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
-    // Base attack 3, Strength +5, Large -1; 5 × 1,5 = 7,5 shows as +8, the critical 15.
-    EXPECT_EQ(linha("Ataque:"), "Clava Grande: +7 (Dano: 2d8+8 [20: 4d8+15])");
-    // Secondary natural attack: -5; 5 × 0,5 = 2,5 shows as +2.
+    // Base attack 3, Strength +5, Large -1; 5 × 1,5 = 7,5 deals 7, the critical 14.
+    EXPECT_EQ(linha("Ataque:"), "Clava Grande: +7 (Dano: 2d8+7 [20: 4d8+14])");
+    // Secondary natural attack: -5; 5 × 0,5 = 2,5 deals 2.
     EXPECT_EQ(linha("2 Garra:"), "+2 (Dano: 1d6+2)(veneno)");
     EXPECT_TRUE(EstadoCriatura().resumo.contains(
-        "<BBA>3</BBA><ATQ><AR1>|3||BZ|F|-1|0|1.50||1|</AR1>|<AR2>|4||2|F|-6|0|0.50|veneno|2|</AR2>|</ATQ>"))
+        "<BBA>3</BBA><ATQ><AR1>|3||BA|F|-1|0|1.50||1|</AR1>|<AR2>|4||2|F|-6|0|0.50|veneno|2|</AR2>|</ATQ>"))
         << EstadoCriatura().resumo.toStdString();
+}
+
+TEST(AtaquesIterativos, OneMoreAttackForEveryFivePointsOfBaseAttack)
+{
+    const struct {
+        int ataque, bba;
+        const char *texto;
+    } casos[] = {{14, 11, "+14/+9/+4"}, {3, 11, "+3/-2/-7"}, {9, 5, "+9"}, {9, 6, "+9/+4"},
+                 {20, 16, "+20/+15/+10/+5"}, {20, 25, "+20/+15/+10/+5"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(Criaturas::AtaquesIterativos(c.ataque, c.bba), c.texto) << c.ataque << " " << c.bba;
+}
+
+// The feats the attack lines read, as the creature rules leave them.
+class PassosAtaque : public IPassosCriatura {
+public:
+    QVector<QStringList> talentos;   // id, name, detail, state
+    void TalentosEscolhidos(TEstadoCriatura &e, int) override
+    {
+        e.talentos = talentos;
+        QString lista;
+        for (const QStringList &t : talentos)
+            lista = Uteis::ListInsertSorted(t.value(0), lista);
+        e.listaTalentos = lista;
+    }
+};
+
+class AtaquesCriaturaTest : public MontaCriaturaTest {
+protected:
+    PassosAtaque passos;
+    TMontaCriatura comPassos{painel, pagina, &passos};
+
+    void SetUp() override
+    {
+        MontaCriaturaTest::SetUp();
+        banco->ExecDD(R"(
+update item set QTDD = 1, DANO = 'd10', DECISIVO = 2, MARGEM = '20', BASE = 'CC', CATEGORIA = 'Duas Mãos',
+                TAMANHO = 'Médio' where ID = 3;
+insert into item (ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, CATEGORIA, TAMANHO, CLASSIFICACAO) values
+  (4, 'Garra', 1, 'd4', 2, '', 'CC', 'Leve', 'Natural', ''),
+  (5, 'Espada Longa', 1, 'd8', 2, '19-20', 'CC', 'Uma Mão', 'Médio', 'Arma'),
+  (6, 'Azagaia', 1, 'd6', 2, '20', 'AA', 'Leve', 'Médio', 'Arma'),
+  (7, 'Olhar', 1, 'd6', 2, '', 'XX', '', 'Natural', ''),
+  (727, 'Ataque Desarmado', 1, 'd3', 2, '20', 'CC', 'Leve', 'Médio', '');
+insert into dano (ID, "Pequeno", "Médio", "Grande") values
+  (1, '1d2', '1d3', '1d4'), (2, '1d4', '1d6', '1d8'), (3, '1d6', '1d8', '2d6'), (4, '1d8', '1d10', '2d8'),
+  (5, '1d10', '2d6', '3d6'), (6, '1d6', '2d4', '2d6'), (7, '1d8', '2d8', '3d8'), (8, '2d6', '2d10', '4d8');
+insert into talento (ID, TALENTO, BENEFICIOS) values
+  (81, 'Ataques Múltiplos', ''), (648, 'Ataques Múltiplos Aprimorados', ''),
+  (178, 'Especialização em Arma', '<BF>|<DN>2|<LST>ARMAS|'), (319, 'Foco em Arma', '<BF>|<AC>1|<LST>ARMAS|');
+)");
+    }
+    void linhas(const char *valores)
+    {
+        banco->ExecDD(QStringLiteral("insert into monstro_atq (ID, ORD, ID_MON, ID_MOD, TIPO, QTD, ID_ARM, BONUS, BASE, "
+                                     "QTD_DADO, DADO, XFOR, MAGICO, USA_BBA) values ") +
+                      QString::fromUtf8(valores));
+    }
+    void monte(const QStringList &atributos = {"21", "8", "15", "6", "10", "7"}, const QString &dv = "4")
+    {
+        criatura(10);
+        comPassos.MontaMON(args(dv, atributos));
+    }
+    QString resumo() const { return EstadoCriatura().resumo; }
+    QString atq() const { return Uteis::GetTag(EstadoCriatura().resumo, "ATQ"); }
+};
+
+TEST_F(AtaquesCriaturaTest, ASecondaryClawLosesFiveOrTwoWithMultiattackAndNothingWithTheImprovedFeat)
+{
+    linhas("(1, 1, 10, NULL, 'Ataque:', 2, 4, '', '2', '1', 'd6', 0.5, '', '0')");
+    const struct {
+        QVector<QStringList> talentos;
+        const char *linha, *parte;
+    } casos[] = {{{}, "+2 (Dano: 1d6+2)", "|4||2|F|-6|"},
+                 {{{"81", "Ataques Múltiplos", "", "SIM"}}, "+5 (Dano: 1d6+2)", "|4||2|F|-3|"},
+                 {{{"648", "Ataques Múltiplos Aprimorados", "", "SIM"}}, "+7 (Dano: 1d6+2)", "|4||2|F|-1|"}};
+    for (const auto &c : casos) {
+        passos.talentos = c.talentos;
+        monte();
+        EXPECT_EQ(linha("2 Garra:"), c.linha);
+        EXPECT_TRUE(atq().startsWith(QStringLiteral("<AR1>") + c.parte)) << atq().toStdString();
+    }
+}
+
+TEST_F(AtaquesCriaturaTest, ATwoHandedWeaponInSlotOneTakesTheDiceOfTheCreaturesSize)
+{
+    // The row's own dice and multiplier give way to the slot's weapon moved to Large.
+    linhas("(1, 1, 10, NULL, 'Ataque:', 1, 5, '', '1', NULL, NULL, 1.0, '', '1')");
+    painel.armas[0] = {1, "Clava Grande", 1, "+1"};
+    monte();
+    // 3 + 5 - 1 + 1; 5 × 1,5 = 7 and the +1.
+    EXPECT_EQ(linha("Ataque:"), "Clava Grande +1: +8 (Dano: 2d8+8 [20: 4d8+16])");
+    EXPECT_TRUE(atq().startsWith("<AR1>|3||BA|F|0|1|1.50||1|</AR1>|")) << atq().toStdString() << texto().toStdString();
+    EXPECT_EQ(comPassos.ListaArmas(), "Clava Grande");
+
+    // "Nenhuma": no line and no entry.
+    painel.armas[0] = {0, "Nenhuma", 1, ""};
+    monte();
+    EXPECT_EQ(linha("Ataque:"), "(no line)");
+    EXPECT_FALSE(atq().contains("<AR1>")) << atq().toStdString();
+
+    // A box with no selection keeps the row's weapon and dice, with the row's own head.
+    painel.armas[0] = {-1, "", 1, ""};
+    monte();
+    EXPECT_EQ(linha("Ataque:"), "Espada Longa: +7 (Dano: 1d8+5 [19-20: 2d8+10])");
+    EXPECT_TRUE(atq().startsWith("<AR1>|5||BA|F|")) << atq().toStdString();
+}
+
+TEST_F(AtaquesCriaturaTest, StrengthDamageDropsItsFractionAndTheCriticalMultipliesIt)
+{
+    linhas("(1, 1, 10, NULL, 'Ataque:', 1, 3, '', '1', '2', 'd8', 1.5, '', '1'),"
+           "(2, 2, 10, NULL, 'ou', 1, 5, '', '1', '1', 'd8', 1.0, '', '1'),"
+           "(3, 3, 10, NULL, 'ou', 1, 4, '', '2', '1', 'd4', 0.5, '', '0')");
+    // Strength 17 (+3): 4,5 deals 4; 1,5 deals 1.
+    monte({"17", "8", "15", "6", "10", "7"});
+    EXPECT_EQ(linha("Ataque:"), "Clava Grande: +5 (Dano: 2d8+4 [20: 4d8+8])");
+    QStringList ou;
+    for (const QString &l : texto().split('\n'))
+        if (l.startsWith("ou "))
+            ou << l;
+    ASSERT_EQ(ou.size(), 2) << texto().toStdString();
+    EXPECT_EQ(ou[0], "ou Espada Longa: +5 (Dano: 1d8+3 [19-20: 2d8+6])");
+    EXPECT_EQ(ou[1], "ou Garra: +0 (Dano: 1d4+1)");
+    // Strength 21 (+5): 7,5 deals 7 and 14 on a critical.
+    monte();
+    EXPECT_EQ(linha("Ataque:"), "Clava Grande: +7 (Dano: 2d8+7 [20: 4d8+14])");
+    // A weapon of no slot keeps its row's dice and multiplier.
+    EXPECT_TRUE(texto().contains("ou Espada Longa: +7 (Dano: 1d8+5 [19-20: 2d8+10])")) << texto().toStdString();
+}
+
+TEST_F(AtaquesCriaturaTest, WeaponFocusAndSpecializationCountOnceForTheirWeapon)
+{
+    linhas("(1, 1, 10, NULL, 'Ataque:', 1, 3, '', '1', '2', 'd8', 1.5, '', '1'),"
+           "(2, 2, 10, NULL, 'ou', 1, 5, '', '1', '1', 'd8', 1.0, '', '1')");
+    passos.talentos = {{"319", "Foco em Arma", "Clava Grande", "SIM"},
+                       {"178", "Especialização em Arma", "Clava Grande", "SIM"},
+                       {"178", "Especialização em Arma", "Clava Grande", "SIM"}};
+    monte();
+    EXPECT_EQ(linha("Ataque:"), "Clava Grande: +8 (Dano: 2d8+9 [20: 4d8+18])");
+    EXPECT_TRUE(texto().contains("ou Espada Longa: +7 (Dano: 1d8+5 [19-20: 2d8+10])")) << texto().toStdString();
+    const QVector<Criaturas::TAtaqueResumo> a = Criaturas::LeAtaquesResumo(atq());
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_EQ(a[0].ataque, 0);   // size -1, focus +1
+    EXPECT_EQ(a[0].dano, 2);
+    EXPECT_EQ(a[1].ataque, -1);
+    EXPECT_EQ(a[1].dano, 0);
+}
+
+TEST_F(AtaquesCriaturaTest, AMonksUnarmedStrikeByLevel)
+{
+    const struct {
+        int indice;
+        const char *dano;
+    } casos[] = {{0, "1d6"}, {3, "1d6"}, {4, "1d8"}, {7, "1d8"}, {8, "1d10"}, {11, "1d10"},
+                 {12, "2d6"}, {14, "2d6"}, {15, "2d8"}, {18, "2d8"}, {19, "2d10"}};
+    for (const auto &c : casos) {
+        criatura(11);   // a medium wolf
+        classe(9);
+        EstadoCriatura().idClasse = "9";
+        painel.SelecionaNivel(QString::number(c.indice + 1));
+        comPassos.MontaMON(args("2", {"10", "10", "10", "10", "10", "10"}));
+        EXPECT_TRUE(linha("Ataque:").contains(QStringLiteral("(Dano: ") + c.dano + "[") ||
+                    linha("Ataque:").contains(QStringLiteral("(Dano: ") + c.dano + " ["))
+            << c.indice << ": " << linha("Ataque:").toStdString();
+        EXPECT_TRUE(atq().startsWith("<AR0>|727||BA|")) << atq().toStdString();
+    }
+}
+
+TEST_F(AtaquesCriaturaTest, EntriesKeepTheirNumbersAndEveryField)
+{
+    banco->ExecDD("update monstro set PROG_CLAS = '1' where ID = 10");
+    linhas("(1, 1, 10, NULL, 'Ataque:', 1, 4, '', '1', '1', 'd6', 1.0, '', '0'),"
+           "(2, 2, 10, NULL, 'e', 1, 4, '', '1', '1', 'd6', 1.0, '', '0'),"
+           "(3, 3, 10, NULL, 'e', 1, 7, 'cegueira', '1', '1', 'd6', 1.0, '', '0')");
+    // A weapon chosen outside the rows follows them: AR4, never AR1.
+    painel.armas[0] = {1, "Azagaia", -1, "OP"};
+    monte();
+    const QString t = atq();
+    EXPECT_LT(t.indexOf("<AR0>"), t.indexOf("<AR1>"));
+    EXPECT_LT(t.indexOf("<AR1>"), t.indexOf("<AR2>"));
+    // No ability code: an empty field, the others where they always are.
+    EXPECT_TRUE(t.contains("<AR3>|7||1||-1|0|1.00|cegueira|1|</AR3>|")) << t.toStdString();
+    EXPECT_TRUE(t.contains("<AR4>|6||BA|D|0|0|1.00|||</AR4>|")) << t.toStdString();
+    EXPECT_TRUE(texto().contains("ou Azagaia: +2 (Dano: 1d8+5 [20x2])")) << texto().toStdString();
+    EXPECT_EQ(comPassos.ListaArmas(), "Ataque Desarmado,Azagaia,Garra,Olhar");
+
+    const Criaturas::TResumoCriatura r = Criaturas::LeResumoCriatura(resumo());
+    ASSERT_EQ(r.ataques.size(), 5);
+    const Criaturas::TAtaqueResumo &garra = r.ataques[1];
+    EXPECT_EQ(garra.numero, 1);
+    EXPECT_EQ(garra.idItem, "4");
+    EXPECT_EQ(garra.tipo, "1");
+    EXPECT_EQ(garra.habilidade, "F");
+    EXPECT_EQ(garra.ataque, -1);
+    EXPECT_DOUBLE_EQ(garra.multiplicador, 1.0);
+    EXPECT_EQ(garra.Quantidade(), 1);
+    const Criaturas::TAtaqueResumo &olhar = r.ataques[3];
+    EXPECT_EQ(olhar.habilidade, "");
+    EXPECT_EQ(olhar.ataque, -1);
+    EXPECT_EQ(olhar.bonus, "cegueira");
+    EXPECT_EQ(olhar.quantidade, "1");
+    EXPECT_EQ(r.ataques[4].numero, 4);
+    EXPECT_TRUE(r.ataques[4].Iterativo());
+    EXPECT_EQ(r.ataques[4].habilidade, "D");
+    EXPECT_EQ(r.bba, 3);
+    EXPECT_EQ(r.tendencia, "Caótico/Mau");
+}
+
+TEST_F(AtaquesCriaturaTest, EachAttackClearsOnlyTheBuildersOwnAttackRows)
+{
+    linhas("(1, 1, 10, NULL, 'Ataque:', 1, 3, '', '1', '2', 'd8', 1.5, '', '1')");
+    banco->ExecDD("insert into benmon (ID_PM, TIPO, ID_TP, BFC, ORG, CUM) values ('Fic_3', '<AAC>', 1, 'BC', 'X', 4)");
+    monte();
+    Sql::Comando q = banco->Prepara("select count(*) from benmon where ID_PM = 'Fic_3' and TIPO = '<AAC>'");
+    ASSERT_TRUE(q.step());
+    EXPECT_EQ(q.texto(0), "1");
+}
+
+TEST(ResumoCriatura, ASummaryWithoutAttacksOrDefencesReadsAsZeros)
+{
+    const Criaturas::TResumoCriatura r =
+        Criaturas::LeResumoCriatura("<FRT>4</FRT><REF>1</REF><VON>-1</VON><PV>29</PV><PVMAX><INI>-1</INI>"
+                                    "<CA>16 T:8 S:15</CA><BBA>3</BBA><ATQ></ATQ><PRC>]</PRC><TEN>Leal/Bom</TEN>");
+    EXPECT_EQ(r.pv, 29);
+    EXPECT_TRUE(r.pvMaximo);
+    EXPECT_EQ(r.vontade, -1);
+    EXPECT_EQ(r.caTotal, 16);
+    EXPECT_EQ(r.toque, 8);
+    EXPECT_EQ(r.surpresa, 15);
+    EXPECT_TRUE(r.ataques.isEmpty());
+    EXPECT_EQ(r.pericias, "]");
+    EXPECT_EQ(r.rd, "");
+    EXPECT_EQ(r.rm, 0);
+    EXPECT_EQ(r.regeneracao, 0);
 }
 
 TEST_F(MontaCriaturaTest, TheCreatureRulesInABuild)
