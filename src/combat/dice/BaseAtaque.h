@@ -16,7 +16,7 @@ int PenalidadeBase(int indice, bool natural, const QString &talentos, bool forne
 
 // One attack line of a tracker creature, with the record it resolved to.
 struct TLinhaCriatura {
-    QString tipo;          // "BZ", "1", "2"
+    QString tipo;          // "BA" (older summaries "BZ"), "1", "2"
     QString habilidade;    // "DS", "DF", "D", "F" or anything else
     int bonus = 0;         // the line's attack bonus
     int bonusDano = 0;

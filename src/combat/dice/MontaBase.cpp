@@ -153,7 +153,8 @@ void MontaBase(const QString &tipo, TCamposTipo &c, IFontesTipo &f, IFontesBase 
             const QString ultimo = linha.size() > 1 ? campoMontaBase(linha, linha.size() - 1) : QString();
             b.ataques = inteiroMontaBase(ultimo) > 0 ? inteiroMontaBase(ultimo) : 1;
             const int beneficios = f.SomaBeneficios(QStringLiteral("<AC>"), QStringLiteral("1"), se.vTPINI, QStringLiteral("M"));
-            const bool natural = tagMontaBase(item, "TAMANHO") == QLatin1String("Natural") || l.tipo != QLatin1String("BZ");
+            const bool natural = tagMontaBase(item, "TAMANHO") == QLatin1String("Natural") ||
+                                 (l.tipo != QLatin1String("BA") && l.tipo != QLatin1String("BZ"));
             c.sd[Dado::D20] = QString::number(AtaqueLinhaCriatura(l, cri.atributos, cri.bba, beneficios)
                                               + PenalidadeBase(indice, natural, fb.TalentosCriatura(), false));
             QString qtd = tagMontaBase(registro, "QTD_DADO");

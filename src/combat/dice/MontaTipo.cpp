@@ -646,7 +646,8 @@ void TMontagem::armasRastreador(const QString &numero)
         e.arma.CallQuebra.clear();
         if (f.RegraQuebra() && !P().pdm)
             e.arma.CallQuebra = QuebraCriatura(e.arma.QrArma, inteiroMontaTipo(fld(7)));
-        if (fld(4) == QLatin1String("BZ")) {
+        // The builder writes "BA"; creatures stored before it wrote "BZ".
+        if (fld(4) == QLatin1String("BA") || fld(4) == QLatin1String("BZ")) {
             c.CmbBase = BasesAtaque(C().bba);
             c.base = 0;
         } else {

@@ -483,7 +483,29 @@ void TFrmMonstros::CriaPainel()
     r4->addWidget(LayTamanho);
     r4->addWidget(LayCLA);
     r4->addStretch();
-    g->addLayout(r4, 4, 0);
+    auto *ra = new QHBoxLayout;
+    CmbARM1 = nomeado(new QComboBox(LayCmbs), "CmbARM1");
+    CmbARM1B = nomeado(new QComboBox(LayCmbs), "CmbARM1B");
+    CmbARM2 = nomeado(new QComboBox(LayCmbs), "CmbARM2");
+    CmbARM2B = nomeado(new QComboBox(LayCmbs), "CmbARM2B");
+    for (QComboBox *c : {CmbARM1, CmbARM2}) {
+        c->setMinimumContentsLength(14);
+        c->setMaxVisibleItems(20);
+    }
+    LbPrc = nomeado(new QLabel(LayCmbs), "LbPrc");
+    LbPrc->setToolTip(QStringLiteral("Pontos de perícia gastos/disponíveis"));
+    ra->addWidget(new QLabel(QStringLiteral("Arma 1"), LayCmbs));
+    ra->addWidget(CmbARM1);
+    ra->addWidget(CmbARM1B);
+    ra->addWidget(new QLabel(QStringLiteral("Arma 2"), LayCmbs));
+    ra->addWidget(CmbARM2);
+    ra->addWidget(CmbARM2B);
+    ra->addStretch();
+    ra->addWidget(LbPrc);
+    auto *r4v = new QVBoxLayout;
+    r4v->addLayout(r4);
+    r4v->addLayout(ra);
+    g->addLayout(r4v, 4, 0);
 
     // The picture and token row (the token picker), the save bar and the tools bar.
     auto *r5 = new QHBoxLayout;
@@ -583,6 +605,10 @@ void TFrmMonstros::CriaPainel()
     caixa(CmbMod, &TPainelBestiario::CmbMod, &TPainelBestiario::CmbModChange);
     caixa(CmbMod2, &TPainelBestiario::CmbMod2, &TPainelBestiario::CmbMod2Change);
     caixa(CmbCLA, &TPainelBestiario::CmbCLA, &TPainelBestiario::CmbCLAChange);
+    caixa(CmbARM1, &TPainelBestiario::CmbARM1, &TPainelBestiario::CmbDVChange);
+    caixa(CmbARM1B, &TPainelBestiario::CmbARM1B, &TPainelBestiario::CmbDVChange);
+    caixa(CmbARM2, &TPainelBestiario::CmbARM2, &TPainelBestiario::CmbDVChange);
+    caixa(CmbARM2B, &TPainelBestiario::CmbARM2B, &TPainelBestiario::CmbDVChange);
     connect(CmbTamanho, &QComboBox::activated, this, [this](int i) {
         if (!m_painel)
             return;
@@ -1262,6 +1288,11 @@ void TFrmMonstros::Mostra()
     espelha(CmbTamanho, p.CmbTamanho);
     espelha(CmbCLA, p.CmbCLA);
     espelha(CmbNV, p.CmbNV);
+    espelha(CmbARM1, p.CmbARM1);
+    espelha(CmbARM1B, p.CmbARM1B);
+    espelha(CmbARM2, p.CmbARM2);
+    espelha(CmbARM2B, p.CmbARM2B);
+    LbPrc->setText(p.LbPrc.isEmpty() ? QString() : QStringLiteral("Pontos de Perícia: ") + p.LbPrc);
     {
         const QSignalBlocker b1(RbNmFem), b2(RbNmMas);
         (p.RbNmFem ? RbNmFem : RbNmMas)->setChecked(true);

@@ -124,6 +124,9 @@ public:
     QRadioButton *RbNmMas = nullptr, *RbNmFem = nullptr;
     QCheckBox *ChkRegra = nullptr, *ChkPV = nullptr;
     QLabel *LbTamanho = nullptr;
+    // The weapon slots with their enhancements, and the skill points spent and available.
+    QComboBox *CmbARM1 = nullptr, *CmbARM1B = nullptr, *CmbARM2 = nullptr, *CmbARM2B = nullptr;
+    QLabel *LbPrc = nullptr;
     QPushButton *BtnSalvar = nullptr, *BtnAdds = nullptr, *BtnMonPer = nullptr, *BtnBusca = nullptr, *BtnDel = nullptr;
     // The campaign's picture and token of the creature.
     QLineEdit *EdtImg_Cmp = nullptr, *EdtToken = nullptr;

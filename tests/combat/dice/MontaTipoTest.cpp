@@ -419,6 +419,10 @@ TEST_F(MontaTipoTest, SuppliedWeaponAndAttackLinesOnTheTracker)
     EXPECT_TRUE(f.pedidos.contains("item:12+D")) << "without a record the line 0 is read";
     EXPECT_EQ(EstadoRolagem().arma.DnExtra, "fogo");
     EXPECT_EQ(c.CmbBase.size(), 2);
+    // The stat-block builder writes "BA" for the same iterative line.
+    f.rastreador.replace("|BZ|", "|BA|");
+    ASSERT_TRUE(monta("000_Espada"));
+    EXPECT_EQ(c.CmbBase, QStringList({"Base de Ataque 1", "Base de Ataque 2"}));
     ASSERT_TRUE(monta(u8("001_Mordida")));
     EXPECT_EQ(c.CmbBase, Rolagem::BasesNaturais());
     EXPECT_EQ(c.base, 1);
