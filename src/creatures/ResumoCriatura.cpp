@@ -1,6 +1,8 @@
 #include "ResumoCriatura.h"
 
+#include "IBancoRegras.h"
 #include "Tags.h"
+#include "TabelasRegras.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -77,6 +79,67 @@ TResumoCriatura LeResumoCriatura(const QString &resumo)
     r.regeneracao = inteiroResumo(tag("RCA"));
     r.tendencia = tag("TEN");
     r.ataques = LeAtaquesResumo(r.atq);
+    return r;
+}
+
+QList<QStringList> AtaquesParaRolagem(const QVector<TAtaqueResumo> &ataques, int bba, const std::array<int, 6> &modificadores,
+                                      const QString &tamanho, const QString &idCriatura)
+{
+    QList<QStringList> r;
+    for (const TAtaqueResumo &a : ataques) {
+        const qint64 id = inteiroResumo(a.idItem);
+        Sql::Comando q =
+            Regras::Banco().Prepara(QStringLiteral("SELECT ITEM, QTDD, DANO, DECISIVO, MARGEM, TAMANHO, BASE, BONUS FROM item WHERE ID = ?"));
+        q.bind(1, id);
+        QString nome, qtd, dado, decisivo, margem;
+        bool forca = false;
+        if (q.step()) {
+            // Melee and thrown weapons add Strength, and a mighty bow.
+            forca = q.texto(6) == QLatin1String("CC") || q.texto(6) == QLatin1String("AA") ||
+                    q.texto(7).contains(QStringLiteral("Reforçado"));
+            nome = q.texto(0);
+            decisivo = q.texto(3);
+            margem = q.texto(4);
+            const QString tamanhoItem = q.texto(5);
+            if (tamanhoItem == QLatin1String("Natural")) {
+                // A natural attack's dice are the creature's own row's.
+                Sql::Comando l = Regras::Banco().Prepara(
+                    QStringLiteral("SELECT QTD_DADO, DADO FROM monstro_atq WHERE ID_MON = ? and ID_ARM = ? ORDER BY ORD LIMIT 1"));
+                l.bind(1, qint64(inteiroResumo(idCriatura)));
+                l.bind(2, id);
+                if (l.step()) {
+                    qtd = l.texto(0).trimmed();
+                    dado = l.texto(1).trimmed();
+                }
+            } else {
+                const QString d = Uteis::DamageBySize(q.texto(1).trimmed(), q.texto(2).trimmed(), tamanhoItem, tamanho);
+                const qsizetype pd = d.indexOf(QLatin1Char('d'));
+                qtd = pd > 0 ? d.left(pd) : q.texto(1).trimmed();
+                dado = pd >= 0 ? d.mid(pd) : q.texto(2).trimmed();
+            }
+        }
+        int habilidade = 0;
+        if (a.habilidade == QLatin1String("F"))
+            habilidade = modificadores[0];
+        else if (a.habilidade == QLatin1String("D"))
+            habilidade = modificadores[1];
+        else if (a.habilidade == QLatin1String("DF"))
+            habilidade = std::max(modificadores[0], modificadores[1]);
+        const int ataque = a.ataque + (a.habilidade.isEmpty() ? 0 : bba + habilidade);
+        const int dano = a.dano + (forca && a.multiplicador > 0 ? int(modificadores[0] * a.multiplicador) : 0);
+        while (r.size() < a.numero)
+            r << QStringList(10);
+        r << QStringList{a.idItem,
+                         nome,
+                         qtd,
+                         dado,
+                         decisivo,
+                         margem,
+                         a.Iterativo() ? QStringLiteral("0") : a.tipo,
+                         QString::number(ataque),
+                         QString::number(dano),
+                         a.bonus};
+    }
     return r;
 }
 

@@ -4,8 +4,12 @@
 // ("<PV>29</PV>...<ATQ><AR1>|85||BA|F|-1|0|1.50||1|</AR1>|...</ATQ>...") instead of
 // building it again.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+#include <array>
 
 namespace Criaturas {
 
@@ -46,5 +50,13 @@ struct TResumoCriatura {
 TResumoCriatura LeResumoCriatura(const QString &resumo);
 // The attack entries of an ATQ text alone (the tracker's copy).
 QVector<TAtaqueResumo> LeAtaquesResumo(const QString &atq);
+
+// A creature's attacks as the dice form takes a creature's own, each at its entry's number
+// (ten cells: item id, name, dice count, die, critical multiplier, threat range, kind ("0"
+// iterative, "1", "2"), attack bonus, damage bonus, the extra text). The creature's base
+// attack, ability modifiers (Str .. Cha), size and catalogue id complete the entries: the
+// dice of a weapon moved to the size, a natural attack's from the creature's own row.
+QList<QStringList> AtaquesParaRolagem(const QVector<TAtaqueResumo> &ataques, int bba, const std::array<int, 6> &modificadores,
+                                      const QString &tamanho, const QString &idCriatura);
 
 }

@@ -169,8 +169,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("BotoesVizinhos().mostraFormas"), QStringLiteral("the shapes form")},
         {QStringLiteral("VizinhosCombate().FichaCriatura"), QStringLiteral("the creature row's sheet in the bestiary")},
         {QStringLiteral("FontesElenco().Calculadora"), QStringLiteral("the organisation rows' creature calculator")},
-        {QStringLiteral("ListasTipo().ataquesCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
-        {QStringLiteral("ListasTipo().resumoCriatura"), QStringLiteral("a tracker creature's own lists (special abilities, attacks, skills, feats)")},
         {QStringLiteral("ServicoAcoes().vizinhos.AbreFormas"), QStringLiteral("the shapes form")},
         {QStringLiteral("ServicoAcoes().vizinhos.RefazForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("ServicoAcoes().vizinhos.MontaAliado"), QStringLiteral("the allies form")},
@@ -943,6 +941,70 @@ TEST_F(ProgramaLigadoTest, TheDiceFormReadsTheTrackerCreaturesSpecialsAndFeats)
     EXPECT_TRUE(ListasTipo().periciasCriatura().isEmpty());
     Selecionado::Reinicia();
     CombatenteAtual() = TCombatenteAtual{};
+}
+
+// A creature on the tracker carries the attack entries the bestiary built: the dice form
+// offers each attack, and the bestiary's wiring answers the creature's summary and its
+// attacks with their totals from the tracker's cells.
+TEST_F(ProgramaLigadoTest, TheDiceFormListsATrackerCreaturesAttacks)
+{
+    ASSERT_TRUE(FrmRolagens);
+    BancoMemoria banco;
+    QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(banco.ExecDD(QString::fromUtf8(schema.readAll())));
+    ASSERT_TRUE(banco.ExecDD(QString::fromUtf8(
+        "insert into item (ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, CATEGORIA, TAMANHO) values "
+        "(727, 'Ataque Desarmado', 1, 'd3', 2, '20', 'CC', 'Leve', 'Médio'), "
+        "(85, 'Clava Grande', 1, 'd10', 2, '20', 'CC', 'Duas Mãos', 'Médio'), "
+        "(57, 'Azagaia', 1, 'd6', 2, '20', 'AA', 'Leve', 'Médio');"
+        "insert into dano (ID, \"Médio\", \"Grande\") values (1, '1d3', '1d4'), (2, '1d6', '1d8'), (3, '1d10', '2d8');")));
+    Uteis::LimpaCachesRegras();
+    FrmINI = new TFrmINI;
+    QStringList celulas(44);
+    celulas[1] = QStringLiteral("Ogro");
+    celulas[6] = QStringLiteral("CRI");
+    celulas[9] = QStringLiteral("29");
+    celulas[10] = QStringLiteral("16 T:8 S:16");
+    celulas[11] = QStringLiteral("-1");
+    celulas[13] = QStringLiteral("<AR0>|727||BA|F|-1|0|1.00|||</AR0>|<AR1>|85||BA|F|-1|0|1.50||1|</AR1>|"
+                                 "<AR2>|57||BA|D|-1|0|1.00||1|</AR2>|");
+    celulas[14] = QStringLiteral("]28:5]");
+    celulas[23] = QStringLiteral("449");
+    celulas[34] = QStringLiteral("4");
+    celulas[35] = QStringLiteral("1");
+    celulas[36] = QStringLiteral("1");
+    FrmINI->grade.SetSelecionada(FrmINI->grade.Acrescenta(celulas));
+    Selecionado::Reinicia();
+    CombatenteAtual().tamanho = QStringLiteral("Grande");
+    CombatenteAtual().atributos = {21, 8, 15, 6, 10, 7};
+    CombatenteAtual().bba = 3;
+    Sessao().OrgPDJ.clear();
+    Sessao().CallingFormName = QStringLiteral("FrmINI");
+    EstadoRolagem().rAcao = 0;
+    FrmRolagens->Acao();
+    QStringList tipos;
+    for (int i = 0; i < FrmRolagens->CmbRola->count(); ++i)
+        tipos << FrmRolagens->CmbRola->itemText(i);
+    for (const char *t : {"000_Ataque Desarmado", "001_Clava Grande", "002_Azagaia"})
+        EXPECT_TRUE(tipos.contains(QString::fromUtf8(t))) << t << ": " << tipos.join(", ").toStdString();
+
+    ASSERT_TRUE(ListasTipo().ataquesCriatura && ListasTipo().resumoCriatura);
+    EXPECT_EQ(ListasTipo().ataquesCriatura().value(1).join('|'), QString::fromUtf8("85|Clava Grande|2|d8|2|20|0|7|7|"));
+    EXPECT_EQ(ListasTipo().ataquesCriatura().value(2).join('|'), QString::fromUtf8("57|Azagaia|1|d8|2|20|0|1|5|"));
+    const QString resumo = ListasTipo().resumoCriatura();
+    EXPECT_TRUE(resumo.contains("<FRT>4</FRT>")) << resumo.toStdString();
+    EXPECT_TRUE(resumo.contains("<ATQ><AR0>|727||BA|")) << resumo.toStdString();
+    EXPECT_TRUE(resumo.contains("<PRC>]28:5]</PRC>")) << resumo.toStdString();
+
+    // An ally rolling reads none of the tracker creature's.
+    Sessao().OrgPDJ = QStringLiteral("Aliados");
+    EXPECT_TRUE(ListasTipo().ataquesCriatura().isEmpty());
+    EXPECT_EQ(ListasTipo().resumoCriatura(), "");
+    FrmRolagens->hide();
+    Selecionado::Reinicia();
+    CombatenteAtual() = TCombatenteAtual{};
+    Uteis::LimpaCachesRegras();
 }
 
 // The weapon base set-up reads the character's level in a class (a monk's unarmed damage);

@@ -685,6 +685,25 @@ TEST_F(AtaquesCriaturaTest, EachAttackClearsOnlyTheBuildersOwnAttackRows)
     EXPECT_EQ(q.texto(0), "1");
 }
 
+// The dice form's cells of a built creature: totals with the base attack and the ability,
+// dice moved to the size or taken from the creature's row, each at its entry's number.
+TEST_F(AtaquesCriaturaTest, TheDiceFormTakesTheAttacksWithTheirTotals)
+{
+    banco->ExecDD("update monstro set PROG_CLAS = '1' where ID = 10");
+    linhas("(1, 1, 10, NULL, 'Ataque:', 1, 3, '', '1', '2', 'd8', 1.5, '', '1'),"
+           "(2, 2, 10, NULL, 'e', 2, 4, 'veneno', '2', '1', 'd6', 0.5, '', '0')");
+    painel.armas[1] = {1, "Azagaia", -1, ""};
+    monte();
+    const QList<QStringList> d = Criaturas::AtaquesParaRolagem(Criaturas::LeAtaquesResumo(atq()), 3, {5, -1, 2, -2, 0, -2},
+                                                               "Grande", "10");
+    ASSERT_EQ(d.size(), 4);
+    EXPECT_EQ(d[0].join('|'), "727|Ataque Desarmado|1|d4|2|20|0|7|5|");
+    EXPECT_EQ(d[1].join('|'), "3|Clava Grande|2|d8|2|20|0|7|7|");
+    EXPECT_EQ(d[2].join('|'), "4|Garra|1|d6|2||2|2|2|veneno");
+    // A thrown weapon adds Strength; its dice moved to Large.
+    EXPECT_EQ(d[3].join('|'), "6|Azagaia|1|d8|2|20|0|1|5|");
+}
+
 TEST(ResumoCriatura, ASummaryWithoutAttacksOrDefencesReadsAsZeros)
 {
     const Criaturas::TResumoCriatura r =

@@ -744,10 +744,9 @@ void TFrmMonstros::FormShow()
     Aparencia::Tema(this);
     Aparencia::SetSize(this);
     setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QLatin1Char(')'));
-    for (QWidget *w : {LayConds, LayCmbs})
-        w->hide();
+    LayConds->hide();
     BtnConds->setArrowType(Qt::RightArrow);
-    BtnExp->setArrowType(Qt::RightArrow);
+    MostraEscolhas(false);
     if (!m_painel) {
         try {
             m_painel = std::make_unique<TPainelBestiario>(*m_pagina, FontesPainel());
@@ -1220,9 +1219,15 @@ void TFrmMonstros::GridClick()
 
 void TFrmMonstros::BtnExpClick()
 {
-    const bool abrir = !LayCmbs->isVisible();
+    MostraEscolhas(!LayCmbs->isVisible());
+}
+
+void TFrmMonstros::MostraEscolhas(bool abrir)
+{
     LayCmbs->setVisible(abrir);
     BtnExp->setArrowType(abrir ? Qt::DownArrow : Qt::RightArrow);
+    // Folded, the choices keep the height of their first row: the page takes the rest.
+    LayCustom->setMaximumHeight(abrir ? QWIDGETSIZE_MAX : LayCustom->layout()->minimumSize().height());
 }
 
 void TFrmMonstros::ChkRegraChange()

@@ -90,6 +90,8 @@ public:
     void GridCellClick(int coluna, int linha);
     void GridClick();
     void BtnExpClick();
+    // The pane's choices shown or folded to their first row.
+    void MostraEscolhas(bool abrir);
     void ChkRegraChange();
     void TCustomTimer();
     void TResizeTimer();

@@ -5,7 +5,10 @@
 #include "FontesBase.h"
 #include "FontesTipo.h"
 #include "IBancoRegras.h"
+#include "Numeros.h"
+#include "ResumoCriatura.h"
 #include "Sessao.h"
+#include "Texto.h"
 #include "VizinhosRolagem.h"
 
 #include <QRegularExpression>
@@ -68,6 +71,40 @@ QString TalentosRastreador()
     return CombatenteAtual().talentos;
 }
 
+QString ResumoRastreador()
+{
+    const TRastreadorRolagem &t = VizinhosRolagem().rastreador;
+    if (!t.celula)
+        return {};
+    const TCombatenteAtual &c = CombatenteAtual();
+    const auto cel = [&](int coluna) { return t.celula(coluna).trimmed(); };
+    const auto tag = [](const char *nome, const QString &valor) {
+        return QLatin1Char('<') + QLatin1String(nome) + QLatin1Char('>') + valor + QStringLiteral("</") + QLatin1String(nome) +
+               QLatin1Char('>');
+    };
+    QString r = tag("FRT", cel(34)) + tag("REF", cel(35)) + tag("VON", cel(36)) + tag("PV", cel(9)) + tag("INI", cel(11)) +
+                tag("CA", cel(10)) + tag("BBA", QString::number(c.bba)) + tag("ATQ", t.celula(13)) + tag("PRC", t.celula(14));
+    if (!Uteis::DigitsOnly(c.rd).isEmpty())
+        r += tag("RD", c.rd);
+    if (c.rm >= 1)
+        r += tag("RM", QString::number(c.rm));
+    if (Uteis::TextToInt(cel(27)) >= 1)
+        r += tag("RCA", cel(27));
+    return r;
+}
+
+QList<QStringList> AtaquesRastreador()
+{
+    const TRastreadorRolagem &t = VizinhosRolagem().rastreador;
+    if (!t.celula)
+        return {};
+    const TCombatenteAtual &c = CombatenteAtual();
+    std::array<int, 6> mods{};
+    for (int i = 0; i < 6; ++i)
+        mods[i] = Uteis::AbilityModifier(c.atributos[i]);
+    return Criaturas::AtaquesParaRolagem(Criaturas::LeAtaquesResumo(t.celula(13)), c.bba, mods, c.tamanho, t.celula(23).trimmed());
+}
+
 void LigarListasRastreador()
 {
     ListasTipo().criatura = [] {
@@ -82,6 +119,9 @@ void LigarListasRastreador()
         return PericiasRastreador(t.celula(14));
     };
     ListasBase().talentosCriatura = [] { return RastreadorRola() ? TalentosRastreador() : QString(); };
+    // The tracker creature's summary and attacks, read from the cells the tracker keeps.
+    ListasTipo().resumoCriatura = [] { return RastreadorRola() ? ResumoRastreador() : QString(); };
+    ListasTipo().ataquesCriatura = [] { return RastreadorRola() ? AtaquesRastreador() : QList<QStringList>{}; };
 }
 
 }

@@ -21,6 +21,10 @@ QList<QStringList> EspeciaisRastreador();
 // without the ability modifier the dice form adds back.
 QList<Rolagem::TPericiaCriatura> PericiasRastreador(const QString &texto);
 QString TalentosRastreador();
+// The tracker row's summary as its cells hold it (saves, hit points, initiative, armour
+// class, base attack, attacks, skills and defences) and its attacks for the dice form.
+QString ResumoRastreador();
+QList<QStringList> AtaquesRastreador();
 
 // Sets the dice form's lists of a tracker creature.
 void LigarListasRastreador();

@@ -373,6 +373,23 @@ TEST_F(FrmMonstrosTest, ThePanesWidgetsDriveItsModel)
     for (int i = 0; i < f.CmbCLA->count(); ++i)
         classes << f.CmbCLA->itemText(i);
     EXPECT_EQ(classes, (QStringList{"", "Bárbaro", "Guerreiro"}));
+
+    // The skill points the build left; folding the choices gives their room to the page.
+    EXPECT_TRUE(f.LbPrc->text().startsWith(QString::fromUtf8("Pontos de Perícia: ("))) << f.LbPrc->text().toStdString();
+    f.resize(1366, 728);
+    const bool aberto = f.LayCmbs->isVisible();
+    if (aberto)
+        f.BtnExpClick();
+    QApplication::processEvents();
+    const int fechado = f.WBMonstro->mapTo(&f, QPoint()).y();
+    EXPECT_LT(f.LayCustom->height(), 60);
+    f.BtnExpClick();
+    QApplication::processEvents();
+    EXPECT_GT(f.WBMonstro->mapTo(&f, QPoint()).y(), fechado + 60);
+    f.BtnExpClick();
+    QApplication::processEvents();
+    EXPECT_EQ(f.WBMonstro->mapTo(&f, QPoint()).y(), fechado);
+    EXPECT_LT(f.LayCustom->height(), 60);
 }
 
 TEST_F(FrmMonstrosTest, UnavailableFormsSaySo)
