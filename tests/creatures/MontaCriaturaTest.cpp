@@ -675,6 +675,27 @@ TEST_F(AtaquesCriaturaTest, EntriesKeepTheirNumbersAndEveryField)
     EXPECT_EQ(r.tendencia, "Caótico/Mau");
 }
 
+// A template's attack whose die is "dx" takes the dice of the template's row for the
+// creature's size: the first template's, or the second's when the first has none.
+TEST_F(AtaquesCriaturaTest, ATemplatesClawTakesItsDiceFromTheTemplatesSizeRow)
+{
+    linhas("(1, 1, NULL, 22, 'Ataque:', 2, 4, '', '1', '1', 'dx', 1.0, '', '0')");
+    banco->ExecDD("insert into modelo_tm (ID, ID_MOD, TAMANHO, QTD_DADO, DADO, XFOR) values "
+                  "(1, 22, 'Grande', '1', 'd8', 1.5), (2, 22, 'Médio', '1', 'd6', 1.5)");
+    criatura(10);
+    comPassos.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}, "Alado"));
+    // 5 × 1,5 = 7,5 deals 7.
+    EXPECT_EQ(linha("Ataque:"), "2 Garra: +7 (Dano: 1d8+7)") << texto().toStdString();
+    EXPECT_TRUE(atq().contains("<AR1>|4||1|F|-1|0|1.50||2|</AR1>|")) << atq().toStdString();
+
+    painel.modelo2 = "Alado";
+    painel.modelo2Indice = 1;
+    banco->ExecDD("update monstro_atq set ID_MOD = 22");
+    criatura(10);
+    comPassos.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}, "Celestial"));
+    EXPECT_EQ(linha("Ataque:"), "2 Garra: +7 (Dano: 1d8+7)") << texto().toStdString();
+}
+
 TEST_F(AtaquesCriaturaTest, EachAttackClearsOnlyTheBuildersOwnAttackRows)
 {
     linhas("(1, 1, 10, NULL, 'Ataque:', 1, 3, '', '1', '2', 'd8', 1.5, '', '1')");
