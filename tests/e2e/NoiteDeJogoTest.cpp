@@ -395,10 +395,20 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
         << m.Le(QStringLiteral("FrmMonstros/WBMonstro")).left(600).toStdString();
     // Prepared, the summary the server keeps holds the same hit points.
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNome")));
+    // The master gives Grud a +1 greatclub: the attack line shows it (Strength 5 × 1,5 deals 7).
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/CmbARM1"), QStringLiteral("Clava Grande")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/CmbARM1B"), QStringLiteral("+1")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"),
+                         QStringLiteral("Clava Grande +1: +8 (Dano: 2d8+8 [20: 4d8+16])")))
+        << m.Le(QStringLiteral("FrmMonstros/WBMonstro")).toStdString();
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtNome"), QStringLiteral("Grud")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvar")));
     ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura adicionada à Lista")));
-    EXPECT_NE(Guardado("SELECT INICIATIVAS FROM campanha.campanha").find("<PV>29</PV>"), std::string::npos);
+    const std::string guardado = Guardado("SELECT INICIATIVAS FROM campanha.campanha");
+    EXPECT_NE(guardado.find("<PV>29</PV>"), std::string::npos);
+    // Its attack entry as the tracker and the dice form will read it: the +1 in attack and damage.
+    EXPECT_NE(guardado.find("<AR1>|85||BA|F|0|1|1.50||1|</AR1>|"), std::string::npos) << guardado;
+    EXPECT_NE(guardado.find("BARM1"), std::string::npos) << guardado;
     // "Voltar" goes back to the list, then to the campaign's settings.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/Grid")));
