@@ -136,7 +136,9 @@ THtml ataque(const QString &entrada, const TCombatenteAtual &c)
         bonus += hab == QLatin1String("DF") ? std::max(modDes, modFor) : hab == QLatin1String("D") ? modDes : modFor;
         bonus += c.bba + Selecionado::Beneficio(QStringLiteral("<AC>"));
     }
-    peca += THtml::Texto(Bloco::ValoresAtaque(bonus, c.bba, campo(f, 4) == QLatin1String("BA")));
+    // Creatures stored before the builder wrote "BA" carry "BZ" for the same iterative line.
+    const bool iterativo = campo(f, 4) == QLatin1String("BA") || campo(f, 4) == QLatin1String("BZ");
+    peca += THtml::Texto(Bloco::ValoresAtaque(bonus, c.bba, iterativo));
 
     QString qtd, dado;
     if (tag(dano, "DADO") == QLatin1String("dx")) {
