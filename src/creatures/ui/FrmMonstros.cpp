@@ -492,6 +492,8 @@ void TFrmMonstros::CriaPainel()
         c->setMinimumContentsLength(14);
         c->setMaxVisibleItems(20);
     }
+    for (QComboBox *c : {CmbARM1B, CmbARM2B})
+        c->setPlaceholderText(QStringLiteral("Melhoria"));
     LbPrc = nomeado(new QLabel(LayCmbs), "LbPrc");
     LbPrc->setToolTip(QStringLiteral("Pontos de perícia gastos/disponíveis"));
     ra->addWidget(new QLabel(QStringLiteral("Arma 1"), LayCmbs));
