@@ -339,6 +339,49 @@ TEST_F(PainelBestiarioTest, ASavedCreatureReopensWithEveryBoxThePaneHas)
     EXPECT_EQ(painel->TextoPRC(), ini["Criaturas/PRC_7"]);
 }
 
+// The weapon slots open with the creature's own weapons (natural attacks skipped), bound to
+// their attack rows; a slot emptied drops its row, and a prepared creature keeps its slots.
+TEST_F(PainelBestiarioTest, TheWeaponSlotsOpenWithTheCreaturesWeapons)
+{
+    banco.ExecDD(QStringLiteral(R"(
+insert into item (ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, CATEGORIA, TAMANHO, CLASSIFICACAO) values
+  (10, 'Clava Grande', 1, 'd10', 2, '20', 'CC', 'Duas Mãos', 'Médio', 'Arma'),
+  (11, 'Azagaia', 1, 'd6', 2, '20', 'AA', 'Leve', 'Médio', 'Arma'),
+  (12, 'Garra', 1, 'd4', 2, '', 'CC', 'Leve', 'Natural', '');
+insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BONUS, BASE, QTD_DADO, DADO, XFOR, MAGICO, USA_BBA) values
+  (1, 0, 1, 'Ataque:', 2, 12, '', '1', '1', 'd4', 1.0, '', '0'),
+  (2, 1, 1, 'ou', 1, 10, 'Obra-prima', '1', '2', 'd8', 1.5, '', '1'),
+  (3, 2, 1, 'ou', 1, 11, '', '1', '1', 'd8', 1.0, '2', '1');
+)"));
+    // The boxes' lists are read when the pane is made, before these rows.
+    painel->CmbARM1.itens = painel->CmbARM2.itens = ArmasDoPainel();
+    ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    EXPECT_EQ(painel->CmbARM1.itens, (QStringList{"Nenhuma", "Azagaia", "Clava Grande"}));
+    EXPECT_EQ(painel->CmbARM1.Texto(), "Clava Grande");
+    EXPECT_EQ(painel->tagArm1, 2);
+    EXPECT_EQ(painel->CmbARM1B.Texto(), "OP");
+    EXPECT_EQ(painel->CmbARM2.Texto(), "Azagaia");
+    EXPECT_EQ(painel->tagArm2, 3);
+    EXPECT_EQ(painel->CmbARM2B.Texto(), "+2");
+    EXPECT_TRUE(painel->Montador().Pagina().contains("Clava Grande:")) << painel->Montador().Pagina().toStdString();
+    EXPECT_EQ(painel->Montador().ListaArmas(), "Azagaia,Clava Grande,Garra");
+
+    painel->CmbARM1.Seleciona("Nenhuma");
+    painel->CmbDVChange();
+    EXPECT_FALSE(painel->Montador().Pagina().contains("Clava Grande"));
+    EXPECT_TRUE(painel->Montador().Pagina().contains("Azagaia +2:"));
+    const TCriaturaPreparada antes = painel->Preparada();
+    EXPECT_EQ(antes.arm1 + "|" + antes.barm1 + "|" + antes.arm2 + "|" + antes.barm2, "Nenhuma|OP|Azagaia|+2");
+
+    ini["Criaturas/MON_8"] = EscreveMON(antes);
+    ASSERT_TRUE(painel->Abre("dados", 2, "", ""));
+    EXPECT_EQ(painel->tagArm1, -1);
+    ASSERT_TRUE(painel->Abre("dados", 1, "8", ""));
+    EXPECT_EQ(painel->CmbARM1.Texto(), "Nenhuma");
+    EXPECT_EQ(painel->tagArm1, 2);
+    EXPECT_FALSE(painel->Montador().Pagina().contains("Clava Grande"));
+}
+
 TEST_F(PainelBestiarioTest, AGroupIsNamedAfterItsOrganisation)
 {
     banco.ExecDD("update monstro set ORG = 'Bando (3-5); Gangue (6-9 mais 1 chefe)' where ID = 1");
