@@ -858,7 +858,7 @@ insert into magias_cla (ID, ID_MAG, ID_CLA, NIVEL) values (1,6,11,0), (2,7,11,1)
     // is none of the three casting ones adds nothing to the difficulty.
     passos.magicas = {
         {"", "6", "", "3", "Carisma", "2", "11"},
-        {"", "7", "", "3", "Carisma", "2", "11"},
+        {"", "7", "", "3", "Inteligência", "2", "11"},
         {"", "8", "", "3", "Força", "2", "11"},
     };
     passos.especiais = {{"1", "A", "Arma de Sopro", "(CD 15) 2d6", ""}, {"2", "A", "Agarrar Aprimorado", " ", ""},
@@ -866,7 +866,8 @@ insert into magias_cla (ID, ID_MAG, ID_CLA, NIVEL) values (1,6,11,0), (2,7,11,1)
     m.MontaMON(args("4", {"21", "8", "15", "6", "10", "14"}));
     EXPECT_EQ(apos("Habilidades Similares à Magias:", 2), (QStringList{"&nbsp;", "Magias:"}));
     EXPECT_EQ(linha("Truques de Nv 0:"), "Detectar Magia(Feiticeiro NC: 3 CD 12),");
-    EXPECT_EQ(linha("Magias de Nv 1:"), "Mísseis Mágicos(Feiticeiro NC: 3 CD 13),");
+    // Intelligence 6: -2.
+    EXPECT_EQ(linha("Magias de Nv 1:"), "Mísseis Mágicos(Feiticeiro NC: 3 CD 9),");
     EXPECT_EQ(linha("Magias de Nv 2:"), "Ver o Invisível(Feiticeiro NC: 3 CD 12),");
     EXPECT_EQ(linha("Ataques Especiais:"), "Arma de Sopro (CD 15) 2d6, Agarrar Aprimorado");
     EXPECT_EQ(EstadoCriatura().ataquesEspeciais, "Arma de Sopro (CD 15) 2d6, Agarrar Aprimorado");
