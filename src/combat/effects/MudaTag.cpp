@@ -229,7 +229,7 @@ QString TValoresPrograma::Modo() const
 int TValoresPrograma::SomaBeneficios(const QString &tipo, const QString &idTp) const
 {
     // The saves of a player character are always his own rows.
-    const bool salva = tipo != QLatin1String("<AÇA>");
+    const bool salva = tipo != QStringLiteral("<AÇA>");
     return Uteis::SumBenefits(tipo, idTp, Dono(), salva && Personagem() ? QStringLiteral("P") : Modo());
 }
 

@@ -349,7 +349,7 @@ void TFrmCarDef::GridCellClick(int row)
     entrada = *e;
     m_lendo = true;
     EdtNome->setText(entrada.nome);
-    (Grid->item(row, 1)->text() == QLatin1String("Característica") ? RbEdtCarac : RbEdtDef)->setChecked(true);
+    (Grid->item(row, 1)->text() == QStringLiteral("Característica") ? RbEdtCarac : RbEdtDef)->setChecked(true);
     CmbFonte->setCurrentIndex(CarDef::PosicaoFonte(entrada.idFon));
     EdtEdi->setText(entrada.edicao);
     EdtPag->setText(entrada.pagina);

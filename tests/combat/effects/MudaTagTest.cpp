@@ -9,7 +9,9 @@
 #include "MudaTag.h"
 #include "ServicoAcoes.h"
 #include "Sessao.h"
+#include "TabelasRegras.h"
 
+#include <QFile>
 #include <QMap>
 #include <gtest/gtest.h>
 
@@ -192,6 +194,35 @@ TEST(MudaTag, TheAbilityChangeIsReadWithTheOwnerKeyBound)
         Sessao().vID_PER = c.per;
         EXPECT_EQ(Acoes::MudaTag(c.texto, dono), c.esperado) << c.per;
     }
+    Sessao() = TSessao{};
+}
+
+TEST(MudaTag, ACharactersActionBonusesFollowTheModeHisSavesStayHisOwn)
+{
+    BancoMemoria banco;
+    QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(banco.ExecDD(QString::fromUtf8(schema.readAll())));
+    ASSERT_TRUE(banco.ExecDD("insert into bonus (ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA) "
+                             "values (0,'Cumulativo','CUM','1','1','1');"));
+    Uteis::LimpaCachesRegras();
+    EstadoBeneficios() = TEstadoBeneficios{};
+    Sessao() = TSessao{};
+    Sessao().OrgPDJ = "Ficha";
+    Sessao().vID_PER = "7";
+    Sessao().vID_CMP = "0";
+    // A character in a creature's shape: his actions read the creature's rows.
+    ServicoAcoes().selecionada.modoDono = "M";
+    for (const auto &[tag, id, modo, valor] :
+         {std::tuple{"<AÇA>", "14", "M", "4"}, {"<AÇA>", "14", "P", "1"}, {"<FORT>", "1", "M", "9"},
+          {"<FORT>", "1", "P", "2"}})
+        Uteis::SetBEN(QString::fromUtf8(tag), id, "BF", "CUM", valor, modo, "A", "PDJ_7", 0);
+    const TValoresPrograma dono;
+    EXPECT_EQ(dono.SomaBeneficios(QStringLiteral("<AÇA>"), "14"), 4);
+    EXPECT_EQ(dono.SomaBeneficios(QStringLiteral("<FORT>"), "1"), 2);
+    ServicoAcoes().selecionada.modoDono.clear();
+    EstadoBeneficios() = TEstadoBeneficios{};
+    Uteis::LimpaCachesRegras();
     Sessao() = TSessao{};
 }
 

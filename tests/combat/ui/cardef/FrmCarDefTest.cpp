@@ -306,6 +306,7 @@ TEST_F(FrmCarDefTest, EdicaoChecagensEPadroes)
 {
     const int64_t visao = Entrada(n2, 1, 0, "Visão Aguçada");
     const int64_t antiga = Entrada(n2, 1, 1, "Antiga", "de outra revista", 77);
+    Entrada(n2, 1, 0, "Faro");
     TFrmCarDef &f = Abre();
 
     // A new entry's defaults.
@@ -380,6 +381,11 @@ TEST_F(FrmCarDefTest, EdicaoChecagensEPadroes)
     f.BtnSalvar->click();
     EXPECT_TRUE(Ditos().isEmpty());
     EXPECT_EQ(Coluna(antiga, "ID_FON"), "99");
+
+    // A characteristic reopens as one (its kind column holds an accented word).
+    f.GridCellClick(Linha("Faro"));
+    EXPECT_TRUE(f.RbEdtCarac->isChecked());
+    EXPECT_FALSE(f.RbEdtDef->isChecked());
 }
 
 TEST_F(FrmCarDefTest, OServidorDecideQuemAltera)

@@ -1,0 +1,33 @@
+# Fails when a source file wraps a literal with letters outside ASCII in QLatin1String,
+# QLatin1StringView, QLatin1Char or _L1: the files are UTF-8, so "Mãos" becomes "MÃ£os"
+# there and the comparison it feeds never matches.
+# Run as: cmake -DDIRS="<folder>;<folder>" -P SemLatin1NaoAscii.cmake
+if(NOT DIRS)
+  message(FATAL_ERROR "DIRS not set")
+endif()
+set(arquivos "")
+foreach(d ${DIRS})
+  file(GLOB_RECURSE a LIST_DIRECTORIES false "${d}/*.cpp" "${d}/*.h" "${d}/*.hpp")
+  list(APPEND arquivos ${a})
+endforeach()
+set(achados "")
+foreach(f ${arquivos})
+  file(STRINGS "${f}" linhas ENCODING UTF-8 REGEX "QLatin1(String|StringView|Char)[ \t]*\\([ \t]*['\"]|\"_L1")
+  foreach(l ${linhas})
+    # Only the wrapped literals count; other text on the line may be Portuguese.
+    string(REGEX MATCHALL "QLatin1(String|StringView|Char)[ \t]*\\([ \t]*(\"[^\"]*\"|'[^']*')|\"[^\"]*\"_L1" usos "${l}")
+    foreach(u ${usos})
+      string(REGEX REPLACE "[ -~\t]" "" resto "${u}")
+      if(NOT resto STREQUAL "")
+        string(STRIP "${l}" l)
+        string(APPEND achados "  ${f}: ${l}\n")
+        break()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(achados)
+  message(FATAL_ERROR "Latin-1 wrappers around UTF-8 literals (use QStringLiteral or u\"...\"):\n${achados}")
+endif()
+list(LENGTH arquivos n)
+message(STATUS "${n} source files, no Latin-1 wrapper around a non-ASCII literal")
