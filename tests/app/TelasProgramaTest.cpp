@@ -327,7 +327,7 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              ASSERT_GT(FrmNewMon->CmbBasear->count(), 0);
              int escolha = 0;
              for (int i = 0; i < FrmNewMon->CmbBasear->count(); ++i)
-                 if (FrmNewMon->CmbBasear->itemText(i) == QStringLiteral("Dragão Vermelho Adulto"))
+                 if (FrmNewMon->CmbBasear->itemText(i) == QStringLiteral("Ogro"))
                      escolha = i;
              FrmNewMon->CmbBasear->setCurrentIndex(escolha);
              FrmNewMon->CmbBasearChange();

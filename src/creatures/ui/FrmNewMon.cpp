@@ -180,7 +180,7 @@ QTableWidget *TFrmNewMon::Grade(const char *nome, EditorCriatura::TGradeEditor &
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setMinimumHeight(110);
+    t->setMinimumHeight(150);
     t->horizontalHeader()->setStretchLastSection(true);
     for (int c : g.ocultas)
         t->setColumnHidden(c, true);
@@ -458,9 +458,10 @@ QWidget *TFrmNewMon::CriaConteudo()
         QComboBox *atq = Lista("CmbATAQUE", g), *dado = Lista("CmbDADO", g), *xfor = Lista("CmbXFOR", g),
                   *base = Lista("CmbBase", g);
         atq->setMinimumContentsLength(12);
-        dado->setToolTip(QStringLiteral("Dado"));
-        xfor->setToolTip(QStringLiteral("FOR x"));
-        base->setToolTip(QStringLiteral("Tipo"));
+        atq->setPlaceholderText(QStringLiteral("Ataque"));
+        dado->setPlaceholderText(QStringLiteral("Dado"));
+        xfor->setPlaceholderText(QStringLiteral("FOR x"));
+        base->setPlaceholderText(QStringLiteral("Tipo"));
         BtnAddATQ = new QPushButton(QStringLiteral("Adicionar"), g);
         BtnAddATQ->setObjectName(QStringLiteral("BtnAddATQ"));
         BtnDelATQ = new QPushButton(QStringLiteral("Remover"), g);
@@ -476,6 +477,7 @@ QWidget *TFrmNewMon::CriaConteudo()
         auto *v = new QVBoxLayout(g);
         QComboBox *aq = Lista("CmbAQ", g), *esp = Lista("CmbESP", g);
         esp->setMinimumContentsLength(14);
+        esp->setPlaceholderText(QStringLiteral("Especial"));
         QLineEdit *comp = Campo("EdtCOMPLEMENTO", g);
         comp->setPlaceholderText(QStringLiteral("Tipo"));
         BtnAddEsp = new QPushButton(QStringLiteral("Adicionar"), g);
@@ -490,14 +492,17 @@ QWidget *TFrmNewMon::CriaConteudo()
         h->setSpacing(4);
         for (auto [nome, dica] : {std::pair{"CmbTESTE", "Teste"}, {"CmbHAB_CD", "Hab_CD"}, {"CmbEFEITO", "Efeito"}}) {
             QComboBox *c = Lista(nome, LayAtqEsp);
-            c->setToolTip(QLatin1String(dica));
+            c->setPlaceholderText(QLatin1String(dica));
             h->addWidget(c);
         }
         QLineEdit *espQtd = Campo("EdtEspQTD", LayAtqEsp, 45);
         espQtd->setPlaceholderText(QStringLiteral("Qtde"));
         h->addWidget(espQtd);
-        h->addWidget(Lista("CmbEspDD", LayAtqEsp));
-        h->addWidget(Lista("CmbEspFOR", LayAtqEsp));
+        QComboBox *espDD = Lista("CmbEspDD", LayAtqEsp), *espFOR = Lista("CmbEspFOR", LayAtqEsp);
+        espDD->setPlaceholderText(QStringLiteral("Dado"));
+        espFOR->setPlaceholderText(QStringLiteral("FOR x"));
+        h->addWidget(espDD);
+        h->addWidget(espFOR);
         v->addWidget(lado({LayAtqEsp, BtnAddEsp, BtnDelEsp}));
         GridESP = Grade("GridESP", m_editor->GridESP, g);
         v->addWidget(GridESP, 1);
@@ -508,6 +513,7 @@ QWidget *TFrmNewMon::CriaConteudo()
         auto *v = new QVBoxLayout(g);
         QComboBox *tal = Lista("CmbTalento", g);
         tal->setMinimumContentsLength(14);
+        tal->setPlaceholderText(QStringLiteral("Talento"));
         QLineEdit *tipo = Campo("EdtTIPO", g);
         tipo->setPlaceholderText(QStringLiteral("Tipo"));
         BtnAddTal = new QPushButton(QStringLiteral("Adicionar"), g);
@@ -524,6 +530,7 @@ QWidget *TFrmNewMon::CriaConteudo()
         auto *v = new QVBoxLayout(g);
         QComboBox *per = Lista("CmbPERICIA", g);
         per->setMinimumContentsLength(12);
+        per->setPlaceholderText(QStringLiteral("Perícia"));
         QLineEdit *grad = Campo("EdtGRADUACAO", g, 60), *rac = Campo("EdtRacial", g, 60), *tp = Campo("EdtPRC_TP", g);
         grad->setPlaceholderText(QStringLiteral("Graduação"));
         rac->setPlaceholderText(QStringLiteral("Racial"));
@@ -538,8 +545,10 @@ QWidget *TFrmNewMon::CriaConteudo()
         BtnAddPer->setObjectName(QStringLiteral("BtnAddPer"));
         BtnDelPer = new QPushButton(QStringLiteral("Remover"), g);
         BtnDelPer->setObjectName(QStringLiteral("BtnDelPer"));
-        v->addWidget(lado({per, grad, rac, tp, ChkMod}));
-        v->addWidget(lado({BtnAddPer, BtnDelPer}));
+        v->addWidget(lado({per, grad, rac, tp}));
+        auto *botoes = lado({ChkMod, BtnAddPer, BtnDelPer});
+        static_cast<QHBoxLayout *>(botoes->layout())->insertStretch(1, 1);
+        v->addWidget(botoes);
         GridPRC = Grade("GridPRC", m_editor->GridPRC, g);
         v->addWidget(GridPRC, 1);
         listas->addWidget(g, 1, 1);
@@ -639,6 +648,7 @@ void TFrmNewMon::MostraGrade(QTableWidget *w, const EditorCriatura::TGradeEditor
         w->selectRow(g.selecionada);
     else
         w->clearSelection();
+    w->resizeColumnsToContents();
 }
 
 void TFrmNewMon::Mostra()
