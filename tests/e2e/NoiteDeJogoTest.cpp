@@ -431,7 +431,7 @@ TEST_F(NoiteDeJogo, AMestraComecaUmaCriaturaBaseadaNoOgro)
                   {"CmbDV", "d8"},            {"EdtFORCA", "21"},            {"CmbORGANIZACAO", "Solitário"},
                   {"CmbTENDENCIA1", "Caótico"}, {"CmbRaça", "Não"}};
     for (const auto &c : campos)
-        EXPECT_EQ(m.Le(QStringLiteral("FrmNewMon/") + QLatin1String(c.campo)), QString::fromUtf8(c.visto)) << c.campo;
+        EXPECT_EQ(m.Le(QStringLiteral("FrmNewMon/") + QString::fromUtf8(c.campo)), QString::fromUtf8(c.visto)) << c.campo;
     EXPECT_TRUE(m.Descreve(QStringLiteral("FrmNewMon/RbB")).value("marcado").toBool());
     // The lists: its great club and javelin, its feats and its skills, under their title rows.
     QStringList ataques, talentos, pericias;
@@ -454,6 +454,9 @@ TEST_F(NoiteDeJogo, AMestraComecaUmaCriaturaBaseadaNoOgro)
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/Grid")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
+    // Back on the campaign's settings, where her evening goes on.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnConfig")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtID_PER")));
 }
 
 TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)

@@ -4,10 +4,13 @@
 #include "World.h"
 #include "../../campaign/ui/FormServidor.h"
 
+#include "Aparencia.h"
 #include "BancoMemoria.h"
+#include "ContrasteTela.h"
 #include "FrmNewMon.h"
 #include "PaginaLeitura.h"
 #include "Sessao.h"
+#include "Temas.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -175,6 +178,48 @@ TEST_F(FrmNewMonTest, ACatalogueCreatureChosenFillsTheWidgetsAndTheSaveSaysItIsN
     EXPECT_TRUE(f.LbSalva->isVisible());
     f.BtnSalvar->click();
     EXPECT_TRUE(dialogo->isVisible());
+}
+
+// Both themes: every label and button keeps to the palette and reads, with a shared
+// creature and its lists loaded.
+TEST_F(FrmNewMonTest, EachThemeKeepsToItsPaletteWithALoadedCreature)
+{
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        SCOPED_TRACE(Temas::Nome(tema).toStdString());
+        Sessao().vTema = tema;
+        TFrmNewMon &f = Abre();
+        Escolhe(f.CmbReabrir, QStringLiteral("Lobo da Mestra"));
+        const QImage imagem = f.grab().toImage();
+        const QStringList falhas = ContrasteTela::Falhas(&f, imagem, Temas::Paleta(tema));
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("\n")).toStdString();
+        const QColor titulo = tema == Temas::Medieval ? QColor(0xDA, 0xD6, 0xCC) : QColor(0xD9, 0x9C, 0x6F);
+        EXPECT_EQ(f.GridTAL->item(0, 2)->background().color(), titulo);
+        f.hide();
+    }
+    Aparencia::DefinirAreaUtil(QRect());
+}
+
+// A tool, not a test: pictures of the editor with a loaded creature in both themes
+// (TAVRO_CAPTURAS=<folder>). With TAVRO_CAPTURA_ESPERA=<seconds> the form stays open that
+// long on a real display, to be tried by hand.
+TEST_F(FrmNewMonTest, DISABLED_Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        TFrmNewMon &f = Abre();
+        Escolhe(f.CmbReabrir, QStringLiteral("Lobo da Mestra"));
+        f.resize(1366, 740);
+        QTest::qWait(300);
+        EXPECT_TRUE(f.grab().save(pasta + QStringLiteral("/editor-%1.png").arg(Temas::Nome(tema))));
+        const int espera = qEnvironmentVariableIntValue("TAVRO_CAPTURA_ESPERA");
+        if (espera > 0)
+            QTest::qWait(espera * 1000);
+        f.hide();
+    }
 }
 
 }
