@@ -132,8 +132,14 @@ TFrmNewMon::TFrmNewMon(QWidget *parent)
     connect(TResize, &QTimer::timeout, this, &TFrmNewMon::TResizeTimer);
     connect(BtnClose, &QPushButton::clicked, this, &TFrmNewMon::BtnCloseClick);
     connect(BtnSalvar, &QPushButton::clicked, this, &TFrmNewMon::BtnSalvarClick);
-    connect(CmbBasear, &QComboBox::activated, this, &TFrmNewMon::CmbBasearChange);
-    connect(CmbReabrir, &QComboBox::activated, this, &TFrmNewMon::CmbReabrirChange);
+    connect(CmbBasear, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_mostrando)
+            CmbBasearChange();
+    });
+    connect(CmbReabrir, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_mostrando)
+            CmbReabrirChange();
+    });
     Mostra();
 }
 
@@ -148,7 +154,9 @@ QComboBox *TFrmNewMon::Lista(const char *nome, QWidget *pai)
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(6);
     m_listas.insert(n, c);
-    connect(c, &QComboBox::activated, this, [this, n](int i) {
+    // Any change of the entry counts, the mouse wheel's too, so the model never differs from
+    // what the list shows.
+    connect(c, &QComboBox::currentIndexChanged, this, [this, n](int i) {
         if (!m_mostrando)
             Executa([&] { m_editor->DefineIndice(n, i); });
     });
@@ -404,6 +412,7 @@ QWidget *TFrmNewMon::CriaConteudo()
     auto *col3 = new QVBoxLayout;
     {
         auto *g = grupo("Imagem e Descrição");
+        g->setMinimumWidth(300);
         auto *v = new QVBoxLayout(g);
         QLineEdit *img = Campo("EdtIMAGEM", g);
         v->addWidget(rotulo("Imagem:", img));
@@ -440,9 +449,9 @@ QWidget *TFrmNewMon::CriaConteudo()
     grade->addLayout(col1, 0, 0);
     grade->addLayout(col2, 0, 1);
     grade->addLayout(col3, 0, 2);
-    grade->setColumnStretch(0, 1);
-    grade->setColumnStretch(1, 1);
-    grade->setColumnStretch(2, 1);
+    grade->setColumnStretch(0, 4);
+    grade->setColumnStretch(1, 5);
+    grade->setColumnStretch(2, 4);
 
     // The four lists, two by two under the fields.
     auto *listas = new QGridLayout;
