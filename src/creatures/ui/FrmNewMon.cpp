@@ -277,7 +277,8 @@ QWidget *TFrmNewMon::CriaConteudo()
                     Executa([&] { m_editor->DefineBipede(n); });
             });
         }
-        f->addRow(new QLabel(QStringLiteral("Calculos de Carga como")), carga);
+        f->addRow(new QLabel(QStringLiteral("Calculos de Carga como")));
+        f->addRow(carga);
         col1->addWidget(g);
     }
     {
@@ -334,40 +335,41 @@ QWidget *TFrmNewMon::CriaConteudo()
     {
         auto *g = grupo("Atributos e Defesas");
         auto *gl = new QGridLayout(g);
+        // Two fields a row, each with its label: the column stays narrow.
         int i = 0;
+        auto poe = [&](QWidget *rot, QWidget *w) {
+            gl->addWidget(rot, i / 2, (i % 2) * 2);
+            gl->addWidget(w, i / 2, (i % 2) * 2 + 1);
+            ++i;
+        };
         for (auto [nome, rot] : {std::pair{"CmbFORTITUDE", "Fortitude:"}, {"CmbREFLEXOS", "Reflexos:"},
                                  {"CmbVONTADE", "Vontade:"}}) {
             QComboBox *c = Lista(nome, g);
-            gl->addWidget(rotulo(rot, c), 0, i * 2);
-            gl->addWidget(c, 0, i * 2 + 1);
-            ++i;
+            poe(rotulo(rot, c), c);
         }
+        ++i;
         const char *const rotulos[6] = {"Força", "Destreza", "Constituiçao", "Inteligência", "Sabedoria", "Carisma"};
         for (int a = 0; a < 6; ++a) {
             QLineEdit *e = Campo(kAtributosNewMon[a], g, 70);
             e->setToolTip(QStringLiteral("Um número, ou Nula quando a criatura não tem o atributo"));
-            gl->addWidget(rotulo(rotulos[a], e), 1 + a / 3, (a % 3) * 2);
-            gl->addWidget(e, 1 + a / 3, (a % 3) * 2 + 1);
+            poe(rotulo(rotulos[a], e), e);
             connect(e, &QLineEdit::editingFinished, this, [this, e] { ConfereAtributo(e); });
         }
-        i = 0;
         for (auto [nome, rot] : {std::pair{"EdtCA_MATURAL", "Natural"}, {"EdtCA_OUT", "Outros"},
                                  {"EdtCA_DEFLEXAO", "Deflexão"}}) {
             QLineEdit *e = Campo(nome, g, 70);
-            gl->addWidget(rotulo(rot, e), 3, i * 2);
-            gl->addWidget(e, 3, i * 2 + 1);
-            ++i;
+            poe(rotulo(rot, e), e);
         }
+        if (i % 2)
+            ++i;
         QComboBox *item = Lista("CmbItem", g);
-        gl->addWidget(rotulo("Item de CA", item), 4, 0);
-        gl->addWidget(item, 4, 1, 1, 5);
-        i = 0;
+        gl->addWidget(rotulo("Item de CA", item), i / 2, 0);
+        gl->addWidget(item, i / 2, 1, 1, 3);
+        i += 2;
         for (auto [nome, rot] : {std::pair{"EdtRD", "RD"}, {"EdtRD_TIPO", "RD Tipo"}, {"EdtRM", "RM"},
                                  {"EdtAJUSTENIVEL", "Ajuste de Nível"}, {"EdtND", "ND"}}) {
             QLineEdit *e = Campo(nome, g, 90);
-            gl->addWidget(rotulo(rot, e), 5 + i / 3, (i % 3) * 2);
-            gl->addWidget(e, 5 + i / 3, (i % 3) * 2 + 1);
-            ++i;
+            poe(rotulo(rot, e), e);
         }
         connect(Campo(QStringLiteral("EdtND")), &QLineEdit::editingFinished, this,
                 [this] { ConfereDecimal(Campo(QStringLiteral("EdtND"))); });
@@ -412,7 +414,6 @@ QWidget *TFrmNewMon::CriaConteudo()
     auto *col3 = new QVBoxLayout;
     {
         auto *g = grupo("Imagem e Descrição");
-        g->setMinimumWidth(300);
         auto *v = new QVBoxLayout(g);
         QLineEdit *img = Campo("EdtIMAGEM", g);
         v->addWidget(rotulo("Imagem:", img));
@@ -420,6 +421,8 @@ QWidget *TFrmNewMon::CriaConteudo()
         WBImagem = new TPaginaLeitura(g);
         WBImagem->setObjectName(QStringLiteral("WBImagem"));
         WBImagem->setMinimumHeight(140);
+        // A preview: the page's title reads whole in the narrow column.
+        WBImagem->zoomOut(5);
         v->addWidget(WBImagem, 1);
         QLineEdit *ap = Campo("EdtIDENTIFICAR", g);
         ap->setMaxLength(499);
@@ -458,7 +461,7 @@ QWidget *TFrmNewMon::CriaConteudo()
     {
         auto *g = grupo("Ataque");
         auto *v = new QVBoxLayout(g);
-        QLineEdit *qtd = Campo("EdtQTD", g, 45), *qtdDado = Campo("EdtQTD_DADO", g, 45), *mag = Campo("EdtMAGICO", g, 45),
+        QLineEdit *qtd = Campo("EdtQTD", g, 55), *qtdDado = Campo("EdtQTD_DADO", g, 65), *mag = Campo("EdtMAGICO", g, 75),
                   *bonus = Campo("EdtBONUS", g);
         qtd->setPlaceholderText(QStringLiteral("QTD"));
         qtdDado->setPlaceholderText(QStringLiteral("QTDE"));
@@ -496,23 +499,27 @@ QWidget *TFrmNewMon::CriaConteudo()
         v->addWidget(lado({aq, esp, comp}));
         LayAtqEsp = new QWidget(g);
         LayAtqEsp->setObjectName(QStringLiteral("LayAtqEsp"));
-        auto *h = new QHBoxLayout(LayAtqEsp);
+        auto *h = new QGridLayout(LayAtqEsp);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(4);
+        int col = 0;
         for (auto [nome, dica] : {std::pair{"CmbTESTE", "Teste"}, {"CmbHAB_CD", "Hab_CD"}, {"CmbEFEITO", "Efeito"}}) {
             QComboBox *c = Lista(nome, LayAtqEsp);
             c->setPlaceholderText(QLatin1String(dica));
-            h->addWidget(c);
+            h->addWidget(c, 0, col++);
         }
-        QLineEdit *espQtd = Campo("EdtEspQTD", LayAtqEsp, 45);
+        QLineEdit *espQtd = Campo("EdtEspQTD", LayAtqEsp, 60);
         espQtd->setPlaceholderText(QStringLiteral("Qtde"));
-        h->addWidget(espQtd);
         QComboBox *espDD = Lista("CmbEspDD", LayAtqEsp), *espFOR = Lista("CmbEspFOR", LayAtqEsp);
         espDD->setPlaceholderText(QStringLiteral("Dado"));
         espFOR->setPlaceholderText(QStringLiteral("FOR x"));
-        h->addWidget(espDD);
-        h->addWidget(espFOR);
-        v->addWidget(lado({LayAtqEsp, BtnAddEsp, BtnDelEsp}));
+        h->addWidget(espQtd, 1, 0);
+        h->addWidget(espDD, 1, 1);
+        h->addWidget(espFOR, 1, 2);
+        v->addWidget(LayAtqEsp);
+        auto *botoesEsp = lado({BtnAddEsp, BtnDelEsp});
+        static_cast<QHBoxLayout *>(botoesEsp->layout())->insertStretch(0, 1);
+        v->addWidget(botoesEsp);
         GridESP = Grade("GridESP", m_editor->GridESP, g);
         v->addWidget(GridESP, 1);
         listas->addWidget(g, 0, 1);
