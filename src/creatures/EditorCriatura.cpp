@@ -61,6 +61,14 @@ QString inteiroEditor(const QString &t)
     return t;
 }
 
+// A strength multiplier as its list writes it: a stored 1.0 is "1", 1.5 stays "1.5".
+QString multiplicadorEditor(const QString &t)
+{
+    bool ok = false;
+    const double v = t.trimmed().toDouble(&ok);
+    return ok ? QString::number(v) : t.trimmed();
+}
+
 const char *const kTituloImagem =
     "Busque uma imagem jpg na Web com um avatar do seu personagem, Cole seu link acima!";
 
@@ -80,6 +88,14 @@ void TGradeEditor::DefineCelula(int linha, int coluna, const QString &texto)
     if (linha >= linhas.size())
         DefineLinhas(linha + 1);
     linhas[linha][coluna] = texto;
+}
+
+int TGradeEditor::LinhaCom(int coluna, const QString &texto) const
+{
+    for (int l = 1; l < linhas.size(); ++l)
+        if (Celula(l, coluna) == texto)
+            return l;
+    return -1;
 }
 
 void TGradeEditor::Reinicia()
@@ -679,7 +695,7 @@ void TEditor::Reabrir()
                              : inteiroEditor(a.value(QStringLiteral("BASE"))) == QLatin1String("1")
                                  ? QStringLiteral("Primário")
                                  : QStringLiteral("Secundário");
-        const QString xfor = a.value(QStringLiteral("XFOR")).trimmed();
+        const QString xfor = multiplicadorEditor(a.value(QStringLiteral("XFOR")));
         GridAtaques.linhas.append({inteiroEditor(a.value(QStringLiteral("ID"))),
                                    inteiroEditor(a.value(QStringLiteral("ID_ARM"))),
                                    inteiroEditor(a.value(QStringLiteral("QTD"))),
@@ -698,6 +714,7 @@ void TEditor::Reabrir()
                               "TIPO"})
             linha << e.value(QString::fromLatin1(c));
         linha[0] = inteiroEditor(linha[0]);
+        linha[9] = multiplicadorEditor(linha[9]);
         GridESP.linhas.append(linha);
     }
     for (const TRegistroCriatura &p : lida.pericias)
@@ -855,11 +872,10 @@ void TEditor::BtnAddTalClick()
     const QString talento = Texto(QStringLiteral("CmbTalento"));
     if (talento.isEmpty())
         return;
-    for (int l = 1; l < GridTAL.Linhas(); ++l)
-        if (GridTAL.Celula(l, 2) == talento) {
-            GridTAL.DefineCelula(l, 3, Texto(QStringLiteral("EdtTIPO")));
-            return;
-        }
+    if (const int l = GridTAL.LinhaCom(2, talento); l > 0) {
+        GridTAL.DefineCelula(l, 3, Texto(QStringLiteral("EdtTIPO")));
+        return;
+    }
     QString id = IdRegra(QStringLiteral("talento"), QStringLiteral("TALENTO"), talento);
     if (id.isEmpty() || id == QLatin1String("0"))
         id = QStringLiteral("#");
@@ -905,12 +921,7 @@ void TEditor::CmbESPChange()
     listas[QStringLiteral("CmbEFEITO")].Escolhe(r.value(QStringLiteral("EFEITO")));
     textos.insert(QStringLiteral("EdtEspQTD"), r.value(QStringLiteral("QTD_DADO")));
     listas[QStringLiteral("CmbEspDD")].Escolhe(r.value(QStringLiteral("DADO")));
-    QString xfor = r.value(QStringLiteral("XFOR"));
-    bool ok = false;
-    const double x = xfor.toDouble(&ok);
-    if (ok)
-        xfor = QString::number(x);
-    listas[QStringLiteral("CmbEspFOR")].Escolhe(xfor);
+    listas[QStringLiteral("CmbEspFOR")].Escolhe(multiplicadorEditor(r.value(QStringLiteral("XFOR"))));
 }
 
 void TEditor::BtnAddEspClick()
@@ -918,12 +929,7 @@ void TEditor::BtnAddEspClick()
     const QString especial = Texto(QStringLiteral("CmbESP"));
     if (especial.isEmpty())
         return;
-    int alvo = -1;
-    for (int l = 1; l < GridESP.Linhas(); ++l)
-        if (GridESP.Celula(l, 2) == especial) {
-            alvo = l;
-            break;
-        }
+    int alvo = GridESP.LinhaCom(2, especial);
     if (alvo < 0) {
         alvo = GridESP.Linhas();
         GridESP.DefineCelula(alvo, 0, QStringLiteral("0"));
@@ -972,12 +978,7 @@ void TEditor::BtnAddPerClick()
     const QString pericia = Texto(QStringLiteral("CmbPERICIA"));
     if (pericia.isEmpty())
         return;
-    int alvo = -1;
-    for (int l = 1; l < GridPRC.Linhas(); ++l)
-        if (GridPRC.Celula(l, 2) == pericia) {
-            alvo = l;
-            break;
-        }
+    int alvo = GridPRC.LinhaCom(2, pericia);
     if (alvo < 0) {
         alvo = GridPRC.Linhas();
         const QString id = IdRegra(QStringLiteral("pericias"), QStringLiteral("PERICIA"), pericia);

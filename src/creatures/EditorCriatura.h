@@ -46,6 +46,8 @@ struct TGradeEditor {
     int Linhas() const { return int(linhas.size()); }
     QString Celula(int linha, int coluna) const;
     void DefineCelula(int linha, int coluna, const QString &texto);
+    // The first creature row whose cell holds the text; -1 when none does.
+    int LinhaCom(int coluna, const QString &texto) const;
     // Back to the title row alone.
     void Reinicia();
     // Row count, growing with empty rows or dropping the last ones; never below 1.

@@ -44,7 +44,7 @@ insert into monstro (ID, MONSTRO, TIPO, SUBTIPO, TAMANHO, DV, QTD_DV, BIPEDE, OR
           NULL,NULL,NULL,NULL,1,NULL,NULL,NULL,NULL,'Neutro','Neutro',NULL,NULL);
 insert into monstro_atq (ID, ORD, ID_MON, QTD, ID_ARM, BONUS, BASE, QTD_DADO, DADO, XFOR, MAGICO, USA_BBA) values
   (50, 1, 1, 1, 11, NULL, '1', '2', 'd8', 1.5, NULL, '1'),
-  (51, 2, 1, 1, 11, NULL, '2', '2', 'd8', 1.5, NULL, '1'),
+  (51, 2, 1, 1, 11, NULL, '2', '2', 'd8', 1.0, NULL, '1'),
   (52, 3, 1, 2, 460, 'veneno', '2', '1', 'd4', NULL, '1', NULL);
 insert into monstro_item (ID, ID_ITEM, QTD, ID_MON) values (60, 465, 1, 1);
 insert into monstro_tal (ID, ID_MON, ID_TAL, TIPO) values (70, 1, 1, 'Bônus');
@@ -171,6 +171,7 @@ TEST_F(EditorCriaturaTest, BasedOnACatalogueCreatureEveryFieldIsFilledTheNameEmp
     // Every list from its rows, an attack with USA_BBA 1 as "Base de Ataque" whatever its BASE.
     EXPECT_EQ(Coluna(e->GridAtaques, 3), QStringList({"Montante", "Montante", "Garra"}));
     EXPECT_EQ(Coluna(e->GridAtaques, 5), QStringList({"Base de Ataque", "Base de Ataque", "Secundário"}));
+    EXPECT_EQ(Coluna(e->GridAtaques, 8), QStringList({"1.5", "1", "0"}));
     EXPECT_EQ(e->GridAtaques.linhas[3], QStringList({"52", "460", "2", "Garra", "veneno", "Secundário", "1", "d4", "0", "1"}));
     EXPECT_EQ(e->GridTAL.linhas[1], QStringList({"70", "1", "Ataque Poderoso", "Bônus"}));
     EXPECT_EQ(e->GridPRC.linhas[1], QStringList({"80", "5", "Ouvir", "3", "2", "Racial", ""}));
