@@ -467,6 +467,8 @@ void TEditor::ReiniciaGrades()
 {
     for (TGradeEditor *g : {&GridAtaques, &GridTAL, &GridESP, &GridPRC})
         g->Reinicia();
+    idAtaqueSelecionado = QStringLiteral("0");
+    m_linhaAtaque = -1;
 }
 
 void TEditor::FormShow()
@@ -813,8 +815,10 @@ QString TEditor::BtnAddATQClick()
     QString idItem = IdRegra(QStringLiteral("item"), QStringLiteral("ITEM"), arma);
     if (idItem.isEmpty() || idItem == QLatin1String("0"))
         idItem = QStringLiteral("#");
-    const int alvo = idAtaqueSelecionado == QLatin1String("0") || GridAtaques.selecionada < 1 ? GridAtaques.Linhas()
-                                                                                              : GridAtaques.selecionada;
+    // The row clicked last is the one overwritten, whatever row is highlighted since.
+    const int alvo = idAtaqueSelecionado == QLatin1String("0") || m_linhaAtaque < 1 || m_linhaAtaque >= GridAtaques.Linhas()
+                         ? GridAtaques.Linhas()
+                         : m_linhaAtaque;
     const QStringList celulas = {idAtaqueSelecionado,
                                  idItem,
                                  Texto(QStringLiteral("EdtQTD")),
@@ -847,6 +851,7 @@ void TEditor::GridAtaquesCellClick(int linha)
     GridAtaques.selecionada = linha;
     if (linha < 1 || linha >= GridAtaques.Linhas())
         return;
+    m_linhaAtaque = linha;
     const TGradeEditor &g = GridAtaques;
     Define(QStringLiteral("EdtQTD"), g.Celula(linha, 2));
     Define(QStringLiteral("CmbATAQUE"), g.Celula(linha, 3));
@@ -1002,6 +1007,18 @@ void TEditor::GridPRCCellClick(int linha)
     Define(QStringLiteral("EdtRacial"), GridPRC.Celula(linha, 4));
     Define(QStringLiteral("EdtPRC_TP"), GridPRC.Celula(linha, 5));
     chkMod = GridPRC.Celula(linha, 6) == QLatin1String("DESTREZA");
+}
+
+void TEditor::BtnDelATQClick()
+{
+    const int antes = GridAtaques.Linhas();
+    RemoveSelectedRow(GridAtaques);
+    // The rows below moved up: an attack being edited is added anew rather than written
+    // over another row.
+    if (GridAtaques.Linhas() != antes) {
+        idAtaqueSelecionado = QStringLiteral("0");
+        m_linhaAtaque = -1;
+    }
 }
 
 void TEditor::RemoveSelectedRow(TGradeEditor &grade)

@@ -169,6 +169,8 @@ public:
     // The alert to show, empty when the row was added.
     QString BtnAddATQClick();
     void GridAtaquesCellClick(int linha);
+    // Removes the highlighted attack row.
+    void BtnDelATQClick();
     void BtnAddTalClick();
     void GridTALCellClick(int linha);
     void CmbESPChange();
@@ -192,6 +194,7 @@ private:
 
     TLeituraEditor m_leitura;
     int m_mudando = 0;
+    int m_linhaAtaque = -1;  // the attack row clicked last
 };
 
 // A whole number above 0 from a text; nothing for anything else.

@@ -393,6 +393,22 @@ TEST_F(EditorCriaturaTest, AttacksAddOverwriteAndAppendAsTheSelectedAttackSays)
     e->GridAtaquesCellClick(3);
     EXPECT_EQ(e->Texto(QStringLiteral("CmbBase")), "Base de Ataque");
     EXPECT_EQ(e->Texto(QStringLiteral("CmbDADO")), "0");
+
+    // Row 3 clicked, row 1 highlighted and removed: the attack being edited is added anew,
+    // over no other row.
+    e->GridAtaques.DefineCelula(3, 0, QStringLiteral("43"));
+    e->GridAtaquesCellClick(3);
+    ASSERT_EQ(e->idAtaqueSelecionado, "43");
+    const auto antes = e->GridAtaques.linhas;
+    e->GridAtaques.selecionada = 1;
+    e->BtnDelATQClick();
+    ASSERT_EQ(e->GridAtaques.Linhas(), 5);
+    e->Define(QStringLiteral("CmbDADO"), QStringLiteral("d12"));
+    escolhe("Garra");
+    e->BtnAddATQClick();
+    EXPECT_EQ(e->GridAtaques.Linhas(), 6);
+    for (int l = 2; l < antes.size(); ++l)
+        EXPECT_EQ(e->GridAtaques.linhas[l - 1], antes[l]) << l;
 }
 
 TEST_F(EditorCriaturaTest, FeatsSpecialsAndSkills)

@@ -192,6 +192,11 @@ QTableWidget *TFrmNewMon::Grade(const char *nome, EditorCriatura::TGradeEditor &
     t->horizontalHeader()->setStretchLastSection(true);
     for (int c : g.ocultas)
         t->setColumnHidden(c, true);
+    // The highlighted row is the one a remove takes, however the user moved to it.
+    connect(t, &QTableWidget::currentCellChanged, this, [this, &g](int linha) {
+        if (!m_mostrando)
+            g.selecionada = linha;
+    });
     connect(t, &QTableWidget::cellClicked, this, [this, t, &g](int linha, int) {
         Executa([&] {
             if (t == GridAtaques)
@@ -590,8 +595,8 @@ QWidget *TFrmNewMon::CriaConteudo()
     connect(BtnAddTal, &QPushButton::clicked, this, [this] { Executa([&] { m_editor->BtnAddTalClick(); }); });
     connect(BtnAddEsp, &QPushButton::clicked, this, [this] { Executa([&] { m_editor->BtnAddEspClick(); }); });
     connect(BtnAddPer, &QPushButton::clicked, this, [this] { Executa([&] { m_editor->BtnAddPerClick(); }); });
-    const std::pair<QPushButton *, EditorCriatura::TGradeEditor *> remove[] = {{BtnDelATQ, &m_editor->GridAtaques},
-                                                                             {BtnDelTal, &m_editor->GridTAL},
+    connect(BtnDelATQ, &QPushButton::clicked, this, [this] { Executa([&] { m_editor->BtnDelATQClick(); }); });
+    const std::pair<QPushButton *, EditorCriatura::TGradeEditor *> remove[] = {{BtnDelTal, &m_editor->GridTAL},
                                                                              {BtnDelEsp, &m_editor->GridESP},
                                                                              {BtnDelPer, &m_editor->GridPRC}};
     for (const auto &[b, g] : remove)
