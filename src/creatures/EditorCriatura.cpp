@@ -30,7 +30,7 @@ QStringList numerosEditor(int de, int ate)
     return l;
 }
 
-const char *const kColunasMonstro =
+const char *const kColunasMonstroEditor =
     "TIPO,SUBTIPO,QTD_DV,DV,TAMANHO,PROG_CLAS,ID_CLA,NIV_CLA,PROG1_DE,PROG1_A,PROG2_DE,PROG2_A,ESPACO,ALCANCE,RACIAL,"
     "DESL_TERRA,DESL_NADO,DESL_ESCALA,DESL_ESCAVA,DESL_VOO,TIPO_VOO,BIPEDE,FORTITUDE,REFLEXOS,VONTADE,FOR_MOD,FORCA,"
     "DES_MOD,DESTREZA,CON_MOD,CONSTITUICAO,INT_MOD,INTELIGENCIA,SAB_MOD,SABEDORIA,CAR_MOD,CARISMA,CA_MATURAL,CA_OUT,"
@@ -69,7 +69,7 @@ QString multiplicadorEditor(const QString &t)
     return ok ? QString::number(v) : t.trimmed();
 }
 
-const char *const kTituloImagem =
+const char *const kTituloImagemEditor =
     "Busque uma imagem jpg na Web com um avatar do seu personagem, Cole seu link acima!";
 
 }
@@ -499,7 +499,7 @@ TCriaturaLida TEditor::Le(const QString &banco, qint64 id) const
     if (!ler)
         throw std::runtime_error("no reader");
     const QList<TRegistroCriatura> monstro =
-        ler(banco, QStringLiteral("monstro"), colunasEditor(kColunasMonstro), QStringLiteral("ID"), id);
+        ler(banco, QStringLiteral("monstro"), colunasEditor(kColunasMonstroEditor), QStringLiteral("ID"), id);
     if (monstro.isEmpty())
         return r;
     r.monstro = monstro.first();
@@ -774,7 +774,7 @@ void TEditor::EdtIMAGEMChange()
         Uteis::BuildPage(QStringLiteral("Imagem"), link);
         imagensPagina << QUrl(link);
     } else {
-        Uteis::BuildPage(QStringLiteral("Titulo"), QString::fromUtf8(kTituloImagem));
+        Uteis::BuildPage(QStringLiteral("Titulo"), QString::fromUtf8(kTituloImagemEditor));
     }
     paginaImagem = Uteis::FecharPagina();
 }
