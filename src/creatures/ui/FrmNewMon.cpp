@@ -282,7 +282,7 @@ QWidget *TFrmNewMon::CriaConteudo()
                     Executa([&] { m_editor->DefineBipede(n); });
             });
         }
-        f->addRow(new QLabel(QStringLiteral("Calculos de Carga como")));
+        f->addRow(new QLabel(QStringLiteral("Cálculos de Carga como")));
         f->addRow(carga);
         col1->addWidget(g);
     }
