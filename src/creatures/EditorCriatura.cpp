@@ -544,49 +544,34 @@ TCarga TEditor::Carrega(const QString &banco, qint64 id)
     return {};
 }
 
-TCarga TEditor::CmbBasearChange(int indice)
+TCarga TEditor::Escolhe(bool compartilhada, int indice)
 {
-    if (indice < 0 || indice >= basear.size() || basear.at(indice).nome.trimmed().isEmpty())
+    const QList<TEscolhaCriatura> &lista = compartilhada ? reabrir : basear;
+    if (indice < 0 || indice >= lista.size() || lista.at(indice).nome.trimmed().isEmpty())
         return {};
-    const TEscolhaCriatura escolhida = basear.at(indice);
+    const TEscolhaCriatura escolhida = lista.at(indice);
     const int basearAntes = CmbBasear.indice, reabrirAntes = CmbReabrir.indice;
     const QString editadoAntes = idEditado, baseAntes = idBase;
-    CmbBasear.indice = indice;
-    CmbReabrir.indice = -1;
-    idEditado = QStringLiteral("0");
-    idBase = QString::number(escolhida.id);
-    TCarga c = Carrega(QStringLiteral("dados"), escolhida.id);
+    // A base gives a new creature ("0"); a reopened one keeps its server id.
+    CmbBasear.indice = compartilhada ? -1 : indice;
+    CmbReabrir.indice = compartilhada ? indice : -1;
+    idEditado = compartilhada ? QString::number(escolhida.id) : QStringLiteral("0");
+    idBase = compartilhada ? QString() : QString::number(escolhida.id);
+    TCarga c = Carrega(compartilhada ? QStringLiteral("comum") : QStringLiteral("dados"), escolhida.id);
     if (!c.ok) {
         CmbBasear.indice = basearAntes;
         CmbReabrir.indice = reabrirAntes;
         idEditado = editadoAntes;
         idBase = baseAntes;
+    } else if (compartilhada) {
+        Define(QStringLiteral("EdtMONSTRO"), escolhida.nome);
     }
     return c;
 }
 
-TCarga TEditor::CmbReabrirChange(int indice)
-{
-    if (indice < 0 || indice >= reabrir.size() || reabrir.at(indice).nome.trimmed().isEmpty())
-        return {};
-    const TEscolhaCriatura escolhida = reabrir.at(indice);
-    const int basearAntes = CmbBasear.indice, reabrirAntes = CmbReabrir.indice;
-    const QString editadoAntes = idEditado, baseAntes = idBase;
-    CmbReabrir.indice = indice;
-    CmbBasear.indice = -1;
-    idBase.clear();
-    idEditado = QString::number(escolhida.id);
-    TCarga c = Carrega(QStringLiteral("comum"), escolhida.id);
-    if (!c.ok) {
-        CmbBasear.indice = basearAntes;
-        CmbReabrir.indice = reabrirAntes;
-        idEditado = editadoAntes;
-        idBase = baseAntes;
-        return c;
-    }
-    Define(QStringLiteral("EdtMONSTRO"), escolhida.nome);
-    return c;
-}
+TCarga TEditor::CmbBasearChange(int indice) { return Escolhe(false, indice); }
+
+TCarga TEditor::CmbReabrirChange(int indice) { return Escolhe(true, indice); }
 
 QString TEditor::NomeRegra(const QString &tabela, const QString &coluna, const QString &id) const
 {

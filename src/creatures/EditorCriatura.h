@@ -191,6 +191,8 @@ private:
     QString NomeRegra(const QString &tabela, const QString &coluna, const QString &id) const;
     QString IdRegra(const QString &tabela, const QString &coluna, const QString &valor) const;
     TCarga Carrega(const QString &banco, qint64 id);
+    // Loads entry `indice` of "Reabir e Editar" (compartilhada) or of "Basear-se em".
+    TCarga Escolhe(bool compartilhada, int indice);
 
     TLeituraEditor m_leitura;
     int m_mudando = 0;
