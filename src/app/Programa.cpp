@@ -31,6 +31,7 @@
 #include "PainelCriacao.h"
 #include "FrmLogin.h"
 #include "FrmMonstros.h"
+#include "FrmNewMon.h"
 #include "FrmModulo.h"
 #include "FrmRolagens.h"
 #include "FrmTesteDesfechos.h"
@@ -163,6 +164,8 @@ void Ligar()
     DescricaoUi::LigarAbridores();
     // The tracker, the campaign form and the rules browser open the bestiary.
     MonstrosUi::LigarAbridores();
+    // The bestiary's "Criar" opens the creature editor.
+    NovoMonstroUi::Ligar();
     AcoesUi::LigarAbridores();
     // The campaign form opens the traits and flaws catalogue.
     CarDefUi::LigarAbridores();
@@ -322,6 +325,7 @@ void CriarPrimeiraJanela(const QString &argumento)
 
 void Destruir()
 {
+    NovoMonstroUi::Destruir();
     MonstrosUi::Destruir();
     CombateUi::Destruir();
     CarDefUi::Destruir();

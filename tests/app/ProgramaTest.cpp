@@ -50,6 +50,7 @@
 #include "FrmItens.h"
 #include "FrmMagias.h"
 #include "FrmMonstros.h"
+#include "FrmNewMon.h"
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
 #include "Ligacoes.h"
@@ -134,7 +135,8 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("TFrmFichas::Ligacoes().transf.EnviaQuadro"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmFichas::Ligacoes().TokenPV"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmFichas::Ligacoes().turno.Movimento"), QStringLiteral("the tabletop")},
-        {QStringLiteral("VizinhosBestiario().Novas"), QStringLiteral("the creature editor")},
+        {QStringLiteral("EditorCriatura::VizinhosEditorCriatura().Derivados"), QStringLiteral("the creature editor's fields that follow from others")},
+        {QStringLiteral("EditorCriatura::VizinhosEditorCriatura().Salvar"), QStringLiteral("the creature editor's save")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosBestiario().Tropa"), QStringLiteral("the non-player character and troop tools")},
         {QStringLiteral("VizinhosBestiario().Adds"), QStringLiteral("the non-player character and troop tools")},
@@ -427,6 +429,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(RegrasCampanha(), TRegrasCampanha);
     PROGRAMA_TABELA(VizinhosFim(), TVizinhosFim);
     PROGRAMA_TABELA(VizinhosBestiario(), TVizinhosBestiario);
+    PROGRAMA_TABELA(EditorCriatura::VizinhosEditorCriatura(), TVizinhosEditorCriatura);
     PROGRAMA_TABELA(VizinhosCombate(), TVizinhosCombate);
     PROGRAMA_TABELA(FontesPessoas(), TFontesPessoas);
     PROGRAMA_TABELA(FontesNotas(), TFontesNotas);
@@ -690,6 +693,25 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfTheSpellsPageShowsIt)
     EXPECT_TRUE(f.Cria(PaginaPer::Magias));
     EXPECT_TRUE(qobject_cast<QWidget *>(f.Formulario(PaginaPer::Magias)));
     delete FrmMagias;
+}
+
+// The bestiary's "Criar" opens the real creature editor, at a fresh creature, its save
+// saying it is not in this version yet.
+TEST_F(ProgramaLigadoTest, TheBestiarysCreateOpensTheCreatureEditor)
+{
+    ASSERT_TRUE(VizinhosBestiario().Novas);
+    EXPECT_FALSE(FrmNewMon);
+    TFrmMonstros bestiario;
+    bestiario.BtnNovasClick();
+    ASSERT_TRUE(FrmNewMon);
+    EXPECT_TRUE(FrmNewMon->isVisible());
+    EXPECT_TRUE(FrmNewMon->windowTitle().startsWith(QStringLiteral("Tavro       (")));
+    EXPECT_EQ(FrmNewMon->Editor().idEditado, "0");
+    EXPECT_EQ(FrmNewMon->GridAtaques->rowCount(), 1);
+    EXPECT_EQ(FrmNewMon->LbSalva->text(), EditorCriatura::SalvarIndisponivel());
+    ESPERA_QUE(Sessao().FormReady, 5000);
+    FrmNewMon->BtnCloseClick();
+    EXPECT_FALSE(FrmNewMon->isVisible());
 }
 
 // Closing the tracker leaves a window to go on from: the campaign's, or the hub when no

@@ -18,6 +18,8 @@
 #include "FrmINI.h"
 #include "FrmInter.h"
 #include "FrmMagias.h"
+#include "FrmMonstros.h"
+#include "FrmNewMon.h"
 #include "FrmLogin.h"
 #include "FrmRolagens.h"
 #include "FrmXP_PO.h"
@@ -313,6 +315,25 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              FrmMagias->BtnExpClick();
          }},
         {"bestiário", [] { VizinhosCampanha().Monstros(); }},
+        // The creature editor from the bestiary's "Criar", with a catalogue creature and its
+        // lists loaded.
+        {"editor de criaturas",
+         [] {
+             VizinhosCampanha().Monstros();
+             ASSERT_TRUE(FrmMonstros);
+             FrmMonstros->BtnNovasClick();
+             ASSERT_TRUE(FrmNewMon && FrmNewMon->isVisible());
+             FrmNewMon->TShowTimer();
+             ASSERT_GT(FrmNewMon->CmbBasear->count(), 0);
+             int escolha = 0;
+             for (int i = 0; i < FrmNewMon->CmbBasear->count(); ++i)
+                 if (FrmNewMon->CmbBasear->itemText(i) == QStringLiteral("Ogro"))
+                     escolha = i;
+             FrmNewMon->CmbBasear->setCurrentIndex(escolha);
+             FrmNewMon->CmbBasearChange();
+             EXPECT_GT(FrmNewMon->GridAtaques->rowCount(), 1);
+             FrmMonstros->hide();
+         }},
         {"características e defeitos", [] { VizinhosCampanha().CarDef(); }},
         {"rastreador", [] { VizinhosCampanha().INI(); }},
         // The spells page from the tracker's spells button, with its score fields.

@@ -422,6 +422,53 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     ASSERT_TRUE(Ciente(m, QStringLiteral("Convite enviado para o usuário Bruno")));
 }
 
+// The master starts a creature of her own from the catalogue's ogre: the editor shows the
+// ogre's statistics and rows under an empty name, and reading it stored nothing.
+TEST_F(NoiteDeJogo, AMestraComecaUmaCriaturaBaseadaNoOgro)
+{
+    Copia &m = *mestre;
+    const std::string comunsAntes = Guardado("SELECT COUNT(*) FROM comum.monstro");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnMonstros")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/BtnNovas")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnNovas")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNewMon/CmbBasear")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmNewMon/CmbBasear"), QStringLiteral("Ogro")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmNewMon/CmbTIPO"), QStringLiteral("Gigante")));
+    const struct {
+        const char *campo, *visto;
+    } campos[] = {{"EdtMONSTRO", ""},         {"CmbTAMANHO", "Grande"},      {"EdQTD_DV", "4"},
+                  {"CmbDV", "d8"},            {"EdtFORCA", "21"},            {"CmbORGANIZACAO", "Solitário"},
+                  {"CmbTENDENCIA1", "Caótico"}, {"CmbRaça", "Não"}};
+    for (const auto &c : campos)
+        EXPECT_EQ(m.Le(QStringLiteral("FrmNewMon/") + QString::fromUtf8(c.campo)), QString::fromUtf8(c.visto)) << c.campo;
+    EXPECT_TRUE(m.Descreve(QStringLiteral("FrmNewMon/RbB")).value("marcado").toBool());
+    // The lists: its great club and javelin, its feats and its skills, under their title rows.
+    QStringList ataques, talentos, pericias;
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmNewMon/GridAtaques")))
+        ataques << l.join(QLatin1Char('|'));
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmNewMon/GridTAL")))
+        talentos << l.join(QLatin1Char('|'));
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmNewMon/GridPRC")))
+        pericias << l.join(QLatin1Char('|'));
+    EXPECT_TRUE(ataques.join('\n').contains(QStringLiteral("Clava Grande"))) << ataques.join('\n').toStdString();
+    EXPECT_TRUE(ataques.join('\n').contains(QStringLiteral("Azagaia"))) << ataques.join('\n').toStdString();
+    EXPECT_TRUE(talentos.join('\n').contains(QStringLiteral("Vitalidade"))) << talentos.join('\n').toStdString();
+    EXPECT_TRUE(pericias.join('\n').contains(QStringLiteral("Escalar"))) << pericias.join('\n').toStdString();
+    // She has shared no creature yet: nothing to reopen, and reading wrote nothing.
+    EXPECT_EQ(m.Descreve(QStringLiteral("FrmNewMon/CmbReabrir")).value("itens").toArray(), QJsonArray());
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM comum.monstro"), comunsAntes);
+    // "Voltar" hides the editor; the bestiary is where she left it.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmNewMon/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmNewMon")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/Grid")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
+    // Back on the campaign's settings, where her evening goes on.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnConfig")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtID_PER")));
+}
+
 TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
 {
     Copia &j = *jogador;

@@ -3,6 +3,7 @@
 
 #include "Aparencia.h"
 #include "BancoMemoria.h"
+#include "ContrasteTela.h"
 #include "Formularios.h"
 #include "FrmCamPer.h"
 #include "FrmConta.h"
@@ -275,37 +276,6 @@ TEST_F(TelasTest, DialogsSitOverTheWindowThatRaisedThem)
     EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(d.geometry()));
 }
 
-// WCAG relative luminance and contrast.
-double Luminancia(const QColor &c)
-{
-    auto canal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
-}
-double Contraste(double a, double b)
-{
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// The colours a widget's own sheet names, except an outline of width 0 (not drawn).
-QStringList CoresDaFolha(const QString &folha)
-{
-    QString f = folha;
-    f.remove(QRegularExpression(QStringLiteral("border:\\s*0px\\s+solid\\s+[^;}]+")));
-    f.remove(QRegularExpression(QStringLiteral("url\\([^)]*\\)")));
-    f.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
-    QStringList cores;
-    auto it = QRegularExpression(QStringLiteral("#[0-9A-Fa-f]{6}\\b|\\b(black|white|blue|red)\\b|rgba?\\([^)]*\\)"))
-                  .globalMatch(f);
-    while (it.hasNext())
-        cores << it.next().captured(0);
-    return cores;
-}
-
-bool NaPaleta(const QColor &c, const QList<QColor> &paleta)
-{
-    return std::any_of(paleta.begin(), paleta.end(), [&](const QColor &p) { return p.rgb() == c.rgb(); });
-}
-
 // The two tiles of the sign-in form preview both themes on purpose.
 bool EPrevia(const QWidget *w)
 {
@@ -329,50 +299,8 @@ TEST_F(TelasTest, EachThemeKeepsToItsPaletteWithReadableLabelsAndButtons)
             // TAVRO_CAPTURAS=<folder> keeps what was checked, to be looked at.
             if (const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS"); !pasta.isEmpty())
                 imagem.save(QStringLiteral("%1/%2-%3.png").arg(pasta, Temas::Nome(tema), t.nome));
-            const QList<QWidget *> todos = QList<QWidget *>{t.janela} + t.janela->findChildren<QWidget *>();
-            for (QWidget *w : todos) {
-                if (!w->isVisibleTo(t.janela) && w != t.janela)
-                    continue;
-                // A dialog parented to the window is painted in its own picture, not this one.
-                if (w->window() != t.janela)
-                    continue;
-                if (EPrevia(w))
-                    continue;
-                for (const QString &cor : CoresDaFolha(w->styleSheet()))
-                    EXPECT_TRUE(NaPaleta(QColor::fromString(cor), paleta))
-                        << w->objectName().toStdString() << " usa " << cor.toStdString();
-                EXPECT_TRUE(NaPaleta(w->palette().color(QPalette::Highlight), paleta))
-                    << w->objectName().toStdString() << " realça com "
-                    << w->palette().color(QPalette::Highlight).name().toStdString();
-
-                QString texto;
-                if (auto *l = qobject_cast<QLabel *>(w); l && l->pixmap().isNull())
-                    texto = l->text();
-                else if (auto *b = qobject_cast<QAbstractButton *>(w))
-                    texto = b->text();
-                if (texto.trimmed().isEmpty() || !w->isEnabled())
-                    continue;
-                const QColor frente = w->palette().color(w->foregroundRole());
-                EXPECT_TRUE(NaPaleta(frente, paleta))
-                    << w->objectName().toStdString() << " escreve em " << frente.name().toStdString();
-                // The background is what most of the widget's pixels show (text is the minority).
-                QRect r = QRect(w->mapTo(t.janela, QPoint(0, 0)), w->size()).adjusted(3, 3, -3, -3);
-                if (auto *b = qobject_cast<QCheckBox *>(w); b)
-                    r.setLeft(r.left() + 24); // the tick box is not the background
-                if (auto *b = qobject_cast<QRadioButton *>(w); b)
-                    r.setLeft(r.left() + 22);
-                r &= imagem.rect();
-                std::vector<double> fundo;
-                for (int y = r.top(); y <= r.bottom(); ++y)
-                    for (int x = r.left(); x <= r.right(); ++x)
-                        fundo.push_back(Luminancia(QColor(imagem.pixel(x, y))));
-                if (fundo.empty())
-                    continue;
-                std::nth_element(fundo.begin(), fundo.begin() + fundo.size() / 2, fundo.end());
-                const double c = Contraste(Luminancia(frente), fundo[fundo.size() / 2]);
-                EXPECT_GE(c, 4.5) << w->objectName().toStdString() << " \"" << texto.toStdString() << "\" "
-                                  << frente.name().toStdString() << " contraste " << c;
-            }
+            const QStringList falhas = ContrasteTela::Falhas(t.janela, imagem, paleta, &EPrevia);
+            EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("\n")).toStdString();
         }
         delete sobre;
         sobre = nullptr;
