@@ -1,9 +1,9 @@
 #include "FrmInter.h"
 
 #include "Aparencia.h"
-#include "CarregaImagens.h"
 #include "Ausencia.h"
 #include "BotaoRet.h"
+#include "CarregaImagens.h"
 #include "Concessoes.h"
 #include "EmCurso.h"
 #include "EsperaChamada.h"
