@@ -1,6 +1,7 @@
 #include "MapaVTT.h"
 
 #include "CacheImagens.h"
+#include "Mensagem.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Trace.h"
@@ -30,6 +31,8 @@ void alertaMapa(TFrmVTT &f, const QString &texto)
     Uteis::Trace(QStringLiteral("TFrmVTT.Alerta (") + texto + QLatin1Char(')'));
     if (f.alerta)
         f.alerta(texto);
+    else if (Mensagem)
+        Mensagem->Alerta(texto);
 }
 
 // Board pixels to scene units.

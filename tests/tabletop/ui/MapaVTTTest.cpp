@@ -9,6 +9,9 @@
 #include "Stores.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QScrollBar>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
@@ -310,6 +313,82 @@ TEST_F(MapaVTTTest, NewObjectsOfEachLayerAndANewText)
     EXPECT_EQ(t->pos(), QPointF(15, 25));
     EXPECT_DOUBLE_EQ(t->boundingRect().width(), 700);
     EXPECT_EQ(objetos->chamadas.last(), QStringLiteral("Editar:3"));
+}
+
+}
+
+namespace {
+
+// A picture of a fixture scene as the master sees it (background, grid, fog with labels,
+// walls) and the same scene as a player sees it. A tool, not a test: TAVRO_CAPTURA=dir.
+TEST_F(MapaVTTTest, DISABLED_Captura)
+{
+    const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (destino.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(destino);
+    QImage chao(1400, 980, QImage::Format_RGB32);
+    {
+        QPainter p(&chao);
+        QLinearGradient g(0, 0, 1400, 980);
+        g.setColorAt(0, QColor(96, 120, 70));
+        g.setColorAt(1, QColor(150, 130, 90));
+        p.fillRect(chao.rect(), g);
+        p.setBrush(QColor(70, 70, 80));
+        p.drawRect(420, 280, 560, 420);
+        p.setBrush(QColor(60, 100, 160));
+        p.drawEllipse(1050, 100, 250, 180);
+    }
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    chao.save(&b, "PNG");
+    loja.arquivos[QStringLiteral("/chao.png")] = {200, png, -1, "image/png"};
+    cena(QStringLiteral("link=%1/chao.png\nWidth=1400\nHeigth=980\nLeft=35\nTop=35\nGrade=70\nCorR=255\nCorG=255\n"
+                        "CorB=255\nCorA=160\n")
+             .arg(loja.endereco()));
+    for (const bool mestre : {true, false}) {
+        Sessao().vMestre = mestre;
+        Sessao().vPDJ = !mestre;
+        EstadoQuadro() = TEstadoQuadro{};
+        form->resize(1366, 768);
+        form->show();
+        // The map alone: no loader stages, the board shown as the loader's end shows it.
+        form->TShow->stop();
+        form->Fundo()->show();
+        form->Pecas().GetMap(*form, QStringLiteral("Cena1"));
+        auto *fundo = static_cast<TFundoLadrilhos *>(form->Itens().Acha(QStringLiteral("ImgFundoLadrilhos")));
+        ASSERT_NE(fundo, nullptr);
+        ESPERA_QUE(fundo->Pronto(), 20000);
+        TEstadoQuadro &q = EstadoQuadro();
+        auto linha = [](TGradeCamada &g, const QStringList &l) {
+            const int r = g.Adiciona();
+            for (int c = 0; c < l.size(); ++c)
+                g.SetCelula(r, c, l[c]);
+        };
+        linha(q.GridNevoas, {"0", "8", "6", "6,5", "4,5", "0", "1", "1", "1", "0"});
+        linha(q.GridNevoas, {"1", "3", "3", "15,5", "1,5", "0", "2", "2", "1", "0"});
+        linha(q.GridNevoas, {"2", "3", "2", "1,5", "10,5", "0", "<b>x</b>", "1", "1", "1"});
+        linha(q.GridParedes, {"0", "0,2", "6", "14,5", "4,5", "0", "1"});
+        linha(q.GridParedes, {"1", "5", "0,2", "6,5", "10,5", "0", "1"});
+        for (int i = 0; i < 3; ++i)
+            MapaVTT::MontaNevoa(*form, i);
+        for (int i = 0; i < 2; ++i)
+            MapaVTT::MontaParede(*form, i);
+        QCoreApplication::processEvents();
+        // The whole map in view (the offscreen screen is small).
+        form->Vista()->setTransform(QTransform::fromScale(0.5, 0.5));
+        form->Vista()->horizontalScrollBar()->setValue(0);
+        form->Vista()->verticalScrollBar()->setValue(0);
+        form->Vista()->grab().save(
+            QStringLiteral("%1/mapa-%2.png").arg(destino, mestre ? QStringLiteral("mestre") : QStringLiteral("jogador")));
+        for (const QString &n : form->Itens().Nomes(QStringLiteral("LBFog")))
+            form->Itens().Remove(n);
+        for (const QString &n : form->Itens().Nomes(QStringLiteral("Nev")) + form->Itens().Nomes(QStringLiteral("Prd"))) {
+            delete form->Itens().Acha(n);
+            form->Itens().Remove(n);
+        }
+    }
 }
 
 }
