@@ -64,6 +64,8 @@ int TFundoLadrilhos::Cortes() { return cortesLadrilhos.loadRelaxed(); }
 void TFundoLadrilhos::SetNiveis(std::shared_ptr<const TNiveis> niveis)
 {
     m_niveis = std::move(niveis);
+    // What a driver of the program reads: the picture is on the board.
+    setData(2, Pronto() ? QStringLiteral("desenhado") : QString());
     update();
 }
 
@@ -71,6 +73,7 @@ void TFundoLadrilhos::SetImagem(const QImage &img, std::function<void()> pronto)
 {
     const int geracao = ++m_geracao;
     m_niveis.reset();
+    setData(2, QString());
     update();
     if (!scene())
         return;
@@ -141,6 +144,22 @@ void TFundoLadrilhos::paint(QPainter *p, const QStyleOptionGraphicsItem *op, QWi
     const qreal sx = m_tamanho.width() / l.tamanho.width(), sy = m_tamanho.height() / l.tamanho.height();
     m_nivelDesenhado = n;
     m_desenhados = Expostos(n, op->exposedRect);
+    const QTransform mundo = p->worldTransform();
+    // A tile pixel on a screen pixel (the level fits the zoom, no rotation): a plain blit
+    // in device coordinates, the raster engine's fastest path.
+    const bool direto = mundo.type() <= QTransform::TxScale && qAbs(mundo.m11() * sx - 1) < 1e-6
+        && qAbs(mundo.m22() * sy - 1) < 1e-6;
+    if (direto) {
+        p->save();
+        p->resetTransform();
+        for (const QPoint &t : std::as_const(m_desenhados)) {
+            const QImage &img = l.ladrilhos[t.y() * l.colunas + t.x()];
+            const QPointF canto = mundo.map(QPointF(t.x() * Lado * sx, t.y() * Lado * sy));
+            p->drawImage(QPoint(qRound(canto.x()), qRound(canto.y())), img);
+        }
+        p->restore();
+        return;
+    }
     p->setRenderHint(QPainter::SmoothPixmapTransform, zoom < 1);
     for (const QPoint &t : std::as_const(m_desenhados)) {
         const QImage &img = l.ladrilhos[t.y() * l.colunas + t.x()];
