@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <vector>
 
@@ -119,6 +120,38 @@ void mede(TFrmVTT &f, int quadros, const char *nome, int tokens = kTokens)
                 percentil(tempos, 0.99), 1000.0 * quadros / ms);
 }
 
+
+// Zooming: each frame one step of the zoom list (25 % to 400 % and back) around the view's
+// centre, and the whole repaint it causes.
+void medeZoom(TFrmVTT &f, int quadros)
+{
+    QGraphicsView *v = f.Vista();
+    const qreal passos[] = {0.25, 0.5, 0.75, 1, 1.5, 2, 2.5, 3, 3.5, 4};
+    const int n = int(std::size(passos));
+    const QPointF centro(5000, 5000);
+    std::vector<double> tempos;
+    tempos.reserve(size_t(quadros));
+    std::map<qreal, std::vector<double>> porZoom;
+    QElapsedTimer total;
+    total.start();
+    for (int i = 0; i < quadros; ++i) {
+        const int k = i % (2 * n - 2);
+        const qreal z = passos[k < n ? k : 2 * n - 2 - k];
+        QElapsedTimer t;
+        t.start();
+        v->setTransform(QTransform::fromScale(z, z));
+        v->centerOn(centro);
+        QApplication::processEvents();
+        tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+        porZoom[z].push_back(tempos.back());
+    }
+    for (const auto &[z, v] : porZoom)
+        std::printf("  zoom %.0f %%: p50 %.2f ms, p99 %.2f ms\n", z * 100, percentil(v, 0.5), percentil(v, 0.99));
+    const double ms = double(total.nsecsElapsed()) / 1e6;
+    std::printf("raster 10000x10000 map zoomed 25-400 %% step by step, %d frames: p50 %.2f ms, p99 %.2f ms, %.0f "
+                "frames/s\n",
+                quadros, percentil(tempos, 0.5), percentil(tempos, 0.99), 1000.0 * quadros / ms);
+}
 }
 
 int main(int argc, char **argv)
@@ -135,6 +168,18 @@ int main(int argc, char **argv)
     f.TShow->stop();
     f.PAguarde->hide();
     f.resize(1920, 1080);
+    // "zoom": only the zoom steps over the large map (for a profiler).
+    const bool soZoom = argc > 2 && QByteArray(argv[2]) == "zoom";
+    if (soZoom) {
+        montaMapa(f, 10000, 10000);
+        if (qEnvironmentVariableIsSet("SEM_GRADE") || qEnvironmentVariableIsSet("SEM_FUNDO"))
+            for (QGraphicsItem *i : f.Fundo()->childItems())
+                if ((dynamic_cast<TGradeVTT *>(i) && qEnvironmentVariableIsSet("SEM_GRADE"))
+                    || (dynamic_cast<TFundoLadrilhos *>(i) && qEnvironmentVariableIsSet("SEM_FUNDO")))
+                    i->hide();
+        medeZoom(f, quadros);
+        return 0;
+    }
     montaFixture(f);
     for (const bool gl : {false, true}) {
         if (f.UsaOpenGL(gl) != gl) {
@@ -153,6 +198,7 @@ int main(int argc, char **argv)
         const QByteArray nome = "raster 10000x10000 map at " + QByteArray::number(int(zoom * 100)) + " %";
         mede(f, quadros, nome.constData(), 0);
     }
+    medeZoom(f, quadros);
     f.Vista()->resetTransform();
 
     // A 4,096x4,096 picture from its arrival (the PNG bytes) to the first frame drawing it:

@@ -160,7 +160,9 @@ void TFundoLadrilhos::paint(QPainter *p, const QStyleOptionGraphicsItem *op, QWi
         p->restore();
         return;
     }
-    p->setRenderHint(QPainter::SmoothPixmapTransform, zoom < 1);
+    // Between two levels the nearer larger one is shrunk by at most half: nearest pixels
+    // keep that fast (a filtered scale of a full screen cost a zoom step 50-100 ms).
+    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QPoint &t : std::as_const(m_desenhados)) {
         const QImage &img = l.ladrilhos[t.y() * l.colunas + t.x()];
         p->drawImage(QRectF(t.x() * Lado * sx, t.y() * Lado * sy, img.width() * sx, img.height() * sy), img);
@@ -203,14 +205,55 @@ void TGradeVTT::paint(QPainter *p, const QStyleOptionGraphicsItem *op, QWidget *
     if (c0 > c1 || r0 > r1)
         return;
     m_pintados = (c1 - c0 + 1) * (r1 - r0 + 1);
-    QPen caneta(m_cor, 1);
-    caneta.setCosmetic(true);
-    p->setPen(caneta);
-    p->setRenderHint(QPainter::Antialiasing, false);
     // The right edges of the exposed columns and the bottom edges of the exposed rows,
     // each as one line over the exposed squares.
     const qreal topo = r0 * m_passo, base = (r1 + 1) * m_passo;
     const qreal esq = c0 * m_passo, dir = (c1 + 1) * m_passo;
+    const QTransform mundo = p->worldTransform();
+    if (mundo.type() <= QTransform::TxScale) {
+        // One screen pixel wide, written into one picture of the exposed screen area and
+        // blended once: a translucent cosmetic pen (or a thin rectangle per line) went
+        // through the painter's generic paths line by line, 35-70 ms a frame at 25 %.
+        const QRect area = mundo.mapRect(QRectF(esq, topo, dir - esq, base - topo)).toAlignedRect()
+                               .intersected(mundo.mapRect(a).toAlignedRect().adjusted(-1, -1, 1, 1));
+        if (area.isEmpty())
+            return;
+        if (m_buffer.width() < area.width() || m_buffer.height() < area.height())
+            m_buffer = QImage(area.size().expandedTo(m_buffer.size()), QImage::Format_ARGB32_Premultiplied);
+        const QRgb cor = qPremultiply(m_cor.rgba());
+        const int w = area.width(), h = area.height();
+        QVector<int> colunas;
+        for (int c = c0; c <= c1; ++c) {
+            const int x = int(std::floor(mundo.map(QPointF((c + 1) * m_passo, 0)).x())) - area.left();
+            if (x >= 0 && x < w)
+                colunas << x;
+        }
+        QVector<bool> linhaCheia(h, false);
+        for (int r = r0; r <= r1; ++r) {
+            const int y = int(std::floor(mundo.map(QPointF(0, (r + 1) * m_passo)).y())) - area.top();
+            if (y >= 0 && y < h)
+                linhaCheia[y] = true;
+        }
+        for (int y = 0; y < h; ++y) {
+            auto *linha = reinterpret_cast<QRgb *>(m_buffer.scanLine(y));
+            if (linhaCheia[y]) {
+                std::fill(linha, linha + w, cor);
+                continue;
+            }
+            std::fill(linha, linha + w, QRgb(0));
+            for (const int x : std::as_const(colunas))
+                linha[x] = cor;
+        }
+        p->save();
+        p->resetTransform();
+        p->drawImage(area.topLeft(), m_buffer, QRect(0, 0, w, h));
+        p->restore();
+        return;
+    }
+    QPen caneta(m_cor, 1);
+    caneta.setCosmetic(true);
+    p->setPen(caneta);
+    p->setRenderHint(QPainter::Antialiasing, false);
     QVector<QLineF> linhas;
     linhas.reserve((c1 - c0 + 1) + (r1 - r0 + 1));
     for (int c = c0; c <= c1; ++c)
