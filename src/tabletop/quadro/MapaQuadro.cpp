@@ -51,6 +51,16 @@ bool geometriaMapa(const TGradeCamada &g, int linha, float vGrade, const char *c
     return true;
 }
 
+// The shape (1 rectangle, 2 rounded; any other builds nothing) and the geometry of a row.
+bool formaMapa(const TGradeCamada &g, int linha, int colunaForma, float vGrade, const char *camada, TForma &f)
+{
+    f.forma = Uteis::InteiroOu(g.Celula(linha, colunaForma), 0);
+    if (f.forma != 1 && f.forma != 2)
+        return false;
+    f.valida = geometriaMapa(g, linha, vGrade, camada, f);
+    return f.valida;
+}
+
 constexpr quint32 PretoMapa = 0xFF000000u;
 constexpr quint32 VerdeMapa = 0xFF00FF00u;
 
@@ -116,12 +126,8 @@ TForma FormaNevoa(const TEstadoQuadro &q, int linha, bool mestre, bool pdj)
         f.autoVer = true;
         return f;
     }
-    f.forma = Uteis::InteiroOu(g.Celula(linha, ColNevoa::Forma), 0);
-    if (f.forma != 1 && f.forma != 2)
+    if (!formaMapa(g, linha, ColNevoa::Forma, q.vGrade, "Nev", f))
         return f;
-    if (!geometriaMapa(g, linha, q.vGrade, "Nev", f))
-        return f;
-    f.valida = true;
     f.nome = NomeQuadro::Nevoa(linha);
     f.tag = linha;
     const bool invisivel = g.Celula(linha, ColNevoa::Invisivel) == QLatin1String("1");
@@ -151,12 +157,8 @@ TForma FormaParede(const TEstadoQuadro &q, int linha, bool mestre, bool transmit
     const TGradeCamada &g = q.GridParedes;
     if (linha < 0 || linha >= g.Linhas())
         return f;
-    f.forma = Uteis::InteiroOu(g.Celula(linha, ColParede::Forma), 0);
-    if (f.forma != 1 && f.forma != 2)
+    if (!formaMapa(g, linha, ColParede::Forma, q.vGrade, "Prd", f))
         return f;
-    if (!geometriaMapa(g, linha, q.vGrade, "Prd", f))
-        return f;
-    f.valida = true;
     f.nome = NomeQuadro::Parede(linha);
     f.tag = linha;
     f.preenchimento = 0;

@@ -81,10 +81,6 @@ TEST(MapaGrade, OneColumnPerSquarePlacedAtTheOffsetMinusOne)
     EXPECT_EQ(Mapa::Grade(75, 105, 30, l0).linhas, 4);
 }
 
-struct LinhaMapa {
-    QStringList celulas;
-};
-
 void linhasMapa(TGradeCamada &g, const QList<QStringList> &linhas)
 {
     g.Limpa();

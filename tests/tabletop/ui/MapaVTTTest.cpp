@@ -46,6 +46,14 @@ public:
     }
 };
 
+// One layer row appended with its cells.
+void linhaMapaVTT(TGradeCamada &g, const QStringList &l)
+{
+    const int r = g.Adiciona();
+    for (int c = 0; c < l.size(); ++c)
+        g.SetCelula(r, c, l[c]);
+}
+
 QByteArray pngMapa(int l, int a)
 {
     QImage img(l, a, QImage::Format_RGB32);
@@ -224,11 +232,7 @@ TEST_F(MapaVTTTest, FogAndWallItemsOfMasterAndPlayerWithTheirHandlers)
 {
     TEstadoQuadro &q = EstadoQuadro();
     q.vGrade = 30;
-    auto linha = [](TGradeCamada &g, const QStringList &l) {
-        const int r = g.Adiciona();
-        for (int c = 0; c < l.size(); ++c)
-            g.SetCelula(r, c, l[c]);
-    };
+    const auto linha = linhaMapaVTT;
     linha(q.GridNevoas, {"0", "2", "2", "1", "1", "0", "<b>x</b>", "1", "1", "0"});
     linha(q.GridNevoas, {"1", "2", "2", "4", "1", "0", "1", "2", "1", "0"});
     linha(q.GridNevoas, {"2", "largo", "2", "4", "1", "0", "1", "1", "1", "0"});
@@ -361,11 +365,7 @@ TEST_F(MapaVTTTest, DISABLED_Captura)
         ASSERT_NE(fundo, nullptr);
         ESPERA_QUE(fundo->Pronto(), 20000);
         TEstadoQuadro &q = EstadoQuadro();
-        auto linha = [](TGradeCamada &g, const QStringList &l) {
-            const int r = g.Adiciona();
-            for (int c = 0; c < l.size(); ++c)
-                g.SetCelula(r, c, l[c]);
-        };
+        const auto linha = linhaMapaVTT;
         linha(q.GridNevoas, {"0", "8", "6", "6,5", "4,5", "0", "1", "1", "1", "0"});
         linha(q.GridNevoas, {"1", "3", "3", "15,5", "1,5", "0", "2", "2", "1", "0"});
         linha(q.GridNevoas, {"2", "3", "2", "1,5", "10,5", "0", "<b>x</b>", "1", "1", "1"});
