@@ -39,8 +39,13 @@ QString ErroTamanho(qint64 bytes)
 QImage DecodificaAgora(const QByteArray &dados, QString *erro)
 {
     const int lado = Limites().lado;
-    // Qt's own guard (256 MB) would refuse a map well inside our side limit.
-    QImageReader::setAllocationLimit(int((qint64(lado) * lado * 4) >> 20) + 1);
+    // Qt's own guard (256 MB) would refuse a map well inside the side limit; set once, for
+    // a picture of 16,384 pixels a side, before any thread decodes.
+    static const bool guarda = [] {
+        QImageReader::setAllocationLimit(1100);
+        return true;
+    }();
+    Q_UNUSED(guarda);
     QBuffer b;
     b.setData(dados);
     b.open(QIODevice::ReadOnly);
