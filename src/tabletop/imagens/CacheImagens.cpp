@@ -110,8 +110,12 @@ void TCacheImagens::Obtem(const QString &url, QObject *ctx, Imagens::TPronta pro
                 if (!verifica)
                     return;
                 eu->ImgRemoto(url, alvo.data(), [eu, alvo, url, pronta, local](const QDateTime &remoto) {
+                    // A newer picture that cannot be had leaves the copy on show, unannounced.
                     if (eu && alvo && remoto.isValid() && local < remoto)
-                        eu->baixa(url, alvo.data(), pronta);
+                        eu->baixa(url, alvo.data(), [pronta](const QImage &nova, const QString &) {
+                            if (!nova.isNull())
+                                pronta(nova, {});
+                        });
                 });
             },
             Qt::QueuedConnection);

@@ -182,6 +182,8 @@ TEST_F(CacheImagensTest, AStaleCopyShowsAtOnceAndIsReplacedAFreshOneStays)
         {"unreadable", {200, png, "image/png", "Last-Modified: ontem\r\n"}, false},
         {"refused", {404, "nada", "text/plain", "Last-Modified: Thu, 02 May 2030 12:00:00 GMT\r\n"}, false},
         {"timeout", {200, png, "image/png", "Last-Modified: Thu, 02 May 2030 12:00:00 GMT\r\n", -1}, false},
+        // Newer by its date, but the download is no picture: the copy stays, no second answer.
+        {"newer-broken", {200, "<html>", "text/html", "Last-Modified: Thu, 02 May 2030 12:00:00 GMT\r\n"}, false},
     };
     Imagens::Limites().tempoMs = 300;
     cache.testa = true;
@@ -209,8 +211,12 @@ TEST_F(CacheImagensTest, AStaleCopyShowsAtOnceAndIsReplacedAFreshOneStays)
             EXPECT_EQ(salva.pixelColor(0, 0), QColor(Qt::green));
         } else {
             QTest::qWait(50);
+            ESPERA_QUE(Imagens::Carregador().EmCurso() == 0, 10000);
             EXPECT_EQ(r.imagens.size(), 1);
-            EXPECT_EQ(servidor.pedidos.size(), 1);
+            EXPECT_EQ(servidor.pedidos.size(), QString::fromLatin1(c.nome).contains(QLatin1String("broken")) ? 2 : 1);
+            QImage mantida;
+            ASSERT_TRUE(cache.GetImg(mantida, url));
+            EXPECT_EQ(mantida.pixelColor(0, 0), QColor(Qt::blue));
         }
     }
 }
