@@ -139,6 +139,28 @@ QNetworkReply *TCarregador::pede(const QString &url, bool cabeca)
     return r;
 }
 
+namespace {
+
+// Why an answer is refused ("" when it is taken): the reply's own error, the loader's
+// (redirect, size), a time-out; then, for the acceptance check, status 200 with an image type.
+QString recusaImagem(QNetworkReply *r, bool exigeTipo)
+{
+    QString erro = r->property("tavroErro").toString();
+    if (erro.isEmpty() && r->error() != QNetworkReply::NoError)
+        erro = r->error() == QNetworkReply::OperationCanceledError || r->error() == QNetworkReply::TimeoutError
+            ? QStringLiteral("O servidor da imagem não respondeu a tempo")
+            : QStringLiteral("Não foi possível baixar a imagem: ") + r->errorString();
+    const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (erro.isEmpty()
+        && (status != 200
+            || (exigeTipo
+                && !r->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QLatin1String("image/")))))
+        erro = QStringLiteral("O endereço não responde com uma imagem");
+    return erro;
+}
+
+}
+
 void TCarregador::Baixa(const QString &url, QObject *ctx,
                         std::function<void(const QByteArray &, const QString &erro)> pronto)
 {
@@ -149,31 +171,32 @@ void TCarregador::Baixa(const QString &url, QObject *ctx,
             Qt::QueuedConnection);
         return;
     }
-    QNetworkReply *r = pede(url, false);
-    connect(r, &QNetworkReply::finished, this, [r, alvo, pronto] {
-        r->deleteLater();
+    // The hub's acceptance rule first: HEAD answered 200 with an image type.
+    QNetworkReply *h = pede(url, true);
+    connect(h, &QNetworkReply::finished, this, [this, h, alvo, url, pronto] {
+        h->deleteLater();
         if (!alvo)
             return;
-        QString erro = r->property("tavroErro").toString();
-        const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (erro.isEmpty() && r->error() != QNetworkReply::NoError)
-            erro = r->error() == QNetworkReply::OperationCanceledError || r->error() == QNetworkReply::TimeoutError
-                ? QStringLiteral("O servidor da imagem não respondeu a tempo")
-                : QStringLiteral("Não foi possível baixar a imagem: ") + r->errorString();
-        if (erro.isEmpty()
-            && (status != 200
-                || !r->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QLatin1String("image/"))))
-            erro = QStringLiteral("O endereço não responde com uma imagem");
-        if (!erro.isEmpty()) {
+        if (const QString erro = recusaImagem(h, true); !erro.isEmpty()) {
             pronto({}, erro);
             return;
         }
-        const QByteArray dados = r->readAll();
-        if (dados.size() > Limites().bytes) {
-            pronto({}, ErroTamanho(Limites().bytes));
-            return;
-        }
-        pronto(dados, {});
+        QNetworkReply *r = pede(url, false);
+        connect(r, &QNetworkReply::finished, this, [r, alvo, pronto] {
+            r->deleteLater();
+            if (!alvo)
+                return;
+            if (const QString erro = recusaImagem(r, false); !erro.isEmpty()) {
+                pronto({}, erro);
+                return;
+            }
+            const QByteArray dados = r->readAll();
+            if (dados.size() > Limites().bytes) {
+                pronto({}, ErroTamanho(Limites().bytes));
+                return;
+            }
+            pronto(dados, {});
+        });
     });
 }
 

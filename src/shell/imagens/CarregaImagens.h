@@ -56,7 +56,8 @@ public:
     TCarregador();
     ~TCarregador() override;
 
-    // GET with the acceptance rule (status 200, an image type), then decoding off thread.
+    // The acceptance rule (HEAD answered 200 with an image type), GET, then decoding off
+    // thread.
     void Carrega(const QString &url, QObject *ctx, TPronta pronta);
     // The undecoded bytes of an accepted answer ("" with the error when refused).
     void Baixa(const QString &url, QObject *ctx, std::function<void(const QByteArray &, const QString &erro)> pronto);

@@ -152,7 +152,7 @@ TEST_F(CacheImagensTest, AMissingCopyIsFetchedOnceSavedAndThenServedWithoutARequ
     ESPERA_IGUAL(r.imagens.size(), 1, 10000);
     EXPECT_EQ(r.imagens[0].size(), QSize(8, 8));
     ESPERA_QUE(QFile::exists(cache.Arquivo(url)) && cache.Gravando() == 0, 10000);
-    EXPECT_EQ(servidor.pedidos, QList<QByteArray>{"GET /mapa.png"});
+    EXPECT_EQ(servidor.pedidos, (QList<QByteArray>{"HEAD /mapa.png", "GET /mapa.png"}));
 
     // The copy, flag clear: no request at all, however old it is.
     copia(url, Qt::blue, QDateTime::currentDateTime().addYears(-3));
@@ -161,7 +161,7 @@ TEST_F(CacheImagensTest, AMissingCopyIsFetchedOnceSavedAndThenServedWithoutARequ
     ESPERA_IGUAL(r2.imagens.size(), 1, 10000);
     EXPECT_EQ(r2.imagens[0].pixelColor(0, 0), QColor(Qt::blue));
     QTest::qWait(100);
-    EXPECT_EQ(servidor.pedidos.size(), 1);
+    EXPECT_EQ(servidor.pedidos.size(), 2);
     EXPECT_TRUE(cache.GetImg(img, url));
 }
 
@@ -204,7 +204,8 @@ TEST_F(CacheImagensTest, AStaleCopyShowsAtOnceAndIsReplacedAFreshOneStays)
         if (c.velha) {
             ESPERA_IGUAL(r.imagens.size(), 2, 10000);
             EXPECT_EQ(r.imagens[1].pixelColor(0, 0), QColor(Qt::green));
-            EXPECT_EQ(servidor.pedidos.value(1), "GET " + caminho.toLatin1());
+            EXPECT_EQ(servidor.pedidos.mid(1),
+                      (QList<QByteArray>{"HEAD " + caminho.toLatin1(), "GET " + caminho.toLatin1()}));
             ESPERA_QUE(cache.Gravando() == 0, 10000);
             QImage salva;
             ASSERT_TRUE(cache.GetImg(salva, url));

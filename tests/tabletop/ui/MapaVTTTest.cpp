@@ -185,7 +185,7 @@ TEST_F(MapaVTTTest, GetMapLoadsTheBackgroundThroughTheCacheAndLaysTheGrid)
     ASSERT_NE(fundo, nullptr);
     ESPERA_QUE(fundo->Pronto(), 20000);
     EXPECT_EQ(fundo->Tamanho(), QSizeF(1400, 700));
-    EXPECT_EQ(loja.pedidos.size(), 1);
+    EXPECT_EQ(loja.pedidos.size(), 2);
     ESPERA_QUE(QFile::exists(CacheImagens().Arquivo(url)) && CacheImagens().Gravando() == 0, 20000);
     auto *grade = static_cast<TGradeVTT *>(form->Itens().Acha(QStringLiteral("Grid")));
     ASSERT_NE(grade, nullptr);
@@ -197,7 +197,7 @@ TEST_F(MapaVTTTest, GetMapLoadsTheBackgroundThroughTheCacheAndLaysTheGrid)
     // A second load of the scene takes the copy: no request, the same items.
     form->Pecas().GetMap(*form, QStringLiteral("Cena1"));
     ESPERA_QUE(fundo->Pronto(), 20000);
-    EXPECT_EQ(loja.pedidos.size(), 1);
+    EXPECT_EQ(loja.pedidos.size(), 2);
     EXPECT_EQ(form->Itens().Acha(QStringLiteral("Grid")), grade);
     EXPECT_EQ(grade->Colunas(), 20);
 }
