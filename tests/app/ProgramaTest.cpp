@@ -65,6 +65,8 @@
 #include "PonteAcoes.h"
 #include "QuadroPaginas.h"
 #include "PecasQuadro.h"
+#include "MapaVTT.h"
+#include "LigarTabuleiro.h"
 #include "RegrasCampanha.h"
 #include "RolaAtaque.h"
 #include "RolaMagia.h"
@@ -567,6 +569,20 @@ TEST(ProgramaTest, StartUpSetsEveryHookButTheWaitingOnes)
         EXPECT_TRUE(fantasmas.isEmpty()) << "listed hooks no table has:\n  "
                                          << fantasmas.join(QStringLiteral("\n  ")).toStdString();
     }
+}
+
+// The board's map parts are the real ones from the start-up; the handlers of the parts
+// still to come (editor, input, scene images) wait behind their stand-in.
+TEST(ProgramaTest, TheBoardFormDrawsItsMapWithTheRealParts)
+{
+    Sessao() = TSessao{};
+    Programa::Ligar();
+    TFrmVTT *f = TabuleiroUi::Formulario();
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(dynamic_cast<TPecasMapa *>(&f->Pecas()), nullptr);
+    EXPECT_NE(dynamic_cast<TObjetosPendentes *>(&MapaVTT::Objetos()), nullptr);
+    TabuleiroUi::Destruir();
+    Programa::Destruir();
 }
 
 // The program itself starts with the first window alone and makes the other forms once it

@@ -8,12 +8,18 @@
 #include "Copia.h"
 #include "ServerHarness.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -1210,6 +1216,8 @@ TEST_F(NoiteDeJogo, AMestraAbreOTabuleiroVirtual)
         return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool() && !Guardado(sql).empty();
     })) << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
     EXPECT_FALSE(m.Le(QStringLiteral("FrmVTT/lblStatus")).contains(QStringLiteral("Não foi possível")));
+    // The shipped scene has no picture yet: the board says so once.
+    EXPECT_TRUE(Ciente(m, QStringLiteral("Defina um link de uma imagem")));
     EXPECT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmVTT/BoxClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/BoxTop02")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/BoxTop21")));
@@ -1218,6 +1226,114 @@ TEST_F(NoiteDeJogo, AMestraAbreOTabuleiroVirtual)
     EXPECT_NE(cena.find("[Cena1]"), std::string::npos) << cena.substr(0, 300);
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}
+
+// A picture store of the group's on loopback, answering in its own thread (the test's
+// thread waits on the copies): GET and HEAD of one PNG, counted.
+class LojaMapaNoite {
+public:
+    LojaMapaNoite()
+    {
+        QImage img(1400, 700, QImage::Format_RGB32);
+        img.fill(QColor(96, 120, 70));
+        QPainter(&img).fillRect(420, 140, 560, 420, QColor(70, 70, 80));
+        QBuffer b(&m_png);
+        b.open(QIODevice::WriteOnly);
+        img.save(&b, "PNG");
+        m_thread.start();
+        m_servidor = new QTcpServer;
+        m_servidor->moveToThread(&m_thread);
+        QMetaObject::invokeMethod(
+            m_servidor,
+            [this] {
+                m_servidor->listen(QHostAddress::LocalHost, 0);
+                QObject::connect(m_servidor, &QTcpServer::newConnection, m_servidor, [this] { atende(); });
+                m_porta = m_servidor->serverPort();
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~LojaMapaNoite()
+    {
+        QMetaObject::invokeMethod(m_servidor, [this] { delete m_servidor; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/mapa.png").arg(m_porta); }
+    int gets() const { return m_gets.loadRelaxed(); }
+
+private:
+    void atende()
+    {
+        while (QTcpSocket *s = m_servidor->nextPendingConnection()) {
+            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                const QByteArray pedido = s->peek(8192);
+                if (!pedido.contains("\r\n\r\n"))
+                    return;
+                s->readAll();
+                const bool cabeca = pedido.startsWith("HEAD");
+                const bool achou = pedido.contains(" /mapa.png ");
+                if (achou && !cabeca)
+                    m_gets.fetchAndAddRelaxed(1);
+                const QByteArray corpo = achou ? m_png : QByteArray("nada");
+                s->write("HTTP/1.1 " + QByteArray(achou ? "200 OK" : "404 Not Found")
+                         + "\r\nContent-Type: " + (achou ? "image/png" : "text/plain") + "\r\nContent-Length: "
+                         + QByteArray::number(corpo.size())
+                         + "\r\nLast-Modified: Mon, 01 Jan 2024 00:00:00 GMT\r\nConnection: close\r\n\r\n"
+                         + (cabeca ? QByteArray() : corpo));
+                s->disconnectFromHost();
+            });
+        }
+    }
+    QThread m_thread;
+    QTcpServer *m_servidor = nullptr;
+    QByteArray m_png;
+    int m_porta = 0;
+    QAtomicInt m_gets;
+};
+
+// The master set a picture from the group's web store for the first scene: the board shows
+// it in tiles under the grid, downloaded once; the next opening takes the cached copy.
+TEST_F(NoiteDeJogo, AMestraVeOMapaDaCenaSobAGrade)
+{
+    Copia &m = *mestre;
+    LojaMapaNoite loja;
+    const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    std::string cena = Guardado("SELECT ifnull(VTT, '')" + onde);
+    const size_t secao = cena.find("[Cena1]");
+    ASSERT_NE(secao, std::string::npos) << cena.substr(0, 300);
+    const size_t fim = cena.find('\n', secao);
+    ASSERT_NE(fim, std::string::npos);
+    // The scene's picture as the configuration stores it (the master's settings panel),
+    // in the document's own line ends.
+    const std::string quebra = cena.compare(fim - 1, 1, "\r") == 0 ? "\r\n" : "\n";
+    cena.insert(fim + 1, "link=" + loja.url().toStdString() + quebra);
+    std::string escapada;
+    for (const char c : cena)
+        escapada += c == '\'' ? std::string("''") : std::string(1, c);
+    const std::string id = Guardado("SELECT ID" + onde);
+    servidor->sql("UPDATE campanha.campanha SET VTT = '" + escapada + "' WHERE ID = " + id);
+
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI"), {}, kInstante));
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
+        QJsonArray pecas;
+        EXPECT_TRUE(AteQue(m, [&] {
+            pecas = m.Descreve(QStringLiteral("FrmVTT/VistaVTT")).value("pecas").toArray();
+            return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool()
+                && pecas.contains(QStringLiteral("ImgFundoLadrilhos=desenhado"));
+        })) << QJsonDocument(pecas).toJson().toStdString();
+        EXPECT_TRUE(pecas.contains(QStringLiteral("Grid")));
+        EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+        // Downloaded the first time only.
+        EXPECT_EQ(loja.gets(), 1);
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+    }
+    // The stored scene keeps its picture.
+    EXPECT_NE(Guardado("SELECT ifnull(VTT, '')" + onde).find("link=" + loja.url().toStdString()), std::string::npos);
 }
 
 TEST_F(NoiteDeJogo, KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)

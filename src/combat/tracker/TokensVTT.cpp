@@ -63,13 +63,15 @@ bool TTokensVTT::SetCampo(int T, int coluna, const QString &valor)
 
 int TTokensVTT::GetToken(const QString &tpini, const QString &grd) const
 {
-    if (!tpini.isEmpty())
-        for (int t = Tamanho() - 1; t >= 0; --t)
-            if (m_linhas[t][ColToken::TPINI] == tpini)
-                return t;
+    // A GRID match wins over a TPINI one: the board's messages carry both keys and the
+    // grid key names the token exactly.
     if (!grd.isEmpty())
         for (int t = Tamanho() - 1; t >= 0; --t)
             if (m_linhas[t][ColToken::GRID] == grd)
+                return t;
+    if (!tpini.isEmpty())
+        for (int t = Tamanho() - 1; t >= 0; --t)
+            if (m_linhas[t][ColToken::TPINI] == tpini)
                 return t;
     return -1;
 }

@@ -45,7 +45,7 @@ public:
     int CriaToken(const TNovoToken &n, int T = -1);
     // One column of token T; false (nothing written) when T or the column is out of range.
     bool SetCampo(int T, int coluna, const QString &valor);
-    // The last token whose TPINI is tpini, else the last whose GRID is grd; -1 for none.
+    // The last token whose GRID is grd, else the last whose TPINI is tpini; -1 for none.
     int GetToken(const QString &tpini, const QString &grd) const;
     // Inserts or updates token T's row for the current campaign; false when T is no token
     // or the server refused it.

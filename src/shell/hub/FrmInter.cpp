@@ -3,6 +3,7 @@
 #include "Aparencia.h"
 #include "Ausencia.h"
 #include "BotaoRet.h"
+#include "CarregaImagens.h"
 #include "Concessoes.h"
 #include "EmCurso.h"
 #include "EsperaChamada.h"
@@ -590,8 +591,8 @@ QNetworkReply *Pedir(QNetworkAccessManager &nam, const QString &verbo, const QUr
 bool TFrmInter::VerificarImagem(const QString &URL)
 {
     const QString url = URL.trimmed();
-    const QString minusculo = url.toLower();
-    if (url.isEmpty() || !minusculo.contains(QLatin1String("http")) || !minusculo.contains(QLatin1Char('/')))
+    // The loader's rule: http or https with a host ("file:///http/x" is no web address).
+    if (!Imagens::EnderecoAceito(url))
         return false;
     QNetworkAccessManager nam;
     // A host that never answers must not hold the hub forever.

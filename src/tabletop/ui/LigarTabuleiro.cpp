@@ -9,6 +9,7 @@
 #include "FrmVTT.h"
 #include "GuiaPersonagem.h"
 #include "Janelas.h"
+#include "MapaVTT.h"
 #include "Listas.h"
 #include "QuadroCanais.h"
 #include "Sessao.h"
@@ -110,7 +111,7 @@ void reiniciaRetorno(QTimer *t, int intervalo)
 TFrmVTT *Formulario()
 {
     if (!FrmVTT) {
-        FrmVTT = new TFrmVTT(std::make_unique<TPecasPendentes>());
+        FrmVTT = new TFrmVTT(std::make_unique<TPecasMapa>());
         canalMestreVTT() = std::make_unique<TQuadroCanalVTT>(*FrmVTT);
         canalJogadorVTT() = std::make_unique<TQuadroJogadorVTT>(*FrmVTT);
     }

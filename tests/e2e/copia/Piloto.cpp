@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -256,6 +259,18 @@ QJsonObject Descrever(QWidget *w)
         for (int i = 0; i < t->count(); ++i)
             abas.append(t->tabText(i));
         r.insert("abas", abas);
+    }
+    // A board's pieces by their names, a piece's state after "=" where it keeps one.
+    if (auto *v = qobject_cast<QGraphicsView *>(w); v && v->scene()) {
+        QJsonArray pecas;
+        for (QGraphicsItem *i : v->scene()->items()) {
+            const QString nome = i->data(0).toString();
+            if (nome.isEmpty() || !i->isVisible())
+                continue;
+            const QString estado = i->data(2).toString();
+            pecas.append(estado.isEmpty() ? nome : nome + QLatin1Char('=') + estado);
+        }
+        r.insert("pecas", pecas);
     }
     const QRect g(w->mapTo(w->window(), QPoint(0, 0)), w->size());
     r.insert("geometria", QJsonArray{g.x(), g.y(), g.width(), g.height()});

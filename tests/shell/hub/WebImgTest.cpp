@@ -32,6 +32,9 @@ TEST(WebImg, OnlyAnImageAnsweringHeadWith200IsLoaded)
     for (const QString &u : {base + QStringLiteral("/pagina"), base + QStringLiteral("/nada.png"), QStringLiteral("a.png"),
                              QString()})
         EXPECT_FALSE(TFrmInter::WebImg(&outra, u)) << u.toStdString();
+    // Not a web address, though it holds "http" and "/": refused before any request.
+    EXPECT_FALSE(TFrmInter::VerificarImagem(QStringLiteral("file:///http/x")));
+    EXPECT_FALSE(TFrmInter::VerificarImagem(QStringLiteral("ftp://127.0.0.1/http/a.png")));
     EXPECT_TRUE(outra.pixmap().isNull());
     // A host that cannot be reached is the caller's failure to handle.
     loja.close();

@@ -1,0 +1,243 @@
+#include "CarregaImagens.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThreadPool>
+#include <QTimeZone>
+#include <QUrl>
+
+namespace Imagens {
+
+bool EnderecoAceito(const QString &url)
+{
+    const QUrl u(url.trimmed(), QUrl::StrictMode);
+    const QString esquema = u.scheme().toLower();
+    return u.isValid() && (esquema == QLatin1String("http") || esquema == QLatin1String("https"))
+        && !u.host().isEmpty();
+}
+
+TLimites &Limites()
+{
+    static TLimites l;
+    return l;
+}
+
+QString ErroLado(int lado)
+{
+    return QStringLiteral("A imagem passa de %1 pixels de lado e não foi carregada").arg(lado);
+}
+
+QString ErroTamanho(qint64 bytes)
+{
+    return QStringLiteral("A imagem passa de %1 MB e não foi carregada").arg(bytes / (1024 * 1024));
+}
+
+QImage DecodificaAgora(const QByteArray &dados, QString *erro)
+{
+    const int lado = Limites().lado;
+    // Qt's own guard (256 MB) would refuse a map well inside the side limit; set once, for
+    // a picture of 16,384 pixels a side, before any thread decodes.
+    static const bool guarda = [] {
+        QImageReader::setAllocationLimit(1100);
+        return true;
+    }();
+    Q_UNUSED(guarda);
+    QBuffer b;
+    b.setData(dados);
+    b.open(QIODevice::ReadOnly);
+    QImageReader r(&b);
+    const QSize s = r.size();
+    if (s.isValid() && (s.width() > lado || s.height() > lado)) {
+        if (erro)
+            *erro = ErroLado(lado);
+        return {};
+    }
+    QImage img = r.read();
+    if (img.isNull()) {
+        if (erro)
+            *erro = QStringLiteral("O endereço não trouxe uma imagem que se possa ler");
+        return {};
+    }
+    if (img.width() > lado || img.height() > lado) {
+        if (erro)
+            *erro = ErroLado(lado);
+        return {};
+    }
+    // The format the board draws without converting on every frame.
+    return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+void Decodifica(const QByteArray &dados, QObject *ctx, TPronta pronta)
+{
+    QPointer<QObject> alvo(ctx);
+    QThreadPool::globalInstance()->start([dados, alvo, pronta = std::move(pronta)] {
+        QString erro;
+        QImage img = DecodificaAgora(dados, &erro);
+        if (!alvo)
+            return;
+        QMetaObject::invokeMethod(
+            alvo.data(),
+            [alvo, pronta, img = std::move(img), erro] {
+                if (alvo)
+                    pronta(img, erro);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QDateTime DataHttp(const QByteArray &cabecalho)
+{
+    // The three forms HTTP allows, read with English names whatever the user's locale.
+    const QString t = QString::fromLatin1(cabecalho).simplified();
+    const QLocale c = QLocale::c();
+    for (const char *f : {"ddd, dd MMM yyyy HH:mm:ss 'GMT'", "dddd, dd-MMM-yy HH:mm:ss 'GMT'", "ddd MMM d HH:mm:ss yyyy"}) {
+        QDateTime d = c.toDateTime(t, QString::fromLatin1(f));
+        if (d.isValid()) {
+            if (d.date().year() < 1970 && QLatin1String(f).contains(QLatin1String("-yy ")))
+                d = d.addYears(100);
+            return QDateTime(d.date(), d.time(), Qt::UTC);
+        }
+    }
+    return {};
+}
+
+TCarregador::TCarregador() : m_nam(new QNetworkAccessManager(this)) {}
+
+TCarregador::~TCarregador() = default;
+
+QNetworkReply *TCarregador::pede(const QString &url, bool cabeca)
+{
+    QNetworkRequest req(QUrl(url.trimmed()));
+    // Redirects are checked one by one: never to a scheme other than http(s).
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    req.setTransferTimeout(Limites().tempoMs);
+    QNetworkReply *r = cabeca ? m_nam->head(req) : m_nam->get(req);
+    ++m_emCurso;
+    connect(r, &QNetworkReply::redirected, r, [r](const QUrl &destino) {
+        if (EnderecoAceito(destino.toString())) {
+            emit r->redirectAllowed();
+        } else {
+            r->setProperty("tavroErro", QStringLiteral("O endereço redirecionou para fora de http/https"));
+            r->abort();
+        }
+    });
+    const qint64 limite = Limites().bytes;
+    auto grande = [r, limite] {
+        const qint64 anunciado = r->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (anunciado > limite || r->bytesAvailable() > limite) {
+            r->setProperty("tavroErro", ErroTamanho(limite));
+            r->abort();
+        }
+    };
+    connect(r, &QNetworkReply::metaDataChanged, r, grande);
+    connect(r, &QNetworkReply::readyRead, r, grande);
+    connect(r, &QNetworkReply::finished, this, [this] { --m_emCurso; });
+    return r;
+}
+
+namespace {
+
+// Why an answer is refused ("" when it is taken): the reply's own error, the loader's
+// (redirect, size), a time-out; then, for the acceptance check, status 200 with an image type.
+QString recusaImagem(QNetworkReply *r, bool exigeTipo)
+{
+    QString erro = r->property("tavroErro").toString();
+    if (erro.isEmpty() && r->error() != QNetworkReply::NoError)
+        erro = r->error() == QNetworkReply::OperationCanceledError || r->error() == QNetworkReply::TimeoutError
+            ? QStringLiteral("O servidor da imagem não respondeu a tempo")
+            : QStringLiteral("Não foi possível baixar a imagem: ") + r->errorString();
+    const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (erro.isEmpty()
+        && (status != 200
+            || (exigeTipo
+                && !r->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QLatin1String("image/")))))
+        erro = QStringLiteral("O endereço não responde com uma imagem");
+    return erro;
+}
+
+}
+
+void TCarregador::Baixa(const QString &url, QObject *ctx,
+                        std::function<void(const QByteArray &, const QString &erro)> pronto)
+{
+    QPointer<QObject> alvo(ctx);
+    if (!EnderecoAceito(url)) {
+        QMetaObject::invokeMethod(
+            ctx, [alvo, pronto] { if (alvo) pronto({}, QStringLiteral("O Link não é um URL válido")); },
+            Qt::QueuedConnection);
+        return;
+    }
+    // The hub's acceptance rule first: HEAD answered 200 with an image type.
+    QNetworkReply *h = pede(url, true);
+    connect(h, &QNetworkReply::finished, this, [this, h, alvo, url, pronto] {
+        h->deleteLater();
+        if (!alvo)
+            return;
+        if (const QString erro = recusaImagem(h, true); !erro.isEmpty()) {
+            pronto({}, erro);
+            return;
+        }
+        QNetworkReply *r = pede(url, false);
+        connect(r, &QNetworkReply::finished, this, [r, alvo, pronto] {
+            r->deleteLater();
+            if (!alvo)
+                return;
+            if (const QString erro = recusaImagem(r, false); !erro.isEmpty()) {
+                pronto({}, erro);
+                return;
+            }
+            const QByteArray dados = r->readAll();
+            if (dados.size() > Limites().bytes) {
+                pronto({}, ErroTamanho(Limites().bytes));
+                return;
+            }
+            pronto(dados, {});
+        });
+    });
+}
+
+void TCarregador::Carrega(const QString &url, QObject *ctx, TPronta pronta)
+{
+    QPointer<QObject> alvo(ctx);
+    Baixa(url, ctx, [alvo, pronta](const QByteArray &dados, const QString &erro) {
+        if (!alvo)
+            return;
+        if (!erro.isEmpty())
+            pronta({}, erro);
+        else
+            Decodifica(dados, alvo.data(), pronta);
+    });
+}
+
+void TCarregador::DataRemota(const QString &url, QObject *ctx, TData pronta)
+{
+    QPointer<QObject> alvo(ctx);
+    if (!EnderecoAceito(url)) {
+        QMetaObject::invokeMethod(ctx, [alvo, pronta] { if (alvo) pronta({}); }, Qt::QueuedConnection);
+        return;
+    }
+    QNetworkReply *r = pede(url, true);
+    connect(r, &QNetworkReply::finished, this, [r, alvo, pronta] {
+        r->deleteLater();
+        if (!alvo)
+            return;
+        // A refusal, a time-out or no header: the copy counts as fresh.
+        if (r->error() != QNetworkReply::NoError || !r->property("tavroErro").toString().isEmpty()) {
+            pronta({});
+            return;
+        }
+        pronta(DataHttp(r->rawHeader("Last-Modified")));
+    });
+}
+
+TCarregador &Carregador()
+{
+    static TCarregador *c = new TCarregador;
+    return *c;
+}
+
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The program's one picture loader. Every fetch is asynchronous: the answer comes back on
+// the context object's thread through a callback, and decoding runs on the thread pool,
+// so no picture ever holds the interface.
+//
+//   Imagens::Carregador().Carrega(url, this, [this](const QImage &img, const QString &erro) {
+//       if (img.isNull()) mostraErro(erro); else usa(img);
+//   });
+//
+// Only http and https addresses with a host are fetched; a redirect must stay on them.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+namespace Imagens {
+
+// http or https with a host; blanks around the address allowed.
+bool EnderecoAceito(const QString &url);
+
+// What a fetch may cost. The time-out is per stage (to connect, between answer bytes).
+struct TLimites {
+    int tempoMs = 2000;
+    qint64 bytes = 64ll * 1024 * 1024;
+    int lado = 16384;
+};
+TLimites &Limites();
+
+// The messages of a refused picture (shown to the user as they are).
+QString ErroLado(int lado);
+QString ErroTamanho(qint64 bytes);
+
+using TPronta = std::function<void(const QImage &img, const QString &erro)>;
+using TData = std::function<void(const QDateTime &data)>;
+
+// Decodes on the thread pool and answers on ctx's thread (nothing when ctx is gone). A
+// picture with a side above the limit is refused before its pixels are allocated.
+void Decodifica(const QByteArray &dados, QObject *ctx, TPronta pronta);
+// The same, synchronously (what the pool runs).
+QImage DecodificaAgora(const QByteArray &dados, QString *erro);
+
+// The server's "Last-Modified" read as an HTTP date, whatever the locale; invalid when it
+// cannot be read.
+QDateTime DataHttp(const QByteArray &cabecalho);
+
+class TCarregador : public QObject {
+public:
+    TCarregador();
+    ~TCarregador() override;
+
+    // The acceptance rule (HEAD answered 200 with an image type), GET, then decoding off
+    // thread.
+    void Carrega(const QString &url, QObject *ctx, TPronta pronta);
+    // The undecoded bytes of an accepted answer ("" with the error when refused).
+    void Baixa(const QString &url, QObject *ctx, std::function<void(const QByteArray &, const QString &erro)> pronto);
+    // HEAD: the server's modification date, invalid on any failure or without the header.
+    void DataRemota(const QString &url, QObject *ctx, TData pronta);
+    // Fetches in flight (tests wait on it).
+    int EmCurso() const { return m_emCurso; }
+
+private:
+    QNetworkReply *pede(const QString &url, bool cabeca);
+    QNetworkAccessManager *m_nam;
+    int m_emCurso = 0;
+};
+
+// The program's loader, made on first use on the interface thread.
+TCarregador &Carregador();
+
+}
