@@ -4,7 +4,6 @@
 #include "Consulta.h"
 #include "Conexao.h"
 #include "ServerCall.h"
-#include "TabelasRegras.h"
 #include "Texto.h"
 
 #include <QJsonArray>
@@ -178,6 +177,39 @@ const QVector<TCategoria> &Categorias()
     return c;
 }
 
+Descricoes::TFiltroItem FiltroCategoria(int i)
+{
+    using Descricoes::TComparacao;
+    const QString cls = QStringLiteral("CLASSIFICACAO");
+    auto igual = [&](const char *valor) {
+        return Descricoes::TFiltroItem().E(TComparacao::Texto(cls, TComparacao::Igual, QString::fromUtf8(valor)));
+    };
+    switch (i) {
+    case 1:
+        return Descricoes::TFiltroItem().Ou({TComparacao::Texto(cls, TComparacao::Como, QStringLiteral("Armadura %")),
+                                             TComparacao::Texto(cls, TComparacao::Igual, QStringLiteral("Escudo"))});
+    case 3: return igual("Veneno");
+    case 4: return igual("Munição");
+    case 5: return igual("Transporte");
+    case 6: return igual("Montaria");
+    case 7: return igual("Serviço");
+    case 8: return igual("Comida");
+    case 9: return igual("Componente");
+    case 10: return igual("Bens de Troca");
+    case 11:
+        return Descricoes::TFiltroItem().Ou({TComparacao::Texto(cls, TComparacao::Como, QStringLiteral("%Mágic%")),
+                                             TComparacao::Inteiro(QStringLiteral("MAGICO"), TComparacao::Maior, 0)
+                                                 .Coalescido(0)});
+    case 12:
+        return Descricoes::TFiltroItem().E(
+            TComparacao::Inteiro(QStringLiteral("MUNDANO"), TComparacao::Igual, 1).Coalescido(0));
+    case 13: return igual("Alquímico");
+    case 14:
+        return Descricoes::TFiltroItem().E(TComparacao::Texto(QStringLiteral("ITEM"), TComparacao::Como, QStringLiteral("%*%")));
+    default: return {};
+    }
+}
+
 bool CompraNaLoja(const QString &compra, bool mestre, bool pdm)
 {
     return (compra == QLatin1String("Loja") || compra == QLatin1String("LojaSOP")) && !mestre && !pdm;
@@ -265,19 +297,6 @@ TMudanca Mudanca(QChar letra, const QString &cargaAtual)
     case 'T': return {QString(), n, false};
     default: return {QString(), cargaAtual, false};
     }
-}
-
-TDependenciasOperacao DependenciasPadrao(const QString &usuario, const QString &personagem, qint64 idCmp)
-{
-    TDependenciasOperacao d;
-    d.catalogo = &CatalogoItens::Padrao();
-    d.idPorNome = [](const QString &nome) { return Uteis::ItemLookup(QString(), QStringLiteral("ITEM"), nome); };
-    d.grava = [](TLinhaItem &l) { return LinhaItem::Grava(l); };
-    d.servidor = &ServidorOperacoes();
-    d.registra = [usuario, personagem, idCmp](const QString &texto) {
-        Uteis::LogCampaign(QString::number(idCmp), usuario, personagem, texto);
-    };
-    return d;
 }
 
 namespace {

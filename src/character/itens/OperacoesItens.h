@@ -10,6 +10,7 @@
 //   TResultadoOperacao r = OperacoesItens::Aplica(p, deps);
 //   if (!r.mensagem.isEmpty()) ...           // alert, error or confirmation to show
 
+#include "AberturaDescricao.h"
 #include "LinhaItem.h"
 
 #include <QString>
@@ -67,6 +68,8 @@ struct TCategoria {
     QString botao, rotulo, tipo, filtro;
 };
 const QVector<TCategoria> &Categorias();
+// The picker's condition of category i, built in code: its SQL is the filtro above.
+Descricoes::TFiltroItem FiltroCategoria(int i);
 
 // "Comprar Item" opens the city's shop: the campaign buys only there and the user is
 // neither its master nor playing a non-player character.
@@ -138,8 +141,6 @@ struct TDependenciasOperacao {
     // A line of the campaign's log in the player's name.
     std::function<void(const QString &texto)> registra;
 };
-// The facade's: the rules database, LinhaItem::Grava, the server, Uteis::LogCampaign.
-TDependenciasOperacao DependenciasPadrao(const QString &usuario, const QString &personagem, qint64 idCmp);
 
 struct TResultadoOperacao {
     enum Tipo { Nenhuma, Alerta, Erro, Confirmacao };

@@ -194,6 +194,10 @@ TEST(OperacoesItens, CategoriesAndTheShopRule)
     EXPECT_TRUE(c.first().filtro.isEmpty());
     EXPECT_EQ(c.at(4).filtro, " and CLASSIFICACAO = 'Munição'");
     EXPECT_EQ(c.last().filtro, " and Item like '%*%'");
+    // The picker's condition is built in code and reads as the table says.
+    for (int i = 0; i < c.size(); ++i)
+        EXPECT_EQ(OperacoesItens::FiltroCategoria(i).Sql().toLower().toStdString(),
+                  c.at(i).filtro.toLower().replace(" )", ")").toStdString());
     for (const auto &[compra, mestre, pdm, loja] : std::vector<std::tuple<const char *, bool, bool, bool>>{
              {"Loja", false, false, true}, {"LojaSOP", false, false, true}, {"Loja", true, false, false},
              {"Loja", false, true, false}, {"", false, false, false}, {"Livre", false, false, false}})
