@@ -118,6 +118,8 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
     QFont f = LbNmItm->font();
     f.setBold(true);
     LbNmItm->setFont(f);
+    // Long titles are cut rather than widening a narrow page.
+    LbNmItm->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LbItmIdent = new QLabel(LayOperacao);
     LbItmIdent->setObjectName(QStringLiteral("LbItmIdent"));
     titulo->addWidget(LbNmItm);
@@ -137,7 +139,9 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
     auto *botoes = new QHBoxLayout;
     CmbITMTp = new QComboBox(LayOperacao);
     CmbITMTp->setObjectName(QStringLiteral("CmbITMTp"));
-    CmbITMTp->setMinimumWidth(230);
+    CmbITMTp->setMinimumWidth(150);
+    CmbITMTp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CmbITMTp->setMinimumContentsLength(16);
     PreencheOperacao(CmbITMTp, OperacoesItens::ListaDesenhada(), false);
     botoes->addWidget(CmbITMTp);
     BtnAddITM = BotaoOperacao("BtnAddITM", QStringLiteral("Comprar"), QStringLiteral("Comprar Item"), LayOperacao);
@@ -150,7 +154,7 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
     BtnDelITM = BotaoOperacao("BtnDelITM", QStringLiteral("Excluir"), QStringLiteral("Excluir o item escolhido"),
                               LayOperacao);
     BtnSetITM = BotaoOperacao("BtnSetITM", QStringLiteral("Aplicar"), QStringLiteral("Aplicar a operação"), LayOperacao);
-    for (QToolButton *b : {BtnAddITM, BtnAddAdq, BtnITMREC, BtnInfCrg, BtnInfItm})
+    for (QToolButton *b : {BtnAddITM, BtnAddAdq, BtnITMREC})
         botoes->addWidget(b);
     botoes->addStretch(1);
     botoes->addWidget(BtnDelITM);
@@ -166,6 +170,8 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
     LbITMREC->setBuddy(EdtItem);
     CmbItens = new QComboBox(LayOperacao);
     CmbItens->setObjectName(QStringLiteral("CmbItens"));
+    CmbItens->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CmbItens->setMinimumContentsLength(12);
     CmbItens->hide();
     LbITMQDT = new QLabel(QStringLiteral("QDT"), LayOperacao);
     LbITMQDT->setObjectName(QStringLiteral("LbITMQDT"));
@@ -224,6 +230,8 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
     ChkFlutua = new QCheckBox(QStringLiteral("Este Item Flutua"), LayOperacao);
     ChkFlutua->setObjectName(QStringLiteral("ChkFlutua"));
     nota->addWidget(EdtITMNota, 1);
+    nota->addWidget(BtnInfCrg);
+    nota->addWidget(BtnInfItm);
     nota->addWidget(ChkCarga);
     nota->addWidget(ChkFlutua);
     op->addLayout(nota);
@@ -544,9 +552,9 @@ void TFrmItens::CmbITMTpChange()
             TVende->start();
         else
             presetVenda();
-    } else if (op == QLatin1String("V - Vendido") || op == QLatin1String("E - Vendido Espólio do Grupo")) {
+    } else if (op == QLatin1String("V - Vendido") || op == QStringLiteral("E - Vendido Espólio do Grupo")) {
         BtnSetITM->hide();
-    } else if (op == QLatin1String("E - Vender Espólio do Grupo")) {
+    } else if (op == QStringLiteral("E - Vender Espólio do Grupo")) {
         if (Ligacoes().Pergunta)
             Ligacoes().Pergunta(kTextoEspolio, kPerguntaEspolio, m_idLinha);
     }
