@@ -113,13 +113,15 @@ QStringList Percentuais()
 
 int SelecionaPercentual(QStringList &lista, const QString &pct)
 {
-    const QString t = pct.trimmed();
-    int i = int(lista.indexOf(t));
+    // A stored percentage may come back as "100.0".
+    const auto lido = numeroOperacao(pct);
+    if (!lido || *lido != std::floor(*lido) || std::fabs(*lido) > 1e6)
+        return -1;
+    const int n = int(*lido);
+    const int i = int(lista.indexOf(QString::number(n)));
     if (i >= 0)
         return i;
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (!ok || n <= 0)
+    if (n <= 0)
         return -1;
     lista << QString::number(n);
     return int(lista.size()) - 1;

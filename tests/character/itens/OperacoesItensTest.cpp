@@ -171,6 +171,8 @@ TEST(OperacoesItens, PercentagesListAndTheAppendRule)
     EXPECT_EQ(l.last(), "230");
     EXPECT_EQ(OperacoesItens::SelecionaPercentual(l, "abc"), -1);
     EXPECT_EQ(OperacoesItens::SelecionaPercentual(l, "-5"), -1);
+    EXPECT_EQ(OperacoesItens::SelecionaPercentual(l, "100.0"), 100) << "as the server stores it";
+    EXPECT_EQ(OperacoesItens::SelecionaPercentual(l, "37,5"), -1);
     EXPECT_EQ(l.size(), 122);
 }
 
