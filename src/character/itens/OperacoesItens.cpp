@@ -454,13 +454,6 @@ TResultadoOperacao Aplica(const TPainelOperacao &p, const TDependenciasOperacao 
         d.registra(QStringLiteral("Adiquiriu (Achado/Espólio/Furto) o Item: ") + entrada + QStringLiteral(" Valor: ") +
                    planoOperacao(u));
 
-    // A customised item held already: its new price less the old one is an improvement
-    // row, unless it was bought (then its own value changes).
-    if (editando && p.custom && L != QLatin1Char('C') && std::fabs(u - valorLinha) > 0.005) {
-        TLinhaItem m = LinhaItem::Melhoria(p.idPer, p.idCmp, u - valorLinha);
-        if (d.grava)
-            d.grava(m);
-    }
 
     const QString beneficios = p.custom ? p.codigoCustom : (editando ? linha.Custom() : catalogo("BENEFICIOS"));
     if (!editando) {
@@ -499,6 +492,14 @@ TResultadoOperacao Aplica(const TPainelOperacao &p, const TDependenciasOperacao 
     l.Set(ColItem::CUSTOM, LinhaItem::CustomGravado(beneficios));
     r.idLinha = d.grava ? d.grava(l) : id;
     r.gravou = true;
+    // A customised item held already: its new price less the old one is an improvement
+    // row, unless it was bought (then its own value changes). Written after the row, so
+    // a refused change of the row costs nothing.
+    if (p.custom && L != QLatin1Char('C') && std::fabs(u - valorLinha) > 0.005) {
+        TLinhaItem m = LinhaItem::Melhoria(p.idPer, p.idCmp, u - valorLinha);
+        if (d.grava)
+            d.grava(m);
+    }
     return r;
 }
 

@@ -196,7 +196,7 @@ public:
     QLabel *ImgArdITM = nullptr;
     QLabel *ImgEscITM = nullptr;
     // Operation panel.
-    QFrame *LayOperacao = nullptr;
+    QWidget *LayOperacao = nullptr;
     QLabel *LbNmItm = nullptr;
     QLabel *LbItmIdent = nullptr;
     QComboBox *CmbITMTp = nullptr;

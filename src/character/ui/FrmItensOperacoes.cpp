@@ -8,6 +8,7 @@
 #include "Campanha.h"
 #include "Campos.h"
 #include "CatalogoItens.h"
+#include "Conexao.h"
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
 #include "Mensagem.h"
@@ -31,6 +32,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace {
 
@@ -106,7 +109,7 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
     RegistraRespostasOperacao();
     g_paginaOperacoes = this;
 
-    LayOperacao = new QFrame(TabITM);
+    LayOperacao = new QWidget(TabITM);
     LayOperacao->setObjectName(QStringLiteral("LayOperacao"));
     auto *op = new QVBoxLayout(LayOperacao);
     op->setContentsMargins(0, 0, 0, 4);
@@ -122,9 +125,9 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
     LbNmItm->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LbItmIdent = new QLabel(LayOperacao);
     LbItmIdent->setObjectName(QStringLiteral("LbItmIdent"));
-    titulo->addWidget(LbNmItm);
-    titulo->addWidget(LbItmIdent);
-    titulo->addStretch(1);
+    LbItmIdent->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    titulo->addWidget(LbNmItm, 2);
+    titulo->addWidget(LbItmIdent, 1);
     RbITMAll = new QRadioButton(QStringLiteral("Todos"), LayOperacao);
     RbITMAll->setObjectName(QStringLiteral("RbITMAll"));
     RbITMTem = new QRadioButton(QStringLiteral("Atuais"), LayOperacao);
@@ -421,8 +424,10 @@ void TFrmItens::Adiquirir()
     }
     m_inserir = true;
     layoutItem();
-    PAddITM->setGeometry(30, LayOperacao->geometry().bottom() + 4, std::min(620, TabITM->width() - 40),
-                         std::min(480, std::max(200, TabITM->height() - LayOperacao->geometry().bottom() - 12)));
+    // Over the ledger grid, never over the money and load lines under it.
+    const QRect grade = GridITM->geometry();
+    PAddITM->setGeometry(30, grade.top() + 4, std::min(620, TabITM->width() - 40),
+                         std::min(480, std::max(200, grade.height() - 8)));
     PAddITM->show();
     PAddITM->raise();
 }
@@ -441,6 +446,7 @@ void TFrmItens::BtnITMRECClick()
     GridITM->clearSelection();
     PreencheOperacao(CmbITMTp, {QStringLiteral("D - Dinheiro"), QStringLiteral("T - Tranferir")}, true);
     layoutDinheiro(false);
+    EdtITMQDT->clear();
     // The money entry is ready to apply once its kind and amount are typed.
     BtnSetITM->show();
     s.vMontando = montando;
@@ -530,6 +536,7 @@ void TFrmItens::CmbITMTpChange()
     const TLinhaItem linha = LinhaSelecionada();
     BtnSetITM->show();
     BtnDelITM->hide();
+    LbItmIdent->clear();
     if (op == QLatin1String("T - Tranferir")) {
         if (m_idLinha == 0 || linha[ColItem::ORIGEM] == Origem::Dinheiro)
             layoutDinheiro(true);
@@ -649,6 +656,15 @@ void TFrmItens::BtnCustomClick()
         return;
     }
     TSessao &s = Sessao();
+    // Under the campaign's rule only the master customises weapons (the server holds to it too).
+    const ICatalogoItens &cat = Ligacoes().catalogo ? *Ligacoes().catalogo : CatalogoItens::Padrao();
+    if (Campanha().vCustom == QLatin1String("Mestre") && !s.vMestre &&
+        (l[ColItem::CLASSIFICACAO] == QLatin1String("Arma") ||
+         cat.Item(QString::number(m_idCatalogo), QStringLiteral("CLASSIFICACAO")) == QLatin1String("Arma"))) {
+        if (Ligacoes().Alerta)
+            Ligacoes().Alerta(QStringLiteral("Nesta campanha somente o mestre customiza armas."));
+        return;
+    }
     s.vItem = TItemEntregue{};
     s.vItem.vCstOrigem = QStringLiteral("FrmItens");
     s.vItem.vCstItem = EdtItem->text();
@@ -890,5 +906,20 @@ void TFrmItens::BtnSetITMClick()
     // The character engine computes the sheet again from what the ledger now holds.
     EstadoPersonagem().fichaAlterada = true;
     BtnSetITM->setEnabled(false);
-    mostraResultado(OperacoesItens::Aplica(p, d));
+    OperacoesItens::TResultadoOperacao r;
+    // A write the server refused: its reason is shown and the ledger as stored again.
+    const auto recusa = [&](const QString &motivo) {
+        BtnSetITM->setEnabled(true);
+        if (lig.Erro)
+            lig.Erro(motivo);
+        MontaItem(0);
+    };
+    try {
+        r = OperacoesItens::Aplica(p, d);
+    } catch (const EServidor &e) {
+        return recusa(e.mensagem());
+    } catch (const std::exception &e) {
+        return recusa(QString::fromUtf8(e.what()));
+    }
+    mostraResultado(r);
 }

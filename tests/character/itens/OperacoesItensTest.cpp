@@ -407,10 +407,10 @@ TEST(OperacoesItens, ImprovingAFoundItemAddsTheDifferenceAndABoughtOneIsRepriced
     achado.entrada = "Espada Longa +1";
     m.aplica(achado);
     ASSERT_EQ(m.gravadas.size(), 2);
-    EXPECT_EQ(colunas(m.gravadas[0], {ColItem::ID_ITEM, ColItem::ITEM, ColItem::VALOR, ColItem::ORIGEM, ColItem::SOMA}),
-              "15|Melhoria em Item Adiquirido|150.00|D|S");
-    EXPECT_EQ(colunas(m.gravadas[1], {ColItem::ID, ColItem::ITEM, ColItem::VALOR, ColItem::CUSTOM}),
+    EXPECT_EQ(colunas(m.gravadas[0], {ColItem::ID, ColItem::ITEM, ColItem::VALOR, ColItem::CUSTOM}),
               "55|Espada Longa +1|250.00|<BON>1|Ataque; Dano");
+    EXPECT_EQ(colunas(m.gravadas[1], {ColItem::ID_ITEM, ColItem::ITEM, ColItem::VALOR, ColItem::ORIGEM, ColItem::SOMA}),
+              "15|Melhoria em Item Adiquirido|150.00|D|S");
 
     m.gravadas.clear();
     auto comprado = achado;

@@ -230,3 +230,65 @@ TEST_F(ItensOperacoesServidor, APlayerBuysFindsSellsUndoesAndSharesLoot)
     EXPECT_EQ(alertas.last(), "Só uma compra ou aquisição pode ser excluída pelo jogador.");
     EXPECT_EQ(dinheiro(world->per1), "108.50");
 }
+
+TEST_F(ItensOperacoesServidor, AFoundItemImprovedPaysTheDifferenceUnlessTheMasterAloneCustomises)
+{
+    const std::string per1 = std::to_string(world->per1), cmp = std::to_string(world->cmp);
+    world->server.sql("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, QTDE, ATUAL, VALOR, ORIGEM, PERCENTUAL,"
+                      " CLASSIFICACAO) VALUES (" + per1 + ", " + cmp + ", 94, 'Flechas (20)', 1, 1, 100, 'A', 100,"
+                      " 'Munição')");
+    const auto abreComDinheiro = [&] {
+        // 100 PO is less than the improvement's 150: refused, nothing written.
+        abre();
+        f->GridITMCellClick(linhaGrade("Flechas (20)"));
+        f->BtnCustomClick();
+        aplica();
+        EXPECT_EQ(alertas, QStringList{"O Valor é maior que o dinheiro Atual!"});
+        EXPECT_EQ(dinheiro(world->per1), "100.00");
+        world->server.sql("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, VALOR, ORIGEM, SOMA) VALUES (" + per1 +
+                          ", " + cmp + ", 10, 'Outras (Entradas)', 100, 'D', 'E')");
+        f->MontaItem(0);
+        carrega();
+    };
+    TFrmItens::Ligacoes().AbreCustom = [](TFrmItens &p) {
+        // The pricing form confirms a +1 version at 250 PO.
+        TItemEntregue &v = Sessao().vItem;
+        EXPECT_EQ(v.vCstOrigem, "FrmItens");
+        v.vCstConfirmado = true;
+        v.vCstCodigo = "<BON>1|Ataque, Dano";
+        v.vCstValor = 250;
+        v.vCstItem = v.vCstItem + " +1";
+        p.CustomConfirmado();
+    };
+    abreComDinheiro();
+    f->GridITMCellClick(linhaGrade("Flechas (20)"));
+    f->BtnCustomClick();
+    ASSERT_TRUE(f->BtnSetITM->isVisible());
+    aplica();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    EXPECT_EQ(world->server.scalar("SELECT ITEM || '|' || printf('%.2f', VALOR) || '|' || CUSTOM FROM campanha.itens"
+                                   " WHERE ID_ITEM = 94"),
+              "Flechas (20) +1|250.00|<BON>1|Ataque; Dano");
+    EXPECT_EQ(linha("ITEM = 'Melhoria em Item Adiquirido'"), "Melhoria em Item Adiquirido|1|1|150.00|D|S");
+    EXPECT_EQ(dinheiro(world->per1), "50.00");
+
+    // A weapon under the master's rule: the page says why; the server refuses the write
+    // even when a page does not ask, and nothing is charged.
+    world->server.sql("UPDATE campanha.campanha SET CONFIGS = '[Config]\r\nCustom=Mestre\r\n' WHERE ID = " + cmp);
+    world->server.sql("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, QTDE, ATUAL, VALOR, ORIGEM, PERCENTUAL,"
+                      " CLASSIFICACAO) VALUES (" + per1 + ", " + cmp + ", 72, 'Espada Longa', 1, 1, 230, 'A', 100, 'Arma')");
+    f->MontaItem(0);
+    carrega();
+    Campanha().vCustom = "Mestre";
+    f->GridITMCellClick(linhaGrade("Espada Longa"));
+    f->BtnCustomClick();
+    EXPECT_EQ(alertas.last(), "Nesta campanha somente o mestre customiza armas.");
+    EXPECT_FALSE(f->BtnSetITM->isVisible());
+    Campanha().vCustom.clear();
+    f->BtnCustomClick();
+    aplica();
+    EXPECT_EQ(erros.size(), 1);
+    EXPECT_EQ(world->server.scalar("SELECT ITEM || ifnull(CUSTOM, '') FROM campanha.itens WHERE ID_ITEM = 72"),
+              "Espada Longa");
+    EXPECT_EQ(dinheiro(world->per1), "50.00");
+}
