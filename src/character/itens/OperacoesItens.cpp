@@ -2,29 +2,14 @@
 
 #include "CatalogoItens.h"
 #include "Consulta.h"
-#include "Conexao.h"
-#include "ServerCall.h"
+#include "ChamaServidor.h"
 #include "Texto.h"
 
 #include <QJsonArray>
 
 #include <cmath>
-#include <exception>
 
 namespace {
-
-bool chamaOperacao(const QString &metodo, const QJsonArray &parametros, QString &erro)
-{
-    try {
-        Uteis::ServerCall(metodo, parametros);
-        return true;
-    } catch (const EServidor &e) {
-        erro = e.mensagem();
-    } catch (const std::exception &e) {
-        erro = QString::fromUtf8(e.what());
-    }
-    return false;
-}
 
 // A number typed with a decimal comma or dot; nullopt when it is none.
 std::optional<double> numeroOperacao(QString t)
@@ -46,15 +31,15 @@ TServidorOperacoes &ServidorOperacoes()
 {
     static TServidorOperacoes s{
         [](qint64 id, double qtde, double unitario, int percentual, const QString &nota, QString &erro) {
-            return chamaOperacao(QStringLiteral("VenderItem"),
+            return ChamaServidor(QStringLiteral("VenderItem"),
                                  QJsonArray{id, qtde, unitario, percentual, nota}, erro);
         },
         [](qint64 id, double qtde, double unitario, int percentual, const QString &nota, QString &erro) {
-            return chamaOperacao(QStringLiteral("VenderEspolio"),
+            return ChamaServidor(QStringLiteral("VenderEspolio"),
                                  QJsonArray{id, qtde, unitario, percentual, nota}, erro);
         },
-        [](qint64 id, QString &erro) { return chamaOperacao(QStringLiteral("DesfazerVenda"), QJsonArray{id}, erro); },
-        [](qint64 id, QString &erro) { return chamaOperacao(QStringLiteral("ExcluirItem"), QJsonArray{id}, erro); },
+        [](qint64 id, QString &erro) { return ChamaServidor(QStringLiteral("DesfazerVenda"), QJsonArray{id}, erro); },
+        [](qint64 id, QString &erro) { return ChamaServidor(QStringLiteral("ExcluirItem"), QJsonArray{id}, erro); },
     };
     return s;
 }
@@ -172,7 +157,7 @@ const QVector<TCategoria> &Categorias()
             {QStringLiteral("BtnITMMDN"), QStringLiteral("Itens Mundanos"), itens,
              QStringLiteral(" and Coalesce(MUNDANO,0) = 1")},
             {QStringLiteral("BtnITMALQ"), QStringLiteral("Alquimicos"), itens, igual("Alquímico")},
-            {QStringLiteral("BtnITMCST"), QStringLiteral("Itens Customizaveis"), itens,
+            {QStringLiteral("BtnITMCST"), QStringLiteral("Itens Customizáveis"), itens,
              QStringLiteral(" and Item like '%*%'")},
         };
     }();
