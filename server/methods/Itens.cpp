@@ -253,7 +253,7 @@ Reply repararItem(Chamada &c)
 
 // --- sales, group loot and deleting a row ------------------------------------------
 
-double numeroDe(const Value &v)
+double numeroLinhaItem(const Value &v)
 {
     if (const auto *d = std::get_if<double>(&v))
         return *d;
@@ -281,8 +281,8 @@ std::optional<double> numeroParam(Chamada &c, size_t i)
     return d;
 }
 
-int64_t centavos(double po) { return std::llround(po * 100); }
-Value po(int64_t cents) { return Value(double(cents) / 100.0); }
+int64_t centavosVenda(double po) { return std::llround(po * 100); }
+Value poDeCentavos(int64_t cents) { return Value(double(cents) / 100.0); }
 
 bool donoDoPersonagem(Connection &conn, Chamada &c, int64_t per)
 {
@@ -313,8 +313,8 @@ Vendavel lerVendavel(Connection &conn, int64_t id)
     Vendavel v;
     conn.query("SELECT QTDE, ATUAL, FLUTUA, CARGAS, CLASSIFICACAO FROM campanha.itens WHERE ID = ?", {Value(id)},
                [&](const Row &r) {
-                   v.qtde = numeroDe(r[0]);
-                   v.atual = numeroDe(r[1]);
+                   v.qtde = numeroLinhaItem(r[0]);
+                   v.atual = numeroLinhaItem(r[1]);
                    v.flutua = r[2];
                    v.cargas = r[3];
                    v.classificacao = r[4];
@@ -374,7 +374,7 @@ void insereVenda(Connection &conn, const Linha &l, const Vendavel &r, const Vend
               " FLUTUA, SOMA, CARGAS, NOTA, CLASSIFICACAO, ID_VENDIDO) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, 'N', ?, 'E', ?,"
               " ?, ?, ?)",
               {Value(per), Value(cmp), l.idItem, l.item, Value(vendido), Value(std::string(letra)), Value(v.percentual),
-               po(cents), r.flutua, r.cargas, Value(v.nota), r.classificacao, Value(l.id)});
+               poDeCentavos(cents), r.flutua, r.cargas, Value(v.nota), r.classificacao, Value(l.id)});
 }
 
 Reply venderItem(Chamada &c)
@@ -384,7 +384,7 @@ Reply venderItem(Chamada &c)
         const int64_t cmp = exigeDonoOuMestre(conn, c, l, "vender o item");
         const Vendavel r = lerVendavel(conn, l.id);
         const double vendido = tiraVendido(conn, l, r, v, "V");
-        insereVenda(conn, l, r, v, l.per, cmp, "V", vendido, centavos(v.unitario * vendido));
+        insereVenda(conn, l, r, v, l.per, cmp, "V", vendido, centavosVenda(v.unitario * vendido));
     });
 }
 
@@ -407,7 +407,7 @@ Reply venderEspolio(Chamada &c)
             throw MethodError(409, "Não há personagens jogadores na campanha para dividir o espólio.");
         const Vendavel r = lerVendavel(conn, l.id);
         const double vendido = tiraVendido(conn, l, r, v, "E");
-        const int64_t total = centavos(v.unitario * vendido);
+        const int64_t total = centavosVenda(v.unitario * vendido);
         const int64_t n = int64_t(jogadores.size());
         for (int64_t i = 0; i < n; ++i)
             insereVenda(conn, l, r, v, jogadores[size_t(i)], cmp, "E", vendido, total / n + (i < total % n ? 1 : 0));
@@ -426,7 +426,7 @@ Reply excluirItem(Chamada &c)
         const bool dono = (l.cmp == 0 || l.cmp == cmp) && donoDoPersonagem(conn, c, l.per);
         if (!mestreDaLinha && !dono)
             throw MethodError(403, "Somente o mestre da campanha ou o dono do personagem pode excluir o item.");
-        if (numeroDe(l.idItem) == 1 || valueText(l.item).rfind("Recursos Iniciais", 0) == 0)
+        if (numeroLinhaItem(l.idItem) == 1 || valueText(l.item).rfind("Recursos Iniciais", 0) == 0)
             throw MethodError(409, "Não é possível excluir os Recursos Iniciais");
         if (!mestreDaLinha) {
             if (l.origem != "C" && l.origem != "A")
@@ -465,7 +465,7 @@ Reply desfazerVenda(Chamada &c)
             conn.exec("UPDATE campanha.itens SET ATUAL = COALESCE(ATUAL,0) + ?, ORIGEM = CASE WHEN ORIGEM <> 'V' THEN"
                       " ORIGEM WHEN SOMA = 'S' THEN 'C' ELSE 'A' END, CARGA = CASE WHEN ORIGEM = 'V' THEN 'S' ELSE CARGA"
                       " END WHERE ID = ?",
-                      {Value(numeroDe(l.qtde)), Value(vendido)});
+                      {Value(numeroLinhaItem(l.qtde)), Value(vendido)});
             conn.exec("DELETE FROM campanha.itens WHERE ID = ?", {Value(id)});
             return;
         }

@@ -288,21 +288,21 @@ TMudanca Mudanca(QChar letra, const QString &cargaAtual)
 
 namespace {
 
-using R = TResultadoOperacao;
+using RO = TResultadoOperacao;
 
-R alertaOperacao(const QString &texto, const QString &foco = QString())
+RO alertaOperacao(const QString &texto, const QString &foco = QString())
 {
-    R r;
-    r.tipo = R::Alerta;
+    RO r;
+    r.tipo = RO::Alerta;
     r.mensagem = texto;
     r.foco = foco;
     return r;
 }
 
-R erroOperacao(const QString &texto)
+RO erroOperacao(const QString &texto)
 {
-    R r;
-    r.tipo = R::Erro;
+    RO r;
+    r.tipo = RO::Erro;
     r.mensagem = texto;
     return r;
 }
@@ -346,7 +346,7 @@ TResultadoOperacao Aplica(const TPainelOperacao &p, const TDependenciasOperacao 
         return d.catalogo ? d.catalogo->Item(idCatTexto, QString::fromLatin1(coluna)) : QString();
     };
     const QString cls = catalogo("CLASSIFICACAO");
-    R r;
+    RO r;
     // The percentage: trade goods and animal mounts at their own, else as chosen.
     QString pctTexto = p.percentual.trimmed();
     const bool semReducao = SemReducao(cls, catalogo("SIMILAR"), p.regras.montariaBenDeTroca);
@@ -373,7 +373,7 @@ TResultadoOperacao Aplica(const TPainelOperacao &p, const TDependenciasOperacao 
         QString erro;
         if (!d.servidor || !d.servidor->DesfazerVenda || !d.servidor->DesfazerVenda(idOperacao(linha.Id()), erro))
             return alertaOperacao(erro.isEmpty() ? QStringLiteral("Não foi possivel localizar o Item original") : erro);
-        r.tipo = R::Confirmacao;
+        r.tipo = RO::Confirmacao;
         r.mensagem = QStringLiteral("Venda Desfeita");
         r.gravou = true;
         return r;

@@ -856,6 +856,8 @@ void TFrmItens::mostraResultado(const OperacoesItens::TResultadoOperacao &r)
             campo->setFocus();
         }
         BtnSetITM->setEnabled(true);
+        // The shop's percentage has been used: it is the user's again.
+        CmbPct->setEnabled(true);
         return;
     }
     if (r.idLinha > 0)

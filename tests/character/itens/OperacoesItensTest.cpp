@@ -11,7 +11,7 @@ using OperacoesItens::TDependenciasOperacao;
 using OperacoesItens::TPainelOperacao;
 using OperacoesItens::TResultadoOperacao;
 
-struct Chamada {
+struct ChamadaOperacao {
     QString metodo;
     qint64 id = 0;
     double qtde = 0, unitario = 0;
@@ -23,7 +23,7 @@ struct Chamada {
 struct MundoOperacao {
     CatalogoFalso catalogo;
     QVector<TLinhaItem> gravadas;
-    QVector<Chamada> chamadas;
+    QVector<ChamadaOperacao> chamadas;
     QStringList registros;
     QString recusa;   // what the fake server answers; empty: it runs
     TServidorOperacoes servidor;
@@ -67,7 +67,7 @@ struct MundoOperacao {
         };
         auto venda = [this](const char *metodo) {
             return [this, metodo](qint64 id, double q, double u, int pct, const QString &nota, QString &erro) {
-                chamadas << Chamada{QString::fromLatin1(metodo), id, q, u, pct, nota};
+                chamadas << ChamadaOperacao{QString::fromLatin1(metodo), id, q, u, pct, nota};
                 erro = recusa;
                 return recusa.isEmpty();
             };
@@ -75,7 +75,7 @@ struct MundoOperacao {
         servidor.VenderItem = venda("VenderItem");
         servidor.VenderEspolio = venda("VenderEspolio");
         servidor.DesfazerVenda = [this](qint64 id, QString &erro) {
-            chamadas << Chamada{QStringLiteral("DesfazerVenda"), id};
+            chamadas << ChamadaOperacao{QStringLiteral("DesfazerVenda"), id};
             erro = recusa;
             return recusa.isEmpty();
         };
@@ -114,7 +114,7 @@ TPainelOperacao edicaoOperacao(const char *operacao, const char *origem, const c
     return p;
 }
 
-QString colunas(const TLinhaItem &l, std::initializer_list<ColItem> cs)
+QString colunasOperacao(const TLinhaItem &l, std::initializer_list<ColItem> cs)
 {
     QStringList out;
     for (ColItem c : cs)
@@ -126,7 +126,6 @@ QString colunas(const TLinhaItem &l, std::initializer_list<ColItem> cs)
 
 TEST(OperacoesItens, OffersFollowTheRowsOriginAndTheCampaign)
 {
-    using O = OperacoesItens::TOfertas;
     const struct {
         const char *origem, *soma;
         bool campanha;
@@ -146,7 +145,7 @@ TEST(OperacoesItens, OffersFollowTheRowsOriginAndTheCampaign)
         {"", "", true, "", false},
     };
     for (const auto &c : casos) {
-        const O o = OperacoesItens::OfertasPorOrigem(QString::fromUtf8(c.origem), QString::fromUtf8(c.soma), c.campanha);
+        const auto o = OperacoesItens::OfertasPorOrigem(QString::fromUtf8(c.origem), QString::fromUtf8(c.soma), c.campanha);
         EXPECT_EQ(o.textos.join('|'), QString::fromUtf8(c.textos)) << c.origem << c.soma << c.campanha;
         EXPECT_EQ(o.aplica, c.aplica) << c.origem << c.soma;
     }
@@ -285,7 +284,7 @@ TEST(OperacoesItens, BuyingAcquiringAndMoneyEntriesWriteOneRowEach)
     ASSERT_EQ(m.gravadas.size(), 1);
     EXPECT_TRUE(r.gravou);
     EXPECT_EQ(r.idLinha, 1000);
-    EXPECT_EQ(colunas(m.gravadas[0], {ColItem::ID_PER, ColItem::ID_CMP, ColItem::ID_ITEM, ColItem::QTDE, ColItem::ATUAL,
+    EXPECT_EQ(colunasOperacao(m.gravadas[0], {ColItem::ID_PER, ColItem::ID_CMP, ColItem::ID_ITEM, ColItem::QTDE, ColItem::ATUAL,
                                       ColItem::ORIGEM, ColItem::PERCENTUAL, ColItem::VALOR, ColItem::SOMA,
                                       ColItem::CARGA, ColItem::CLASSIFICACAO}),
               "7|3|120|3|3|C|100|3.00|S|S|Munição");
@@ -296,7 +295,7 @@ TEST(OperacoesItens, BuyingAcquiringAndMoneyEntriesWriteOneRowEach)
     auto achado = compraOperacao("A - Adiquirido", "Espada Longa", "1", 0);
     m.aplica(achado);
     ASSERT_EQ(m.gravadas.size(), 1);
-    EXPECT_EQ(colunas(m.gravadas[0], {ColItem::ORIGEM, ColItem::SOMA, ColItem::VALOR}), "A||15.00");
+    EXPECT_EQ(colunasOperacao(m.gravadas[0], {ColItem::ORIGEM, ColItem::SOMA, ColItem::VALOR}), "A||15.00");
     EXPECT_EQ(m.registros, QStringList{"Adiquiriu (Achado/Espólio/Furto) o Item: Espada Longa Valor: 15"});
     achado.mestre = true;
     m.aplica(achado);
@@ -310,10 +309,10 @@ TEST(OperacoesItens, BuyingAcquiringAndMoneyEntriesWriteOneRowEach)
     auto saida = compraOperacao("D - Dinheiro", "Gastos ou Perdas (Saida)", "4");
     m.aplica(saida);
     ASSERT_EQ(m.gravadas.size(), 2);
-    EXPECT_EQ(colunas(m.gravadas[0], {ColItem::ID_ITEM, ColItem::ORIGEM, ColItem::VALOR, ColItem::SOMA, ColItem::CARGA,
+    EXPECT_EQ(colunasOperacao(m.gravadas[0], {ColItem::ID_ITEM, ColItem::ORIGEM, ColItem::VALOR, ColItem::SOMA, ColItem::CARGA,
                                       ColItem::NOTA, ColItem::CLASSIFICACAO}),
               "9|D|12.50|E|N|achei, \"no\" chão|Recurso");
-    EXPECT_EQ(colunas(m.gravadas[1], {ColItem::ID_ITEM, ColItem::VALOR, ColItem::SOMA}), "6|4.00|S");
+    EXPECT_EQ(colunasOperacao(m.gravadas[1], {ColItem::ID_ITEM, ColItem::VALOR, ColItem::SOMA}), "6|4.00|S");
     EXPECT_EQ(m.registros.last(), "Adicionou 12.50PO como Outras (Entradas)");
 }
 
@@ -407,9 +406,9 @@ TEST(OperacoesItens, ImprovingAFoundItemAddsTheDifferenceAndABoughtOneIsRepriced
     achado.entrada = "Espada Longa +1";
     m.aplica(achado);
     ASSERT_EQ(m.gravadas.size(), 2);
-    EXPECT_EQ(colunas(m.gravadas[0], {ColItem::ID, ColItem::ITEM, ColItem::VALOR, ColItem::CUSTOM}),
+    EXPECT_EQ(colunasOperacao(m.gravadas[0], {ColItem::ID, ColItem::ITEM, ColItem::VALOR, ColItem::CUSTOM}),
               "55|Espada Longa +1|250.00|<BON>1|Ataque; Dano");
-    EXPECT_EQ(colunas(m.gravadas[1], {ColItem::ID_ITEM, ColItem::ITEM, ColItem::VALOR, ColItem::ORIGEM, ColItem::SOMA}),
+    EXPECT_EQ(colunasOperacao(m.gravadas[1], {ColItem::ID_ITEM, ColItem::ITEM, ColItem::VALOR, ColItem::ORIGEM, ColItem::SOMA}),
               "15|Melhoria em Item Adiquirido|150.00|D|S");
 
     m.gravadas.clear();
@@ -419,7 +418,7 @@ TEST(OperacoesItens, ImprovingAFoundItemAddsTheDifferenceAndABoughtOneIsRepriced
     comprado.dinheiro = 200;
     m.aplica(comprado);
     ASSERT_EQ(m.gravadas.size(), 1);
-    EXPECT_EQ(colunas(m.gravadas[0], {ColItem::ID, ColItem::VALOR, ColItem::SOMA}), "55|250.00|S");
+    EXPECT_EQ(colunasOperacao(m.gravadas[0], {ColItem::ID, ColItem::VALOR, ColItem::SOMA}), "55|250.00|S");
     // More than the money held: refused.
     comprado.dinheiro = 100;
     EXPECT_EQ(m.aplica(comprado).mensagem, "O Valor é maior que o dinheiro Atual!");
@@ -432,15 +431,15 @@ TEST(OperacoesItens, LosingARowKeepsItsMoneyAndANewItemWithAnInherentBonusIsAnno
     perdido.carga = true;
     m.aplica(perdido);
     ASSERT_EQ(m.gravadas.size(), 1);
-    EXPECT_EQ(colunas(m.gravadas[0], {ColItem::ORIGEM, ColItem::SOMA, ColItem::CARGA, ColItem::QTDE, ColItem::ATUAL}),
+    EXPECT_EQ(colunasOperacao(m.gravadas[0], {ColItem::ORIGEM, ColItem::SOMA, ColItem::CARGA, ColItem::QTDE, ColItem::ATUAL}),
               "P|S|N|3|3");
 
     auto tomo = compraOperacao("A - Adiquirido", "Tomo", "1", 0);
     EXPECT_TRUE(m.aplica(tomo).bonusInerente);
     auto varinha = compraOperacao("C - Comprado", "Varinha", "1", 1000);
     m.aplica(varinha);
-    EXPECT_EQ(colunas(m.gravadas.last(), {ColItem::CARGAS, ColItem::CONSUMO}), "50|1");
+    EXPECT_EQ(colunasOperacao(m.gravadas.last(), {ColItem::CARGAS, ColItem::CONSUMO}), "50|1");
     auto anel = compraOperacao("C - Comprado", "Anel", "1", 5000);
     m.aplica(anel);
-    EXPECT_EQ(colunas(m.gravadas.last(), {ColItem::CARGAS, ColItem::CONSUMO}), "|3");
+    EXPECT_EQ(colunasOperacao(m.gravadas.last(), {ColItem::CARGAS, ColItem::CONSUMO}), "|3");
 }
