@@ -131,7 +131,8 @@ protected:
                         {"2", "40", "Sela de Montaria", "1", "1", "C", "S", "10.00", "100", ""},
                         {"3", "41", "Cavalo", "1", "1", "C", "S", "75.00", "100", ""},
                         {"4", "43", "Tomo", "1", "1", "A", "", "100.00", "100", "<BTP>22|<INT>2"},
-                        {"5", "42", "Seda", "2", "2", "A", "", "40.00", "100", ""}};
+                        {"5", "42", "Seda", "2", "2", "A", "", "40.00", "100", ""},
+                        {"6", "43", "Anel Estranho", "1", "1", "X", "", "", "100", ""}};
 
         servidor.ExcluirItem = [this](qint64 id, QString &) {
             chamadas << QStringLiteral("ExcluirItem %1").arg(id);
@@ -393,4 +394,31 @@ TEST_F(ItensOperacoes, ARefusalKeepsWhatWasTypedAndSaysWhyBesideTheField)
     EXPECT_EQ(chamadas, QStringList{"VenderItem 2 1 3.7 37"});
     EXPECT_EQ(alertas.last(), "O personagem não tem mais este item.");
     EXPECT_EQ(f->EdtITMNota->text(), "para o ferreiro");
+}
+
+TEST_F(ItensOperacoes, AFindIsAskedFirstAndAnUnidentifiedRowIsNeitherDescribedNorCustomised)
+{
+    aberto();
+    f->BtnAddAdq->click();
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_TRUE(perguntas[0].startsWith("170|0|Isso NÃO É UMA COMPR")) << perguntas[0].toStdString();
+    EXPECT_FALSE(f->PAddITM->isVisible()) << "nothing before the answer";
+    TContextoResposta c;
+    c.pergunta = 170;
+    c.botao = 1;
+    (*Respostas().Passo(170, 1))(c);
+    EXPECT_TRUE(f->PAddITM->isVisible());
+    EXPECT_EQ(itensOperacoes(f->CmbITMTp), QStringList{"A - Adiquirido"});
+    EXPECT_EQ(f->LbNmItm->text(), "Adiquirir Item (Achado/Espólio/Furto)");
+
+    f->GridITMCellClick(linhaDe("6"));
+    f->BtnInfItm->click();
+    EXPECT_EQ(alertas, QStringList{"Este Item não está identificado."});
+    f->BtnCustomClick();
+    EXPECT_EQ(erros, QStringList{"Este Item não está identificado.\rNão e pode ser Customizado."});
+    EXPECT_TRUE(abridor.lidos.isEmpty());
+    // An identified row's page opens by its catalogue id.
+    f->GridITMCellClick(linhaDe("2"));
+    f->BtnInfItm->click();
+    EXPECT_EQ(abridor.lidos, QStringList{"40|Sela de Montaria|8"});
 }
