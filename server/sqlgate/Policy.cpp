@@ -427,9 +427,10 @@ std::string ItensCustomLivre(const RowView &v)
 
 // Written by the master; a player writes only his characters' rows and never moves one
 // to another character or into or out of the master's stock. The transfer marks
-// (ID_PER_MST, ID_PER_TRANS, ID_PER_REC) are written by the methods alone; a new row
-// lies in its character's campaign (0 outside one); of an unidentified row the player
-// changes only its breakage record and damage.
+// (ID_PER_MST, ID_PER_TRANS, ID_PER_REC) and a sale's link to the row it sold
+// (ID_VENDIDO) are written by the methods alone; a new row lies in its character's
+// campaign (0 outside one); of an unidentified row the player changes only its breakage
+// record and damage.
 std::string ItensRule(const RowView &v)
 {
     const std::string mestre = Split(v, ItensMestre(v, v.before), ItensMestre(v, v.after));
