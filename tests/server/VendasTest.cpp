@@ -258,6 +258,12 @@ TEST_F(VendasTest, SalesAndUndoAreRefusedToOthersAndForBadIds)
     EXPECT_EQ(jog2->call("DesfazerVenda", {venda}).status, 403);
     EXPECT_EQ(fora->call("DesfazerVenda", {venda}).status, 403);
     EXPECT_EQ(jog->call("DesfazerVenda", {s(venda) + "; delete from campanha.itens"}).status, 400);
+    // The sale's link is the methods' to write: a forged one would undo into another row.
+    EXPECT_NE(jog->call("Gravar", {"campanha", "itens", s(venda), "ID_VENDIDO", json::array({s(oculto)})}).status, 200);
+    EXPECT_NE(jog->call("Gravar", {"campanha", "itens", "0", "ID_PER,ID_CMP,ITEM,ORIGEM,SOMA,VALOR,ID_VENDIDO",
+                                   json::array({per1(), cmp(), "x", "V", "E", "1", s(flechas)})})
+                  .status,
+              200);
     EXPECT_EQ(tudo(), antes);
     // The master sells his player's row.
     EXPECT_EQ(world->as(world->tMestre)->ok("VenderItem", {flechas, 2, 1, 100}), true);
