@@ -1,5 +1,6 @@
 #include "SqliteStorage.h"
 
+#include <IniDocument.h>
 #include <Policy.h>
 #include <RecordText.h>
 #include <SqlComando.h>
@@ -112,6 +113,29 @@ void vttJogadorFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
     const auto *s = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
     const QByteArray out =
         Cena::DocumentoDoJogador(QString::fromUtf8(s, qsizetype(sqlite3_value_bytes(argv[0])))).toUtf8();
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+// tavro_ini_valor(doc, section, key): the value of a key of an INI document as the INI
+// reader gives it, NULL when absent (the campaign's house rules in row rules).
+void iniValorFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    for (int i = 0; i < 3; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    auto texto = [&](int i) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(argv[i])),
+                                 qsizetype(sqlite3_value_bytes(argv[i])));
+    };
+    IniDocument d;
+    d.setText(texto(0));
+    if (!d.hasKey(texto(1), texto(2))) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray out = d.value(texto(1), texto(2)).toUtf8();
     sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
@@ -728,6 +752,8 @@ std::unique_ptr<Connection> SqliteStorage::open()
                                nullptr, semAcentoFunc, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tavro_vtt_jogador", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                nullptr, vttJogadorFunc, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "tavro_ini_valor", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, iniValorFunc, nullptr, nullptr, nullptr);
     if (m_feed)
         watchChanges(*conn);
     return conn;

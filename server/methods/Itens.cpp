@@ -1,10 +1,15 @@
 // The party's ledger moves that write several rows: taking items from a character and
 // giving them back (with the compensation rows that keep its money as it was),
-// repairs with their charge row, and undoing a sale. One transaction each; the
-// campaign's master only, but a character's owner may undo his own sale.
+// repairs with their charge row, sales and group loot, undoing a sale and deleting a
+// mistaken row. One transaction each; moves of the party's stock are the campaign's
+// master's, while a character's owner sells, undoes a sale and deletes on his own rows.
 #include "Registro.h"
 
 #include "Settings.h"
+
+#include <IniDocument.h>
+
+#include <QString>
 
 #include <cmath>
 #include <cstdlib>
@@ -246,17 +251,224 @@ Reply repararItem(Chamada &c)
     return ok(true);
 }
 
+// --- sales, group loot and deleting a row ------------------------------------------
+
+double numeroLinhaItem(const Value &v)
+{
+    if (const auto *d = std::get_if<double>(&v))
+        return *d;
+    if (const auto *i = std::get_if<int64_t>(&v))
+        return double(*i);
+    if (const auto *t = std::get_if<std::string>(&v)) {
+        char *fim = nullptr;
+        const double d = std::strtod(t->c_str(), &fim);
+        return fim != t->c_str() && std::isfinite(d) ? d : 0;
+    }
+    return 0;
+}
+
+// A number typed by a person: a decimal comma or dot, nothing else around it.
+std::optional<double> numeroParam(Chamada &c, size_t i)
+{
+    std::string t = c.args.texto(i);
+    for (char &ch : t)
+        if (ch == ',')
+            ch = '.';
+    char *fim = nullptr;
+    const double d = std::strtod(t.c_str(), &fim);
+    if (t.empty() || fim == t.c_str() || *fim != '\0' || !std::isfinite(d) || std::fabs(d) > 1e12)
+        return std::nullopt;
+    return d;
+}
+
+int64_t centavosVenda(double po) { return std::llround(po * 100); }
+Value poDeCentavos(int64_t cents) { return Value(double(cents) / 100.0); }
+
+bool donoDoPersonagem(Connection &conn, Chamada &c, int64_t per)
+{
+    return per > 0 && conn.scalar("SELECT 1 FROM campanha.personagem WHERE ID = ? AND ID_USU = ?",
+                                  {Value(per), Value(c.quem().userId)})
+                          .has_value();
+}
+
+// The row of a character whose owner or whose campaign's master calls; the campaign the
+// character plays in. Anyone else is refused alike, so ids cannot be probed.
+int64_t exigeDonoOuMestre(Connection &conn, Chamada &c, const Linha &l, const char *oQue)
+{
+    const int64_t cmp = l.per > 0 ? campanhaDe(conn, l.per) : l.cmp;
+    const bool campanhaCerta = l.cmp == 0 || l.cmp == cmp;
+    if (!campanhaCerta || !(donoDoPersonagem(conn, c, l.per) || mestre(conn, c, cmp)))
+        throw MethodError(403, std::string("Somente o mestre da campanha ou o dono do personagem pode ") + oQue + ".");
+    return cmp;
+}
+
+// What a sale reads of the sold row beyond the common columns.
+struct Vendavel {
+    double qtde = 0, atual = 0;
+    Value flutua, cargas, classificacao, percentual;
+};
+
+Vendavel lerVendavel(Connection &conn, int64_t id)
+{
+    Vendavel v;
+    conn.query("SELECT QTDE, ATUAL, FLUTUA, CARGAS, CLASSIFICACAO FROM campanha.itens WHERE ID = ?", {Value(id)},
+               [&](const Row &r) {
+                   v.qtde = numeroLinhaItem(r[0]);
+                   v.atual = numeroLinhaItem(r[1]);
+                   v.flutua = r[2];
+                   v.cargas = r[3];
+                   v.classificacao = r[4];
+                   return false;
+               });
+    return v;
+}
+
+// The typed values of a sale: quantity asked, unit price after the percentage, the
+// percentage and the note.
+struct Venda {
+    double qtde = 0, unitario = 0, percentual = 0;
+    std::string nota;
+};
+
+Venda lerVenda(Chamada &c)
+{
+    Venda v;
+    const auto q = numeroParam(c, 1), u = numeroParam(c, 2), p = numeroParam(c, 3);
+    if (!q || *q <= 0)
+        throw MethodError(400, "Quantidade inválida.");
+    if (!u || *u < 0)
+        throw MethodError(400, "Valor inválido.");
+    if (!p || *p < 0 || *p > 10000)
+        throw MethodError(400, "Percentual inválido.");
+    v.qtde = *q;
+    v.unitario = *u;
+    v.percentual = *p;
+    v.nota = c.args.texto(4);
+    if (v.nota.size() > 4000)
+        throw MethodError(400, "Nota longa demais.");
+    return v;
+}
+
+// Takes what is sold off the row: min(asked, held). All of it closes the row under the
+// sale's letter (CUSTOM kept as history, so an undone sale keeps its code); part of it
+// leaves the rest held. The row's VALOR stays: what was paid for it stays spent.
+double tiraVendido(Connection &conn, const Linha &l, const Vendavel &r, const Venda &v, const char *letra)
+{
+    if (l.origem != "C" && l.origem != "A" && l.origem != "R")
+        throw MethodError(400, "Só um item comprado, adquirido ou recuperado pode ser vendido.");
+    if (r.atual <= 0)
+        throw MethodError(400, "O personagem não tem mais este item.");
+    const double vendido = std::min(v.qtde, r.atual);
+    if (vendido >= r.atual)
+        conn.exec("UPDATE campanha.itens SET ATUAL = 0, CARGA = 'N', ORIGEM = ? WHERE ID = ?",
+                  {Value(std::string(letra)), Value(l.id)});
+    else
+        conn.exec("UPDATE campanha.itens SET ATUAL = ? WHERE ID = ?", {Value(r.atual - vendido), Value(l.id)});
+    return vendido;
+}
+
+void insereVenda(Connection &conn, const Linha &l, const Vendavel &r, const Venda &v, int64_t per, int64_t cmp,
+                 const char *letra, double vendido, int64_t cents)
+{
+    conn.exec("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, QTDE, ATUAL, ORIGEM, PERCENTUAL, VALOR, CARGA,"
+              " FLUTUA, SOMA, CARGAS, NOTA, CLASSIFICACAO, ID_VENDIDO) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, 'N', ?, 'E', ?,"
+              " ?, ?, ?)",
+              {Value(per), Value(cmp), l.idItem, l.item, Value(vendido), Value(std::string(letra)), Value(v.percentual),
+               poDeCentavos(cents), r.flutua, r.cargas, Value(v.nota), r.classificacao, Value(l.id)});
+}
+
+Reply venderItem(Chamada &c)
+{
+    const Venda v = lerVenda(c);
+    return mudaItem(c, [&](Connection &conn, const Linha &l, int64_t) {
+        const int64_t cmp = exigeDonoOuMestre(conn, c, l, "vender o item");
+        const Vendavel r = lerVendavel(conn, l.id);
+        const double vendido = tiraVendido(conn, l, r, v, "V");
+        insereVenda(conn, l, r, v, l.per, cmp, "V", vendido, centavosVenda(v.unitario * vendido));
+    });
+}
+
+// Group loot: the sale's money shared among the campaign's player characters, counted
+// here; the cents that do not divide go one each to the first of them.
+Reply venderEspolio(Chamada &c)
+{
+    const Venda v = lerVenda(c);
+    return mudaItem(c, [&](Connection &conn, const Linha &l, int64_t) {
+        const int64_t cmp = exigeDonoOuMestre(conn, c, l, "vender o item");
+        if (cmp <= 0)
+            throw MethodError(400, "O personagem não está em uma campanha.");
+        std::vector<int64_t> jogadores;
+        conn.query("SELECT ID FROM campanha.personagem WHERE TP = 'PDJ' AND ID_CMP = ? ORDER BY ID", {Value(cmp)},
+                   [&](const Row &x) {
+                       jogadores.push_back(valueInt(x[0]));
+                       return true;
+                   });
+        if (jogadores.empty())
+            throw MethodError(409, "Não há personagens jogadores na campanha para dividir o espólio.");
+        const Vendavel r = lerVendavel(conn, l.id);
+        const double vendido = tiraVendido(conn, l, r, v, "E");
+        const int64_t total = centavosVenda(v.unitario * vendido);
+        const int64_t n = int64_t(jogadores.size());
+        for (int64_t i = 0; i < n; ++i)
+            insereVenda(conn, l, r, v, jogadores[size_t(i)], cmp, "E", vendido, total / n + (i < total % n ? 1 : 0));
+    });
+}
+
+// Deleting a mistaken row: the campaign's master any row of his campaign; the owner a
+// row he bought or acquired and never used, when the campaign lets players delete (a
+// character outside any campaign answers to its owner alone). The starting money is
+// never deleted: the ledger's balance starts from it.
+Reply excluirItem(Chamada &c)
+{
+    return mudaItem(c, [&](Connection &conn, const Linha &l, int64_t id) {
+        const int64_t cmp = l.per > 0 ? campanhaDe(conn, l.per) : l.cmp;
+        const bool mestreDaLinha = (l.cmp == 0 || l.cmp == cmp) && mestre(conn, c, cmp);
+        const bool dono = (l.cmp == 0 || l.cmp == cmp) && donoDoPersonagem(conn, c, l.per);
+        if (!mestreDaLinha && !dono)
+            throw MethodError(403, "Somente o mestre da campanha ou o dono do personagem pode excluir o item.");
+        if (numeroLinhaItem(l.idItem) == 1 || valueText(l.item).rfind("Recursos Iniciais", 0) == 0)
+            throw MethodError(409, "Não é possível excluir os Recursos Iniciais");
+        if (!mestreDaLinha) {
+            if (l.origem != "C" && l.origem != "A")
+                throw MethodError(403, "Só uma compra ou aquisição pode ser excluída pelo jogador.");
+            const Vendavel r = lerVendavel(conn, id);
+            if (r.qtde != r.atual)
+                throw MethodError(403, "Um item já usado não pode ser excluído pelo jogador.");
+            if (cmp > 0) {
+                const auto cfg = conn.scalar("SELECT CONFIGS FROM campanha.campanha WHERE ID = ?", {Value(cmp)});
+                IniDocument d;
+                d.setText(cfg ? QString::fromStdString(valueText(*cfg)) : QString());
+                if (d.value(QStringLiteral("Config"), QStringLiteral("DelItens")) != QLatin1String("True"))
+                    throw MethodError(403, "A campanha não permite que os jogadores excluam itens.");
+            }
+        }
+        conn.exec("DELETE FROM campanha.itens WHERE ID = ?", {Value(id)});
+    });
+}
+
 Reply desfazerVenda(Chamada &c)
 {
     return mudaItem(c, [&](Connection &conn, const Linha &l, int64_t id) {
-        const bool dono = l.per > 0
-                          && conn.scalar("SELECT 1 FROM campanha.personagem WHERE ID = ? AND ID_USU = ?",
-                                         {Value(l.per), Value(c.quem().userId)})
-                                 .has_value();
+        const bool dono = donoDoPersonagem(conn, c, l.per);
         if (!dono && !mestre(conn, c, l.cmp))
             throw MethodError(403, "Somente o mestre da campanha ou o dono do personagem pode desfazer a venda.");
         if (l.origem != "V" || l.soma != "E")
             throw MethodError(400, "O item escolhido não é o dinheiro de uma venda.");
+        // A sale of this system names the row it sold: the quantity sold goes back to it.
+        const auto ligado = conn.scalar("SELECT ID_VENDIDO FROM campanha.itens WHERE ID = ?", {Value(id)});
+        if (ligado && !isNull(*ligado) && valueInt(*ligado) > 0) {
+            const int64_t vendido = valueInt(*ligado);
+            const auto dela = conn.scalar("SELECT COALESCE(ID_PER,0) FROM campanha.itens WHERE ID = ?", {Value(vendido)});
+            if (!dela || valueInt(*dela) != l.per)
+                throw MethodError(404, "Não foi possivel localizar o Item original");
+            // A closed row is held again as what it was: bought when it cost money.
+            conn.exec("UPDATE campanha.itens SET ATUAL = COALESCE(ATUAL,0) + ?, ORIGEM = CASE WHEN ORIGEM <> 'V' THEN"
+                      " ORIGEM WHEN SOMA = 'S' THEN 'C' ELSE 'A' END, CARGA = CASE WHEN ORIGEM = 'V' THEN 'S' ELSE CARGA"
+                      " END WHERE ID = ?",
+                      {Value(numeroLinhaItem(l.qtde)), Value(vendido)});
+            conn.exec("DELETE FROM campanha.itens WHERE ID = ?", {Value(id)});
+            return;
+        }
         std::vector<int64_t> vendidos;
         conn.query("SELECT ID FROM campanha.itens WHERE ITEM = ? AND ID_ITEM = ? AND ATUAL = 0 AND ORIGEM = 'V'"
                    " AND ID < ? AND ID_PER = ? AND QTDE = ? ORDER BY ID DESC LIMIT 2",
@@ -382,6 +594,9 @@ void registrarItens(Registro &r)
     r.add({"DevolverTudo", Acesso::Sessao, {T, T}, {}, false, devolverTudo});
     r.add({"RepararItem", Acesso::Sessao, {T, T, T}, {T}, false, repararItem});
     r.add({"DesfazerVenda", Acesso::Sessao, {T}, {}, false, desfazerVenda});
+    r.add({"VenderItem", Acesso::Sessao, {T, T, T, T}, {T}, false, venderItem});
+    r.add({"VenderEspolio", Acesso::Sessao, {T, T, T, T}, {T}, false, venderEspolio});
+    r.add({"ExcluirItem", Acesso::Sessao, {T}, {}, false, excluirItem});
     r.add({"DesgasteItem", Acesso::Sessao, {T}, {}, false, desgasteItem});
     r.add({"ConsumirMunicao", Acesso::Sessao, {T, T}, {}, false, consumirMunicao});
     r.add({"IdentificarItem", Acesso::Sessao, {T, T}, {}, false, identificarItem});

@@ -408,16 +408,34 @@ std::string ItensIdentificarRead(const RowView &v)
            " THEN " + v.before("IDENTIFICAR") + " END";
 }
 
+// Under the house rule [Config] Custom "Mestre" of the row's campaign only the master
+// customises weapons: a write that changes CUSTOM of a row classified "Arma" before or
+// after it. New rows pass (a purchase copies the catalogue's benefit text), and so do
+// the shields, ammunition and other items a player may still customise.
+std::string ItensCustomLivre(const RowView &v)
+{
+    if (v.kind != Kind::Update || v.after("CUSTOM") == v.before("CUSTOM"))
+        return "(1 = 1)";
+    const std::string ini = v.postgres ? "campanha.tavro_ini_valor" : "tavro_ini_valor";
+    const std::string arma = v.text("Arma");
+    return "(" + v.after("CUSTOM") + " IS " + v.before("CUSTOM") + " OR NOT (COALESCE(" + v.before("CLASSIFICACAO") +
+           " = " + arma + ", 0 = 1) OR COALESCE(" + v.after("CLASSIFICACAO") + " = " + arma +
+           ", 0 = 1)) OR COALESCE(" + ini + "((SELECT \"CONFIGS\" FROM \"campanha\".\"campanha\" WHERE \"ID\" = " +
+           v.before("ID_CMP") + "), " + v.text("Config") + ", " + v.text("Custom") + "), " + v.text("") + ") <> " +
+           v.text("Mestre") + ")";
+}
+
 // Written by the master; a player writes only his characters' rows and never moves one
 // to another character or into or out of the master's stock. The transfer marks
-// (ID_PER_MST, ID_PER_TRANS, ID_PER_REC) are written by the methods alone; a new row
-// lies in its character's campaign (0 outside one); of an unidentified row the player
-// changes only its breakage record and damage.
+// (ID_PER_MST, ID_PER_TRANS, ID_PER_REC) and a sale's link to the row it sold
+// (ID_VENDIDO) are written by the methods alone; a new row lies in its character's
+// campaign (0 outside one); of an unidentified row the player changes only its breakage
+// record and damage.
 std::string ItensRule(const RowView &v)
 {
     const std::string mestre = Split(v, ItensMestre(v, v.before), ItensMestre(v, v.after));
     std::string same;
-    for (const char *c : {"ID_PER", "ID_PER_MST", "ID_CMP", "ID_PER_TRANS", "ID_PER_REC"})
+    for (const char *c : {"ID_PER", "ID_PER_MST", "ID_CMP", "ID_PER_TRANS", "ID_PER_REC", "ID_VENDIDO"})
         same += std::string(same.empty() ? "" : " AND ") + v.after(c) + " IS " + v.before(c);
     // The true name of a hidden row is secret: a statement that writes it is refused on
     // such a row whatever the text, so the answer tells nothing of the stored name.
@@ -427,7 +445,7 @@ std::string ItensRule(const RowView &v)
                           "CARGA", "FLUTUA", "CARGAS", "CLASSIFICACAO", "CONSUMO", "CUSTOM", "NOTA"})
         oculto += " AND " + v.after(c) + " IS " + v.before(c);
     std::string marcas;
-    for (const char *c : {"ID_PER_MST", "ID_PER_TRANS", "ID_PER_REC"})
+    for (const char *c : {"ID_PER_MST", "ID_PER_TRANS", "ID_PER_REC", "ID_VENDIDO"})
         marcas += " AND COALESCE(" + v.after(c) + ",0) = 0";
     std::string dono;
     switch (v.kind) {
@@ -438,13 +456,12 @@ std::string ItensRule(const RowView &v)
         break;
     case Kind::Update:
         dono = ItensDono(v, v.before) + " AND " + ItensDono(v, v.after) + " AND " + same + " AND (NOT " +
-               ItensOculto(v, v.before) + " OR (" + oculto + "))";
+               ItensOculto(v, v.before) + " OR (" + oculto + ")) AND " + ItensCustomLivre(v);
         break;
     default:
-        // Deleting moves nothing: the master clears his campaign's rows, an owner his
-        // characters' rows wherever they lie (a new character purges what an old id left).
-        return "(" + v.before("ID_CMP") + " IN " + Mastered(v) + " OR " + v.before("ID_PER") + " IN " +
-               OwnCharacters(v) + ")";
+        // Deleting moves nothing: the master clears his campaign's rows; a player deletes
+        // a mistaken row only through ExcluirItem, which weighs the campaign's rules.
+        return "(" + v.before("ID_CMP") + " IN " + Mastered(v) + ")";
     }
     return "(" + mestre + ") OR (" + dono + ")";
 }
@@ -832,7 +849,7 @@ const std::map<std::string, Entry> &Entries()
              p.rule = ConviteRule;
          }},
         {"campanha.itens", [](TablePolicy &p) {
-             p.keys = {"ID_PER", "ID_PER_MST", "ID_CMP", "ID_PER_TRANS", "ID_PER_REC"};
+             p.keys = {"ID_PER", "ID_PER_MST", "ID_CMP", "ID_PER_TRANS", "ID_PER_REC", "ID_VENDIDO"};
              p.readable = ItensReadable;
              p.readAs["IDENTIFICAR"] = ItensIdentificarRead;
              p.writes = Kinds(kAnyWrite);

@@ -74,6 +74,7 @@
 #include "SelecaoGrade.h"
 #include "ServidorCampanha.h"
 #include "ServidorItens.h"
+#include "OperacoesItens.h"
 #include "Sessao.h"
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
@@ -204,6 +205,8 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("Rolagem::GradesOrigem().magias"), QStringLiteral("casting from the spells page")},
         {QStringLiteral("Rolagem::GradesOrigem().metaPreparada"), QStringLiteral("casting from the spells page")},
         {QStringLiteral("TFrmXP_PO::Espolios()"), QStringLiteral("the combat's treasure sharing")},
+        {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
+        {QStringLiteral("TFrmItens::Ligacoes().AbreCustom"), QStringLiteral("the custom item pricing form")},
     };
     return m;
 }
@@ -224,6 +227,7 @@ const QMap<QString, QString> &ProgramaPadraoProprio()
         {QStringLiteral("TFrmItens::Ligacoes().fonteEspacos"), QStringLiteral("the items page's own ledger sources and catalogue")},
         {QStringLiteral("TFrmItens::Ligacoes().fonteAtaques"), QStringLiteral("the items page's own ledger sources and catalogue")},
         {QStringLiteral("TFrmItens::Ligacoes().catalogo"), QStringLiteral("the items page's own ledger sources and catalogue")},
+        {QStringLiteral("TFrmItens::Ligacoes().servidor"), QStringLiteral("the items page's own server operations unless a test fakes them")},
         {QStringLiteral("TFrmFichas::Ligacoes().paginas"), QStringLiteral("the sheet's own pages and poll")},
         {QStringLiteral("TFrmFichas::Ligacoes().Retorno"), QStringLiteral("the sheet's own pages and poll")},
         {QStringLiteral("TFrmFichas::Ligacoes().transf.Redesenha"), QStringLiteral("the sheet redraws its own pages")},
@@ -428,6 +432,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(AbridoresJogadores(), TAbridoresJogadores);
     PROGRAMA_TABELA(ServidorCampanha(), TServidorCampanha);
     PROGRAMA_TABELA(ServidorItens(), TServidorItens);
+    PROGRAMA_TABELA(ServidorOperacoes(), TServidorOperacoes);
     PROGRAMA_TABELA(RegrasCampanha(), TRegrasCampanha);
     PROGRAMA_TABELA(VizinhosFim(), TVizinhosFim);
     PROGRAMA_TABELA(VizinhosBestiario(), TVizinhosBestiario);

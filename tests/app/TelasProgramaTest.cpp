@@ -16,6 +16,7 @@
 #include "FrmDescricao.h"
 #include "FrmFichas.h"
 #include "FrmINI.h"
+#include "FrmItens.h"
 #include "FrmInter.h"
 #include "FrmMagias.h"
 #include "FrmMonstros.h"
@@ -294,6 +295,23 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
         // The strip's pages, each once the page before is ready, as a click finds them.
         {"níveis", [] { Sessao().FormReady = true; FrmCamPer->BtnTNIVClick(); }},
         {"itens", [] { Sessao().FormReady = true; FrmCamPer->BtnTITMClick(); }},
+        // The operation panel's layouts: buying (the catalogue's categories over the
+        // ledger), a money entry and a money transfer.
+        {"itens comprando",
+         [] {
+             Sessao().FormReady = true;
+             FrmCamPer->BtnTITMClick();
+             ASSERT_TRUE(FrmItens);
+             FrmItens->BtnAddITMClick();
+         }},
+        {"itens dinheiro",
+         [] {
+             Sessao().FormReady = true;
+             FrmCamPer->BtnTITMClick();
+             ASSERT_TRUE(FrmItens);
+             FrmItens->BtnITMRECClick();
+             FrmItens->CmbITMTp->hidePopup();
+         }},
         {"espaços", [] { Sessao().FormReady = true; FrmCamPer->BtnTESPClick(); }},
         {"ataques", [] { Sessao().FormReady = true; FrmCamPer->BtnTATQClick(); }},
         {"ficha",

@@ -832,6 +832,80 @@ TEST_F(NoiteDeJogo, AylaVesteABruneaEmbracaOEscudoEVeAFicha)
         << detalhe.left(1500).toStdString();
 }
 
+TEST_F(NoiteDeJogo, AylaAnotaOuroCompraUmaCordaEAVende)
+{
+    Copia &j = *jogador;
+    const std::string ayla = "(SELECT ID FROM campanha.personagem WHERE NOME = 'Ayla')";
+    const auto dinheiro = [&] {
+        return Guardado("SELECT printf('%.2f', COALESCE(SUM(CASE SOMA WHEN 'E' THEN VALOR WHEN 'S' THEN -VALOR END), 0))"
+                        " FROM campanha.itens WHERE ID_PER = " + ayla);
+    };
+    // The money the page shows is what the server holds.
+    const auto mostra = [&] {
+        return j.Espera(QStringLiteral("contem"), QStringLiteral("FrmItens/LbPO"),
+                        QString::fromStdString(dinheiro()).replace(QLatin1Char('.'), QLatin1Char(',')), kInstante);
+    };
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTITM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmItens/BtnITMREC"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const double antes = std::stod(dinheiro());
+
+    // 50 gold pieces found on the road.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmItens/BtnITMREC")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbItens"), QStringLiteral("Outras (Entradas)")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmItens/EdtITMQDT"), QStringLiteral("50")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmItens/BtnSetITM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(Guardado("SELECT printf('%.2f', VALOR) || ORIGEM || SOMA FROM campanha.itens WHERE ITEM = 'Outras (Entradas)'"
+                       " AND ID_PER = " + ayla),
+              "50.00DE");
+    EXPECT_DOUBLE_EQ(std::stod(dinheiro()), antes + 50);
+    EXPECT_TRUE(mostra());
+
+    // A silk rope from the catalogue, through the rules browser.
+    const QString corda = QStringLiteral("Corda de Seda (15 m)");
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmItens/BtnAddITM")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmItens/BtnITMALL")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDescricao/EdtContendo"), {}, kInstante));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmDescricao/EdtContendo"), QStringLiteral("Corda de Seda")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmDescricao/BtnListar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmDescricao/Grid"), corda, kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmDescricao/Grid"), corda));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmDescricao/BtnEscolher")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmItens/EdtItem"), corda, kInstante));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmItens/EdtITMQDT"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmItens/BtnSetITM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmItens/GridITM"), corda, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const std::string idCorda = Guardado("SELECT ID FROM campanha.itens WHERE ITEM = 'Corda de Seda (15 m)' AND ID_PER = " + ayla);
+    EXPECT_EQ(Guardado("SELECT printf('%.0f|%.0f|%.2f|', QTDE, ATUAL, VALOR) || ORIGEM || SOMA FROM campanha.itens WHERE"
+                       " ID = " + idCorda),
+              "1|1|10.00|CS");
+    EXPECT_DOUBLE_EQ(std::stod(dinheiro()), antes + 40);
+    EXPECT_TRUE(mostra());
+
+    // Sold back: the row is closed, the sale row brings the money in at the campaign's rate.
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/GridITM"), corda));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmItens/LbNmItm"), corda, kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbITMTp"), QStringLiteral("V - Vender")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmItens/BtnSetITM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(Guardado("SELECT printf('%.0f', ATUAL) || ORIGEM FROM campanha.itens WHERE ID = " + idCorda), "0V");
+    const std::string venda = Guardado("SELECT printf('%.0f|%.0f|', QTDE, ATUAL) || ORIGEM || SOMA FROM campanha.itens"
+                                       " WHERE ID_VENDIDO = " + idCorda);
+    EXPECT_EQ(venda, "1|0|VE");
+    const double ganho = std::stod(dinheiro()) - (antes + 40);
+    EXPECT_GT(ganho, 0);
+    EXPECT_LE(ganho, 10);
+    EXPECT_TRUE(mostra());
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+
+    // Back to the sheet, where the next chapter starts.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFIC")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+}
+
 TEST_F(NoiteDeJogo, AylaOlhaSuasMagiasEVoltaAFicha)
 {
     Copia &j = *jogador;

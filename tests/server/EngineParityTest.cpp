@@ -229,3 +229,30 @@ TEST_F(EngineParity, BothEnginesBuildTheSameCatalogue)
         }
     }
 }
+
+// The INI reader's value of a key, which the row rules read of a campaign's settings, is
+// the same from the server's SQLite function and from its PostgreSQL twin.
+TEST_F(EngineParity, TheSettingsReaderAnswersTheSame)
+{
+    const std::string docs[] = {
+        "[Config]\r\nCustom=Mestre\r\n",
+        "[config]\nCUSTOM = Mestre \n",
+        "Custom=Mestre\n[Config]\nDelItens=True\n",
+        "[Outra]\nCustom=Mestre\n[Config]\nCustom=Jogador\n",
+        "[Config]\nCustom=Jogador\nCustom=Mestre\n",
+        "[Config]\nDelItens=True\n[Config]\nCustom=Mestre\n",
+        "[Config]\n;Custom=Mestre\nCustom\n",
+        "[ Config ]\r\n\tCustom=Mestre\t\r\n",
+        "[Config]\rCustom=Mestre=Sim\r",
+        "",
+    };
+    auto valor = [](Engine &e, const char *funcao, const std::string &doc) {
+        const auto v = e.storage->acquire()->scalar(std::string("SELECT ") + funcao + "(?, 'Config', 'Custom')",
+                                                    {srv::Value(doc)});
+        return !v || srv::isNull(*v) ? std::string("<null>") : srv::valueText(*v);
+    };
+    for (const std::string &doc : docs)
+        EXPECT_EQ(valor(lite, "tavro_ini_valor", doc), valor(pg, "campanha.tavro_ini_valor", doc)) << doc;
+    EXPECT_EQ(valor(lite, "tavro_ini_valor", docs[0]), "Mestre");
+    EXPECT_EQ(valor(lite, "tavro_ini_valor", docs[2]), "<null>");
+}

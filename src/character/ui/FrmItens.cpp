@@ -21,6 +21,7 @@
 #include "RecordText.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "TabelasRegras.h"
 #include "Tags.h"
 #include "Temas.h"
 #include "Trace.h"
@@ -249,6 +250,18 @@ TLigacoesItens TFrmItens::LigacoesPadrao()
         Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("STS"), QString());
     };
     d.AtivosPendentes = [] { return FrmCamPer != nullptr; };
+    d.Pergunta = [](const QString &texto, int numero, qint64 idLinha) {
+        if (!Mensagem)
+            return;
+        // The answer acts on the row the question was asked about.
+        Mensagem->Tag = int(idLinha);
+        Mensagem->Pergunta(texto, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), numero);
+    };
+    d.RegistraLog = [](const QString &texto) {
+        const TSessao &s = Sessao();
+        Uteis::LogCampaign(s.vID_CMP, s.vUsuario, EstadoPersonagem().PerNome, texto);
+    };
+    d.IdItemPorNome = [](const QString &nome) { return Uteis::ItemLookup(QString(), QStringLiteral("ITEM"), nome); };
     return d;
 }
 
@@ -292,6 +305,7 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     topo->addWidget(ChkPesoPO);
     itm->addLayout(topo);
     GridITM = NovaGrade("GridITM", ColGrade::Colunas, TabITM);
+    criaOperacoes(itm);
     for (int c : {ColGrade::Id, ColGrade::IdItem, ColGrade::Soma, ColGrade::Nota, ColGrade::Custom, ColGrade::Consumo,
                   ColGrade::Classificacao})
         GridITM->setColumnHidden(c, true);
@@ -701,6 +715,8 @@ void TFrmItens::closeEvent(QCloseEvent *event)
 
 void TFrmItens::MontaItem(int tipo)
 {
+    // A shop sale disables the percentage while the shop decides it; every load frees it.
+    CmbPct->setEnabled(true);
     m_monta->MontaItem(tipo);
 }
 

@@ -4,15 +4,17 @@
 // character's strip. Created once through the sheet-form factory and only hidden
 // afterwards; during the assembly it loads the held items (MontaItem(1)).
 //
-// The load is TMontaItens, the slots TEspacosCorpo, the attack list ListaAtaques: this
-// form shows them and routes the clicks. What it reaches outside itself goes through
-// TLigacoesItens, which tests replace. Buying, selling, money entries and transfers come
-// later: their panels are not built.
+// The load is TMontaItens, the slots TEspacosCorpo, the attack list ListaAtaques, the
+// operation panel above the ledger OperacoesItens: this form shows them and routes the
+// clicks. What it reaches outside itself goes through TLigacoesItens, which tests
+// replace. Transfers to other characters come later: their panel is not built.
 
+#include "AberturaDescricao.h"
 #include "EspacosCorpo.h"
 #include "ListaAtaques.h"
 #include "Manobras.h"
 #include "MontaItens.h"
+#include "OperacoesItens.h"
 
 #include <QString>
 #include <QWidget>
@@ -25,10 +27,12 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QTextEdit;
 class QTimer;
+class QVBoxLayout;
 class QToolButton;
 class TFrmItens;
 class TGuiaPersonagem;
@@ -62,13 +66,25 @@ struct TLigacoesItens {
     // The active-effects flag: the engine's recalculation still owed.
     std::function<bool()> AtivosPendentes;
     // The sources; null means the facade's.
+    // A question of the message dialog (its number, the row it is about in Tag).
+    std::function<void(const QString &texto, int numero, qint64 idLinha)> Pergunta;
+    // The city's shop: buying ("FrmItens") or selling the chosen row ("Venda").
+    std::function<void(TFrmItens &pagina, const QString &modo)> AbreLoja;
+    // The custom item pricing form for the name in EdtItem (the hand-over in Sessao().vItem);
+    // on confirmation it calls CustomConfirmado.
+    std::function<void(TFrmItens &pagina)> AbreCustom;
+    // A line of the campaign's log in the player's name.
+    std::function<void(const QString &texto)> RegistraLog;
+    // The catalogue id of an item by its name; "" when none.
+    std::function<QString(const QString &nome)> IdItemPorNome;
+    TServidorOperacoes *servidor = nullptr;
     IFonteItens *fonteItens = nullptr;
     IFonteEspacos *fonteEspacos = nullptr;
     ListaAtaques::IFonteAtaques *fonteAtaques = nullptr;
     const ICatalogoItens *catalogo = nullptr;
 };
 
-class TFrmItens : public QWidget, public IPaginaItens, public IFormItensAtaque {
+class TFrmItens : public QWidget, public IPaginaItens, public IFormItensAtaque, public Descricoes::IReceptorItens {
 public:
     explicit TFrmItens(QWidget *parent = nullptr);
     ~TFrmItens() override;
@@ -93,6 +109,38 @@ public:
     void ChkPesoPOMouseUp();
     void TPesoPOTimer();
     void EdtTotalChange();
+
+    // Operation panel.
+    void BtnAddITMClick();
+    void BtnAddAdqClick();
+    void Adiquirir();
+    void BtnITMRECClick();
+    void RbITMAllChange();
+    void CmbITMTpChange();
+    void EspolioGrupo(qint64 idLinha);
+    void TVendeTimer();
+    void BtnInfCrgClick();
+    void BtnInfItmClick();
+    void BtnCustomClick();
+    // The pricing form's confirmation: the item of Sessao().vItem in the panel.
+    void CustomConfirmado();
+    void BtnDelITMClick();
+    void DeletarItem(qint64 idLinha);
+    void BtnSetITMClick();
+    void CategoriaClick(int categoria);
+    void CloseITMClick();
+    // A ledger row chosen: its operations in CmbITMTp (row 0 is the header: none).
+    void GridITMCellClick(int linha);
+    // The selected row as the grid shows it (empty for none).
+    TLinhaItem LinhaSelecionada() const;
+    qint64 IdSelecionado() const { return m_idLinha; }
+    // What the last category button asked the browser for.
+    const Descricoes::TPedidoEscolha &UltimoPedido() const { return m_pedido; }
+
+    // IReceptorItens
+    void ItemEscolhido(const Descricoes::TItemParaItens &item) override;
+    QString OuroTexto() const override;
+    bool Comprando() const override;
 
     // Slots.
     TEspacosCorpo &Espacos() { return *m_espacos; }
@@ -147,6 +195,40 @@ public:
     QLineEdit *EdtTotal = nullptr;
     QLabel *ImgArdITM = nullptr;
     QLabel *ImgEscITM = nullptr;
+    // Operation panel.
+    QWidget *LayOperacao = nullptr;
+    QLabel *LbNmItm = nullptr;
+    QLabel *LbItmIdent = nullptr;
+    QComboBox *CmbITMTp = nullptr;
+    QToolButton *BtnAddITM = nullptr;
+    QToolButton *BtnAddAdq = nullptr;
+    QToolButton *BtnITMREC = nullptr;
+    QToolButton *BtnInfCrg = nullptr;
+    QToolButton *BtnInfItm = nullptr;
+    QToolButton *BtnDelITM = nullptr;
+    QToolButton *BtnSetITM = nullptr;
+    QLabel *LbITMREC = nullptr;
+    QLineEdit *EdtItem = nullptr;
+    QComboBox *CmbItens = nullptr;
+    QLabel *LbITMQDT = nullptr;
+    QLineEdit *EdtITMQDT = nullptr;
+    QWidget *LayITMPER = nullptr;
+    QComboBox *CmbPct = nullptr;
+    QWidget *LayITMCGs = nullptr;
+    QLabel *LbITMCGs = nullptr;
+    QLineEdit *EdtITMCGs = nullptr;
+    QLineEdit *EdtITMNota = nullptr;
+    QCheckBox *ChkCarga = nullptr;
+    QCheckBox *ChkFlutua = nullptr;
+    QWidget *LayMelhor = nullptr;
+    QToolButton *BtnCustom = nullptr;
+    QRadioButton *RbITMAll = nullptr;
+    QRadioButton *RbITMTem = nullptr;
+    QRadioButton *RbITMDin = nullptr;
+    QFrame *PAddITM = nullptr;
+    QList<QToolButton *> BtnCategorias;
+    QToolButton *CloseITM = nullptr;
+    QTimer *TVende = nullptr;
     QFrame *PLoc = nullptr;
     QTableWidget *GridAliados = nullptr;
     // Slots tab.
@@ -190,6 +272,23 @@ private:
     void alturaATQ();
     QString modoATQ() const;
 
+    void criaOperacoes(QVBoxLayout *itm);
+    void limpaOperacao();
+    void layoutItem();
+    void layoutDinheiro(bool transferencia);
+    void entradaItem(const QString &titulo, const QString &operacao);
+    void selecionaPct(const QString &pct);
+    void presetVenda();
+    void mostraResultado(const OperacoesItens::TResultadoOperacao &r);
+    bool pdm() const;
+
+    qint64 m_idLinha = 0;        // the selected row; 0 for a new one
+    qint64 m_idCatalogo = 0;     // the catalogue item in the panel
+    bool m_inserir = true;       // entry mode "Insert" (else "Edit")
+    bool m_custom = false;       // the pricing form's item: code and price
+    QString m_codigoCustom;
+    double m_precoCustom = 0;
+    Descricoes::TPedidoEscolha m_pedido;
     std::unique_ptr<TEspacosCorpo> m_espacos;
     std::unique_ptr<TMontaItens> m_monta;
     Grade m_atq;

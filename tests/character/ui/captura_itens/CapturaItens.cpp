@@ -1,5 +1,6 @@
 // Shows the equipment page of a small character, without a server, in both themes, on
-// each of its three tabs, and writes one picture of each into the folder given.
+// each of its three tabs and in the ledger's three operation layouts, and writes one
+// picture of each into the folder given.
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
@@ -11,6 +12,7 @@
 #include "Temas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -126,6 +128,24 @@ int main(int argc, char **argv)
             if (!f->grab().save(nome))
                 ++falhas;
         }
+        // The operation panel's three layouts: an item (with the catalogue's categories
+        // over the ledger), a money entry and a money transfer.
+        f->TCITMFIN->setCurrentWidget(f->TabITM);
+        Sessao().FormReady = true;
+        const auto foto = [&](const char *layout) {
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents();
+            if (!f->grab().save(QStringLiteral("%1/itens-%2-operacao-%3.png").arg(pasta, Temas::Nome(tema),
+                                                                               QLatin1String(layout))))
+                ++falhas;
+        };
+        f->BtnAddITMClick();
+        foto("item");
+        f->CloseITMClick();
+        f->BtnITMRECClick();
+        foto("dinheiro");
+        f->CmbITMTp->setCurrentIndex(1);
+        foto("transferencia");
         delete f;
     }
     return falhas;
