@@ -184,6 +184,12 @@ public:
     QLabel *LbMagia = nullptr;
     QToolButton *BtnFecha = nullptr;
     QTextEdit *MemoDesc = nullptr;
+    QWidget *Layout2 = nullptr;
+    QWidget *LayConPre = nullptr;
+    QCheckBox *ChkCon = nullptr;
+    QLineEdit *EdtPrep = nullptr;
+    QCheckBox *chkFAV = nullptr;
+    QCheckBox *ChkAdicional = nullptr;
     QWidget *LayPPG = nullptr;
     QComboBox *CmbPP = nullptr;
     QTableWidget *GridComp = nullptr;
@@ -217,6 +223,7 @@ private:
     Magias::TMagiaAberta m_aberta;
     int m_custoBasePP = 0;
     void montaSpell(QWidget *pai, QVBoxLayout *set);
+    void marcasSpell(int linha, qint64 id);
     void escreveSpell(const Magias::TMagia &m, const Magias::TDescricao &d);
     bool m_reconstruir = true;
     bool m_preenchendo = true;

@@ -14,6 +14,7 @@
 #include "Temas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -340,6 +341,46 @@ TEST_F(MagiasLista, OpeningASpellDescribesItAtTheCasterLevel)
     EXPECT_FALSE(f->LaySet->isVisible());
 }
 
+// The checkbox bar shows the row's marks: known, prepared count, favourite; the wizard's
+// spellbook addition locks the known box. A bought spell shows no bar.
+TEST_F(MagiasLista, CheckboxBarShowsTheRowsMarks)
+{
+    aberto();
+    f->Listas().conhecidas = {101};
+    f->Listas().preparadas = {{101, 2, 8, 5}};
+    f->Listas().favoritas = {{101, 8, 5}};
+    f->Listas().adicionais = {104};
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+    ASSERT_TRUE(f->Layout2->isVisible());
+    EXPECT_TRUE(f->LayConPre->isVisible());
+    EXPECT_TRUE(f->ChkCon->isChecked());
+    EXPECT_TRUE(f->ChkCon->isEnabled());
+    EXPECT_TRUE(f->chkFAV->isChecked());
+    EXPECT_EQ(f->EdtPrep->text(), "2");
+    EXPECT_TRUE(f->ChkAdicional->isVisible());
+    EXPECT_FALSE(f->ChkAdicional->isChecked());
+    EXPECT_FALSE(f->ChkAdicional->isEnabled()); // known but not added: nothing to add from here
+    EXPECT_EQ(f->ChkAdicional->text(), "Adicionar ao Grimório");
+    f->BtnFechaClick();
+    f->CmbCIR->setCurrentText("1");
+    f->GridMAGCellClick(linhaDaMagia(f, "Mísseis Mágicos"));
+    EXPECT_FALSE(f->ChkCon->isChecked());
+    EXPECT_FALSE(f->ChkCon->isEnabled());
+    EXPECT_FALSE(f->chkFAV->isChecked());
+    EXPECT_TRUE(f->EdtPrep->text().isEmpty());
+    EXPECT_TRUE(f->ChkAdicional->isChecked());
+    EXPECT_EQ(f->ChkAdicional->text(), "Adicionada ao Grimório");
+    // Opening changes no list.
+    EXPECT_EQ(f->Listas().conhecidas, QList<qint64>{101});
+    EXPECT_EQ(f->Listas().adicionais, QList<qint64>{104});
+    f->MontaHSM("101", "8", "10");
+    EXPECT_FALSE(f->Layout2->isVisible());
+    EXPECT_FALSE(f->ChkCon->isChecked());
+    EXPECT_TRUE(f->EdtPrep->text().isEmpty());
+}
+
 // The bought spell: the service's caster, the class circle's DC, reduced lines.
 TEST_F(MagiasLista, BoughtSpellIsDescribedAtTheServiceLevel)
 {
@@ -389,6 +430,7 @@ insert into magias_cla (ID_MAG, ID_CLA, ID_DOM, NIVEL) values (201, 20, 0, 1);
     f->GridMAG->selectRow(r);
     f->GridMAGCellClick(r);
     EXPECT_TRUE(f->LayPPG->isVisible());
+    EXPECT_FALSE(f->LayConPre->isVisible());
     EXPECT_EQ(f->CmbPP->count(), 5); // 1 .. the psionic level
     EXPECT_EQ(f->CmbPP->currentIndex(), 0);
     EXPECT_TRUE(f->MemoDesc->toPlainText().contains("Alcance: 15 m"));
