@@ -7,7 +7,8 @@ namespace Magias {
 
 namespace {
 
-const QString kMsgAtencao = QStringLiteral("|MSG|#Atenção# ");
+// The notice's text; the link wraps it in the channel's "MSG" command.
+const QString kMsgAtencao = QStringLiteral("#Atenção# ");
 
 bool soDigitos(const QString &t)
 {

@@ -134,7 +134,7 @@ public:
     virtual void Pergunta(int numero, const QString &texto) = 0;
     // The turn log under the caster's name.
     virtual void Log(const QString &texto) = 0;
-    // "|MSG|#Atenção# ..." to the campaign's master.
+    // "#Atenção# ..." told to the campaign's master (a "MSG" command); false when refused.
     virtual bool AvisaMestre(const QString &texto) = 0;
     // One column of one of the caster's item rows.
     virtual bool GravaItem(qint64 idLinha, const QString &coluna, int valor) = 0;

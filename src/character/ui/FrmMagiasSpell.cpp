@@ -91,6 +91,8 @@ void TFrmMagias::montaSpell(QWidget *pai, QVBoxLayout *set)
     Layout2->hide();
     set->insertWidget(1, Layout2);
 
+    montaAlvos(pai, set);
+
     GridComp = new QTableWidget(1, 6, pai);
     GridComp->setObjectName(QStringLiteral("GridComp"));
     GridComp->horizontalHeader()->hide();
@@ -125,6 +127,13 @@ void TFrmMagias::escreveSpell(const Magias::TMagia &m, const Magias::TDescricao 
     m_aberta.cd = d.cd;
     m_aberta.circulo = d.circulo;
     m_aberta.alvos = d.alvos;
+    // The targets of the last spell are not this one's.
+    perguntouBando = false;
+    LayAlvos->setVisible(d.alvos);
+    if (d.alvos)
+        MontaAlvos();
+    for (int l = 0; l < GridPlays->rowCount(); ++l)
+        GridPlays->setItem(l, ScX, new QTableWidgetItem(QString()));
     // The action detail's spell texts read these until another spell is opened.
     Detalhe::MagiaAtual().nivelConjurador = d.nivelConjurador;
     Detalhe::MagiaAtual().cd = d.cd;

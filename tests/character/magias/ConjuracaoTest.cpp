@@ -130,7 +130,7 @@ TEST(Conjuracao, ChecksAskInTheirOrderAndAnswersResume)
                                     "#ATENÇÃO# Conjurou Bola de Fogo sem ter preparado",
                                     "#ATENÇÃO# Magia Bola de Fogo Conjurada sem os componentes materiais",
                                     "#ATENÇÃO# Magia Bola de Fogo Conjurada sem o Foco material"}));
-    EXPECT_EQ(io.avisos.value(0), "|MSG|#Atenção# Magia Bola de Fogo Conjurada por Aria alem do limíte diário");
+    EXPECT_EQ(io.avisos.value(0), "#Atenção# Magia Bola de Fogo Conjurada por Aria alem do limíte diário");
     EXPECT_EQ(r.conjuradas[3], 4);
 }
 
@@ -320,7 +320,7 @@ TEST(Conjuracao, SpellLikeDailyUsesAndItemCharges)
     Magias::Conjura(p, e2, 6, sim2);
     EXPECT_EQ(sim2.itens, (QList<std::tuple<qint64, QString, int>>{{90, "CARGAS", -1}}));
     EXPECT_EQ(sim2.avisos.value(0),
-              "|MSG|#Atenção# Habilidades Similares à Magia Bola de Fogo Conjurada por Aria sem Cargas Suficientes");
+              "#Atenção# Habilidades Similares à Magia Bola de Fogo Conjurada por Aria sem Cargas Suficientes");
 }
 
 TEST(Conjuracao, SpellResistanceRollByHouseRuleTargetsAndWarBands)
