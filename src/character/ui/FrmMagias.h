@@ -181,6 +181,10 @@ public:
     void RetomaMagia(int cd);
     // The questions whose answers resume a cast, registered once.
     static void RegistraRespostas();
+    // The spell's metamagic list as the dice form writes it back after a roll.
+    void GravaMetaPreparada(const QString &lista);
+    // A new day: no casts today, on the page and in the slot grid.
+    void ZeraContadores();
     Magias::TEstadoConjuracao estadoConjuracao;
     QStringList alvosSelecionados;
     QString nomeBando;

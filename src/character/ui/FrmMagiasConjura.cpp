@@ -276,10 +276,10 @@ Magias::TPedidoConjuracao TFrmMagias::pedidoConjuracao(int linha)
     p.circuloMax = circuloMax;
     p.aumentoMeta = e.ajusteMetamagia;
     const QString fonte = CmbClasse->currentText();
-    p.fonte = CmbClasse->currentIndex() <= 2                    ? Magias::TFonteConjuracao::Lista
-              : fonte == QLatin1String("Bruxo")                 ? Magias::TFonteConjuracao::Bruxo
-              : fonte == Magias::FonteSimilares()               ? Magias::TFonteConjuracao::Similares
-                                                                : Magias::TFonteConjuracao::Classe;
+    p.fonte = fonte == Magias::FonteSimilares()           ? Magias::TFonteConjuracao::Similares
+              : fonte == QLatin1String("Bruxo")           ? Magias::TFonteConjuracao::Bruxo
+              : Magias::ListasPessoais().contains(fonte) ? Magias::TFonteConjuracao::Lista
+                                                          : Magias::TFonteConjuracao::Classe;
     p.idClasse = classeAtual;
     p.mestre = s.vMestre;
     p.personagemJogador = Magias::LeFicha(Contexto());
@@ -354,7 +354,7 @@ void TFrmMagias::Conjurar(int parte)
         fimConjuracao();
         return;
     }
-    if (CmbClasse->currentIndex() <= 2)
+    if (Magias::ListasPessoais().contains(CmbClasse->currentText()))
         MC_MD(celulaConj(GridMAG, linha, 6));
     BtnConJurar->setEnabled(false);
     TPortasPagina io(*this);
@@ -403,4 +403,21 @@ void TFrmMagias::fimConjuracao()
     if (Magias::ChamadoPor(Sessao().CallingFormName, QStringLiteral("FrmLocais")))
         close();
     Uteis::Trace(QStringLiteral("TFrmMagias.BtnConJurarClick_End"));
+}
+
+void TFrmMagias::GravaMetaPreparada(const QString &lista)
+{
+    QList<qint64> ids;
+    for (const QString &t : lista.split(u',', Qt::SkipEmptyParts))
+        if (const qint64 id = t.trimmed().toLongLong(); id > 0)
+            ids << id;
+    m_aberta.metaMagia = ids;
+}
+
+void TFrmMagias::ZeraContadores()
+{
+    conjuradas = {};
+    for (int c = 0; c < 10; ++c)
+        if (Grid->item(2, c) && !Grid->item(2, c)->text().isEmpty())
+            Grid->item(2, c)->setText(QStringLiteral("0"));
 }
