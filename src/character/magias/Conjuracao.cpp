@@ -43,14 +43,30 @@ public:
             r.pergunta = pergunta;
             return true;
         }
-        io.Log(log);
-        if (!p.mestre && !io.AvisaMestre(msg)) {
-            io.Erro(QStringLiteral("O aviso ao mestre não foi enviado; a conjuração parou."));
-            r.saida = TSaidaConjuracao::Recusada;
-            return true;
-        }
+        logs << log;
+        if (!p.mestre)
+            avisos << msg;
         return false;
     }
+
+    // What the checks logged reaches the log and the master once the cast goes past its
+    // checks and targets: a call that ends on a question or an alert logs nothing, so
+    // each answer does not log the overrides before it again. False when a notice failed.
+    bool registra()
+    {
+        for (const QString &l : logs)
+            io.Log(l);
+        for (const QString &m : avisos)
+            if (!io.AvisaMestre(m)) {
+                io.Erro(QStringLiteral("O aviso ao mestre não foi enviado; a conjuração parou."));
+                r.saida = TSaidaConjuracao::Recusada;
+                return false;
+            }
+        logs.clear();
+        avisos.clear();
+        return true;
+    }
+    QStringList logs, avisos;
 
     bool gravaItem(qint64 id, const QString &coluna, int valor)
     {
@@ -181,6 +197,11 @@ TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, i
             e.nomeTeste.clear();
     }
     TPassos s(p, e, parte, io, r);
+    // Nothing is checked, spent or logged for a cast that has no target yet.
+    if (p.painelAlvos && p.marcados.isEmpty()) {
+        io.Alerta(QStringLiteral("Defina o(s) alvo(s) da magia, clicando no Grid"));
+        return r;
+    }
     const int coluna = std::clamp(p.circulo + p.aumentoMeta, 0, 9);
 
     if (p.poder) {
@@ -196,7 +217,7 @@ TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, i
         }
         if (p.pontosRestantes >= pontos) {
             if (e.checagens)
-                io.Log(QStringLiteral("Manifestou ") + p.nome);
+                s.logs << QStringLiteral("Manifestou ") + p.nome;
         } else if (s.falha(95,
                            QStringLiteral("Seu Pontos de Poder atuais %1 não são suficiêntes, Deseja prosseguir?")
                                .arg(p.pontosRestantes),
@@ -278,7 +299,7 @@ TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, i
                                                                  [&](const TPreparada &x) { return x.id == p.idMagia; });
         if (!limite && !naoPreparada) {
             if (e.checagens)
-                io.Log(QStringLiteral("Conjurou ") + p.nome);
+                s.logs << QStringLiteral("Conjurou ") + p.nome;
         } else if (!p.mestre) {
             if (limite
                 && s.falha(100,
@@ -346,6 +367,8 @@ TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, i
     if (p.bandoPresente)
         rolaRM = false;
     r.rolaRM = rolaRM && p.rmMagia != QStringLiteral("Não");
+    if (!s.registra())
+        return r;
 
     // 18-19: concentration while acting (not for spell-like abilities).
     const bool similar = p.fonte == TFonteConjuracao::Similares;

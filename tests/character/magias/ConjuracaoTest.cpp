@@ -109,14 +109,17 @@ TEST(Conjuracao, ChecksAskInTheirOrderAndAnswersResume)
         int parte;
         int pergunta;
         int avisos;
-    } casos[] = {{0, 100, 0}, {2, 105, 1}, {3, 110, 2}, {4, 115, 3}};
+    } casos[] = {{0, 100, 0}, {2, 105, 0}, {3, 110, 0}, {4, 115, 0}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.parte);
         TPortasGravadas io;
         const auto r = Magias::Conjura(p, e, c.parte, io);
         EXPECT_EQ(r.saida, Magias::TSaidaConjuracao::Pergunta);
         EXPECT_EQ(io.perguntas, QList<int>{c.pergunta});
+        // A call that ends on a question logs and tells nothing: the overrides are logged
+        // once, by the call that goes on.
         EXPECT_EQ(io.avisos.size(), c.avisos);
+        EXPECT_TRUE(io.logs.isEmpty());
         EXPECT_EQ(io.entregas, 0);
     }
     EXPECT_EQ(Magias::PassoDaPergunta(95), 1);
@@ -130,6 +133,7 @@ TEST(Conjuracao, ChecksAskInTheirOrderAndAnswersResume)
                                     "#ATENÇÃO# Conjurou Bola de Fogo sem ter preparado",
                                     "#ATENÇÃO# Magia Bola de Fogo Conjurada sem os componentes materiais",
                                     "#ATENÇÃO# Magia Bola de Fogo Conjurada sem o Foco material"}));
+    EXPECT_EQ(io.avisos.size(), 4);
     EXPECT_EQ(io.avisos.value(0), "#Atenção# Magia Bola de Fogo Conjurada por Aria alem do limíte diário");
     EXPECT_EQ(r.conjuradas[3], 4);
 }

@@ -1,7 +1,9 @@
 // The spells page's source choice offscreen on fixture rows: the slot grid, the circle
 // combo, the filter bar and the sort refill what the user sees; the recount after a cast
 // shows what choosing the class shows.
+#include "Alvos.h"
 #include "BancoMemoria.h"
+#include "Respostas.h"
 #include "DetalheAcao.h"
 #include "RepositorioAtivos.h"
 #include "EstadoPersonagem.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -96,6 +99,7 @@ insert into magias_cla (ID_MAG, ID_CLA, ID_DOM, NIVEL) values (101, 8, 0, 3), (1
     void TearDown() override
     {
         delete f;
+        vAlvos().clear();
         TFrmMagias::Ligacoes() = TFrmMagias::LigacoesPadrao();
         Uteis::Store(Uteis::Doc::Ficha).limpa();
         EstadoPersonagem() = TEstadoPersonagem{};
@@ -489,6 +493,114 @@ TEST_F(MagiasLista, DISABLED_CapturaMagia)
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magia-aberta-tema%2.png").arg(saida).arg(tema)));
     }
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+int linhaAlvo(TFrmMagias *f, const QString &nome)
+{
+    for (int i = 0; i < f->GridPlays->rowCount(); ++i)
+        if (f->GridPlays->item(i, TFrmMagias::ScPersonagem)->text() == nome)
+            return i;
+    return -1;
+}
+
+QStringList colunaAlvos(TFrmMagias *f, int coluna)
+{
+    QStringList r;
+    for (int i = 0; i < f->GridPlays->rowCount(); ++i)
+        r << f->GridPlays->item(i, coluna)->text();
+    return r;
+}
+
+// The target panel of a damage spell, then casting it from the page: nothing marked is
+// refused; a marked target is delivered to, the cast logged and counted in the sheet, the
+// prepared copy used; once the day's slots are gone a player is asked, and "Sim" goes on,
+// tells the master and counts past the limit.
+TEST_F(MagiasLista, CastingFromThePageMarksTargetsCountsAndAsks)
+{
+    QStringList perguntas, logs, avisos, alertas;
+    QList<QStringList> entregas;
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    l.Pergunta = [&](const QString &, const QString &, const QString &, const QString &, int n) { perguntas << QString::number(n); };
+    l.LogTurno = [&](const QString &t) { logs << t; };
+    l.AvisaMestre = [&](const QString &t) { avisos << t; return true; };
+    l.Alerta = [&](const QString &t) { alertas << t; };
+    l.Entrega = [&](const QStringList &a, bool) { entregas << a; };
+    l.GravaFicha = [] { return true; };
+    l.PersonagensCampanha = [] { return QList<Magias::TPersonagemAlvo>{{"7", "PDJ", "Aria"}}; };
+    auto alvo = [](const char *nome, const char *ali, const char *pos) {
+        QStringList a(ColAlvo::Colunas);
+        a[ColAlvo::NOME] = QString::fromUtf8(nome);
+        a[ColAlvo::TIPO] = "MON";
+        a[ColAlvo::ID_PER] = "0";
+        a[ColAlvo::ALI] = ali;
+        a[ColAlvo::POS] = pos;
+        return a;
+    };
+    vAlvos() = {alvo("Orc", "I", "4"), alvo("Orc Chefe", "I", "5")};
+    EstadoPersonagem().PerNome = "Aria";
+    aberto();
+    FrmMagias = f;
+    f->Listas().preparadas = {{101, 1, 8, 5}};
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    const auto abre = [&] {
+        f->GridMAG->selectRow(linhaDaMagia(f, "Bola de Fogo"));
+        f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+    };
+    abre();
+    ASSERT_TRUE(f->LayAlvos->isVisible());
+    EXPECT_EQ(colunaAlvos(f, TFrmMagias::ScPersonagem), (QStringList{"Aria", "Orc", "Orc Chefe", "Outros/Objetos"}));
+    EXPECT_EQ(colunaAlvos(f, TFrmMagias::ScALV), (QStringList{"7", "0", "0", ""}));
+    EXPECT_EQ(colunaAlvos(f, TFrmMagias::ScPOS), (QStringList{"", "4", "5", ""}));
+    f->RbAlvIni->setChecked(true);
+    EXPECT_EQ(colunaAlvos(f, TFrmMagias::ScPersonagem), (QStringList{"Orc", "Orc Chefe", "Outros/Objetos"}));
+    EXPECT_EQ(f->EdtPrep->text(), "1");
+
+    f->BtnConJurar->click();
+    EXPECT_EQ(alertas, QStringList{"Defina o(s) alvo(s) da magia, clicando no Grid"});
+    EXPECT_TRUE(f->BtnConJurar->isEnabled());
+    f->GridPlaysCellClick(linhaAlvo(f, "Orc Chefe"));
+    EXPECT_EQ(colunaAlvos(f, TFrmMagias::ScX), (QStringList{"", "»", ""}));
+    const int diarias = f->Grid->item(1, 3)->text().toInt();
+    ASSERT_GE(diarias, 1);
+    f->BtnConJurar->click();
+    EXPECT_EQ(entregas, QList<QStringList>{{"Orc Chefe"}});
+    EXPECT_EQ(logs, QStringList{"Conjurou Bola de Fogo"});
+    EXPECT_EQ(f->Grid->item(2, 3)->text(), "1");
+    EXPECT_TRUE(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Dia", "Conj_8").startsWith("1|0|0|1|"));
+    EXPECT_TRUE(f->Listas().preparadas.isEmpty());
+    EXPECT_FALSE(f->LaySet->isVisible());
+    // A rebuild marks the last cast's target again, by its exact name.
+    abre();
+    f->MontaAlvos();
+    EXPECT_EQ(colunaAlvos(f, TFrmMagias::ScX), (QStringList{"", "»", ""}));
+
+    // The rest of the day's slots (unprepared now: "Sim" to that too).
+    for (int i = 1; i < diarias; ++i) {
+        abre();
+        f->GridPlaysCellClick(linhaAlvo(f, "Orc"));
+        f->BtnConJurar->click();
+        ASSERT_EQ(perguntas.takeLast(), "105");
+        (*Respostas().Passo(105, 1))(TContextoResposta{});
+    }
+    abre();
+    f->GridPlaysCellClick(linhaAlvo(f, "Orc"));
+    avisos.clear();
+    f->BtnConJurar->click();
+    EXPECT_EQ(perguntas.takeLast(), "100");
+    EXPECT_TRUE(f->LaySet->isVisible());
+    EXPECT_TRUE(f->BtnConJurar->isEnabled());
+    (*Respostas().Passo(100, 1))(TContextoResposta{});
+    EXPECT_EQ(perguntas.takeLast(), "105");
+    (*Respostas().Passo(105, 1))(TContextoResposta{});
+    EXPECT_EQ(avisos.value(0), "#Atenção# Magia Bola de Fogo Conjurada por Aria alem do limíte diário");
+    EXPECT_EQ(f->Grid->item(2, 3)->text(), QString::number(diarias + 1));
 }
 
 }
