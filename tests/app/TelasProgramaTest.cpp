@@ -343,6 +343,7 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              FrmMagias->GridMAGCellClick(linha);
              EXPECT_TRUE(FrmMagias->LaySet->isVisible());
              EXPECT_TRUE(FrmMagias->Layout2->isVisible());
+             EXPECT_TRUE(FrmMagias->LayAlvos->isVisible()); // a damage spell at range
          }},
         // A player's message beside the tracker.
         {"mensagens dos jogadores",

@@ -492,6 +492,13 @@ TEST_F(MagiasLista, DISABLED_CapturaMagia)
         f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magia-aberta-tema%2.png").arg(saida).arg(tema)));
+        // The target panel scrolled into view with a mark.
+        if (f->GridPlays->rowCount() > 0)
+            f->GridPlaysCellClick(0);
+        f->LayAlvos->parentWidget()->setFocus();
+        f->GridPlays->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magia-alvos-tema%2.png").arg(saida).arg(tema)));
     }
 }
 
@@ -601,6 +608,49 @@ TEST_F(MagiasLista, CastingFromThePageMarksTargetsCountsAndAsks)
     (*Respostas().Passo(105, 1))(TContextoResposta{});
     EXPECT_EQ(avisos.value(0), "#Atenção# Magia Bola de Fogo Conjurada por Aria alem do limíte diário");
     EXPECT_EQ(f->Grid->item(2, 3)->text(), QString::number(diarias + 1));
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+// A war band's row asks how many units on every click, marking or unmarking; any other
+// row only toggles its mark. Opening a spell clears the question flag.
+TEST_F(MagiasLista, AWarBandsRowAsksForItsUnits)
+{
+    QList<QPair<QString, int>> perguntas;
+    TFrmMagias::Ligacoes().Pergunta = [&](const QString &, const QString &b1, const QString &, const QString &b3, int n) {
+        perguntas << qMakePair(b1 + '/' + b3, n);
+    };
+    QStringList bando(ColAlvo::Colunas), orc(ColAlvo::Colunas);
+    bando[ColAlvo::NOME] = "12~Orcs";
+    bando[ColAlvo::ALI] = "I";
+    bando[ColAlvo::GRP] = "1";
+    orc[ColAlvo::NOME] = "Orc";
+    orc[ColAlvo::ALI] = "I";
+    vAlvos() = {bando, orc};
+    vGrupoAlvos() = true;
+    aberto();
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+    f->RbAlvIni->setChecked(true);
+    f->GridPlaysCellClick(1);
+    EXPECT_TRUE(perguntas.isEmpty());
+    f->GridPlaysCellClick(0);
+    EXPECT_EQ(f->GridPlays->item(0, TFrmMagias::ScX)->text(), "»");
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_EQ(perguntas[0], qMakePair(QString("<GRP>12</GRP>/OK"), 241));
+    EXPECT_TRUE(f->perguntouBando);
+    EXPECT_EQ(f->nomeBando, "12~Orcs");
+    f->GridPlaysCellClick(0);
+    EXPECT_TRUE(f->GridPlays->item(0, TFrmMagias::ScX)->text().isEmpty());
+    EXPECT_EQ(perguntas.size(), 2);
+    f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+    EXPECT_FALSE(f->perguntouBando);
+    vGrupoAlvos() = false;
 }
 
 }
