@@ -75,7 +75,8 @@ void LigarConjuracao()
         t.TstMod = 1;
         t.TstRes = -99;
         TSessao &s = Sessao();
-        s.CallingFormName = QStringLiteral("FrmMagias");
+        // The page joins the callers, so the resumed cast still knows whose sheet it is.
+        s.CallingFormName = Magias::ComChamador(s.CallingFormName, QStringLiteral("FrmMagias"));
         s.FormReady = false;
         if (VizinhosRolagem().teste.mostrar)
             VizinhosRolagem().teste.mostrar();

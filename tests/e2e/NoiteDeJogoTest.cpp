@@ -923,6 +923,24 @@ TEST_F(NoiteDeJogo, AMestraConsultaAsMagiasDeUmMagoPeloRastreador)
     // The first close goes back to the list.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/GridMAG"), {}, kInstante));
+    // She casts it at a goblin of the running combat: the damage spell's target panel lists
+    // the combatants; a cast with nothing marked is refused.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/LayAlvos"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMagias/GridPlays"), QStringLiteral("Goblin A"),
+                         kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnConJurar")));
+    EXPECT_TRUE(Ciente(m, QStringLiteral("Defina o(s) alvo(s) da magia, clicando no Grid")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/GridPlays"), QStringLiteral("Goblin A")));
+    bool marcado = false;
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmMagias/GridPlays")))
+        marcado = marcado || (l.value(1) == QStringLiteral("Goblin A") && l.value(0) == QStringLiteral("»"));
+    EXPECT_TRUE(marcado) << "Goblin A is not marked";
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnConJurar")));
+    // The cast closes the spell and counts one first-circle spell cast today.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/GridMAG"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(m.Linhas(QStringLiteral("FrmMagias/Grid")).value(2).value(1), QStringLiteral("1"));
     // Leaving goes back to the tracker; looking stores nothing in anyone's sheet.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));

@@ -234,7 +234,7 @@ void TFrmMagias::GridPlaysCellClick(int linha)
 QList<Magias::TLinhaAlvoMagia> TFrmMagias::AlvosMarcados() const
 {
     QList<Magias::TLinhaAlvoMagia> r;
-    if (!LayAlvos->isVisible() && LayAlvos->isHidden())
+    if (LayAlvos->isHidden())
         return r;
     for (int l = 0; l < GridPlays->rowCount(); ++l)
         if (celulaConj(GridPlays, l, ScX) == Magias::MarcaAlvo())
