@@ -96,6 +96,10 @@ void LigarConjuracao()
         if (FrmMagias)
             FrmMagias->RetomaMagia(cd);
     };
+    Recepcao::VizinhosDesfechoJogador().retomaConcentracao = [](bool passou) {
+        if (FrmMagias)
+            FrmMagias->RetomaConcentracao(passou);
+    };
     // What the dice form reads of the opened spell and its marked targets.
     Rolagem::FormMagias().conjuracao = [] {
         Rolagem::TConjuracao c;

@@ -179,6 +179,8 @@ public:
     void BtnConJurarClick();
     void Conjurar(int parte);
     void RetomaMagia(int cd);
+    // The concentration test's outcome: the cast goes on, or fails spending its slot.
+    void RetomaConcentracao(bool passou);
     // The questions whose answers resume a cast, registered once.
     static void RegistraRespostas();
     // The spell's metamagic list as the dice form writes it back after a roll.

@@ -391,6 +391,12 @@ void TFrmMagias::RetomaMagia(int cd)
     Conjurar(0);
 }
 
+void TFrmMagias::RetomaConcentracao(bool passou)
+{
+    estadoConjuracao.resultadoTeste = passou;
+    Conjurar(0);
+}
+
 void TFrmMagias::fimConjuracao()
 {
     BtnConJurar->setEnabled(true);
