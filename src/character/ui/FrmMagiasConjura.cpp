@@ -310,6 +310,7 @@ Magias::TPedidoConjuracao TFrmMagias::pedidoConjuracao(int linha)
     p.nomeItem = [](qint64 item) { return Uteis::ItemLookup(QString::number(item), QStringLiteral("ITEM"), QString()); };
     p.similaresDaFicha = Magias::ChamadoPor(s.CallingFormName, QStringLiteral("FrmFichas"))
                          || Magias::ChamadoPor(s.CallingFormName, QStringLiteral("FrmFormas"));
+    // The grid's entry index counts the ability list's entries from 0.
     p.indiceSimilar = numeroConj(celulaConj(GridMAG, linha, 8), 999);
     for (int i = 1; i < e.habilidadesMagicas.size(); ++i) {
         const QStringList &h = e.habilidadesMagicas[i];
@@ -317,8 +318,6 @@ Magias::TPedidoConjuracao TFrmMagias::pedidoConjuracao(int linha)
                                                   h.value(ColHabMagica::UsosDia),
                                                   numeroConj(h.value(ColHabMagica::Restantes), 0)};
     }
-    // The grid's entry index counts the table's rows from 1.
-    p.indiceSimilar -= 1;
     p.painelAlvos = !LayAlvos->isHidden();
     for (const auto &a : AlvosMarcados())
         p.marcados << a.nome;

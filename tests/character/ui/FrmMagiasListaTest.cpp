@@ -655,3 +655,50 @@ TEST_F(MagiasLista, AWarBandsRowAsksForItsUnits)
 
 }
 }
+
+namespace magias_lista_teste {
+namespace {
+
+// A spell-like ability with no daily use left asks; "Sim" casts and writes -1 uses left to
+// the sheet. A spell bought in a shop closes the page when its cast ends.
+TEST_F(MagiasLista, SpellLikeUsesFromTheSheetAndTheShopsCastClosingThePage)
+{
+    QStringList perguntas;
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    l.Pergunta = [&](const QString &, const QString &, const QString &, const QString &, int n) { perguntas << QString::number(n); };
+    l.GravaFicha = [] { return true; };
+    l.AvisaMestre = [](const QString &) { return true; };
+    QStringList h(ColHabMagica::Colunas);
+    h[ColHabMagica::Fonte] = "RAC3";
+    h[ColHabMagica::IdMagia] = "104";
+    h[ColHabMagica::UsosDia] = "3/dia";
+    h[ColHabMagica::NivelConj] = "5";
+    h[ColHabMagica::IdClasse] = "8";
+    h[ColHabMagica::Restantes] = "0";
+    EstadoPersonagem().habilidadesMagicas = {QStringList(ColHabMagica::Colunas), h};
+    aberto();
+    FrmMagias = f;
+    f->CmbClasse->setCurrentText("Habilidades Similares à Magia");
+    ASSERT_EQ(f->CmbClasse->currentText(), "Habilidades Similares à Magia");
+    const int r = linhaDaMagia(f, "Mísseis Mágicos");
+    ASSERT_GT(r, 0);
+    f->GridMAG->selectRow(r);
+    f->GridMAGCellClick(r);
+    if (f->LayAlvos->isVisibleTo(f))
+        f->GridPlaysCellClick(f->GridPlays->rowCount() - 1);
+    f->BtnConJurar->click();
+    ASSERT_EQ(perguntas, QStringList{"125"});
+    (*Respostas().Passo(125, 1))(TContextoResposta{});
+    EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Magias", "RAC3_104"), "-1");
+    EXPECT_EQ(EstadoPersonagem().habilidadesMagicas[1][ColHabMagica::Restantes], "-1");
+    EXPECT_FALSE(f->LaySet->isVisible());
+
+    Sessao().CallingFormName = "FrmLocais";
+    f->MontaHSM("102", "8", "5");
+    ASSERT_TRUE(f->isVisible());
+    f->BtnConJurar->click();
+    EXPECT_FALSE(f->isVisible());
+}
+
+}
+}
