@@ -53,7 +53,7 @@ QString tagMagias(const QString &tag, const QString &valor)
     return QLatin1Char('<') + tag + QLatin1Char('>') + valor + QStringLiteral("</") + tag + QLatin1Char('>');
 }
 
-QString listaIds(const QList<qint64> &ids)
+QString listaIdsMagias(const QList<qint64> &ids)
 {
     QStringList r;
     for (qint64 i : ids)
@@ -114,7 +114,7 @@ void LigarConjuracao()
                      + tagMagias(QStringLiteral("BENEFICIOS"), a.beneficios);
         c.tipoMagia = FrmMagias->registroClasse ? FrmMagias->registroClasse->magTipo : QString();
         c.nivelConjurador = a.nivelConjurador;
-        c.metaPreparada = listaIds(a.metaMagia);
+        c.metaPreparada = listaIdsMagias(a.metaMagia);
         c.cdMagia = a.cd;
         return c;
     };
@@ -126,7 +126,7 @@ void LigarConjuracao()
             r << Rolagem::TLinhaAlvo{a.marca, a.nome, a.tipo, a.dono, QString(), QString()};
         return r;
     };
-    Rolagem::GradesOrigem().metaPreparada = [] { return FrmMagias ? listaIds(FrmMagias->Aberta().metaMagia) : QString(); };
+    Rolagem::GradesOrigem().metaPreparada = [] { return FrmMagias ? listaIdsMagias(FrmMagias->Aberta().metaMagia) : QString(); };
     Envio::VizinhosEnvio().metaPreparada = Rolagem::GradesOrigem().metaPreparada;
     Envio::VizinhosEnvio().gravaMetaPreparada = [](const QString &lista) {
         if (FrmMagias)

@@ -10,7 +10,7 @@ namespace {
 // The notice's text; the link wraps it in the channel's "MSG" command.
 const QString kMsgAtencao = QStringLiteral("#Atenção# ");
 
-bool soDigitos(const QString &t)
+bool soDigitosConj(const QString &t)
 {
     return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
 }
@@ -24,9 +24,9 @@ std::optional<int> inteiroConj(const QString &t)
 }
 
 // Where a cast stands within one call: the checks ask, log or stay silent.
-class TPassos {
+class TPassosConjuracao {
 public:
-    TPassos(const TPedidoConjuracao &p, TEstadoConjuracao &e, int parte, IPortasConjuracao &io, TResultadoConjuracao &r)
+    TPassosConjuracao(const TPedidoConjuracao &p, TEstadoConjuracao &e, int parte, IPortasConjuracao &io, TResultadoConjuracao &r)
         : p(p), e(e), parte(parte), io(io), r(r)
     {
     }
@@ -145,7 +145,7 @@ TComponentesMagia LeComponentes(const QString &texto)
         if (a < 1)
             continue;
         const QString id = e.left(a).trimmed();
-        if (!soDigitos(id))
+        if (!soDigitosConj(id))
             continue;
         const qsizetype f = e.indexOf(u']', a);
         const QString qtd = f > a ? e.mid(a + 1, f - a - 1).left(4) : QString();
@@ -196,7 +196,7 @@ TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, i
         if (e.nomeTeste == TesteCDMagia())
             e.nomeTeste.clear();
     }
-    TPassos s(p, e, parte, io, r);
+    TPassosConjuracao s(p, e, parte, io, r);
     // Nothing is checked, spent or logged for a cast that has no target yet.
     if (p.painelAlvos && p.marcados.isEmpty()) {
         io.Alerta(QStringLiteral("Defina o(s) alvo(s) da magia, clicando no Grid"));
