@@ -11,6 +11,7 @@
 #include "Ficha.h"
 #include "FrmMagias.h"
 #include "LeituraRegras.h"
+#include "Mensagem.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
@@ -499,6 +500,24 @@ TEST_F(MagiasLista, DISABLED_CapturaMagia)
         f->GridPlays->setFocus();
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magia-alvos-tema%2.png").arg(saida).arg(tema)));
+        // A war band's row asks for its units on the program's question dialog.
+        if (!Mensagem)
+            Mensagem = new TMensagem;
+        TFrmMagias::Ligacoes().Pergunta = TFrmMagias::LigacoesPadrao().Pergunta;
+        QStringList bando(ColAlvo::Colunas);
+        bando[ColAlvo::NOME] = "12~Orcs";
+        bando[ColAlvo::ALI] = "I";
+        bando[ColAlvo::GRP] = "1";
+        vAlvos() = {bando};
+        vGrupoAlvos() = true;
+        f->MontaAlvos();
+        f->GridPlaysCellClick(0);
+        QApplication::processEvents();
+        EXPECT_TRUE(Mensagem->grab().save(QStringLiteral("%1/magia-bando-tema%2.png").arg(saida).arg(tema)));
+        delete Mensagem;
+        Mensagem = nullptr;
+        vGrupoAlvos() = false;
+        vAlvos().clear();
     }
 }
 
