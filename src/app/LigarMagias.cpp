@@ -118,6 +118,9 @@ void LigarConjuracao()
         c.cdMagia = a.cd;
         return c;
     };
+    VizinhosRolagem().magias.nomeMagia = [] {
+        return FrmMagias && FrmMagias->Aberta().registro ? FrmMagias->Aberta().registro->magia : QString();
+    };
     Rolagem::GradesOrigem().magias = [] {
         QList<Rolagem::TLinhaAlvo> r;
         if (!FrmMagias)

@@ -144,7 +144,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosBestiario().Baixar"), QStringLiteral("downloading shared creatures")},
         {QStringLiteral("FontesSelecao().Baixar"), QStringLiteral("downloading shared creatures")},
         {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
-        {QStringLiteral("VizinhosRolagem().magias.nomeMagia"), QStringLiteral("the spells form")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().aliados.existe"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().aliados.fimTurno"), QStringLiteral("the allies form")},
@@ -699,6 +698,7 @@ TEST_F(ProgramaLigadoTest, TheSpellDCRollOnTheTestFormResumesTheCast)
     FrmMagias->MontaHSM(QStringLiteral("45"), QStringLiteral("8"), QStringLiteral("5"));
     ASSERT_TRUE(FrmMagias->LaySet->isVisibleTo(FrmMagias));
     EXPECT_EQ(Rolagem::FormMagias().conjuracao().nivelConjurador, 5);
+    EXPECT_EQ(VizinhosRolagem().magias.nomeMagia(), FrmMagias->LbMagia->text());
     EXPECT_TRUE(Rolagem::GradesOrigem().magias().isEmpty());
     FrmMagias->BtnConJurar->click();
     EXPECT_EQ(EstadoRolagem().teste.TstTit, "CD da Magia");
