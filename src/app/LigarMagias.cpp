@@ -82,6 +82,11 @@ void LigarConjuracao()
             VizinhosRolagem().teste.mostrar();
     };
     l.TesteAberto = [] { return EstadoRolagem().vTestar; };
+    l.NomeConjurador = [] {
+        if (!FrmINI || !Magias::ChamadoPor(Sessao().CallingFormName, QStringLiteral("FrmINI")))
+            return QString();
+        return FrmINI->grade.Cell(ColunaGrade::Nome, FrmINI->grade.CurrentRow());
+    };
     l.RolagensVisivel = [] { return FrmRolagens && FrmRolagens->isVisible(); };
     l.MostraRolagens = [] {
         if (FrmRolagens)

@@ -273,6 +273,7 @@ TLigacoesMagias TFrmMagias::LigacoesPadrao()
         }
     };
     d.AcaoAtual = [] { return ServicoAcoes().selecionada.ID; };
+    d.LogConjuracao = [](const QString &nome, const QString &t) { Uteis::LogTurn(nome, t); };
     return d;
 }
 

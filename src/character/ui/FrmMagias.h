@@ -115,6 +115,10 @@ struct TLigacoesMagias {
     std::function<void(const QString &nome, int cd, std::optional<int> bonus)> AbreTeste;
     // The effect handed to the targets (the delivery); null until it lands.
     std::function<void(const QStringList &alvos, bool rolaRM)> Entrega;
+    // Who casts: the open character, or the tracker's selected combatant.
+    std::function<QString()> NomeConjurador;
+    // The turn log under a name.
+    std::function<void(const QString &nome, const QString &texto)> LogConjuracao;
     // The dice form shown, and brought to the front.
     std::function<bool()> RolagensVisivel;
     std::function<void()> MostraRolagens;
@@ -181,6 +185,7 @@ public:
     void RetomaMagia(int cd);
     // The concentration test's outcome: the cast goes on, or fails spending its slot.
     void RetomaConcentracao(bool passou);
+    QString NomeConjurador() const;
     // The questions whose answers resume a cast, registered once.
     static void RegistraRespostas();
     // The spell's metamagic list as the dice form writes it back after a roll.

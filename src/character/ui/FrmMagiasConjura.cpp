@@ -65,8 +65,9 @@ public:
     }
     void Log(const QString &t) override
     {
-        if (TFrmMagias::Ligacoes().LogTurno)
-            TFrmMagias::Ligacoes().LogTurno(t);
+        // Under the caster's own name (the tracker's combatant casts from there).
+        if (TFrmMagias::Ligacoes().LogConjuracao)
+            TFrmMagias::Ligacoes().LogConjuracao(f.NomeConjurador(), t);
     }
     bool AvisaMestre(const QString &t) override
     {
@@ -267,7 +268,7 @@ Magias::TPedidoConjuracao TFrmMagias::pedidoConjuracao(int linha)
     Magias::TPedidoConjuracao p;
     p.idMagia = celulaConj(GridMAG, linha, 0).toLongLong();
     p.nome = celulaConj(GridMAG, linha, 4);
-    p.conjurador = e.PerNome;
+    p.conjurador = NomeConjurador();
     QString digitos;
     for (QChar c : celulaConj(GridMAG, linha, 5))
         if (c.isDigit())
@@ -425,4 +426,14 @@ void TFrmMagias::ZeraContadores()
     for (int c = 0; c < 10; ++c)
         if (Grid->item(2, c) && !Grid->item(2, c)->text().isEmpty())
             Grid->item(2, c)->setText(QStringLiteral("0"));
+}
+
+QString TFrmMagias::NomeConjurador() const
+{
+    if (Ligacoes().NomeConjurador) {
+        const QString n = Ligacoes().NomeConjurador();
+        if (!n.isEmpty())
+            return n;
+    }
+    return EstadoPersonagem().PerNome;
 }

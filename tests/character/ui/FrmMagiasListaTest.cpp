@@ -553,7 +553,7 @@ TEST_F(MagiasLista, CastingFromThePageMarksTargetsCountsAndAsks)
     QList<QStringList> entregas;
     TLigacoesMagias &l = TFrmMagias::Ligacoes();
     l.Pergunta = [&](const QString &, const QString &, const QString &, const QString &, int n) { perguntas << QString::number(n); };
-    l.LogTurno = [&](const QString &t) { logs << t; };
+    l.LogConjuracao = [&](const QString &quem, const QString &t) { logs << t; EXPECT_EQ(quem, "Aria"); };
     l.AvisaMestre = [&](const QString &t) { avisos << t; return true; };
     l.Alerta = [&](const QString &t) { alertas << t; };
     l.Entrega = [&](const QStringList &a, bool) { entregas << a; };
