@@ -219,7 +219,7 @@ TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, i
             if (e.checagens)
                 s.logs << QStringLiteral("Manifestou ") + p.nome;
         } else if (s.falha(95,
-                           QStringLiteral("Seu Pontos de Poder atuais %1 não são suficiêntes, Deseja prosseguir?")
+                           QStringLiteral("Seu Pontos de Poder atuais %1 não são suficientes, Deseja prosseguir?")
                                .arg(p.pontosRestantes),
                            QStringLiteral("#ATENÇÃO# manifestou ") + p.nome
                                + QStringLiteral(" sem Pontos de Poder Suficientes"),
@@ -266,7 +266,7 @@ TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, i
                 const std::optional<TCargasItem> item = io.LeCargas(digitos.toLongLong());
                 if (item && item->cargas < *custo && !p.mestre
                     && s.falha(120,
-                               QStringLiteral("A Magia cuasta %1 Carga(s), As cargas atuais do Item %2 são insuficiantes, "
+                               QStringLiteral("A Magia custa %1 Carga(s), As cargas atuais do Item %2 são insuficientes, "
                                               "Deseja prosseguir?")
                                    .arg(h.usos)
                                    .arg(item->cargas),
@@ -286,7 +286,7 @@ TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, i
     } else {
         // 8: the circle with the metamagic increase against the highest circle.
         if (p.circulo + p.aumentoMeta > p.circuloMax) {
-            io.Alerta(QStringLiteral("Não é possível conjurar a Magia, o cícrulo da magia (%1) somado aos talentos "
+            io.Alerta(QStringLiteral("Não é possível conjurar a Magia, o círculo da magia (%1) somado aos talentos "
                                      "metamágicos ativos (+%2) é Superior ao maior Circulo do personagem (%3º)!")
                           .arg(p.circulo)
                           .arg(p.aumentoMeta)
@@ -305,9 +305,9 @@ TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, i
                 && s.falha(100,
                            QStringLiteral("Seu limite diário para magias de %1º círculo acabou, Deseja prosseguir?")
                                .arg(coluna),
-                           QStringLiteral("#ATENÇÃO# Conjurou ") + p.nome + QStringLiteral(" além do limíte diário"),
+                           QStringLiteral("#ATENÇÃO# Conjurou ") + p.nome + QStringLiteral(" além do limite diário"),
                            kMsgAtencao + QStringLiteral("Magia ") + p.nome + QStringLiteral(" Conjurada por ")
-                               + p.conjurador + QStringLiteral(" alem do limíte diário")))
+                               + p.conjurador + QStringLiteral(" além do limite diário")))
                 return r;
             if (naoPreparada
                 && s.falha(105,

@@ -222,11 +222,11 @@ void TFrmMagias::GridPlaysCellClick(int linha)
     nomeBando = nome;
     if (Ligacoes().Pergunta)
         Ligacoes().Pergunta(
-            QStringLiteral("Se está atacando um Bando de Guerra, com uma magia em área ou com multiplos alvos.\r"
+            QStringLiteral("Se está atacando um Bando de Guerra, com uma magia em área ou com múltiplos alvos.\r"
                            "Defina a quantidade de unidades que você irá atacar.\r"
                            "Caso tenha selecionado mais de um Bando a quantidade será dividida entre os bandos "
                            "selecionados, \r"
-                           "Mas ATENÇÃO, NÃO SELECIONE MAIS DE UM BANDO caso tenham enstatísticas diferentes."),
+                           "Mas ATENÇÃO, NÃO SELECIONE MAIS DE UM BANDO caso tenham estatísticas diferentes."),
             QStringLiteral("<GRP>") + Magias::UnidadesBando(nome) + QStringLiteral("</GRP>"), QString(),
             QStringLiteral("OK"), 241);
     perguntouBando = true;

@@ -129,12 +129,12 @@ TEST(Conjuracao, ChecksAskInTheirOrderAndAnswersResume)
     TPortasGravadas io;
     const auto r = Magias::Conjura(p, e, 5, io);
     EXPECT_EQ(r.saida, Magias::TSaidaConjuracao::Concluida);
-    EXPECT_EQ(io.logs, (QStringList{"#ATENÇÃO# Conjurou Bola de Fogo além do limíte diário",
+    EXPECT_EQ(io.logs, (QStringList{"#ATENÇÃO# Conjurou Bola de Fogo além do limite diário",
                                     "#ATENÇÃO# Conjurou Bola de Fogo sem ter preparado",
                                     "#ATENÇÃO# Magia Bola de Fogo Conjurada sem os componentes materiais",
                                     "#ATENÇÃO# Magia Bola de Fogo Conjurada sem o Foco material"}));
     EXPECT_EQ(io.avisos.size(), 4);
-    EXPECT_EQ(io.avisos.value(0), "#Atenção# Magia Bola de Fogo Conjurada por Aria alem do limíte diário");
+    EXPECT_EQ(io.avisos.value(0), "#Atenção# Magia Bola de Fogo Conjurada por Aria além do limite diário");
     EXPECT_EQ(r.conjuradas[3], 4);
 }
 

@@ -625,7 +625,7 @@ TEST_F(MagiasLista, CastingFromThePageMarksTargetsCountsAndAsks)
     (*Respostas().Passo(100, 1))(TContextoResposta{});
     EXPECT_EQ(perguntas.takeLast(), "105");
     (*Respostas().Passo(105, 1))(TContextoResposta{});
-    EXPECT_EQ(avisos.value(0), "#Atenção# Magia Bola de Fogo Conjurada por Aria alem do limíte diário");
+    EXPECT_EQ(avisos.value(0), "#Atenção# Magia Bola de Fogo Conjurada por Aria além do limite diário");
     EXPECT_EQ(f->Grid->item(2, 3)->text(), QString::number(diarias + 1));
 }
 

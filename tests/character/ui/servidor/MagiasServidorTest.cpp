@@ -213,7 +213,7 @@ TEST_F(MagiasServidor, CastingSpendsOnlyTheCastersOwnRowsAndTellsTheMaster)
     EXPECT_EQ(portas.entregas, 0);
     EXPECT_EQ(atual(alheio), 3);
 
-    const QString aviso = "#Atenção# Magia A|B <C> Conjurada por Aria alem do limíte diário";
+    const QString aviso = "#Atenção# Magia A|B <C> Conjurada por Aria além do limite diário";
     EXPECT_TRUE(l.AvisaMestre(aviso));
     Sessao().vToken = QString::fromStdString(world->tMestre);
     Sessao().vID_USU = QString::number(world->mestre);
