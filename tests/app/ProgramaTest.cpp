@@ -31,6 +31,7 @@
 #include "EstadoRolagem.h"
 #include "FakeServer.h"
 #include "Campanha.h"
+#include "Respostas.h"
 #include "FabricaPersonagem.h"
 #include "FrmAcoes.h"
 #include "FrmINI.h"
@@ -693,6 +694,10 @@ TEST_F(ProgramaLigadoTest, TheSpellDCRollOnTheTestFormResumesTheCast)
 {
     ASSERT_TRUE(FabricaPersonagem().Cria(PaginaPer::Magias));
     ASSERT_TRUE(FrmMagias);
+    // Every question a cast asks resumes it on this page, whatever else the program made.
+    for (int q : {95, 100, 105, 110, 115, 120, 125, 130})
+        EXPECT_EQ(Respostas().Dono(q, 1), "FrmMagias") << q;
+    EXPECT_EQ(Respostas().Dono(130, 3), "FrmMagias");
     Campanha().vCD = 1;
     Sessao().CallingFormName = QStringLiteral("FrmFichas");
     FrmMagias->MontaHSM(QStringLiteral("45"), QStringLiteral("8"), QStringLiteral("5"));
