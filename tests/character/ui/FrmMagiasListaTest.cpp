@@ -15,6 +15,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
+#include "TotaisPericia.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace magias_lista_teste {
 namespace {
@@ -717,6 +719,53 @@ TEST_F(MagiasLista, SpellLikeUsesFromTheSheetAndTheShopsCastClosingThePage)
     ASSERT_TRUE(f->isVisible());
     f->BtnConJurar->click();
     EXPECT_FALSE(f->isVisible());
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+// Casting while acting under action 51: the concentration test opens with circle + 15 and
+// the Concentração total (ranks, bonuses, synergy and the Constitution modifier); a
+// failed test ends the cast with the error, spends the slot and delivers nothing.
+TEST_F(MagiasLista, ConcentrationFromThePageAndItsFailure)
+{
+    QList<std::tuple<QString, int, std::optional<int>>> testes;
+    QStringList erros;
+    int entregas = 0;
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    l.AcaoAtual = [] { return QString("51"); };
+    l.TesteAberto = [] { return true; };
+    l.AbreTeste = [&](const QString &n, int cd, std::optional<int> b) { testes << std::make_tuple(n, cd, b); };
+    l.Erro = [&](const QString &t) { erros << t; };
+    l.Entrega = [&](const QStringList &, bool) { ++entregas; };
+    l.GravaFicha = [] { return true; };
+    QStringList t(ColTotalPericia::Colunas);
+    t[ColTotalPericia::Nome] = "Concentração";
+    t[ColTotalPericia::Graduacoes] = "5";
+    t[ColTotalPericia::Beneficios] = "1";
+    t[ColTotalPericia::Sinergia] = "2";
+    EstadoPersonagem().totaisPericias = {QStringList(ColTotalPericia::Colunas), t};
+    PersonagemRegras().atributos[2] = 14; // +2
+    aberto();
+    f->Listas().preparadas = {{101, 1, 8, 5}};
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    const int r = linhaDaMagia(f, "Bola de Fogo");
+    f->GridMAG->selectRow(r);
+    f->GridMAGCellClick(r);
+    f->GridPlaysCellClick(f->GridPlays->rowCount() - 1);
+    f->BtnConJurar->click();
+    ASSERT_EQ(testes.size(), 1);
+    EXPECT_EQ(testes[0], std::make_tuple(QString("Teste de Concentração"), 18, std::optional<int>(10)));
+    EXPECT_TRUE(f->LaySet->isVisible());
+    f->RetomaConcentracao(false);
+    EXPECT_EQ(erros, QStringList{"A Conjuração Falhou, e Você perdeu o Limite Diário!"});
+    EXPECT_EQ(entregas, 0);
+    EXPECT_EQ(f->Grid->item(2, 3)->text(), "1");
+    EXPECT_FALSE(f->LaySet->isVisible());
 }
 
 }
