@@ -160,26 +160,10 @@ TComponentesMagia LeComponentes(const QString &texto)
 
 int PassoDaPergunta(int pergunta)
 {
-    switch (pergunta) {
-    case 95:
-        return 1;
-    case 100:
-        return 2;
-    case 105:
-        return 3;
-    case 110:
-        return 4;
-    case 115:
-        return 5;
-    case 120:
-        return 6;
-    case 125:
-        return 7;
-    case 130:
-        return 8;
-    default:
+    // Questions 95, 100 ... 130 resume with steps 1 to 8.
+    if (pergunta < 95 || pergunta > 130 || pergunta % 5 != 0)
         return 0;
-    }
+    return (pergunta - 90) / 5;
 }
 
 TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, int parte, IPortasConjuracao &io)

@@ -126,6 +126,7 @@ TEST(Conjuracao, ChecksAskInTheirOrderAndAnswersResume)
     EXPECT_EQ(Magias::PassoDaPergunta(120), 6);
     EXPECT_EQ(Magias::PassoDaPergunta(125), 7);
     EXPECT_EQ(Magias::PassoDaPergunta(130), 8);
+    EXPECT_EQ(Magias::PassoDaPergunta(96), 0); // an answer code is no question
     TPortasGravadas io;
     const auto r = Magias::Conjura(p, e, 5, io);
     EXPECT_EQ(r.saida, Magias::TSaidaConjuracao::Concluida);
