@@ -1,6 +1,11 @@
 #include "LigarMagias.h"
 
 #include "Aparencia.h"
+#include "AtaqueEspecial.h"
+#include "DesfechosJogador.h"
+#include "EstadoRolagem.h"
+#include "FrmFichas.h"
+#include "SaidaEnvio.h"
 #include "EtapasMontagem.h"
 #include "FabricaPersonagem.h"
 #include "FrmINI.h"
@@ -41,6 +46,112 @@ void Abrir(bool reconstroi)
     Shell::MostrarFormulario(FrmMagias);
 }
 
+namespace {
+
+QString tagMagias(const QString &tag, const QString &valor)
+{
+    return QLatin1Char('<') + tag + QLatin1Char('>') + valor + QStringLiteral("</") + tag + QLatin1Char('>');
+}
+
+QString listaIdsMagias(const QList<qint64> &ids)
+{
+    QStringList r;
+    for (qint64 i : ids)
+        r << QString::number(i);
+    return r.join(QLatin1Char(','));
+}
+
+// Casting: the test dialog, the dice form, the board and the sheet's daily counters reach
+// the page through these.
+void LigarConjuracao()
+{
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    l.AbreTeste = [](const QString &nome, int cd, std::optional<int> bonus) {
+        TPedidoTeste &t = EstadoRolagem().teste;
+        t.TstTit = nome;
+        t.TstCD = cd;
+        if (bonus)
+            t.TstBonus = *bonus;
+        t.TstMod = 1;
+        t.TstRes = -99;
+        TSessao &s = Sessao();
+        // The page joins the callers, so the resumed cast still knows whose sheet it is.
+        s.CallingFormName = Magias::ComChamador(s.CallingFormName, QStringLiteral("FrmMagias"));
+        s.FormReady = false;
+        if (VizinhosRolagem().teste.mostrar)
+            VizinhosRolagem().teste.mostrar();
+    };
+    l.TesteAberto = [] { return EstadoRolagem().vTestar; };
+    l.NomeConjurador = [] {
+        if (!FrmINI || !Magias::ChamadoPor(Sessao().CallingFormName, QStringLiteral("FrmINI")))
+            return QString();
+        return FrmINI->grade.Cell(ColunaGrade::Nome, FrmINI->grade.CurrentRow());
+    };
+    l.RolagensVisivel = [] { return FrmRolagens && FrmRolagens->isVisible(); };
+    l.MostraRolagens = [] {
+        if (FrmRolagens)
+            FrmRolagens->raise();
+    };
+    l.DesmarcaVTT = [] {
+        if (VizinhosRolagem().mesa.Desmarcar)
+            VizinhosRolagem().mesa.Desmarcar();
+    };
+    // The DC roll's total comes back and the cast goes on.
+    Recepcao::VizinhosDesfechoJogador().retomaMagia = [](int cd) {
+        if (FrmMagias)
+            FrmMagias->RetomaMagia(cd);
+    };
+    Recepcao::VizinhosDesfechoJogador().retomaConcentracao = [](bool passou) {
+        if (FrmMagias)
+            FrmMagias->RetomaConcentracao(passou);
+    };
+    // What the dice form reads of the opened spell and its marked targets.
+    Rolagem::FormMagias().conjuracao = [] {
+        Rolagem::TConjuracao c;
+        if (!FrmMagias || !FrmMagias->Aberta().registro)
+            return c;
+        const Magias::TMagiaAberta &a = FrmMagias->Aberta();
+        const Magias::TMagia &m = *a.registro;
+        c.registro = tagMagias(QStringLiteral("ID"), QString::number(m.id)) + tagMagias(QStringLiteral("MAGIA"), m.magia)
+                     + tagMagias(QStringLiteral("FILTRO"), m.filtro) + tagMagias(QStringLiteral("RESUMO"), m.resumo)
+                     + tagMagias(QStringLiteral("TESTE"), m.teste) + tagMagias(QStringLiteral("EFEITO"), m.efeito)
+                     + tagMagias(QStringLiteral("RM"), m.rm) + tagMagias(QStringLiteral("ELEMENTO_TIPO"), m.elementoTipo)
+                     + tagMagias(QStringLiteral("BENEFICIOS"), a.beneficios);
+        c.tipoMagia = FrmMagias->registroClasse ? FrmMagias->registroClasse->magTipo : QString();
+        c.nivelConjurador = a.nivelConjurador;
+        c.metaPreparada = listaIdsMagias(a.metaMagia);
+        c.cdMagia = a.cd;
+        return c;
+    };
+    VizinhosRolagem().magias.nomeMagia = [] {
+        return FrmMagias && FrmMagias->Aberta().registro ? FrmMagias->Aberta().registro->magia : QString();
+    };
+    Rolagem::GradesOrigem().magias = [] {
+        QList<Rolagem::TLinhaAlvo> r;
+        if (!FrmMagias)
+            return r;
+        for (const Magias::TLinhaAlvoMagia &a : FrmMagias->AlvosMarcados())
+            r << Rolagem::TLinhaAlvo{a.marca, a.nome, a.tipo, a.dono, QString(), QString()};
+        return r;
+    };
+    Rolagem::GradesOrigem().metaPreparada = [] { return FrmMagias ? listaIdsMagias(FrmMagias->Aberta().metaMagia) : QString(); };
+    Envio::VizinhosEnvio().metaPreparada = Rolagem::GradesOrigem().metaPreparada;
+    Envio::VizinhosEnvio().gravaMetaPreparada = [](const QString &lista) {
+        if (FrmMagias)
+            FrmMagias->GravaMetaPreparada(lista);
+    };
+    // The new day: the page's counters, and their reset.
+    TFrmFichas::Ligacoes().ContadoresMagias = [] {
+        return FrmMagias ? Magias::TextoConjuradas(FrmMagias->conjuradas) : QString();
+    };
+    TFrmFichas::Ligacoes().ZeraContadoresMagias = [] {
+        if (FrmMagias)
+            FrmMagias->ZeraContadores();
+    };
+}
+
+}
+
 void LigarAbridores()
 {
     // The tracker's spells button: the selected combatant's three scores; the tracker's
@@ -75,6 +186,7 @@ void LigarAbridores()
         }
     };
     l.TextoTurnoRastreador = [] { return FrmINI && FrmINI->BtnINI ? FrmINI->BtnINI->text() : QString(); };
+    LigarConjuracao();
     l.FinalizaRastreador = [] {
         if (FrmINI)
             FrmINI->BtnINIClick();

@@ -30,6 +30,8 @@
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
 #include "FakeServer.h"
+#include "Campanha.h"
+#include "Respostas.h"
 #include "FabricaPersonagem.h"
 #include "FrmAcoes.h"
 #include "FrmINI.h"
@@ -98,6 +100,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
@@ -147,13 +150,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosBestiario().Baixar"), QStringLiteral("downloading shared creatures")},
         {QStringLiteral("FontesSelecao().Baixar"), QStringLiteral("downloading shared creatures")},
         {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
-        {QStringLiteral("Recepcao::VizinhosDesfechoJogador().retomaMagia"), QStringLiteral("the spells form")},
-        {QStringLiteral("VizinhosRolagem().magias.nomeMagia"), QStringLiteral("the spells form")},
-        {QStringLiteral("Envio::VizinhosEnvio().metaPreparada"), QStringLiteral("the spells form")},
-        {QStringLiteral("Envio::VizinhosEnvio().gravaMetaPreparada"), QStringLiteral("the spells form")},
-        {QStringLiteral("Rolagem::FormMagias().conjuracao"), QStringLiteral("the spells form")},
-        {QStringLiteral("TFrmFichas::Ligacoes().ContadoresMagias"), QStringLiteral("the spells form")},
-        {QStringLiteral("TFrmFichas::Ligacoes().ZeraContadoresMagias"), QStringLiteral("the spells form")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().aliados.existe"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().aliados.fimTurno"), QStringLiteral("the allies form")},
@@ -201,9 +197,7 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Web"), QStringLiteral("the in-program web page form")},
         {QStringLiteral("TFrmMagias::Ligacoes().ImprimeGrimorio"), QStringLiteral("the spellbook print")},
-        {QStringLiteral("TFrmMagias::Ligacoes().DesmarcaVTT"), QStringLiteral("the tabletop")},
-        {QStringLiteral("Rolagem::GradesOrigem().magias"), QStringLiteral("casting from the spells page")},
-        {QStringLiteral("Rolagem::GradesOrigem().metaPreparada"), QStringLiteral("casting from the spells page")},
+        {QStringLiteral("TFrmMagias::Ligacoes().Entrega"), QStringLiteral("the cast's delivery to its targets")},
         {QStringLiteral("TFrmXP_PO::Espolios()"), QStringLiteral("the combat's treasure sharing")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreCustom"), QStringLiteral("the custom item pricing form")},
@@ -733,6 +727,41 @@ TEST_F(ProgramaLigadoTest, TheBestiarysCreateOpensTheCreatureEditor)
     ESPERA_QUE(Sessao().FormReady, 5000);
     FrmNewMon->BtnCloseClick();
     EXPECT_FALSE(FrmNewMon->isVisible());
+}
+
+// A cast with the campaign's DC roll opens the landed test form; its outcome resumes the
+// cast on the page with the rolled DC, which is then counted. The dice form reads the page.
+TEST_F(ProgramaLigadoTest, TheSpellDCRollOnTheTestFormResumesTheCast)
+{
+    ASSERT_TRUE(FabricaPersonagem().Cria(PaginaPer::Magias));
+    ASSERT_TRUE(FrmMagias);
+    // Every question a cast asks resumes it on this page, whatever else the program made.
+    for (int q : {95, 100, 105, 110, 115, 120, 125, 130})
+        EXPECT_EQ(Respostas().Dono(q, 1), "FrmMagias") << q;
+    EXPECT_EQ(Respostas().Dono(130, 3), "FrmMagias");
+    Campanha().vCD = 1;
+    Sessao().CallingFormName = QStringLiteral("FrmFichas");
+    FrmMagias->MontaHSM(QStringLiteral("45"), QStringLiteral("8"), QStringLiteral("5"));
+    ASSERT_TRUE(FrmMagias->LaySet->isVisibleTo(FrmMagias));
+    EXPECT_EQ(Rolagem::FormMagias().conjuracao().nivelConjurador, 5);
+    EXPECT_EQ(VizinhosRolagem().magias.nomeMagia(), FrmMagias->LbMagia->text());
+    EXPECT_TRUE(Rolagem::GradesOrigem().magias().isEmpty());
+    FrmMagias->BtnConJurar->click();
+    EXPECT_EQ(EstadoRolagem().teste.TstTit, "CD da Magia");
+    EXPECT_EQ(EstadoRolagem().teste.TstBonus, FrmMagias->Aberta().cd - 10);
+    ASSERT_TRUE(FrmTeste);
+    EXPECT_TRUE(FrmTeste->isVisible());
+    // The test form's outcome for the DC roll.
+    Recepcao::TSituacaoDesfecho s;
+    s.callingFormName = Sessao().CallingFormName;
+    Recepcao::ExecutaMagias(Recepcao::TResultadoTeste{QStringLiteral("CD da Magia"), 17, true, false}, s);
+    EXPECT_EQ(FrmMagias->Aberta().cd, 17);
+    EXPECT_FALSE(FrmMagias->LaySet->isVisibleTo(FrmMagias));
+    EXPECT_EQ(TFrmFichas::Ligacoes().ContadoresMagias(), "1|0|0|0|0|0|0|0|0|0|");
+    TFrmFichas::Ligacoes().ZeraContadoresMagias();
+    EXPECT_EQ(TFrmFichas::Ligacoes().ContadoresMagias(), "0|0|0|0|0|0|0|0|0|0|");
+    Campanha().vCD = 0;
+    delete FrmMagias;
 }
 
 // Closing the tracker leaves a window to go on from: the campaign's, or the hub when no

@@ -364,6 +364,26 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              FrmMagias->TShowTimer();
              EXPECT_TRUE(FrmMagias->LayAllCla->isVisible());
          }},
+        // A spell opened from the tracker's page: the description, the checkbox bar.
+        {"magia aberta",
+         [] {
+             ASSERT_TRUE(FrmINI);
+             FrmINI->BtnMagiaClick();
+             ASSERT_TRUE(FrmMagias);
+             FrmMagias->TShowTimer();
+             FrmMagias->CmbClasse->setCurrentText(QStringLiteral("Mago"));
+             FrmMagias->CmbCIR->setCurrentText(QStringLiteral("1"));
+             int linha = -1;
+             for (int r = 1; r < FrmMagias->GridMAG->rowCount(); ++r)
+                 if (FrmMagias->GridMAG->item(r, 4)
+                     && FrmMagias->GridMAG->item(r, 4)->text() == QStringLiteral("Mísseis Mágicos"))
+                     linha = r;
+             ASSERT_GT(linha, 0) << "the wizard's first circle has no Mísseis Mágicos";
+             FrmMagias->GridMAGCellClick(linha);
+             EXPECT_TRUE(FrmMagias->LaySet->isVisible());
+             EXPECT_TRUE(FrmMagias->Layout2->isVisible());
+             EXPECT_TRUE(FrmMagias->LayAlvos->isVisible()); // a damage spell at range
+         }},
         // A player's message beside the tracker.
         {"mensagens dos jogadores",
          [jogador] {

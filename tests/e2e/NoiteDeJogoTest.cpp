@@ -1068,6 +1068,44 @@ TEST_F(NoiteDeJogo, AMestraConsultaAsMagiasDeUmMagoPeloRastreador)
     EXPECT_EQ(Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'"), fichaAntes);
 }
 
+TEST_F(NoiteDeJogo, AMestraConjuraMisseisMagicosNumGoblin)
+{
+    Copia &m = *mestre;
+    // The same wizard from the tracker's page, casting at a goblin of the running combat.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnMagia")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/ChkAllCla"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbNv"), QStringLiteral("3")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbClasse"), QStringLiteral("Mago")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbCIR"), {}, kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbCIR"), QStringLiteral("1")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos"),
+                         kInstante));
+    const QString antes = m.Linhas(QStringLiteral("FrmMagias/Grid")).value(2).value(1);
+    // The damage spell's target panel lists the combatants; nothing marked is refused.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/LayAlvos"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMagias/GridPlays"), QStringLiteral("Goblin A"),
+                         kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnConJurar")));
+    EXPECT_TRUE(Ciente(m, QStringLiteral("Defina o(s) alvo(s) da magia, clicando no Grid")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/GridPlays"), QStringLiteral("Goblin A")));
+    bool marcado = false;
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmMagias/GridPlays")))
+        marcado = marcado || (l.value(1).startsWith(QStringLiteral("Goblin A")) && l.value(0) == QStringLiteral("»"));
+    EXPECT_TRUE(marcado) << "Goblin A is not marked";
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnConJurar")));
+    // The cast closes the spell and counts one more first-circle spell today; the master's
+    // cast from the tracker is kept in no character's sheet.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/GridMAG"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(m.Linhas(QStringLiteral("FrmMagias/Grid")).value(2).value(1), QString::number(antes.toInt() + 1));
+    EXPECT_EQ(Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'").find("Conj_"), std::string::npos);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+}
+
 TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
 {
     Copia &m = *mestre, &j = *jogador;

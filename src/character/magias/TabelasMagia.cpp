@@ -249,12 +249,12 @@ std::optional<TClasseMagia> LeClasse(qint64 id)
         return std::nullopt;
     try {
         Sql::Comando q = Regras::Banco().Prepara(
-            QStringLiteral("SELECT ID,CLASSE,ABREV,MAG_TIPO,CONJ_LIST,MOD_MAG_CD,MOD_MAG_QTD FROM classe WHERE ID = ?"));
+            QStringLiteral("SELECT ID,CLASSE,ABREV,MAG_TIPO,CONJ_LIST,MOD_MAG_CD,MOD_MAG_QTD,OUTROS FROM classe WHERE ID = ?"));
         q.bind(1, id);
         if (!q.step())
             return std::nullopt;
         const auto c = [&q](int k) { return q.nulo(k) ? QString() : RecordText::SqliteValue(q.handle(), k); };
-        return TClasseMagia{inteiroMagia(c(0)), c(1), c(2), c(3), c(4), c(5), c(6)};
+        return TClasseMagia{inteiroMagia(c(0)), c(1), c(2), c(3), c(4), c(5), c(6), c(7)};
     } catch (const Sql::Erro &e) {
         Regras::RegistraFalha(QStringLiteral("LeClasse: "), e);
         return std::nullopt;

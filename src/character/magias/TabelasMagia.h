@@ -92,6 +92,7 @@ QString ComponentesDescricao(const TMagia &m);
 struct TClasseMagia {
     qint64 id = 0;
     QString classe, abrev, magTipo, conjList, modCD, modQtd;
+    QString outros; // "Não Prepara": casts without preparing
 };
 std::optional<TClasseMagia> LeClasse(qint64 id);
 // The names of every class with a spell list, by name.

@@ -4,7 +4,12 @@
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "Campos.h"
+#include "Alvos.h"
+#include "Comando.h"
 #include "Consulta.h"
+#include "LinhaItem.h"
+#include "RecordText.h"
+#include "ServicoAcoes.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "EtapasMontagem.h"
@@ -180,6 +185,95 @@ TLigacoesMagias TFrmMagias::LigacoesPadrao()
         }
     };
     d.LimpaCampanha = [] { Uteis::LimpaCamp(); };
+    d.Pergunta = [](const QString &t, const QString &b1, const QString &b2, const QString &b3, int n) {
+        if (Mensagem)
+            Mensagem->Pergunta(t, b1, b2, b3, n);
+    };
+    d.LeAlvos = [] {
+        if (vAlvos().isEmpty() && Magias::ChamadoPor(Sessao().CallingFormName, QStringLiteral("FrmINI")))
+            Uteis::ListaAlvos(false);
+        Uteis::ReadTargets();
+    };
+    d.PersonagensCampanha = [] {
+        QList<Magias::TPersonagemAlvo> r;
+        const qint64 cmp = Sessao().vID_CMP.toLongLong();
+        if (cmp < 1)
+            return r;
+        try {
+            const QString t = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
+                                                QStringLiteral("ID,TP,NOME"),
+                                                QStringLiteral("TP = 'PDJ' and ID_CMP = 0") + QString::number(cmp), QString());
+            for (int i = 1; i <= Uteis::RecordCount(t); ++i) {
+                const QString l = Uteis::GetTag(t, RecordText::RowTag(i));
+                r << Magias::TPersonagemAlvo{Uteis::GetTag(l, QStringLiteral("ID")), Uteis::GetTag(l, QStringLiteral("TP")),
+                                             Uteis::GetTag(l, QStringLiteral("NOME"))};
+            }
+        } catch (const std::exception &) {
+            // without the campaign's characters the list still holds the combatants
+        }
+        return r;
+    };
+    d.Inventario = [] {
+        QList<Magias::TLinhaInventario> r;
+        const qint64 per = Sessao().vID_PER.toLongLong();
+        if (per < 1)
+            return r;
+        try {
+            const QString t = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
+                                                QStringLiteral("ID,ID_ITEM,ATUAL"),
+                                                QStringLiteral("ID_PER = 0") + QString::number(per) + QStringLiteral(" order by ID"),
+                                                QString());
+            for (int i = 1; i <= Uteis::RecordCount(t); ++i) {
+                const QString l = Uteis::GetTag(t, RecordText::RowTag(i));
+                r << Magias::TLinhaInventario{Uteis::GetTag(l, QStringLiteral("ID")).toLongLong(),
+                                              Uteis::GetTag(l, QStringLiteral("ID_ITEM")).toLongLong(),
+                                              int(Uteis::GetTag(l, QStringLiteral("ATUAL")).toDouble())};
+            }
+        } catch (const std::exception &) {
+            // an unread inventory holds nothing: the check asks
+        }
+        return r;
+    };
+    d.GravaItem = [](qint64 id, const QString &coluna, int valor) {
+        ColItem c;
+        if (id < 1 || !TLinhaItem::Coluna(coluna, c))
+            return false;
+        TLinhaItem l;
+        l.Set(ColItem::ID, id).Set(c, valor);
+        try {
+            return LinhaItem::Grava(l) > 0;
+        } catch (const std::exception &) {
+            return false;
+        }
+    };
+    d.LeCargas = [](qint64 idItem) -> std::optional<Magias::TCargasItem> {
+        const qint64 per = Sessao().vID_PER.toLongLong();
+        if (per < 1 || idItem < 1)
+            return std::nullopt;
+        try {
+            const QString t = Uteis::SelectRows(
+                QStringLiteral("campanha"), QStringLiteral("itens"), QStringLiteral("ID,CARGAS"),
+                QStringLiteral("ID_PER = 0%1 and ID_ITEM = 0%2 and ATUAL >= 1 and CONSUMO = 2").arg(per).arg(idItem),
+                QStringLiteral("1"));
+            if (Uteis::RecordCount(t) < 1)
+                return std::nullopt;
+            return Magias::TCargasItem{Uteis::GetTag(t, QStringLiteral("ID")).toLongLong(),
+                                       int(Uteis::GetTag(t, QStringLiteral("CARGAS")).toDouble())};
+        } catch (const std::exception &) {
+            return std::nullopt;
+        }
+    };
+    d.AvisaMestre = [](const QString &texto) {
+        try {
+            Uteis::SendCallBack(QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP, QStringLiteral("0"),
+                                Canal::TComando({QStringLiteral("MSG")}).AddCampo(texto).Texto());
+            return true;
+        } catch (const std::exception &) {
+            return false;
+        }
+    };
+    d.AcaoAtual = [] { return ServicoAcoes().selecionada.ID; };
+    d.LogConjuracao = [](const QString &nome, const QString &t) { Uteis::LogTurn(nome, t); };
     return d;
 }
 
@@ -323,6 +417,10 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
     LbMagia = new QLabel(LaySet);
     LbMagia->setObjectName(QStringLiteral("LbMagia"));
     nome->addWidget(LbMagia, 1);
+    BtnConJurar = new QToolButton(LaySet);
+    BtnConJurar->setObjectName(QStringLiteral("BtnConJurar"));
+    BtnConJurar->setText(QStringLiteral("Conjurar"));
+    nome->addWidget(BtnConJurar);
     BtnFecha = new QToolButton(LaySet);
     BtnFecha->setObjectName(QStringLiteral("BtnFecha"));
     BtnFecha->setText(QStringLiteral("Fechar"));
@@ -386,6 +484,7 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
 
     LayGuia->Layout(false, 1024);
     resize(1024, 700);
+    RegistraRespostas();
 }
 
 TFrmMagias::~TFrmMagias()

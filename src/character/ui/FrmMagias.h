@@ -8,6 +8,8 @@
 // Whose spells and which sources are Magias::Contexto and Magias::Fontes; the lists are
 // Magias::TListasMagia. Everything outside the page goes through TLigacoesMagias.
 
+#include "AlvosMagia.h"
+#include "Conjuracao.h"
 #include "DescricaoMagia.h"
 #include "GradeMagias.h"
 #include "ListasMagia.h"
@@ -21,7 +23,9 @@
 #include <functional>
 #include <optional>
 
+class QButtonGroup;
 class QCheckBox;
+class QRadioButton;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -88,6 +92,36 @@ struct TLigacoesMagias {
     std::function<QString(const QString &condicao)> NotaMagia;
     std::function<void()> LimpaPersonagem;
     std::function<void()> LimpaCampanha;
+
+    // Casting. The question dialog (text, buttons, question number).
+    std::function<void(const QString &texto, const QString &b1, const QString &b2, const QString &b3, int numero)>
+        Pergunta;
+    // The combat target list read afresh (rebuilt first from the tracker when empty there).
+    std::function<void()> LeAlvos;
+    // The campaign's player characters (campanha.personagem TP 'PDJ').
+    std::function<QList<Magias::TPersonagemAlvo>()> PersonagensCampanha;
+    // The caster's own item rows (campanha.itens ID, ID_ITEM, ATUAL), in ID order.
+    std::function<QList<Magias::TLinhaInventario>()> Inventario;
+    // One column of one of those rows written; false when refused or failed.
+    std::function<bool(qint64 idLinha, const QString &coluna, int valor)> GravaItem;
+    // The charges of the held item (by rules id) that grants a spell-like ability.
+    std::function<std::optional<Magias::TCargasItem>(qint64 idItem)> LeCargas;
+    // "|MSG|#Atenção# ..." to the master; false when refused.
+    std::function<bool(const QString &texto)> AvisaMestre;
+    // The current action id and whether a test is being asked (the test-open flag).
+    std::function<QString()> AcaoAtual;
+    std::function<bool()> TesteAberto;
+    // The test dialog with its request values (test name, DC, bonus; none keeps the bonus).
+    std::function<void(const QString &nome, int cd, std::optional<int> bonus)> AbreTeste;
+    // The effect handed to the targets (the delivery); null until it lands.
+    std::function<void(const QStringList &alvos, bool rolaRM)> Entrega;
+    // Who casts: the open character, or the tracker's selected combatant.
+    std::function<QString()> NomeConjurador;
+    // The turn log under a name.
+    std::function<void(const QString &nome, const QString &texto)> LogConjuracao;
+    // The dice form shown, and brought to the front.
+    std::function<bool()> RolagensVisivel;
+    std::function<void()> MostraRolagens;
 };
 
 class TFrmMagias : public QWidget {
@@ -140,6 +174,30 @@ public:
     void CmbPPChange();
     const Magias::TMagiaAberta &Aberta() const { return m_aberta; }
 
+    // The target panel: rows by side, a click marks (and asks a war band's units).
+    void MontaAlvos();
+    void RbAlvIniChange();
+    void GridPlaysCellClick(int linha);
+    QList<Magias::TLinhaAlvoMagia> AlvosMarcados() const;
+    // Casting: the button (step 0), an answer's step, the DC roll's return.
+    void BtnConJurarClick();
+    void Conjurar(int parte);
+    void RetomaMagia(int cd);
+    // The concentration test's outcome: the cast goes on, or fails spending its slot.
+    void RetomaConcentracao(bool passou);
+    QString NomeConjurador() const;
+    // The questions whose answers resume a cast, registered once.
+    static void RegistraRespostas();
+    // The spell's metamagic list as the dice form writes it back after a roll.
+    void GravaMetaPreparada(const QString &lista);
+    // A new day: no casts today, on the page and in the slot grid.
+    void ZeraContadores();
+    Magias::TEstadoConjuracao estadoConjuracao;
+    QStringList alvosSelecionados;
+    QString nomeBando;
+    bool perguntouBando = false;
+    enum { ScX = 0, ScPersonagem = 1, ScAliado = 2, ScALV = 3, ScPOS = 4 };
+
     // Page state read by the description and casting.
     qint64 classeAtual = 0;
     std::optional<Magias::TClasseMagia> registroClasse;
@@ -184,7 +242,20 @@ public:
     QLabel *LbMagia = nullptr;
     QToolButton *BtnFecha = nullptr;
     QTextEdit *MemoDesc = nullptr;
+    QWidget *Layout2 = nullptr;
+    QWidget *LayConPre = nullptr;
+    QCheckBox *ChkCon = nullptr;
+    QLineEdit *EdtPrep = nullptr;
+    QCheckBox *chkFAV = nullptr;
+    QCheckBox *ChkAdicional = nullptr;
     QWidget *LayPPG = nullptr;
+    QToolButton *BtnConJurar = nullptr;
+    QWidget *LayAlvos = nullptr;
+    QTableWidget *GridPlays = nullptr;
+    QButtonGroup *GrpAlvos = nullptr;
+    QRadioButton *RbAlvAli = nullptr;
+    QRadioButton *RbAlvIni = nullptr;
+    QRadioButton *RbAlvAll = nullptr;
     QComboBox *CmbPP = nullptr;
     QTableWidget *GridComp = nullptr;
     QTextEdit *MemNotas = nullptr;
@@ -217,6 +288,10 @@ private:
     Magias::TMagiaAberta m_aberta;
     int m_custoBasePP = 0;
     void montaSpell(QWidget *pai, QVBoxLayout *set);
+    void marcasSpell(int linha, qint64 id);
+    void montaAlvos(QWidget *pai, QVBoxLayout *set);
+    Magias::TPedidoConjuracao pedidoConjuracao(int linha);
+    void fimConjuracao();
     void escreveSpell(const Magias::TMagia &m, const Magias::TDescricao &d);
     bool m_reconstruir = true;
     bool m_preenchendo = true;

@@ -3,6 +3,7 @@
 
 #include "FrmMagias.h"
 
+#include "Campos.h"
 #include "DetalheAcao.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
@@ -13,7 +14,9 @@
 #include "Tags.h"
 #include "Trace.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -41,7 +44,37 @@ qint64 idSpell(const QString &t)
 
 void TFrmMagias::montaSpell(QWidget *pai, QVBoxLayout *set)
 {
-    LayPPG = new QWidget(pai);
+    // The checkbox bar: the spell's marks in the lists, or the power points for a power.
+    Layout2 = new QWidget(pai);
+    Layout2->setObjectName(QStringLiteral("Layout2"));
+    auto *barra = new QHBoxLayout(Layout2);
+    barra->setContentsMargins(0, 0, 0, 0);
+    LayConPre = new QWidget(Layout2);
+    LayConPre->setObjectName(QStringLiteral("LayConPre"));
+    auto *cp = new QHBoxLayout(LayConPre);
+    cp->setContentsMargins(0, 0, 0, 0);
+    ChkCon = new QCheckBox(QStringLiteral("Conhecida"), LayConPre);
+    ChkCon->setObjectName(QStringLiteral("ChkCon"));
+    cp->addWidget(ChkCon);
+    cp->addSpacing(12);
+    cp->addWidget(new QLabel(QStringLiteral("Preparadas:"), LayConPre));
+    EdtPrep = new QLineEdit(LayConPre);
+    EdtPrep->setObjectName(QStringLiteral("EdtPrep"));
+    EdtPrep->setFixedWidth(48);
+    Campos::Numerico(EdtPrep, 0, 99);
+    cp->addWidget(EdtPrep);
+    cp->addSpacing(12);
+    chkFAV = new QCheckBox(QStringLiteral("Favoritar"), LayConPre);
+    chkFAV->setObjectName(QStringLiteral("chkFAV"));
+    cp->addWidget(chkFAV);
+    cp->addSpacing(12);
+    ChkAdicional = new QCheckBox(QStringLiteral("Adicionar ao Grimório"), LayConPre);
+    ChkAdicional->setObjectName(QStringLiteral("ChkAdicional"));
+    ChkAdicional->hide();
+    cp->addWidget(ChkAdicional);
+    barra->addWidget(LayConPre);
+
+    LayPPG = new QWidget(Layout2);
     LayPPG->setObjectName(QStringLiteral("LayPPG"));
     auto *pp = new QHBoxLayout(LayPPG);
     pp->setContentsMargins(0, 0, 0, 0);
@@ -53,7 +86,12 @@ void TFrmMagias::montaSpell(QWidget *pai, QVBoxLayout *set)
     pp->addWidget(CmbPP);
     pp->addStretch(1);
     LayPPG->hide();
-    set->insertWidget(1, LayPPG);
+    barra->addWidget(LayPPG);
+    barra->addStretch(1);
+    Layout2->hide();
+    set->insertWidget(1, Layout2);
+
+    montaAlvos(pai, set);
 
     GridComp = new QTableWidget(1, 6, pai);
     GridComp->setObjectName(QStringLiteral("GridComp"));
@@ -89,10 +127,34 @@ void TFrmMagias::escreveSpell(const Magias::TMagia &m, const Magias::TDescricao 
     m_aberta.cd = d.cd;
     m_aberta.circulo = d.circulo;
     m_aberta.alvos = d.alvos;
+    // The targets of the last spell are not this one's.
+    perguntouBando = false;
+    LayAlvos->setVisible(d.alvos);
+    if (d.alvos)
+        MontaAlvos();
+    for (int l = 0; l < GridPlays->rowCount(); ++l)
+        GridPlays->setItem(l, ScX, new QTableWidgetItem(QString()));
     // The action detail's spell texts read these until another spell is opened.
     Detalhe::MagiaAtual().nivelConjurador = d.nivelConjurador;
     Detalhe::MagiaAtual().cd = d.cd;
     mostraSpell(true);
+}
+
+void TFrmMagias::marcasSpell(int linha, qint64 id)
+{
+    const Magias::TMarcasMagia k = Magias::MarcasMagia(celulaSpell(GridMAG, linha, 1), celulaSpell(GridMAG, linha, 2),
+                                                       celulaSpell(GridMAG, linha, 3), id, m_listas.adicionais,
+                                                       classeAtual);
+    const QSignalBlocker b1(ChkCon), b2(chkFAV), b3(EdtPrep), b4(ChkAdicional);
+    ChkCon->setChecked(k.conhecida);
+    ChkCon->setEnabled(k.conhecidaHabilitada);
+    chkFAV->setChecked(k.favorita);
+    EdtPrep->setText(k.preparadas);
+    ChkAdicional->setChecked(k.adicional);
+    ChkAdicional->setText(k.legendaAdicional);
+    ChkAdicional->setEnabled(k.adicionalHabilitado);
+    ChkAdicional->setVisible(k.adicionalVisivel);
+    Layout2->show();
 }
 
 void TFrmMagias::GridMAGCellClick(int linha)
@@ -166,8 +228,10 @@ void TFrmMagias::GridMAGCellClick(int linha)
     m_aberta.metaMagia = o.meta.daMagia;
     m_aberta.idClasse = o.idClasse;
 
+    marcasSpell(linha, id);
     // The power-point bar for powers: the base cost and every point up to the psionic level.
     LayPPG->setVisible(poder);
+    LayConPre->setVisible(!poder);
     if (poder) {
         const int circuloCombo = CmbCIR->currentIndex() >= 0 ? Uteis::InteiroOu(CmbCIR->currentText(), 0) : 0;
         const int custo = Magias::CustoBasePP(circuloCombo > 0 ? circuloCombo : o.circulo, o.meta.aumento);
@@ -246,6 +310,14 @@ void TFrmMagias::MontaHSM(const QString &id, const QString &classe, const QStrin
     classeAtual = idClasse;
     LayPPG->hide();
     GridComp->hide();
+    {
+        // The bought spell is no entry of the buyer's lists.
+        const QSignalBlocker b1(ChkCon), b2(chkFAV), b3(EdtPrep);
+        ChkCon->setChecked(false);
+        chkFAV->setChecked(false);
+        EdtPrep->clear();
+    }
+    Layout2->hide();
     escreveSpell(m, d);
     m_ocupado = false;
     Uteis::Trace(QStringLiteral("TFrmMagias.GridMAGCellClick_End"));

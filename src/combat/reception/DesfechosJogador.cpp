@@ -126,8 +126,17 @@ std::optional<int> ProximoAliado(const QList<TAlvoAliado> &alvos, int inicio, co
 
 void ExecutaMagias(const TResultadoTeste &r, const TSituacaoDesfecho &s)
 {
-    if (!Uteis::ListContains(QStringLiteral("FrmMagias"), s.callingFormName, true, false, false)
-        || r.titulo != QLatin1String("CD da Magia"))
+    if (!Uteis::ListContains(QStringLiteral("FrmMagias"), s.callingFormName, true, false, false))
+        return;
+    if (r.titulo == SDesfechosJogador("Teste de Concentração")) {
+        EstadoRolagem().teste.TstResult = r.sucesso;
+        if (const auto &f = VizinhosDesfechoJogador().retomaConcentracao)
+            f(r.sucesso);
+        else
+            Uteis::Trace(SDesfechosJogador("TFrmTeste.Magias_SemFormulario"));
+        return;
+    }
+    if (r.titulo != QLatin1String("CD da Magia"))
         return;
     // The DC roll always "succeeds": the casting reads its total as the spell's DC.
     EstadoRolagem().teste.TstResult = true;

@@ -42,6 +42,8 @@ struct TVizinhosDesfechoJogador {
     // The spells form: its spell DC takes the total, its pending step is cleared and the
     // casting resumes (it reads TstResult).
     std::function<void(int cd)> retomaMagia;
+    // The spells form's concentration test came back: the cast goes on, or fails.
+    std::function<void(bool passou)> retomaConcentracao;
     // The actions service applies the pending action to its targets.
     std::function<void()> separaEnvia;
     // The character's sheet store: a key read, a key written, the sheet saved (false when

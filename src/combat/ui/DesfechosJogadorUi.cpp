@@ -110,8 +110,7 @@ bool AbrirResistidoJogador(const QString &titulo, int totalAtacante, const QStri
 void LigarDesfechosJogador()
 {
     Recepcao::TVizinhosDesfechoJogador &v = Recepcao::VizinhosDesfechoJogador();
-    // The spells form is not part of this version: its DC roll has no casting to resume.
-    v.retomaMagia = nullptr;
+    // retomaMagia is the spells page's, set by the start-up's wiring of that page.
     v.separaEnvia = [] {
         TServicoAcoes &svc = ServicoAcoes();
         svc.sucessoTeste = EstadoRolagem().teste.TstResult;

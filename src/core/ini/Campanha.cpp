@@ -333,6 +333,7 @@ void LerConf()
         c.vTrapalhada = flag(QStringLiteral("Trapalhada"), "True");
         c.vCA = numero(L(QStringLiteral("CA")), 0);
         c.vCD = numero(L(QStringLiteral("CD")), 0);
+        c.vTesteRM = L(QStringLiteral("TesteRM"));
         c.vIniRodada = flag(QStringLiteral("Iniciativa"), "Rodada");
         c.vOpcoesIniciativa = numero(L(QStringLiteral("Opções_de_Iniciativa")), 2);
         c.vBlocos = flag(QStringLiteral("Blocos"), "True");

@@ -57,6 +57,8 @@ struct TCampanha {
     bool vTrapalhada = false;
     int vCA = 0;
     int vCD = 0;
+    // [Config] TesteRM: "Verifica" rolls spell resistance only against a target that has it.
+    QString vTesteRM;
     bool vIniRodada = false;
     int vOpcoesIniciativa = 2;
     bool vAturdido = false;

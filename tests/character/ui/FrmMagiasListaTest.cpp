@@ -1,7 +1,9 @@
 // The spells page's source choice offscreen on fixture rows: the slot grid, the circle
 // combo, the filter bar and the sort refill what the user sees; the recount after a cast
 // shows what choosing the class shows.
+#include "Alvos.h"
 #include "BancoMemoria.h"
+#include "Respostas.h"
 #include "DetalheAcao.h"
 #include "RepositorioAtivos.h"
 #include "EstadoPersonagem.h"
@@ -9,11 +11,14 @@
 #include "Ficha.h"
 #include "FrmMagias.h"
 #include "LeituraRegras.h"
+#include "Mensagem.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
+#include "TotaisPericia.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -21,10 +26,12 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace magias_lista_teste {
 namespace {
@@ -95,6 +102,7 @@ insert into magias_cla (ID_MAG, ID_CLA, ID_DOM, NIVEL) values (101, 8, 0, 3), (1
     void TearDown() override
     {
         delete f;
+        vAlvos().clear();
         TFrmMagias::Ligacoes() = TFrmMagias::LigacoesPadrao();
         Uteis::Store(Uteis::Doc::Ficha).limpa();
         EstadoPersonagem() = TEstadoPersonagem{};
@@ -340,6 +348,46 @@ TEST_F(MagiasLista, OpeningASpellDescribesItAtTheCasterLevel)
     EXPECT_FALSE(f->LaySet->isVisible());
 }
 
+// The checkbox bar shows the row's marks: known, prepared count, favourite; the wizard's
+// spellbook addition locks the known box. A bought spell shows no bar.
+TEST_F(MagiasLista, CheckboxBarShowsTheRowsMarks)
+{
+    aberto();
+    f->Listas().conhecidas = {101};
+    f->Listas().preparadas = {{101, 2, 8, 5}};
+    f->Listas().favoritas = {{101, 8, 5}};
+    f->Listas().adicionais = {104};
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+    ASSERT_TRUE(f->Layout2->isVisible());
+    EXPECT_TRUE(f->LayConPre->isVisible());
+    EXPECT_TRUE(f->ChkCon->isChecked());
+    EXPECT_TRUE(f->ChkCon->isEnabled());
+    EXPECT_TRUE(f->chkFAV->isChecked());
+    EXPECT_EQ(f->EdtPrep->text(), "2");
+    EXPECT_TRUE(f->ChkAdicional->isVisible());
+    EXPECT_FALSE(f->ChkAdicional->isChecked());
+    EXPECT_FALSE(f->ChkAdicional->isEnabled()); // known but not added: nothing to add from here
+    EXPECT_EQ(f->ChkAdicional->text(), "Adicionar ao Grimório");
+    f->BtnFechaClick();
+    f->CmbCIR->setCurrentText("1");
+    f->GridMAGCellClick(linhaDaMagia(f, "Mísseis Mágicos"));
+    EXPECT_FALSE(f->ChkCon->isChecked());
+    EXPECT_FALSE(f->ChkCon->isEnabled());
+    EXPECT_FALSE(f->chkFAV->isChecked());
+    EXPECT_TRUE(f->EdtPrep->text().isEmpty());
+    EXPECT_TRUE(f->ChkAdicional->isChecked());
+    EXPECT_EQ(f->ChkAdicional->text(), "Adicionada ao Grimório");
+    // Opening changes no list.
+    EXPECT_EQ(f->Listas().conhecidas, QList<qint64>{101});
+    EXPECT_EQ(f->Listas().adicionais, QList<qint64>{104});
+    f->MontaHSM("101", "8", "10");
+    EXPECT_FALSE(f->Layout2->isVisible());
+    EXPECT_FALSE(f->ChkCon->isChecked());
+    EXPECT_TRUE(f->EdtPrep->text().isEmpty());
+}
+
 // The bought spell: the service's caster, the class circle's DC, reduced lines.
 TEST_F(MagiasLista, BoughtSpellIsDescribedAtTheServiceLevel)
 {
@@ -389,6 +437,7 @@ insert into magias_cla (ID_MAG, ID_CLA, ID_DOM, NIVEL) values (201, 20, 0, 1);
     f->GridMAG->selectRow(r);
     f->GridMAGCellClick(r);
     EXPECT_TRUE(f->LayPPG->isVisible());
+    EXPECT_FALSE(f->LayConPre->isVisible());
     EXPECT_EQ(f->CmbPP->count(), 5); // 1 .. the psionic level
     EXPECT_EQ(f->CmbPP->currentIndex(), 0);
     EXPECT_TRUE(f->MemoDesc->toPlainText().contains("Alcance: 15 m"));
@@ -446,7 +495,277 @@ TEST_F(MagiasLista, DISABLED_CapturaMagia)
         f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magia-aberta-tema%2.png").arg(saida).arg(tema)));
+        // The target panel scrolled into view with a mark.
+        if (f->GridPlays->rowCount() > 0)
+            f->GridPlaysCellClick(0);
+        f->LayAlvos->parentWidget()->setFocus();
+        f->GridPlays->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magia-alvos-tema%2.png").arg(saida).arg(tema)));
+        // A war band's row asks for its units on the program's question dialog.
+        if (!Mensagem)
+            Mensagem = new TMensagem;
+        TFrmMagias::Ligacoes().Pergunta = TFrmMagias::LigacoesPadrao().Pergunta;
+        QStringList bando(ColAlvo::Colunas);
+        bando[ColAlvo::NOME] = "12~Orcs";
+        bando[ColAlvo::ALI] = "I";
+        bando[ColAlvo::GRP] = "1";
+        vAlvos() = {bando};
+        vGrupoAlvos() = true;
+        f->MontaAlvos();
+        f->GridPlaysCellClick(0);
+        QApplication::processEvents();
+        EXPECT_TRUE(Mensagem->grab().save(QStringLiteral("%1/magia-bando-tema%2.png").arg(saida).arg(tema)));
+        delete Mensagem;
+        Mensagem = nullptr;
+        vGrupoAlvos() = false;
+        vAlvos().clear();
     }
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+int linhaAlvo(TFrmMagias *f, const QString &nome)
+{
+    for (int i = 0; i < f->GridPlays->rowCount(); ++i)
+        if (f->GridPlays->item(i, TFrmMagias::ScPersonagem)->text() == nome)
+            return i;
+    return -1;
+}
+
+QStringList colunaAlvos(TFrmMagias *f, int coluna)
+{
+    QStringList r;
+    for (int i = 0; i < f->GridPlays->rowCount(); ++i)
+        r << f->GridPlays->item(i, coluna)->text();
+    return r;
+}
+
+// The target panel of a damage spell, then casting it from the page: nothing marked is
+// refused; a marked target is delivered to, the cast logged and counted in the sheet, the
+// prepared copy used; once the day's slots are gone a player is asked, and "Sim" goes on,
+// tells the master and counts past the limit.
+TEST_F(MagiasLista, CastingFromThePageMarksTargetsCountsAndAsks)
+{
+    QStringList perguntas, logs, avisos, alertas;
+    QList<QStringList> entregas;
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    l.Pergunta = [&](const QString &, const QString &, const QString &, const QString &, int n) { perguntas << QString::number(n); };
+    l.LogConjuracao = [&](const QString &quem, const QString &t) { logs << t; EXPECT_EQ(quem, "Aria"); };
+    l.AvisaMestre = [&](const QString &t) { avisos << t; return true; };
+    l.Alerta = [&](const QString &t) { alertas << t; };
+    l.Entrega = [&](const QStringList &a, bool) { entregas << a; };
+    l.GravaFicha = [] { return true; };
+    l.PersonagensCampanha = [] { return QList<Magias::TPersonagemAlvo>{{"7", "PDJ", "Aria"}}; };
+    auto alvo = [](const char *nome, const char *ali, const char *pos) {
+        QStringList a(ColAlvo::Colunas);
+        a[ColAlvo::NOME] = QString::fromUtf8(nome);
+        a[ColAlvo::TIPO] = "MON";
+        a[ColAlvo::ID_PER] = "0";
+        a[ColAlvo::ALI] = ali;
+        a[ColAlvo::POS] = pos;
+        return a;
+    };
+    vAlvos() = {alvo("Orc", "I", "4"), alvo("Orc Chefe", "I", "5")};
+    EstadoPersonagem().PerNome = "Aria";
+    aberto();
+    FrmMagias = f;
+    f->Listas().preparadas = {{101, 1, 8, 5}};
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    const auto abre = [&] {
+        f->GridMAG->selectRow(linhaDaMagia(f, "Bola de Fogo"));
+        f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+    };
+    abre();
+    ASSERT_TRUE(f->LayAlvos->isVisible());
+    EXPECT_EQ(colunaAlvos(f, TFrmMagias::ScPersonagem), (QStringList{"Aria", "Orc", "Orc Chefe", "Outros/Objetos"}));
+    EXPECT_EQ(colunaAlvos(f, TFrmMagias::ScALV), (QStringList{"7", "0", "0", ""}));
+    EXPECT_EQ(colunaAlvos(f, TFrmMagias::ScPOS), (QStringList{"", "4", "5", ""}));
+    f->RbAlvIni->setChecked(true);
+    EXPECT_EQ(colunaAlvos(f, TFrmMagias::ScPersonagem), (QStringList{"Orc", "Orc Chefe", "Outros/Objetos"}));
+    EXPECT_EQ(f->EdtPrep->text(), "1");
+
+    f->BtnConJurar->click();
+    EXPECT_EQ(alertas, QStringList{"Defina o(s) alvo(s) da magia, clicando no Grid"});
+    EXPECT_TRUE(f->BtnConJurar->isEnabled());
+    f->GridPlaysCellClick(linhaAlvo(f, "Orc Chefe"));
+    EXPECT_EQ(colunaAlvos(f, TFrmMagias::ScX), (QStringList{"", "»", ""}));
+    const int diarias = f->Grid->item(1, 3)->text().toInt();
+    ASSERT_GE(diarias, 1);
+    f->BtnConJurar->click();
+    EXPECT_EQ(entregas, QList<QStringList>{{"Orc Chefe"}});
+    EXPECT_EQ(logs, QStringList{"Conjurou Bola de Fogo"});
+    EXPECT_EQ(f->Grid->item(2, 3)->text(), "1");
+    EXPECT_TRUE(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Dia", "Conj_8").startsWith("1|0|0|1|"));
+    EXPECT_TRUE(f->Listas().preparadas.isEmpty());
+    EXPECT_FALSE(f->LaySet->isVisible());
+    // A rebuild marks the last cast's target again, by its exact name.
+    abre();
+    f->MontaAlvos();
+    EXPECT_EQ(colunaAlvos(f, TFrmMagias::ScX), (QStringList{"", "»", ""}));
+
+    // The rest of the day's slots (unprepared now: "Sim" to that too).
+    for (int i = 1; i < diarias; ++i) {
+        abre();
+        f->GridPlaysCellClick(linhaAlvo(f, "Orc"));
+        f->BtnConJurar->click();
+        ASSERT_EQ(perguntas.takeLast(), "105");
+        (*Respostas().Passo(105, 1))(TContextoResposta{});
+    }
+    abre();
+    f->GridPlaysCellClick(linhaAlvo(f, "Orc"));
+    avisos.clear();
+    f->BtnConJurar->click();
+    EXPECT_EQ(perguntas.takeLast(), "100");
+    EXPECT_TRUE(f->LaySet->isVisible());
+    EXPECT_TRUE(f->BtnConJurar->isEnabled());
+    (*Respostas().Passo(100, 1))(TContextoResposta{});
+    EXPECT_EQ(perguntas.takeLast(), "105");
+    (*Respostas().Passo(105, 1))(TContextoResposta{});
+    EXPECT_EQ(avisos.value(0), "#Atenção# Magia Bola de Fogo Conjurada por Aria além do limite diário");
+    EXPECT_EQ(f->Grid->item(2, 3)->text(), QString::number(diarias + 1));
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+// A war band's row asks how many units on every click, marking or unmarking; any other
+// row only toggles its mark. Opening a spell clears the question flag.
+TEST_F(MagiasLista, AWarBandsRowAsksForItsUnits)
+{
+    QList<QPair<QString, int>> perguntas;
+    TFrmMagias::Ligacoes().Pergunta = [&](const QString &, const QString &b1, const QString &, const QString &b3, int n) {
+        perguntas << qMakePair(b1 + '/' + b3, n);
+    };
+    QStringList bando(ColAlvo::Colunas), orc(ColAlvo::Colunas);
+    bando[ColAlvo::NOME] = "12~Orcs";
+    bando[ColAlvo::ALI] = "I";
+    bando[ColAlvo::GRP] = "1";
+    orc[ColAlvo::NOME] = "Orc";
+    orc[ColAlvo::ALI] = "I";
+    vAlvos() = {bando, orc};
+    vGrupoAlvos() = true;
+    aberto();
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+    f->RbAlvIni->setChecked(true);
+    f->GridPlaysCellClick(1);
+    EXPECT_TRUE(perguntas.isEmpty());
+    f->GridPlaysCellClick(0);
+    EXPECT_EQ(f->GridPlays->item(0, TFrmMagias::ScX)->text(), "»");
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_EQ(perguntas[0], qMakePair(QString("<GRP>12</GRP>/OK"), 241));
+    EXPECT_TRUE(f->perguntouBando);
+    EXPECT_EQ(f->nomeBando, "12~Orcs");
+    f->GridPlaysCellClick(0);
+    EXPECT_TRUE(f->GridPlays->item(0, TFrmMagias::ScX)->text().isEmpty());
+    EXPECT_EQ(perguntas.size(), 2);
+    f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+    EXPECT_FALSE(f->perguntouBando);
+    vGrupoAlvos() = false;
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+// A spell-like ability with no daily use left asks; "Sim" casts and writes -1 uses left to
+// the sheet. A spell bought in a shop closes the page when its cast ends.
+TEST_F(MagiasLista, SpellLikeUsesFromTheSheetAndTheShopsCastClosingThePage)
+{
+    QStringList perguntas;
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    l.Pergunta = [&](const QString &, const QString &, const QString &, const QString &, int n) { perguntas << QString::number(n); };
+    l.GravaFicha = [] { return true; };
+    l.AvisaMestre = [](const QString &) { return true; };
+    QStringList h(ColHabMagica::Colunas);
+    h[ColHabMagica::Fonte] = "RAC3";
+    h[ColHabMagica::IdMagia] = "104";
+    h[ColHabMagica::UsosDia] = "3/dia";
+    h[ColHabMagica::NivelConj] = "5";
+    h[ColHabMagica::IdClasse] = "8";
+    h[ColHabMagica::Restantes] = "0";
+    EstadoPersonagem().habilidadesMagicas = {QStringList(ColHabMagica::Colunas), h};
+    aberto();
+    FrmMagias = f;
+    f->CmbClasse->setCurrentText("Habilidades Similares à Magia");
+    ASSERT_EQ(f->CmbClasse->currentText(), "Habilidades Similares à Magia");
+    const int r = linhaDaMagia(f, "Mísseis Mágicos");
+    ASSERT_GT(r, 0);
+    f->GridMAG->selectRow(r);
+    f->GridMAGCellClick(r);
+    if (f->LayAlvos->isVisibleTo(f))
+        f->GridPlaysCellClick(f->GridPlays->rowCount() - 1);
+    f->BtnConJurar->click();
+    ASSERT_EQ(perguntas, QStringList{"125"});
+    (*Respostas().Passo(125, 1))(TContextoResposta{});
+    EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Magias", "RAC3_104"), "-1");
+    EXPECT_EQ(EstadoPersonagem().habilidadesMagicas[1][ColHabMagica::Restantes], "-1");
+    EXPECT_FALSE(f->LaySet->isVisible());
+
+    Sessao().CallingFormName = "FrmLocais";
+    f->MontaHSM("102", "8", "5");
+    ASSERT_TRUE(f->isVisible());
+    f->BtnConJurar->click();
+    EXPECT_FALSE(f->isVisible());
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+// Casting while acting under action 51: the concentration test opens with circle + 15 and
+// the Concentração total (ranks, bonuses, synergy and the Constitution modifier); a
+// failed test ends the cast with the error, spends the slot and delivers nothing.
+TEST_F(MagiasLista, ConcentrationFromThePageAndItsFailure)
+{
+    QList<std::tuple<QString, int, std::optional<int>>> testes;
+    QStringList erros;
+    int entregas = 0;
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    l.AcaoAtual = [] { return QString("51"); };
+    l.TesteAberto = [] { return true; };
+    l.AbreTeste = [&](const QString &n, int cd, std::optional<int> b) { testes << std::make_tuple(n, cd, b); };
+    l.Erro = [&](const QString &t) { erros << t; };
+    l.Entrega = [&](const QStringList &, bool) { ++entregas; };
+    l.GravaFicha = [] { return true; };
+    QStringList t(ColTotalPericia::Colunas);
+    t[ColTotalPericia::Nome] = "Concentração";
+    t[ColTotalPericia::Graduacoes] = "5";
+    t[ColTotalPericia::Beneficios] = "1";
+    t[ColTotalPericia::Sinergia] = "2";
+    EstadoPersonagem().totaisPericias = {QStringList(ColTotalPericia::Colunas), t};
+    PersonagemRegras().atributos[2] = 14; // +2
+    aberto();
+    f->Listas().preparadas = {{101, 1, 8, 5}};
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    const int r = linhaDaMagia(f, "Bola de Fogo");
+    f->GridMAG->selectRow(r);
+    f->GridMAGCellClick(r);
+    f->GridPlaysCellClick(f->GridPlays->rowCount() - 1);
+    f->BtnConJurar->click();
+    ASSERT_EQ(testes.size(), 1);
+    EXPECT_EQ(testes[0], std::make_tuple(QString("Teste de Concentração"), 18, std::optional<int>(10)));
+    EXPECT_TRUE(f->LaySet->isVisible());
+    f->RetomaConcentracao(false);
+    EXPECT_EQ(erros, QStringList{"A Conjuração Falhou, e Você perdeu o Limite Diário!"});
+    EXPECT_EQ(entregas, 0);
+    EXPECT_EQ(f->Grid->item(2, 3)->text(), "1");
+    EXPECT_FALSE(f->LaySet->isVisible());
 }
 
 }

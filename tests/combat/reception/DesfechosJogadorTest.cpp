@@ -21,6 +21,7 @@ protected:
         TVizinhosDesfechoJogador &v = VizinhosDesfechoJogador();
         v = TVizinhosDesfechoJogador{};
         v.retomaMagia = [this](int cd) { eventos << SDesfechos("magia ") + QString::number(cd); };
+        v.retomaConcentracao = [this](bool passou) { eventos << SDesfechos(passou ? "concentrou" : "perdeu"); };
         v.separaEnvia = [this] { eventos << SDesfechos("separaEnvia"); };
         v.leFicha = [this](const QString &secao, const QString &chave) { return ficha.value(secao + u'/' + chave); };
         v.escreveFicha = [this](const QString &secao, const QString &chave, const QString &valor) {
@@ -283,10 +284,16 @@ TEST_F(DesfechosJogadorTest, TheSpellsAndActionsFormsResumeOnlyForTheirOwnTests)
     ExecutaMagias(Resultado(SDesfechos("CD da Magia"), false, 19), s);
     EXPECT_TRUE(EstadoRolagem().teste.TstResult);
     ExecutaMagias(Resultado(SDesfechos("Teste de Vontade"), false, 19), s);
+    // The concentration test resumes the cast with its outcome.
+    ExecutaMagias(Resultado(SDesfechos("Teste de Concentração"), false, 9), s);
+    EXPECT_FALSE(EstadoRolagem().teste.TstResult);
+    ExecutaMagias(Resultado(SDesfechos("Teste de Concentração"), true, 22), s);
     s.callingFormName = SDesfechos("FrmFichas");
     ExecutaMagias(Resultado(SDesfechos("CD da Magia"), false, 11), s);
+    ExecutaMagias(Resultado(SDesfechos("Teste de Concentração"), true, 22), s);
     ExecutaAcoes(s);
     s.callingFormName = SDesfechos("FrmAcoes,FrmFichas");
     ExecutaAcoes(s);
-    EXPECT_EQ(eventos, (QStringList{SDesfechos("magia 19"), SDesfechos("separaEnvia")}));
+    EXPECT_EQ(eventos, (QStringList{SDesfechos("magia 19"), SDesfechos("perdeu"), SDesfechos("concentrou"),
+                                    SDesfechos("separaEnvia")}));
 }

@@ -155,6 +155,12 @@ TEST_F(LerConfTest, NumbersAndDates)
     EXPECT_EQ(Campanha().vDataCamp, QDate(1326, 7, 2));
     EXPECT_EQ(Campanha().vOpcoesIniciativa, 2) << "the key is stored with '_'; a blank is a different key";
     EXPECT_EQ(Campanha().vFracoesBBA, 2);
+    // The spell resistance rule casting reads.
+    EXPECT_TRUE(Campanha().vTesteRM.isEmpty());
+    campanha(9, config("TesteRM=Verifica\r\nCD=1"));
+    LerConf();
+    EXPECT_EQ(Campanha().vTesteRM, "Verifica");
+    EXPECT_EQ(Campanha().vCD, 1);
 }
 
 TEST_F(LerConfTest, SummaryLines)

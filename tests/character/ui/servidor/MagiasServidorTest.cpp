@@ -5,6 +5,8 @@
 #include "World.h"
 
 #include "ClienteServidor.h"
+#include "Comando.h"
+#include "Consulta.h"
 #include "CopiaBancoRegras.h"
 
 #include "EstadoPersonagem.h"
@@ -143,4 +145,82 @@ TEST_F(MagiasServidor, APlayerCannotSaveAnotherPlayersSheet)
         << Mensagem->LbPergunta->text().toStdString();
     EXPECT_EQ(conhecidas(world->per2), "300,12");
     EXPECT_EQ(log(), "");
+}
+
+// Casting's writes against the real server: the caster's own item rows are read and spent;
+// another player's row and a row of another campaign's character are refused and keep
+// their amount; the master's notice arrives with "|" and "<" in the name intact.
+TEST_F(MagiasServidor, CastingSpendsOnlyTheCastersOwnRowsAndTellsTheMaster)
+{
+    Server &srv = world->server;
+    const auto item = [&](int64_t per, int64_t cmp) {
+        return srv.insert("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, ATUAL) VALUES (" + world->s(per) + ", " +
+                          world->s(cmp) + ", 9, 'Pó de diamante', 3)");
+    };
+    const int64_t meu = item(world->per1, world->cmp);
+    const int64_t alheio = item(world->per2, world->cmp);
+    const int64_t fora = item(world->perOther, world->otherCmp);
+    const auto atual = [&](int64_t id) {
+        return std::stoi(srv.scalar("SELECT ATUAL FROM campanha.itens WHERE ID = " + world->s(id)));
+    };
+    Sessao().vID_PER = QString::number(world->per1);
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    const QList<Magias::TLinhaInventario> inv = l.Inventario();
+    ASSERT_EQ(inv.size(), 1);
+    EXPECT_EQ(inv[0].id, meu);
+    EXPECT_EQ(inv[0].item, 9);
+    EXPECT_EQ(inv[0].atual, 3);
+    EXPECT_TRUE(l.GravaItem(meu, "ATUAL", 2));
+    EXPECT_EQ(atual(meu), 2);
+    EXPECT_FALSE(l.GravaItem(alheio, "ATUAL", 0));
+    EXPECT_EQ(atual(alheio), 3);
+    EXPECT_FALSE(l.GravaItem(fora, "ATUAL", 0));
+    EXPECT_EQ(atual(fora), 3);
+
+    // A cast whose component write is refused stops with the error and counts nothing.
+    Magias::TPedidoConjuracao p;
+    p.idMagia = 45;
+    p.nome = "Bola de Fogo";
+    p.circulo = 3;
+    p.circuloMax = 5;
+    p.diarias = {4, 4, 3, 3, 2, 1, 0, 0, 0, 0};
+    p.naoPrepara = true;
+    p.arcano = true;
+    p.material = "9[1]";
+    p.inventario = {{alheio, 9, 3}};
+    struct TPortasServidor : Magias::IPortasConjuracao {
+        QStringList erros;
+        int entregas = 0;
+        void Alerta(const QString &) override {}
+        void Erro(const QString &t) override { erros << t; }
+        void Pergunta(int, const QString &) override {}
+        void Log(const QString &) override {}
+        bool AvisaMestre(const QString &t) override { return TFrmMagias::Ligacoes().AvisaMestre(t); }
+        bool GravaItem(qint64 id, const QString &c, int v) override { return TFrmMagias::Ligacoes().GravaItem(id, c, v); }
+        std::optional<Magias::TCargasItem> LeCargas(qint64) override { return std::nullopt; }
+        bool GravaPontos(int) override { return true; }
+        bool GravaUsos(const QString &, int) override { return true; }
+        bool GravaContadores(qint64, const QString &) override { return true; }
+        bool GravaPreparadas(const QList<Magias::TPreparada> &) override { return true; }
+        void AbreTeste(const QString &, int, std::optional<int>) override {}
+        void Entrega(const QStringList &, bool) override { ++entregas; }
+        void Desmarcar() override {}
+    } portas;
+    Magias::TEstadoConjuracao e;
+    const auto r = Magias::Conjura(p, e, 0, portas);
+    EXPECT_EQ(r.saida, Magias::TSaidaConjuracao::Recusada);
+    EXPECT_EQ(portas.erros.size(), 1);
+    EXPECT_EQ(portas.entregas, 0);
+    EXPECT_EQ(atual(alheio), 3);
+
+    const QString aviso = "#Atenção# Magia A|B <C> Conjurada por Aria além do limite diário";
+    EXPECT_TRUE(l.AvisaMestre(aviso));
+    Sessao().vToken = QString::fromStdString(world->tMestre);
+    Sessao().vID_USU = QString::number(world->mestre);
+    const QString recebido = Canal::RestauraBarras(
+        Uteis::SendCallBack(QStringLiteral("R"), QStringLiteral("MST"), Sessao().vID_CMP, QStringLiteral("0"), QString()));
+    const Canal::TComando c = Canal::TComando::Ler(recebido);
+    ASSERT_GE(c.Palavras().size(), 2) << recebido.toStdString();
+    EXPECT_EQ(c.Palavras().at(0), "MSG");
+    EXPECT_EQ(c.Palavras().at(1), aviso) << recebido.toStdString();
 }
