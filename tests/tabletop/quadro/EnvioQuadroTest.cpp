@@ -1,0 +1,98 @@
+// Who a board command reaches and the token rows' save and load forms, as tables.
+#include "EnvioQuadro.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+TEST(EnvioQuadro, EachAddresseeOnceAndTombstonesNobody)
+{
+    // Character 12 has two tokens, 15 one, 20 a tombstone; the creature reaches nobody.
+    const QList<TTokenDestino> tokens = {
+        {u("Aria"), u("PDJ"), u("PDJ_12")},    {u("Orc"), u("CRI"), u("CRI_4")},
+        {u("Aria 2"), u("PDJ"), u("PDJ_12")},  {u("Bran"), u("PDJ"), u("PDJ_15")},
+        {TokenLinha::Lapide, u("PDJ"), u("PDJ_20")},
+    };
+    const TDestino j12{u("PDJ"), u("12")}, j15{u("PDJ"), u("15")}, j7{u("PDJ"), u("7")}, m{u("MST"), u("0")};
+    struct {
+        const char *para;
+        QList<TDestino> destinos;
+    } casos[] = {
+        {"PDJ", {j12, j15}}, {"ALL", {j12, j15, m}}, {"-12", {j15, m}}, {"7", {j7}},
+        {"MST", {m}},        {"0", {}},              {"", {}},          {"x", {}},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Destinos(u(c.para), tokens), c.destinos) << c.para;
+    EXPECT_TRUE(Destinos(u("PDJ"), {}).isEmpty());
+}
+
+TEST(EnvioQuadro, SavedFieldsKeepTheirCommasAndNumbersGetPoints)
+{
+    struct {
+        int coluna;
+        const char *em, *sai;
+    } casos[] = {
+        {ColToken::PX, "1,5", "1.5"},          {ColToken::PY, "0,12345", "0.1234"},
+        {ColToken::ESPACO, "0,000", "1.5"},    {ColToken::ESPACO, "", "1.5"},
+        {ColToken::ESPACO, "x", "1.5"},        {ColToken::ESPACO, "3,000", "3.000"},
+        {ColToken::ANGULO, "-12,5", "-12.5"},  {ColToken::PROPORCAO, "80", "80"},
+        {ColToken::CONTROLE, "12,15", "12,15"}, {ColToken::VISIVEL, "12,15", "12,15"},
+        {ColToken::NOME, "Orc, o Grande", "Orc, o Grande"}, {ColToken::STATUS, "Caído, Cego", "Caído, Cego"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TokenLinha::ValorGravacao(c.coluna, u(c.em)), u(c.sai)) << c.coluna << " " << c.em;
+    QStringList linha(ColToken::Total);
+    linha[ColToken::NOME] = u("Orc, o Grande");
+    EXPECT_EQ(TokenLinha::ValoresGravacao(linha).value(ColToken::ESPACO), u("1.5"));
+    EXPECT_EQ(TokenLinha::ValoresGravacao(linha).value(ColToken::NOME), u("Orc, o Grande"));
+}
+
+TEST(EnvioQuadro, LoadedNumbersTakeACommaAndThreeDecimals)
+{
+    struct {
+        int coluna;
+        const char *em, *sai;
+    } casos[] = {
+        {ColToken::ESPACO, "1.5", "1,500"}, {ColToken::PX, "", "0,000"},  {ColToken::VOO, "12", "12,000"},
+        {ColToken::ANGULO, "x", "0,000"},   {ColToken::NOME, "1.5", "1.5"}, {ColToken::CONTROLE, "12.15", "12.15"},
+        {ColToken::PROPORCAO, "80", "80"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TokenLinha::ValorCarga(c.coluna, u(c.em)), u(c.sai)) << c.coluna << " " << c.em;
+}
+
+TEST(EnvioQuadro, APlayerSavesOnlyTheChangedColumnsHeMay)
+{
+    QStringList antes(ColToken::Total), depois(ColToken::Total);
+    depois[ColToken::PX] = u("4");
+    depois[ColToken::VISIVEL] = u("S");
+    EXPECT_TRUE(TokenLinha::ColunasJogador(antes, depois).isEmpty());
+    depois[ColToken::STATUS] = u("Caído");
+    depois[ColToken::PROPORCAO] = u("80");
+    EXPECT_EQ(TokenLinha::ColunasJogador(antes, depois), (QList<int>{ColToken::STATUS, ColToken::PROPORCAO}));
+}
+
+TEST(EnvioQuadro, FreeTokenSizesKeysAndLoadTexts)
+{
+    const char *tabela[][2] = {{"0,1", "0"}, {"0,3", "0"},   {"0,5", "0"},   {"0,75", "1,5"}, {"1,5", "1,5"},
+                               {"3", "1,5"}, {"4,5", "3"},   {"6", "4,5"},   {"9", "6"},      {"12", "6"}};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(TokenLinha::TamanhoAvulso(i).espaco, u(tabela[i][0])) << i;
+        EXPECT_EQ(TokenLinha::TamanhoAvulso(i).alcance, u(tabela[i][1])) << i;
+    }
+    for (const int nenhum : {-1, 10}) {
+        EXPECT_TRUE(TokenLinha::TamanhoAvulso(nenhum).espaco.isEmpty());
+        EXPECT_TRUE(TokenLinha::TamanhoAvulso(nenhum).alcance.isEmpty());
+    }
+    EXPECT_EQ(TokenLinha::ChaveAvulso(7), u("Avulso_7"));
+    EXPECT_EQ(TokenLinha::ChaveLapide(31), u("4p494d0_31"));
+    EXPECT_EQ(TokenLinha::TextoCarga(true, 0), u("Criando os Token 0"));
+    EXPECT_EQ(TokenLinha::TextoCarga(true, 12), u("Criando os Token 12"));
+    const char *giro[] = {"|", "/", "—", "\\", "|"};
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(TokenLinha::TextoCarga(false, n), u("Criando os Token ") + u(giro[n])) << n;
+}
+
+}
