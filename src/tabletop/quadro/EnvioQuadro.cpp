@@ -1,15 +1,19 @@
 #include "EnvioQuadro.h"
 
-#include "Numeros.h"
+#include "Consulta.h"
+#include "ServerCall.h"
+#include "Sessao.h"
 #include "Texto.h"
+#include "Trace.h"
 
-#include <cmath>
+#include <QJsonArray>
+#include <exception>
 
-QList<TDestino> Destinos(const QString &para, const QList<TTokenDestino> &tokens)
+QList<TDestinoQuadro> Destinos(const QString &para, const QList<TTokenDestino> &tokens)
 {
-    QList<TDestino> d;
+    QList<TDestinoQuadro> d;
     const auto jogador = [&d](const QString &id) {
-        const TDestino x{QStringLiteral("PDJ"), id};
+        const TDestinoQuadro x{QStringLiteral("PDJ"), id};
         if (!id.isEmpty() && id != QLatin1String("0") && !d.contains(x))
             d << x;
     };
@@ -31,115 +35,37 @@ QList<TDestino> Destinos(const QString &para, const QList<TTokenDestino> &tokens
             jogador(QString::number(n));
     }
     if (para == QLatin1String("MST") || para == QLatin1String("ALL") || menos)
-        d << TDestino{QStringLiteral("MST"), QStringLiteral("0")};
+        d << TDestinoQuadro{QStringLiteral("MST"), QStringLiteral("0")};
     return d;
 }
 
-namespace TokenLinha {
 
-namespace {
-
-std::optional<double> comoNumero(const QString &texto)
+QList<TTokenDestino> TokensDestino(const TTokensVTT &tokens)
 {
-    bool ok = false;
-    const double v = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-}
-
-bool EhLapide(const QStringList &linha) { return linha.value(ColToken::NOME) == Lapide; }
-
-QString ChaveLapide(qint64 idLinha) { return Lapide + QLatin1Char('_') + QString::number(idLinha); }
-
-bool Numerica(int coluna)
-{
-    using namespace ColToken;
-    switch (coluna) {
-    case ESPACO:
-    case ALCANCE:
-    case PX:
-    case PY:
-    case TERRA:
-    case ESCALA:
-    case VOO:
-    case ANGULO:
-    case PROPORCAO:
-        return true;
-    default:
-        return false;
+    QList<TTokenDestino> l;
+    for (int t = 0; t < tokens.Tamanho(); ++t) {
+        const QStringList linha = tokens.Linha(t);
+        l << TTokenDestino{linha.value(ColToken::NOME), linha.value(ColToken::ALI), linha.value(ColToken::TPINI)};
     }
+    return l;
 }
 
-QString ValorGravacao(int coluna, const QString &valor)
+void EnviaCallBack(const QString &para, const QString &comando, const TTokensVTT &tokens, const TCanalQuadro &canal)
 {
-    if (!Numerica(coluna))
-        return valor;
-    const auto v = comoNumero(valor);
-    if (coluna == ColToken::ESPACO && (!v || *v == 0))
-        return QStringLiteral("1.5");
-    QString s = valor;
-    const int virgula = s.indexOf(QLatin1Char(','));
-    if (virgula >= 0 && v && *v > 0)
-        s.truncate(std::min<qsizetype>(s.size(), virgula + 5));
-    return s.replace(QLatin1Char(','), QLatin1Char('.'));
-}
-
-QStringList ValoresGravacao(const QStringList &linha)
-{
-    QStringList v;
-    for (int c = 0; c < ColToken::Total; ++c)
-        v << ValorGravacao(c, linha.value(c));
-    return v;
-}
-
-QString ValorCarga(int coluna, const QString &valor)
-{
-    if (!Numerica(coluna) || coluna == ColToken::PROPORCAO)
-        return valor;
-    return Uteis::FormatDecimal(valor, QStringLiteral("Q"), 0);
-}
-
-QStringList ValoresCarga(const QStringList &linha)
-{
-    QStringList v;
-    for (int c = 0; c < ColToken::Total; ++c)
-        v << ValorCarga(c, linha.value(c));
-    return v;
-}
-
-QList<int> ColunasJogador(const QStringList &antes, const QStringList &depois)
-{
-    QList<int> c;
-    for (const int col : {ColToken::STATUS, ColToken::URL, ColToken::PROPORCAO})
-        if (antes.value(col) != depois.value(col))
-            c << col;
-    return c;
-}
-
-TTamanhoAvulso TamanhoAvulso(int item)
-{
-    static const TTamanhoAvulso t[] = {
-        {QStringLiteral("0,1"), QStringLiteral("0")},   {QStringLiteral("0,3"), QStringLiteral("0")},
-        {QStringLiteral("0,5"), QStringLiteral("0")},   {QStringLiteral("0,75"), QStringLiteral("1,5")},
-        {QStringLiteral("1,5"), QStringLiteral("1,5")}, {QStringLiteral("3"), QStringLiteral("1,5")},
-        {QStringLiteral("4,5"), QStringLiteral("3")},   {QStringLiteral("6"), QStringLiteral("4,5")},
-        {QStringLiteral("9"), QStringLiteral("6")},     {QStringLiteral("12"), QStringLiteral("6")},
-    };
-    if (item < 0 || item >= int(std::size(t)))
-        return {};
-    return t[item];
-}
-
-QString ChaveAvulso(int indice) { return QStringLiteral("Avulso_") + QString::number(indice); }
-
-QString TextoCarga(bool mestre, int n)
-{
-    static const QString giro[] = {QStringLiteral("|"), QStringLiteral("/"), QString::fromUtf8("—"),
-                                   QStringLiteral("\\")};
-    return QStringLiteral("Criando os Token ") + (mestre ? QString::number(n) : giro[((n % 4) + 4) % 4]);
-}
-
+    const QString cmp = Sessao().vID_CMP.trimmed();
+    try {
+        if (canal.Descarta)
+            canal.Descarta(cmp, comando);
+        else
+            Uteis::ServerCall(QStringLiteral("DescartarComandos"), QJsonArray{cmp, comando});
+    } catch (const std::exception &e) {
+        // Older commands then stay queued; the new one still goes.
+        Uteis::AppendError(QStringLiteral("TFrmVTT.EnviaCallBack - ") + QString::fromUtf8(e.what()));
+    }
+    for (const TDestinoQuadro &d : Destinos(para, TokensDestino(tokens))) {
+        if (canal.Envia)
+            canal.Envia(d.tipo, cmp, d.id, comando);
+        else
+            Uteis::SendCallBack(QStringLiteral("E"), d.tipo, cmp, d.id, comando);
+    }
 }

@@ -1,21 +1,22 @@
 #pragma once
-// Who a board command reaches (the addressee code of a sender) and the token rows'
-// save and load forms, as plain functions over the 25 texts of a token.
+// How the board sends a command: the server drops the queued commands it supersedes,
+// then it is queued once for each addressee the code names among the board's tokens.
 //
-//   for (const TDestino &d : Destinos(QStringLiteral("-12"), tokens)) SendCallBack(..., d.tipo, d.id, ...);
-//   const QStringList valores = ValoresGravacao(linha);   // what the server stores
+//   EnviaCallBack(QStringLiteral("-12"), ComandosQuadro::Pos(...).Texto(), EstadoQuadro().tokens);
 
+#include "LinhaToken.h"
 #include "TokensVTT.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // One queueing: addressee kind "PDJ" (a player character, id its id) or "MST" (id "0").
-struct TDestino {
+struct TDestinoQuadro {
     QString tipo;
     QString id;
-    bool operator==(const TDestino &o) const { return tipo == o.tipo && id == o.id; }
+    bool operator==(const TDestinoQuadro &o) const { return tipo == o.tipo && id == o.id; }
 };
 
 // The token fields the fan-out reads.
@@ -27,40 +28,15 @@ struct TTokenDestino {
 // those but that one, and the master; a number above 0: that character; "MST": the
 // master. Each character once, in token order; tombstones reach nobody; any other code
 // nobody.
-QList<TDestino> Destinos(const QString &para, const QList<TTokenDestino> &tokens);
+QList<TDestinoQuadro> Destinos(const QString &para, const QList<TTokenDestino> &tokens);
 
-namespace TokenLinha {
-// NOME of a deleted token's slot: no item is drawn for it and no look-up finds it.
-inline const QString Lapide = QStringLiteral("4p494d0");
-bool EhLapide(const QStringList &linha);
-// The key a tombstone's row takes, freeing the token's own: "4p494d0_" + row id.
-QString ChaveLapide(qint64 idLinha);
+// The tokens' fields the fan-out reads, in index order.
+QList<TTokenDestino> TokensDestino(const TTokensVTT &tokens);
 
-// Whether field `coluna` is one of the numbers (ESPACO, ALCANCE, PX, PY, TERRA, ESCALA,
-// VOO, ANGULO, PROPORCAO).
-bool Numerica(int coluna);
-// One field as it is saved: numbers cut to four decimals with a point (ESPACO "1.5"
-// when zero or not a number), every other text as it is.
-QString ValorGravacao(int coluna, const QString &valor);
-QStringList ValoresGravacao(const QStringList &linha);
-// One field as a load puts it in the slot: ESPACO, ALCANCE, PX, PY, TERRA, ESCALA, VOO
-// and ANGULO with a decimal comma and three decimals ("1.5" -> "1,500", "" -> "0,000").
-QString ValorCarga(int coluna, const QString &valor);
-QStringList ValoresCarga(const QStringList &linha);
-
-// The columns a player saves of a token he controls: only STATUS, URL and PROPORCAO,
-// only those that changed since the copy loaded it.
-QList<int> ColunasJogador(const QStringList &antes, const QStringList &depois);
-
-// A free token's space and reach by the size list's item (0 Minúsculo .. 9 Colossal+);
-// both empty with no item selected.
-struct TTamanhoAvulso {
-    QString espaco, alcance;
+// The two server calls of a send; unset: DescartarComandos and the facade's SendCallBack.
+struct TCanalQuadro {
+    std::function<void(const QString &idCmp, const QString &comando)> Descarta;
+    std::function<void(const QString &tipo, const QString &idCmp, const QString &id, const QString &comando)> Envia;
 };
-TTamanhoAvulso TamanhoAvulso(int item);
-// A free token's key: "Avulso_" + its own index.
-QString ChaveAvulso(int indice);
-
-// The loader's status text after n tokens: the master's count, the player's spinner.
-QString TextoCarga(bool mestre, int n);
-}
+// The purge (its failure only noted: the command goes all the same), then the fan-out.
+void EnviaCallBack(const QString &para, const QString &comando, const TTokensVTT &tokens, const TCanalQuadro &canal = {});

@@ -15,10 +15,10 @@ TEST(EnvioQuadro, EachAddresseeOnceAndTombstonesNobody)
         {u("Aria 2"), u("PDJ"), u("PDJ_12")},  {u("Bran"), u("PDJ"), u("PDJ_15")},
         {TokenLinha::Lapide, u("PDJ"), u("PDJ_20")},
     };
-    const TDestino j12{u("PDJ"), u("12")}, j15{u("PDJ"), u("15")}, j7{u("PDJ"), u("7")}, m{u("MST"), u("0")};
+    const TDestinoQuadro j12{u("PDJ"), u("12")}, j15{u("PDJ"), u("15")}, j7{u("PDJ"), u("7")}, m{u("MST"), u("0")};
     struct {
         const char *para;
-        QList<TDestino> destinos;
+        QList<TDestinoQuadro> destinos;
     } casos[] = {
         {"PDJ", {j12, j15}}, {"ALL", {j12, j15, m}}, {"-12", {j15, m}}, {"7", {j7}},
         {"MST", {m}},        {"0", {}},              {"", {}},          {"x", {}},

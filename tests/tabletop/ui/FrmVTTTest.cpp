@@ -89,9 +89,16 @@ protected:
         QStringList textos{form->lblStatus->text()};
         for (int guarda = 0; guarda < 40 && form->Estagio() <= CarregaCena::UltimoEstagio && !form->Falhou(); ++guarda) {
             form->TShowTimer();
+            tokensCarregados();
             textos << form->lblStatus->text();
         }
         return textos;
+    }
+    // The token timer's ticks until the load ends.
+    void tokensCarregados()
+    {
+        for (int guarda = 0; guarda < 10000 && TokensQuadro::Carregando(); ++guarda)
+            TokensQuadro::TTokensTimer(*form);
     }
     static std::string vtt(int64_t cmp)
     {
@@ -199,6 +206,7 @@ TEST_F(FrmVTTTest, ManualAssemblyPausesAfterEveryStageButTheTokenHandOver)
         form->TShowTimer();
         ASSERT_FALSE(form->Falhou()) << form->lblStatus->text().toStdString();
         if (e == CarregaCena::EstagioTokens) {
+            tokensCarregados();
             EXPECT_TRUE(form->TShow->isActive());
             continue;
         }
@@ -242,8 +250,12 @@ TEST_F(FrmVTTTest, APlayerSendsSizeAndSpeedOnlyWhenTheyDifferAndAlwaysHisPresenc
                                QStringLiteral("STS")),
               QStringLiteral("VTT"));
 
-    // Larger and flying: both go to everybody but himself, the master included.
+    // Larger and flying: both go to every other player with a token on the board, and
+    // to the master.
     world->server.sql("DELETE FROM campanha.callback");
+    for (const std::string &per : {p1, p2})
+        world->server.insert("INSERT INTO campanha.tokens (ID_CMP, NOME, ALI, TPINI, ID_PER) VALUES (" +
+                             world->s(world->cmp) + ", 'P" + per + "', 'PDJ', 'PDJ_" + per + "', " + per + ")");
     p.tamanho = 5;
     p.bonusVoo = QStringLiteral("4,5");
     form->close();

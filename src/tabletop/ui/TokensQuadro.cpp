@@ -1,0 +1,266 @@
+#include "TokensQuadro.h"
+
+#include "ComandosQuadro.h"
+#include "Consulta.h"
+#include "EnvioQuadro.h"
+#include "FrmVTT.h"
+#include "Numeros.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "Trace.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsItem>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+namespace TokensQuadro {
+
+namespace {
+
+struct TLinhaPendente {
+    qint64 id = 0;
+    QStringList campos;
+};
+
+struct TCargaTokens {
+    QList<TLinhaPendente> pendentes;
+    int proximo = 0;
+    bool ativa = false;
+    QPointer<QTimer> ligado;
+};
+
+TCargaTokens &carga()
+{
+    static TCargaTokens c;
+    return c;
+}
+
+double decimalTokens(const QString &texto)
+{
+    bool ok = false;
+    const double v = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+void removeItensTokens(TFrmVTT &f)
+{
+    for (const QString &nome : f.Itens().Nomes(QStringLiteral("Tok"))) {
+        QGraphicsItem *i = f.Itens().Acha(nome);
+        f.Itens().Remove(nome);
+        delete i;
+    }
+}
+
+void posicionaItem(TFrmVTT &f, int t)
+{
+    const TEstadoQuadro &q = EstadoQuadro();
+    const QStringList l = q.tokens.Linha(t);
+    if (QGraphicsItem *i = f.Itens().Acha(NomeQuadro::Token(t)))
+        i->setPos(q.ParaCena(QPointF(decimalTokens(l.value(ColToken::PX)) * q.vGrade,
+                                     decimalTokens(l.value(ColToken::PY)) * q.vGrade)));
+}
+
+void constroi(TFrmVTT &f, int t, const TLinhaPendente &p)
+{
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    tk.Carrega(t, p.id, TokenLinha::ValoresCarga(p.campos));
+    if (TokenLinha::EhLapide(p.campos))
+        return;
+    f.Pecas().CriaItemToken(f, t);
+    // The item then follows its row: size, speeds, conditions, life bar, and its place.
+    f.Pecas().AtualizaToken(f, t);
+    posicionaItem(f, t);
+}
+
+QString idCampanha()
+{
+    const auto cmp = Uteis::IdValido(Sessao().vID_CMP);
+    return cmp ? QString::number(*cmp) : QString();
+}
+
+}
+
+bool Carregando() { return carga().ativa; }
+
+void GetTokens(TFrmVTT &f)
+{
+    TSessao &s = Sessao();
+    s.vMontando = true;
+    TCargaTokens &c = carga();
+    c.pendentes.clear();
+    c.proximo = 0;
+    c.ativa = true;
+    removeItensTokens(f);
+    const QString cmp = idCampanha();
+    if (!cmp.isEmpty()) {
+        // Rows without a key or a name never reach a board; only the master may delete.
+        if (s.vMestre) {
+            Uteis::ServerExec(QStringLiteral("delete from campanha.tokens where ID_CMP = ") + cmp +
+                              QStringLiteral(" and TPINI = ''"));
+            Uteis::ServerExec(QStringLiteral("delete from campanha.tokens where ID_CMP = ") + cmp +
+                              QStringLiteral(" and NOME = ''"));
+        }
+        // By ID: every copy numbers the tokens alike.
+        Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("tokens"),
+                                                 QStringLiteral("ID,") + TTokensVTT::Campos(),
+                                                 QStringLiteral("ID_CMP = ") + cmp + QStringLiteral(" order by ID"),
+                                                 QString()));
+        static const QStringList colunas = TTokensVTT::Campos().split(QLatin1Char(','));
+        while (rr.next()) {
+            TLinhaPendente p;
+            p.id = rr.value(u"ID").toLongLong();
+            for (const QString &col : colunas)
+                p.campos << rr.value(col);
+            if (p.campos.value(ColToken::TPINI).isEmpty() || p.campos.value(ColToken::NOME).isEmpty())
+                continue;
+            c.pendentes << p;
+        }
+    }
+    if (c.pendentes.isEmpty())
+        EstadoQuadro().tokens.Limpa();
+    if (f.lblStatus)
+        f.lblStatus->setText(TokenLinha::TextoCarga(s.vMestre, 0));
+    QTimer *t = f.TTokens;
+    if (c.ligado != t) {
+        QObject::connect(t, &QTimer::timeout, &f, [&f] { TTokensTimer(f); });
+        c.ligado = t;
+    }
+    t->setSingleShot(true);
+    // The window repaints between two ticks.
+    t->setInterval(1);
+    t->start();
+}
+
+void TTokensTimer(TFrmVTT &f)
+{
+    TCargaTokens &c = carga();
+    if (f.TTokens)
+        f.TTokens->stop();
+    if (!c.ativa)
+        return;
+    QElapsedTimer relogio;
+    relogio.start();
+    while (c.proximo < c.pendentes.size()) {
+        constroi(f, c.proximo, c.pendentes[c.proximo]);
+        ++c.proximo;
+        if (relogio.elapsed() >= OrcamentoTick)
+            break;
+    }
+    if (f.lblStatus)
+        f.lblStatus->setText(TokenLinha::TextoCarga(Sessao().vMestre, c.proximo));
+    if (c.proximo < c.pendentes.size()) {
+        f.TTokens->start();
+        return;
+    }
+    c.ativa = false;
+    c.pendentes.clear();
+    Sessao().vMontando = false;
+    if (!Sessao().FormReady)
+        f.TokensCriados();
+}
+
+bool DelToken(TFrmVTT *f, int T)
+{
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    if (T < 0 || T >= tk.Tamanho() || TokenLinha::EhLapide(tk.Linha(T)))
+        return false;
+    const qint64 id = tk.IdServidor(T);
+    const bool ultimo = T == tk.Tamanho() - 1;
+    if (id > 0) {
+        // The last row goes; any other becomes its tombstone in place, keeping its ID and
+        // so the order every copy loads, its key freed for a new token of that name.
+        const bool ok = ultimo ? Uteis::ServerExec(QStringLiteral("delete from campanha.tokens where ID = ") +
+                                                   QString::number(id))
+                               : Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("tokens"),
+                                                   QString::number(id), QStringLiteral("NOME,TPINI"),
+                                                   QStringList{TokenLinha::Lapide, TokenLinha::ChaveLapide(id)}) > 0;
+        if (!ok) {
+            Uteis::AppendError(QStringLiteral("TFrmVTT.DelToken - o servidor recusou apagar o token ") +
+                               tk.Linha(T).value(ColToken::TPINI));
+            return false;
+        }
+    }
+    if (f) {
+        const QString nome = NomeQuadro::Token(T);
+        QGraphicsItem *i = f->Itens().Acha(nome);
+        f->Itens().Remove(nome);
+        delete i;
+    }
+    if (ultimo)
+        tk.RemoveUltimo();
+    else
+        tk.Lapide(T, TokenLinha::ChaveLapide(id));
+    if (Sessao().vMestre)
+        EnviaCallBack(QStringLiteral("PDJ"), ComandosQuadro::Token().Texto(), tk);
+    return true;
+}
+
+bool ApagaTokenLinha(const QString &chaveLinha)
+{
+    if (chaveLinha.trimmed().isEmpty())
+        return false;
+    return DelToken(FrmVTT, EstadoQuadro().tokens.GetToken(QString(), chaveLinha));
+}
+
+int AddAvulso(TFrmVTT &f, double x, double y, const TCamposAvulso &c)
+{
+    TEstadoQuadro &q = EstadoQuadro();
+    TTokensVTT &tk = q.tokens;
+    const int novo = tk.Tamanho();
+    int fonte = -1;
+    if (!c.clone.isEmpty())
+        for (int t = tk.Tamanho() - 1; t >= 0 && fonte < 0; --t)
+            if (tk.Linha(t).value(ColToken::NOME) == c.clone)
+                fonte = t;
+    const TokenLinha::TTamanhoAvulso tam = TokenLinha::TamanhoAvulso(c.tamanho);
+    TNovoToken n;
+    n.Nome = c.nome;
+    n.ALI = QStringLiteral("CRI");
+    n.TPINI = TokenLinha::ChaveAvulso(novo);
+    n.ID_PER = n.ID_MON = n.ID_MOD = QStringLiteral("0");
+    n.ESPACO = tam.espaco;
+    n.Alcance = tam.alcance;
+    n.PV = QStringLiteral("10/10");
+    n.GRD = QStringLiteral("-1");
+    n.TER = QStringLiteral("9");
+    n.ESC = n.VOO = QStringLiteral("0");
+    n.Ver = QStringLiteral("S");
+    n.ROT = QStringLiteral("0");
+    n.CNT = QStringLiteral("N");
+    n.URL = c.url;
+    if (fonte >= 0) {
+        const QStringList s = tk.Linha(fonte);
+        n.ALI = s.value(ColToken::ALI);
+        n.ID_PER = s.value(ColToken::ID_PER);
+        n.ID_MON = s.value(ColToken::ID_MON);
+        n.ID_MOD = s.value(ColToken::ID_MOD);
+        n.TER = s.value(ColToken::TERRA);
+        n.ESC = s.value(ColToken::ESCALA);
+        n.VOO = s.value(ColToken::VOO);
+        n.CNT = s.value(ColToken::CONTROLE);
+    }
+    const int t = f.CriaToken(n);
+    tk.SetCampo(t, ColToken::ABREVIADO, c.numero);
+    const float grade = q.vGrade > 0 ? q.vGrade : 30;
+    tk.SetCampo(t, ColToken::PX, Uteis::FormatFloat2(float(x / grade)));
+    tk.SetCampo(t, ColToken::PY, Uteis::FormatFloat2(float(y / grade)));
+    f.Pecas().AtualizaToken(f, t);
+    if (QGraphicsItem *i = f.Itens().Acha(NomeQuadro::Token(t)))
+        i->setPos(q.ParaCena(QPointF(x, y)));
+    if (!tk.GravaToken(t)) {
+        // A token the others would never see does not stay on this board either.
+        Uteis::AppendError(QStringLiteral("TFrmVTT.AddAvulso - o servidor recusou gravar o token ") + n.TPINI);
+        QGraphicsItem *i = f.Itens().Acha(NomeQuadro::Token(t));
+        f.Itens().Remove(NomeQuadro::Token(t));
+        delete i;
+        tk.RemoveUltimo();
+        return -1;
+    }
+    EnviaCallBack(QStringLiteral("PDJ"), ComandosQuadro::Token(t).Texto(), tk);
+    return t;
+}
+
+}
