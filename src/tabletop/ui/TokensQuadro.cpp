@@ -165,7 +165,9 @@ void TTokensTimer(TFrmVTT &f)
 bool DelToken(TFrmVTT *f, int T)
 {
     TTokensVTT &tk = EstadoQuadro().tokens;
-    if (T < 0 || T >= tk.Tamanho() || TokenLinha::EhLapide(tk.Linha(T)))
+    // Only the master deletes tokens: the row rule would drop a player's delete unseen,
+    // and his board would then differ from everybody's.
+    if (!Sessao().vMestre || T < 0 || T >= tk.Tamanho() || TokenLinha::EhLapide(tk.Linha(T)))
         return false;
     const qint64 id = tk.IdServidor(T);
     const bool ultimo = T == tk.Tamanho() - 1;
@@ -193,8 +195,7 @@ bool DelToken(TFrmVTT *f, int T)
         tk.RemoveUltimo();
     else
         tk.Lapide(T, TokenLinha::ChaveLapide(id));
-    if (Sessao().vMestre)
-        EnviaCallBack(QStringLiteral("PDJ"), ComandosQuadro::Token().Texto(), tk);
+    EnviaCallBack(QStringLiteral("PDJ"), ComandosQuadro::Token().Texto(), tk);
     return true;
 }
 
@@ -250,13 +251,24 @@ int AddAvulso(TFrmVTT &f, double x, double y, const TCamposAvulso &c)
     f.Pecas().AtualizaToken(f, t);
     if (QGraphicsItem *i = f.Itens().Acha(NomeQuadro::Token(t)))
         i->setPos(q.ParaCena(QPointF(x, y)));
-    if (!tk.GravaToken(t)) {
-        // A token the others would never see does not stay on this board either.
-        Uteis::AppendError(QStringLiteral("TFrmVTT.AddAvulso - o servidor recusou gravar o token ") + n.TPINI);
+    // A token the others would never see does not stay on this board either; the
+    // server's refusal reaches the program-wide handler.
+    const auto desfaz = [&] {
         QGraphicsItem *i = f.Itens().Acha(NomeQuadro::Token(t));
         f.Itens().Remove(NomeQuadro::Token(t));
         delete i;
         tk.RemoveUltimo();
+    };
+    bool gravou = false;
+    try {
+        gravou = tk.GravaToken(t);
+    } catch (...) {
+        desfaz();
+        throw;
+    }
+    if (!gravou) {
+        Uteis::AppendError(QStringLiteral("TFrmVTT.AddAvulso - o servidor recusou gravar o token ") + n.TPINI);
+        desfaz();
         return -1;
     }
     EnviaCallBack(QStringLiteral("PDJ"), ComandosQuadro::Token(t).Texto(), tk);

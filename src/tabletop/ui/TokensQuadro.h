@@ -24,9 +24,9 @@ void TTokensTimer(TFrmVTT &f);
 // Whether a load is under way (rows still to build).
 bool Carregando();
 
-// Deletes token T (the form may be absent: then no item goes). Nothing for an index
-// that is no token or a tombstone, or when the server refused. The master's copy tells
-// the players.
+// The master deletes token T (the form may be absent: then no item goes) and tells the
+// players. Nothing on a player's copy, for an index that is no token or a tombstone, or
+// when the server refused.
 bool DelToken(TFrmVTT *f, int T);
 // The token of a tracker row (its GRID), deleted.
 bool ApagaTokenLinha(const QString &chaveLinha);
