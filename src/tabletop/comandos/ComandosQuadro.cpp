@@ -44,7 +44,7 @@ const QList<TCabecaQuadro> &Catalogo()
         {palavras("PV"), {n("T", "-1"), t("pv")}, 1, P::Chave},
         {palavras("STS"), {n("T", "-1"), t("status")}, 1, P::Chave},
         {palavras("IMG"), {n("T", "-1"), t("url")}, 1, P::Chave},
-        {palavras("TOKEN"), {n("novo", "-1")}, 0, P::Cabeca},
+        {palavras("TOKEN"), {n("novo", "-1")}, 1, P::Cabeca},
         {palavras("VER"), {n("T", "-1"), t("visivel")}, 1, P::Chave},
         {palavras("VER|GRP"), {t("visivel"), t("tokens")}, 0, P::Grupo},
         {palavras("CTRL"), {n("T", "0"), t("controle")}, 1, P::Nenhuma},

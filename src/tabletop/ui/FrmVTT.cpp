@@ -690,6 +690,7 @@ void TFrmVTT::FormClose()
 {
     TShow->stop();
     TTokens->stop();
+    TokensQuadro::Interrompe();
     if (vttChamadoPor(QStringLiteral("FrmINI")) && TabuleiroUi::Fontes().FechouINI)
         TabuleiroUi::Fontes().FechouINI();
 }

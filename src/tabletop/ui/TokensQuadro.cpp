@@ -85,6 +85,16 @@ QString idCampanha()
 
 bool Carregando() { return carga().ativa; }
 
+void Interrompe()
+{
+    TCargaTokens &c = carga();
+    if (!c.ativa)
+        return;
+    c.ativa = false;
+    c.pendentes.clear();
+    Sessao().vMontando = false;
+}
+
 void GetTokens(TFrmVTT &f)
 {
     TSessao &s = Sessao();

@@ -23,6 +23,8 @@ void GetTokens(TFrmVTT &f);
 void TTokensTimer(TFrmVTT &f);
 // Whether a load is under way (rows still to build).
 bool Carregando();
+// The form closed mid-load: the rest is dropped and the pollers run again.
+void Interrompe();
 
 // The master deletes token T (the form may be absent: then no item goes) and tells the
 // players. Nothing on a player's copy, for an index that is no token or a tombstone, or

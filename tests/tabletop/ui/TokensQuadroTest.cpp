@@ -175,6 +175,13 @@ TEST_F(TokensQuadroTest, ReloadsLeaveNoStaleItemAndAnEmptyCampaignEmptiesTheBoar
     EXPECT_NE(form->Itens().Acha(NomeQuadro::Token(0)), nullptr);
     EXPECT_EQ(form->Itens().Nomes(QStringLiteral("Tok")).size(), 1);
 
+    // The board closed halfway through a load: the pollers run again.
+    TokensQuadro::GetTokens(*form);
+    ASSERT_TRUE(Sessao().vMontando);
+    form->close();
+    EXPECT_FALSE(TokensQuadro::Carregando());
+    EXPECT_FALSE(Sessao().vMontando);
+
     world->server.sql("DELETE FROM campanha.tokens");
     recarrega();
     EXPECT_EQ(EstadoQuadro().tokens.Tamanho(), 0);
