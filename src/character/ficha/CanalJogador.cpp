@@ -351,12 +351,14 @@ bool TCanalJogador::podeToken(const TRemetente &r, IQuadroJogador &q, int t)
 int TCanalJogador::indiceToken(IQuadroJogador &q, const Canal::TComando &c, int campo, int padrao) const
 {
     // The key stays right when the board renumbered its tokens since the command left.
-    const QString chave = ComandosQuadro::Le(c).Chave();
+    const ComandosQuadro::TLido l = ComandosQuadro::Le(c);
+    const QString chave = l.Chave();
     if (!chave.isEmpty()) {
         const int t = q.Token(chave);
         return t >= 0 ? t : -2;
     }
-    return Inteiro(c, campo, padrao);
+    // The index, or the catalogue's default when the field is no number.
+    return l.Valido() ? l.Indice(campo) : Inteiro(c, campo, padrao);
 }
 
 // ---- Registration ----

@@ -388,12 +388,14 @@ void TCanalMestre::registra()
 int TCanalMestre::indiceToken(IQuadroCanal &q, const Canal::TComando &c, int campo, const QString &tag) const
 {
     // The key stays right when the board renumbered its tokens since the command left.
-    const QString chave = ComandosQuadro::Le(c).Chave(tag == QLatin1String("TPINI2") ? 1 : 0);
+    const ComandosQuadro::TLido l = ComandosQuadro::Le(c);
+    const QString chave = l.Chave(tag == QLatin1String("TPINI2") ? 1 : 0);
     if (!chave.isEmpty()) {
         const int t = q.Tokens().GetToken(chave, QString());
         return t >= 0 ? t : -2;
     }
-    return Inteiro(c, campo, -1);
+    // The index, or the catalogue's default when the field is no number.
+    return l.Valido() ? l.Indice(campo) : Inteiro(c, campo, -1);
 }
 
 void TCanalMestre::eventoMensagem(const Canal::TComando &c, const TRemetente &r)
