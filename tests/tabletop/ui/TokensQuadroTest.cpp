@@ -163,6 +163,36 @@ TEST_F(TokensQuadroTest, EveryCopyHoldsEachKeyAtTheSameIndexAfterDeletesAndAdds)
     EXPECT_EQ(EstadoQuadro().tokens.GetToken(QStringLiteral("CRI_4_1"), {}), 4);
 }
 
+TEST_F(TokensQuadroTest, FreeTokensCloneTheirSourceUnderTheirOwnKey)
+{
+    const QString p2 = QString::number(world->per2);
+    const int fonte = novo("Lobo", "CRI_5", "ALI", p2);
+    EstadoQuadro().tokens.SetCampo(fonte, ColToken::TERRA, QStringLiteral("15"));
+    ASSERT_TRUE(EstadoQuadro().tokens.GravaToken(fonte));
+    TokensQuadro::TCamposAvulso c;
+    c.nome = QStringLiteral("Lobo");
+    c.clone = QStringLiteral("Lobo");
+    c.numero = QStringLiteral("2");
+    const int a = TokensQuadro::AddAvulso(*form, 30, 30, c);
+    const int b = TokensQuadro::AddAvulso(*form, 60, 30, c);
+    ASSERT_EQ(a, 1);
+    ASSERT_EQ(b, 2);
+    for (const int t : {a, b}) {
+        const QStringList l = EstadoQuadro().tokens.Linha(t);
+        EXPECT_EQ(l.value(ColToken::TPINI), TokenLinha::ChaveAvulso(t));
+        EXPECT_EQ(l.value(ColToken::ALI) + l.value(ColToken::TERRA) + l.value(ColToken::CONTROLE),
+                  QStringLiteral("ALI15") + p2);
+        EXPECT_TRUE(l.value(ColToken::ESPACO).isEmpty()) << "no size chosen";
+    }
+    EXPECT_EQ(q("SELECT count(*) FROM campanha.tokens WHERE TPINI LIKE 'Avulso_%'"), "2");
+    EXPECT_EQ(q("SELECT ESPACO FROM campanha.tokens WHERE TPINI = 'Avulso_2'"), "1.5");
+    // Without a source of that name: a plain free token.
+    c.clone = QStringLiteral("Ninguém");
+    const int d = TokensQuadro::AddAvulso(*form, 90, 30, c);
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(d).value(ColToken::CONTROLE), QStringLiteral("N"));
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(d).value(ColToken::ALI), QStringLiteral("CRI"));
+}
+
 TEST_F(TokensQuadroTest, ReloadsLeaveNoStaleItemAndAnEmptyCampaignEmptiesTheBoard)
 {
     novo("Orc", "CRI_1");
