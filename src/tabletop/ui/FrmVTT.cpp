@@ -474,6 +474,10 @@ int TFrmVTT::CriaToken(const TNovoToken &n, int T)
 {
     const int t = EstadoQuadro().tokens.CriaToken(n, T);
     m_pecas->CriaItemToken(*this, t);
+    // A single new token (not a load) on the master's board is stored, so that every copy
+    // loads it.
+    if (!Sessao().vMontando && Sessao().vMestre)
+        EstadoQuadro().tokens.GravaToken(t);
     return t;
 }
 

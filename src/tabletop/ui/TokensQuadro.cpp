@@ -253,7 +253,9 @@ int AddAvulso(TFrmVTT &f, double x, double y, const TCamposAvulso &c)
         n.VOO = s.value(ColToken::VOO);
         n.CNT = s.value(ColToken::CONTROLE);
     }
-    const int t = f.CriaToken(n);
+    // Saved once below, with its place and label.
+    const int t = tk.CriaToken(n);
+    f.Pecas().CriaItemToken(f, t);
     tk.SetCampo(t, ColToken::ABREVIADO, c.numero);
     const float grade = q.vGrade > 0 ? q.vGrade : 30;
     tk.SetCampo(t, ColToken::PX, Uteis::FormatFloat2(float(x / grade)));

@@ -49,6 +49,7 @@ protected:
         s.vID_CMP = QString::number(world->cmp);
         world->server.sql("UPDATE campanha.campanha SET VTT = NULL WHERE ID = " + world->s(world->cmp));
         world->server.sql("DELETE FROM campanha.callback");
+        world->server.sql("DELETE FROM campanha.tokens");
         TabuleiroUi::Fontes() = TFontesVTT{};
         EstadoQuadro() = TEstadoQuadro{};
         novoForm();
@@ -179,6 +180,9 @@ TEST_F(FrmVTTTest, TheMasterWithoutASceneLoadsTheTemplateThroughEveryStageAndGet
     EXPECT_EQ(intruso.value(ColToken::ESPACO), QStringLiteral("1,5"));
     EXPECT_TRUE(intruso.value(ColToken::VOO).isEmpty());
     EXPECT_EQ(intruso.value(ColToken::VISIVEL), QStringLiteral("N"));
+    // Stored, so that the players' boards load them too.
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.tokens WHERE ID_CMP = " + world->s(world->cmp)), "4");
+    EXPECT_EQ(world->server.scalar("SELECT ESPACO FROM campanha.tokens WHERE TPINI = 'PDM_4_3'"), "1.5");
 
     // A second showing starts from stage 0 at "100%" and finds the tokens it made.
     form->CmbZoom->setCurrentIndex(5);
