@@ -8,6 +8,7 @@
 #include "ComandosQuadro.h"
 #include "FrmVTT.h"
 #include "LinhaToken.h"
+#include "QuadroCanais.h"
 #include "Sessao.h"
 #include "TokensQuadro.h"
 
@@ -138,9 +139,12 @@ TEST_F(TokensQuadroTest, EveryCopyHoldsEachKeyAtTheSameIndexAfterDeletesAndAdds)
     EXPECT_EQ(q("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|TOKEN|%'"), "1")
         << "the newer refresh superseded the undelivered one";
 
+    // Aria's player gets the refresh: his dispatcher reloads through the board.
     comoJogador(world->tJog1, world->jog1, world->per1);
     EstadoQuadro() = TEstadoQuadro{};
-    recarrega();
+    TQuadroJogadorVTT(*form).GetTokens();
+    for (int guarda = 0; guarda < 10000 && TokensQuadro::Carregando(); ++guarda)
+        TokensQuadro::TTokensTimer(*form);
     EXPECT_EQ(indices(), mestre);
     EXPECT_EQ(EstadoQuadro().tokens.Tamanho(), 5);
     EXPECT_TRUE(TokenLinha::EhLapide(EstadoQuadro().tokens.Linha(1)));
