@@ -9,7 +9,7 @@ namespace TokenLinha {
 
 namespace {
 
-std::optional<double> comoNumero(const QString &texto)
+std::optional<double> numeroLinhaToken(const QString &texto)
 {
     bool ok = false;
     const double v = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
@@ -47,7 +47,7 @@ QString ValorGravacao(int coluna, const QString &valor)
 {
     if (!Numerica(coluna))
         return valor;
-    const auto v = comoNumero(valor);
+    const auto v = numeroLinhaToken(valor);
     if (coluna == ColToken::ESPACO && (!v || *v == 0))
         return QStringLiteral("1.5");
     QString s = valor;

@@ -7,12 +7,15 @@ namespace ComandosQuadro {
 
 namespace {
 
-TCampo n(const char *nome, const char *padrao) { return {QString::fromUtf8(nome), QString::fromUtf8(padrao), true}; }
-TCampo t(const char *nome) { return {QString::fromUtf8(nome), QString(), false}; }
+TCampo numCmd(const char *nome, const char *padrao)
+{
+    return {QString::fromUtf8(nome), QString::fromUtf8(padrao), true};
+}
+TCampo txtCmd(const char *nome) { return {QString::fromUtf8(nome), QString(), false}; }
 
-QStringList palavras(const char *cabeca) { return QString::fromUtf8(cabeca).split(QLatin1Char('|')); }
+QStringList cabCmd(const char *cabeca) { return QString::fromUtf8(cabeca).split(QLatin1Char('|')); }
 
-std::optional<double> numero(const QString &texto)
+std::optional<double> numeroComando(const QString &texto)
 {
     QString s = texto.trimmed();
     s.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -29,44 +32,50 @@ const QList<TCabecaQuadro> &Catalogo()
 {
     using P = TPurga;
     static const QList<TCabecaQuadro> c = {
-        {palavras("OPEN"), {t("cena")}, 0, P::Nenhuma},
-        {palavras("OFF"), {}, 0, P::Tudo},
-        {palavras("PDJ"), {}, 0, P::Presenca},
-        {palavras("POS"), {n("T", "1"), n("X", "1"), n("Y", "1"), t("mov1"), t("mov2")}, 1, P::Chave},
-        {palavras("CLICK"), {n("X", "0"), n("Y", "0")}, 0, P::Cabeca},
-        {palavras("PROP"), {n("T", "-1"), n("P", "100")}, 1, P::Chave},
-        {palavras("RTK"), {n("T", "-1"), n("angulo", "0")}, 1, P::Chave},
-        {palavras("AREA"), {t("forma"), t("elemento"), n("tamanho", "0"), n("angulo", "0"), n("X", "0"), n("Y", "0")}, 0,
+        {cabCmd("OPEN"), {txtCmd("cena")}, 0, P::Nenhuma},
+        {cabCmd("OFF"), {}, 0, P::Tudo},
+        {cabCmd("PDJ"), {}, 0, P::Presenca},
+        {cabCmd("POS"),
+         {numCmd("T", "1"), numCmd("X", "1"), numCmd("Y", "1"), txtCmd("mov1"), txtCmd("mov2")},
+         1,
+         P::Chave},
+        {cabCmd("CLICK"), {numCmd("X", "0"), numCmd("Y", "0")}, 0, P::Cabeca},
+        {cabCmd("PROP"), {numCmd("T", "-1"), numCmd("P", "100")}, 1, P::Chave},
+        {cabCmd("RTK"), {numCmd("T", "-1"), numCmd("angulo", "0")}, 1, P::Chave},
+        {cabCmd("AREA"),
+         {txtCmd("forma"), txtCmd("elemento"), numCmd("tamanho", "0"), numCmd("angulo", "0"), numCmd("X", "0"),
+          numCmd("Y", "0")},
+         0,
          P::Cabeca},
-        {palavras("ESAL"), {t("chave"), t("espaco"), t("alcance")}, 0, P::Chave},
-        {palavras("MOV"), {t("chave"), t("terra"), t("voo")}, 0, P::Nenhuma},
-        {palavras("DES"), {t("modo"), n("T", "-1")}, 1, P::Nenhuma},
-        {palavras("PV"), {n("T", "-1"), t("pv")}, 1, P::Chave},
-        {palavras("STS"), {n("T", "-1"), t("status")}, 1, P::Chave},
-        {palavras("IMG"), {n("T", "-1"), t("url")}, 1, P::Chave},
-        {palavras("TOKEN"), {n("novo", "-1")}, 1, P::Cabeca},
-        {palavras("VER"), {n("T", "-1"), t("visivel")}, 1, P::Chave},
-        {palavras("VER|GRP"), {t("visivel"), t("tokens")}, 0, P::Grupo},
-        {palavras("CTRL"), {n("T", "0"), t("controle")}, 1, P::Nenhuma},
-        {palavras("UNIR"), {n("T1", "-1"), n("T2", "-1"), t("grupo")}, 2, P::Unir},
-        {palavras("Separa"), {n("T", "-1")}, 1, P::Unir},
-        {palavras("ALERT"), {t("chave")}, 0, P::Nenhuma},
-        {palavras("FOG"), {n("n", "-1")}, 0, P::Nenhuma},
-        {palavras("NEVOAS"), {}, 0, P::Cabeca},
-        {palavras("EVENTOS"), {}, 0, P::Cabeca},
-        {palavras("PAREDES"), {}, 0, P::Nenhuma},
-        {palavras("ASSETS"), {n("n", "0")}, 0, P::Chave},
-        {palavras("TXT"), {}, 0, P::Nenhuma},
-        {palavras("LUZ"), {}, 0, P::Cabeca},
-        {palavras("LOG"), {}, 0, P::Cabeca},
-        {palavras("TRAVA"), {t("valor")}, 0, P::Cabeca},
-        {palavras("EXEDE"), {t("valor")}, 0, P::Cabeca},
-        {palavras("VERLOG"), {t("valor")}, 0, P::Cabeca},
-        {palavras("EVEN|ON"), {n("linha", "-1")}, 0, P::Nenhuma},
-        {palavras("EVEN|OFF"), {n("linha", "-1")}, 0, P::Nenhuma},
-        {palavras("EVEN|SOM"), {t("som"), n("n", "0")}, 0, P::Cabeca},
-        {palavras("EVEN|MSG"), {t("linha"), t("chave")}, 0, P::Nenhuma},
-        {palavras("EVEN|EOP"), {n("linha", "-1"), t("idPer")}, 0, P::Nenhuma},
+        {cabCmd("ESAL"), {txtCmd("chave"), txtCmd("espaco"), txtCmd("alcance")}, 0, P::Chave},
+        {cabCmd("MOV"), {txtCmd("chave"), txtCmd("terra"), txtCmd("voo")}, 0, P::Nenhuma},
+        {cabCmd("DES"), {txtCmd("modo"), numCmd("T", "-1")}, 1, P::Nenhuma},
+        {cabCmd("PV"), {numCmd("T", "-1"), txtCmd("pv")}, 1, P::Chave},
+        {cabCmd("STS"), {numCmd("T", "-1"), txtCmd("status")}, 1, P::Chave},
+        {cabCmd("IMG"), {numCmd("T", "-1"), txtCmd("url")}, 1, P::Chave},
+        {cabCmd("TOKEN"), {numCmd("novo", "-1")}, 1, P::Cabeca},
+        {cabCmd("VER"), {numCmd("T", "-1"), txtCmd("visivel")}, 1, P::Chave},
+        {cabCmd("VER|GRP"), {txtCmd("visivel"), txtCmd("tokens")}, 0, P::Grupo},
+        {cabCmd("CTRL"), {numCmd("T", "0"), txtCmd("controle")}, 1, P::Nenhuma},
+        {cabCmd("UNIR"), {numCmd("T1", "-1"), numCmd("T2", "-1"), txtCmd("grupo")}, 2, P::Unir},
+        {cabCmd("Separa"), {numCmd("T", "-1")}, 1, P::Unir},
+        {cabCmd("ALERT"), {txtCmd("chave")}, 0, P::Nenhuma},
+        {cabCmd("FOG"), {numCmd("n", "-1")}, 0, P::Nenhuma},
+        {cabCmd("NEVOAS"), {}, 0, P::Cabeca},
+        {cabCmd("EVENTOS"), {}, 0, P::Cabeca},
+        {cabCmd("PAREDES"), {}, 0, P::Nenhuma},
+        {cabCmd("ASSETS"), {numCmd("n", "0")}, 0, P::Chave},
+        {cabCmd("TXT"), {}, 0, P::Nenhuma},
+        {cabCmd("LUZ"), {}, 0, P::Cabeca},
+        {cabCmd("LOG"), {}, 0, P::Cabeca},
+        {cabCmd("TRAVA"), {txtCmd("valor")}, 0, P::Cabeca},
+        {cabCmd("EXEDE"), {txtCmd("valor")}, 0, P::Cabeca},
+        {cabCmd("VERLOG"), {txtCmd("valor")}, 0, P::Cabeca},
+        {cabCmd("EVEN|ON"), {numCmd("linha", "-1")}, 0, P::Nenhuma},
+        {cabCmd("EVEN|OFF"), {numCmd("linha", "-1")}, 0, P::Nenhuma},
+        {cabCmd("EVEN|SOM"), {txtCmd("som"), numCmd("n", "0")}, 0, P::Cabeca},
+        {cabCmd("EVEN|MSG"), {txtCmd("linha"), txtCmd("chave")}, 0, P::Nenhuma},
+        {cabCmd("EVEN|EOP"), {numCmd("linha", "-1"), txtCmd("idPer")}, 0, P::Nenhuma},
     };
     return c;
 }
@@ -93,9 +102,9 @@ int TLido::Indice(int i) const
 
 double TLido::Decimal(int i) const
 {
-    if (const auto v = numero(campos.value(i)))
+    if (const auto v = numeroComando(campos.value(i)))
         return *v;
-    return entrada && i < entrada->campos.size() ? numero(entrada->campos[i].padrao).value_or(0) : 0;
+    return entrada && i < entrada->campos.size() ? numeroComando(entrada->campos[i].padrao).value_or(0) : 0;
 }
 
 QString TLido::ChaveFila(int n) const

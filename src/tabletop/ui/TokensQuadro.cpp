@@ -32,7 +32,7 @@ struct TCargaTokens {
     QPointer<QTimer> ligado;
 };
 
-TCargaTokens &carga()
+TCargaTokens &cargaTokens()
 {
     static TCargaTokens c;
     return c;
@@ -54,7 +54,7 @@ void removeItensTokens(TFrmVTT &f)
     }
 }
 
-void posicionaItem(TFrmVTT &f, int t)
+void posicionaItemToken(TFrmVTT &f, int t)
 {
     const TEstadoQuadro &q = EstadoQuadro();
     const QStringList l = q.tokens.Linha(t);
@@ -63,7 +63,7 @@ void posicionaItem(TFrmVTT &f, int t)
                                      decimalTokens(l.value(ColToken::PY)) * q.vGrade)));
 }
 
-void constroi(TFrmVTT &f, int t, const TLinhaPendente &p)
+void constroiToken(TFrmVTT &f, int t, const TLinhaPendente &p)
 {
     TTokensVTT &tk = EstadoQuadro().tokens;
     tk.Carrega(t, p.id, TokenLinha::ValoresCarga(p.campos));
@@ -72,10 +72,10 @@ void constroi(TFrmVTT &f, int t, const TLinhaPendente &p)
     f.Pecas().CriaItemToken(f, t);
     // The item then follows its row: size, speeds, conditions, life bar, and its place.
     f.Pecas().AtualizaToken(f, t);
-    posicionaItem(f, t);
+    posicionaItemToken(f, t);
 }
 
-QString idCampanha()
+QString idCampanhaTokens()
 {
     const auto cmp = Uteis::IdValido(Sessao().vID_CMP);
     return cmp ? QString::number(*cmp) : QString();
@@ -83,11 +83,11 @@ QString idCampanha()
 
 }
 
-bool Carregando() { return carga().ativa; }
+bool Carregando() { return cargaTokens().ativa; }
 
 void Interrompe()
 {
-    TCargaTokens &c = carga();
+    TCargaTokens &c = cargaTokens();
     if (!c.ativa)
         return;
     c.ativa = false;
@@ -99,12 +99,12 @@ void GetTokens(TFrmVTT &f)
 {
     TSessao &s = Sessao();
     s.vMontando = true;
-    TCargaTokens &c = carga();
+    TCargaTokens &c = cargaTokens();
     c.pendentes.clear();
     c.proximo = 0;
     c.ativa = true;
     removeItensTokens(f);
-    const QString cmp = idCampanha();
+    const QString cmp = idCampanhaTokens();
     if (!cmp.isEmpty()) {
         // Rows without a key or a name never reach a board; only the master may delete.
         if (s.vMestre) {
@@ -146,7 +146,7 @@ void GetTokens(TFrmVTT &f)
 
 void TTokensTimer(TFrmVTT &f)
 {
-    TCargaTokens &c = carga();
+    TCargaTokens &c = cargaTokens();
     if (f.TTokens)
         f.TTokens->stop();
     if (!c.ativa)
@@ -154,7 +154,7 @@ void TTokensTimer(TFrmVTT &f)
     QElapsedTimer relogio;
     relogio.start();
     while (c.proximo < c.pendentes.size()) {
-        constroi(f, c.proximo, c.pendentes[c.proximo]);
+        constroiToken(f, c.proximo, c.pendentes[c.proximo]);
         ++c.proximo;
         if (relogio.elapsed() >= OrcamentoTick)
             break;

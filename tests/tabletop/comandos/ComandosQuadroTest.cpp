@@ -6,21 +6,21 @@
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+QString uComandos(const char *s) { return QString::fromUtf8(s); }
 
 TEST(ComandosQuadro, EveryHeadRoundTripsWithHostileFields)
 {
     // Every field holds what a separator, a tag or another head would look like.
-    const QString hostil = u("a|b<PER>1</PER>|VTT|OFF|\\/ç");
+    const QString hostil = uComandos("a|b<PER>1</PER>|VTT|OFF|\\/ç");
     for (const ComandosQuadro::TCabecaQuadro &e : ComandosQuadro::Catalogo()) {
         QStringList campos;
         for (int i = 0; i < e.campos.size(); ++i)
             campos << hostil + QString::number(i);
         QStringList chaves;
         for (int i = 0; i < e.chaves; ++i)
-            chaves << u("PDJ_") + QString::number(7 + i);
+            chaves << uComandos("PDJ_") + QString::number(7 + i);
         const QString texto = ComandosQuadro::Monta(e.cabeca, campos, chaves).Texto();
-        ASSERT_TRUE(texto.startsWith(u("|VTT|") + e.cabeca.join(u'|') + u'|')) << texto.toStdString();
+        ASSERT_TRUE(texto.startsWith(uComandos("|VTT|") + e.cabeca.join(u'|') + u'|')) << texto.toStdString();
         const ComandosQuadro::TLido l = ComandosQuadro::Le(texto);
         const std::string cab = e.cabeca.join(u'|').toStdString();
         ASSERT_TRUE(l.Valido()) << cab;
@@ -46,7 +46,7 @@ TEST(ComandosQuadro, FieldsThatAreNoNumbersTakeTheCataloguesDefaults)
         {"|VTT|CLICK|nan|4|", 0, 0, 0},           {"|VTT|EVEN|ON|x|", 0, -1, -1},
     };
     for (const auto &c : casos) {
-        const ComandosQuadro::TLido l = ComandosQuadro::Le(u(c.texto));
+        const ComandosQuadro::TLido l = ComandosQuadro::Le(uComandos(c.texto));
         ASSERT_TRUE(l.Valido()) << c.texto;
         EXPECT_EQ(l.Indice(c.campo), c.indice) << c.texto << " #" << c.campo;
         EXPECT_DOUBLE_EQ(l.Decimal(c.campo), c.decimal) << c.texto << " #" << c.campo;
@@ -55,28 +55,28 @@ TEST(ComandosQuadro, FieldsThatAreNoNumbersTakeTheCataloguesDefaults)
 
 TEST(ComandosQuadro, TheLongestHeadWinsAndOtherTextsAreNoBoardCommands)
 {
-    EXPECT_EQ(ComandosQuadro::Le(u("|VTT|VER|GRP|S|1,2|")).Cabeca(), u("VER|GRP"));
-    EXPECT_EQ(ComandosQuadro::Le(u("|VTT|VER|3|S|")).Cabeca(), u("VER"));
-    EXPECT_EQ(ComandosQuadro::Le(u("|VTT|EVEN|SOM|porta|1|")).Cabeca(), u("EVEN|SOM"));
+    EXPECT_EQ(ComandosQuadro::Le(uComandos("|VTT|VER|GRP|S|1,2|")).Cabeca(), uComandos("VER|GRP"));
+    EXPECT_EQ(ComandosQuadro::Le(uComandos("|VTT|VER|3|S|")).Cabeca(), uComandos("VER"));
+    EXPECT_EQ(ComandosQuadro::Le(uComandos("|VTT|EVEN|SOM|porta|1|")).Cabeca(), uComandos("EVEN|SOM"));
     for (const char *nao : {"|MSG||VTT|POS|1|", "|VTT|", "|VTT|NADA|1|", "", "|vtt|pos|1|"})
-        EXPECT_FALSE(ComandosQuadro::Le(u(nao)).Valido()) << nao;
+        EXPECT_FALSE(ComandosQuadro::Le(uComandos(nao)).Valido()) << nao;
 }
 
 TEST(ComandosQuadro, ATrailingKeyNamesTheTokenWhateverItsIndex)
 {
     // Token 4 on the sender is another index here; the key finds it.
-    const ComandosQuadro::TLido l = ComandosQuadro::Le(ComandosQuadro::Pos(4, u("1,00"), u("2,00"), u("0"), u("0"), u("PDJ_9")));
+    const ComandosQuadro::TLido l = ComandosQuadro::Le(ComandosQuadro::Pos(4, uComandos("1,00"), uComandos("2,00"), uComandos("0"), uComandos("0"), uComandos("PDJ_9")));
     EXPECT_EQ(l.Indice(0), 4);
-    EXPECT_EQ(l.Chave(), u("PDJ_9"));
-    EXPECT_EQ(l.ChaveFila(), u("PDJ_9"));
+    EXPECT_EQ(l.Chave(), uComandos("PDJ_9"));
+    EXPECT_EQ(l.ChaveFila(), uComandos("PDJ_9"));
     // Absent fields are written empty so that the key still stands last.
-    EXPECT_EQ(ComandosQuadro::Monta({u("STS")}, {u("2")}, {u("CRI_4")}).Texto(), u("|VTT|STS|2||CRI_4|"));
+    EXPECT_EQ(ComandosQuadro::Monta({uComandos("STS")}, {uComandos("2")}, {uComandos("CRI_4")}).Texto(), uComandos("|VTT|STS|2||CRI_4|"));
     // Without one the index is the key; an earlier release's tags still read.
-    EXPECT_EQ(ComandosQuadro::Le(u("|VTT|POS|4|1|1|0|0|")).ChaveFila(), u("4"));
-    EXPECT_EQ(ComandosQuadro::Le(u("|VTT|UNIR|1|2|3|<TPINI>A</TPINI><TPINI2>B</TPINI2>")).chaves,
-              (QStringList{u("A"), u("B")}));
-    EXPECT_EQ(ComandosQuadro::Token().Texto(), u("|VTT|TOKEN|"));
-    EXPECT_EQ(ComandosQuadro::Token(5).Texto(), u("|VTT|TOKEN|5|"));
+    EXPECT_EQ(ComandosQuadro::Le(uComandos("|VTT|POS|4|1|1|0|0|")).ChaveFila(), uComandos("4"));
+    EXPECT_EQ(ComandosQuadro::Le(uComandos("|VTT|UNIR|1|2|3|<TPINI>A</TPINI><TPINI2>B</TPINI2>")).chaves,
+              (QStringList{uComandos("A"), uComandos("B")}));
+    EXPECT_EQ(ComandosQuadro::Token().Texto(), uComandos("|VTT|TOKEN|"));
+    EXPECT_EQ(ComandosQuadro::Token(5).Texto(), uComandos("|VTT|TOKEN|5|"));
 }
 
 TEST(ComandosQuadro, APurgeChoosesByHeadAndExactKey)
@@ -115,7 +115,7 @@ TEST(ComandosQuadro, APurgeChoosesByHeadAndExactKey)
         {"|VTT|TXT|", "|VTT|TXT|", false},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(ComandosQuadro::Supera(ComandosQuadro::Le(u(c.novo)), ComandosQuadro::Le(u(c.fila))), c.sai)
+        EXPECT_EQ(ComandosQuadro::Supera(ComandosQuadro::Le(uComandos(c.novo)), ComandosQuadro::Le(uComandos(c.fila))), c.sai)
             << c.novo << " / " << c.fila;
 }
 

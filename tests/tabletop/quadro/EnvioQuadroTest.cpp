@@ -5,17 +5,17 @@
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+QString uEnvio(const char *s) { return QString::fromUtf8(s); }
 
 TEST(EnvioQuadro, EachAddresseeOnceAndTombstonesNobody)
 {
     // Character 12 has two tokens, 15 one, 20 a tombstone; the creature reaches nobody.
     const QList<TTokenDestino> tokens = {
-        {u("Aria"), u("PDJ"), u("PDJ_12")},    {u("Orc"), u("CRI"), u("CRI_4")},
-        {u("Aria 2"), u("PDJ"), u("PDJ_12")},  {u("Bran"), u("PDJ"), u("PDJ_15")},
-        {TokenLinha::Lapide, u("PDJ"), u("PDJ_20")},
+        {uEnvio("Aria"), uEnvio("PDJ"), uEnvio("PDJ_12")},    {uEnvio("Orc"), uEnvio("CRI"), uEnvio("CRI_4")},
+        {uEnvio("Aria 2"), uEnvio("PDJ"), uEnvio("PDJ_12")},  {uEnvio("Bran"), uEnvio("PDJ"), uEnvio("PDJ_15")},
+        {TokenLinha::Lapide, uEnvio("PDJ"), uEnvio("PDJ_20")},
     };
-    const TDestinoQuadro j12{u("PDJ"), u("12")}, j15{u("PDJ"), u("15")}, j7{u("PDJ"), u("7")}, m{u("MST"), u("0")};
+    const TDestinoQuadro j12{uEnvio("PDJ"), uEnvio("12")}, j15{uEnvio("PDJ"), uEnvio("15")}, j7{uEnvio("PDJ"), uEnvio("7")}, m{uEnvio("MST"), uEnvio("0")};
     struct {
         const char *para;
         QList<TDestinoQuadro> destinos;
@@ -24,8 +24,8 @@ TEST(EnvioQuadro, EachAddresseeOnceAndTombstonesNobody)
         {"MST", {m}},        {"0", {}},              {"", {}},          {"x", {}},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(Destinos(u(c.para), tokens), c.destinos) << c.para;
-    EXPECT_TRUE(Destinos(u("PDJ"), {}).isEmpty());
+        EXPECT_EQ(Destinos(uEnvio(c.para), tokens), c.destinos) << c.para;
+    EXPECT_TRUE(Destinos(uEnvio("PDJ"), {}).isEmpty());
 }
 
 TEST(EnvioQuadro, SavedFieldsKeepTheirCommasAndNumbersGetPoints)
@@ -42,11 +42,11 @@ TEST(EnvioQuadro, SavedFieldsKeepTheirCommasAndNumbersGetPoints)
         {ColToken::NOME, "Orc, o Grande", "Orc, o Grande"}, {ColToken::STATUS, "Caído, Cego", "Caído, Cego"},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(TokenLinha::ValorGravacao(c.coluna, u(c.em)), u(c.sai)) << c.coluna << " " << c.em;
+        EXPECT_EQ(TokenLinha::ValorGravacao(c.coluna, uEnvio(c.em)), uEnvio(c.sai)) << c.coluna << " " << c.em;
     QStringList linha(ColToken::Total);
-    linha[ColToken::NOME] = u("Orc, o Grande");
-    EXPECT_EQ(TokenLinha::ValoresGravacao(linha).value(ColToken::ESPACO), u("1.5"));
-    EXPECT_EQ(TokenLinha::ValoresGravacao(linha).value(ColToken::NOME), u("Orc, o Grande"));
+    linha[ColToken::NOME] = uEnvio("Orc, o Grande");
+    EXPECT_EQ(TokenLinha::ValoresGravacao(linha).value(ColToken::ESPACO), uEnvio("1.5"));
+    EXPECT_EQ(TokenLinha::ValoresGravacao(linha).value(ColToken::NOME), uEnvio("Orc, o Grande"));
 }
 
 TEST(EnvioQuadro, LoadedNumbersTakeACommaAndThreeDecimals)
@@ -60,17 +60,17 @@ TEST(EnvioQuadro, LoadedNumbersTakeACommaAndThreeDecimals)
         {ColToken::PROPORCAO, "80", "80"},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(TokenLinha::ValorCarga(c.coluna, u(c.em)), u(c.sai)) << c.coluna << " " << c.em;
+        EXPECT_EQ(TokenLinha::ValorCarga(c.coluna, uEnvio(c.em)), uEnvio(c.sai)) << c.coluna << " " << c.em;
 }
 
 TEST(EnvioQuadro, APlayerSavesOnlyTheChangedColumnsHeMay)
 {
     QStringList antes(ColToken::Total), depois(ColToken::Total);
-    depois[ColToken::PX] = u("4");
-    depois[ColToken::VISIVEL] = u("S");
+    depois[ColToken::PX] = uEnvio("4");
+    depois[ColToken::VISIVEL] = uEnvio("S");
     EXPECT_TRUE(TokenLinha::ColunasJogador(antes, depois).isEmpty());
-    depois[ColToken::STATUS] = u("Caído");
-    depois[ColToken::PROPORCAO] = u("80");
+    depois[ColToken::STATUS] = uEnvio("Caído");
+    depois[ColToken::PROPORCAO] = uEnvio("80");
     EXPECT_EQ(TokenLinha::ColunasJogador(antes, depois), (QList<int>{ColToken::STATUS, ColToken::PROPORCAO}));
 }
 
@@ -79,20 +79,20 @@ TEST(EnvioQuadro, FreeTokenSizesKeysAndLoadTexts)
     const char *tabela[][2] = {{"0,1", "0"}, {"0,3", "0"},   {"0,5", "0"},   {"0,75", "1,5"}, {"1,5", "1,5"},
                                {"3", "1,5"}, {"4,5", "3"},   {"6", "4,5"},   {"9", "6"},      {"12", "6"}};
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(TokenLinha::TamanhoAvulso(i).espaco, u(tabela[i][0])) << i;
-        EXPECT_EQ(TokenLinha::TamanhoAvulso(i).alcance, u(tabela[i][1])) << i;
+        EXPECT_EQ(TokenLinha::TamanhoAvulso(i).espaco, uEnvio(tabela[i][0])) << i;
+        EXPECT_EQ(TokenLinha::TamanhoAvulso(i).alcance, uEnvio(tabela[i][1])) << i;
     }
     for (const int nenhum : {-1, 10}) {
         EXPECT_TRUE(TokenLinha::TamanhoAvulso(nenhum).espaco.isEmpty());
         EXPECT_TRUE(TokenLinha::TamanhoAvulso(nenhum).alcance.isEmpty());
     }
-    EXPECT_EQ(TokenLinha::ChaveAvulso(7), u("Avulso_7"));
-    EXPECT_EQ(TokenLinha::ChaveLapide(31), u("4p494d0_31"));
-    EXPECT_EQ(TokenLinha::TextoCarga(true, 0), u("Criando os Token 0"));
-    EXPECT_EQ(TokenLinha::TextoCarga(true, 12), u("Criando os Token 12"));
+    EXPECT_EQ(TokenLinha::ChaveAvulso(7), uEnvio("Avulso_7"));
+    EXPECT_EQ(TokenLinha::ChaveLapide(31), uEnvio("4p494d0_31"));
+    EXPECT_EQ(TokenLinha::TextoCarga(true, 0), uEnvio("Criando os Token 0"));
+    EXPECT_EQ(TokenLinha::TextoCarga(true, 12), uEnvio("Criando os Token 12"));
     const char *giro[] = {"|", "/", "—", "\\", "|"};
     for (int n = 0; n < 5; ++n)
-        EXPECT_EQ(TokenLinha::TextoCarga(false, n), u("Criando os Token ") + u(giro[n])) << n;
+        EXPECT_EQ(TokenLinha::TextoCarga(false, n), uEnvio("Criando os Token ") + uEnvio(giro[n])) << n;
 }
 
 }
