@@ -1,6 +1,8 @@
 #include "EnvioQuadro.h"
 
+#include "ComandosQuadro.h"
 #include "Consulta.h"
+#include "Listas.h"
 #include "ServerCall.h"
 #include "Sessao.h"
 #include "Texto.h"
@@ -53,10 +55,17 @@ QList<TTokenDestino> TokensDestino(const TTokensVTT &tokens)
 void EnviaCallBack(const QString &para, const QString &comando, const TTokensVTT &tokens, const TCanalQuadro &canal)
 {
     const QString cmp = Sessao().vID_CMP.trimmed();
+    // Heads that supersede nothing cost no call; the presence requests are purged only by
+    // the master's board opened from the tracker.
+    const ComandosQuadro::TLido lido = ComandosQuadro::Le(comando);
+    const auto purga = lido.Valido() ? lido.entrada->purga : ComandosQuadro::TPurga::Nenhuma;
+    const bool descarta = purga != ComandosQuadro::TPurga::Nenhuma &&
+                          (purga != ComandosQuadro::TPurga::Presenca ||
+                           Uteis::ListContains(QStringLiteral("FrmINI"), Sessao().CallingFormName, true, true, true));
     try {
-        if (canal.Descarta)
+        if (descarta && canal.Descarta)
             canal.Descarta(cmp, comando);
-        else
+        else if (descarta)
             Uteis::ServerCall(QStringLiteral("DescartarComandos"), QJsonArray{cmp, comando});
     } catch (const std::exception &e) {
         // Older commands then stay queued; the new one still goes.

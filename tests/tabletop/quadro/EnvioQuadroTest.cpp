@@ -1,6 +1,10 @@
 // Who a board command reaches and the token rows' save and load forms, as tables.
 #include "EnvioQuadro.h"
 
+#include "Sessao.h"
+
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +30,44 @@ TEST(EnvioQuadro, EachAddresseeOnceAndTombstonesNobody)
     for (const auto &c : casos)
         EXPECT_EQ(Destinos(uEnvio(c.para), tokens), c.destinos) << c.para;
     EXPECT_TRUE(Destinos(uEnvio("PDJ"), {}).isEmpty());
+}
+
+TEST(EnvioQuadro, ASendPurgesFirstAndOnlyWhatCanBeSuperseded)
+{
+    Sessao().vID_CMP = uEnvio("3");
+    TTokensVTT tokens;
+    TNovoToken n;
+    n.Nome = uEnvio("Aria");
+    n.ALI = uEnvio("PDJ");
+    n.TPINI = uEnvio("PDJ_12");
+    tokens.CriaToken(n);
+    QStringList chamadas;
+    TCanalQuadro canal;
+    canal.Descarta = [&](const QString &cmp, const QString &c) { chamadas << uEnvio("D ") + cmp + u' ' + c; };
+    canal.Envia = [&](const QString &tipo, const QString &cmp, const QString &id, const QString &c) {
+        chamadas << uEnvio("E ") + tipo + u' ' + cmp + u' ' + id + u' ' + c;
+    };
+    struct {
+        const char *para, *comando, *calling;
+        QStringList esperado;
+    } casos[] = {
+        {"PDJ", "|VTT|POS|0|1|1|0|0|", "FrmINI", {"D 3 |VTT|POS|0|1|1|0|0|", "E PDJ 3 12 |VTT|POS|0|1|1|0|0|"}},
+        {"-12", "|VTT|DES|V|0|", "FrmFichas", {"E MST 3 0 |VTT|DES|V|0|"}},
+        {"PDJ", "|VTT|PDJ|", "FrmINI", {"D 3 |VTT|PDJ|", "E PDJ 3 12 |VTT|PDJ|"}},
+        {"PDJ", "|VTT|PDJ|", "FrmAcoes", {"E PDJ 3 12 |VTT|PDJ|"}},
+    };
+    for (const auto &c : casos) {
+        chamadas.clear();
+        Sessao().CallingFormName = uEnvio(c.calling);
+        EnviaCallBack(uEnvio(c.para), uEnvio(c.comando), tokens, canal);
+        EXPECT_EQ(chamadas, c.esperado) << c.comando << " " << c.calling;
+    }
+    // A purge that fails is noted; the command still goes.
+    canal.Descarta = [](const QString &, const QString &) { throw std::runtime_error("sem conexão"); };
+    chamadas.clear();
+    EnviaCallBack(uEnvio("12"), uEnvio("|VTT|POS|0|1|1|0|0|"), tokens, canal);
+    EXPECT_EQ(chamadas, QStringList{uEnvio("E PDJ 3 12 |VTT|POS|0|1|1|0|0|")});
+    Sessao() = TSessao{};
 }
 
 TEST(EnvioQuadro, SavedFieldsKeepTheirCommasAndNumbersGetPoints)
