@@ -128,7 +128,7 @@ int main(int argc, char **argv)
         app.processEvents();   // the repaint between ticks
     }
     const double carga = total.nsecsElapsed() / 1e6;
-    std::printf("load: %d tokens in %.0f ms (the rows read in %.0f ms), %d ticks, longest tick %.1f ms"
+    std::printf("load: %d tokens in %.0f ms (the server answered in %.0f ms), %d ticks, longest tick %.1f ms"
                 " (goal: under 2000 ms, ticks under 16.7 ms)\n",
                 EstadoQuadro().tokens.Tamanho(), carga, leitura, ticks, maisLongo);
 

@@ -16,6 +16,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+#include <optional>
+
 namespace TokensQuadro {
 
 namespace {
@@ -25,8 +28,11 @@ struct TLinhaPendente {
     QStringList campos;
 };
 
+// The rows as the server answered them, read one at a time by the ticks: reading them
+// costs as much as building their tokens.
 struct TCargaTokens {
-    QList<TLinhaPendente> pendentes;
+    std::unique_ptr<Uteis::RecordReader> leitor;
+    std::optional<TLinhaPendente> seguinte;
     int proximo = 0;
     bool ativa = false;
     QPointer<QTimer> ligado;
@@ -36,6 +42,29 @@ TCargaTokens &cargaTokens()
 {
     static TCargaTokens c;
     return c;
+}
+
+// The next row with a key and a name; none at the end.
+std::optional<TLinhaPendente> leLinhaToken(TCargaTokens &c)
+{
+    static const QStringList colunas = TTokensVTT::Campos().split(QLatin1Char(','));
+    while (c.leitor && c.leitor->next()) {
+        TLinhaPendente p;
+        p.id = c.leitor->value(u"ID").toLongLong();
+        for (const QString &col : colunas)
+            p.campos << c.leitor->value(col);
+        if (!p.campos.value(ColToken::TPINI).isEmpty() && !p.campos.value(ColToken::NOME).isEmpty())
+            return p;
+    }
+    return std::nullopt;
+}
+
+void encerraCargaTokens(TCargaTokens &c)
+{
+    c.ativa = false;
+    c.leitor.reset();
+    c.seguinte.reset();
+    Sessao().vMontando = false;
 }
 
 double decimalTokens(const QString &texto)
@@ -88,11 +117,8 @@ bool Carregando() { return cargaTokens().ativa; }
 void Interrompe()
 {
     TCargaTokens &c = cargaTokens();
-    if (!c.ativa)
-        return;
-    c.ativa = false;
-    c.pendentes.clear();
-    Sessao().vMontando = false;
+    if (c.ativa)
+        encerraCargaTokens(c);
 }
 
 void GetTokens(TFrmVTT &f)
@@ -100,7 +126,8 @@ void GetTokens(TFrmVTT &f)
     TSessao &s = Sessao();
     s.vMontando = true;
     TCargaTokens &c = cargaTokens();
-    c.pendentes.clear();
+    c.leitor.reset();
+    c.seguinte.reset();
     c.proximo = 0;
     c.ativa = true;
     removeItensTokens(f);
@@ -114,22 +141,12 @@ void GetTokens(TFrmVTT &f)
                               QStringLiteral(" and NOME = ''"));
         }
         // By ID: every copy numbers the tokens alike.
-        Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("tokens"),
-                                                 QStringLiteral("ID,") + TTokensVTT::Campos(),
-                                                 QStringLiteral("ID_CMP = ") + cmp + QStringLiteral(" order by ID"),
-                                                 QString()));
-        static const QStringList colunas = TTokensVTT::Campos().split(QLatin1Char(','));
-        while (rr.next()) {
-            TLinhaPendente p;
-            p.id = rr.value(u"ID").toLongLong();
-            for (const QString &col : colunas)
-                p.campos << rr.value(col);
-            if (p.campos.value(ColToken::TPINI).isEmpty() || p.campos.value(ColToken::NOME).isEmpty())
-                continue;
-            c.pendentes << p;
-        }
+        c.leitor = std::make_unique<Uteis::RecordReader>(
+            Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("tokens"), QStringLiteral("ID,") + TTokensVTT::Campos(),
+                              QStringLiteral("ID_CMP = ") + cmp + QStringLiteral(" order by ID"), QString()));
+        c.seguinte = leLinhaToken(c);
     }
-    if (c.pendentes.isEmpty())
+    if (!c.seguinte)
         EstadoQuadro().tokens.Limpa();
     if (f.lblStatus)
         f.lblStatus->setText(TokenLinha::TextoCarga(s.vMestre, 0));
@@ -153,21 +170,20 @@ void TTokensTimer(TFrmVTT &f)
         return;
     QElapsedTimer relogio;
     relogio.start();
-    while (c.proximo < c.pendentes.size()) {
-        constroiToken(f, c.proximo, c.pendentes[c.proximo]);
+    while (c.seguinte) {
+        constroiToken(f, c.proximo, *c.seguinte);
         ++c.proximo;
+        c.seguinte = leLinhaToken(c);
         if (relogio.elapsed() >= OrcamentoTick)
             break;
     }
     if (f.lblStatus)
         f.lblStatus->setText(TokenLinha::TextoCarga(Sessao().vMestre, c.proximo));
-    if (c.proximo < c.pendentes.size()) {
+    if (c.seguinte) {
         f.TTokens->start();
         return;
     }
-    c.ativa = false;
-    c.pendentes.clear();
-    Sessao().vMontando = false;
+    encerraCargaTokens(c);
     if (!Sessao().FormReady)
         f.TokensCriados();
 }
