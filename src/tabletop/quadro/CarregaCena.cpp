@@ -188,29 +188,6 @@ bool TestaImagens(const QString &texto, const QDateTime &agora)
     return agora > ultimo.addSecs(6 * 3600);
 }
 
-QList<QPair<QString, QString>> Destinos(const QString &para, const QStringList &jogadores)
-{
-    QList<QPair<QString, QString>> d;
-    const QString mst = QStringLiteral("MST"), pdj = QStringLiteral("PDJ");
-    if (para == mst) {
-        d.append({mst, QStringLiteral("0")});
-    } else if (para == pdj || para == QLatin1String("ALL")) {
-        if (para == QLatin1String("ALL"))
-            d.append({mst, QStringLiteral("0")});
-        for (const QString &j : jogadores)
-            d.append({pdj, j});
-    } else if (para.startsWith(QLatin1Char('-'))) {
-        const QString fora = para.mid(1);
-        d.append({mst, QStringLiteral("0")});
-        for (const QString &j : jogadores)
-            if (j != fora)
-                d.append({pdj, j});
-    } else if (IdCriatura(para, nullptr)) {
-        d.append({pdj, para});
-    }
-    return d;
-}
-
 int AlturaBarra(int direitaUltimo, int larguraForm)
 {
     return direitaUltimo + 22 > larguraForm ? 40 : 32;

@@ -26,6 +26,7 @@ TEST(EnvioQuadro, EachAddresseeOnceAndTombstonesNobody)
     } casos[] = {
         {"PDJ", {j12, j15}}, {"ALL", {j12, j15, m}}, {"-12", {j15, m}}, {"7", {j7}},
         {"MST", {m}},        {"0", {}},              {"", {}},          {"x", {}},
+        {"3 or 1=1", {}},
     };
     for (const auto &c : casos)
         EXPECT_EQ(Destinos(uEnvio(c.para), tokens), c.destinos) << c.para;
