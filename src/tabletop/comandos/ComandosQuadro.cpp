@@ -39,7 +39,7 @@ const QList<TCabecaQuadro> &Catalogo()
          {numCmd("T", "1"), numCmd("X", "1"), numCmd("Y", "1"), txtCmd("mov1"), txtCmd("mov2")},
          1,
          P::Chave},
-        {cabCmd("CLICK"), {numCmd("X", "0"), numCmd("Y", "0")}, 0, P::Cabeca},
+        {cabCmd("CLICK"), {numCmd("X", "1"), numCmd("Y", "1")}, 0, P::Cabeca},
         {cabCmd("PROP"), {numCmd("T", "-1"), numCmd("P", "100")}, 1, P::Chave},
         {cabCmd("RTK"), {numCmd("T", "-1"), numCmd("angulo", "0")}, 1, P::Chave},
         {cabCmd("AREA"),

@@ -43,7 +43,7 @@ TEST(ComandosQuadro, FieldsThatAreNoNumbersTakeTheCataloguesDefaults)
         {"|VTT|PROP|3||", 1, 100, 100},          {"|VTT|PROP|z|80|", 0, -1, -1},
         {"|VTT|CTRL|-|12,15|", 0, 0, 0},          {"|VTT|DES|T|?|", 1, -1, -1},
         {"|VTT|UNIR|a|b|1|", 1, -1, -1},          {"|VTT|STS|inf|>x|", 0, -1, -1},
-        {"|VTT|CLICK|nan|4|", 0, 0, 0},           {"|VTT|EVEN|ON|x|", 0, -1, -1},
+        {"|VTT|CLICK|nan|4|", 0, 1, 1},           {"|VTT|EVEN|ON|x|", 0, -1, -1},
     };
     for (const auto &c : casos) {
         const ComandosQuadro::TLido l = ComandosQuadro::Le(uComandos(c.texto));
