@@ -136,6 +136,7 @@ const Registro &Registro::instancia()
         registrarPersonagens(x);
         registrarCombate(x);
         registrarConcessoes(x);
+        registrarTabuleiro(x);
         // Names of the old contract that no client calls: answered, never run.
         for (const char *n : {"DSServerModuleCreate", "Codifica", "Delete", "GetCanal", "ImpPDF", "DownloadFile"})
             x.add(Metodo{n, Acesso::Indisponivel, {}, {}, false, {}});

@@ -143,6 +143,7 @@ void registrarRecursosIniciais(Registro &r);
 void registrarPersonagens(Registro &r);
 void registrarCombate(Registro &r);
 void registrarConcessoes(Registro &r);
+void registrarTabuleiro(Registro &r);
 
 // The head test LimparCombate chooses the queued commands of a combat by.
 bool comandoDeCombate(const std::string &texto);

@@ -131,8 +131,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("Shell::Abridores().Agenda"), QStringLiteral("the shared calendar")},
         {QStringLiteral("VizinhosCampanha().Agenda"), QStringLiteral("the shared calendar")},
         {QStringLiteral("VizinhosCampanha().Customizar"), QStringLiteral("the custom item pricing form")},
-        {QStringLiteral("VizinhosCombate().Concessao"), QStringLiteral("the tabletop")},
-        {QStringLiteral("VizinhosCombate().ApagaToken"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.existe"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},

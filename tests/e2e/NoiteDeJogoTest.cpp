@@ -1606,3 +1606,39 @@ TEST_F(NoiteDeJogo, KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
         << m.Le(QStringLiteral("FrmINI/WBMonstro")).toStdString();
 }
 }
+
+// With the combat still on, the master opens the tabletop (every combatant gets its
+// token) and removes a goblin from the tracker: it leaves the grid, its token row becomes
+// the tombstone that keeps the other tokens' places, and the player's board is told.
+TEST_F(NoiteDeJogo, AMestraRemoveUmGoblinEOTokenSaiDoTabuleiro)
+{
+    Copia &m = *mestre;
+    const std::string cmp = "(SELECT ID FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "')";
+    const auto vivos = [&cmp] {
+        return std::stoi(Guardado("SELECT COUNT(*) FROM campanha.tokens WHERE NOME <> '4p494d0' AND ID_CMP = " + cmp));
+    };
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin B"), kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
+        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
+    ASSERT_TRUE(AteQue(m, [&] { return vivos() >= 2; })) << "the combatants' tokens were not stored";
+    const int antes = vivos();
+    const std::string tokensAntes = Guardado("SELECT group_concat(NOME || ':' || TPINI, ' ') FROM campanha.tokens");
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin B")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnDel")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Deseja Continuar mesmo"), QStringLiteral("Sim")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(AteQue(m, [&] {
+        for (const QStringList &l : m.Linhas(QStringLiteral("FrmINI/Grid")))
+            if (l.join(QLatin1Char(' ')).contains(QStringLiteral("Goblin B")))
+                return false;
+        return true;
+    })) << Combatentes(m);
+    EXPECT_TRUE(AteQue(m, [&] { return vivos() == antes - 1; }))
+        << tokensAntes << " -> " << Guardado("SELECT group_concat(NOME || ':' || TPINI, ' ') FROM campanha.tokens");
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << "a refusal on screen";
+}

@@ -1,5 +1,7 @@
 #include "CanalJogador.h"
 
+#include "ComandosQuadro.h"
+
 #include "AlvoSessao.h"
 #include "Beneficios.h"
 #include "Consulta.h"
@@ -315,51 +317,48 @@ bool TCanalJogador::alvo(const Canal::TComando &c)
 
 // ---- Sender checks ----
 
+QString TCanalJogador::usuarioDe(qint64 idPer)
+{
+    if (!m_donosLidos && m_v.Donos) {
+        m_donos = m_v.Donos();
+        m_donosLidos = true;
+    }
+    return m_donos.value(idPer);
+}
+
 bool TCanalJogador::dono(const TRemetente &r, qint64 idPer)
 {
     if (r.valido && r.mestre)
         return true;
     if (!r.valido || r.idUsuario.isEmpty() || idPer <= 0)
         return false;
-    if (!m_donosLidos && m_v.Donos) {
-        m_donos = m_v.Donos();
-        m_donosLidos = true;
-    }
-    return m_donos.value(idPer) == r.idUsuario;
+    return usuarioDe(idPer) == r.idUsuario;
 }
 
-bool TCanalJogador::donoDaChave(const TRemetente &r, const QString &chave)
+TDonosToken TCanalJogador::donosToken()
 {
-    const QStringList partes = chave.split(QLatin1Char('_'));
-    if (partes.size() == 2 && partes[0] == QLatin1String("PDJ"))
-        if (const auto id = Uteis::IdValido(partes[1]))
-            return dono(r, *id);
-    return r.valido && r.mestre;
+    return {[this](qint64 idPer) { return usuarioDe(idPer); }, {}};
 }
 
-bool TCanalJogador::controlaToken(const TRemetente &r, IQuadroJogador &q, int t)
+bool TCanalJogador::podeToken(const TRemetente &r, IQuadroJogador &q, int t)
 {
-    if (r.valido && r.mestre)
-        return true;
-    if (t < 0 || t >= q.QtdTokens())
-        return false;
-    if (donoDaChave(r, q.Chave(t)))
-        return true;
-    for (const QString &id : q.Controle(t).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        if (const auto per = Uteis::IdValido(id.trimmed()); per && dono(r, *per))
-            return true;
-    return false;
+    std::optional<TTokenControle> token;
+    if (t >= 0 && t < q.QtdTokens())
+        token = TTokenControle{q.Chave(t), q.Controle(t)};
+    return ControlaToken(r, token, donosToken());
 }
 
 int TCanalJogador::indiceToken(IQuadroJogador &q, const Canal::TComando &c, int campo, int padrao) const
 {
     // The key stays right when the board renumbered its tokens since the command left.
-    const QString chave = c.Tag(QStringLiteral("TPINI"));
+    const ComandosQuadro::TLido l = ComandosQuadro::Le(c);
+    const QString chave = l.Chave();
     if (!chave.isEmpty()) {
         const int t = q.Token(chave);
         return t >= 0 ? t : -2;
     }
-    return Inteiro(c, campo, padrao);
+    // The index, or the catalogue's default when the field is no number.
+    return l.Valido() ? l.Indice(campo) : Inteiro(c, campo, padrao);
 }
 
 // ---- Registration ----
@@ -451,7 +450,7 @@ void TCanalJogador::registra()
             const int t = indiceToken(q, c, campo, padrao);
             if (t == -2)
                 return Uteis::Trace(kRotina + QStringLiteral("_SemToken"));
-            if (!controlaToken(r, q, t))
+            if (!podeToken(r, q, t))
                 return void(recusa(c, r, S("token que ele não controla")));
             f(q, c, t);
         };
@@ -459,7 +458,7 @@ void TCanalJogador::registra()
     // Movement and size of a character's token: from that character's owner.
     const auto doDono = [this](std::function<void(IQuadroJogador &, const TComando &)> f) {
         return [this, f](IQuadroJogador &q, const TComando &c, const TRemetente &r) {
-            if (!donoDaChave(r, c.Campo(0)))
+            if (!DonoDaChave(r, c.Campo(0), donosToken()))
                 return void(recusa(c, r, S("token de um personagem que não é seu")));
             f(q, c);
         };
@@ -527,11 +526,11 @@ void TCanalJogador::registra()
     vtt({"UNIR"}, [this](IQuadroJogador &q, const TComando &c, const TRemetente &r) {
             const int t1 = indiceToken(q, c, 0, -1);
             int t2 = Inteiro(c, 1, -1);
-            if (const QString k = c.Tag(QStringLiteral("TPINI2")); !k.isEmpty())
+            if (const QString k = ComandosQuadro::Le(c).Chave(1); !k.isEmpty())
                 t2 = q.Token(k) >= 0 ? q.Token(k) : -2;
             if (t1 == -2 || t2 == -2)
                 return Uteis::Trace(kRotina + QStringLiteral("_SemToken"));
-            if (!controlaToken(r, q, t1) || !controlaToken(r, q, t2))
+            if (!podeToken(r, q, t1) || !podeToken(r, q, t2))
                 return void(recusa(c, r, S("token que ele não controla")));
             q.Unir(t1, t2, c.Campo(2));
         }, qualquer);

@@ -14,6 +14,7 @@
 // them and the forms plug in as they land.
 
 #include "Comando.h"
+#include "ControleToken.h"
 #include "Despachante.h"
 #include "ICallbackSink.h"
 
@@ -241,8 +242,11 @@ private:
     bool alvo(const Canal::TComando &c);
 
     bool dono(const TRemetente &r, qint64 idPer);
-    bool donoDaChave(const TRemetente &r, const QString &chave);
-    bool controlaToken(const TRemetente &r, IQuadroJogador &q, int t);
+    QString usuarioDe(qint64 idPer);
+    // The owner map, as the shared token check reads it.
+    TDonosToken donosToken();
+    // ControlaToken on token t of the board (none when t is no token).
+    bool podeToken(const TRemetente &r, IQuadroJogador &q, int t);
     int indiceToken(IQuadroJogador &q, const Canal::TComando &c, int campo, int padrao) const;
 
     void pv(const Canal::TComando &c);

@@ -1,5 +1,6 @@
 #include "Transformacoes.h"
 
+#include "ComandosQuadro.h"
 #include "Campanha.h"
 #include "Comando.h"
 #include "EtapasFicha.h"
@@ -206,11 +207,7 @@ std::optional<bool> TTransformacoes::Escolhe(int indice, const QString &texto, i
         if (m_s.SetTAM)
             m_s.SetTAM(espaco, alcance, dono);
         if (m_s.EnviaQuadro)
-            m_s.EnviaQuadro(Canal::TComando({QStringLiteral("VTT"), QStringLiteral("ESAL")})
-                                .AddCampo(dono)
-                                .AddCampo(espaco)
-                                .AddCampo(alcance)
-                                .Texto(),
+            m_s.EnviaQuadro(ComandosQuadro::Monta({QStringLiteral("ESAL")}, {dono, espaco, alcance}).Texto(),
                             QStringLiteral("-") + dono.mid(4));
     }
     Uteis::Trace(QStringLiteral("TFrmFichas.CmbTransfChange_End"));

@@ -1,5 +1,7 @@
 #include "CanalMestre.h"
 
+#include "ComandosQuadro.h"
+
 #include "Combate.h"
 #include "Dice.h"
 #include "Elenco.h"
@@ -224,18 +226,23 @@ bool TCanalMestre::recusa(const Canal::TComando &c, const TRemetente &r, const Q
 
 // ---- Sender checks ----
 
+QString TCanalMestre::usuarioDe(qint64 idPer)
+{
+    if ((!m_donosLidos || !m_donos.contains(idPer)) && m_v.Donos) {
+        // Again when a character we have not seen turns up, or the server said so.
+        m_donos = m_v.Donos();
+        m_donosLidos = true;
+    }
+    return m_donos.value(idPer);
+}
+
 bool TCanalMestre::donoEstrito(const TRemetente &r, qint64 idPer)
 {
     if (r.valido && r.mestre)
         return true;
     if (!r.valido || r.idUsuario.isEmpty() || idPer <= 0)
         return false;
-    if ((!m_donosLidos || !m_donos.contains(idPer)) && m_v.Donos) {
-        // Again when a character we have not seen turns up, or the server said so.
-        m_donos = m_v.Donos();
-        m_donosLidos = true;
-    }
-    return m_donos.value(idPer) == r.idUsuario;
+    return usuarioDe(idPer) == r.idUsuario;
 }
 
 bool TCanalMestre::dono(const TRemetente &r, qint64 idPer)
@@ -245,27 +252,20 @@ bool TCanalMestre::dono(const TRemetente &r, qint64 idPer)
     return r.valido && idPer > 0 && m_v.Concessao && m_v.Concessao(r.idUsuario, idPer);
 }
 
-bool TCanalMestre::donoDaChave(const TRemetente &r, const QString &chave)
+TDonosToken TCanalMestre::donosToken()
 {
-    const auto id = PersonagemDaChave(chave);
-    return id && dono(r, *id);
+    return {[this](qint64 idPer) { return usuarioDe(idPer); }, m_v.Concessao};
 }
 
-bool TCanalMestre::controlaToken(const TRemetente &r, int t)
+bool TCanalMestre::podeToken(const TRemetente &r, int t)
 {
-    if (r.valido && r.mestre)
-        return true;
     IQuadroCanal *q = m_v.Quadro ? m_v.Quadro() : nullptr;
-    if (!q || t < 0 || t >= q->Tokens().Tamanho())
-        return false;
-    const QStringList linha = q->Tokens().Linha(t);
-    if (donoDaChave(r, linha.value(ColToken::TPINI)))
-        return true;
-    for (const QString &id : linha.value(ColToken::CONTROLE).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (const auto per = Uteis::IdValido(id.trimmed()); per && dono(r, *per))
-            return true;
+    std::optional<TTokenControle> token;
+    if (q && t >= 0 && t < q->Tokens().Tamanho()) {
+        const QStringList linha = q->Tokens().Linha(t);
+        token = TTokenControle{linha.value(ColToken::TPINI), linha.value(ColToken::CONTROLE)};
     }
-    return false;
+    return ControlaToken(r, token, donosToken());
 }
 
 // ---- Registration ----
@@ -310,7 +310,7 @@ void TCanalMestre::registra()
             const int t = indiceToken(*q, c, campoIndice, S("TPINI"));
             if (t == -2)
                 return Uteis::Trace(kRotina + QStringLiteral("_SemToken"));
-            if (!controlaToken(r, t))
+            if (!podeToken(r, t))
                 return void(recusa(c, r, S("token que ele não controla")));
             f(*q, c, t);
         };
@@ -339,20 +339,18 @@ void TCanalMestre::registra()
                     const int t2 = indiceToken(q, c, 1, S("TPINI2"));
                     if (t1 == -2 || t2 == -2)
                         return Uteis::Trace(kRotina + QStringLiteral("_SemToken"));
-                    if (!controlaToken(r, t1) || !controlaToken(r, t2))
+                    if (!podeToken(r, t1) || !podeToken(r, t2))
                         return void(recusa(c, r, S("token que ele não controla")));
                     q.Unir(t1, t2, c.Campo(2), false);
                 }));
     // Movement and size of a character's token: from that character's owner.
     d.Registrar({S("VTT"), S("MOV")}, noQuadro([this](IQuadroCanal &q, const TComando &c, const TRemetente &r) {
-                    const auto per = PersonagemDaChave(c.Campo(0));
-                    if (!per || !donoEstrito(r, *per))
+                    if (!DonoDaChave(r, c.Campo(0), donosToken()))
                         return void(recusa(c, r, S("token de um personagem que não é seu")));
                     q.SetDES(c.Campo(1), {}, c.Campo(2), {}, c.Campo(0), {}, -1);
                 }));
     d.Registrar({S("VTT"), S("ESAL")}, noQuadro([this](IQuadroCanal &q, const TComando &c, const TRemetente &r) {
-                    const auto per = PersonagemDaChave(c.Campo(0));
-                    if (!per || !donoEstrito(r, *per))
+                    if (!DonoDaChave(r, c.Campo(0), donosToken()))
                         return void(recusa(c, r, S("token de um personagem que não é seu")));
                     q.SetTAM(c.Campo(1), c.Campo(2), c.Campo(0), {}, -1);
                 }));
@@ -390,12 +388,14 @@ void TCanalMestre::registra()
 int TCanalMestre::indiceToken(IQuadroCanal &q, const Canal::TComando &c, int campo, const QString &tag) const
 {
     // The key stays right when the board renumbered its tokens since the command left.
-    const QString chave = c.Tag(tag);
+    const ComandosQuadro::TLido l = ComandosQuadro::Le(c);
+    const QString chave = l.Chave(tag == QLatin1String("TPINI2") ? 1 : 0);
     if (!chave.isEmpty()) {
         const int t = q.Tokens().GetToken(chave, QString());
         return t >= 0 ? t : -2;
     }
-    return Inteiro(c, campo, -1);
+    // The index, or the catalogue's default when the field is no number.
+    return l.Valido() ? l.Indice(campo) : Inteiro(c, campo, -1);
 }
 
 void TCanalMestre::eventoMensagem(const Canal::TComando &c, const TRemetente &r)

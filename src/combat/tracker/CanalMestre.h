@@ -13,6 +13,7 @@
 // Windowless: the board, the test form, the game commands and the messages are reached
 // through TVizinhosCanalMestre, so tests fake them and the forms plug in when they land.
 
+#include "ControleToken.h"
 #include "Despachante.h"
 #include "GradeIniciativa.h"
 #include "MensagensJogadores.h"
@@ -152,9 +153,12 @@ private:
 
     // Sender checks.
     bool dono(const TRemetente &r, qint64 idPer);
-    bool donoDaChave(const TRemetente &r, const QString &chave);
-    bool controlaToken(const TRemetente &r, int t);
     bool donoEstrito(const TRemetente &r, qint64 idPer);
+    QString usuarioDe(qint64 idPer);
+    // The owner map and the grants, as the shared token check reads them.
+    TDonosToken donosToken();
+    // ControlaToken on token t of the board (none when t is no token).
+    bool podeToken(const TRemetente &r, int t);
 
     // Handlers.
     void board(const Canal::TComando &c, const TRemetente &r);

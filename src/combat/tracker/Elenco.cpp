@@ -5,6 +5,7 @@
 
 #include "Campanha.h"
 #include "Combate.h"
+#include "ComandosQuadro.h"
 #include "Comando.h"
 #include "Consulta.h"
 #include "Dice.h"
@@ -683,6 +684,6 @@ void TElenco::AddVTT(int linha)
     if (FontesElenco().GravaVTT)
         FontesElenco().GravaVTT();
     m_quadro->EnviaCallBack(QStringLiteral("PDJ"),
-                            Canal::TComando({QStringLiteral("VTT"), QStringLiteral("TOKEN")}).AddCampo(t).AddCampo(chave).Texto());
+                            ComandosQuadro::Monta({QStringLiteral("TOKEN")}, {QString::number(t)}, {chave}).Texto());
     ElencoComum::traco("AddVTT_End");
 }

@@ -1,6 +1,7 @@
 #include "TokensVTT.h"
 
 #include "Consulta.h"
+#include "LinhaToken.h"
 #include "Sessao.h"
 
 TTokensVTT::TTokensVTT(Gravador gravar) : m_gravar(std::move(gravar))
@@ -22,6 +23,7 @@ void TTokensVTT::Limpa()
 {
     m_linhas.clear();
     m_ids.clear();
+    m_salvas.clear();
 }
 
 int TTokensVTT::CriaToken(const TNovoToken &n, int T)
@@ -50,6 +52,7 @@ int TTokensVTT::CriaToken(const TNovoToken &n, int T)
     }
     m_linhas.append(l);
     m_ids.append(0);
+    m_salvas.append(QStringList(ColToken::Total));
     return Tamanho() - 1;
 }
 
@@ -78,13 +81,72 @@ int TTokensVTT::GetToken(const QString &tpini, const QString &grd) const
 
 bool TTokensVTT::GravaToken(int T)
 {
-    if (T < 0 || T >= Tamanho())
+    if (T < 0 || T >= Tamanho() || TokenLinha::EhLapide(m_linhas[T]))
         return false;
+    if (!Sessao().vMestre) {
+        // The row rule lets a player change these three columns of a token he controls;
+        // his other changes stay on his board.
+        const QList<int> colunas = TokenLinha::ColunasJogador(m_salvas[T], m_linhas[T]);
+        if (m_ids[T] <= 0)
+            return false;
+        if (colunas.isEmpty())
+            return true;
+        static const QStringList nomes = Campos().split(QLatin1Char(','));
+        QStringList campos, valores;
+        for (const int c : colunas) {
+            campos << nomes.value(c);
+            valores << TokenLinha::ValorGravacao(c, m_linhas[T][c]);
+        }
+        if (m_gravar(m_ids[T], campos.join(QLatin1Char(',')), valores) <= 0)
+            return false;
+        for (const int c : colunas)
+            m_salvas[T][c] = m_linhas[T][c];
+        return true;
+    }
     QStringList valores{Sessao().vID_CMP};
-    valores += m_linhas[T];
+    valores += TokenLinha::ValoresGravacao(m_linhas[T]);
     const qint64 id = m_gravar(m_ids[T], QStringLiteral("ID_CMP,") + Campos(), valores);
     if (id <= 0)
         return false;
     m_ids[T] = id;
+    m_salvas[T] = m_linhas[T];
     return true;
+}
+
+void TTokensVTT::Carrega(int T, qint64 id, const QStringList &linha)
+{
+    if (T < 0)
+        return;
+    m_linhas.resize(T + 1, QStringList(ColToken::Total));
+    m_ids.resize(T + 1, 0);
+    m_salvas.resize(T + 1, QStringList(ColToken::Total));
+    m_ids[T] = id;
+    if (TokenLinha::EhLapide(linha)) {
+        m_linhas[T][ColToken::NOME] = TokenLinha::Lapide;
+        m_linhas[T][ColToken::TPINI] = linha.value(ColToken::TPINI);
+    } else {
+        QStringList l = linha.mid(0, ColToken::Total);
+        while (l.size() < ColToken::Total)
+            l << QString();
+        m_linhas[T] = l;
+    }
+    m_salvas[T] = m_linhas[T];
+}
+
+void TTokensVTT::Lapide(int T, const QString &chave)
+{
+    if (T < 0 || T >= Tamanho())
+        return;
+    m_linhas[T][ColToken::NOME] = TokenLinha::Lapide;
+    m_linhas[T][ColToken::TPINI] = chave;
+    m_salvas[T] = m_linhas[T];
+}
+
+void TTokensVTT::RemoveUltimo()
+{
+    if (m_linhas.isEmpty())
+        return;
+    m_linhas.removeLast();
+    m_ids.removeLast();
+    m_salvas.removeLast();
 }

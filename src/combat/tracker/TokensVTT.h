@@ -47,12 +47,23 @@ public:
     bool SetCampo(int T, int coluna, const QString &valor);
     // The last token whose GRID is grd, else the last whose TPINI is tpini; -1 for none.
     int GetToken(const QString &tpini, const QString &grd) const;
-    // Inserts or updates token T's row for the current campaign; false when T is no token
-    // or the server refused it.
+    // Inserts or updates token T's row for the current campaign; false when T is no token,
+    // a tombstone, or the server refused it. A player's copy updates only the STATUS, URL
+    // and PROPORCAO it changed since the row was loaded, and inserts nothing.
     bool GravaToken(int T);
+
+    // A load: slot T holds row `id` (the array is cut or grown to T + 1 slots); its
+    // fields are the loaded ones unless the row is a tombstone, which keeps the slot's.
+    void Carrega(int T, qint64 id, const QStringList &linha);
+    // Token T becomes a tombstone (the row's new key given by the caller), or the array
+    // loses its last slot.
+    void Lapide(int T, const QString &chave);
+    void RemoveUltimo();
 
 private:
     Gravador m_gravar;
     QVector<QStringList> m_linhas;
     QVector<qint64> m_ids;
+    // Each slot as the server holds it (what a player's save compares with).
+    QVector<QStringList> m_salvas;
 };

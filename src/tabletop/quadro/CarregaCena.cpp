@@ -1,6 +1,7 @@
 #include "CarregaCena.h"
 
 #include "Comando.h"
+#include "ComandosQuadro.h"
 #include "Listas.h"
 #include "Numeros.h"
 #include "Texto.h"
@@ -90,11 +91,7 @@ TTokenProprio TokenProprio(const TPersonagemQuadro &p)
         r.tamanho = true;
         r.espaco = p.espaco;
         r.alcance = p.alcance;
-        r.esal = Canal::TComando({QStringLiteral("VTT"), QStringLiteral("ESAL")})
-                     .AddCampo(r.chave)
-                     .AddCampo(p.espaco)
-                     .AddCampo(p.alcance)
-                     .Texto();
+        r.esal = ComandosQuadro::Monta({QStringLiteral("ESAL")}, {r.chave, p.espaco, p.alcance}).Texto();
     }
     const double bonusTerra = velocidadeCena(p.bonusTerra, 0), bonusVoo = velocidadeCena(p.bonusVoo, 0);
     const double terraCmp = velocidadeCena(p.baseTerra, 9) + bonusTerra;
@@ -106,13 +103,9 @@ TTokenProprio TokenProprio(const TPersonagemQuadro &p)
         r.deslocamento = true;
         r.terra = NumeroQuadro(terra);
         r.voo = NumeroQuadro(voo);
-        r.mov = Canal::TComando({QStringLiteral("VTT"), QStringLiteral("MOV")})
-                    .AddCampo(r.chave)
-                    .AddCampo(r.terra)
-                    .AddCampo(r.voo)
-                    .Texto();
+        r.mov = ComandosQuadro::Monta({QStringLiteral("MOV")}, {r.chave, r.terra, r.voo}).Texto();
     }
-    r.presenca = Canal::TComando({QStringLiteral("VTT"), QStringLiteral("PDJ")})
+    r.presenca = ComandosQuadro::Monta({QStringLiteral("PDJ")}, {})
                      .AddTag(QStringLiteral("PER"), p.id)
                      .AddTag(QStringLiteral("NM"), p.nome + QLatin1Char('(') + p.usuario + QLatin1Char(')'))
                      .AddTag(QStringLiteral("STS"), QStringLiteral("2"))
@@ -193,29 +186,6 @@ bool TestaImagens(const QString &texto, const QDateTime &agora)
     if (!ultimo.isValid())
         ultimo = agora.addDays(-1);
     return agora > ultimo.addSecs(6 * 3600);
-}
-
-QList<QPair<QString, QString>> Destinos(const QString &para, const QStringList &jogadores)
-{
-    QList<QPair<QString, QString>> d;
-    const QString mst = QStringLiteral("MST"), pdj = QStringLiteral("PDJ");
-    if (para == mst) {
-        d.append({mst, QStringLiteral("0")});
-    } else if (para == pdj || para == QLatin1String("ALL")) {
-        if (para == QLatin1String("ALL"))
-            d.append({mst, QStringLiteral("0")});
-        for (const QString &j : jogadores)
-            d.append({pdj, j});
-    } else if (para.startsWith(QLatin1Char('-'))) {
-        const QString fora = para.mid(1);
-        d.append({mst, QStringLiteral("0")});
-        for (const QString &j : jogadores)
-            if (j != fora)
-                d.append({pdj, j});
-    } else if (IdCriatura(para, nullptr)) {
-        d.append({pdj, para});
-    }
-    return d;
 }
 
 int AlturaBarra(int direitaUltimo, int larguraForm)

@@ -82,12 +82,6 @@ QString EscreveDataImagem(const QDateTime &agora);
 // one day ago).
 bool TestaImagens(const QString &texto, const QDateTime &agora);
 
-// Who a board command goes to, as (DEST, ID_DEST) pairs of the channel: "MST" the master,
-// "PDJ" every player, "ALL" both, "-" + id everybody but that player (the master
-// included), a bare id that player. `jogadores` are the campaign's player characters.
-// Anything else goes nowhere.
-QList<QPair<QString, QString>> Destinos(const QString &para, const QStringList &jogadores);
-
 // The top bar wraps (40 high) when its last item's right end plus 22 passes the width.
 int AlturaBarra(int direitaUltimo, int larguraForm);
 

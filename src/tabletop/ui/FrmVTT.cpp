@@ -8,6 +8,8 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabelasRegras.h"
+#include "TokensQuadro.h"
+#include "EnvioQuadro.h"
 #include "Tags.h"
 #include "Trace.h"
 
@@ -49,7 +51,7 @@ TFontesVTT &Fontes()
 
 void TPecasPendentes::GetTokens(TFrmVTT &f)
 {
-    f.TokensCriados();
+    TokensQuadro::GetTokens(f);
 }
 
 namespace {
@@ -450,20 +452,7 @@ TTokensVTT &TFrmVTT::Tokens()
 
 void TFrmVTT::EnviaCallBack(const QString &para, const QString &comando)
 {
-    const auto cmp = Uteis::IdValido(Sessao().vID_CMP);
-    if (!cmp)
-        return;
-    QStringList jogadores;
-    if (para != QLatin1String("MST") && !CarregaCena::IdCriatura(para, nullptr)) {
-        Uteis::RecordReader r(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
-                                                QStringLiteral("ID"),
-                                                QStringLiteral("TP = 'PDJ' and ID_CMP = ") + QString::number(*cmp),
-                                                QString()));
-        while (r.next())
-            jogadores << r.value(u"ID");
-    }
-    for (const auto &[dest, idDest] : CarregaCena::Destinos(para, jogadores))
-        Uteis::SendCallBack(QStringLiteral("E"), dest, QString::number(*cmp), idDest, comando);
+    ::EnviaCallBack(para, comando, EstadoQuadro().tokens);
 }
 
 void TFrmVTT::Posiciona(const QString &chave, const QString &linha, int t)
@@ -485,6 +474,10 @@ int TFrmVTT::CriaToken(const TNovoToken &n, int T)
 {
     const int t = EstadoQuadro().tokens.CriaToken(n, T);
     m_pecas->CriaItemToken(*this, t);
+    // A single new token (not a load) on the master's board is stored, so that every copy
+    // loads it.
+    if (!Sessao().vMontando && Sessao().vMestre)
+        EstadoQuadro().tokens.GravaToken(t);
     return t;
 }
 
@@ -701,6 +694,7 @@ void TFrmVTT::FormClose()
 {
     TShow->stop();
     TTokens->stop();
+    TokensQuadro::Interrompe();
     if (vttChamadoPor(QStringLiteral("FrmINI")) && TabuleiroUi::Fontes().FechouINI)
         TabuleiroUi::Fontes().FechouINI();
 }

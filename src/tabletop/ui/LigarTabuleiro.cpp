@@ -1,6 +1,7 @@
 #include "LigarTabuleiro.h"
 
 #include "Beneficios.h"
+#include "Concessoes.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "FabricaPersonagem.h"
@@ -15,6 +16,8 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
+#include "TokensQuadro.h"
+#include "Trace.h"
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
 
@@ -152,6 +155,19 @@ void LigarAbridores()
     };
     c.Quadro = []() -> IQuadroVTT * { return FrmVTT && FrmVTT->isVisible() ? FrmVTT : nullptr; };
     c.QuadroCanal = []() -> IQuadroCanal * { return FrmVTT ? canalMestreVTT().get() : nullptr; };
+    // A creature the tracker removes takes its token off every board.
+    c.ApagaToken = [](const QString &chaveLinha) { TokensQuadro::ApagaTokenLinha(chaveLinha); };
+    // A player the master lent a character to controls its tokens while the grant lives.
+    c.Concessao = [](const QString &usuario, qint64 idPer) {
+        bool ok = false;
+        const qint64 u = usuario.trimmed().toLongLong(&ok);
+        try {
+            return ok && u > 0 && Concessoes::Viva(idPer, u);
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmVTT - Concessao: ") + QString::fromUtf8(e.what()));
+            return false;
+        }
+    };
     TFrmFichas::Ligacoes().Quadro = []() -> IQuadroJogador * { return FrmVTT ? canalJogadorVTT().get() : nullptr; };
     VizinhosCampanha().FecharVTT = [] {
         if (FrmVTT && FrmVTT->isVisible())

@@ -2,6 +2,7 @@
 
 #include "FrmVTT.h"
 #include "Numeros.h"
+#include "Stores.h"
 
 #include <QGraphicsItem>
 #include <QLabel>
@@ -134,7 +135,12 @@ void TQuadroJogadorVTT::SetVer(const QString &visivel, int t)
 }
 void TQuadroJogadorVTT::ImagemToken(const QString &url, int t) { campoToken(m_f, t, ColToken::URL, url); }
 void TQuadroJogadorVTT::GetImagens() { m_f.Pecas().GetImagens(m_f); }
-void TQuadroJogadorVTT::GetTokens() { m_f.Pecas().GetTokens(m_f); }
+void TQuadroJogadorVTT::GetTokens()
+{
+    // The scene document first: a token added or deleted may come with its changes.
+    Uteis::LerVTT();
+    m_f.Pecas().GetTokens(m_f);
+}
 void TQuadroJogadorVTT::VTTOFF() { m_f.BtnCloseClick(); }
 void TQuadroJogadorVTT::VTTLog() { m_f.Pecas().VTTLog(m_f); }
 void TQuadroJogadorVTT::GetLuzes() { m_f.Pecas().GetLuzes(m_f); }

@@ -17,6 +17,8 @@
 #include "Programa.h"
 #include "PonteAcoes.h"
 #include "Sessao.h"
+#include "Stores.h"
+#include "TokensQuadro.h"
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
 
@@ -72,8 +74,12 @@ protected:
     {
         ASSERT_TRUE(FrmVTT);
         for (int guarda = 0; guarda < 40 && FrmVTT->Estagio() <= CarregaCena::UltimoEstagio && !FrmVTT->Falhou();
-             ++guarda)
+             ++guarda) {
             FrmVTT->TShowTimer();
+            // The token load runs on its own timer.
+            for (int t = 0; t < 10000 && TokensQuadro::Carregando(); ++t)
+                TokensQuadro::TTokensTimer(*FrmVTT);
+        }
         ASSERT_FALSE(FrmVTT->Falhou()) << FrmVTT->lblStatus->text().toStdString();
     }
 };
@@ -113,6 +119,40 @@ TEST_F(ProgramaTabuleiro, TheTrackersOpenerShowsTheBoardItsInterfacesReach)
     EXPECT_FALSE(FrmVTT->isVisible());
     EXPECT_FALSE(VizinhosCombate().Quadro());
     EXPECT_FALSE(VizinhosCombate().VTTAberto());
+}
+
+// The tracker removes a creature: through the hook the start-up set, its token leaves the
+// board and the server (a tombstone keeps the later token's index), and the players are
+// told to reload.
+TEST_F(ProgramaTabuleiro, ACreatureTheTrackerRemovesTakesItsTokenOffTheBoard)
+{
+    const std::string cmp = world->s(world->cmp), aria = world->s(world->per1);
+    world->server.sql("INSERT INTO campanha.tokens (ID_CMP, NOME, ALI, TPINI, GRID, ID_PER) VALUES (" + cmp +
+                      ", 'Orc', 'CRI', 'MON_4', '2', 0)");
+    world->server.sql("INSERT INTO campanha.tokens (ID_CMP, NOME, ALI, TPINI, GRID, ID_PER) VALUES (" + cmp +
+                      ", 'Aria', 'PDJ', 'PDJ_" + aria + "', '1', " + aria + ")");
+    ASSERT_TRUE(Uteis::LerINI());
+    FrmINI = new TFrmINI;
+    QStringList orc(ColunaGrade::Total);
+    orc[ColunaGrade::Nome] = QStringLiteral("Orc");
+    orc[ColunaGrade::TP] = QStringLiteral("MON");
+    orc[ColunaGrade::ID] = QStringLiteral("4");
+    orc[ColunaGrade::IniRow] = QStringLiteral("2");
+    const int linha = FrmINI->grade.Acrescenta(orc);
+    FrmINI->BtnVTTClick();
+    carregaTabuleiro();
+    ASSERT_EQ(EstadoQuadro().tokens.GetToken(QStringLiteral("MON_4"), {}), 0);
+    world->server.sql("DELETE FROM campanha.callback");
+
+    FrmINI->RemoverCriatura(FrmINI->grade.ChaveDono(linha) + QStringLiteral("|2"));
+    EXPECT_EQ(EstadoQuadro().tokens.GetToken(QString(), QStringLiteral("2")), 0) << "its slot is a tombstone";
+    EXPECT_EQ(EstadoQuadro().tokens.GetToken(QStringLiteral("MON_4"), {}), -1);
+    EXPECT_EQ(EstadoQuadro().tokens.GetToken(QStringLiteral("PDJ_") + QString::fromStdString(aria), {}), 1);
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.tokens WHERE TPINI = 'MON_4'"), "0");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.tokens WHERE NOME = '4p494d0'"), "1");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO = '|VTT|TOKEN|' AND ID_DEST = " +
+                                   aria),
+              "1");
 }
 
 TEST_F(ProgramaTabuleiro, TheActionsFormAndTheSheetOpenTheSameBoard)

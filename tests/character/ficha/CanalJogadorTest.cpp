@@ -545,6 +545,10 @@ TEST_F(CanalJogador_, BoardCommands)
         {"join", "|VTT|UNIR|0|1|G1|", kMestre, {"Unir 0 1 G1"}},
         {"join with another's token", "|VTT|UNIR|0|1|G1|", kJog7, {}},
         {"click from anyone", "|VTT|CLICK|1,5|2|", kJog8, {"SetClick 1.5 2"}},
+        {"token refresh from the master", "|VTT|TOKEN|", kMestre, {"GetTokens"}},
+        {"a forged token refresh", "|VTT|TOKEN|3|", kJog8, {}},
+        {"the trailing key names the token", "|VTT|STS|0|Caído|Orc_1|", kJog8, {QString::fromUtf8("SetStatus Caído  2")}},
+        {"the trailing key of another's token", "|VTT|STS|2|Caído|PDJ_7|", kJog8, {}},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);

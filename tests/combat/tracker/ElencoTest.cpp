@@ -70,6 +70,7 @@ insert into especiais (ID_MON, ID_MOD, NOME, COMPLEMENTO) values
         Sessao() = TSessao{};
         Campanha() = TCampanha{};
         Sessao().vID_CMP = QStringLiteral("12");
+        Sessao().vMestre = true;   // the tracker is the master's
         Uteis::CreateStores();
         Uteis::Store(Uteis::Doc::Ini).limpa();
         Uteis::Store(Uteis::Doc::Vtt).limpa();

@@ -77,6 +77,7 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         MestreNoServidor(pasta, *world);
+        Sessao().vMestre = true;
         Uteis::RecriaModulo();
         Uteis::CreateStores();
         for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf})
@@ -653,7 +654,7 @@ TEST_F(FrmINITest, TheMasterAddsCharactersAndACreatureToARunningCombat)
     EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.tokens WHERE ID_CMP = " + c), "3");
     EXPECT_EQ(world->server.scalar("SELECT ESPACO || '#' || PV || '#' || NOME FROM campanha.tokens WHERE TPINI = 'PDJ_" +
                                    p1 + "'"),
-              "1,5#25/30#Aria");
+              "1.5#25/30#Aria");
     EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.tokens WHERE TPINI = 'CRI_2_02'"), "1");
     EXPECT_EQ(quadro.enviados.size(), 3);
 

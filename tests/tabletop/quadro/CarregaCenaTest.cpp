@@ -121,18 +121,6 @@ TEST(CarregaCena, TheImageCheckRunsAfterSixHoursAndReadsBothDateForms)
     EXPECT_TRUE(CarregaCena::TestaImagens(QStringLiteral("ontem"), agora));
 }
 
-TEST(CarregaCena, BoardCommandsReachTheirAddressees)
-{
-    using P = QPair<QString, QString>;
-    const QStringList jog = {QStringLiteral("3"), QStringLiteral("7")};
-    EXPECT_EQ(CarregaCena::Destinos(QStringLiteral("MST"), jog), QList<P>({{"MST", "0"}}));
-    EXPECT_EQ(CarregaCena::Destinos(QStringLiteral("PDJ"), jog), QList<P>({{"PDJ", "3"}, {"PDJ", "7"}}));
-    EXPECT_EQ(CarregaCena::Destinos(QStringLiteral("-7"), jog), QList<P>({{"MST", "0"}, {"PDJ", "3"}}));
-    EXPECT_EQ(CarregaCena::Destinos(QStringLiteral("ALL"), jog), QList<P>({{"MST", "0"}, {"PDJ", "3"}, {"PDJ", "7"}}));
-    EXPECT_EQ(CarregaCena::Destinos(QStringLiteral("3"), jog), QList<P>({{"PDJ", "3"}}));
-    EXPECT_TRUE(CarregaCena::Destinos(QStringLiteral("3 or 1=1"), jog).isEmpty());
-}
-
 TEST(CarregaCena, BarHeightAndPlayerMarks)
 {
     EXPECT_EQ(CarregaCena::AlturaBarra(1344, 1366), 32);

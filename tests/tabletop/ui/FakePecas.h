@@ -3,6 +3,7 @@
 // token row, and a stage that fails on demand.
 
 #include "FrmVTT.h"
+#include "TokensQuadro.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsScene>
@@ -20,10 +21,11 @@ public:
         f.Fundo()->setRect(0, 0, 1400, 1000);
         f.Fundo()->setBrush(QColor(120, 150, 90));
     }
+    // The real staged token load, drawing its items here.
     void GetTokens(TFrmVTT &f) override
     {
         anota("GetTokens");
-        f.TokensCriados();
+        TokensQuadro::GetTokens(f);
     }
     void CriaItemToken(TFrmVTT &f, int t) override
     {

@@ -49,6 +49,7 @@ protected:
         s.vID_CMP = QString::number(world->cmp);
         world->server.sql("UPDATE campanha.campanha SET VTT = NULL WHERE ID = " + world->s(world->cmp));
         world->server.sql("DELETE FROM campanha.callback");
+        world->server.sql("DELETE FROM campanha.tokens");
         TabuleiroUi::Fontes() = TFontesVTT{};
         EstadoQuadro() = TEstadoQuadro{};
         novoForm();
@@ -89,9 +90,16 @@ protected:
         QStringList textos{form->lblStatus->text()};
         for (int guarda = 0; guarda < 40 && form->Estagio() <= CarregaCena::UltimoEstagio && !form->Falhou(); ++guarda) {
             form->TShowTimer();
+            tokensCarregados();
             textos << form->lblStatus->text();
         }
         return textos;
+    }
+    // The token timer's ticks until the load ends.
+    void tokensCarregados()
+    {
+        for (int guarda = 0; guarda < 10000 && TokensQuadro::Carregando(); ++guarda)
+            TokensQuadro::TTokensTimer(*form);
     }
     static std::string vtt(int64_t cmp)
     {
@@ -172,6 +180,9 @@ TEST_F(FrmVTTTest, TheMasterWithoutASceneLoadsTheTemplateThroughEveryStageAndGet
     EXPECT_EQ(intruso.value(ColToken::ESPACO), QStringLiteral("1,5"));
     EXPECT_TRUE(intruso.value(ColToken::VOO).isEmpty());
     EXPECT_EQ(intruso.value(ColToken::VISIVEL), QStringLiteral("N"));
+    // Stored, so that the players' boards load them too.
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.tokens WHERE ID_CMP = " + world->s(world->cmp)), "4");
+    EXPECT_EQ(world->server.scalar("SELECT ESPACO FROM campanha.tokens WHERE TPINI = 'PDM_4_3'"), "1.5");
 
     // A second showing starts from stage 0 at "100%" and finds the tokens it made.
     form->CmbZoom->setCurrentIndex(5);
@@ -199,6 +210,7 @@ TEST_F(FrmVTTTest, ManualAssemblyPausesAfterEveryStageButTheTokenHandOver)
         form->TShowTimer();
         ASSERT_FALSE(form->Falhou()) << form->lblStatus->text().toStdString();
         if (e == CarregaCena::EstagioTokens) {
+            tokensCarregados();
             EXPECT_TRUE(form->TShow->isActive());
             continue;
         }
@@ -242,8 +254,12 @@ TEST_F(FrmVTTTest, APlayerSendsSizeAndSpeedOnlyWhenTheyDifferAndAlwaysHisPresenc
                                QStringLiteral("STS")),
               QStringLiteral("VTT"));
 
-    // Larger and flying: both go to everybody but himself, the master included.
+    // Larger and flying: both go to every other player with a token on the board, and
+    // to the master.
     world->server.sql("DELETE FROM campanha.callback");
+    for (const std::string &per : {p1, p2})
+        world->server.insert("INSERT INTO campanha.tokens (ID_CMP, NOME, ALI, TPINI, ID_PER) VALUES (" +
+                             world->s(world->cmp) + ", 'P" + per + "', 'PDJ', 'PDJ_" + per + "', " + per + ")");
     p.tamanho = 5;
     p.bonusVoo = QStringLiteral("4,5");
     form->close();
