@@ -1,7 +1,10 @@
 #include "FrmMonstros.h"
 
 #include "Aparencia.h"
+#include "CalculadoraBestiario.h"
 #include "Campanha.h"
+#include "Elenco.h"
+#include "FerramentasMestre.h"
 #include "FrmInter.h"
 #include "Janelas.h"
 #include "ListaDescricoes.h"
@@ -1340,6 +1343,16 @@ namespace {
 struct TAbridorDescricao : Descricoes::IAbridorBestiario {
     void Abrir(QObject *) override { MonstrosUi::Abrir(); }
 };
+
+// The organisation builder's creatures of another kind, computed as the pane would.
+class TCalculadoraMonstros : public ICalculadoraCriatura {
+public:
+    TCriaturaCalculada Calcula(const TPedidoCriatura &p) override
+    {
+        const Bestiario::TCalculoCriatura c = Bestiario::CalculaCriatura({p.criatura, p.classe, p.nivel, p.modelo});
+        return {c.registro, c.resumo, c.nd};
+    }
+};
 }
 
 void Abrir()
@@ -1351,10 +1364,32 @@ void Abrir()
     Shell::MostrarFormulario(FrmMonstros);
 }
 
+void AbrirPreparada(const QString &nome)
+{
+    Abrir();
+    if (!FrmMonstros || !FrmMonstros->Painel())
+        return;
+    FrmMonstros->BtnSalvosClick();
+    // Only prepared creatures answer to the name: characters and troops of the list do not.
+    QStringList nomes;
+    for (const Bestiario::TLinhaLista &l : FrmMonstros->Linhas())
+        nomes << (l.org == QLatin1String("Criatura") ? l.cria : QString());
+    const int linha = nome.trimmed().isEmpty() ? -1 : FerramentasMestre::PrimeiraCriatura(nomes, nome);
+    if (linha < 0) {
+        if (Mensagem)
+            Mensagem->Alerta(QStringLiteral("Nenhuma criatura preparada desta campanha se chama \"%1\".").arg(nome));
+        return;
+    }
+    FrmMonstros->Grid->setCurrentCell(linha, 0);
+    FrmMonstros->GridClick();
+}
+
 void LigarAbridores()
 {
     VizinhosCampanha().Monstros = [] { Abrir(); };
     VizinhosCombate().Monstros = [] { Abrir(); };
+    VizinhosCombate().FichaCriatura = [](const QString &nome) { AbrirPreparada(nome); };
+    FontesElenco().Calculadora = [] { return std::unique_ptr<ICalculadoraCriatura>(std::make_unique<TCalculadoraMonstros>()); };
     static TAbridorDescricao descricao;
     Descricoes::DefinirAbridorBestiario(&descricao);
     LigarListasRastreador();

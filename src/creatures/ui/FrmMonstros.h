@@ -189,5 +189,7 @@ namespace MonstrosUi {
 void Abrir();
 // Points the tracker's, the campaign form's and the rules browser's bestiary buttons here.
 void LigarAbridores();
+// The bestiary on the campaign's first prepared creature of this name (the tracker's "Ficha").
+void AbrirPreparada(const QString &nome);
 void Destruir();
 }
