@@ -188,22 +188,70 @@ TPainelBestiario::TPainelBestiario(IPaginaCriatura &pagina, TFontesPainel fontes
     CmbMod.itens = CmbMod2.itens = QStringList{QString()};
     pericias = QVector<QStringList>(60, QStringList(10));
     CmbARM1.itens = CmbARM2.itens = ArmasDoPainel();
-    CmbARM1B.itens = CmbARM2B.itens = QStringList{QStringLiteral("OP"), QStringLiteral("+1"), QStringLiteral("+2"),
-                                                  QStringLiteral("+3"), QStringLiteral("+4"), QStringLiteral("+5")};
+    CmbARM1B.itens = CmbARM2B.itens = CmbARDB.itens = CmbESCB.itens =
+        QStringList{QStringLiteral("OP"), QStringLiteral("+1"), QStringLiteral("+2"),
+                    QStringLiteral("+3"), QStringLiteral("+4"), QStringLiteral("+5")};
+    CmbARD.itens = ArmadurasDoPainel();
+    CmbESC.itens = EscudosDoPainel();
+    CmbPRC.itens = PericiasDoPainel();
+}
+
+namespace {
+// Names of a rules statement, once each, in alphabetical order without accents.
+QStringList nomesOrdenados(const QString &sql)
+{
+    QStringList nomes;
+    Sql::Comando q = Regras::Banco().Prepara(sql);
+    while (q.step())
+        if (!q.texto(0).trimmed().isEmpty() && !nomes.contains(q.texto(0)))
+            nomes << q.texto(0);
+    std::sort(nomes.begin(), nomes.end(), [](const QString &a, const QString &b) {
+        return Uteis::StripAccents(a).compare(Uteis::StripAccents(b), Qt::CaseInsensitive) < 0;
+    });
+    return nomes;
+}
 }
 
 QStringList ArmasDoPainel()
 {
-    QStringList armas;
-    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ITEM FROM item WHERE CLASSIFICACAO = 'Arma'"));
-    while (q.step())
-        if (!q.texto(0).trimmed().isEmpty() && !armas.contains(q.texto(0)))
-            armas << q.texto(0);
-    std::sort(armas.begin(), armas.end(), [](const QString &a, const QString &b) {
-        return Uteis::StripAccents(a).compare(Uteis::StripAccents(b), Qt::CaseInsensitive) < 0;
-    });
+    QStringList armas = nomesOrdenados(QStringLiteral("SELECT ITEM FROM item WHERE CLASSIFICACAO = 'Arma'"));
     armas.prepend(QStringLiteral("Nenhuma"));
     return armas;
+}
+
+QStringList ArmadurasDoPainel()
+{
+    QStringList l = nomesOrdenados(QStringLiteral("SELECT ITEM FROM item WHERE CLASSIFICACAO LIKE 'Armadura %'"));
+    l.prepend(QStringLiteral("Nenhum"));
+    return l;
+}
+
+QStringList EscudosDoPainel()
+{
+    QStringList l = nomesOrdenados(QStringLiteral("SELECT ITEM FROM item WHERE CLASSIFICACAO = 'Escudo'"));
+    l.prepend(QStringLiteral("Nenhum"));
+    return l;
+}
+
+QStringList PericiasDoPainel()
+{
+    return nomesOrdenados(QStringLiteral("SELECT PERICIA FROM pericias WHERE ID BETWEEN 1 AND 54"));
+}
+
+std::pair<QString, QString> ArmaduraDaCriatura(qint64 criatura, const QStringList &armaduras)
+{
+    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral(
+        "SELECT i.ITEM, m.BONUS FROM monstro_item m JOIN item i ON i.ID = m.ID_ITEM WHERE m.ID_MON = ? ORDER BY m.ID"));
+    q.bind(1, criatura);
+    while (q.step()) {
+        const int indice = int(armaduras.indexOf(q.texto(0)));
+        if (indice < 1)
+            continue;
+        // The list's enhancements are "+1" .. "+5": a stored 1 is "+1".
+        const int bonus = inteiroPainel(q.texto(1));
+        return {q.texto(0), bonus >= 1 && bonus <= 5 ? QStringLiteral("+%1").arg(bonus) : QString()};
+    }
+    return {};
 }
 
 void SlotsDaCriatura(qint64 criatura, TSlotArma encaixes[2], const QStringList &armas)
@@ -298,9 +346,11 @@ bool TPainelBestiario::Abre(const QString &b, qint64 id, const QString &numero, 
         ChkRegra = false;
         layTamanho = false;
         CmbOrg.indice = -1;
-        for (TCaixa *c : {&CmbARM1, &CmbARM1B, &CmbARM2, &CmbARM2B})
+        for (TCaixa *c : {&CmbARM1, &CmbARM1B, &CmbARM2, &CmbARM2B, &CmbARD, &CmbARDB, &CmbESC, &CmbESCB, &CmbPRC})
             c->indice = -1;
         tagArm1 = tagArm2 = -1;
+        EdtGrd.clear();
+        LbPrcRac.clear();
         pericias = QVector<QStringList>(60, QStringList(10));
         LbSig.clear();
         m_salvo = TCriaturaPreparada();
@@ -427,6 +477,11 @@ void TPainelBestiario::Carrega()
     CmbOrg.indice = -1;
 
     TabelaPericias(pericias, inteiroPainel(v("ID")), banco != QLatin1String("comum"));
+    // A mindless creature without class advancement has no skills or feats to choose.
+    layPrc = layTal = inteiroPainel(v("INTELIGENCIA")) != 0 || porClasse;
+    CmbPRC.indice = -1;
+    EdtGrd.clear();
+    LbPrcRac.clear();
 
     // The weapon slots from the creature's own attack rows.
     for (TCaixa *c : {&CmbARM1, &CmbARM1B, &CmbARM2, &CmbARM2B})
@@ -444,6 +499,18 @@ void TPainelBestiario::Carrega()
         CmbARM1B.Seleciona(encaixes[0].melhoria);
         CmbARM2B.Seleciona(encaixes[1].melhoria);
     }
+    // Armour and shield: "Nenhum", or the first armour (shield) the creature lists; the builder
+    // counts the boxes in place of the listed ones.
+    CmbARD.indice = CmbESC.indice = 0;
+    CmbARDB.indice = CmbESCB.indice = -1;
+    if (banco != QLatin1String("comum"))
+        for (auto [caixa, melhoria] : {std::pair{&CmbARD, &CmbARDB}, std::pair{&CmbESC, &CmbESCB}}) {
+            const auto [nome, bonus] = ArmaduraDaCriatura(inteiroPainel(v("ID")), caixa->itens);
+            if (!nome.isEmpty()) {
+                caixa->Seleciona(nome);
+                melhoria->Seleciona(bonus);
+            }
+        }
 
     CmbTend1.Seleciona(v("TENDENCIA1"));
     CmbTend2.Seleciona(v("TENDENCIA2"));
@@ -489,7 +556,9 @@ void TPainelBestiario::Restaura()
         CmbNV.Seleciona(tag("NV"));
     if (!tag("ORG").trimmed().isEmpty())
         CmbOrg.Seleciona(tag("ORG"));
-    const std::pair<const char *, TCaixa *> armas[] = {{"ARM1", &CmbARM1}, {"BARM1", &CmbARM1B}, {"ARM2", &CmbARM2}, {"BARM2", &CmbARM2B}};
+    const std::pair<const char *, TCaixa *> armas[] = {{"ARD", &CmbARD},   {"BARD", &CmbARDB},   {"ESC", &CmbESC},
+                                                       {"BESC", &CmbESCB}, {"ARM1", &CmbARM1},   {"BARM1", &CmbARM1B},
+                                                       {"ARM2", &CmbARM2}, {"BARM2", &CmbARM2B}};
     for (const auto &[t, caixa] : armas)
         if (!tag(t).trimmed().isEmpty())
             caixa->Seleciona(tag(t));
@@ -529,6 +598,9 @@ void TPainelBestiario::Constroi()
     a.modelo = CmbMod.indice >= 1 ? CmbMod.Texto() : QString();
     for (int i = 0; i < 6; ++i)
         a.atributos[i] = atributos[i];
+    // "Nenhum" is no armour.
+    a.armadura = CmbARD.indice >= 1 ? CmbARD.Texto() : QString();
+    a.bonus = CmbARDB.Texto();
     m_monta.MontaMON(a);
     if (mudou)
         mudou();
@@ -655,6 +727,47 @@ void TPainelBestiario::CmbCLAChange()
                 atributos[i] = QString::number(v[i]);
         }
     }
+    CmbDVChange();
+}
+
+void TPainelBestiario::CmbPRCChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada())
+        return;
+    Ocupado o;
+    EdtGrd.clear();
+    LbPrcRac.clear();
+    const int id = inteiroPainel(linha(QStringLiteral("SELECT ID FROM pericias WHERE PERICIA = ?"), {CmbPRC.Texto()})
+                                     .value(QStringLiteral("ID")));
+    if (id < 1 || id >= pericias.size())
+        return;
+    const QStringList &l = pericias.at(id);
+    EdtGrd = l.value(3);
+    if (!Uteis::DigitsOnly(l.value(6)).isEmpty())
+        LbPrcRac = QStringLiteral("Racial: ") + l.value(6);
+}
+
+void TPainelBestiario::EdtGrdChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada())
+        return;
+    const int id = inteiroPainel(linha(QStringLiteral("SELECT ID FROM pericias WHERE PERICIA = ?"), {CmbPRC.Texto()})
+                                     .value(QStringLiteral("ID")));
+    if (id < 1 || id >= pericias.size())
+        return;
+    bool ok = false;
+    const QString texto = EdtGrd.trimmed();
+    const int graduacao = texto.toInt(&ok);
+    if (!texto.isEmpty() && (!ok || graduacao < 0 || graduacao > 99)) {
+        Alerta(QStringLiteral("A graduação de \"%1\" deve ser um número inteiro de 0 a 99.").arg(CmbPRC.Texto()));
+        EdtGrd = pericias.at(id).value(3);
+        return;
+    }
+    QStringList &l = pericias[id];
+    l[0] = QString::number(id);
+    l[3] = texto.isEmpty() ? QString() : QString::number(graduacao);
     CmbDVChange();
 }
 
@@ -820,6 +933,10 @@ TCriaturaPreparada TPainelBestiario::Preparada() const
     c.nv = CmbNV.Texto();
     c.nd = TextoND(e.nd);
     c.sx = RbNmFem ? QStringLiteral("F") : QStringLiteral("M");
+    c.ard = CmbARD.Texto();
+    c.bard = CmbARDB.Texto();
+    c.esc = CmbESC.Texto();
+    c.besc = CmbESCB.Texto();
     c.arm1 = CmbARM1.Texto();
     c.barm1 = CmbARM1B.Texto();
     c.arm2 = CmbARM2.Texto();

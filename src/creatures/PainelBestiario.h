@@ -52,6 +52,15 @@ void TabelaPericias(QVector<QStringList> &pericias, qint64 criatura, bool catalo
 
 // The weapon boxes' entries: "Nenhuma", then the rules' weapons by name.
 QStringList ArmasDoPainel();
+// The armour and shield boxes' entries: "Nenhum", then the rules' armours (shields) by name,
+// so that every choice is a row the builder finds.
+QStringList ArmadurasDoPainel();
+QStringList EscudosDoPainel();
+// The skill box's entries: the rules' skills (ids 1 to 54) by name.
+QStringList PericiasDoPainel();
+// The armour (or shield) a catalogue creature opens with: its first listed item that is an
+// entry of the box, with its enhancement ("+1" for BONUS 1, "" none); empty when it lists none.
+std::pair<QString, QString> ArmaduraDaCriatura(qint64 criatura, const QStringList &armaduras);
 // The weapon slots a catalogue creature opens with: its first manufactured weapon in slot 1,
 // the next one of another name in slot 2, each with its attack row's number (the builder's
 // numbering) and its enhancement ("OP" for a masterwork row); natural attacks are skipped.
@@ -88,6 +97,13 @@ public:
     // The weapon slots and their enhancement boxes; a slot's attack row (its Tag, -1 none).
     TCaixa CmbARM1, CmbARM1B, CmbARM2, CmbARM2B;
     int tagArm1 = -1, tagArm2 = -1;
+    // Armour and shield ("Nenhum" first) with their enhancement boxes.
+    TCaixa CmbARD, CmbARDB, CmbESC, CmbESCB;
+    // The skill being edited, its ranks as typed and its racial bonus ("Racial: +4", "" hidden).
+    TCaixa CmbPRC;
+    QString EdtGrd, LbPrcRac;
+    // Skills and feats can be edited (a mindless creature without class advancement cannot).
+    bool layPrc = true, layTal = true;
     // The skill table: row i is skill id i (id, name, kind, ranks, key ability, -, racial
     // bonus, -, untrained use, -).
     QVector<QStringList> pericias;
@@ -119,6 +135,11 @@ public:
     void CmbMod2Change();
     void CmbCLAChange();
     void CmbTamanhoExit();
+    // A skill chosen in CmbPRC: its ranks and racial bonus into EdtGrd and LbPrcRac. No build.
+    void CmbPRCChange();
+    // The ranks typed for the chosen skill; a value that is no whole number from 0 to 99 is
+    // refused with the reason and changes nothing.
+    void EdtGrdChange();
     // "Extrapolar Regras" changed: the hit-dice list and the class row follow it.
     void RegraMudou();
     void DefineModelos();
@@ -155,10 +176,11 @@ public:
     QString NomeDado() override { return EdtNome; }
     bool Feminino() override { return RbNmFem; }
     bool PvMaximo() override { return ChkPV; }
-    int EscudoIndice() override { return 0; }
-    QString Escudo() override { return {}; }
-    int EscudoBonusIndice() override { return -1; }
-    QString EscudoBonus() override { return {}; }
+    bool EscolheDefesas() override { return true; }
+    int EscudoIndice() override { return CmbESC.indice; }
+    QString Escudo() override { return CmbESC.Texto(); }
+    int EscudoBonusIndice() override { return CmbESCB.indice; }
+    QString EscudoBonus() override { return CmbESCB.Texto(); }
     void HabilitaTendencias(bool sim) override { tendencias = sim; }
     void PreencheVagasTalento(int vagas) override;
     void Alerta(const QString &texto) override
