@@ -1,10 +1,12 @@
 #include "PainelBestiario.h"
 #include "ImagensCampanha.h"
+#include "TalentosPainel.h"
 
 #include "IBancoRegras.h"
 #include "Listas.h"
 #include "Numeros.h"
 #include "Sessao.h"
+#include "TabelasRegras.h"
 #include "Tags.h"
 #include "Texto.h"
 #include "Trace.h"
@@ -66,6 +68,20 @@ std::array<int, 6> colunas(const TRegistroCriatura &r)
     for (int i = 0; i < 6; ++i)
         a[i] = inteiroPainel(r.value(QString::fromLatin1(kColunas[i])));
     return a;
+}
+
+// Names of a rules statement, once each, in alphabetical order without accents.
+QStringList nomesOrdenados(const QString &sql)
+{
+    QStringList nomes;
+    Sql::Comando q = Regras::Banco().Prepara(sql);
+    while (q.step())
+        if (!q.texto(0).trimmed().isEmpty() && !nomes.contains(q.texto(0)))
+            nomes << q.texto(0);
+    std::sort(nomes.begin(), nomes.end(), [](const QString &a, const QString &b) {
+        return Uteis::StripAccents(a).compare(Uteis::StripAccents(b), Qt::CaseInsensitive) < 0;
+    });
+    return nomes;
 }
 
 // Lowers the busy flag on every way out of a handler, also after an error.
@@ -194,23 +210,9 @@ TPainelBestiario::TPainelBestiario(IPaginaCriatura &pagina, TFontesPainel fontes
     CmbARD.itens = ArmadurasDoPainel();
     CmbESC.itens = EscudosDoPainel();
     CmbPRC.itens = PericiasDoPainel();
+    CmbTAL.itens = QStringList{QStringLiteral("Escolha")} + nomesOrdenados(QStringLiteral("SELECT TALENTO FROM talento WHERE ID > 0"));
 }
 
-namespace {
-// Names of a rules statement, once each, in alphabetical order without accents.
-QStringList nomesOrdenados(const QString &sql)
-{
-    QStringList nomes;
-    Sql::Comando q = Regras::Banco().Prepara(sql);
-    while (q.step())
-        if (!q.texto(0).trimmed().isEmpty() && !nomes.contains(q.texto(0)))
-            nomes << q.texto(0);
-    std::sort(nomes.begin(), nomes.end(), [](const QString &a, const QString &b) {
-        return Uteis::StripAccents(a).compare(Uteis::StripAccents(b), Qt::CaseInsensitive) < 0;
-    });
-    return nomes;
-}
-}
 
 QStringList ArmasDoPainel()
 {
@@ -351,6 +353,14 @@ bool TPainelBestiario::Abre(const QString &b, qint64 id, const QString &numero, 
         tagArm1 = tagArm2 = -1;
         EdtGrd.clear();
         LbPrcRac.clear();
+        for (TCaixa *c : {&CmbNTal, &CmbTAL, &CmbTalTp})
+            c->indice = -1;
+        CmbTalTp.itens.clear();
+        EdtTal.clear();
+        EdtTalTp.clear();
+        promptTal.clear();
+        cmbTalVisivel = true;
+        cmbTalTpVisivel = false;
         pericias = QVector<QStringList>(60, QStringList(10));
         LbSig.clear();
         m_salvo = TCriaturaPreparada();
@@ -576,9 +586,16 @@ void TPainelBestiario::Restaura()
     const QString tal = preparada ? m_fontes.ini(QStringLiteral("Criaturas"), QStringLiteral("TAL_") + numeroPreparada)
                                   : m_fontes.ini(secaoTropa, QStringLiteral("Talentos"));
     const QVector<QStringList> talentos = LeTAL(tal, int(e.talentosEscolhidos.size()));
-    for (int i = 0; i < talentos.size(); ++i)
-        if (!talentos.at(i).value(0).isEmpty())
+    // A stored feat id is a whole number or "#" (a name not in the rules): anything else is dropped.
+    for (int i = 0; i < talentos.size(); ++i) {
+        const QString id = talentos.at(i).value(0).trimmed();
+        bool ok = false;
+        const qint64 n = id.toLongLong(&ok);
+        if (id == QLatin1String("#") || (ok && n > 0)) {
             e.talentosEscolhidos[i] = talentos.at(i);
+            e.talentosEscolhidos[i][0] = ok ? QString::number(n) : id;
+        }
+    }
     if (preparada) {
         const QString ten = Uteis::GetTag(m_fontes.ini(QStringLiteral("Criaturas"), QStringLiteral("RSM_") + numeroPreparada),
                                           QLatin1String("TEN"));
@@ -728,6 +745,124 @@ void TPainelBestiario::CmbCLAChange()
         }
     }
     CmbDVChange();
+}
+
+void TPainelBestiario::CmbNTalChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada())
+        return;
+    bool lista = true;
+    {
+        Ocupado o;
+        if (!CmbNTal.Selecionada()) {
+            promptTal = QStringLiteral("< Defina a Posição do Talento");
+            return;
+        }
+        promptTal.clear();
+        TEstadoCriatura &e = EstadoCriatura();
+        const int i = CmbNTal.indice;
+        const QStringList vaga = e.talentos.value(i);
+        // The stored sub-option goes through the free edit, so another slot's list choice is not taken.
+        cmbTalTpVisivel = false;
+        if (!vaga.value(0).trimmed().isEmpty() && !vaga.value(1).trimmed().isEmpty()) {
+            EdtTalTp = e.talentosEscolhidos.value(i).value(2);
+            if (vaga.value(3).contains(QStringLiteral("SIM"))) {
+                cmbTalVisivel = true;
+                CmbTAL.Seleciona(vaga.value(1));
+            } else {
+                cmbTalVisivel = false;
+                EdtTal = vaga.value(1);
+                lista = false;
+            }
+        } else {
+            cmbTalVisivel = true;
+            CmbTAL.Seleciona(QStringLiteral("Escolha"));
+            EdtTalTp.clear();
+        }
+    }
+    if (lista)
+        CmbTALChange();
+    else
+        EdtTalChange();
+}
+
+void TPainelBestiario::CmbTALChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada() || !CmbNTal.Selecionada() || !CmbTAL.Selecionada())
+        return;
+    Uteis::Trace(QStringLiteral("TFrmMonstros.CmbTALChange"));
+    EscolheTalento(CmbTAL.Texto(), false);
+    Uteis::Trace(QStringLiteral("TFrmMonstros.CmbTALChange_End"));
+}
+
+void TPainelBestiario::EdtTalChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada() || !CmbNTal.Selecionada() || EdtTal.trimmed().isEmpty())
+        return;
+    Uteis::Trace(QStringLiteral("EdtTalChange.CmbTALChange"));
+    EscolheTalento(EdtTal.trimmed(), true);
+}
+
+void TPainelBestiario::EscolheTalento(const QString &nome, bool digitado)
+{
+    Ocupado o;
+    TEstadoCriatura &e = EstadoCriatura();
+    const int i = CmbNTal.indice;
+    while (e.talentosEscolhidos.size() <= i)
+        e.talentosEscolhidos.append(QStringList(4));
+    QStringList &escolhido = e.talentosEscolhidos[i];
+    while (escolhido.size() < 4)
+        escolhido << QString();
+    const QString achado = Uteis::FeatLookup(QString(), QStringLiteral("TALENTO"), nome);
+    const QString id = Uteis::DigitsOnly(achado).isEmpty() || achado == QLatin1String("0") ? QStringLiteral("#") : achado;
+    // A list choice belongs to the feat it was offered for: a new feat starts without one.
+    const QString opcao = !cmbTalTpVisivel                                         ? EdtTalTp
+                          : CmbTalTp.Selecionada() && escolhido.value(1) == nome ? CmbTalTp.Texto()
+                                                                                 : QString();
+    escolhido[0] = id;
+    escolhido[1] = nome;
+    escolhido[2] = opcao;
+    escolhido[3] = e.talentos.value(i).value(3);
+    Constroi();
+    Sessao().vMontando = true;
+
+    const QString chave = id == QLatin1String("#") ? QString()
+                                                   : ChaveOpcoes(Uteis::FeatLookup(id, QStringLiteral("BENEFICIOS"), QString()));
+    if (chave.isEmpty()) {
+        cmbTalTpVisivel = false;
+        EdtTalTp = opcao;
+        return;
+    }
+    TFontesOpcoes f;
+    f.magias = m_fontes.magiasFicha;
+    f.fontes = m_fontes.fontesCampanha ? m_fontes.fontesCampanha() : QString();
+    f.armas = m_monta.ListaArmas();
+    for (const QStringList &l : e.especiais)
+        f.especiais << l.value(2);
+    cmbTalTpVisivel = true;
+    CmbTalTp.itens = OpcoesTalento(chave, id, f, digitado);
+    CmbTalTp.Seleciona(EstadoCriatura().talentosEscolhidos.value(i).value(2));
+}
+
+void TPainelBestiario::CmbTalTpChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada() || !CmbNTal.Selecionada() || !CmbTalTp.Selecionada() ||
+        !cmbTalTpVisivel)
+        return;
+    Ocupado o;
+    TEstadoCriatura &e = EstadoCriatura();
+    const int i = CmbNTal.indice;
+    while (e.talentosEscolhidos.size() <= i)
+        e.talentosEscolhidos.append(QStringList(4));
+    while (e.talentosEscolhidos[i].size() < 4)
+        e.talentosEscolhidos[i] << QString();
+    e.talentosEscolhidos[i][2] = CmbTalTp.Texto();
+    EdtTalTp = CmbTalTp.Texto();
+    Constroi();
 }
 
 void TPainelBestiario::CmbPRCChange()

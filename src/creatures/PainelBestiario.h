@@ -44,6 +44,9 @@ struct TFontesPainel {
     std::function<qint64()> campanha;
     // IMAGEM of the first row of an imagens table meeting the condition; unset: no picture.
     std::function<QString(const QString &tabela, const QString &condicao)> imagem;
+    // A key of the character sheet's [Magias]; the campaign's source list. Unset: none.
+    std::function<QString(const QString &chave)> magiasFicha;
+    std::function<QString()> fontesCampanha;
 };
 
 // Fills a skill table (rows by skill id, see TPainelBestiario::pericias) with every skill
@@ -86,6 +89,11 @@ public:
     TCaixa CmbCria, CmbMod, CmbMod2, CmbDV, CmbTend1, CmbTend2, CmbTamanho, CmbCLA, CmbNV;
     // The feat slot the master is choosing for ("1" .. the creature's slots).
     TCaixa CmbNTal;
+    // The feat list ("Escolha", then the rules' feats) or, for a fixed feat, the free edit;
+    // the sub-option list a feat's benefits name or its free edit; the prompt of no slot.
+    TCaixa CmbTAL, CmbTalTp;
+    QString EdtTal, EdtTalTp, promptTal;
+    bool cmbTalVisivel = true, cmbTalTpVisivel = false;
     QString EdtNome;
     bool RbNmFem = false;
     bool ChkRegra = false, ChkPV = false;
@@ -135,6 +143,11 @@ public:
     void CmbMod2Change();
     void CmbCLAChange();
     void CmbTamanhoExit();
+    // Feat slot chosen, feat picked from the list or typed, sub-option picked.
+    void CmbNTalChange();
+    void CmbTALChange();
+    void EdtTalChange();
+    void CmbTalTpChange();
     // A skill chosen in CmbPRC: its ranks and racial bonus into EdtGrd and LbPrcRac. No build.
     void CmbPRCChange();
     // The ranks typed for the chosen skill; a value that is no whole number from 0 to 99 is
@@ -207,6 +220,8 @@ public:
 private:
     void Carrega();
     void Restaura();
+    // The feat of the chosen slot stored, the creature built, the sub-option controls set.
+    void EscolheTalento(const QString &nome, bool digitado);
     void Constroi();
 
     TFontesPainel m_fontes;
