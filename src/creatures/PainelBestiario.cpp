@@ -580,9 +580,14 @@ void TPainelBestiario::Restaura()
                                   : m_fontes.ini(secaoTropa, QStringLiteral("Pericias"));
     const QVector<QStringList> salvas = LePRC(prc, int(pericias.size()));
     for (int i = 0; i <= 54 && i < salvas.size(); ++i)
-        if (!salvas.at(i).value(0).isEmpty())
+        if (!salvas.at(i).value(0).isEmpty()) {
             for (int c : {0, 2, 3, 6})
                 pericias[i][c] = salvas.at(i).value(c);
+            // Ranks are a whole number; a stored text that is none restores no ranks.
+            bool ok = false;
+            const int graduacao = salvas.at(i).value(3).trimmed().toInt(&ok);
+            pericias[i][3] = ok && graduacao >= 0 ? QString::number(graduacao) : QString();
+        }
     const QString tal = preparada ? m_fontes.ini(QStringLiteral("Criaturas"), QStringLiteral("TAL_") + numeroPreparada)
                                   : m_fontes.ini(secaoTropa, QStringLiteral("Talentos"));
     const QVector<QStringList> talentos = LeTAL(tal, int(e.talentosEscolhidos.size()));

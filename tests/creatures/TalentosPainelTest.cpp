@@ -209,11 +209,13 @@ TEST_F(TalentosPainelTest, TheSlotFeatAndSubOptionHandlers)
     EXPECT_EQ(pagina.cargas, cargas);
 }
 
-// A prepared creature's feats come back; a forged id is dropped.
+// A prepared creature's feats and ranks come back; a forged id or rank is dropped.
 TEST_F(TalentosPainelTest, SavedFeatsComeBackAndForgedIdsAreDropped)
 {
     QHash<QString, QString> ini;
     ini["Criaturas/MON_3"] = QStringLiteral("<ID>1</ID><DV>4</DV>");
+    ini["Criaturas/PRC_3"] = QStringLiteral("<PRC_12><GRAD>5</GRAD><TIPO>C</TIPO><BONUS></BONUS></PRC_12>"
+                                            "<PRC_20><GRAD>5 OR 1=1</GRAD><TIPO></TIPO><BONUS></BONUS></PRC_20>");
     ini["Criaturas/TAL_3"] = QStringLiteral("<TAL_0><ID>11</ID><TALENTO>Foco em Magia</TALENTO><TIPO>Evocação</TIPO></TAL_0>"
                                             "<TAL_1><ID>1 OR 1=1</ID><TALENTO>X</TALENTO><TIPO></TIPO></TAL_1>");
     TFontesPainel f;
@@ -222,4 +224,6 @@ TEST_F(TalentosPainelTest, SavedFeatsComeBackAndForgedIdsAreDropped)
     ASSERT_TRUE(painel->Abre("dados", 1, "3", ""));
     EXPECT_EQ(EstadoCriatura().talentosEscolhidos[0].mid(0, 3), (QStringList{"11", "Foco em Magia", "Evocação"}));
     EXPECT_TRUE(EstadoCriatura().talentosEscolhidos[1].value(0).isEmpty());
+    EXPECT_EQ(painel->pericias[12].value(3), "5");
+    EXPECT_EQ(painel->pericias[20].value(3), "");
 }

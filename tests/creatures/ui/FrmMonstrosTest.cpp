@@ -515,6 +515,18 @@ TEST_F(FrmMonstrosTest, DISABLED_Captura)
         f.BtnExpClick();
         QApplication::processEvents();
         EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-painel-tema%2.png").arg(saida).arg(tema)));
+        // The feat panel: the first slot with a feat that offers a list of sub-options.
+        if (f.CmbNTal->count() > 0) {
+            f.CmbNTal->setCurrentIndex(0);
+            emit f.CmbNTal->activated(0);
+            const int foco = f.CmbTAL->findText(QStringLiteral("Foco em Arma"));
+            if (foco >= 0) {
+                f.CmbTAL->setCurrentIndex(foco);
+                emit f.CmbTAL->activated(foco);
+            }
+            QApplication::processEvents();
+            EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-talentos-tema%2.png").arg(saida).arg(tema)));
+        }
         // The whole stat block: the choices folded, the page from its top and further down.
         f.BtnExpClick();
         QApplication::processEvents();
