@@ -23,7 +23,6 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "Campos.h"
-#include "VizinhosCombate.h"
 #include "Tags.h"
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
@@ -467,6 +466,45 @@ TEST_F(FrmMonstrosTest, TheTrackersSheetOpensThePreparedCreature)
     EXPECT_EQ(Ditos(), QStringList{"Nenhuma criatura preparada desta campanha se chama \"Dragão\"."});
     EXPECT_EQ(FrmMonstros->TCFichas->currentWidget(), FrmMonstros->TabFicha);
     VizinhosCombate() = antes;
+}
+
+// An organisation whose leader is another creature: the tracker computes that creature
+// with the calculator the bestiary's wiring sets, and lists it beside the prepared group.
+TEST_F(FrmMonstrosTest, AnOrganisationListsItsLeaderOfAnotherCreature)
+{
+    Sql::Comando org = Regras::Banco().Prepara(QStringLiteral("UPDATE monstro SET ORG = ? WHERE ID = 1"));
+    org.bind(1, QStringLiteral("Bando (2), (1)<2> Chefe"));
+    org.run();
+    TFrmMonstros &f = AbreOgro();
+    ASSERT_TRUE(f.Painel()->CmbOrg.Seleciona("Bando"));
+    f.BtnSalvarClick();
+    EXPECT_EQ(Ditos(), QStringList{"Criatura adicionada à Lista"});
+
+    const TFontesElenco fontesAntes = FontesElenco();
+    const TVizinhosCombate vizinhosAntes = VizinhosCombate();
+    const TServicosCombate antes = ServicosCombate();
+    MonstrosUi::LigarAbridores();
+    ASSERT_TRUE(FontesElenco().Calculadora);
+    ServicosCombate().ListaAlvos = [](bool) {};
+    TGradeIniciativa grade;
+    TElenco elenco(grade, nullptr, [] { return false; });
+    elenco.SetDado([](int) { return 1; });
+    const QString erro = elenco.AddCria({"1", "Ogro", "1", "Ogro (Grande)", "Criatura"}, false, QString()).aviso;
+    ServicosCombate() = antes;
+    FontesElenco() = fontesAntes;
+    VizinhosCombate() = vizinhosAntes;
+    EXPECT_FALSE(erro.contains("ainda não está disponível")) << erro.toStdString();
+    namespace C = ColunaGrade;
+    QStringList nomes, ids;
+    for (int l = 1; l <= grade.Combatentes(); ++l) {
+        nomes << grade.Cell(C::Nome, l);
+        ids << grade.Cell(C::IdMon, l);
+    }
+    EXPECT_EQ(ids.count("2"), 1) << nomes.join(", ").toStdString();
+    EXPECT_GE(ids.count("1"), 1) << nomes.join(", ").toStdString();
+    EXPECT_TRUE(nomes.join(",").contains("Chefe")) << nomes.join(", ").toStdString();
+    // The bestiary still shows the prepared ogre it had open.
+    EXPECT_EQ(EstadoCriatura().id, "1");
 }
 
 TEST_F(FrmMonstrosTest, UnavailableFormsSaySo)
