@@ -571,6 +571,8 @@ void TFrmMonstros::CriaPainel()
     CmbTalTp->setMinimumContentsLength(12);
     CmbTalTp->setMaxVisibleItems(20);
     CmbTalTp->hide();
+    EdtTalTp->installEventFilter(this);
+    CmbTalTp->installEventFilter(this);
     tpl->addWidget(EdtTalTp);
     tpl->addWidget(CmbTalTp);
     fl->addWidget(new QLabel(QStringLiteral("Talento"), LayTAL));
@@ -816,6 +818,10 @@ bool TFrmMonstros::eventFilter(QObject *obj, QEvent *ev)
         BtnInfExtDblClick();
         return true;
     }
+    if ((obj == EdtTalTp || obj == CmbTalTp) && tipo == QEvent::FocusIn)
+        EdtTalTpEnter();
+    if ((obj == EdtTalTp || obj == CmbTalTp) && tipo == QEvent::FocusOut)
+        EdtTalTpExit();
     return QWidget::eventFilter(obj, ev);
 }
 
@@ -1338,6 +1344,23 @@ void TFrmMonstros::GridClick()
         qApp->installEventFilter(this);
     }
     trace("GridClick_End");
+}
+
+void TFrmMonstros::EdtTalTpEnter()
+{
+    // The sub-option takes the feat field's room while it is being filled.
+    QWidget *talento = CmbTAL->isVisible() ? static_cast<QWidget *>(CmbTAL) : EdtTal;
+    LayTipo->setMinimumWidth(LayTipo->width() + talento->width());
+    talento->hide();
+}
+
+void TFrmMonstros::EdtTalTpExit()
+{
+    LayTipo->setMinimumWidth(0);
+    if (m_painel) {
+        CmbTAL->setVisible(m_painel->cmbTalVisivel);
+        EdtTal->setVisible(!m_painel->cmbTalVisivel);
+    }
 }
 
 void TFrmMonstros::BtnExpClick()

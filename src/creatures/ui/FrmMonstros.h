@@ -90,6 +90,9 @@ public:
     void GridCellClick(int coluna, int linha);
     void GridClick();
     void BtnExpClick();
+    // The sub-option field widened over the feat field while it has the focus, and back.
+    void EdtTalTpEnter();
+    void EdtTalTpExit();
     // The pane's choices shown or folded to their first row.
     void MostraEscolhas(bool abrir);
     void ChkRegraChange();

@@ -438,6 +438,11 @@ TEST_F(FrmMonstrosTest, ArmourSkillAndFeatWidgetsDriveTheModel)
     EXPECT_TRUE(f.EdtTalTp->isHidden());
     escolhe(f.CmbTalTp, "Evocação");
     EXPECT_EQ(EstadoCriatura().talentosEscolhidos[0].mid(0, 3), (QStringList{"11", "Foco em Magia", "Evocação"}));
+    // While the sub-option is being chosen it covers the feat field.
+    f.EdtTalTpEnter();
+    EXPECT_TRUE(f.CmbTAL->isHidden());
+    f.EdtTalTpExit();
+    EXPECT_FALSE(f.CmbTAL->isHidden());
     escolhe(f.CmbTAL, "Vitalidade");
     EXPECT_TRUE(f.CmbTalTp->isHidden());
     EXPECT_TRUE(f.WBMonstro->toPlainText().contains("Vitalidade")) << f.WBMonstro->toPlainText().toStdString();
@@ -564,6 +569,10 @@ TEST_F(FrmMonstrosTest, DISABLED_Captura)
             }
             QApplication::processEvents();
             EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-talentos-tema%2.png").arg(saida).arg(tema)));
+            f.EdtTalTpEnter();
+            QApplication::processEvents();
+            EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-talentos-aberto-tema%2.png").arg(saida).arg(tema)));
+            f.EdtTalTpExit();
         }
         // The whole stat block: the choices folded, the page from its top and further down.
         f.BtnExpClick();
