@@ -5,6 +5,7 @@
 
 #include "Programa.h"
 #include "Tags.h"
+#include "CopiaBancoRegras.h"
 
 #include "AbreDano.h"
 #include "AberturaDescricao.h"
@@ -1336,9 +1337,8 @@ TEST_F(ProgramaLigadoTest, AMastersTestFromTheTrackerClearsTheAnswersItAsksAgain
 TEST_F(ProgramaLigadoTest, TheOrganisationBuildersCalculatorIsTheBestiarys)
 {
     QTemporaryDir dir;
-    const QString copia = dir.filePath(QStringLiteral("dd.dll"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll"), copia));
-    QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+    const QString copia = CopiaBancoRegras(dir);
+    ASSERT_FALSE(copia.isEmpty());
     BancoMemoria banco(copia);
     Uteis::LimpaCachesRegras();
     ASSERT_TRUE(FontesElenco().Calculadora);

@@ -6,6 +6,7 @@
 #include "BancoMemoria.h"
 #include "Beneficios.h"
 #include "CalculadoraBestiario.h"
+#include "CopiaBancoRegras.h"
 #include "PainelBestiario.h"
 #include "Sessao.h"
 #include "Tags.h"
@@ -33,9 +34,8 @@ protected:
 
     void SetUp() override
     {
-        const QString copia = dir.filePath(QStringLiteral("dd.dll"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll"), copia));
-        QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+        const QString copia = CopiaBancoRegras(dir);
+        ASSERT_FALSE(copia.isEmpty());
         banco = std::make_unique<BancoMemoria>(copia);
         Uteis::LimpaCachesRegras();
         EstadoBeneficios() = TEstadoBeneficios();
