@@ -401,6 +401,19 @@ insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BONUS, BASE, QTD_DA
     EXPECT_EQ(painel->CmbARM1.Texto(), "Nenhuma");
     EXPECT_EQ(painel->tagArm1, 2);
     EXPECT_FALSE(painel->Montador().Pagina().contains("Clava Grande"));
+
+    // Two greatclubs and a claw: one slot, the second stays empty.
+    banco.ExecDD(QStringLiteral(R"(
+insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BONUS, BASE, QTD_DADO, DADO, XFOR, MAGICO, USA_BBA) values
+  (4, 0, 2, 'Ataque:', 1, 10, '', '1', '2', 'd8', 1.5, '', '1'),
+  (5, 1, 2, 'ou', 1, 10, '', '1', '2', 'd8', 1.5, '', '1'),
+  (6, 2, 2, 'ou', 2, 12, '', '1', '1', 'd4', 1.0, '', '0');
+)"));
+    ASSERT_TRUE(painel->Abre("dados", 2, "", ""));
+    EXPECT_EQ(painel->CmbARM1.Texto(), "Clava Grande");
+    EXPECT_EQ(painel->tagArm1, 1);
+    EXPECT_EQ(painel->CmbARM2.indice, -1);
+    EXPECT_EQ(painel->tagArm2, -1);
 }
 
 TEST_F(PainelBestiarioTest, AGroupIsNamedAfterItsOrganisation)

@@ -412,7 +412,23 @@ TEST_F(FrmMonstrosTest, ArmourSkillAndFeatWidgetsDriveTheModel)
         c->setCurrentIndex(i);
         emit c->activated(i);
     };
+    // One build per change, none for the boxes the build itself writes.
+    int construcoes = 0;
+    f.Painel()->Montador().aposPasso = [&construcoes](int passo) {
+        if (passo == 2)
+            ++construcoes;
+    };
     escolhe(f.CmbARD, "Gibão de Peles");
+    EXPECT_EQ(construcoes, 1);
+    // A failing build in a new handler is reported and leaves the pane usable.
+    f.Painel()->Montador().aposPasso = [](int passo) {
+        if (passo == 4)
+            throw std::runtime_error("quebrou a armadura");
+    };
+    escolhe(f.CmbARDB, "+2");
+    EXPECT_TRUE(alertas.join('\n').contains("quebrou a armadura"));
+    EXPECT_FALSE(Sessao().vMontando);
+    f.Painel()->Montador().aposPasso = nullptr;
     escolhe(f.CmbARDB, "+1");
     EXPECT_TRUE(f.WBMonstro->toPlainText().contains("Gibão de Peles +1")) << f.WBMonstro->toPlainText().left(400).toStdString();
     escolhe(f.CmbESC, "Escudo Pesado de Aço");
