@@ -1618,10 +1618,12 @@ void TMontaCriatura::Pagina(Construcao &c)
         }
     }
     const bool arcano = idM1 == QLatin1String("46") || idM2 == QLatin1String("46");
+    QString idEscudo;
     if (m_painel.EscudoIndice() >= 1 || arcano) {
         TRegistroCriatura esc;
         if (m_painel.EscudoIndice() >= 1)
             esc = Linha(QStringLiteral("SELECT ID, BONUS, DESLOCA, PENALIDADE FROM item WHERE ITEM = ?"), {m_painel.Escudo()});
+        idEscudo = esc.value(QStringLiteral("ID"));
         int b = 0;
         if (m_painel.EscudoBonusIndice() < 0) {
             if (!esc.isEmpty()) {
@@ -1648,16 +1650,21 @@ void TMontaCriatura::Pagina(Construcao &c)
     for (const TRegistroCriatura &it :
          Linhas(QStringLiteral("SELECT ID_ITEM, BONUS FROM monstro_item WHERE ID_MON = ? order by ID"), {qlonglong(Int(e.id))})) {
         const QString idItem = it.value(QStringLiteral("ID_ITEM"));
-        if (!idArmadura.isEmpty() && Int(idItem) == Int(idArmadura))
+        // The armour or shield chosen in the pane counts once, with its own enhancement.
+        if ((!idArmadura.isEmpty() && Int(idItem) == Int(idArmadura)) || (!idEscudo.isEmpty() && Int(idItem) == Int(idEscudo)))
             continue;
         const int b = Int(it.value(QStringLiteral("BONUS"))) + Int(Uteis::ItemLookup(idItem, QStringLiteral("BONUS"), QString()));
         if (b == 0)
             continue;   // a weapon among the creature's items is no part of its armour class
-        ca += b;
-        surpresa += b;
         // Listed armour or a shield does not stop a touch attack any more than worn armour does.
         const QString classe = Uteis::ItemLookup(idItem, QStringLiteral("CLASSIFICACAO"), QString());
-        if (!classe.startsWith(QStringLiteral("Armadura")) && classe != QLatin1String("Escudo"))
+        const bool defesa = classe.startsWith(QStringLiteral("Armadura")) || classe == QLatin1String("Escudo");
+        // A pane with armour and shield boxes decides those itself: "Nenhum" takes them off.
+        if (defesa && m_painel.EscolheDefesas())
+            continue;
+        ca += b;
+        surpresa += b;
+        if (!defesa)
             toque += b;
         partes += Uteis::ItemLookup(idItem, QStringLiteral("ITEM"), QString()) + QStringLiteral(", ");
     }

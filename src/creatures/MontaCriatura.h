@@ -53,6 +53,9 @@ public:
     virtual QString NomeDado() = 0;      // EdtNome
     virtual bool Feminino() = 0;         // RbNmFem
     virtual bool PvMaximo() = 0;         // ChkPV
+    // True when the pane's armour and shield boxes stand for the creature's listed armour and
+    // shields (the builder then counts only the boxes); false: the listed ones count.
+    virtual bool EscolheDefesas() { return false; }
     virtual int EscudoIndice() = 0;      // CmbESC, 0 "Nenhum"
     virtual QString Escudo() = 0;
     virtual int EscudoBonusIndice() = 0; // CmbESCB, -1 none

@@ -1,10 +1,12 @@
 #include "PainelBestiario.h"
 #include "ImagensCampanha.h"
+#include "TalentosPainel.h"
 
 #include "IBancoRegras.h"
 #include "Listas.h"
 #include "Numeros.h"
 #include "Sessao.h"
+#include "TabelasRegras.h"
 #include "Tags.h"
 #include "Texto.h"
 #include "Trace.h"
@@ -66,6 +68,20 @@ std::array<int, 6> colunas(const TRegistroCriatura &r)
     for (int i = 0; i < 6; ++i)
         a[i] = inteiroPainel(r.value(QString::fromLatin1(kColunas[i])));
     return a;
+}
+
+// Names of a rules statement, once each, in alphabetical order without accents.
+QStringList nomesOrdenados(const QString &sql)
+{
+    QStringList nomes;
+    Sql::Comando q = Regras::Banco().Prepara(sql);
+    while (q.step())
+        if (!q.texto(0).trimmed().isEmpty() && !nomes.contains(q.texto(0)))
+            nomes << q.texto(0);
+    std::sort(nomes.begin(), nomes.end(), [](const QString &a, const QString &b) {
+        return Uteis::StripAccents(a).compare(Uteis::StripAccents(b), Qt::CaseInsensitive) < 0;
+    });
+    return nomes;
 }
 
 // Lowers the busy flag on every way out of a handler, also after an error.
@@ -188,22 +204,56 @@ TPainelBestiario::TPainelBestiario(IPaginaCriatura &pagina, TFontesPainel fontes
     CmbMod.itens = CmbMod2.itens = QStringList{QString()};
     pericias = QVector<QStringList>(60, QStringList(10));
     CmbARM1.itens = CmbARM2.itens = ArmasDoPainel();
-    CmbARM1B.itens = CmbARM2B.itens = QStringList{QStringLiteral("OP"), QStringLiteral("+1"), QStringLiteral("+2"),
-                                                  QStringLiteral("+3"), QStringLiteral("+4"), QStringLiteral("+5")};
+    CmbARM1B.itens = CmbARM2B.itens = CmbARDB.itens = CmbESCB.itens =
+        QStringList{QStringLiteral("OP"), QStringLiteral("+1"), QStringLiteral("+2"),
+                    QStringLiteral("+3"), QStringLiteral("+4"), QStringLiteral("+5")};
+    CmbARD.itens = ArmadurasDoPainel();
+    CmbESC.itens = EscudosDoPainel();
+    CmbPRC.itens = PericiasDoPainel();
+    CmbTAL.itens = QStringList{QStringLiteral("Escolha")} + nomesOrdenados(QStringLiteral("SELECT TALENTO FROM talento WHERE ID > 0"));
 }
+
 
 QStringList ArmasDoPainel()
 {
-    QStringList armas;
-    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ITEM FROM item WHERE CLASSIFICACAO = 'Arma'"));
-    while (q.step())
-        if (!q.texto(0).trimmed().isEmpty() && !armas.contains(q.texto(0)))
-            armas << q.texto(0);
-    std::sort(armas.begin(), armas.end(), [](const QString &a, const QString &b) {
-        return Uteis::StripAccents(a).compare(Uteis::StripAccents(b), Qt::CaseInsensitive) < 0;
-    });
+    QStringList armas = nomesOrdenados(QStringLiteral("SELECT ITEM FROM item WHERE CLASSIFICACAO = 'Arma'"));
     armas.prepend(QStringLiteral("Nenhuma"));
     return armas;
+}
+
+QStringList ArmadurasDoPainel()
+{
+    QStringList l = nomesOrdenados(QStringLiteral("SELECT ITEM FROM item WHERE CLASSIFICACAO LIKE 'Armadura %'"));
+    l.prepend(QStringLiteral("Nenhum"));
+    return l;
+}
+
+QStringList EscudosDoPainel()
+{
+    QStringList l = nomesOrdenados(QStringLiteral("SELECT ITEM FROM item WHERE CLASSIFICACAO = 'Escudo'"));
+    l.prepend(QStringLiteral("Nenhum"));
+    return l;
+}
+
+QStringList PericiasDoPainel()
+{
+    return nomesOrdenados(QStringLiteral("SELECT PERICIA FROM pericias WHERE ID BETWEEN 1 AND 54"));
+}
+
+std::pair<QString, QString> ArmaduraDaCriatura(qint64 criatura, const QStringList &armaduras)
+{
+    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral(
+        "SELECT i.ITEM, m.BONUS FROM monstro_item m JOIN item i ON i.ID = m.ID_ITEM WHERE m.ID_MON = ? ORDER BY m.ID"));
+    q.bind(1, criatura);
+    while (q.step()) {
+        const int indice = int(armaduras.indexOf(q.texto(0)));
+        if (indice < 1)
+            continue;
+        // The list's enhancements are "+1" .. "+5": a stored 1 is "+1".
+        const int bonus = inteiroPainel(q.texto(1));
+        return {q.texto(0), bonus >= 1 && bonus <= 5 ? QStringLiteral("+%1").arg(bonus) : QString()};
+    }
+    return {};
 }
 
 void SlotsDaCriatura(qint64 criatura, TSlotArma encaixes[2], const QStringList &armas)
@@ -298,9 +348,19 @@ bool TPainelBestiario::Abre(const QString &b, qint64 id, const QString &numero, 
         ChkRegra = false;
         layTamanho = false;
         CmbOrg.indice = -1;
-        for (TCaixa *c : {&CmbARM1, &CmbARM1B, &CmbARM2, &CmbARM2B})
+        for (TCaixa *c : {&CmbARM1, &CmbARM1B, &CmbARM2, &CmbARM2B, &CmbARD, &CmbARDB, &CmbESC, &CmbESCB, &CmbPRC})
             c->indice = -1;
         tagArm1 = tagArm2 = -1;
+        EdtGrd.clear();
+        LbPrcRac.clear();
+        for (TCaixa *c : {&CmbNTal, &CmbTAL, &CmbTalTp})
+            c->indice = -1;
+        CmbTalTp.itens.clear();
+        EdtTal.clear();
+        EdtTalTp.clear();
+        promptTal.clear();
+        cmbTalVisivel = true;
+        cmbTalTpVisivel = false;
         pericias = QVector<QStringList>(60, QStringList(10));
         LbSig.clear();
         m_salvo = TCriaturaPreparada();
@@ -427,6 +487,11 @@ void TPainelBestiario::Carrega()
     CmbOrg.indice = -1;
 
     TabelaPericias(pericias, inteiroPainel(v("ID")), banco != QLatin1String("comum"));
+    // A mindless creature without class advancement has no skills or feats to choose.
+    layPrc = layTal = inteiroPainel(v("INTELIGENCIA")) != 0 || porClasse;
+    CmbPRC.indice = -1;
+    EdtGrd.clear();
+    LbPrcRac.clear();
 
     // The weapon slots from the creature's own attack rows.
     for (TCaixa *c : {&CmbARM1, &CmbARM1B, &CmbARM2, &CmbARM2B})
@@ -444,6 +509,18 @@ void TPainelBestiario::Carrega()
         CmbARM1B.Seleciona(encaixes[0].melhoria);
         CmbARM2B.Seleciona(encaixes[1].melhoria);
     }
+    // Armour and shield: "Nenhum", or the first armour (shield) the creature lists; the builder
+    // counts the boxes in place of the listed ones.
+    CmbARD.indice = CmbESC.indice = 0;
+    CmbARDB.indice = CmbESCB.indice = -1;
+    if (banco != QLatin1String("comum"))
+        for (auto [caixa, melhoria] : {std::pair{&CmbARD, &CmbARDB}, std::pair{&CmbESC, &CmbESCB}}) {
+            const auto [nome, bonus] = ArmaduraDaCriatura(inteiroPainel(v("ID")), caixa->itens);
+            if (!nome.isEmpty()) {
+                caixa->Seleciona(nome);
+                melhoria->Seleciona(bonus);
+            }
+        }
 
     CmbTend1.Seleciona(v("TENDENCIA1"));
     CmbTend2.Seleciona(v("TENDENCIA2"));
@@ -489,7 +566,9 @@ void TPainelBestiario::Restaura()
         CmbNV.Seleciona(tag("NV"));
     if (!tag("ORG").trimmed().isEmpty())
         CmbOrg.Seleciona(tag("ORG"));
-    const std::pair<const char *, TCaixa *> armas[] = {{"ARM1", &CmbARM1}, {"BARM1", &CmbARM1B}, {"ARM2", &CmbARM2}, {"BARM2", &CmbARM2B}};
+    const std::pair<const char *, TCaixa *> armas[] = {{"ARD", &CmbARD},   {"BARD", &CmbARDB},   {"ESC", &CmbESC},
+                                                       {"BESC", &CmbESCB}, {"ARM1", &CmbARM1},   {"BARM1", &CmbARM1B},
+                                                       {"ARM2", &CmbARM2}, {"BARM2", &CmbARM2B}};
     for (const auto &[t, caixa] : armas)
         if (!tag(t).trimmed().isEmpty())
             caixa->Seleciona(tag(t));
@@ -501,15 +580,27 @@ void TPainelBestiario::Restaura()
                                   : m_fontes.ini(secaoTropa, QStringLiteral("Pericias"));
     const QVector<QStringList> salvas = LePRC(prc, int(pericias.size()));
     for (int i = 0; i <= 54 && i < salvas.size(); ++i)
-        if (!salvas.at(i).value(0).isEmpty())
+        if (!salvas.at(i).value(0).isEmpty()) {
             for (int c : {0, 2, 3, 6})
                 pericias[i][c] = salvas.at(i).value(c);
+            // Ranks are a whole number; a stored text that is none restores no ranks.
+            bool ok = false;
+            const int graduacao = salvas.at(i).value(3).trimmed().toInt(&ok);
+            pericias[i][3] = ok && graduacao >= 0 ? QString::number(graduacao) : QString();
+        }
     const QString tal = preparada ? m_fontes.ini(QStringLiteral("Criaturas"), QStringLiteral("TAL_") + numeroPreparada)
                                   : m_fontes.ini(secaoTropa, QStringLiteral("Talentos"));
     const QVector<QStringList> talentos = LeTAL(tal, int(e.talentosEscolhidos.size()));
-    for (int i = 0; i < talentos.size(); ++i)
-        if (!talentos.at(i).value(0).isEmpty())
+    // A stored feat id is a whole number or "#" (a name not in the rules): anything else is dropped.
+    for (int i = 0; i < talentos.size(); ++i) {
+        const QString id = talentos.at(i).value(0).trimmed();
+        bool ok = false;
+        const qint64 n = id.toLongLong(&ok);
+        if (id == QLatin1String("#") || (ok && n > 0)) {
             e.talentosEscolhidos[i] = talentos.at(i);
+            e.talentosEscolhidos[i][0] = ok ? QString::number(n) : id;
+        }
+    }
     if (preparada) {
         const QString ten = Uteis::GetTag(m_fontes.ini(QStringLiteral("Criaturas"), QStringLiteral("RSM_") + numeroPreparada),
                                           QLatin1String("TEN"));
@@ -529,6 +620,9 @@ void TPainelBestiario::Constroi()
     a.modelo = CmbMod.indice >= 1 ? CmbMod.Texto() : QString();
     for (int i = 0; i < 6; ++i)
         a.atributos[i] = atributos[i];
+    // "Nenhum" is no armour.
+    a.armadura = CmbARD.indice >= 1 ? CmbARD.Texto() : QString();
+    a.bonus = CmbARDB.Texto();
     m_monta.MontaMON(a);
     if (mudou)
         mudou();
@@ -655,6 +749,165 @@ void TPainelBestiario::CmbCLAChange()
                 atributos[i] = QString::number(v[i]);
         }
     }
+    CmbDVChange();
+}
+
+void TPainelBestiario::CmbNTalChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada())
+        return;
+    bool lista = true;
+    {
+        Ocupado o;
+        if (!CmbNTal.Selecionada()) {
+            promptTal = QStringLiteral("< Defina a Posição do Talento");
+            return;
+        }
+        promptTal.clear();
+        TEstadoCriatura &e = EstadoCriatura();
+        const int i = CmbNTal.indice;
+        const QStringList vaga = e.talentos.value(i);
+        // The stored sub-option goes through the free edit, so another slot's list choice is not taken.
+        cmbTalTpVisivel = false;
+        if (!vaga.value(0).trimmed().isEmpty() && !vaga.value(1).trimmed().isEmpty()) {
+            EdtTalTp = e.talentosEscolhidos.value(i).value(2);
+            if (vaga.value(3).contains(QStringLiteral("SIM"))) {
+                cmbTalVisivel = true;
+                CmbTAL.Seleciona(vaga.value(1));
+            } else {
+                cmbTalVisivel = false;
+                EdtTal = vaga.value(1);
+                lista = false;
+            }
+        } else {
+            cmbTalVisivel = true;
+            CmbTAL.Seleciona(QStringLiteral("Escolha"));
+            EdtTalTp.clear();
+        }
+    }
+    if (lista)
+        CmbTALChange();
+    else
+        EdtTalChange();
+}
+
+void TPainelBestiario::CmbTALChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada() || !CmbNTal.Selecionada() || !CmbTAL.Selecionada())
+        return;
+    Uteis::Trace(QStringLiteral("TFrmMonstros.CmbTALChange"));
+    EscolheTalento(CmbTAL.Texto(), false);
+    Uteis::Trace(QStringLiteral("TFrmMonstros.CmbTALChange_End"));
+}
+
+void TPainelBestiario::EdtTalChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada() || !CmbNTal.Selecionada() || EdtTal.trimmed().isEmpty())
+        return;
+    Uteis::Trace(QStringLiteral("EdtTalChange.CmbTALChange"));
+    EscolheTalento(EdtTal.trimmed(), true);
+}
+
+void TPainelBestiario::EscolheTalento(const QString &nome, bool digitado)
+{
+    Ocupado o;
+    TEstadoCriatura &e = EstadoCriatura();
+    const int i = CmbNTal.indice;
+    while (e.talentosEscolhidos.size() <= i)
+        e.talentosEscolhidos.append(QStringList(4));
+    QStringList &escolhido = e.talentosEscolhidos[i];
+    while (escolhido.size() < 4)
+        escolhido << QString();
+    const QString achado = Uteis::FeatLookup(QString(), QStringLiteral("TALENTO"), nome);
+    const QString id = Uteis::DigitsOnly(achado).isEmpty() || achado == QLatin1String("0") ? QStringLiteral("#") : achado;
+    // A list choice belongs to the feat it was offered for: a new feat starts without one.
+    const QString opcao = !cmbTalTpVisivel                                         ? EdtTalTp
+                          : CmbTalTp.Selecionada() && escolhido.value(1) == nome ? CmbTalTp.Texto()
+                                                                                 : QString();
+    escolhido[0] = id;
+    escolhido[1] = nome;
+    escolhido[2] = opcao;
+    escolhido[3] = e.talentos.value(i).value(3);
+    Constroi();
+    Sessao().vMontando = true;
+
+    const QString chave = id == QLatin1String("#") ? QString()
+                                                   : ChaveOpcoes(Uteis::FeatLookup(id, QStringLiteral("BENEFICIOS"), QString()));
+    if (chave.isEmpty()) {
+        cmbTalTpVisivel = false;
+        EdtTalTp = opcao;
+        return;
+    }
+    TFontesOpcoes f;
+    f.magias = m_fontes.magiasFicha;
+    f.fontes = m_fontes.fontesCampanha ? m_fontes.fontesCampanha() : QString();
+    f.armas = m_monta.ListaArmas();
+    for (const QStringList &l : e.especiais)
+        f.especiais << l.value(2);
+    cmbTalTpVisivel = true;
+    CmbTalTp.itens = OpcoesTalento(chave, id, f, digitado);
+    CmbTalTp.Seleciona(EstadoCriatura().talentosEscolhidos.value(i).value(2));
+}
+
+void TPainelBestiario::CmbTalTpChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada() || !CmbNTal.Selecionada() || !CmbTalTp.Selecionada() ||
+        !cmbTalTpVisivel)
+        return;
+    Ocupado o;
+    TEstadoCriatura &e = EstadoCriatura();
+    const int i = CmbNTal.indice;
+    while (e.talentosEscolhidos.size() <= i)
+        e.talentosEscolhidos.append(QStringList(4));
+    while (e.talentosEscolhidos[i].size() < 4)
+        e.talentosEscolhidos[i] << QString();
+    e.talentosEscolhidos[i][2] = CmbTalTp.Texto();
+    EdtTalTp = CmbTalTp.Texto();
+    Constroi();
+}
+
+void TPainelBestiario::CmbPRCChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada())
+        return;
+    Ocupado o;
+    EdtGrd.clear();
+    LbPrcRac.clear();
+    const int id = inteiroPainel(linha(QStringLiteral("SELECT ID FROM pericias WHERE PERICIA = ?"), {CmbPRC.Texto()})
+                                     .value(QStringLiteral("ID")));
+    if (id < 1 || id >= pericias.size())
+        return;
+    const QStringList &l = pericias.at(id);
+    EdtGrd = l.value(3);
+    if (!Uteis::DigitsOnly(l.value(6)).isEmpty())
+        LbPrcRac = QStringLiteral("Racial: ") + l.value(6);
+}
+
+void TPainelBestiario::EdtGrdChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || !CmbCria.Selecionada())
+        return;
+    const int id = inteiroPainel(linha(QStringLiteral("SELECT ID FROM pericias WHERE PERICIA = ?"), {CmbPRC.Texto()})
+                                     .value(QStringLiteral("ID")));
+    if (id < 1 || id >= pericias.size())
+        return;
+    bool ok = false;
+    const QString texto = EdtGrd.trimmed();
+    const int graduacao = texto.toInt(&ok);
+    if (!texto.isEmpty() && (!ok || graduacao < 0 || graduacao > 99)) {
+        Alerta(QStringLiteral("A graduação de \"%1\" deve ser um número inteiro de 0 a 99.").arg(CmbPRC.Texto()));
+        EdtGrd = pericias.at(id).value(3);
+        return;
+    }
+    QStringList &l = pericias[id];
+    l[0] = QString::number(id);
+    l[3] = texto.isEmpty() ? QString() : QString::number(graduacao);
     CmbDVChange();
 }
 
@@ -820,6 +1073,10 @@ TCriaturaPreparada TPainelBestiario::Preparada() const
     c.nv = CmbNV.Texto();
     c.nd = TextoND(e.nd);
     c.sx = RbNmFem ? QStringLiteral("F") : QStringLiteral("M");
+    c.ard = CmbARD.Texto();
+    c.bard = CmbARDB.Texto();
+    c.esc = CmbESC.Texto();
+    c.besc = CmbESCB.Texto();
     c.arm1 = CmbARM1.Texto();
     c.barm1 = CmbARM1B.Texto();
     c.arm2 = CmbARM2.Texto();

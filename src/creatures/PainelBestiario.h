@@ -44,6 +44,9 @@ struct TFontesPainel {
     std::function<qint64()> campanha;
     // IMAGEM of the first row of an imagens table meeting the condition; unset: no picture.
     std::function<QString(const QString &tabela, const QString &condicao)> imagem;
+    // A key of the character sheet's [Magias]; the campaign's source list. Unset: none.
+    std::function<QString(const QString &chave)> magiasFicha;
+    std::function<QString()> fontesCampanha;
 };
 
 // Fills a skill table (rows by skill id, see TPainelBestiario::pericias) with every skill
@@ -52,6 +55,15 @@ void TabelaPericias(QVector<QStringList> &pericias, qint64 criatura, bool catalo
 
 // The weapon boxes' entries: "Nenhuma", then the rules' weapons by name.
 QStringList ArmasDoPainel();
+// The armour and shield boxes' entries: "Nenhum", then the rules' armours (shields) by name,
+// so that every choice is a row the builder finds.
+QStringList ArmadurasDoPainel();
+QStringList EscudosDoPainel();
+// The skill box's entries: the rules' skills (ids 1 to 54) by name.
+QStringList PericiasDoPainel();
+// The armour (or shield) a catalogue creature opens with: its first listed item that is an
+// entry of the box, with its enhancement ("+1" for BONUS 1, "" none); empty when it lists none.
+std::pair<QString, QString> ArmaduraDaCriatura(qint64 criatura, const QStringList &armaduras);
 // The weapon slots a catalogue creature opens with: its first manufactured weapon in slot 1,
 // the next one of another name in slot 2, each with its attack row's number (the builder's
 // numbering) and its enhancement ("OP" for a masterwork row); natural attacks are skipped.
@@ -77,6 +89,11 @@ public:
     TCaixa CmbCria, CmbMod, CmbMod2, CmbDV, CmbTend1, CmbTend2, CmbTamanho, CmbCLA, CmbNV;
     // The feat slot the master is choosing for ("1" .. the creature's slots).
     TCaixa CmbNTal;
+    // The feat list ("Escolha", then the rules' feats) or, for a fixed feat, the free edit;
+    // the sub-option list a feat's benefits name or its free edit; the prompt of no slot.
+    TCaixa CmbTAL, CmbTalTp;
+    QString EdtTal, EdtTalTp, promptTal;
+    bool cmbTalVisivel = true, cmbTalTpVisivel = false;
     QString EdtNome;
     bool RbNmFem = false;
     bool ChkRegra = false, ChkPV = false;
@@ -88,6 +105,13 @@ public:
     // The weapon slots and their enhancement boxes; a slot's attack row (its Tag, -1 none).
     TCaixa CmbARM1, CmbARM1B, CmbARM2, CmbARM2B;
     int tagArm1 = -1, tagArm2 = -1;
+    // Armour and shield ("Nenhum" first) with their enhancement boxes.
+    TCaixa CmbARD, CmbARDB, CmbESC, CmbESCB;
+    // The skill being edited, its ranks as typed and its racial bonus ("Racial: +4", "" hidden).
+    TCaixa CmbPRC;
+    QString EdtGrd, LbPrcRac;
+    // Skills and feats can be edited (a mindless creature without class advancement cannot).
+    bool layPrc = true, layTal = true;
     // The skill table: row i is skill id i (id, name, kind, ranks, key ability, -, racial
     // bonus, -, untrained use, -).
     QVector<QStringList> pericias;
@@ -119,6 +143,16 @@ public:
     void CmbMod2Change();
     void CmbCLAChange();
     void CmbTamanhoExit();
+    // Feat slot chosen, feat picked from the list or typed, sub-option picked.
+    void CmbNTalChange();
+    void CmbTALChange();
+    void EdtTalChange();
+    void CmbTalTpChange();
+    // A skill chosen in CmbPRC: its ranks and racial bonus into EdtGrd and LbPrcRac. No build.
+    void CmbPRCChange();
+    // The ranks typed for the chosen skill; a value that is no whole number from 0 to 99 is
+    // refused with the reason and changes nothing.
+    void EdtGrdChange();
     // "Extrapolar Regras" changed: the hit-dice list and the class row follow it.
     void RegraMudou();
     void DefineModelos();
@@ -155,10 +189,11 @@ public:
     QString NomeDado() override { return EdtNome; }
     bool Feminino() override { return RbNmFem; }
     bool PvMaximo() override { return ChkPV; }
-    int EscudoIndice() override { return 0; }
-    QString Escudo() override { return {}; }
-    int EscudoBonusIndice() override { return -1; }
-    QString EscudoBonus() override { return {}; }
+    bool EscolheDefesas() override { return true; }
+    int EscudoIndice() override { return CmbESC.indice; }
+    QString Escudo() override { return CmbESC.Texto(); }
+    int EscudoBonusIndice() override { return CmbESCB.indice; }
+    QString EscudoBonus() override { return CmbESCB.Texto(); }
     void HabilitaTendencias(bool sim) override { tendencias = sim; }
     void PreencheVagasTalento(int vagas) override;
     void Alerta(const QString &texto) override
@@ -185,6 +220,8 @@ public:
 private:
     void Carrega();
     void Restaura();
+    // The feat of the chosen slot stored, the creature built, the sub-option controls set.
+    void EscolheTalento(const QString &nome, bool digitado);
     void Constroi();
 
     TFontesPainel m_fontes;

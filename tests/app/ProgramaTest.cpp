@@ -4,6 +4,8 @@
 // answering "não disponível" in the program.
 
 #include "Programa.h"
+#include "Tags.h"
+#include "CopiaBancoRegras.h"
 
 #include "AbreDano.h"
 #include "AberturaDescricao.h"
@@ -166,8 +168,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("Envio::VizinhosEnvio().pvForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("TFrmFichas::Ligacoes().transf.SetTAM"), QStringLiteral("the shapes form")},
         {QStringLiteral("BotoesVizinhos().mostraFormas"), QStringLiteral("the shapes form")},
-        {QStringLiteral("VizinhosCombate().FichaCriatura"), QStringLiteral("the creature row's sheet in the bestiary")},
-        {QStringLiteral("FontesElenco().Calculadora"), QStringLiteral("the organisation rows' creature calculator")},
         {QStringLiteral("ServicoAcoes().vizinhos.AbreFormas"), QStringLiteral("the shapes form")},
         {QStringLiteral("ServicoAcoes().vizinhos.RefazForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("ServicoAcoes().vizinhos.MontaAliado"), QStringLiteral("the allies form")},
@@ -1399,4 +1399,37 @@ TEST_F(ProgramaLigadoTest, AMastersTestFromTheTrackerClearsTheAnswersItAsksAgain
     f->hide();
 }
 
+}
+
+// The tracker's organisation builder computes members of another creature through the
+// bestiary's calculator the start-up sets: the ogre with four barbarian levels, then a
+// goblin, each with its own values.
+TEST_F(ProgramaLigadoTest, TheOrganisationBuildersCalculatorIsTheBestiarys)
+{
+    QTemporaryDir dir;
+    const QString copia = CopiaBancoRegras(dir);
+    ASSERT_FALSE(copia.isEmpty());
+    BancoMemoria banco(copia);
+    Uteis::LimpaCachesRegras();
+    ASSERT_TRUE(FontesElenco().Calculadora);
+    auto id = [&](const char *sql) {
+        Sql::Comando q = banco.Prepara(QString::fromUtf8(sql));
+        return q.step() ? q.texto(0).toLongLong() : 0;
+    };
+    const qint64 ogro = id("SELECT ID FROM monstro WHERE MONSTRO = 'Ogro' ORDER BY ID");
+    const qint64 goblin = id("SELECT ID FROM monstro WHERE MONSTRO = 'Goblin, Combatente de 1º Nível' ORDER BY ID");
+    const qint64 barbaro = id("SELECT ID FROM classe WHERE CLASSE = 'Bárbaro'");
+    std::unique_ptr<ICalculadoraCriatura> c = FontesElenco().Calculadora();
+    ASSERT_TRUE(c);
+    const TCriaturaCalculada a = c->Calcula({ogro, int(barbaro), 4, 0});
+    const TCriaturaCalculada g = c->Calcula({goblin, 0, 0, 0});
+    EXPECT_EQ(Uteis::GetTag(a.registro, QStringLiteral("CLA")), "Bárbaro");
+    EXPECT_EQ(Uteis::GetTag(a.registro, QStringLiteral("NV")), "4");
+    EXPECT_EQ(a.nd, "7");
+    EXPECT_EQ(Uteis::GetTag(a.resumo, QStringLiteral("BBA")), "7");
+    EXPECT_EQ(Uteis::GetTag(g.registro, QStringLiteral("ID")), QString::number(goblin));
+    EXPECT_EQ(g.nd, "1/3");
+    EXPECT_THROW(c->Calcula({0, 0, 0, 0}), std::exception);
+    ASSERT_TRUE(VizinhosCombate().FichaCriatura);
+    Uteis::LimpaCachesRegras();
 }

@@ -6,6 +6,7 @@
 #include "Dice.h"
 #include "PainelBestiario.h"
 #include "Sessao.h"
+#include "Tags.h"
 #include "TabelasRegras.h"
 
 #include <QFile>
@@ -71,6 +72,19 @@ insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TENDENCIA1, TENDENCIA2, DV
         EstadoBeneficios() = TEstadoBeneficios();
         EstadoCriatura() = TEstadoCriatura();
         Uteis::LimpaCachesRegras();
+    }
+    // An armour and a shield in the rules, the second ogre listing a ring, then hide armour +1;
+    // the boxes' lists are read again, as the pane reads them when it is made.
+    void armadurasEscudos()
+    {
+        banco.ExecDD(QStringLiteral(R"(
+insert into item (ID, ITEM, CLASSIFICACAO, BONUS, PENALIDADE, DESLOCA) values
+  (20, 'Gibão de Peles', 'Armadura Média', 3, -3, 'Reduz'), (21, 'Escudo Pesado de Aço', 'Escudo', 2, -2, ''),
+  (22, 'Anel de Proteção', 'Anel Mágico', 0, 0, '');
+insert into monstro_item (ID, ID_ITEM, QTD, ID_MON, BONUS) values (1, 22, 1, 2, 0), (2, 20, 1, 2, 1), (3, 21, 1, 2, 0);
+)"));
+        painel->CmbARD.itens = ArmadurasDoPainel();
+        painel->CmbESC.itens = EscudosDoPainel();
     }
     QStringList scores() const
     {
@@ -297,7 +311,12 @@ TEST_F(PainelBestiarioTest, AnErrorInAHandlerLeavesThePaneUsable)
 
 TEST_F(PainelBestiarioTest, ASavedCreatureReopensWithEveryBoxThePaneHas)
 {
+    armadurasEscudos();
     ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    painel->CmbARD.Seleciona("Gibão de Peles");
+    painel->CmbARDB.Seleciona("OP");
+    painel->CmbESC.Seleciona("Escudo Pesado de Aço");
+    painel->CmbESCB.Seleciona("+2");
     painel->CmbDV.Seleciona("8");
     painel->EdtNome = "Grum";
     painel->RbNmFem = true;
@@ -316,7 +335,7 @@ TEST_F(PainelBestiarioTest, ASavedCreatureReopensWithEveryBoxThePaneHas)
     EXPECT_EQ(antes.modelo, "Zumbi");
     EXPECT_EQ(antes.sx, "F");
     EXPECT_TRUE(antes.tit.contains("(Grande")) << antes.tit.toStdString();
-    EXPECT_EQ(antes.esc + antes.besc, "") << "no shield box: the empty pairs";
+    EXPECT_EQ(antes.ard + "|" + antes.bard + "|" + antes.esc + "|" + antes.besc, "Gibão de Peles|OP|Escudo Pesado de Aço|+2");
 
     ini["Criaturas/MON_7"] = EscreveMON(antes);
     ini["Criaturas/PRC_7"] = painel->TextoPRC();
@@ -333,6 +352,8 @@ TEST_F(PainelBestiarioTest, ASavedCreatureReopensWithEveryBoxThePaneHas)
     EXPECT_EQ(painel->CmbMod.Texto(), "Zumbi");
     EXPECT_EQ(painel->CmbTend1.Texto(), "Leal");
     EXPECT_EQ(painel->pericias[12].value(3), "5");
+    EXPECT_EQ(painel->CmbARD.Texto() + "|" + painel->CmbARDB.Texto(), "Gibão de Peles|OP");
+    EXPECT_EQ(painel->CmbESC.Texto() + "|" + painel->CmbESCB.Texto(), "Escudo Pesado de Aço|+2");
     EXPECT_EQ(EstadoCriatura().talentosEscolhidos[2].mid(0, 3), (QStringList{"30", "Foco em Arma", "Clava Grande"}));
     const TCriaturaPreparada depois = painel->Preparada();
     EXPECT_EQ(EscreveMON(depois), EscreveMON(antes));
@@ -380,6 +401,19 @@ insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BONUS, BASE, QTD_DA
     EXPECT_EQ(painel->CmbARM1.Texto(), "Nenhuma");
     EXPECT_EQ(painel->tagArm1, 2);
     EXPECT_FALSE(painel->Montador().Pagina().contains("Clava Grande"));
+
+    // Two greatclubs and a claw: one slot, the second stays empty.
+    banco.ExecDD(QStringLiteral(R"(
+insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BONUS, BASE, QTD_DADO, DADO, XFOR, MAGICO, USA_BBA) values
+  (4, 0, 2, 'Ataque:', 1, 10, '', '1', '2', 'd8', 1.5, '', '1'),
+  (5, 1, 2, 'ou', 1, 10, '', '1', '2', 'd8', 1.5, '', '1'),
+  (6, 2, 2, 'ou', 2, 12, '', '1', '1', 'd4', 1.0, '', '0');
+)"));
+    ASSERT_TRUE(painel->Abre("dados", 2, "", ""));
+    EXPECT_EQ(painel->CmbARM1.Texto(), "Clava Grande");
+    EXPECT_EQ(painel->tagArm1, 1);
+    EXPECT_EQ(painel->CmbARM2.indice, -1);
+    EXPECT_EQ(painel->tagArm2, -1);
 }
 
 TEST_F(PainelBestiarioTest, AGroupIsNamedAfterItsOrganisation)
@@ -430,4 +464,89 @@ TEST_F(PainelBestiarioTest, TheNamePanelOpensThenDraws)
     painel->BtnNmSortClick();
     EXPECT_EQ(painel->EdtNome, "Grum");
     Uteis::SetDiceSource({});
+}
+
+// Armour and shield boxes hold rows the builder finds; a creature opens with its first listed
+// armour and its enhancement, a chosen shield counts once even when the creature lists it,
+// and "Nenhum" builds without armour.
+TEST_F(PainelBestiarioTest, ArmourAndShieldBoxesOpenWithTheCreaturesArmourAndChangeTheArmourClass)
+{
+    armadurasEscudos();
+    EXPECT_EQ(painel->CmbARD.itens, (QStringList{"Nenhum", "Gibão de Peles"}));
+    EXPECT_EQ(painel->CmbESC.itens, (QStringList{"Nenhum", "Escudo Pesado de Aço"}));
+    ASSERT_TRUE(painel->Abre("dados", 2, "", ""));
+    EXPECT_EQ(painel->CmbARD.Texto(), "Gibão de Peles");
+    EXPECT_EQ(painel->CmbARDB.Texto(), "+1");
+    EXPECT_EQ(painel->CmbESC.Texto(), "Escudo Pesado de Aço");
+    EXPECT_EQ(painel->CmbESCB.indice, -1);
+    const auto ca = [&] { return Uteis::GetTag(EstadoCriatura().resumo, QStringLiteral("CA")).section(' ', 0, 0).toInt(); };
+    // Shield 2, armour 3+1, each once.
+    const int comArmadura = ca();
+    EXPECT_TRUE(painel->Montador().Pagina().contains("Gibão de Peles +1")) << painel->Montador().Pagina().toStdString();
+
+    painel->CmbESCB.Seleciona("+2");
+    painel->CmbDVChange();
+    EXPECT_EQ(ca(), comArmadura + 2) << "the shield with its +2, still once";
+
+    painel->CmbARD.Seleciona("Nenhum");
+    painel->CmbESC.Seleciona("Nenhum");
+    painel->CmbDVChange();
+    EXPECT_EQ(ca(), comArmadura + 2 - 4 - 4);
+    EXPECT_FALSE(painel->Montador().Pagina().contains("Gibão"));
+    EXPECT_FALSE(painel->Montador().Pagina().contains("Escudo Pesado"));
+
+    // A creature without listed armour opens with "Nenhum".
+    ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    EXPECT_EQ(painel->CmbARD.Texto(), "Nenhum");
+    EXPECT_EQ(painel->CmbARDB.indice, -1);
+}
+
+// The skill box shows a skill's ranks and racial bonus; new ranks rebuild, a bad value is
+// refused with the reason; a mindless creature without class advancement edits neither
+// skills nor feats.
+TEST_F(PainelBestiarioTest, SkillRanksAreEditedOneSkillAtATime)
+{
+    banco.ExecDD(QStringLiteral(R"(
+insert into pericias (ID, PERICIA, ATRIBUTO, SEM_GRAD) values (12, 'Ouvir', 'SABEDORIA', 'Sim'), (20, 'Escalar', 'FORCA', 'Sim');
+insert into monstro_prc (ID, ID_MON, ID_PRC, TIPO, BONUS, GRADUACAO, MODIFICADOR) values (1, 1, 12, 'C', 4, 2, '');
+)"));
+    painel->CmbPRC.itens = PericiasDoPainel();
+    EXPECT_EQ(painel->CmbPRC.itens, (QStringList{"Escalar", "Ouvir"}));
+    QStringList alertas;
+    painel->alerta = [&](const QString &t) { alertas << t; };
+    ASSERT_TRUE(painel->Abre("dados", 1, "", ""));
+    EXPECT_TRUE(painel->layPrc && painel->layTal);
+    painel->CmbPRC.Seleciona("Ouvir");
+    const int antes = pagina.cargas;
+    painel->CmbPRCChange();
+    EXPECT_EQ(painel->EdtGrd, "2");
+    EXPECT_EQ(painel->LbPrcRac, "Racial: 4");
+    EXPECT_EQ(pagina.cargas, antes) << "choosing a skill builds nothing";
+    painel->EdtGrd = "6";
+    painel->EdtGrdChange();
+    EXPECT_EQ(painel->pericias[12].value(3), "6");
+    EXPECT_EQ(pagina.cargas, antes + 1);
+    EXPECT_TRUE(painel->TextoPRC().contains("<PRC_12><GRAD>6</GRAD>")) << painel->TextoPRC().toStdString();
+    for (const char *ruim : {"x", "-1", "100"}) {
+        painel->EdtGrd = ruim;
+        painel->EdtGrdChange();
+        EXPECT_EQ(painel->pericias[12].value(3), "6") << ruim;
+        EXPECT_EQ(painel->EdtGrd, "6") << ruim;
+    }
+    EXPECT_EQ(alertas.size(), 3);
+    EXPECT_TRUE(alertas.value(0).contains("Ouvir"));
+    EXPECT_EQ(pagina.cargas, antes + 1);
+    painel->CmbPRC.Seleciona("Escalar");
+    painel->CmbPRCChange();
+    EXPECT_EQ(painel->EdtGrd, "");
+    EXPECT_EQ(painel->LbPrcRac, "");
+    EXPECT_FALSE(Sessao().vMontando);
+
+    // The slime: Intelligence "N" without class advancement.
+    ASSERT_TRUE(painel->Abre("dados", 4, "", ""));
+    EXPECT_FALSE(painel->layPrc);
+    EXPECT_FALSE(painel->layTal);
+    // The dwarf advances by class.
+    ASSERT_TRUE(painel->Abre("dados", 3, "", ""));
+    EXPECT_TRUE(painel->layPrc);
 }

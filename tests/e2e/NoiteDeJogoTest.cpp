@@ -407,6 +407,14 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"),
                          QStringLiteral("Clava Grande +1: +8 (Dano: 2d8+8 [20: 4d8+16])")))
         << m.Le(QStringLiteral("FrmMonstros/WBMonstro")).toStdString();
+    // His listed hide armour opens in the armour box; made +1, the armour class follows.
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/CmbARD"), QStringLiteral("Gibão de Peles")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"), QStringLiteral("CA: 16 (")))
+        << m.Le(QStringLiteral("FrmMonstros/WBMonstro")).toStdString();
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/CmbARDB"), QStringLiteral("+1")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"),
+                         QStringLiteral("CA: 17 (+5 Natural, -1 Tamanho, -1 Des, +4 Gibão de Peles +1), Toque 8, Surpresa 17")))
+        << m.Le(QStringLiteral("FrmMonstros/WBMonstro")).toStdString();
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtNome"), QStringLiteral("Grud")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvar")));
     ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura adicionada à Lista")));
@@ -415,6 +423,8 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     // Its attack entry as the tracker and the dice form will read it: the +1 in attack and damage.
     EXPECT_NE(guardado.find("<AR1>|85||BA|F|0|1|1.50||1|</AR1>|"), std::string::npos) << guardado;
     EXPECT_NE(guardado.find("BARM1"), std::string::npos) << guardado;
+    EXPECT_NE(guardado.find("<ARD>Gibão de Peles</ARD><BARD>+1</BARD>"), std::string::npos) << guardado;
+    EXPECT_NE(guardado.find("<CA>17 T:8 S:17</CA>"), std::string::npos) << guardado;
     // "Voltar" goes back to the list, then to the campaign's settings.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/Grid")));

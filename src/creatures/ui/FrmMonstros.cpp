@@ -1,7 +1,11 @@
 #include "FrmMonstros.h"
 
 #include "Aparencia.h"
+#include "CalculadoraBestiario.h"
 #include "Campanha.h"
+#include "Campos.h"
+#include "Elenco.h"
+#include "FerramentasMestre.h"
 #include "FrmInter.h"
 #include "Janelas.h"
 #include "ListaDescricoes.h"
@@ -504,9 +508,87 @@ void TFrmMonstros::CriaPainel()
     ra->addWidget(CmbARM2B);
     ra->addStretch();
     ra->addWidget(LbPrc);
+    // Armour and shield.
+    auto *rd = new QHBoxLayout;
+    LayARD = nomeado(new QWidget(LayCmbs), "LayARD");
+    auto *ardl = new QHBoxLayout(LayARD);
+    ardl->setContentsMargins(0, 0, 0, 0);
+    CmbARD = nomeado(new QComboBox(LayARD), "CmbARD");
+    CmbARDB = nomeado(new QComboBox(LayARD), "CmbARDB");
+    ardl->addWidget(new QLabel(QStringLiteral("Armadura"), LayARD));
+    ardl->addWidget(CmbARD);
+    ardl->addWidget(CmbARDB);
+    CmbESC = nomeado(new QComboBox(LayCmbs), "CmbESC");
+    CmbESCB = nomeado(new QComboBox(LayCmbs), "CmbESCB");
+    for (QComboBox *c : {CmbARD, CmbESC}) {
+        c->setMinimumContentsLength(14);
+        c->setMaxVisibleItems(20);
+    }
+    for (QComboBox *c : {CmbARDB, CmbESCB})
+        c->setPlaceholderText(QStringLiteral("Melhoria"));
+    rd->addWidget(LayARD);
+    rd->addWidget(new QLabel(QStringLiteral("Escudo"), LayCmbs));
+    rd->addWidget(CmbESC);
+    rd->addWidget(CmbESCB);
+    rd->addStretch();
+
+    // Skill ranks and feat slots.
+    auto *rt = new QHBoxLayout;
+    LayPRC = nomeado(new QWidget(LayCmbs), "LayPRC");
+    auto *pl = new QHBoxLayout(LayPRC);
+    pl->setContentsMargins(0, 0, 0, 0);
+    CmbPRC = nomeado(new QComboBox(LayPRC), "CmbPRC");
+    CmbPRC->setMinimumContentsLength(14);
+    CmbPRC->setMaxVisibleItems(20);
+    CmbPRC->setPlaceholderText(QStringLiteral("Perícia"));
+    EdtGrd = nomeado(new QLineEdit(LayPRC), "EdtGrd");
+    EdtGrd->setMaximumWidth(50);
+    EdtGrd->setAlignment(Qt::AlignCenter);
+    EdtGrd->setToolTip(QStringLiteral("Graduações da perícia escolhida"));
+    Campos::Numerico(EdtGrd, 0, 99);
+    LbPrcRac = nomeado(new QLabel(LayPRC), "LbPrcRac");
+    LbPrcRac->hide();
+    pl->addWidget(new QLabel(QStringLiteral("Perícia"), LayPRC));
+    pl->addWidget(CmbPRC);
+    pl->addWidget(EdtGrd);
+    pl->addWidget(LbPrcRac);
+    LayTAL = nomeado(new QWidget(LayCmbs), "LayTAL");
+    auto *fl = new QHBoxLayout(LayTAL);
+    fl->setContentsMargins(0, 0, 0, 0);
+    CmbNTal = nomeado(new QComboBox(LayTAL), "CmbNTal");
+    CmbNTal->setToolTip(QStringLiteral("Posição do talento"));
+    CmbTAL = nomeado(new QComboBox(LayTAL), "CmbTAL");
+    CmbTAL->setMinimumContentsLength(16);
+    CmbTAL->setMaxVisibleItems(20);
+    EdtTal = nomeado(new QLineEdit(LayTAL), "EdtTal");
+    EdtTal->hide();
+    LayTipo = nomeado(new QWidget(LayTAL), "LayTipo");
+    auto *tpl = new QHBoxLayout(LayTipo);
+    tpl->setContentsMargins(0, 0, 0, 0);
+    EdtTalTp = nomeado(new QLineEdit(LayTipo), "EdtTalTp");
+    EdtTalTp->setPlaceholderText(QStringLiteral("Tipo"));
+    CmbTalTp = nomeado(new QComboBox(LayTipo), "CmbTalTp");
+    CmbTalTp->setMinimumContentsLength(12);
+    CmbTalTp->setMaxVisibleItems(20);
+    CmbTalTp->hide();
+    EdtTalTp->installEventFilter(this);
+    CmbTalTp->installEventFilter(this);
+    tpl->addWidget(EdtTalTp);
+    tpl->addWidget(CmbTalTp);
+    fl->addWidget(new QLabel(QStringLiteral("Talento"), LayTAL));
+    fl->addWidget(CmbNTal);
+    fl->addWidget(CmbTAL);
+    fl->addWidget(EdtTal);
+    fl->addWidget(LayTipo);
+    rt->addWidget(LayPRC);
+    rt->addWidget(LayTAL);
+    rt->addStretch();
+
     auto *r4v = new QVBoxLayout;
     r4v->addLayout(r4);
     r4v->addLayout(ra);
+    r4v->addLayout(rd);
+    r4v->addLayout(rt);
     g->addLayout(r4v, 4, 0);
 
     // The picture and token row (the token picker), the save bar and the tools bar.
@@ -611,6 +693,43 @@ void TFrmMonstros::CriaPainel()
     caixa(CmbARM1B, &TPainelBestiario::CmbARM1B, &TPainelBestiario::CmbDVChange);
     caixa(CmbARM2, &TPainelBestiario::CmbARM2, &TPainelBestiario::CmbDVChange);
     caixa(CmbARM2B, &TPainelBestiario::CmbARM2B, &TPainelBestiario::CmbDVChange);
+    caixa(CmbARD, &TPainelBestiario::CmbARD, &TPainelBestiario::CmbDVChange);
+    caixa(CmbARDB, &TPainelBestiario::CmbARDB, &TPainelBestiario::CmbDVChange);
+    caixa(CmbESC, &TPainelBestiario::CmbESC, &TPainelBestiario::CmbDVChange);
+    caixa(CmbESCB, &TPainelBestiario::CmbESCB, &TPainelBestiario::CmbDVChange);
+    caixa(CmbPRC, &TPainelBestiario::CmbPRC, &TPainelBestiario::CmbPRCChange);
+    caixa(CmbNTal, &TPainelBestiario::CmbNTal, &TPainelBestiario::CmbNTalChange);
+    caixa(CmbTAL, &TPainelBestiario::CmbTAL, &TPainelBestiario::CmbTALChange);
+    caixa(CmbTalTp, &TPainelBestiario::CmbTalTp, &TPainelBestiario::CmbTalTpChange);
+    connect(EdtGrd, &QLineEdit::editingFinished, this, [this] {
+        qint64 v = 0;
+        // A refused value stays in the field with its reason beside it.
+        if (!m_painel || m_painel->EdtGrd == EdtGrd->text() || (!EdtGrd->text().trimmed().isEmpty() && !Campos::Numero(EdtGrd, &v)))
+            return;
+        Executa([&] {
+            m_painel->EdtGrd = EdtGrd->text();
+            m_painel->EdtGrdChange();
+        });
+    });
+    connect(EdtTal, &QLineEdit::editingFinished, this, [this] {
+        if (!m_painel || m_painel->EdtTal == EdtTal->text())
+            return;
+        Executa([&] {
+            m_painel->EdtTal = EdtTal->text();
+            m_painel->EdtTalChange();
+        });
+    });
+    connect(EdtTalTp, &QLineEdit::editingFinished, this, [this] {
+        if (!m_painel || m_painel->EdtTalTp == EdtTalTp->text())
+            return;
+        Executa([&] {
+            m_painel->EdtTalTp = EdtTalTp->text();
+            if (m_painel->cmbTalVisivel)
+                m_painel->CmbTALChange();
+            else
+                m_painel->EdtTalChange();
+        });
+    });
     connect(CmbTamanho, &QComboBox::activated, this, [this](int i) {
         if (!m_painel)
             return;
@@ -699,6 +818,10 @@ bool TFrmMonstros::eventFilter(QObject *obj, QEvent *ev)
         BtnInfExtDblClick();
         return true;
     }
+    if ((obj == EdtTalTp || obj == CmbTalTp) && tipo == QEvent::FocusIn)
+        EdtTalTpEnter();
+    if ((obj == EdtTalTp || obj == CmbTalTp) && tipo == QEvent::FocusOut)
+        EdtTalTpExit();
     return QWidget::eventFilter(obj, ev);
 }
 
@@ -736,6 +859,10 @@ TFontesPainel TFrmMonstros::FontesPainel()
     f.criaturaComum = [](qint64 id) { return CriaturaComum(id); };
     f.campanha = [] { return Uteis::IdValido(Sessao().vID_CMP).value_or(0); };
     f.imagem = [](const QString &tabela, const QString &condicao) { return ImagemServidor(tabela, condicao); };
+    f.magiasFicha = [](const QString &chave) {
+        return Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Magias"), chave);
+    };
+    f.fontesCampanha = [] { return Campanha().vFontes; };
     return f;
 }
 
@@ -1219,6 +1346,23 @@ void TFrmMonstros::GridClick()
     trace("GridClick_End");
 }
 
+void TFrmMonstros::EdtTalTpEnter()
+{
+    // The sub-option takes the feat field's room while it is being filled.
+    QWidget *talento = CmbTAL->isVisible() ? static_cast<QWidget *>(CmbTAL) : EdtTal;
+    LayTipo->setMinimumWidth(LayTipo->width() + talento->width());
+    talento->hide();
+}
+
+void TFrmMonstros::EdtTalTpExit()
+{
+    LayTipo->setMinimumWidth(0);
+    if (m_painel) {
+        CmbTAL->setVisible(m_painel->cmbTalVisivel);
+        EdtTal->setVisible(!m_painel->cmbTalVisivel);
+    }
+}
+
 void TFrmMonstros::BtnExpClick()
 {
     MostraEscolhas(!LayCmbs->isVisible());
@@ -1299,6 +1443,31 @@ void TFrmMonstros::Mostra()
     espelha(CmbARM1B, p.CmbARM1B);
     espelha(CmbARM2, p.CmbARM2);
     espelha(CmbARM2B, p.CmbARM2B);
+    espelha(CmbARD, p.CmbARD);
+    espelha(CmbARDB, p.CmbARDB);
+    espelha(CmbESC, p.CmbESC);
+    espelha(CmbESCB, p.CmbESCB);
+    espelha(CmbPRC, p.CmbPRC);
+    espelha(CmbNTal, p.CmbNTal);
+    espelha(CmbTAL, p.CmbTAL);
+    espelha(CmbTalTp, p.CmbTalTp);
+    LayARD->setVisible(p.layArd);
+    LayPRC->setEnabled(p.layPrc);
+    LayTAL->setEnabled(p.layTal);
+    if (!EdtGrd->hasFocus() || EdtGrd->text() != p.EdtGrd) {
+        EdtGrd->setText(p.EdtGrd);
+        Campos::Limpar(EdtGrd);
+    }
+    LbPrcRac->setText(p.LbPrcRac);
+    LbPrcRac->setVisible(!p.LbPrcRac.isEmpty());
+    CmbTAL->setVisible(p.cmbTalVisivel);
+    EdtTal->setVisible(!p.cmbTalVisivel);
+    EdtTal->setText(p.cmbTalVisivel ? QString() : p.EdtTal);
+    EdtTal->setPlaceholderText(p.promptTal);
+    CmbTalTp->setVisible(p.cmbTalTpVisivel);
+    EdtTalTp->setVisible(!p.cmbTalTpVisivel);
+    if (!EdtTalTp->hasFocus() || EdtTalTp->text() != p.EdtTalTp)
+        EdtTalTp->setText(p.EdtTalTp);
     LbPrc->setText(p.LbPrc.isEmpty() ? QString() : QStringLiteral("Pontos de Perícia: ") + p.LbPrc);
     {
         const QSignalBlocker b1(RbNmFem), b2(RbNmMas);
@@ -1340,6 +1509,16 @@ namespace {
 struct TAbridorDescricao : Descricoes::IAbridorBestiario {
     void Abrir(QObject *) override { MonstrosUi::Abrir(); }
 };
+
+// The organisation builder's creatures of another kind, computed as the pane would.
+class TCalculadoraMonstros : public ICalculadoraCriatura {
+public:
+    TCriaturaCalculada Calcula(const TPedidoCriatura &p) override
+    {
+        const Bestiario::TCalculoCriatura c = Bestiario::CalculaCriatura({p.criatura, p.classe, p.nivel, p.modelo});
+        return {c.registro, c.resumo, c.nd};
+    }
+};
 }
 
 void Abrir()
@@ -1351,10 +1530,34 @@ void Abrir()
     Shell::MostrarFormulario(FrmMonstros);
 }
 
+void AbrirPreparada(const QString &nome)
+{
+    Abrir();
+    if (!FrmMonstros || !FrmMonstros->Painel())
+        return;
+    FrmMonstros->BtnSalvosClick();
+    // Only prepared creatures answer to the name: characters and troops of the list do not.
+    QStringList nomes;
+    for (const Bestiario::TLinhaLista &l : FrmMonstros->Linhas())
+        nomes << (l.org == QLatin1String("Criatura") ? l.cria : QString());
+    const int linha = nome.trimmed().isEmpty() ? -1 : FerramentasMestre::PrimeiraCriatura(nomes, nome);
+    if (linha < 0) {
+        // The prepared creatures' list stays on show for the master to pick from.
+        FrmMonstros->TCFichas->setCurrentWidget(FrmMonstros->TabFicha);
+        if (Mensagem)
+            Mensagem->Alerta(QStringLiteral("Nenhuma criatura preparada desta campanha se chama \"%1\".").arg(nome));
+        return;
+    }
+    FrmMonstros->Grid->setCurrentCell(linha, 0);
+    FrmMonstros->GridClick();
+}
+
 void LigarAbridores()
 {
     VizinhosCampanha().Monstros = [] { Abrir(); };
     VizinhosCombate().Monstros = [] { Abrir(); };
+    VizinhosCombate().FichaCriatura = [](const QString &nome) { AbrirPreparada(nome); };
+    FontesElenco().Calculadora = [] { return std::unique_ptr<ICalculadoraCriatura>(std::make_unique<TCalculadoraMonstros>()); };
     static TAbridorDescricao descricao;
     Descricoes::DefinirAbridorBestiario(&descricao);
     LigarListasRastreador();

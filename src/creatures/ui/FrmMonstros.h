@@ -90,6 +90,9 @@ public:
     void GridCellClick(int coluna, int linha);
     void GridClick();
     void BtnExpClick();
+    // The sub-option field widened over the feat field while it has the focus, and back.
+    void EdtTalTpEnter();
+    void EdtTalTpExit();
     // The pane's choices shown or folded to their first row.
     void MostraEscolhas(bool abrir);
     void ChkRegraChange();
@@ -129,6 +132,13 @@ public:
     // The weapon slots with their enhancements, and the skill points spent and available.
     QComboBox *CmbARM1 = nullptr, *CmbARM1B = nullptr, *CmbARM2 = nullptr, *CmbARM2B = nullptr;
     QLabel *LbPrc = nullptr;
+    // Armour and shield with their enhancements; the skill ranks; the feat slots with their
+    // feat (list or free edit) and sub-option (list or free edit).
+    QWidget *LayARD = nullptr, *LayPRC = nullptr, *LayTAL = nullptr, *LayTipo = nullptr;
+    QComboBox *CmbARD = nullptr, *CmbARDB = nullptr, *CmbESC = nullptr, *CmbESCB = nullptr, *CmbPRC = nullptr,
+              *CmbNTal = nullptr, *CmbTAL = nullptr, *CmbTalTp = nullptr;
+    QLineEdit *EdtGrd = nullptr, *EdtTal = nullptr, *EdtTalTp = nullptr;
+    QLabel *LbPrcRac = nullptr;
     QPushButton *BtnSalvar = nullptr, *BtnAdds = nullptr, *BtnMonPer = nullptr, *BtnBusca = nullptr, *BtnDel = nullptr;
     // The campaign's picture and token of the creature.
     QLineEdit *EdtImg_Cmp = nullptr, *EdtToken = nullptr;
@@ -189,5 +199,7 @@ namespace MonstrosUi {
 void Abrir();
 // Points the tracker's, the campaign form's and the rules browser's bestiary buttons here.
 void LigarAbridores();
+// The bestiary on the campaign's first prepared creature of this name (the tracker's "Ficha").
+void AbrirPreparada(const QString &nome);
 void Destruir();
 }

@@ -22,6 +22,7 @@
 #include "PainelBestiario.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Campos.h"
 #include "Tags.h"
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
@@ -64,6 +65,10 @@ insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, ATRIBUTOS) values
   (7,'Guerreiro','d10',20,'12','0','0','213456'), (1,'Bárbaro','d12',20,'12','0','0','111111');
 insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TENDENCIA1, TENDENCIA2, DV) values
   (9,'Zumbi','% Zumbi',',1,2,3,','Neutro','Mau','d12'), (5,'Celestial','Celestial %',',2,','','Bom','');
+insert into item (ID, ITEM, CLASSIFICACAO, BONUS, PENALIDADE, DESLOCA) values
+  (20, 'Gibão de Peles', 'Armadura Média', 3, -3, 'Reduz'), (21, 'Escudo Pesado de Aço', 'Escudo', 2, -2, '');
+insert into pericias (ID, PERICIA, ATRIBUTO, SEM_GRAD) values (12, 'Ouvir', 'SABEDORIA', 'Sim');
+insert into talento (ID, TALENTO, BENEFICIOS) values (12, 'Vitalidade', '<PV>3|'), (11, 'Foco em Magia', '<BF>|<LST>ESCOLAS|');
 insert into nomes (ID, NOME, TP, RACIAL, NACIONALIDADE, SEXO, SIGNIFICADO) values
   (1, 'Hiro', 'N', 'Humano', 'Japonês', 'M', 'generoso'), (2, 'Tanaka', 'S', 'Humano', 'Japonês', 'F', 'arrozal do meio');
 )";
@@ -392,6 +397,137 @@ TEST_F(FrmMonstrosTest, ThePanesWidgetsDriveItsModel)
     EXPECT_LT(f.LayCustom->height(), 60);
 }
 
+// Armour, skill ranks and feats through their widgets: each choice rebuilds the page, a
+// refused rank says why beside its field and changes nothing.
+TEST_F(FrmMonstrosTest, ArmourSkillAndFeatWidgetsDriveTheModel)
+{
+    TFrmMonstros &f = AbreOgro();
+    if (!f.LayCmbs->isVisible())
+        f.BtnExpClick();
+    EXPECT_FALSE(f.LayARD->isHidden());
+    EXPECT_EQ(f.CmbARD->currentText(), "Nenhum");
+    auto escolhe = [](QComboBox *c, const QString &texto) {
+        const int i = c->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    // One build per change, none for the boxes the build itself writes.
+    int construcoes = 0;
+    f.Painel()->Montador().aposPasso = [&construcoes](int passo) {
+        if (passo == 2)
+            ++construcoes;
+    };
+    escolhe(f.CmbARD, "Gibão de Peles");
+    EXPECT_EQ(construcoes, 1);
+    // A failing build in a new handler is reported and leaves the pane usable.
+    f.Painel()->Montador().aposPasso = [](int passo) {
+        if (passo == 4)
+            throw std::runtime_error("quebrou a armadura");
+    };
+    escolhe(f.CmbARDB, "+2");
+    EXPECT_TRUE(alertas.join('\n').contains("quebrou a armadura"));
+    EXPECT_FALSE(Sessao().vMontando);
+    f.Painel()->Montador().aposPasso = nullptr;
+    escolhe(f.CmbARDB, "+1");
+    EXPECT_TRUE(f.WBMonstro->toPlainText().contains("Gibão de Peles +1")) << f.WBMonstro->toPlainText().left(400).toStdString();
+    escolhe(f.CmbESC, "Escudo Pesado de Aço");
+    EXPECT_TRUE(f.WBMonstro->toPlainText().contains("Escudo Pesado de Aço"));
+    EXPECT_EQ(f.Painel()->Preparada().ard, "Gibão de Peles");
+
+    escolhe(f.CmbPRC, "Ouvir");
+    EXPECT_EQ(f.EdtGrd->text(), "");
+    f.EdtGrd->setText("150");
+    emit f.EdtGrd->editingFinished();
+    EXPECT_FALSE(Campos::Motivo(f.EdtGrd).isEmpty());
+    EXPECT_TRUE(f.Painel()->pericias[12].value(3).isEmpty());
+    f.EdtGrd->setText("3");
+    emit f.EdtGrd->editingFinished();
+    EXPECT_EQ(f.Painel()->pericias[12].value(3), "3");
+    EXPECT_TRUE(Campos::Motivo(f.EdtGrd).isEmpty());
+
+    ASSERT_GE(f.CmbNTal->count(), 1);
+    escolhe(f.CmbNTal, "1");
+    EXPECT_EQ(f.CmbTAL->currentText(), "Escolha");
+    escolhe(f.CmbTAL, "Foco em Magia");
+    EXPECT_FALSE(f.CmbTalTp->isHidden());
+    EXPECT_TRUE(f.EdtTalTp->isHidden());
+    escolhe(f.CmbTalTp, "Evocação");
+    EXPECT_EQ(EstadoCriatura().talentosEscolhidos[0].mid(0, 3), (QStringList{"11", "Foco em Magia", "Evocação"}));
+    // While the sub-option is being chosen it covers the feat field.
+    f.EdtTalTpEnter();
+    EXPECT_TRUE(f.CmbTAL->isHidden());
+    f.EdtTalTpExit();
+    EXPECT_FALSE(f.CmbTAL->isHidden());
+    escolhe(f.CmbTAL, "Vitalidade");
+    EXPECT_TRUE(f.CmbTalTp->isHidden());
+    EXPECT_TRUE(f.WBMonstro->toPlainText().contains("Vitalidade")) << f.WBMonstro->toPlainText().toStdString();
+    EXPECT_FALSE(Sessao().vMontando);
+}
+
+// The tracker's "Ficha" on a creature row, through the bestiary's own wiring: the first
+// prepared creature of that name opens in the pane; a name without one says so.
+TEST_F(FrmMonstrosTest, TheTrackersSheetOpensThePreparedCreature)
+{
+    TFrmMonstros &f = AbreOgro();
+    f.EdtNome->setText("Grum");
+    emit f.EdtNome->editingFinished();
+    f.BtnSalvarClick();
+    EXPECT_EQ(Ditos(), QStringList{"Criatura adicionada à Lista"});
+    MonstrosUi::Destruir();
+    const TVizinhosCombate antes = VizinhosCombate();
+    MonstrosUi::LigarAbridores();
+    ASSERT_TRUE(VizinhosCombate().FichaCriatura);
+    VizinhosCombate().FichaCriatura("Ogro");
+    ASSERT_TRUE(FrmMonstros);
+    EXPECT_EQ(FrmMonstros->TCFichas->currentWidget(), FrmMonstros->TabMonstro);
+    EXPECT_EQ(FrmMonstros->Painel()->numeroPreparada, "1");
+    EXPECT_EQ(FrmMonstros->EdtNome->text(), "Grum");
+    VizinhosCombate().FichaCriatura("Dragão");
+    EXPECT_EQ(Ditos(), QStringList{"Nenhuma criatura preparada desta campanha se chama \"Dragão\"."});
+    EXPECT_EQ(FrmMonstros->TCFichas->currentWidget(), FrmMonstros->TabFicha);
+    VizinhosCombate() = antes;
+}
+
+// An organisation whose leader is another creature: the tracker computes that creature
+// with the calculator the bestiary's wiring sets, and lists it beside the prepared group.
+TEST_F(FrmMonstrosTest, AnOrganisationListsItsLeaderOfAnotherCreature)
+{
+    Sql::Comando org = Regras::Banco().Prepara(QStringLiteral("UPDATE monstro SET ORG = ? WHERE ID = 1"));
+    org.bind(1, QStringLiteral("Bando (2), (1)<2> Chefe"));
+    org.run();
+    TFrmMonstros &f = AbreOgro();
+    ASSERT_TRUE(f.Painel()->CmbOrg.Seleciona("Bando"));
+    f.BtnSalvarClick();
+    EXPECT_EQ(Ditos(), QStringList{"Criatura adicionada à Lista"});
+
+    const TFontesElenco fontesAntes = FontesElenco();
+    const TVizinhosCombate vizinhosAntes = VizinhosCombate();
+    const TServicosCombate antes = ServicosCombate();
+    MonstrosUi::LigarAbridores();
+    ASSERT_TRUE(FontesElenco().Calculadora);
+    ServicosCombate().ListaAlvos = [](bool) {};
+    TGradeIniciativa grade;
+    TElenco elenco(grade, nullptr, [] { return false; });
+    elenco.SetDado([](int) { return 1; });
+    const QString erro = elenco.AddCria({"1", "Ogro", "1", "Ogro (Grande)", "Criatura"}, false, QString()).aviso;
+    ServicosCombate() = antes;
+    FontesElenco() = fontesAntes;
+    VizinhosCombate() = vizinhosAntes;
+    EXPECT_FALSE(erro.contains("ainda não está disponível")) << erro.toStdString();
+    namespace C = ColunaGrade;
+    QStringList nomes, ids;
+    for (int l = 1; l <= grade.Combatentes(); ++l) {
+        nomes << grade.Cell(C::Nome, l);
+        ids << grade.Cell(C::IdMon, l);
+    }
+    EXPECT_EQ(ids.count("2"), 1) << nomes.join(", ").toStdString();
+    EXPECT_GE(ids.count("1"), 1) << nomes.join(", ").toStdString();
+    EXPECT_TRUE(nomes.join(",").contains("Chefe")) << nomes.join(", ").toStdString();
+    // The bestiary still shows the prepared ogre it had open.
+    EXPECT_EQ(EstadoCriatura().id, "1");
+}
+
 TEST_F(FrmMonstrosTest, UnavailableFormsSaySo)
 {
     TFrmMonstros &f = Abre();
@@ -438,6 +574,22 @@ TEST_F(FrmMonstrosTest, DISABLED_Captura)
         f.BtnExpClick();
         QApplication::processEvents();
         EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-painel-tema%2.png").arg(saida).arg(tema)));
+        // The feat panel: the first slot with a feat that offers a list of sub-options.
+        if (f.CmbNTal->count() > 0) {
+            f.CmbNTal->setCurrentIndex(0);
+            emit f.CmbNTal->activated(0);
+            const int foco = f.CmbTAL->findText(QStringLiteral("Foco em Arma"));
+            if (foco >= 0) {
+                f.CmbTAL->setCurrentIndex(foco);
+                emit f.CmbTAL->activated(foco);
+            }
+            QApplication::processEvents();
+            EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-talentos-tema%2.png").arg(saida).arg(tema)));
+            f.EdtTalTpEnter();
+            QApplication::processEvents();
+            EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-talentos-aberto-tema%2.png").arg(saida).arg(tema)));
+            f.EdtTalTpExit();
+        }
         // The whole stat block: the choices folded, the page from its top and further down.
         f.BtnExpClick();
         QApplication::processEvents();
