@@ -310,8 +310,8 @@ void TEditor::ListasFixas()
          "1,5");
     fixa("CmbALCANCE", fixaEditor({"0", "0,5", "0,75", "1,5", "3", "4,5", "6", "7,5", "9"}), "1,5");
     fixa("CmbRACIAL", {QString()});
-    // The advancement ends follow the hit dice once those handlers land; until then they
-    // offer enough numbers for every catalogue creature.
+    // Until hit dice are given (DerivadosCriatura), the ends offer enough numbers for every
+    // catalogue creature.
     fixa("CmbPROG1_A", numerosEditor(1, 150));
     fixa("CmbPROG2_A", numerosEditor(1, 150));
     for (const char *s : {"CmbFORTITUDE", "CmbREFLEXOS", "CmbVONTADE"})

@@ -134,6 +134,9 @@ public:
     QString idAtaqueSelecionado = QStringLiteral("0");
     QString tipoEspecial;
     TCriaturaLida lida;
+    // The dados.tipo row of the chosen type and the dados.modelo row of the chosen template,
+    // as the derived fields read them: the editor's own, never the bestiary pane's.
+    TRegistroCriatura registroTipo, registroModelo;
 
     TEscolhaCampo CmbBasear, CmbReabrir;
     QList<TEscolhaCriatura> basear, reabrir;
@@ -179,6 +182,8 @@ public:
     void BtnAddPerClick();
     void GridPRCCellClick(int linha);
     static void RemoveSelectedRow(TGradeEditor &grade);
+
+    const TLeituraEditor &Leitura() const { return m_leitura; }
 
     // The loaded creature's whole rows, read by the id in one go; throws on a failed read.
     TCriaturaLida Le(const QString &banco, qint64 id) const;

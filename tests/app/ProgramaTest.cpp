@@ -135,7 +135,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("TFrmFichas::Ligacoes().transf.EnviaQuadro"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmFichas::Ligacoes().TokenPV"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmFichas::Ligacoes().turno.Movimento"), QStringLiteral("the tabletop")},
-        {QStringLiteral("EditorCriatura::VizinhosEditorCriatura().Derivados"), QStringLiteral("the creature editor's fields that follow from others")},
         {QStringLiteral("EditorCriatura::VizinhosEditorCriatura().Salvar"), QStringLiteral("the creature editor's save")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosBestiario().Tropa"), QStringLiteral("the non-player character and troop tools")},
