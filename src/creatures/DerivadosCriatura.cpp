@@ -90,14 +90,18 @@ void Derivados(TEditor &editor, const QString &controle) { TDerivados(editor).Mu
 
 void TDerivados::Mudou(const QString &c)
 {
-    static const QSet<QString> tipo = {QStringLiteral("CmbTIPO"),  QStringLiteral("CmbTIPO_FAMILIAR"),
+    static const QSet<QString> tipo = {QStringLiteral("CmbTIPO_FAMILIAR"),
                                        QStringLiteral("CmbTIPO_MONT"), QStringLiteral("CmbPES"),
                                        QStringLiteral("CmbRaça"),  QStringLiteral("CmbClasse"),
                                        QStringLiteral("CmbIdioma")};
     static const QSet<QString> defesas = {QStringLiteral("EdtRD"), QStringLiteral("EdtRD_TIPO"), QStringLiteral("EdtRM")};
-    if (tipo.contains(c))
+    if (c == QLatin1String("CmbTIPO"))
         CmbTIPOChange();
-    else if (c == QLatin1String("EdQTD_DV"))
+    else if (tipo.contains(c)) {
+        // A loaded creature's own hit die and saves, put in before these lists, stay.
+        if (!m_e.Carregando())
+            CmbTIPOChange();
+    } else if (c == QLatin1String("EdQTD_DV"))
         EdQTD_DVChange();
     else if (c == QLatin1String("CmbTAMANHO"))
         CmbTAMANHOChange();

@@ -588,6 +588,11 @@ QString TEditor::IdRegra(const QString &tabela, const QString &coluna, const QSt
 
 void TEditor::Reabrir()
 {
+    struct Carga {
+        bool &f;
+        explicit Carga(bool &flag) : f(flag) { f = true; }
+        ~Carga() { f = false; }
+    } carga(m_carregando);
     const TRegistroCriatura &m = lida.monstro;
     auto v = [&](const char *c) { return m.value(QString::fromLatin1(c)); };
     auto def = [&](const char *controle, const QString &texto) { Define(QString::fromUtf8(controle), texto); };

@@ -163,6 +163,8 @@ public:
     TCarga CmbReabrirChange(int indice);
     // Puts the loaded rows into the fields and lists.
     void Reabrir();
+    // Whether Reabrir is putting a creature into the fields.
+    bool Carregando() const { return m_carregando; }
     void BtnStAddClick();
     void BtnStClearClick();
     void EdtIMAGEMChange();
@@ -202,6 +204,7 @@ private:
     TLeituraEditor m_leitura;
     int m_mudando = 0;
     int m_linhaAtaque = -1;  // the attack row clicked last
+    bool m_carregando = false;
 };
 
 // A whole number above 0 from a text; nothing for anything else.

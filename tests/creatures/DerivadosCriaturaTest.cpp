@@ -36,7 +36,9 @@ insert into modelo (ID, MODELO, TIPO, SUBTIPO, TAMANHO, QTD_DV, DV, DESL_TERRA, 
 insert into monstro (ID, MONSTRO, TIPO, SUBTIPO, TAMANHO, DV, QTD_DV, BIPEDE, FORCA, DESTREZA, CONSTITUICAO,
                      INTELIGENCIA, SABEDORIA, CARISMA, ESPACO, ALCANCE, DESL_TERRA, FORTITUDE, REFLEXOS, VONTADE, ND,
                      PROG1_DE, PROG1_A, PROG2_DE, PROG2_A)
-  values (1,'Ogro','Gigante','Frio','Grande','d8',4,'B',21,8,15,6,10,7,3,3,'9',12,0,4,3,5,12,13,20);
+  values (1,'Ogro','Gigante','Frio','Grande','d8',4,'B',21,8,15,6,10,7,3,3,'9',12,0,4,3,5,12,13,20),
+         (2,'Meio-Gigante','Gigante',NULL,'Médio','d10',1,'B',14,10,13,10,10,8,1.5,1.5,'9',6,12,6,1,NULL,NULL,NULL,NULL);
+insert into raca (ID, RACA, ID_MON) values (30, 'Meio-Gigante', 2);
 insert into especiais (ID, ID_MON, AQ, NOME, COMPLEMENTO) values (90, 1, 'Q', 'Visão no Escuro', '18 m');
 )";
 
@@ -332,6 +334,21 @@ TEST_F(DerivadosCriaturaTest, TypedScoresCountAtTheNextRecomputationAndALoadKeep
     EXPECT_EQ(Tx(*e, "EdtND"), "2");
     Def(*e, "EdtRM", "10");
     EXPECT_EQ(Tx(*e, "EdtND"), "3");
+}
+
+TEST_F(DerivadosCriaturaTest, ALoadedCreatureKeepsItsOwnHitDieAndSavesTheUsersListChangesReapplyTheType)
+{
+    auto e = Novo();
+    e->TShowTimer(0);
+    ASSERT_TRUE(e->CmbBasearChange(e->IndiceBasear(QStringLiteral("Meio-Gigante"))).ok);
+    EXPECT_EQ(Tx(*e, "CmbRaça"), "Sim");
+    EXPECT_EQ(Tx(*e, "CmbDV"), "d10");
+    EXPECT_EQ(QStringList({Tx(*e, "CmbFORTITUDE"), Tx(*e, "CmbREFLEXOS"), Tx(*e, "CmbVONTADE")}),
+              QStringList({"Ruim", "Bom", "Ruim"}));
+    Def(*e, "CmbRaça", "Não");
+    EXPECT_EQ(Tx(*e, "CmbDV"), "d8");
+    EXPECT_EQ(QStringList({Tx(*e, "CmbFORTITUDE"), Tx(*e, "CmbREFLEXOS"), Tx(*e, "CmbVONTADE")}),
+              QStringList({"Bom", "Ruim", "Ruim"}));
 }
 
 TEST_F(DerivadosCriaturaTest, TheEditorsTypeAndTemplateRecordsAreItsOwn)
