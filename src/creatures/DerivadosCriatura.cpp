@@ -40,21 +40,17 @@ double decimalDerivado(const QString &texto)
     return ok && std::isfinite(d) ? d : 0;
 }
 
-const QStringList &tamanhosDerivado()
+// A range's start after `ate` (a whole number up to 100000, else 0) and its 101 ends
+// from `primeiro` after it, none chosen.
+void abreFaixaDerivado(TEditor &e, const char *inicio, const char *lista, const QString &ate, int primeiro)
 {
-    static const QStringList t = {QStringLiteral("Minúsculo"), QStringLiteral("Diminuto"), QStringLiteral("Miúdo"),
-                                  QStringLiteral("Pequeno"),   QStringLiteral("Médio"),    QStringLiteral("Grande"),
-                                  QStringLiteral("Enorme"),    QStringLiteral("Imenso"),   QStringLiteral("Colossal"),
-                                  QStringLiteral("Colossal+")};
-    return t;
-}
-
-QStringList faixaDerivado(qint64 de, qint64 ate)
-{
-    QStringList l;
-    for (qint64 i = de; i <= ate; ++i)
-        l << QString::number(i);
-    return l;
+    qint64 n = inteiroDerivado(ate);
+    if (n < 0 || n > 100000)
+        n = 0;
+    e.Define(nomeDerivado(inicio), QString::number(n + 1));
+    TEscolhaCampo &fim = e.listas[nomeDerivado(lista)];
+    fim.itens = Numeros(n + primeiro, n + primeiro + 100);
+    fim.indice = -1;
 }
 
 }
@@ -68,10 +64,10 @@ QString MetrosLista(double v)
 
 QString TamanhoSeguinte(const QString &tamanho)
 {
-    const qsizetype i = tamanhosDerivado().indexOf(tamanho);
+    const qsizetype i = Tamanhos().indexOf(tamanho);
     if (i < 0)
         return QString();
-    return tamanhosDerivado().at(std::min<qsizetype>(i + 1, tamanhosDerivado().size() - 1));
+    return Tamanhos().at(std::min<qsizetype>(i + 1, Tamanhos().size() - 1));
 }
 
 QPair<QString, QString> EspacoAlcance(const QString &tamanho)
@@ -80,7 +76,7 @@ QPair<QString, QString> EspacoAlcance(const QString &tamanho)
     static const char *const tabela[10][2] = {{"0,1", "0"}, {"0,3", "0"}, {"0,75", "0"}, {"1,5", "1,5"},
                                               {"1,5", "1,5"}, {"3", "3"},   {"4,5", "4,5"},  {"6", "6"},
                                               {"9", "9"},     {"12", "9"}};
-    const qsizetype i = tamanhosDerivado().indexOf(tamanho);
+    const qsizetype i = Tamanhos().indexOf(tamanho);
     if (i < 0)
         return {};
     return {QString::fromLatin1(tabela[i][0]), QString::fromLatin1(tabela[i][1])};
@@ -142,14 +138,7 @@ void TDerivados::EdQTD_DVChange()
     const QString dv = m_e.Texto(nomeDerivado("EdQTD_DV"));
     if (!temDigitoDerivado(dv))
         return;
-    // A count too large for the lists is no count.
-    qint64 n = inteiroDerivado(dv);
-    if (n < 0 || n > 100000)
-        n = 0;
-    m_e.Define(nomeDerivado("EdtPROG1_DE"), QString::number(n + 1));
-    TEscolhaCampo &fim = m_e.listas[nomeDerivado("CmbPROG1_A")];
-    fim.itens = faixaDerivado(n + 1, n + 101);
-    fim.indice = -1;
+    abreFaixaDerivado(m_e, "EdtPROG1_DE", "CmbPROG1_A", dv, 1);
     const QString tamanho = m_e.Texto(nomeDerivado("CmbTAMANHO"));
     if (!tamanho.isEmpty()) {
         m_e.textos.insert(nomeDerivado("LbProg1"), tamanho);
@@ -174,13 +163,7 @@ void TDerivados::CmbTAMANHOChange()
 
 void TDerivados::CmbPROG1_AChange()
 {
-    qint64 m = inteiroDerivado(m_e.Texto(nomeDerivado("CmbPROG1_A")));
-    if (m < 0 || m > 100000)
-        m = 0;
-    m_e.Define(nomeDerivado("EdtPROG2_DE"), QString::number(m + 1));
-    TEscolhaCampo &fim = m_e.listas[nomeDerivado("CmbPROG2_A")];
-    fim.itens = faixaDerivado(m + 2, m + 102);
-    fim.indice = -1;
+    abreFaixaDerivado(m_e, "EdtPROG2_DE", "CmbPROG2_A", m_e.Texto(nomeDerivado("CmbPROG1_A")), 2);
 }
 
 void TDerivados::CmbMODELOChange()

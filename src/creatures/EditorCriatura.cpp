@@ -22,14 +22,6 @@ QStringList fixaEditor(std::initializer_list<const char *> itens)
     return l;
 }
 
-QStringList numerosEditor(int de, int ate)
-{
-    QStringList l;
-    for (int i = de; i <= ate; ++i)
-        l << QString::number(i);
-    return l;
-}
-
 const char *const kColunasMonstroEditor =
     "TIPO,SUBTIPO,QTD_DV,DV,TAMANHO,PROG_CLAS,ID_CLA,NIV_CLA,PROG1_DE,PROG1_A,PROG2_DE,PROG2_A,ESPACO,ALCANCE,RACIAL,"
     "DESL_TERRA,DESL_NADO,DESL_ESCALA,DESL_ESCAVA,DESL_VOO,TIPO_VOO,BIPEDE,FORTITUDE,REFLEXOS,VONTADE,FOR_MOD,FORCA,"
@@ -118,6 +110,21 @@ void TGradeEditor::DefineLinhas(int n)
     linhas.resize(n);
     if (selecionada >= n)
         selecionada = -1;
+}
+
+const QStringList &Tamanhos()
+{
+    static const QStringList t = fixaEditor({"Minúsculo", "Diminuto", "Miúdo", "Pequeno", "Médio", "Grande", "Enorme",
+                                             "Imenso", "Colossal", "Colossal+"});
+    return t;
+}
+
+QStringList Numeros(qint64 de, qint64 ate)
+{
+    QStringList l;
+    for (qint64 i = de; i <= ate; ++i)
+        l << QString::number(i);
+    return l;
 }
 
 std::optional<qint64> IdInteiro(const QString &texto)
@@ -292,9 +299,7 @@ void TEditor::ListasFixas()
                      "Medonho",  "Metamorfo",  "Naga de Shinomen", "Nat.", "Nativo",   "Oni",       "Paraelementais",
                      "Planar",   "Réptil",     "Tanar’ri", "Terra",       "Tocado Pelos Planos", "Yugolote"}));
     fixa("CmbDV", fixaEditor({"d4", "d6", "d8", "d10", "d12"}), "d8");
-    fixa("CmbTAMANHO", fixaEditor({"Minúsculo", "Diminuto", "Miúdo", "Pequeno", "Médio", "Grande", "Enorme", "Imenso",
-                                   "Colossal", "Colossal+"}),
-         "Médio");
+    fixa("CmbTAMANHO", Tamanhos(), "Médio");
     fixa("CmbDESL_TERRA", fixaEditor({"0", "1,5", "3", "4,5", "6", "7,5", "9", "10,5", "12", "15", "18", "21", "24",
                                       "27", "30", "33", "36", "39", "42", "45"}));
     fixa("CmbDESL_NADO", fixaEditor({"3", "4,5", "6", "7,5", "9", "10,5", "12", "15", "18", "21", "24", "27", "30", "33",
@@ -312,8 +317,8 @@ void TEditor::ListasFixas()
     fixa("CmbRACIAL", {QString()});
     // Until hit dice are given (DerivadosCriatura), the ends offer enough numbers for every
     // catalogue creature.
-    fixa("CmbPROG1_A", numerosEditor(1, 150));
-    fixa("CmbPROG2_A", numerosEditor(1, 150));
+    fixa("CmbPROG1_A", Numeros(1, 150));
+    fixa("CmbPROG2_A", Numeros(1, 150));
     for (const char *s : {"CmbFORTITUDE", "CmbREFLEXOS", "CmbVONTADE"})
         fixa(s, fixaEditor({"Bom", "Ruim"}));
     fixa("CmbItem", {});
@@ -364,7 +369,7 @@ void TEditor::ListasFixas()
                                   "Monge", "Paladino", "Ranger", "Sábio da Espada", "Shugenja", "Wu Jen", "Xamã"}));
     fixa("CmbIdioma", fixaEditor({"Comum"}), "Comum");
     fixa("CmbCla", {QString()});
-    fixa("CmbNiv", numerosEditor(1, 20));
+    fixa("CmbNiv", Numeros(1, 20));
     textos.insert(QStringLiteral("LbProg1"), QStringLiteral("Médio"));
     textos.insert(QStringLiteral("LbProg2"), QStringLiteral("Grande"));
 }

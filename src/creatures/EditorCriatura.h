@@ -207,6 +207,11 @@ private:
     bool m_carregando = false;
 };
 
+// The size list, smallest first ("Minúsculo" to "Colossal+").
+const QStringList &Tamanhos();
+// The whole numbers de to ate as list entries.
+QStringList Numeros(qint64 de, qint64 ate);
+
 // A whole number above 0 from a text; nothing for anything else.
 std::optional<qint64> IdInteiro(const QString &texto);
 // The picture link as a web address the preview may show: http or https with a host.
