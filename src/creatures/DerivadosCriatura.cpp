@@ -242,20 +242,14 @@ void TDerivados::CmbMODELOChange()
             m_e.Define(nomeDerivado(lista), v(coluna));
 
     // 14: "S" adds the template's score, "N" makes the ability null.
-    static const char *const atributos[6][3] = {{"FOR_MOD", "FORCA", "EdtFORCA"},
-                                                 {"DES_MOD", "DESTREZA", "EdtDESTREZA"},
-                                                 {"CON_MOD", "CONSTITUICAO", "EdtCONSTITUICAO"},
-                                                 {"INT_MOD", "INTELIGENCIA", "EdtINTELIGENCIA"},
-                                                 {"SAB_MOD", "SABEDORIA", "EdtSABEDORIA"},
-                                                 {"CAR_MOD", "CARISMA", "EdtCARISMA"}};
-    for (const auto &a : atributos) {
-        if (v(a[1]).isEmpty())
+    for (const TAtributoEditor &a : kAtributosEditor) {
+        if (v(a.coluna).isEmpty())
             continue;
-        const QString modo = v(a[0]);
+        const QString campo = nomeDerivado(a.campo), modo = v(a.modo);
         if (modo == QLatin1String("S"))
-            m_e.Define(nomeDerivado(a[2]), QString::number(inteiroDerivado(m_e.Texto(nomeDerivado(a[2]))) + inteiroDerivado(v(a[1]))));
+            m_e.Define(campo, QString::number(inteiroDerivado(m_e.Texto(campo)) + inteiroDerivado(v(a.coluna))));
         else if (modo == QLatin1String("N"))
-            m_e.Define(nomeDerivado(a[2]), QStringLiteral("Nula"));
+            m_e.Define(campo, QStringLiteral("Nula"));
     }
     for (const char *t : {"TENDENCIAF", "TENDENCIA1", "TENDENCIA2"})
         if (!v(t).isEmpty())
@@ -284,8 +278,8 @@ std::optional<int> TDerivados::ND() const
         nd += tamanho - 5;
     // The scores the user sees in the editor: a null or empty one counts 10.
     qint64 soma = 0;
-    for (const char *c : {"EdtFORCA", "EdtDESTREZA", "EdtCONSTITUICAO", "EdtINTELIGENCIA", "EdtSABEDORIA", "EdtCARISMA"}) {
-        const QString t = m_e.Texto(nomeDerivado(c)).trimmed();
+    for (const TAtributoEditor &a : kAtributosEditor) {
+        const QString t = m_e.Texto(nomeDerivado(a.campo)).trimmed();
         bool ok = false;
         const qint64 n = t.toLongLong(&ok);
         soma += ok ? n : 10;

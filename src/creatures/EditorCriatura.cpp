@@ -112,6 +112,13 @@ void TGradeEditor::DefineLinhas(int n)
         selecionada = -1;
 }
 
+const TAtributoEditor kAtributosEditor[6] = {{"FOR_MOD", "FORCA", "EdtFORCA"},
+                                             {"DES_MOD", "DESTREZA", "EdtDESTREZA"},
+                                             {"CON_MOD", "CONSTITUICAO", "EdtCONSTITUICAO"},
+                                             {"INT_MOD", "INTELIGENCIA", "EdtINTELIGENCIA"},
+                                             {"SAB_MOD", "SABEDORIA", "EdtSABEDORIA"},
+                                             {"CAR_MOD", "CARISMA", "EdtCARISMA"}};
+
 const QStringList &Tamanhos()
 {
     static const QStringList t = fixaEditor({"Minúsculo", "Diminuto", "Miúdo", "Pequeno", "Médio", "Grande", "Enorme",
@@ -639,14 +646,8 @@ void TEditor::Reabrir()
         Define(QStringLiteral("Cmb") + QLatin1String(s),
                inteiroEditor(v(s)) == QLatin1String("12") ? QStringLiteral("Bom") : QStringLiteral("Ruim"));
     // 7
-    static const char *const atributos[6][3] = {{"FOR_MOD", "FORCA", "EdtFORCA"},
-                                                 {"DES_MOD", "DESTREZA", "EdtDESTREZA"},
-                                                 {"CON_MOD", "CONSTITUICAO", "EdtCONSTITUICAO"},
-                                                 {"INT_MOD", "INTELIGENCIA", "EdtINTELIGENCIA"},
-                                                 {"SAB_MOD", "SABEDORIA", "EdtSABEDORIA"},
-                                                 {"CAR_MOD", "CARISMA", "EdtCARISMA"}};
-    for (const auto &a : atributos)
-        def(a[2], v(a[0]).trimmed() == QLatin1String("N") ? QStringLiteral("Nula") : inteiroEditor(v(a[1])));
+    for (const TAtributoEditor &a : kAtributosEditor)
+        def(a.campo, v(a.modo).trimmed() == QLatin1String("N") ? QStringLiteral("Nula") : inteiroEditor(v(a.coluna)));
     // 8
     def("EdtCA_MATURAL", inteiroEditor(v("CA_MATURAL")));
     def("EdtCA_OUT", inteiroEditor(v("CA_OUT")));

@@ -207,6 +207,12 @@ private:
     bool m_carregando = false;
 };
 
+// The six abilities in order, Força to Carisma: mode column, score column, field.
+struct TAtributoEditor {
+    const char *modo, *coluna, *campo;
+};
+extern const TAtributoEditor kAtributosEditor[6];
+
 // The size list, smallest first ("Minúsculo" to "Colossal+").
 const QStringList &Tamanhos();
 // The whole numbers de to ate as list entries.
