@@ -86,10 +86,9 @@ void Derivados(TEditor &editor, const QString &controle) { TDerivados(editor).Mu
 
 void TDerivados::Mudou(const QString &c)
 {
-    static const QSet<QString> tipo = {QStringLiteral("CmbTIPO_FAMILIAR"),
-                                       QStringLiteral("CmbTIPO_MONT"), QStringLiteral("CmbPES"),
-                                       QStringLiteral("CmbRaça"),  QStringLiteral("CmbClasse"),
-                                       QStringLiteral("CmbIdioma")};
+    static const QSet<QString> tipo = {QStringLiteral("CmbTIPO_FAMILIAR"), QStringLiteral("CmbTIPO_MONT"),
+                                       QStringLiteral("CmbPES"),           QStringLiteral("CmbRaça"),
+                                       QStringLiteral("CmbClasse"),        QStringLiteral("CmbIdioma")};
     static const QSet<QString> defesas = {QStringLiteral("EdtRD"), QStringLiteral("EdtRD_TIPO"), QStringLiteral("EdtRM")};
     if (c == QLatin1String("CmbTIPO"))
         CmbTIPOChange();
@@ -112,8 +111,10 @@ void TDerivados::Mudou(const QString &c)
 void TDerivados::CmbTIPOChange()
 {
     const QString tipo = m_e.Texto(nomeDerivado("CmbTIPO"));
-    if (tipo.isEmpty())
+    if (tipo.isEmpty()) {
+        m_e.registroTipo.clear();
         return;
+    }
     const auto &regra = m_e.Leitura().regra;
     m_e.registroTipo = regra ? regra(QStringLiteral("tipo"),
                                      {QStringLiteral("DV"), QStringLiteral("FORT"), QStringLiteral("ND_DV"),
