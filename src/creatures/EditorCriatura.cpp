@@ -22,14 +22,6 @@ QStringList fixaEditor(std::initializer_list<const char *> itens)
     return l;
 }
 
-QStringList numerosEditor(int de, int ate)
-{
-    QStringList l;
-    for (int i = de; i <= ate; ++i)
-        l << QString::number(i);
-    return l;
-}
-
 const char *const kColunasMonstroEditor =
     "TIPO,SUBTIPO,QTD_DV,DV,TAMANHO,PROG_CLAS,ID_CLA,NIV_CLA,PROG1_DE,PROG1_A,PROG2_DE,PROG2_A,ESPACO,ALCANCE,RACIAL,"
     "DESL_TERRA,DESL_NADO,DESL_ESCALA,DESL_ESCAVA,DESL_VOO,TIPO_VOO,BIPEDE,FORTITUDE,REFLEXOS,VONTADE,FOR_MOD,FORCA,"
@@ -118,6 +110,28 @@ void TGradeEditor::DefineLinhas(int n)
     linhas.resize(n);
     if (selecionada >= n)
         selecionada = -1;
+}
+
+const TAtributoEditor kAtributosEditor[6] = {{"FOR_MOD", "FORCA", "EdtFORCA"},
+                                             {"DES_MOD", "DESTREZA", "EdtDESTREZA"},
+                                             {"CON_MOD", "CONSTITUICAO", "EdtCONSTITUICAO"},
+                                             {"INT_MOD", "INTELIGENCIA", "EdtINTELIGENCIA"},
+                                             {"SAB_MOD", "SABEDORIA", "EdtSABEDORIA"},
+                                             {"CAR_MOD", "CARISMA", "EdtCARISMA"}};
+
+const QStringList &Tamanhos()
+{
+    static const QStringList t = fixaEditor({"Minúsculo", "Diminuto", "Miúdo", "Pequeno", "Médio", "Grande", "Enorme",
+                                             "Imenso", "Colossal", "Colossal+"});
+    return t;
+}
+
+QStringList Numeros(qint64 de, qint64 ate)
+{
+    QStringList l;
+    for (qint64 i = de; i <= ate; ++i)
+        l << QString::number(i);
+    return l;
 }
 
 std::optional<qint64> IdInteiro(const QString &texto)
@@ -292,9 +306,7 @@ void TEditor::ListasFixas()
                      "Medonho",  "Metamorfo",  "Naga de Shinomen", "Nat.", "Nativo",   "Oni",       "Paraelementais",
                      "Planar",   "Réptil",     "Tanar’ri", "Terra",       "Tocado Pelos Planos", "Yugolote"}));
     fixa("CmbDV", fixaEditor({"d4", "d6", "d8", "d10", "d12"}), "d8");
-    fixa("CmbTAMANHO", fixaEditor({"Minúsculo", "Diminuto", "Miúdo", "Pequeno", "Médio", "Grande", "Enorme", "Imenso",
-                                   "Colossal", "Colossal+"}),
-         "Médio");
+    fixa("CmbTAMANHO", Tamanhos(), "Médio");
     fixa("CmbDESL_TERRA", fixaEditor({"0", "1,5", "3", "4,5", "6", "7,5", "9", "10,5", "12", "15", "18", "21", "24",
                                       "27", "30", "33", "36", "39", "42", "45"}));
     fixa("CmbDESL_NADO", fixaEditor({"3", "4,5", "6", "7,5", "9", "10,5", "12", "15", "18", "21", "24", "27", "30", "33",
@@ -310,10 +322,10 @@ void TEditor::ListasFixas()
          "1,5");
     fixa("CmbALCANCE", fixaEditor({"0", "0,5", "0,75", "1,5", "3", "4,5", "6", "7,5", "9"}), "1,5");
     fixa("CmbRACIAL", {QString()});
-    // The advancement ends follow the hit dice once those handlers land; until then they
-    // offer enough numbers for every catalogue creature.
-    fixa("CmbPROG1_A", numerosEditor(1, 150));
-    fixa("CmbPROG2_A", numerosEditor(1, 150));
+    // Until hit dice are given (DerivadosCriatura), the ends offer enough numbers for every
+    // catalogue creature.
+    fixa("CmbPROG1_A", Numeros(1, 150));
+    fixa("CmbPROG2_A", Numeros(1, 150));
     for (const char *s : {"CmbFORTITUDE", "CmbREFLEXOS", "CmbVONTADE"})
         fixa(s, fixaEditor({"Bom", "Ruim"}));
     fixa("CmbItem", {});
@@ -364,7 +376,7 @@ void TEditor::ListasFixas()
                                   "Monge", "Paladino", "Ranger", "Sábio da Espada", "Shugenja", "Wu Jen", "Xamã"}));
     fixa("CmbIdioma", fixaEditor({"Comum"}), "Comum");
     fixa("CmbCla", {QString()});
-    fixa("CmbNiv", numerosEditor(1, 20));
+    fixa("CmbNiv", Numeros(1, 20));
     textos.insert(QStringLiteral("LbProg1"), QStringLiteral("Médio"));
     textos.insert(QStringLiteral("LbProg2"), QStringLiteral("Grande"));
 }
@@ -588,6 +600,11 @@ QString TEditor::IdRegra(const QString &tabela, const QString &coluna, const QSt
 
 void TEditor::Reabrir()
 {
+    struct Carga {
+        bool &f;
+        explicit Carga(bool &flag) : f(flag) { f = true; }
+        ~Carga() { f = false; }
+    } carga(m_carregando);
     const TRegistroCriatura &m = lida.monstro;
     auto v = [&](const char *c) { return m.value(QString::fromLatin1(c)); };
     auto def = [&](const char *controle, const QString &texto) { Define(QString::fromUtf8(controle), texto); };
@@ -629,14 +646,8 @@ void TEditor::Reabrir()
         Define(QStringLiteral("Cmb") + QLatin1String(s),
                inteiroEditor(v(s)) == QLatin1String("12") ? QStringLiteral("Bom") : QStringLiteral("Ruim"));
     // 7
-    static const char *const atributos[6][3] = {{"FOR_MOD", "FORCA", "EdtFORCA"},
-                                                 {"DES_MOD", "DESTREZA", "EdtDESTREZA"},
-                                                 {"CON_MOD", "CONSTITUICAO", "EdtCONSTITUICAO"},
-                                                 {"INT_MOD", "INTELIGENCIA", "EdtINTELIGENCIA"},
-                                                 {"SAB_MOD", "SABEDORIA", "EdtSABEDORIA"},
-                                                 {"CAR_MOD", "CARISMA", "EdtCARISMA"}};
-    for (const auto &a : atributos)
-        def(a[2], v(a[0]).trimmed() == QLatin1String("N") ? QStringLiteral("Nula") : inteiroEditor(v(a[1])));
+    for (const TAtributoEditor &a : kAtributosEditor)
+        def(a.campo, v(a.modo).trimmed() == QLatin1String("N") ? QStringLiteral("Nula") : inteiroEditor(v(a.coluna)));
     // 8
     def("EdtCA_MATURAL", inteiroEditor(v("CA_MATURAL")));
     def("EdtCA_OUT", inteiroEditor(v("CA_OUT")));

@@ -134,6 +134,9 @@ public:
     QString idAtaqueSelecionado = QStringLiteral("0");
     QString tipoEspecial;
     TCriaturaLida lida;
+    // The dados.tipo row of the chosen type and the dados.modelo row of the chosen template,
+    // as the derived fields read them: the editor's own, never the bestiary pane's.
+    TRegistroCriatura registroTipo, registroModelo;
 
     TEscolhaCampo CmbBasear, CmbReabrir;
     QList<TEscolhaCriatura> basear, reabrir;
@@ -160,6 +163,8 @@ public:
     TCarga CmbReabrirChange(int indice);
     // Puts the loaded rows into the fields and lists.
     void Reabrir();
+    // Whether Reabrir is putting a creature into the fields.
+    bool Carregando() const { return m_carregando; }
     void BtnStAddClick();
     void BtnStClearClick();
     void EdtIMAGEMChange();
@@ -180,6 +185,8 @@ public:
     void GridPRCCellClick(int linha);
     static void RemoveSelectedRow(TGradeEditor &grade);
 
+    const TLeituraEditor &Leitura() const { return m_leitura; }
+
     // The loaded creature's whole rows, read by the id in one go; throws on a failed read.
     TCriaturaLida Le(const QString &banco, qint64 id) const;
 
@@ -197,7 +204,19 @@ private:
     TLeituraEditor m_leitura;
     int m_mudando = 0;
     int m_linhaAtaque = -1;  // the attack row clicked last
+    bool m_carregando = false;
 };
+
+// The six abilities in order, Força to Carisma: mode column, score column, field.
+struct TAtributoEditor {
+    const char *modo, *coluna, *campo;
+};
+extern const TAtributoEditor kAtributosEditor[6];
+
+// The size list, smallest first ("Minúsculo" to "Colossal+").
+const QStringList &Tamanhos();
+// The whole numbers de to ate as list entries.
+QStringList Numeros(qint64 de, qint64 ate);
 
 // A whole number above 0 from a text; nothing for anything else.
 std::optional<qint64> IdInteiro(const QString &texto);

@@ -141,7 +141,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("TFrmFichas::Ligacoes().transf.EnviaQuadro"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmFichas::Ligacoes().TokenPV"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmFichas::Ligacoes().turno.Movimento"), QStringLiteral("the tabletop")},
-        {QStringLiteral("EditorCriatura::VizinhosEditorCriatura().Derivados"), QStringLiteral("the creature editor's fields that follow from others")},
         {QStringLiteral("EditorCriatura::VizinhosEditorCriatura().Salvar"), QStringLiteral("the creature editor's save")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosBestiario().Tropa"), QStringLiteral("the non-player character and troop tools")},
@@ -723,6 +722,24 @@ TEST_F(ProgramaLigadoTest, TheBestiarysCreateOpensTheCreatureEditor)
     EXPECT_EQ(FrmNewMon->GridAtaques->rowCount(), 1);
     EXPECT_EQ(FrmNewMon->LbSalva->text(), EditorCriatura::SalvarIndisponivel());
     ESPERA_QUE(Sessao().FormReady, 5000);
+    {
+        // The start-up's wiring runs the fields that follow from a type chosen in the window.
+        BancoMemoria banco;
+        QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
+        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(banco.ExecDD(QString::fromUtf8(schema.readAll())));
+        ASSERT_TRUE(banco.ExecDD(QStringLiteral(
+            "insert into tipo (ID, NOME, DV, FORT, REF, VON, ND_DV) values (14, 'Morto-Vivo', 'd12', 6, 6, 12, 4)")));
+        FrmNewMon->Campo(QStringLiteral("EdQTD_DV"))->setText(QStringLiteral("8"));
+        emit FrmNewMon->Campo(QStringLiteral("EdQTD_DV"))->textEdited(QStringLiteral("8"));
+        QComboBox *tipo = FrmNewMon->Lista(QStringLiteral("CmbTIPO"));
+        tipo->setCurrentIndex(tipo->findText(QStringLiteral("Morto-Vivo")));
+        EXPECT_EQ(FrmNewMon->Lista(QStringLiteral("CmbDV"))->currentText(), "d12");
+        EXPECT_EQ(FrmNewMon->Lista(QStringLiteral("CmbVONTADE"))->currentText(), "Bom");
+        EXPECT_EQ(FrmNewMon->Campo(QStringLiteral("EdtCONSTITUICAO"))->text(), "Nula");
+        EXPECT_EQ(FrmNewMon->Campo(QStringLiteral("EdtPROG1_DE"))->text(), "9");
+        EXPECT_EQ(FrmNewMon->Campo(QStringLiteral("EdtND"))->text(), "2");
+    }
     FrmNewMon->BtnCloseClick();
     EXPECT_FALSE(FrmNewMon->isVisible());
 }

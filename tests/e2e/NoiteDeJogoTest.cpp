@@ -471,6 +471,18 @@ TEST_F(NoiteDeJogo, AMestraComecaUmaCriaturaBaseadaNoOgro)
     EXPECT_TRUE(ataques.join('\n').contains(QStringLiteral("Azagaia"))) << ataques.join('\n').toStdString();
     EXPECT_TRUE(talentos.join('\n').contains(QStringLiteral("Vitalidade"))) << talentos.join('\n').toStdString();
     EXPECT_TRUE(pericias.join('\n').contains(QStringLiteral("Escalar"))) << pericias.join('\n').toStdString();
+    // The loaded creature keeps its own challenge; a larger size and another type give the
+    // editor's estimate: 2 for four dragon hit dice, 3 for a colossal size, 1 for its senses.
+    EXPECT_EQ(m.Le(QStringLiteral("FrmNewMon/EdtND")), "3");
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmNewMon/CmbTAMANHO"), QStringLiteral("Colossal")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmNewMon/CmbESPACO"), QStringLiteral("9")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmNewMon/CmbALCANCE")), "9");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmNewMon/LbProg2")), "Colossal+");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmNewMon/EdtND")), "5");
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmNewMon/CmbTIPO"), QStringLiteral("Dragão")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmNewMon/CmbDV"), QStringLiteral("d12")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmNewMon/CmbREFLEXOS")), "Bom");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmNewMon/EdtND")), "6");
     // She has shared no creature yet: nothing to reopen, and reading wrote nothing.
     EXPECT_EQ(m.Descreve(QStringLiteral("FrmNewMon/CmbReabrir")).value("itens").toArray(), QJsonArray());
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM comum.monstro"), comunsAntes);

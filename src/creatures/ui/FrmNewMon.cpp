@@ -1,4 +1,5 @@
 #include "FrmNewMon.h"
+#include "DerivadosCriatura.h"
 
 #include "Aparencia.h"
 #include "Campos.h"
@@ -834,6 +835,7 @@ void Abrir()
 void Ligar()
 {
     VizinhosBestiario().Novas = [] { Abrir(); };
+    EditorCriatura::VizinhosEditorCriatura().Derivados = EditorCriatura::Derivados;
 }
 
 void Destruir()

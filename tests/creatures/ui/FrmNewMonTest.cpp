@@ -7,6 +7,7 @@
 #include "Aparencia.h"
 #include "BancoMemoria.h"
 #include "ContrasteTela.h"
+#include "DerivadosCriatura.h"
 #include "FrmNewMon.h"
 #include "PaginaLeitura.h"
 #include "Sessao.h"
@@ -34,6 +35,9 @@ insert into monstro (ID, MONSTRO, TIPO, TAMANHO, DV, QTD_DV, BIPEDE, ORGANIZACAO
   values (1,'Lobo','Animal','Médio','d8',2,'Q','Matilha (7-16)',13,1);
 insert into monstro_atq (ID, ORD, ID_MON, QTD, ID_ARM, BASE, QTD_DADO, DADO) values (50, 1, 1, 1, 459, '1', '1', 'd6');
 insert into monstro_tal (ID, ID_MON, ID_TAL, TIPO) values (70, 1, 2, NULL);
+insert into tipo (ID, NOME, DV, FORT, REF, VON, ND_DV) values
+  (2, 'Animal', 'd8', 12, 12, 6, 3), (3, 'Besta Mágica', 'd10', 12, 12, 6, 3);
+insert into modelo (ID, MODELO, TIPO, CA_MATURAL, ND) values (7, 'Bestial', '<Variável>', 2, 2);
 )";
 
 class FrmNewMonTest : public WorldSuite<FrmNewMonTest> {
@@ -178,6 +182,56 @@ TEST_F(FrmNewMonTest, ACatalogueCreatureChosenFillsTheWidgetsAndTheSaveSaysItIsN
     EXPECT_TRUE(f.LbSalva->isVisible());
     f.BtnSalvar->click();
     EXPECT_TRUE(dialogo->isVisible());
+}
+
+// Through the bound controls and the handlers the start-up binds: a type, hit dice, a size and a
+// template fill what follows from them and the challenge; a load leaves the stored one.
+TEST_F(FrmNewMonTest, TypeSizeAndTemplateChosenInTheWindowFillTheFieldsAndTheChallenge)
+{
+    // As NovoMonstroUi::Ligar() binds it, without pointing the bestiary's other hooks here.
+    EditorCriatura::VizinhosEditorCriatura().Derivados = EditorCriatura::Derivados;
+    TFrmNewMon &f = Abre();
+    auto texto = [&](const char *nome) {
+        const QString n = QString::fromUtf8(nome);
+        return f.Lista(n) ? f.Lista(n)->currentText() : f.Campo(n)->text();
+    };
+    Escolhe(f.Lista(QStringLiteral("CmbTIPO")), QStringLiteral("Animal"));
+    EXPECT_EQ(texto("CmbDV"), "d8");
+    EXPECT_EQ(texto("CmbFORTITUDE") + texto("CmbREFLEXOS") + texto("CmbVONTADE"), "BomBomRuim");
+    EXPECT_EQ(texto("EdtND"), "0");
+    QLineEdit *dv = f.Campo(QStringLiteral("EdQTD_DV"));
+    dv->clear();
+    dv->setFocus();
+    QTest::keyClicks(dv, QStringLiteral("6"));
+    EXPECT_EQ(texto("EdtPROG1_DE"), "7");
+    EXPECT_EQ(f.Lista(QStringLiteral("CmbPROG1_A"))->itemText(0), "7");
+    EXPECT_EQ(f.Lista(QStringLiteral("CmbPROG1_A"))->count(), 101);
+    EXPECT_EQ(texto("EdtND"), "2");
+    Escolhe(f.Lista(QStringLiteral("CmbTAMANHO")), QStringLiteral("Colossal+"));
+    EXPECT_EQ(texto("CmbESPACO"), "12");
+    EXPECT_EQ(texto("CmbALCANCE"), "9");
+    EXPECT_EQ(f.LbProg1->text(), "Colossal+");
+    EXPECT_EQ(f.LbProg2->text(), "Colossal+");
+    EXPECT_EQ(texto("EdtND"), "6");
+    Escolhe(f.Lista(QStringLiteral("CmbPROG1_A")), QStringLiteral("8"));
+    EXPECT_EQ(texto("EdtPROG2_DE"), "9");
+    EXPECT_EQ(f.Lista(QStringLiteral("CmbPROG2_A"))->itemText(0), "10");
+    Escolhe(f.Lista(QStringLiteral("CmbMODELO")), QStringLiteral("Bestial"));
+    EXPECT_EQ(texto("CmbTIPO"), "Besta Mágica");
+    EXPECT_EQ(texto("CmbDV"), "d10");
+    EXPECT_EQ(texto("EdtCA_MATURAL"), "2");
+    EXPECT_EQ(texto("EdtND"), "8");  // 2 for the hit dice, 4 for the size, 2 for the template
+
+    Escolhe(f.CmbBasear, QStringLiteral("Lobo"));
+    EXPECT_EQ(texto("CmbTIPO"), "Animal");
+    EXPECT_EQ(texto("CmbMODELO"), "");
+    EXPECT_EQ(texto("EdQTD_DV"), "2");
+    EXPECT_EQ(texto("EdtPROG1_DE"), "");
+    EXPECT_EQ(f.Lista(QStringLiteral("CmbPROG1_A"))->itemText(0), "3");
+    EXPECT_EQ(f.LbProg1->text(), "Médio");
+    EXPECT_EQ(f.LbProg2->text(), "Grande");
+    EXPECT_EQ(texto("CmbVONTADE"), "Ruim");
+    EXPECT_EQ(texto("EdtND"), "1");
 }
 
 // Both themes: every label and button keeps to the palette and reads, with a shared
