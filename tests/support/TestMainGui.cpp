@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "ShardBySuite.h"
@@ -8,6 +9,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A cache folder of this process's own: the same program runs on both engines at once,
+    // and a picture cache shared between them had one run clear what the other was writing.
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     const test::SuiteShard shard = test::takeShardFromEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
     test::keepShardsSuites(shard);

@@ -69,7 +69,6 @@ class MapaVTTTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
         QDir(TCacheImagens::PastaPadrao()).removeRecursively();
         Uteis::CreateStores();
         Uteis::Store(Uteis::Doc::Vtt).doc.setText(QString());
