@@ -1,4 +1,5 @@
 #include "HttpServer.h"
+#include "Util.h"
 
 #include <microhttpd.h>
 
