@@ -5,7 +5,7 @@
 //                      [--sweep 1200,2400,3600,...] [--receipts no]
 //                      [--engine postgres --pg CONNINFO] [--processes 2]
 //                      [--lose-replies 0.1] [--drain-seconds 6] [--burst-seconds 2]
-//                      [--reference yes|PATH]
+//                      [--reference yes|PATH] [--timeline yes]
 //
 // Starts tavro-server on a fresh data folder (pinned to --server-cpus with
 // taskset; the bench itself runs on the other cores), creates one master and
@@ -50,6 +50,9 @@
 // tavro_reference_server, built beside this bench, or the path given), both on
 // --server-cpus, and prints both capacities and their ratio. The reference
 // delivers nothing: its steps count latencies and failures only.
+//
+// --timeline prints each step's p50 and p99 second by second (by when the
+// calls were due): a backlog shows as a p99 that climbs while p50 stays low.
 
 #include <Auth.h>
 #include <PgStorage.h>
@@ -331,6 +334,8 @@ public:
         std::sort(all.lagMs.begin(), all.lagMs.end());
         r.lag99 = all.lagMs.empty() ? 0.0 : all.lagMs[size_t(0.99 * double(all.lagMs.size() - 1))];
         r.clearS = clearedAt(all.byDue, m_measureEnd - start);
+        if (m_timeline)
+            timeline(all.byDue, m_measureEnd - start);
         r.failed = all.failed;
         r.dropped = all.dropped;
         r.allAnswered = all.allAnswered;
@@ -373,6 +378,22 @@ private:
             if (ok[k] && ok[k + 1] && ok[k + 2] && ok[k + 3])
                 return double(k) / 4;
         return double(quarters) / 4;
+    }
+
+    static void timeline(const std::vector<std::pair<float, float>> &byDue, Clock::duration measured)
+    {
+        const auto seconds = size_t(std::chrono::duration_cast<std::chrono::seconds>(measured).count());
+        std::vector<std::vector<float>> q(seconds);
+        for (const auto &[due, lat] : byDue)
+            if (due >= 0 && size_t(due / 1000) < seconds)
+                q[size_t(due / 1000)].push_back(lat);
+        std::printf("  second:   p50 ms   p99 ms\n");
+        for (size_t k = 0; k < seconds; ++k) {
+            auto &v = q[k];
+            std::sort(v.begin(), v.end());
+            const auto at = [&](double p) { return v.empty() ? 0.0 : double(v[size_t(p * double(v.size() - 1))]); };
+            std::printf("  %6zu: %8.2f %8.2f\n", k, at(0.5), at(0.99));
+        }
     }
 
     void worker(size_t from, size_t to, Clock::time_point start, Stats &st)
@@ -675,6 +696,11 @@ private:
     double m_loseReplies;
     std::chrono::seconds m_drain, m_burst;
     bool m_delivers;
+
+public:
+    bool m_timeline = false;
+
+private:
     Clock::time_point m_measureEnd, m_drainEnd, m_burstEnd;
     Clock::time_point m_start;   // the same for every worker
 };
@@ -704,6 +730,7 @@ int main(int argc, char **argv)
     const std::string pgConninfo = arg(argc, argv, "pg", "");
     const int processes = std::max(1, std::stoi(arg(argc, argv, "processes", "1")));
     std::string referenceBin = arg(argc, argv, "reference", "");
+    const bool timeline = arg(argc, argv, "timeline", "no") == "yes";
     if (referenceBin == "yes")
         referenceBin = TAVRO_REFERENCE_BIN;
     if (engine != "sqlite" && (engine != "postgres" || pgConninfo.empty())) {
@@ -917,6 +944,7 @@ int main(int argc, char **argv)
             ran = true;
             Step step(copies, n, copiesPer, t.ports, threads, timeoutMs, receipts, loseReplies, drainSeconds,
                       burstSeconds, t.delivers);
+            step.m_timeline = timeline;
             double cpuBefore = 0;
             for (pid_t p : t.pids)
                 cpuBefore += cpuSeconds(p);
@@ -971,8 +999,9 @@ int main(int argc, char **argv)
             if (steadyCopies[1] > 0)
                 std::printf("ratio: tavro's steady capacity is %.2f of the reference's (%zu / %zu copies)%s\n",
                             double(steadyCopies[0]) / double(steadyCopies[1]), steadyCopies[0], steadyCopies[1],
-                            targets[1].failing < 2 ? "; the reference held the largest step: a lower bound of its own"
-                                                   : "");
+                            targets[1].failing < 2 && steadyCopies[1] == targets[1].results.back().copies
+                                ? "; the reference held the largest step, so this is at most the ratio"
+                                : "");
             // CPU a call at each size both ran: the reference's share of ours.
             for (const auto &a : targets[0].results)
                 for (const auto &b : targets[1].results)
