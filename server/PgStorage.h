@@ -84,7 +84,7 @@ private:
     std::mutex m_identityMutex;
     std::vector<std::array<std::string, 3>> m_identity;
     bool m_identityRead = false;
-    // Declared last: the listener stops before anything it touches goes.
+    // The listener: its thread is joined in the destructor, before any member goes.
     std::unique_ptr<PgFeed> m_feed;
     mutable std::once_flag m_listenOnce;
     mutable std::thread m_listener;
