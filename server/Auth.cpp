@@ -6,6 +6,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <stdexcept>
 
@@ -191,6 +192,7 @@ SignIn Auth::signIn(const std::string &email, const std::string &password, const
         rememberAddress(*c, out.userId, peer);
         openSession(*c, m_settings, out);
     });
+    pruneSessions(*c);
     out.ok = true;
     return out;
 }
@@ -283,9 +285,22 @@ void Auth::openSession(Connection &c, const Settings &settings, SignIn &s)
 {
     s.token = newToken();
     const int64_t t = nowSeconds();
-    c.exec("DELETE FROM logins.sessao WHERE EXPIRA < ?", {Value(t)});
     c.exec("INSERT INTO logins.sessao (ID_USU, TOKEN, EXPIRA) VALUES (?, ?, ?)",
            {Value(s.userId), Value(tokenHash(s.token)), Value(t + int64_t(settings.sessionHours) * 3600)});
+}
+
+void Auth::pruneSessions(Connection &c)
+{
+    static std::atomic<int64_t> last{0};
+    const int64_t t = nowSeconds();
+    int64_t before = last.load();
+    if (t - before < 60 || !last.compare_exchange_strong(before, t))
+        return;
+    try {
+        c.exec("DELETE FROM logins.sessao WHERE EXPIRA < ?", {Value(t)});
+    } catch (const StorageError &) {
+        last = before;   // tried again at the next sign-in; an expired session is refused anyway
+    }
 }
 
 std::optional<Caller> Auth::keptCaller(const std::string &token)

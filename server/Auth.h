@@ -87,6 +87,10 @@ public:
     // Gives s a new token and stores its session for s.userId, expiring after the
     // configured hours; run inside the caller's write transaction.
     static void openSession(Connection &c, const Settings &settings, SignIn &s);
+    // Deletes the expired sessions, at most once a minute per process and in a
+    // statement of its own, after a sign-in's transaction: deleting them inside
+    // every sign-in made concurrent sign-ins conflict on PostgreSQL until they failed.
+    static void pruneSessions(Connection &c);
     // Keeps `peer` as an address the user signed in from; run inside the caller's write
     // transaction. Wrong passwords for the account from everywhere never hold those back.
     static void rememberAddress(Connection &c, int64_t userId, const std::string &peer);

@@ -286,11 +286,16 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
             idCmp = key->campaign;
             idDest = key->idDest;
             waiting = queued || mayTake(*c, idCmp, dest, idDest, receipt, empty);
-        } else {
+        }
+        // What is handed out is handed on a right read now: a change of rights
+        // may reach the counters a moment after its commit (another process's,
+        // heard by notification), and only an empty answer may be that late.
+        if (!known || waiting) {
             c->readTogether([&] {
                 const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
                 idDest = pollerOf(*c, caller, m, idCmp, dest, idDestText, &byGrant);
-                waiting = mayTake(*c, idCmp, dest, idDest, receipt, empty);
+                if (!known)
+                    waiting = mayTake(*c, idCmp, dest, idDest, receipt, empty);
             });
         }
         bool leftEmpty = false;

@@ -53,6 +53,7 @@ SignIn Dispositivos::entrar(const std::string &email, const std::string &chave, 
         Auth::rememberAddress(*conn, out.userId, peer);
         Auth::openSession(*conn, m_settings, out);
     });
+    Auth::pruneSessions(*conn);
     out.ok = true;
     return out;
 }

@@ -1,4 +1,5 @@
 #include "HttpServer.h"
+#include "Util.h"
 
 #include <microhttpd.h>
 
@@ -94,16 +95,25 @@ private:
 
 // A worker's answer, text ready; what it holds is charged to its caller until
 // the last byte is sent or the connection goes.
+namespace {
+// Answers made and not yet sent (or dropped with their connection): the stop
+// lets them go out before it closes the connections.
+std::atomic<int> g_answersUnsent{0};
+}
+
 struct HttpServer::Answer {
     int status = 200;
     std::string text;
     Ledger *ledger = nullptr;   // set when charged
     int64_t user = 0;
     std::string address;
+    Answer() { g_answersUnsent.fetch_add(1, std::memory_order_relaxed); }
+    Answer(const Answer &) = delete;
     ~Answer()
     {
         if (ledger)
             ledger->give(user, address, text.size());
+        g_answersUnsent.fetch_sub(1, std::memory_order_release);
     }
 };
 
@@ -1043,6 +1053,11 @@ void HttpServer::stop()
     const MHD_socket listener = MHD_quiesce_daemon(m_daemon);
     m_watch->stop();
     m_workers->stop();
+    // A worker's answer resumes its connection; the HTTP thread sends it on its
+    // next turn, which closing every connection now would take away (the caller
+    // would see the connection drop instead of being told to send again).
+    for (int i = 0; i < 200 && g_answersUnsent.load(std::memory_order_acquire) > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     MHD_stop_daemon(m_daemon);
     m_daemon = nullptr;
     if (listener != MHD_INVALID_SOCKET)

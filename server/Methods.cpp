@@ -13,7 +13,7 @@ const char *kNoSession = "Sessão inválida ou expirada. Entre novamente.";
 
 // Runs f, turning what it throws into the error answer.
 template <class F>
-Reply guarded(const std::string &method, F &&f)
+Reply guarded(const std::string &method, const Storage &storage, F &&f)
 {
     try {
         return f();
@@ -22,6 +22,12 @@ Reply guarded(const std::string &method, F &&f)
     } catch (const AnswerTooLarge &) {
         return error(413, Methods::kReplyTooLarge);
     } catch (const StorageError &e) {
+        // The stop fails what it interrupts in the engine's words for other
+        // failures ("out of memory", "canceling statement"): it is the stop.
+        if (storage.stopping()) {
+            std::fprintf(stderr, "tavro-server: %s: cut short by the stop\n", method.c_str());
+            return error(503, Methods::kStopping);
+        }
         // The engine's text names tables and statements: it stays in the server's log.
         std::fprintf(stderr, "tavro-server: %s: %s\n", method.c_str(), e.what());
         return error(500, "Erro no banco de dados. Tente novamente mais tarde.");
@@ -71,7 +77,7 @@ Admission Methods::admit(const Request &req, bool memoryOnly)
     if (entry->acesso == Acesso::Aberto)
         return a;
     // An empty reply admits the call.
-    Reply r = guarded(m, [&] {
+    Reply r = guarded(m, m_storage, [&] {
         // "Bearer <token>"; the scheme's letter case does not matter.
         const std::string &h = req.authorization;
         if (h.size() < 7 || strncasecmp(h.c_str(), "bearer ", 7) != 0)
@@ -137,7 +143,7 @@ Reply Methods::handle(const Request &req, const Admission &admission)
         if (params.is_discarded() || !params.is_array())
             return error(400, "O corpo da chamada deve ser uma lista JSON de parâmetros.");
     }
-    Reply r = guarded(req.method, [&] {
+    Reply r = guarded(req.method, m_storage, [&] {
         Registro::confere(*entry, params);
         Chamada c{*m_servicos, req, admission.caller ? &*admission.caller : nullptr, Args(params)};
         return entry->fn(c);

@@ -6,14 +6,21 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace srv {
 
@@ -128,6 +135,63 @@ bool retryable(const std::string &state)
 using Clock = std::chrono::steady_clock;
 
 }
+
+// The change counters of one process on PostgreSQL, moved by the notifications
+// every commit sends. Each counter reads as its own count plus a base that moves
+// whenever notifications may have been missed (the listening connection lost),
+// so nothing read before that stays valid. The base starts at random: a copy
+// that polls several processes never takes one's counter for another's.
+class PgFeed : public ChangeFeed {
+public:
+    PgFeed() : m_slots(new std::atomic<uint64_t>[kSlots]())
+    {
+        std::random_device rd;
+        m_base = ((uint64_t(rd()) << 32) ^ rd()) >> 2;
+    }
+    uint64_t rights() const override { return m_rights.load(std::memory_order_acquire) + base(); }
+    uint64_t queue(int64_t campaign, const std::string &dest, int64_t idDest) const override
+    {
+        return m_slots[slot(campaign, dest, idDest)].load(std::memory_order_acquire) + base();
+    }
+    // One notice: "D" (rights) or "F|campaign|dest|id" (a queue); anything else moves everything.
+    void heard(std::string_view aviso)
+    {
+        if (aviso == "D") {
+            m_rights.fetch_add(1, std::memory_order_acq_rel);
+            return;
+        }
+        int64_t cmp = 0, id = 0;
+        const size_t a = aviso.find('|', 2), b = a == std::string_view::npos ? a : aviso.find('|', a + 1);
+        if (aviso.substr(0, 2) != "F|" || b == std::string_view::npos
+            || std::from_chars(aviso.data() + 2, aviso.data() + a, cmp).ec != std::errc()
+            || std::from_chars(aviso.data() + b + 1, aviso.data() + aviso.size(), id).ec != std::errc()) {
+            missed();
+            return;
+        }
+        m_slots[slot(cmp, aviso.substr(a + 1, b - a - 1), id)].fetch_add(1, std::memory_order_acq_rel);
+    }
+    // A committing connection's own list, "aviso;" each, "*" at the end when cut.
+    void heardList(std::string_view list)
+    {
+        if (!list.empty() && list.back() == '*') {
+            missed();
+            return;
+        }
+        for (size_t at = 0; at < list.size();) {
+            const size_t end = list.find(';', at);
+            heard(list.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+            at = end == std::string_view::npos ? list.size() : end + 1;
+        }
+    }
+    void missed() { m_base.fetch_add(1, std::memory_order_acq_rel); }
+    std::atomic<bool> live{false};
+
+private:
+    uint64_t base() const { return m_base.load(std::memory_order_acquire); }
+    std::unique_ptr<std::atomic<uint64_t>[]> m_slots;
+    std::atomic<uint64_t> m_rights{0};
+    std::atomic<uint64_t> m_base{0};
+};
 
 class PgConnection : public Connection {
 public:
@@ -269,13 +333,7 @@ public:
             m_inTx = true;
             try {
                 fn();
-                PGresult *r = PQexec(m_db, "COMMIT");
-                m_inTx = false;
-                check(r, "commit");
-                const bool rolledBack = std::strcmp(PQcmdStatus(r), "ROLLBACK") == 0;
-                PQclear(r);
-                if (rolledBack)
-                    throw StorageError("commit: the transaction was rolled back");
+                commit();
                 return;
             } catch (const PgError &e) {
                 rollback();
@@ -294,6 +352,37 @@ public:
     std::string claimClause() const override { return " FOR UPDATE SKIP LOCKED"; }
 
 private:
+    // Commits, and moves this process's counters for what the transaction
+    // changed at once, without waiting for its own notifications to come back.
+    void commit()
+    {
+        if (!PQsendQuery(m_db, "SELECT current_setting('tavro.mudou', true); COMMIT"))
+            throw PgError("commit: " + firstLine(PQerrorMessage(m_db)), "");
+        std::string avisos, error, state;
+        bool rolledBack = false;
+        while (PGresult *r = PQgetResult(m_db)) {
+            const auto st = PQresultStatus(r);
+            if (st == PGRES_TUPLES_OK) {
+                if (PQntuples(r) == 1 && !PQgetisnull(r, 0, 0))
+                    avisos = PQgetvalue(r, 0, 0);
+            } else if (st == PGRES_COMMAND_OK) {
+                rolledBack = std::strcmp(PQcmdStatus(r), "ROLLBACK") == 0;
+            } else if (error.empty()) {
+                error = "commit: " + firstLine(PQresultErrorMessage(r));
+                const char *s = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+                state = s ? s : "";
+            }
+            PQclear(r);
+        }
+        m_inTx = false;
+        if (!error.empty())
+            throw PgError(error, state);
+        if (rolledBack)
+            throw StorageError("commit: the transaction was rolled back");
+        if (!avisos.empty() && m_owner->m_feed)
+            m_owner->m_feed->heardList(avisos);
+    }
+
     void rollback()
     {
         if (PQtransactionStatus(m_db) != PQTRANS_IDLE)
@@ -524,9 +613,123 @@ PgStorage::PgStorage(std::string conninfo, const std::vector<Migration> &migrati
         throw StorageError(err);
     migrate(migrations);
     loadDateColumns();
+    m_feed = std::make_unique<PgFeed>();
 }
 
-PgStorage::~PgStorage() = default;
+PgStorage::~PgStorage()
+{
+    {
+        std::lock_guard lock(m_listenMutex);
+        m_listenStop = true;
+        if (m_wakeFd[1] >= 0)
+            (void)!::write(m_wakeFd[1], "x", 1);
+    }
+    m_listenWake.notify_all();
+    if (m_listener.joinable())
+        m_listener.join();
+    for (const int fd : m_wakeFd)
+        if (fd >= 0)
+            ::close(fd);
+}
+
+const ChangeFeed *PgStorage::changes() const
+{
+    std::call_once(m_listenOnce, [this] {
+        auto *self = const_cast<PgStorage *>(this);
+        if (::pipe2(self->m_wakeFd, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        m_listener = std::thread([self] { self->listen(); });
+    });
+    return m_feed && m_feed->live.load(std::memory_order_acquire) ? m_feed.get() : nullptr;
+}
+
+std::string PgStorage::listenerPid() const
+{
+    std::lock_guard lock(m_listenMutex);
+    return m_listenerPid;
+}
+
+// One connection listens for every process's notices and moves the counters.
+// It notices its loss by the socket (the backend ended, the connection broke:
+// the read fails) and, for a link that goes silent, by a ping every second
+// without news that must be answered within two. From the loss until it listens
+// again the counters are not offered, and they all move on both sides of it.
+void PgStorage::listen()
+{
+    using namespace std::chrono;
+    int retryMs = m_listenRetryMs;
+    for (;;) {
+        {
+            std::unique_lock lock(m_listenMutex);
+            if (m_listenStop)
+                return;
+        }
+        const char *keys[] = {"dbname", "application_name", nullptr};
+        const char *values[] = {m_conninfo.c_str(), "tavro-escuta", nullptr};
+        PGconn *db = PQconnectdbParams(keys, values, 1);
+        PGresult *r = PQstatus(db) == CONNECTION_OK ? PQexec(db, "LISTEN tavro_mudou") : nullptr;
+        const bool listening = r && PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        if (listening && PQsetnonblocking(db, 1) == 0) {
+            retryMs = m_listenRetryMs;
+            {
+                std::lock_guard lock(m_listenMutex);
+                m_listenerPid = std::to_string(PQbackendPID(db));
+            }
+            m_feed->missed();
+            m_feed->live.store(true, std::memory_order_release);
+            auto lastNews = steady_clock::now();
+            std::optional<steady_clock::time_point> pinged;
+            for (;;) {
+                pollfd fds[2] = {{PQsocket(db), POLLIN, 0}, {m_wakeFd[0], POLLIN, 0}};
+                const int n = ::poll(fds, 2, 250);
+                if (n < 0 && errno != EINTR)
+                    break;
+                if (fds[1].revents)
+                    break;
+                const auto now = steady_clock::now();
+                if (fds[0].revents) {
+                    if (!PQconsumeInput(db))
+                        break;
+                    bool failed = false;
+                    while (!PQisBusy(db)) {
+                        PGresult *res = PQgetResult(db);
+                        if (!res)
+                            break;
+                        failed |= PQresultStatus(res) != PGRES_TUPLES_OK;
+                        PQclear(res);
+                        pinged.reset();
+                    }
+                    if (failed)
+                        break;
+                    while (PGnotify *note = PQnotifies(db)) {
+                        m_feed->heard(note->extra ? note->extra : "");
+                        PQfreemem(note);
+                    }
+                    lastNews = now;
+                }
+                if (PQstatus(db) != CONNECTION_OK)
+                    break;
+                if (pinged && now - *pinged > seconds(2))
+                    break;
+                if (!pinged && now - lastNews > seconds(1)) {
+                    if (!PQsendQuery(db, "SELECT 1"))
+                        break;
+                    PQflush(db);
+                    pinged = now;
+                }
+            }
+            m_feed->live.store(false, std::memory_order_release);
+            m_feed->missed();
+            std::lock_guard lock(m_listenMutex);
+            m_listenerPid.clear();
+        }
+        PQfinish(db);
+        std::unique_lock lock(m_listenMutex);
+        m_listenWake.wait_for(lock, milliseconds(retryMs), [this] { return m_listenStop; });
+        retryMs = std::max(retryMs, std::min(retryMs * 2, 2000));
+    }
+}
 
 std::unique_ptr<Connection> PgStorage::open()
 {

@@ -10,13 +10,18 @@
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <condition_variable>
+#include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct pg_cancel;   // libpq's cancel handle
 
 namespace srv {
+
+class PgFeed;
 
 class PgStorage : public Storage {
 public:
@@ -34,6 +39,15 @@ public:
     StorageLimits limits() override;
     void interruptAll() override;
     bool stopping() const override { return m_stopping; }
+    // The counters the notifications of every process's commits move, heard on
+    // one connection of this storage's own (started by the first call); null
+    // while that connection is not listening, so that everything is read.
+    const ChangeFeed *changes() const override;
+    // The backend that listens ("" before the first call or while it is lost).
+    std::string listenerPid() const;
+    // How long the listener waits before its first attempt to listen again
+    // after a loss (doubling up to two seconds on further failures).
+    void setListenRetry(int millis) { m_listenRetryMs = millis; }
 
     // Moves every identity counter past the largest id its table holds (after
     // rows were written with their ids); a counter never moves back. With a table
@@ -48,6 +62,7 @@ protected:
 
 private:
     std::unique_ptr<Connection> open();
+    void listen();
     void migrate(const std::vector<Migration> &migrations);
     void loadDateColumns();
     bool isDateColumn(unsigned table, int column);
@@ -69,6 +84,16 @@ private:
     std::mutex m_identityMutex;
     std::vector<std::array<std::string, 3>> m_identity;
     bool m_identityRead = false;
+    // The listener: its thread is joined in the destructor, before any member goes.
+    std::unique_ptr<PgFeed> m_feed;
+    mutable std::once_flag m_listenOnce;
+    mutable std::thread m_listener;
+    mutable std::mutex m_listenMutex;
+    std::condition_variable m_listenWake;
+    bool m_listenStop = false;
+    int m_wakeFd[2] = {-1, -1};
+    std::string m_listenerPid;
+    std::atomic<int> m_listenRetryMs{100};
     friend class PgConnection;
 };
 

@@ -240,8 +240,6 @@ void instrFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
 // opening the folder maps: each one's commits move them for all the others.
 class SqliteFeed : public ChangeFeed {
 public:
-    static constexpr size_t kSlots = size_t(1) << 16;
-
     static std::unique_ptr<SqliteFeed> open(const std::filesystem::path &file)
     {
         const size_t bytes = (2 + kSlots) * sizeof(uint64_t);
@@ -266,17 +264,6 @@ public:
     }
     void rightsChanged() { __atomic_add_fetch(&m_words[1], 1, __ATOMIC_RELEASE); }
     void queued(size_t slot) { __atomic_add_fetch(&m_words[2 + slot], 1, __ATOMIC_RELEASE); }
-
-    static size_t slot(int64_t campaign, std::string_view dest, int64_t idDest)
-    {
-        uint64_t h = uint64_t(campaign) * 0x9E3779B97F4A7C15ull ^ uint64_t(idDest) * 0xC2B2AE3D27D4EB4Full;
-        for (const char ch : dest)
-            h = (h ^ uint8_t(ch)) * 0x100000001B3ull;
-        h ^= h >> 29;
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 32;
-        return size_t(h & (kSlots - 1));
-    }
 
 private:
     SqliteFeed(uint64_t *words, size_t bytes) : m_words(words), m_bytes(bytes) {}

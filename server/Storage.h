@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -114,6 +115,19 @@ public:
     virtual ~ChangeFeed() = default;
     virtual uint64_t rights() const = 0;
     virtual uint64_t queue(int64_t campaign, const std::string &dest, int64_t idDest) const = 0;
+
+    // The queue counters are kept in this many slots, an addressee's picked by its hash.
+    static constexpr size_t kSlots = size_t(1) << 16;
+    static size_t slot(int64_t campaign, std::string_view dest, int64_t idDest)
+    {
+        uint64_t h = uint64_t(campaign) * 0x9E3779B97F4A7C15ull ^ uint64_t(idDest) * 0xC2B2AE3D27D4EB4Full;
+        for (const char ch : dest)
+            h = (h ^ uint8_t(ch)) * 0x100000001B3ull;
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 32;
+        return size_t(h & (kSlots - 1));
+    }
 };
 
 class Storage {

@@ -5,6 +5,7 @@
 //                      [--sweep 1200,2400,3600,...] [--receipts no]
 //                      [--engine postgres --pg CONNINFO] [--processes 2]
 //                      [--lose-replies 0.1] [--drain-seconds 6] [--burst-seconds 2]
+//                      [--reference yes|PATH] [--timeline yes]
 //
 // Starts tavro-server on a fresh data folder (pinned to --server-cpus with
 // taskset; the bench itself runs on the other cores), creates one master and
@@ -39,7 +40,19 @@
 // --burst-seconds are that burst ("burst p99"); the rest are the steady
 // state ("steady p99", "steady failed"), and a sweep also reports the most
 // copies whose steady state holds p99 under 20 ms with nothing lost,
-// duplicated or failed after the burst.
+// duplicated or failed after the burst. "clears at" is when the burst is over:
+// the start of the first second, counted from the step's start in quarters, in
+// which every quarter's p99 is under 20 ms.
+//
+// --reference runs every step of a sweep twice in a row, first against
+// tavro-server, then against the reference (a minimal server on the same HTTP
+// library, in the same threading mode, answering every call with a fixed body;
+// tavro_reference_server, built beside this bench, or the path given), both on
+// --server-cpus, and prints both capacities and their ratio. The reference
+// delivers nothing: its steps count latencies and failures only.
+//
+// --timeline prints each step's p50 and p99 second by second (by when the
+// calls were due): a backlog shows as a p99 that climbs while p50 stays low.
 
 #include <Auth.h>
 #include <PgStorage.h>
@@ -189,6 +202,7 @@ struct Stats {
     std::vector<double> burstMs, steadyMs;   // the same, split at the end of the start burst
     std::vector<double> lagMs;   // due to sent, for calls that waited for no earlier one
 
+    std::vector<std::pair<float, float>> byDue;   // (ms from the step's start to when the call was due, latency ms)
     long offered = 0, answered = 0, failed = 0, steadyFailed = 0, dropped = 0, allAnswered = 0;
     std::multiset<std::string> expected, received, uncertain;
     void merge(Stats &o)
@@ -197,6 +211,7 @@ struct Stats {
         burstMs.insert(burstMs.end(), o.burstMs.begin(), o.burstMs.end());
         steadyMs.insert(steadyMs.end(), o.steadyMs.begin(), o.steadyMs.end());
         lagMs.insert(lagMs.end(), o.lagMs.begin(), o.lagMs.end());
+        byDue.insert(byDue.end(), o.byDue.begin(), o.byDue.end());
         offered += o.offered;
         answered += o.answered;
         failed += o.failed;
@@ -236,6 +251,7 @@ struct StepResult {
     double p50 = 0, p99 = 0, max = 0;
     double burstP99 = 0, steadyP99 = 0;
     double lag99 = 0;   // the bench's own delay in sending: large means the figures are the bench's
+    double clearS = 0;   // when the start burst was over (see above)
     long lost = 0, dup = 0, failed = 0, steadyFailed = 0, expected = 0, dropped = 0;
     bool pass() const { return p99 < kP99LimitMs && lost == 0 && dup == 0 && failed == 0; }
     bool steadyPass() const { return steadyP99 < kP99LimitMs && lost == 0 && dup == 0 && steadyFailed == 0; }
@@ -269,16 +285,17 @@ std::vector<int> cpuList(const std::string &s)
 class Step {
 public:
     Step(std::vector<Copy> &copies, size_t count, size_t copiesPer, std::vector<int> ports, int threads, int timeoutMs,
-         bool receipts, double loseReplies, int drainSeconds, int burstSeconds)
+         bool receipts, double loseReplies, int drainSeconds, int burstSeconds, bool delivers = true)
         : m_copies(copies), m_count(count), m_copiesPer(copiesPer), m_ports(std::move(ports)), m_threads(threads),
           m_timeout(std::chrono::milliseconds(timeoutMs)), m_receipts(receipts), m_loseReplies(loseReplies),
-          m_drain(drainSeconds), m_burst(burstSeconds)
+          m_drain(drainSeconds), m_burst(burstSeconds), m_delivers(delivers)
     {
     }
 
     StepResult run(int seconds)
     {
         const auto start = Clock::now() + 1s;   // time to open the connections
+        m_start = start;
         m_measureEnd = start + std::chrono::seconds(seconds);
         m_burstEnd = start + m_burst;
         // Drained: nothing is sent after m_measureEnd, polls go on until then.
@@ -316,6 +333,9 @@ public:
         r.steadyFailed = all.steadyFailed;
         std::sort(all.lagMs.begin(), all.lagMs.end());
         r.lag99 = all.lagMs.empty() ? 0.0 : all.lagMs[size_t(0.99 * double(all.lagMs.size() - 1))];
+        r.clearS = clearedAt(all.byDue, m_measureEnd - start);
+        if (m_timeline)
+            timeline(all.byDue, m_measureEnd - start);
         r.failed = all.failed;
         r.dropped = all.dropped;
         r.allAnswered = all.allAnswered;
@@ -339,6 +359,43 @@ public:
     }
 
 private:
+    // The start of the first second (in quarters from the step's start) whose
+    // four quarters each hold p99 under the limit; the whole step when none does.
+    static double clearedAt(std::vector<std::pair<float, float>> &byDue, Clock::duration measured)
+    {
+        const size_t quarters = size_t(std::chrono::duration_cast<std::chrono::milliseconds>(measured).count() / 250);
+        std::vector<std::vector<float>> q(quarters);
+        for (const auto &[due, lat] : byDue)
+            if (due >= 0 && size_t(due / 250) < quarters)
+                q[size_t(due / 250)].push_back(lat);
+        std::vector<bool> ok(quarters);
+        for (size_t k = 0; k < quarters; ++k) {
+            auto &v = q[k];
+            std::sort(v.begin(), v.end());
+            ok[k] = v.empty() || v[size_t(0.99 * double(v.size() - 1))] < kP99LimitMs;
+        }
+        for (size_t k = 0; k + 4 <= quarters; ++k)
+            if (ok[k] && ok[k + 1] && ok[k + 2] && ok[k + 3])
+                return double(k) / 4;
+        return double(quarters) / 4;
+    }
+
+    static void timeline(const std::vector<std::pair<float, float>> &byDue, Clock::duration measured)
+    {
+        const auto seconds = size_t(std::chrono::duration_cast<std::chrono::seconds>(measured).count());
+        std::vector<std::vector<float>> q(seconds);
+        for (const auto &[due, lat] : byDue)
+            if (due >= 0 && size_t(due / 1000) < seconds)
+                q[size_t(due / 1000)].push_back(lat);
+        std::printf("  second:   p50 ms   p99 ms\n");
+        for (size_t k = 0; k < seconds; ++k) {
+            auto &v = q[k];
+            std::sort(v.begin(), v.end());
+            const auto at = [&](double p) { return v.empty() ? 0.0 : double(v[size_t(p * double(v.size() - 1))]); };
+            std::printf("  %6zu: %8.2f %8.2f\n", k, at(0.5), at(0.99));
+        }
+    }
+
     void worker(size_t from, size_t to, Clock::time_point start, Stats &st)
     {
         const int ep = epoll_create1(EPOLL_CLOEXEC);
@@ -598,7 +655,11 @@ private:
                 ++st.answered;
                 st.latMs.push_back(std::chrono::duration<double, std::milli>(now - c.due).count());
                 (c.due < m_burstEnd ? st.burstMs : st.steadyMs).push_back(st.latMs.back());
+                st.byDue.emplace_back(std::chrono::duration<float, std::milli>(c.due - m_start).count(),
+                                      float(st.latMs.back()));
             }
+            if (!m_delivers)
+                continue;   // the reference hands out nothing
             if (c.kind == Kind::Send) {
                 for (const auto &a : addressees(i))
                     st.expected.insert(a + c.command);
@@ -634,7 +695,14 @@ private:
     bool m_receipts;
     double m_loseReplies;
     std::chrono::seconds m_drain, m_burst;
+    bool m_delivers;
+
+public:
+    bool m_timeline = false;
+
+private:
     Clock::time_point m_measureEnd, m_drainEnd, m_burstEnd;
+    Clock::time_point m_start;   // the same for every worker
 };
 
 }
@@ -661,6 +729,10 @@ int main(int argc, char **argv)
     const std::string engine = arg(argc, argv, "engine", "sqlite");
     const std::string pgConninfo = arg(argc, argv, "pg", "");
     const int processes = std::max(1, std::stoi(arg(argc, argv, "processes", "1")));
+    std::string referenceBin = arg(argc, argv, "reference", "");
+    const bool timeline = arg(argc, argv, "timeline", "no") == "yes";
+    if (referenceBin == "yes")
+        referenceBin = TAVRO_REFERENCE_BIN;
     if (engine != "sqlite" && (engine != "postgres" || pgConninfo.empty())) {
         std::fprintf(stderr, "--engine sqlite, or --engine postgres with --pg CONNINFO of an empty database\n");
         return 2;
@@ -741,12 +813,11 @@ int main(int argc, char **argv)
     stage("accounts made");
     // The servers, pinned to the given cores; the bench keeps off them. Several
     // processes share the data folder's settings (and so the database).
-    std::vector<pid_t> pids;
-    std::vector<int> ports;
-    for (int k = 0; k < processes; ++k) {
+    // One server process (its pid and port), pinned to the given cores; 0 when it did not start.
+    auto startServer = [&](const std::string &bin) -> std::pair<pid_t, int> {
         int pipefd[2];
         if (pipe(pipefd) != 0)
-            return 1;
+            return {0, 0};
         const pid_t pid = fork();
         if (pid == 0) {
             // The server goes with the bench, however the bench ends.
@@ -755,14 +826,13 @@ int main(int argc, char **argv)
             close(pipefd[0]);
             const std::string d = dir.string();
             if (cpus.empty())
-                execl(serverBin.c_str(), serverBin.c_str(), "--data-dir", d.c_str(), "--port", "0", (char *)nullptr);
+                execl(bin.c_str(), bin.c_str(), "--data-dir", d.c_str(), "--port", "0", (char *)nullptr);
             else
-                execlp("taskset", "taskset", "-c", cpus.c_str(), serverBin.c_str(), "--data-dir", d.c_str(), "--port",
-                       "0", (char *)nullptr);
+                execlp("taskset", "taskset", "-c", cpus.c_str(), bin.c_str(), "--data-dir", d.c_str(), "--port", "0",
+                       (char *)nullptr);
             _exit(127);
         }
         close(pipefd[1]);
-        pids.push_back(pid);
         std::string line;
         char ch;
         while (read(pipefd[0], &ch, 1) == 1 && ch != '\n')
@@ -770,19 +840,40 @@ int main(int argc, char **argv)
         close(pipefd[0]);
         const int port = std::atoi(line.c_str() + line.rfind(':') + 1);
         if (port <= 0) {
-            std::fprintf(stderr, "server did not start: %s\n", line.c_str());
-            for (pid_t p : pids)
-                kill(p, SIGTERM);
-            return 1;
+            std::fprintf(stderr, "%s did not start: %s\n", bin.c_str(), line.c_str());
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+            return {0, 0};
         }
-        ports.push_back(port);
-    }
+        return {pid, port};
+    };
+    std::vector<pid_t> pids;
+    std::vector<int> ports;
     auto stopServers = [&] {
         for (pid_t p : pids)
             kill(p, SIGTERM);
         for (pid_t p : pids)
             waitpid(p, nullptr, 0);
     };
+    for (int k = 0; k < processes; ++k) {
+        const auto [pid, port] = startServer(serverBin);
+        if (!pid) {
+            stopServers();
+            return 1;
+        }
+        pids.push_back(pid);
+        ports.push_back(port);
+    }
+    // The reference: one process, as its threads are tavro-server's HTTP threads.
+    pid_t refPid = 0;
+    int refPort = 0;
+    if (!referenceBin.empty()) {
+        std::tie(refPid, refPort) = startServer(referenceBin);
+        if (!refPid) {
+            stopServers();
+            return 1;
+        }
+    }
     if (!cpus.empty()) {
         // Of the cores the bench was given (taskset), those the servers do not have.
         cpu_set_t set;
@@ -829,59 +920,104 @@ int main(int argc, char **argv)
         }
     }
     stage("signed in");
-    std::printf("%8s %12s %12s %9s %9s %9s %8s %6s %6s %8s %10s %9s %10s %10s %7s\n", "copies", "offered/s", "answered/s",
-                "p50 ms", "p99 ms", "max ms", "lost", "dup", "failed", "dropped", "lag p99", "cpu us", "burst p99",
-                "steady p99", "failed");
-    std::vector<StepResult> results;
-    int failing = 0;
+    // Each server's steps, the reference's after tavro-server's of the same size.
+    struct Target {
+        const char *name;
+        std::vector<pid_t> pids;
+        std::vector<int> ports;
+        bool delivers;
+        std::vector<StepResult> results;
+        int failing = 0;
+    };
+    std::vector<Target> targets{{"tavro", pids, ports, true, {}, 0}};
+    if (refPid)
+        targets.push_back({"ref", {refPid}, {refPort}, false, {}, 0});
+    std::printf("%5s %8s %12s %12s %9s %9s %9s %8s %6s %6s %8s %10s %9s %10s %10s %7s %7s\n", "", "copies",
+                "offered/s", "answered/s", "p50 ms", "p99 ms", "max ms", "lost", "dup", "failed", "dropped", "lag p99",
+                "cpu us", "burst p99", "steady p99", "failed", "clears");
     for (size_t n : steps) {
-        Step step(copies, n, copiesPer, ports, threads, timeoutMs, receipts, loseReplies, drainSeconds, burstSeconds);
-        double cpuBefore = 0;
-        for (pid_t p : pids)
-            cpuBefore += cpuSeconds(p);
-        StepResult r = step.run(seconds);
-        double cpuAfter = 0;
-        for (pid_t p : pids)
-            cpuAfter += cpuSeconds(p);
-        r.cpuUsPerCall = r.allAnswered ? (cpuAfter - cpuBefore) * 1e6 / double(r.allAnswered) : 0;
-        results.push_back(r);
-        std::printf("%8zu %12.0f %12.0f %9.2f %9.2f %9.2f %8ld %6ld %6ld %8ld %10.2f %9.0f %10.2f %10.2f %7ld  %s %s\n",
-                    r.copies, r.offeredRate, r.answeredRate, r.p50, r.p99, r.max, r.lost, r.dup, r.failed, r.dropped,
-                    r.lag99, r.cpuUsPerCall, r.burstP99, r.steadyP99, r.steadyFailed, r.pass() ? "ok" : "over",
-                    r.steadyPass() ? "steady-ok" : "steady-over");
-        std::fflush(stdout);
-        // Two steps over in a row, steady state too: the larger ones would only take longer to fail.
-        failing = r.pass() || r.steadyPass() ? 0 : failing + 1;
-        if (failing == 2)
+        bool ran = false;
+        for (auto &t : targets) {
+            // Two steps over in a row, steady state too: the larger ones would only take longer to fail.
+            if (t.failing == 2)
+                continue;
+            ran = true;
+            Step step(copies, n, copiesPer, t.ports, threads, timeoutMs, receipts, loseReplies, drainSeconds,
+                      burstSeconds, t.delivers);
+            step.m_timeline = timeline;
+            double cpuBefore = 0;
+            for (pid_t p : t.pids)
+                cpuBefore += cpuSeconds(p);
+            StepResult r = step.run(seconds);
+            double cpuAfter = 0;
+            for (pid_t p : t.pids)
+                cpuAfter += cpuSeconds(p);
+            r.cpuUsPerCall = r.allAnswered ? (cpuAfter - cpuBefore) * 1e6 / double(r.allAnswered) : 0;
+            t.results.push_back(r);
+            std::printf("%5s %8zu %12.0f %12.0f %9.2f %9.2f %9.2f %8ld %6ld %6ld %8ld %10.2f %9.0f %10.2f %10.2f %7ld "
+                        "%6.2fs  %s %s\n",
+                        t.name, r.copies, r.offeredRate, r.answeredRate, r.p50, r.p99, r.max, r.lost, r.dup, r.failed,
+                        r.dropped, r.lag99, r.cpuUsPerCall, r.burstP99, r.steadyP99, r.steadyFailed, r.clearS,
+                        r.pass() ? "ok" : "over", r.steadyPass() ? "steady-ok" : "steady-over");
+            std::fflush(stdout);
+            t.failing = r.pass() || r.steadyPass() ? 0 : t.failing + 1;
+        }
+        if (!ran)
             break;
     }
 
     int rc = 0;
     if (steps.size() > 1) {
-        const StepResult *best = nullptr;
-        for (const auto &r : results)
-            if (r.pass() && (!best || r.copies > best->copies))
-                best = &r;
-        if (best)
-            std::printf("capacity: %zu copies (%.0f calls/s): p99 %.2f ms under %.0f ms, 0 lost, 0 duplicated\n",
-                        best->copies, best->offeredRate, best->p99, kP99LimitMs);
-        else
-            std::printf("capacity: below the smallest step\n");
-        const StepResult *steady = nullptr;
-        for (const auto &r : results)
-            if (r.steadyPass() && (!steady || r.copies > steady->copies))
-                steady = &r;
-        if (steady)
-            std::printf("steady capacity: %zu copies (%.0f calls/s): p99 %.2f ms after the first %d s, 0 lost, 0 "
-                        "duplicated, 0 failed after them (the start burst's p99 %.2f ms)\n",
-                        steady->copies, steady->offeredRate, steady->steadyP99, burstSeconds, steady->burstP99);
-        else
-            std::printf("steady capacity: below the smallest step\n");
+        std::vector<size_t> steadyCopies;
+        for (const auto &t : targets) {
+            const char *who = targets.size() > 1 ? t.name : "";
+            const char *sep = targets.size() > 1 ? " " : "";
+            const StepResult *best = nullptr;
+            for (const auto &r : t.results)
+                if (r.pass() && (!best || r.copies > best->copies))
+                    best = &r;
+            if (best)
+                std::printf("%s%scapacity: %zu copies (%.0f calls/s): p99 %.2f ms under %.0f ms, 0 lost, 0 duplicated\n",
+                            who, sep, best->copies, best->offeredRate, best->p99, kP99LimitMs);
+            else
+                std::printf("%s%scapacity: below the smallest step\n", who, sep);
+            const StepResult *steady = nullptr;
+            for (const auto &r : t.results)
+                if (r.steadyPass() && (!steady || r.copies > steady->copies))
+                    steady = &r;
+            if (steady)
+                std::printf("%s%ssteady capacity: %zu copies (%.0f calls/s): p99 %.2f ms after the first %d s, 0 lost, 0 "
+                            "duplicated, 0 failed after them (the start burst's p99 %.2f ms, cleared at %.2f s, %.0f us "
+                            "a call)\n",
+                            who, sep, steady->copies, steady->offeredRate, steady->steadyP99, burstSeconds,
+                            steady->burstP99, steady->clearS, steady->cpuUsPerCall);
+            else
+                std::printf("%s%ssteady capacity: below the smallest step\n", who, sep);
+            steadyCopies.push_back(steady ? steady->copies : 0);
+        }
+        if (targets.size() > 1) {
+            if (steadyCopies[1] > 0)
+                std::printf("ratio: tavro's steady capacity is %.2f of the reference's (%zu / %zu copies)%s\n",
+                            double(steadyCopies[0]) / double(steadyCopies[1]), steadyCopies[0], steadyCopies[1],
+                            targets[1].failing < 2 && steadyCopies[1] == targets[1].results.back().copies
+                                ? "; the reference held the largest step, so this is at most the ratio"
+                                : "");
+            // CPU a call at each size both ran: the reference's share of ours.
+            for (const auto &a : targets[0].results)
+                for (const auto &b : targets[1].results)
+                    if (a.copies == b.copies && b.cpuUsPerCall > 0)
+                        std::printf("cpu a call at %zu copies: tavro %.0f us, reference %.0f us (%.2fx)\n", a.copies,
+                                    a.cpuUsPerCall, b.cpuUsPerCall, a.cpuUsPerCall / b.cpuUsPerCall);
+        }
     } else {
-        const auto &r = results.front();
+        const auto &r = targets.front().results.front();
         rc = r.lost || r.dup || r.failed ? 1 : 0;
     }
 
+    if (refPid) {
+        kill(refPid, SIGTERM);
+        waitpid(refPid, nullptr, 0);
+    }
     stopServers();
     std::filesystem::remove_all(dir);
     return rc;

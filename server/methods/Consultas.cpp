@@ -36,13 +36,16 @@ const SqlGate::Compiled &compiled(const SqlGate::Outcome &o)
 const char *kStatementFailed = "Não foi possível executar o comando.";
 
 template <class F>
-auto runClient(const char *method, F &&f)
+auto runClient(const Storage &storage, const char *method, F &&f)
 {
     try {
         return f();
     } catch (const AnswerTooLarge &) {
         throw;   // what the caller may read anyway, and refused on its own
     } catch (const StorageError &e) {
+        if (storage.stopping())
+            throw;   // cut short by the stop: answered as such
+
         std::fprintf(stderr, "tavro-server: %s: %s\n", method, e.what());
         throw MethodError(400, kStatementFailed);
     }
@@ -71,7 +74,7 @@ Reply select(Chamada &c)
     const auto o = c.srv.gate.select(gateCaller(c.quem()), a.texto(0), a.texto(1), a.texto(2), a.texto(3), a.texto(4));
     const auto &q = compiled(o);
     auto conn = clientConnection(c);
-    return runClient("Select", [&] { return ok(conn->recordText(q.sql, toParams(q.params))); });
+    return runClient(c.srv.storage, "Select", [&] { return ok(conn->recordText(q.sql, toParams(q.params))); });
 }
 
 Reply listar(Chamada &c)
@@ -81,7 +84,7 @@ Reply listar(Chamada &c)
     const auto &q = compiled(o);
     auto conn = clientConnection(c);
     RecordText::ListWriter w;
-    runClient("Listar", [&] {
+    runClient(c.srv.storage, "Listar", [&] {
         conn->textQuery(q.sql, toParams(q.params), [&](const std::vector<std::string> &r) {
             const QString id = r.size() > 0 ? QString::fromStdString(r[0]) : QString();
             const QString first = r.size() > 1 ? QString::fromStdString(r[1]) : QString();
@@ -103,7 +106,7 @@ Reply getId(Chamada &c)
     const auto o = c.srv.gate.getId(gateCaller(c.quem()), a.texto(0), a.texto(1), a.texto(2), a.texto(3));
     const auto &q = compiled(o);
     auto conn = clientConnection(c);
-    const auto v = runClient("GetID", [&] { return conn->scalar(q.sql, toParams(q.params)); });
+    const auto v = runClient(c.srv.storage, "GetID", [&] { return conn->scalar(q.sql, toParams(q.params)); });
     return ok(v ? valueInt(*v) : 0);
 }
 
@@ -114,7 +117,7 @@ Reply getNome(Chamada &c)
     const auto &q = compiled(o);
     auto conn = clientConnection(c);
     std::string out;
-    runClient("GetNome", [&] {
+    runClient(c.srv.storage, "GetNome", [&] {
         conn->textQuery(q.sql, toParams(q.params), [&](const std::vector<std::string> &r) {
             if (!r.empty())
                 out = r[0];
@@ -131,7 +134,7 @@ Reply gravar(Chamada &c)
     const auto &q = compiled(o);
     auto conn = clientConnection(c);
     int64_t rowId = 0;
-    runClient("Gravar", [&] {
+    runClient(c.srv.storage, "Gravar", [&] {
         conn->writeTransaction([&] {
             runWrite(*conn, q);
             rowId = q.kind == SqlGate::Kind::Insert ? conn->lastInsertId() : q.rowId;
@@ -154,7 +157,7 @@ Reply gravarSeAusente(Chamada &c)
     const auto &i = compiled(insere);
     auto conn = clientConnection(c);
     int64_t rowId = 0;
-    runClient("GravarSeAusente", [&] {
+    runClient(c.srv.storage, "GravarSeAusente", [&] {
         conn->writeTransaction([&] {
             rowId = 0;
             if (conn->scalar(b.sql, toParams(b.params)))
@@ -171,7 +174,7 @@ Reply exec(Chamada &c)
     const auto o = c.srv.gate.exec(gateCaller(c.quem()), c.args.texto(0));
     const auto &q = compiled(o);
     auto conn = clientConnection(c);
-    runClient("Exec", [&] { conn->writeTransaction([&] { runWrite(*conn, q); }); });
+    runClient(c.srv.storage, "Exec", [&] { conn->writeTransaction([&] { runWrite(*conn, q); }); });
     return ok(true);
 }
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <random>
@@ -34,6 +36,21 @@ protected:
         json j = r.json();
         j["status"] = r.status;
         return j;
+    }
+    // Another process's commit reaches this server's counters at once on SQLite and
+    // by notification on PostgreSQL, a moment later: until then a poll may still
+    // answer "nothing waiting", never more.
+    json cbSoon(const std::function<bool(const json &)> &done, const std::string &token, const std::string &op,
+                const std::string &dest, const std::string &idDest, int64_t cmp = 0)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        for (;;) {
+            json j = cb(token, op, dest, idDest, "", cmp);
+            if (done(j) || !onPostgres() || std::chrono::steady_clock::now() > until)
+                return j;
+            EXPECT_EQ(j["result"], "") << "only an empty answer may be late";
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
     std::unique_ptr<World> w;
 };
@@ -105,7 +122,7 @@ TEST_F(ChannelTest, RefusedCalls)
 
 // Polls of a known poller on an empty queue are answered from memory: every
 // change of who may poll, whoever writes it (here another process on the same
-// database), refuses the very next one.
+// database), refuses the very next one (on PostgreSQL the first once its notice is in).
 TEST_F(ChannelTest, AKnownPollerIsRefusedAsSoonAsItsRightIsGone)
 {
     const auto character = [&](int64_t user) {
@@ -147,7 +164,8 @@ TEST_F(ChannelTest, AKnownPollerIsRefusedAsSoonAsItsRightIsGone)
         for (int i = 0; i < 3; ++i)
             ASSERT_EQ(cb(c.token, "R", c.dest, c.idDest, "", c.cmp)["status"], 200) << c.what;
         w->server.sql(c.change);
-        EXPECT_EQ(cb(c.token, "R", c.dest, c.idDest, "", c.cmp)["status"], c.status) << c.what;
+        const auto refused = [&](const json &j) { return j["status"] == c.status; };
+        EXPECT_EQ(cbSoon(refused, c.token, "R", c.dest, c.idDest, c.cmp)["status"], c.status) << c.what;
     }
     // Player two, given the first character, polls it now.
     EXPECT_EQ(cb(w->tJog2, "R", "PDJ", given)["status"], 200);
@@ -166,7 +184,8 @@ TEST_F(ChannelTest, AQueueSeenEmptyHandsOutTheNextCommandAtOnce)
         ASSERT_EQ(cb(w->tJog1, "R", "PDJ", p1)["result"], "");
     w->server.sql("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, ID_PER, COMANDO, ID_REM) VALUES ("
                   + w->s(w->cmp) + ", 'PDJ', " + p1 + ", " + p1 + ", '|DOIS|', " + w->s(w->mestre) + ")");
-    EXPECT_EQ(cb(w->tJog1, "R", "PDJ", p1)["result"], "|DOIS|");
+    const auto handed = [](const json &j) { return j["result"] != ""; };
+    EXPECT_EQ(cbSoon(handed, w->tJog1, "R", "PDJ", p1)["result"], "|DOIS|");
     // The master's queue and the other player's were never touched.
     EXPECT_EQ(cb(w->tMestre, "R", "MST", "0")["result"], "");
     EXPECT_EQ(cb(w->tJog2, "R", "PDJ", w->s(w->per2))["result"], "");

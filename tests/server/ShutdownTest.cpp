@@ -56,6 +56,8 @@ TEST(Shutdown, ExitsPromptlyWithTwoThousandKeepAliveConnections)
 TEST(Shutdown, ACallTheStopCutsShortIsAnsweredAsOneToSendAgain)
 {
     World w("statement_timeout_ms = 120000\n");
+    w.server.captureErrors();
+    w.server.restart();
     // Nine million characters rewritten again and again in one statement: far longer
     // than the test waits, unless the stop cuts it short.
     std::string e = "REPLACE(REPLACE('" + std::string(100, 'a') + "', 'a', '" + std::string(300, 'a') + "'), 'a', '"
@@ -76,4 +78,9 @@ TEST(Shutdown, ACallTheStopCutsShortIsAnsweredAsOneToSendAgain)
     EXPECT_EQ(r.status, 503) << r.body;
     EXPECT_EQ(r.json().value("error", std::string()), "Servidor encerrando. Tente novamente em instantes.");
     EXPECT_LT(took, 5s);
+    // Logged as what it was, not in the engine's words for the interruption.
+    const std::string log = w.server.errorLog();
+    EXPECT_NE(log.find("tavro-server: Select: cut short by the stop\n"), std::string::npos) << log;
+    for (const char *engineWords : {"out of memory", "interrupt", "cancel"})
+        EXPECT_EQ(log.find(engineWords), std::string::npos) << log;
 }

@@ -504,6 +504,14 @@ void Server::kill()
 Server::~Server()
 {
     stop();
+    if (m_captureErrors)
+        std::fputs(errorLog().c_str(), stderr);
+}
+
+std::string Server::errorLog() const
+{
+    QFile f(m_dir.filePath("stderr.log"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
 }
 
 std::string Server::binary()
@@ -526,7 +534,10 @@ void Server::start()
 void Server::startOn(int port)
 {
     m_proc = std::make_unique<QProcess>();
-    m_proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (m_captureErrors)
+        m_proc->setStandardErrorFile(m_dir.filePath("stderr.log"), QIODevice::Append);
+    else
+        m_proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_proc->start(QString::fromStdString(binary()), {"--data-dir", QString::fromStdString(m_dataDir), "--bind",
                                                      "127.0.0.1", "--port", QString::number(port)});
     // Generous limits: beside a full parallel build and test run a sanitized start

@@ -95,6 +95,10 @@ public:
     std::chrono::milliseconds stop();
     // SIGKILL: the process dies mid-work, as on a crash.
     void kill();
+    // From the next start on, what the server logs goes to a file errorLog() reads
+    // (and to the test's output once this server goes) instead of straight to the output.
+    void captureErrors() { m_captureErrors = true; }
+    std::string errorLog() const;
     int port() const { return m_port; }
     int64_t pid() const;
     std::string dataDir() const { return m_dataDir; }
@@ -123,6 +127,7 @@ private:
     std::shared_ptr<ScratchDatabase> m_db;
     std::unique_ptr<QProcess> m_proc;
     int m_port = 0;
+    bool m_captureErrors = false;
 };
 
 // A signed-in user: calls methods with its token over its own connection.

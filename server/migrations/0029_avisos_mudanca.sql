@@ -1,0 +1,2 @@
+-- The embedded engine moves its change counters from temporary triggers each
+-- connection makes; nothing to store here.
