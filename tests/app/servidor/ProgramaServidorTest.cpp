@@ -372,6 +372,66 @@ TEST_F(ProgramaServidor, TheIdentityPageListsTheCampaignsMembersAndEachOfItsButt
     pagina->window()->close();
 }
 
+// A bonus language for Intelligence, picked and saved, stays on the page as it was chosen
+// (it went back to "* Escolher *" until the program started again) and in the sheet.
+TEST_F(ProgramaServidor, ABonusLanguageStaysOnTheIdentityPageAfterItsSave)
+{
+    ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+    ESPERA_QUE(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
+    const auto naIdentidade = [] {
+        return FrmPersona && FrmPersona->isVisible() && FrmPersona->TCPersona->currentWidget() == FrmPersona->TabEdita &&
+               !FrmPersona->TShow->isActive() && !FrmPersona->TResize->isActive() && Sessao().FormReady;
+    };
+    FrmCamPer->BtnTop[Guia::TPER]->click();
+    ESPERA_QUE(naIdentidade(), 20000) << Tela();
+    // Int 12: one row to fill.
+    const auto linhaBonus = [] {
+        QTableWidget *g = FrmPersona->GridIDM;
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (g->item(r, 2) && g->item(r, 2)->text() == QStringLiteral("Bônus de Int"))
+                return r;
+        return -1;
+    };
+    const auto idiomas = [] {
+        QStringList r;
+        QTableWidget *g = FrmPersona->GridIDM;
+        for (int i = 0; i < g->rowCount(); ++i)
+            r << (g->item(i, 1) ? g->item(i, 1)->text() : QString()) + '/' + (g->item(i, 2) ? g->item(i, 2)->text() : QString());
+        return r.join(" | ").toStdString();
+    };
+    const int linha = linhaBonus();
+    ASSERT_GE(linha, 1) << idiomas();
+    FrmPersona->GridIDM->setCurrentCell(linha, 1);
+    FrmPersona->GridIDMCellClick(1, linha);
+    ASSERT_TRUE(FrmPersona->BtnAddIDM->isEnabled());
+    const int elfico = FrmPersona->CmbIDM->findText(QStringLiteral("Élfico"));
+    ASSERT_GE(elfico, 0);
+    FrmPersona->CmbIDM->setCurrentIndex(elfico);
+    FrmPersona->BtnAddIDM->click();
+    ASSERT_EQ(FrmPersona->GridIDM->item(linha, 1)->text(), QStringLiteral("Élfico"));
+    ASSERT_TRUE(FrmPersona->BtnSalvar->isEnabled());
+    FrmPersona->BtnSalvar->click();
+    ESPERA_QUE(Sessao().FormReady && !FrmPersona->BtnSalvar->isEnabled(), 20000) << Tela();
+    EXPECT_NE(Coluna("FICHA").find("|Élfico|"), std::string::npos) << Coluna("FICHA");
+    // Still on the page if it stayed, and when the user comes back to it.
+    if (naIdentidade()) {
+        ASSERT_EQ(linhaBonus(), linha) << idiomas();
+        EXPECT_EQ(FrmPersona->GridIDM->item(linha, 1)->text(), QStringLiteral("Élfico")) << idiomas();
+    }
+    if (!FrmPersona->isVisible()) {
+        ESPERA_QUE(FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady, 20000) << Tela();
+        FrmNiveis->LayGuia->BtnTop[Guia::TPER]->click();
+    } else {
+        FrmPersona->LayGuia->BtnTop[Guia::TNIV]->click();
+        ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
+        FrmNiveis->LayGuia->BtnTop[Guia::TPER]->click();
+    }
+    ESPERA_QUE(naIdentidade(), 20000) << Tela();
+    ASSERT_EQ(linhaBonus(), linha) << idiomas();
+    EXPECT_EQ(FrmPersona->GridIDM->item(linha, 1)->text(), QStringLiteral("Élfico")) << idiomas();
+}
+
 // The master's campaign form through the start-up's hooks: a ban picked in the rules
 // browser, a customisable item picked for the party (its pricing form not in this
 // version), and a player's sheet opened from the players block.
