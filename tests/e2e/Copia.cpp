@@ -47,7 +47,11 @@ Copia::Copia(const QString &nome, int porta) : m_nome(nome)
     f.write(R"({"screens": [{"name": "Tela", "x": 0, "y": 0, "width": 1366, "height": 768,
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     f.close();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + tela);
+    // TAVRO_E2E_JANELAS=1 shows the copies on the display (DISPLAY) under its window manager,
+    // to watch the evening as a user sees it.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), qEnvironmentVariableIsSet("TAVRO_E2E_JANELAS")
+                                                      ? QStringLiteral("xcb")
+                                                      : QStringLiteral("offscreen:configfile=") + tela);
     env.insert(QStringLiteral("HOME"), m_pasta.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_pasta.filePath(QStringLiteral("dados")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_pasta.filePath(QStringLiteral("config")));
