@@ -30,6 +30,27 @@ std::string semAspasVirgulas(const std::string &s)
     return trimBlanks(out);
 }
 
+// A character of the caller's own, a player character with no campaign: its id, or a
+// refusal saying why not.
+int64_t personagemLivre(Connection &conn, int64_t usu, const std::string &texto)
+{
+    const auto idPer = parseId(texto);
+    if (!idPer || *idPer <= 0)
+        throw MethodError(400, "Personagem inválido.");
+    bool proprio = false, livre = false;
+    conn.query("SELECT ID_USU, ID_CMP FROM campanha.personagem WHERE ID = ? AND TP = 'PDJ'", {Value(*idPer)},
+               [&](const Row &r) {
+                   proprio = !isNull(r[0]) && valueInt(r[0]) == usu;
+                   livre = isNull(r[1]) || valueInt(r[1]) == 0;
+                   return false;
+               });
+    if (!proprio)
+        throw MethodError(403, "Este personagem não é seu.");
+    if (!livre)
+        throw MethodError(409, "Este personagem já está em uma campanha.");
+    return *idPer;
+}
+
 // EntrarCampanha(id_convite, id_per, nome): the invitee joins the invitation's
 // campaign with a new player character named `nome` (id_per 0) or with a
 // character of his own that has no campaign; the invitation ends in state 8.
@@ -70,44 +91,12 @@ Reply entrar(Chamada &c)
                        {Value(usu), Value(idCmp), Value(nome)});
             resultado = conn->lastInsertId();
         } else {
-            bool proprio = false, livre = false;
-            conn->query("SELECT ID_USU, ID_CMP FROM campanha.personagem WHERE ID = ? AND TP = 'PDJ'", {Value(*idPer)},
-                        [&](const Row &r) {
-                            proprio = !isNull(r[0]) && valueInt(r[0]) == usu;
-                            livre = isNull(r[1]) || valueInt(r[1]) == 0;
-                            return false;
-                        });
-            if (!proprio)
-                throw MethodError(403, "Este personagem não é seu.");
-            if (!livre)
-                throw MethodError(409, "Este personagem já está em uma campanha.");
-            conn->exec("UPDATE campanha.personagem SET ID_CMP = ? WHERE ID = ?", {Value(idCmp), Value(*idPer)});
-            resultado = *idPer;
+            resultado = personagemLivre(*conn, usu, c.args.texto(1));
+            conn->exec("UPDATE campanha.personagem SET ID_CMP = ? WHERE ID = ?", {Value(idCmp), Value(resultado)});
         }
         conn->exec("UPDATE campanha.convite SET SIT = 8 WHERE ID = ?", {Value(*idConvite)});
     });
     return ok(resultado);
-}
-
-// A character of the caller's own, a player character with no campaign: its id, or a
-// refusal saying why not.
-int64_t personagemLivre(Connection &conn, int64_t usu, const std::string &texto)
-{
-    const auto idPer = parseId(texto);
-    if (!idPer || *idPer <= 0)
-        throw MethodError(400, "Personagem inválido.");
-    bool proprio = false, livre = false;
-    conn.query("SELECT ID_USU, ID_CMP FROM campanha.personagem WHERE ID = ? AND TP = 'PDJ'", {Value(*idPer)},
-               [&](const Row &r) {
-                   proprio = !isNull(r[0]) && valueInt(r[0]) == usu;
-                   livre = isNull(r[1]) || valueInt(r[1]) == 0;
-                   return false;
-               });
-    if (!proprio)
-        throw MethodError(403, "Este personagem não é seu.");
-    if (!livre)
-        throw MethodError(409, "Este personagem já está em uma campanha.");
-    return *idPer;
 }
 
 // CampanhasDoPersonagem(id_per): the campaigns the caller plays in (or joined through an
