@@ -1186,6 +1186,9 @@ void TFrmPersona::TShowTimer()
     TEstadoPersonagem &e = EstadoPersonagem();
     if (e.recarregarIdentidade)
         Preenche();
+    // Filled: what changes from now on is the user's. A pick made before the layout step
+    // below ran was taken for the fill and left Salvar off.
+    s.vPreenchendo = false;
     TCPersona->setEnabled(true);
     LayGuia->setEnabled(true);
     // Always: domains, description caption, the strip, the pollers.

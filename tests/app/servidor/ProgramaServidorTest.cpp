@@ -213,6 +213,9 @@ TEST_F(ProgramaServidor, ANewCharacterIsOnTheHubsListWhenItsWindowCloses)
     FrmInter->Listas->BtnNovoClick();
     FrmInter->Listas->EdtNmPer->setText("Borin");
     FrmInter->Listas->BtnNovoPerClick();
+    // Offered to the campaign he plays in, he keeps Borin out of it.
+    ESPERA_QUE(Mensagem->isVisible() && Mensagem->LbPergunta->text().startsWith("Trazer Borin"), 5000) << Tela();
+    Mensagem->Btn03->click();
     // The hub stays on screen under the character window; its own pending set-up steps
     // leave the session's readiness to that window.
     EXPECT_TRUE(FrmInter->isVisible());
@@ -229,6 +232,31 @@ TEST_F(ProgramaServidor, ANewCharacterIsOnTheHubsListWhenItsWindowCloses)
         << Cartoes().join('\n').toStdString();
     EXPECT_TRUE(FrmInter->isVisible());
     EXPECT_TRUE(Cartoes().join('\n').contains("Aria"));
+}
+
+// A new character's identity page takes a pick as soon as it is unlocked, before its layout
+// step has run: Salvar turns on (the pick was taken for the page's own fill and lost).
+TEST_F(ProgramaServidor, APickOnTheIdentityPageAsSoonAsItUnlocksCanBeSaved)
+{
+    FrmInter->Listas->BtnNovoClick();
+    FrmInter->Listas->EdtNmPer->setText("Dara");
+    FrmInter->Listas->BtnNovoPerClick();
+    // Offered to his campaign: he keeps her out of it.
+    ESPERA_QUE(Mensagem->isVisible() && Mensagem->LbPergunta->text().startsWith("Trazer Dara"), 5000) << Tela();
+    Mensagem->Btn03->click();
+    ESPERA_QUE(FrmPersona && FrmPersona->isVisible() && !FrmPersona->TShow->isActive() &&
+                   FrmPersona->CmbRac->isEnabled(),
+               20000)
+        << Tela();
+    // The layout step waits on its timer, as it does for the first moments on screen.
+    FrmPersona->TResize->stop();
+    ASSERT_FALSE(FrmPersona->BtnSalvar->isEnabled());
+    FrmPersona->EdtApelido->setText(QStringLiteral("Dadá"));
+    EXPECT_TRUE(FrmPersona->BtnSalvar->isEnabled());
+    // The layout step then keeps it.
+    FrmPersona->TResize->stop();
+    FrmPersona->TResizeTimer();
+    EXPECT_TRUE(FrmPersona->BtnSalvar->isEnabled());
 }
 
 // A manual's permanent bonus ("<PRM>") moves into the levels page's permanent row, is saved
