@@ -416,6 +416,32 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     ASSERT_TRUE(Ciente(m, QStringLiteral("Convite enviado para o usuário Bruno")));
 }
 
+const QStringList kAtributos{"For", "Des", "Con", "Int", "Sab", "Car"};
+
+// The levels page of a new character: the six scores, then the first level of `classe`, saved.
+testing::AssertionResult PrimeiroNivel(Copia &j, const QStringList &valores, const QString &classe)
+{
+    const QString pagina = QStringLiteral("FrmNiveis/");
+    testing::AssertionResult r = j.Clica(QStringLiteral("*/BtnTNIV"));
+    if (r)
+        r = j.Espera(QStringLiteral("visivel"), pagina + QStringLiteral("EdtFor1"));
+    for (int i = 0; r && i < 6; ++i)
+        r = j.Escreve(pagina + QStringLiteral("Edt") + kAtributos[i] + QLatin1Char('1'), valores.value(i));
+    if (r)
+        r = j.Escreve(pagina + QStringLiteral("EdtCLasses"), classe);
+    if (r)
+        r = j.Escolhe(pagina + QStringLiteral("CmbNiveis"), QStringLiteral("1"));
+    if (r)
+        r = j.Clica(pagina + QStringLiteral("BtnSetCla"));
+    if (r)
+        r = j.Espera(QStringLiteral("mostra"), pagina + QStringLiteral("GridCLA"), classe);
+    if (r)
+        r = j.Espera(QStringLiteral("habilitado"), pagina + QStringLiteral("BtnSalvar"));
+    if (r)
+        r = j.Clica(pagina + QStringLiteral("BtnSalvar"));
+    return r;
+}
+
 TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
 {
     Copia &j = *jogador;
@@ -444,18 +470,9 @@ TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
     ASSERT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}));
 
     // Advancement: the scores, then a fighter's first level.
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTNIV")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtFor1")));
-    const QStringList atributos{"For", "Des", "Con", "Int", "Sab", "Car"};
+    const QStringList &atributos = kAtributos;
     const QStringList valores{"16", "14", "14", "10", "12", "8"};
-    for (int i = 0; i < 6; ++i)
-        ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/Edt") + atributos[i] + QLatin1Char('1'), valores[i]));
-    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtCLasses"), QStringLiteral("Guerreiro")));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/CmbNiveis"), QStringLiteral("1")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSetCla")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridCLA"), QStringLiteral("Guerreiro")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
+    ASSERT_TRUE(PrimeiroNivel(j, valores, QStringLiteral("Guerreiro")));
     // The window lives on after the level page's save: the page comes back from the
     // reassembly with its strip unlocked, and its pages still open.
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER")));
@@ -871,7 +888,14 @@ TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
 TEST_F(NoiteDeJogo, AMestraConsultaAsMagiasDeUmMagoPeloRastreador)
 {
     Copia &m = *mestre;
-    const std::string fichaAntes = Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'");
+    // Ayla's spell lists as stored (her own copy may write her hit points meanwhile).
+    const auto magiasDaAyla = [] {
+        const QString ficha = QString::fromStdString(Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'"));
+        const qsizetype i = ficha.indexOf(QStringLiteral("[Magias]"));
+        return i < 0 ? QString() : ficha.mid(i).section(QStringLiteral("\r\n\r\n"), 0, 0);
+    };
+    const QString magiasAntes = magiasDaAyla();
+    ASSERT_FALSE(magiasAntes.isEmpty());
     // From the tracker the page lists every casting class; the master sets the scores and
     // the level of the caster she looks at.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnMagia")));
@@ -932,7 +956,7 @@ TEST_F(NoiteDeJogo, AMestraConsultaAsMagiasDeUmMagoPeloRastreador)
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
-    EXPECT_EQ(Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'"), fichaAntes);
+    EXPECT_EQ(magiasDaAyla(), magiasAntes);
 }
 
 TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
@@ -1506,18 +1530,7 @@ TEST_F(NoiteDeJogo, OJogadorFazLinaAMaoEATrazParaASuaCampanha)
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/BtnSalvar")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSalvar")));
     ASSERT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}));
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTNIV")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtFor1")));
-    const QStringList atributos{"For", "Des", "Con", "Int", "Sab", "Car"};
-    const QStringList valores{"8", "14", "12", "14", "12", "10"};
-    for (int i = 0; i < 6; ++i)
-        ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/Edt") + atributos[i] + QLatin1Char('1'), valores[i]));
-    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtCLasses"), QStringLiteral("Mago")));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/CmbNiveis"), QStringLiteral("1")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSetCla")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridCLA"), QStringLiteral("Mago")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
+    ASSERT_TRUE(PrimeiroNivel(j, {"8", "14", "12", "14", "12", "10"}, QStringLiteral("Mago")));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER")));
     // Her feats are still to choose: the next save says so over her levels page, not over the
     // hub standing beside it.
