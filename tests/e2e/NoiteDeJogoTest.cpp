@@ -1429,9 +1429,13 @@ TEST_F(NoiteDeJogo, OServidorReiniciaDepoisDoCombateENadaDoQueFicouSePerde)
     servidor->startAgain();
     for (size_t i = 0; i < colunas.size(); ++i)
         EXPECT_EQ(Guardado(colunas[i]), antes[i]) << colunas[i];
-    // Each copy reads whatever notice a poll left during the stop.
+    // Each copy reads whatever notice a poll left during the stop; one whose poll met the
+    // server away waits for its probe to find it again, as its banner says.
     for (Copia *c : {&m, &j}) {
         ASSERT_TRUE(c->Espera(QStringLiteral("ocioso"), {}));
+        ASSERT_TRUE(CienteDaQueda(*c));
+        if (c->Passo({{"passo", "le"}, {"alvo", "*/AvisoServidor"}}).value("ok").toBool())
+            ASSERT_TRUE(c->Espera(QStringLiteral("oculto"), QStringLiteral("*/AvisoServidor"), {}, 40000));
         ASSERT_TRUE(CienteDaQueda(*c));
     }
 
