@@ -4,6 +4,7 @@
 
 #include "Correio.h"
 #include "Mailer.h"
+#include "Membership.h"
 #include "Util.h"
 
 #include <cstdio>
@@ -27,6 +28,27 @@ std::string semAspasVirgulas(const std::string &s)
         if (ch != '\'' && ch != '"' && ch != ',')
             out += ch;
     return trimBlanks(out);
+}
+
+// A character of the caller's own, a player character with no campaign: its id, or a
+// refusal saying why not.
+int64_t personagemLivre(Connection &conn, int64_t usu, const std::string &texto)
+{
+    const auto idPer = parseId(texto);
+    if (!idPer || *idPer <= 0)
+        throw MethodError(400, "Personagem inválido.");
+    bool proprio = false, livre = false;
+    conn.query("SELECT ID_USU, ID_CMP FROM campanha.personagem WHERE ID = ? AND TP = 'PDJ'", {Value(*idPer)},
+               [&](const Row &r) {
+                   proprio = !isNull(r[0]) && valueInt(r[0]) == usu;
+                   livre = isNull(r[1]) || valueInt(r[1]) == 0;
+                   return false;
+               });
+    if (!proprio)
+        throw MethodError(403, "Este personagem não é seu.");
+    if (!livre)
+        throw MethodError(409, "Este personagem já está em uma campanha.");
+    return *idPer;
 }
 
 // EntrarCampanha(id_convite, id_per, nome): the invitee joins the invitation's
@@ -69,23 +91,50 @@ Reply entrar(Chamada &c)
                        {Value(usu), Value(idCmp), Value(nome)});
             resultado = conn->lastInsertId();
         } else {
-            bool proprio = false, livre = false;
-            conn->query("SELECT ID_USU, ID_CMP FROM campanha.personagem WHERE ID = ? AND TP = 'PDJ'", {Value(*idPer)},
-                        [&](const Row &r) {
-                            proprio = !isNull(r[0]) && valueInt(r[0]) == usu;
-                            livre = isNull(r[1]) || valueInt(r[1]) == 0;
-                            return false;
-                        });
-            if (!proprio)
-                throw MethodError(403, "Este personagem não é seu.");
-            if (!livre)
-                throw MethodError(409, "Este personagem já está em uma campanha.");
-            conn->exec("UPDATE campanha.personagem SET ID_CMP = ? WHERE ID = ?", {Value(idCmp), Value(*idPer)});
-            resultado = *idPer;
+            resultado = personagemLivre(*conn, usu, c.args.texto(1));
+            conn->exec("UPDATE campanha.personagem SET ID_CMP = ? WHERE ID = ?", {Value(idCmp), Value(resultado)});
         }
         conn->exec("UPDATE campanha.convite SET SIT = 8 WHERE ID = ?", {Value(*idConvite)});
     });
     return ok(resultado);
+}
+
+// CampanhasDoPersonagem(id_per): the campaigns the caller plays in (or joined through an
+// invitation) that his new character, still without one, may be brought into: [[id, name]].
+Reply campanhasDoPersonagem(Chamada &c)
+{
+    const int64_t usu = c.quem().userId;
+    auto conn = c.srv.storage.acquire();
+    personagemLivre(*conn, usu, c.args.texto(0));
+    nlohmann::json r = nlohmann::json::array();
+    static const std::string sql = "SELECT ID, NOME FROM campanha.campanha WHERE ID IN (" +
+                                   SqlGate::PlayedCampaigns("?") + " UNION " + SqlGate::AcceptedCampaigns("?") +
+                                   ") ORDER BY NOME, ID";
+    conn->query(sql, {Value(usu), Value(usu)}, [&](const Row &l) {
+        r.push_back({std::to_string(valueInt(l[0])), isNull(l[1]) ? std::string() : valueText(l[1])});
+        return true;
+    });
+    return ok(r);
+}
+
+// TrazerPersonagem(id_per, id_cmp): a player brings his own character, still without a
+// campaign, into a campaign he plays in or joined through an invitation.
+Reply trazerPersonagem(Chamada &c)
+{
+    const int64_t usu = c.quem().userId;
+    auto conn = c.srv.storage.acquire();
+    int64_t resultado = 0;
+    conn->writeTransaction([&] {
+        const int64_t idPer = personagemLivre(*conn, usu, c.args.texto(0));
+        int64_t idCmp = 0;
+        const Membership m = membershipOf(*conn, usu, c.args.texto(1), idCmp);
+        if (!m.player && !m.accepted)
+            throw MethodError(403, "Você não joga nesta campanha: peça um convite ao mestre dela.");
+        conn->exec("UPDATE campanha.personagem SET ID_CMP = ? WHERE ID = ? AND ID_USU = ?",
+                   {Value(idCmp), Value(idPer), Value(usu)});
+        resultado = idCmp;
+    });
+    return ok(std::to_string(resultado));
 }
 
 // RemoverMembro(id_cmp, id_usu[, id_per]): the master takes a member out of
@@ -205,6 +254,8 @@ void registrarConvites(Registro &r)
 {
     const Param T = Param::Texto;
     r.add({"EntrarCampanha", Acesso::Sessao, {T, T, T}, {}, false, entrar});
+    r.add({"CampanhasDoPersonagem", Acesso::Sessao, {T}, {}, false, campanhasDoPersonagem});
+    r.add({"TrazerPersonagem", Acesso::Sessao, {T, T}, {}, false, trazerPersonagem});
     r.add({"RemoverMembro", Acesso::Sessao, {T, T}, {T}, false, remover});
     r.add({"EnviarMensagem", Acesso::Sessao, {T, T, T, T, T}, {}, false, enviarMensagem});
 }

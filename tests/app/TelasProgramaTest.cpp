@@ -21,6 +21,7 @@
 #include "FrmMagias.h"
 #include "FrmMonstros.h"
 #include "FrmNewMon.h"
+#include "FrmNiveis.h"
 #include "FrmLogin.h"
 #include "FrmRolagens.h"
 #include "FrmXP_PO.h"
@@ -294,6 +295,31 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
          }},
         // The strip's pages, each once the page before is ready, as a click finds them.
         {"níveis", [] { Sessao().FormReady = true; FrmCamPer->BtnTNIVClick(); }},
+        // The class picker the levels page opens, over the page.
+        {"escolha de classe",
+         [] {
+             Sessao().FormReady = true;
+             FrmCamPer->BtnTNIVClick();
+             EXPECT_TRUE(QTest::qWaitFor([] { return FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady; }, 20000));
+             FrmNiveis->BtnLocCLAClick();
+             EXPECT_TRUE(QTest::qWaitFor([] { return FrmDescricao && FrmDescricao->isVisible(); }, 20000));
+             // Every class filter whole inside the window once the picker has set itself up (the
+             // last column was cut at the right).
+             for (const char *nome : {"ComCLAAtrib", "ComCLAConj", "ComCLAEX"}) {
+                 QRect r;
+                 const bool inteiro = QTest::qWaitFor(
+                     [&] {
+                         auto *w = FrmDescricao->findChild<QWidget *>(QLatin1String(nome));
+                         if (!w || !w->isVisibleTo(FrmDescricao))
+                             return false;
+                         r = QRect(w->mapTo(FrmDescricao, QPoint(0, 0)), w->size());
+                         return FrmDescricao->rect().contains(r);
+                     },
+                     10000);
+                 EXPECT_TRUE(inteiro) << nome << " ends at " << r.right() << " in a window " << FrmDescricao->width()
+                                      << " px wide";
+             }
+         }},
         {"itens", [] { Sessao().FormReady = true; FrmCamPer->BtnTITMClick(); }},
         // The operation panel's layouts: buying (the catalogue's categories over the
         // ledger), a money entry and a money transfer.

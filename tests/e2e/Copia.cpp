@@ -47,7 +47,16 @@ Copia::Copia(const QString &nome, int porta) : m_nome(nome)
     f.write(R"({"screens": [{"name": "Tela", "x": 0, "y": 0, "width": 1366, "height": 768,
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     f.close();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + tela);
+    // TAVRO_E2E_JANELAS=":1,:2" shows the master's copy on the first X display and the player's
+    // on the second, each under its own window manager, to watch the evening as each user sees
+    // it on his own screen.
+    const QStringList telas = qEnvironmentVariable("TAVRO_E2E_JANELAS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (telas.isEmpty()) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + tela);
+    } else {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), telas.value(nome == QLatin1String("jogador") ? 1 : 0, telas.first()));
+    }
     env.insert(QStringLiteral("HOME"), m_pasta.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_pasta.filePath(QStringLiteral("dados")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_pasta.filePath(QStringLiteral("config")));

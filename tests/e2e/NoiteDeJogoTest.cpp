@@ -158,6 +158,16 @@ protected:
         return testing::AssertionFailure() << "a mensagem não tem botão";
     }
 
+    // A poll that met the server away says so; the user reads it and goes on.
+    static testing::AssertionResult CienteDaQueda(Copia &c)
+    {
+        for (const QString &aviso : {QStringLiteral("Falha ao Conectar"), QStringLiteral("Servidor encerrando"),
+                                     QStringLiteral("Não foi possível executar o comando.")})
+            if (c.Mensagem().value("texto").toString().contains(aviso))
+                return Ciente(c, aviso);
+        return testing::AssertionSuccess();
+    }
+
     static void Cadastra(Copia &c, const TPessoa &p)
     {
         SCOPED_TRACE(c.Nome().toStdString());
@@ -307,13 +317,7 @@ TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)
     // Or it met the server while it was stopping, which says so (a statement the stop cut
     // short is still reported as a failed command); a timer's call may say it only a
     // little later.
-    const auto ciente = [](Copia &c) {
-        for (const QString &aviso : {QStringLiteral("Falha ao Conectar"), QStringLiteral("Servidor encerrando"),
-                                     QStringLiteral("Não foi possível executar o comando.")})
-            if (c.Mensagem().value("texto").toString().contains(aviso))
-                return Ciente(c, aviso);
-        return testing::AssertionSuccess();
-    };
+    const auto ciente = CienteDaQueda;
     // The probe finds the server again and the notice goes; the player's copy, if a poll of
     // its own met the server away, loses its notice as well.
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("*/AvisoServidor"), {}, 40000));
@@ -497,6 +501,32 @@ TEST_F(NoiteDeJogo, AMestraComecaUmaCriaturaBaseadaNoOgro)
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/EdtID_PER")));
 }
 
+const QStringList kAtributos{"For", "Des", "Con", "Int", "Sab", "Car"};
+
+// The levels page of a new character: the six scores, then the first level of `classe`, saved.
+testing::AssertionResult PrimeiroNivel(Copia &j, const QStringList &valores, const QString &classe)
+{
+    const QString pagina = QStringLiteral("FrmNiveis/");
+    testing::AssertionResult r = j.Clica(QStringLiteral("*/BtnTNIV"));
+    if (r)
+        r = j.Espera(QStringLiteral("visivel"), pagina + QStringLiteral("EdtFor1"));
+    for (int i = 0; r && i < 6; ++i)
+        r = j.Escreve(pagina + QStringLiteral("Edt") + kAtributos[i] + QLatin1Char('1'), valores.value(i));
+    if (r)
+        r = j.Escreve(pagina + QStringLiteral("EdtCLasses"), classe);
+    if (r)
+        r = j.Escolhe(pagina + QStringLiteral("CmbNiveis"), QStringLiteral("1"));
+    if (r)
+        r = j.Clica(pagina + QStringLiteral("BtnSetCla"));
+    if (r)
+        r = j.Espera(QStringLiteral("mostra"), pagina + QStringLiteral("GridCLA"), classe);
+    if (r)
+        r = j.Espera(QStringLiteral("habilitado"), pagina + QStringLiteral("BtnSalvar"));
+    if (r)
+        r = j.Clica(pagina + QStringLiteral("BtnSalvar"));
+    return r;
+}
+
 TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
 {
     Copia &j = *jogador;
@@ -525,18 +555,9 @@ TEST_F(NoiteDeJogo, AylaGanhaRacaEAtributosNasPaginasDeIdentidadeENiveis)
     ASSERT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}));
 
     // Advancement: the scores, then a fighter's first level.
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTNIV")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtFor1")));
-    const QStringList atributos{"For", "Des", "Con", "Int", "Sab", "Car"};
+    const QStringList &atributos = kAtributos;
     const QStringList valores{"16", "14", "14", "10", "12", "8"};
-    for (int i = 0; i < 6; ++i)
-        ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/Edt") + atributos[i] + QLatin1Char('1'), valores[i]));
-    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtCLasses"), QStringLiteral("Guerreiro")));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/CmbNiveis"), QStringLiteral("1")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSetCla")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridCLA"), QStringLiteral("Guerreiro")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
+    ASSERT_TRUE(PrimeiroNivel(j, valores, QStringLiteral("Guerreiro")));
     // The window lives on after the level page's save: the page comes back from the
     // reassembly with its strip unlocked, and its pages still open.
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER")));
@@ -1026,7 +1047,14 @@ TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
 TEST_F(NoiteDeJogo, AMestraConsultaAsMagiasDeUmMagoPeloRastreador)
 {
     Copia &m = *mestre;
-    const std::string fichaAntes = Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'");
+    // Ayla's spell lists as stored (her own copy may write her hit points meanwhile).
+    const auto magiasDaAyla = [] {
+        const QString ficha = QString::fromStdString(Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'"));
+        const qsizetype i = ficha.indexOf(QStringLiteral("[Magias]"));
+        return i < 0 ? QString() : ficha.mid(i).section(QStringLiteral("\r\n\r\n"), 0, 0);
+    };
+    const QString magiasAntes = magiasDaAyla();
+    ASSERT_FALSE(magiasAntes.isEmpty());
     // From the tracker the page lists every casting class; the master sets the scores and
     // the level of the caster she looks at.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnMagia")));
@@ -1087,7 +1115,7 @@ TEST_F(NoiteDeJogo, AMestraConsultaAsMagiasDeUmMagoPeloRastreador)
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
-    EXPECT_EQ(Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'"), fichaAntes);
+    EXPECT_EQ(magiasDaAyla(), magiasAntes);
 }
 
 TEST_F(NoiteDeJogo, AMestraConjuraMisseisMagicosNumGoblin)
@@ -1267,6 +1295,8 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     const std::string atordoado = "SELECT COUNT(*) FROM campanha.ativos WHERE ACAO LIKE '%Atordoado%'";
     EXPECT_EQ(Guardado(atordoado), "1");
+    // Her row on the master's tracker as the effect began: its end must bring it back.
+    const QString caAtordoada = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("CA"));
     const QString rodada = m.Le(QStringLiteral("FrmINI/LabTopo"));
     // Two rounds: every combatant acts in each. The effect runs out on the way, and Ayla's
     // copy says so.
@@ -1285,6 +1315,12 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     const QString ativas = j.Le(QStringLiteral("FrmAcoes/lbGrid"));
     EXPECT_FALSE(ativas.contains(QStringLiteral("Atordoado"))) << "the effect did not expire: " << ativas.toStdString();
     EXPECT_EQ(Guardado(atordoado), "0") << "the expired effect's row is still on the server";
+    // The master's row shows her armour class without the stun once it has run out.
+    QString caDepois;
+    EXPECT_TRUE(AteQue(m, [&] {
+        caDepois = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("CA"));
+        return caDepois.startsWith(QStringLiteral("18 "));
+    })) << "before: " << caAtordoada.toStdString() << ", after: " << caDepois.toStdString() << Combatentes(m);
     // Every turn was saved: no refusal on the master's screen, and the server has the rounds.
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
     EXPECT_EQ(m.Erros().indexOf(QStringLiteral("NÃO foi Salvo")), -1) << m.Erros().toStdString();
@@ -1626,6 +1662,243 @@ TEST_F(NoiteDeJogo, KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
     // A goblin warrior's morningstar is +2 to hit (base +1, Small +1), as its stat block says.
     EXPECT_TRUE(m.Le(QStringLiteral("FrmINI/WBMonstro")).contains(QStringLiteral("Maça-Estrela: +2 ")))
         << m.Le(QStringLiteral("FrmINI/WBMonstro")).toStdString();
+}
+
+// "Voltar" on the tracker's notes or log panel brings back the grid and its buttons.
+testing::AssertionResult VoltaAoRastreador(Copia &m)
+{
+    if (!m.Descreve(QStringLiteral("FrmINI/BtnFechaLog")).value("visivel").toBool())
+        return testing::AssertionSuccess();
+    if (auto r = m.Clica(QStringLiteral("FrmINI/BtnFechaLog")); !r)
+        return r;
+    return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante);
+}
+
+// The master names a person in her notes ("Nomear PDM", then "Anotar"): written in the notes,
+// which she saves, and kept in her list of people.
+testing::AssertionResult NomeiaPDM(Copia &m, const QString &nome)
+{
+    if (auto r = m.Clica(QStringLiteral("FrmINI/BtnNotas")); !r)
+        return r;
+    if (!m.Descreve(QStringLiteral("FrmINI/BtnNmAnota")).value("visivel").toBool())
+        if (auto r = m.Clica(QStringLiteral("FrmINI/BtnNmNPC")); !r)
+            return r;
+    if (auto r = m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/BtnNmAnota"), {}, kInstante); !r)
+        return r;
+    if (auto r = m.Escreve(QStringLiteral("FrmINI/EdtNome"), nome); !r)
+        return r;
+    if (auto r = m.Clica(QStringLiteral("FrmINI/BtnNmAnota")); !r)
+        return r;
+    if (auto r = m.Espera(QStringLiteral("ocioso"), {}); !r)
+        return r;
+    if (auto r = m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000); !r)
+        return r;
+    // The line written in the notes is saved with them before she leaves the panel.
+    if (auto r = m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmINI/BtnSalvaNotas"), {}, kInstante); !r)
+        return r;
+    if (auto r = m.Clica(QStringLiteral("FrmINI/BtnSalvaNotas")); !r)
+        return r;
+    if (auto r = m.Responde(QStringLiteral("Anotações salvas"), QStringLiteral("OK")); !r)
+        return r;
+    return VoltaAoRastreador(m);
+}
+
+// After the fight the server restarts; what the combat left in the campaign's and the
+// characters' documents is read back through the screens: the master's list of named people
+// (the master's document), the turn and sheet logs on the tracker, the tracker's rows, and
+// Ayla's own sheet on the player's copy.
+TEST_F(NoiteDeJogo, OServidorReiniciaDepoisDoCombateENadaDoQueFicouSePerde)
+{
+    Copia &m = *mestre, &j = *jogador;
+    // The master names an innkeeper in her notes: he goes into her list of people.
+    ASSERT_TRUE(NomeiaPDM(m, QStringLiteral("Tomas Barba-Ruiva")));
+    const std::string sqlMestre = "SELECT ifnull(MESTRE, '') FROM campanha.campanha";
+    ASSERT_NE(Guardado(sqlMestre).find("Tomas Barba-Ruiva"), std::string::npos) << Guardado(sqlMestre);
+    EXPECT_NE(Guardado("SELECT ifnull(ANOTACOES, '') FROM campanha.campanha").find("Tomas Barba-Ruiva"), std::string::npos);
+
+    // What the combat left, as stored before the stop.
+    const std::vector<std::string> colunas{
+        "SELECT ifnull(TURNOS, '') FROM campanha.campanha", "SELECT ifnull(LOG, '') FROM campanha.campanha",
+        "SELECT ifnull(INICIATIVAS, '') FROM campanha.campanha", sqlMestre,
+        "SELECT ifnull(ANOTACOES, '') FROM campanha.campanha",
+        "SELECT FICHA || PV FROM campanha.personagem WHERE NOME = 'Ayla'",
+        "SELECT FICHA || PV FROM campanha.personagem WHERE NOME = 'Kael'"};
+    std::vector<std::string> antes;
+    for (const std::string &sql : colunas)
+        antes.push_back(Guardado(sql));
+    const QString pvAyla = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*PV"));
+    const QString pvGoblin = NaGrade(m, QStringLiteral("Goblin B"), QStringLiteral("*PV"));
+    ASSERT_FALSE(pvAyla.isEmpty()) << Combatentes(m);
+
+    for (Copia *c : {&m, &j})
+        ASSERT_TRUE(c->Espera(QStringLiteral("ocioso"), {}));
+    servidor->stop();
+    servidor->startAgain();
+    for (size_t i = 0; i < colunas.size(); ++i)
+        EXPECT_EQ(Guardado(colunas[i]), antes[i]) << colunas[i];
+    // Each copy reads whatever notice a poll left during the stop; one whose poll met the
+    // server away waits for its probe to find it again, as its banner says.
+    for (Copia *c : {&m, &j}) {
+        ASSERT_TRUE(c->Espera(QStringLiteral("ocioso"), {}));
+        ASSERT_TRUE(CienteDaQueda(*c));
+        if (c->Passo({{"passo", "le"}, {"alvo", "*/AvisoServidor"}}).value("ok").toBool())
+            ASSERT_TRUE(c->Espera(QStringLiteral("oculto"), QStringLiteral("*/AvisoServidor"), {}, 40000));
+        ASSERT_TRUE(CienteDaQueda(*c));
+    }
+
+    // The turn log: the three rounds, the save, the end of the fight with Ayla's hit points,
+    // with only the master's names (no players' copies of the lines, no marks).
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnLogs")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmINI/LbTitulo"), QStringLiteral("Logs dos Turnos"), kInstante));
+    ASSERT_TRUE(CienteDaQueda(m));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/MemoLogs"), QStringLiteral("FINALIZADO COMBATE"), kInstante));
+    {
+        const QString turnos = m.Le(QStringLiteral("FrmINI/MemoLogs"));
+        for (const QString &linha :
+             {QStringLiteral("===== 3º Turno ====="), QStringLiteral("Ayla: Teste de Fortitude: D20:"),
+              QStringLiteral("Ayla (Bruno) PV %1/").arg(PvAtual(pvAyla)), QStringLiteral("Goblin B_Goblin")})
+            EXPECT_TRUE(turnos.contains(linha)) << linha.toStdString() << " not in:\n" << turnos.toStdString();
+        for (const QString &marca : {QStringLiteral("<MST>"), QStringLiteral("<PDJ>"), QStringLiteral("PDM_01")})
+            EXPECT_FALSE(turnos.contains(marca)) << marca.toStdString() << " in:\n" << turnos.toStdString();
+    }
+    // The sheets' log: what the player changed on Ayla and that he made Kael.
+    ASSERT_TRUE(VoltaAoRastreador(m));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnLogPer")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmINI/LbTitulo"), QStringLiteral("Logs das Fichas"), kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/MemoLogs"), QStringLiteral("Kael: Criou o Personagem"), kInstante));
+    EXPECT_TRUE(m.Le(QStringLiteral("FrmINI/MemoLogs")).contains(QStringLiteral("Ayla: Adicionou como Ajuste 10000 de XP")))
+        << m.Le(QStringLiteral("FrmINI/MemoLogs")).toStdString();
+
+    ASSERT_TRUE(VoltaAoRastreador(m));
+    // Her list of people, read from the server again: a second name keeps the first.
+    ASSERT_TRUE(NomeiaPDM(m, QStringLiteral("Irmã Lúcia")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    {
+        const std::string mst = Guardado(sqlMestre);
+        EXPECT_NE(mst.find("Tomas Barba-Ruiva"), std::string::npos) << mst;
+        EXPECT_NE(mst.find("Irmã Lúcia"), std::string::npos) << mst;
+    }
+
+    // "Atualizar" reads the fight back: the same rows, hit points and all.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRefresh")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(CienteDaQueda(m));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    EXPECT_EQ(NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("*PV")), pvAyla) << Combatentes(m);
+    EXPECT_EQ(NaGrade(m, QStringLiteral("Goblin B"), QStringLiteral("*PV")), pvGoblin) << Combatentes(m);
+    EXPECT_FALSE(NaGrade(m, QStringLiteral("Kael"), QStringLiteral("*PV")).isEmpty()) << Combatentes(m);
+
+    // The player opens Ayla again: her sheet shows the blow she took and her armour.
+    if (j.Descreve(QStringLiteral("FrmAcoes")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnClose")));
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    ASSERT_TRUE(CienteDaQueda(j));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFIC")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
+    EXPECT_TRUE(AteQue(j, [&] { return PvAtual(j.Le(QStringLiteral("FrmFichas/EdtPV"))) == PvAtual(pvAyla); }))
+        << j.Le(QStringLiteral("FrmFichas/EdtPV")).toStdString() << " / " << pvAyla.toStdString();
+    const QString frente = Pagina(j, QStringLiteral("BtnFrente"), QStringLiteral("Surpresa"));
+    EXPECT_TRUE(frente.contains(QRegularExpression(QStringLiteral("CA\\s+18\\s+Toque\\s+12\\s+Surpresa\\s+16"))))
+        << frente.left(1500).toStdString();
+}
+
+// The player makes a third character by hand from "Meus Personagens": the program offers to
+// bring her into the campaign he plays in, and she joins it.
+TEST_F(NoiteDeJogo, OJogadorFazLinaAMaoEATrazParaASuaCampanha)
+{
+    Copia &j = *jogador;
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla"), kInstante));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnNovo")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/EdtNmPer")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmInter/EdtNmPer"), QStringLiteral("Lina")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnNovoPer")));
+    ASSERT_TRUE(j.Responde(QStringLiteral("Trazer Lina para a campanha ") + kCampanha, QStringLiteral("Sim")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.personagem WHERE NOME = 'Lina' AND ID_CMP = "
+                       "(SELECT ID FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin')"),
+              "1");
+    // Thorin, made before the invitation, stays out of it.
+    EXPECT_EQ(Guardado("SELECT ifnull(ID_CMP, 0) FROM campanha.personagem WHERE NOME = 'Thorin'"), "0");
+
+    // Her pages, as the player fills them: a human, then a wizard with Int 14.
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/CmbRac")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbRac"), QStringLiteral("Humano")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSetRac")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmPersona/CmbTAM"), QStringLiteral("Médio")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbSexo"), QStringLiteral("Feminino")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbTen1"), QStringLiteral("Neutro")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbTen2"), QStringLiteral("Bom")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/BtnSalvar")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSalvar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}));
+    ASSERT_TRUE(PrimeiroNivel(j, {"8", "14", "12", "14", "12", "10"}, QStringLiteral("Mago")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER")));
+    // Her feats are still to choose: the next save says so over her levels page, not over the
+    // hub standing beside it.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/EdtXP")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtXPAdd"), {}, kInstante));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtXPAdd"), QStringLiteral("100")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnAddXP")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnFxXP")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar"), {}, kInstante));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("Falta definir o tipo no talento"), kInstante));
+    {
+        const QJsonObject msg = j.Mensagem();
+        EXPECT_EQ(msg.value("sobre").toString(), "FrmNiveis") << QJsonDocument(msg).toJson().toStdString();
+    }
+    ASSERT_TRUE(Ciente(j, QStringLiteral("Falta definir o tipo no talento")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER")));
+
+    // Back on her identity page: Int 14 gives two bonus languages; she picks Elvish for one.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnTPER")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/EdtIdade")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmPersona/GridIDM"), QStringLiteral("Bônus de Int"), kInstante));
+    const auto linhaBonus = [&j] {
+        const QList<QStringList> linhas = j.Linhas(QStringLiteral("FrmPersona/GridIDM"));
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].value(2) == QStringLiteral("Bônus de Int"))
+                return i;
+        return -1;
+    };
+    const auto idiomas = [&j] {
+        QStringList r;
+        for (const QStringList &l : j.Linhas(QStringLiteral("FrmPersona/GridIDM")))
+            r << l.join('/');
+        return r.join(QStringLiteral(" | ")).toStdString();
+    };
+    const int linha = linhaBonus();
+    ASSERT_GE(linha, 0) << idiomas();
+    ASSERT_TRUE(j.Celula(QStringLiteral("FrmPersona/GridIDM"), linha, 1));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/BtnAddIDM"), {}, kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbIDM"), QStringLiteral("Élfico")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnAddIDM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmPersona/GridIDM"), QStringLiteral("Élfico"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/BtnSalvar")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSalvar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    EXPECT_NE(Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Lina'").find("|Élfico|"), std::string::npos);
+    // The page keeps it after the save, and when she comes back to it.
+    if (j.Descreve(QStringLiteral("FrmPersona/GridIDM")).value("visivel").toBool())
+        EXPECT_TRUE(j.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmPersona/GridIDM"), QStringLiteral("Élfico"), kInstante))
+            << idiomas();
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTNIV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnTPER")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/EdtIdade")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmPersona/GridIDM"), QStringLiteral("Élfico"), kInstante))
+        << idiomas();
 }
 }
 

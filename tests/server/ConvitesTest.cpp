@@ -155,6 +155,56 @@ TEST_F(ConvitesTest, EntrarCampanhaRefusals)
     EXPECT_EQ(Per("ID = " + w(world->perOther)), "Cyr:" + w(world->otherCmp));
 }
 
+// A player brings his new character, made outside any campaign, into one he plays in or
+// joined through an invitation; nothing else moves.
+TEST_F(ConvitesTest, APlayerBringsOnlyHisOwnFreeCharacterIntoACampaignHeBelongsTo)
+{
+    const int64_t livre = Personagem(world->jog1, "NULL", "Novo");
+    const std::string cmp = w(world->cmp);
+    auto jog1 = world->as(world->tJog1);
+    // Offered: the campaign he plays in, by name.
+    EXPECT_EQ(jog1->ok("CampanhasDoPersonagem", {w(livre)}).dump(),
+              json::array({json::array({cmp, world->server.scalar("SELECT NOME FROM campanha.campanha WHERE ID = " + cmp)})})
+                  .dump());
+    const int64_t ocupado = Personagem(conv, w(world->otherCmp), "Ocupado");
+    const int64_t doConv = Personagem(conv, "NULL", "Do Conv");
+    struct Caso {
+        const char *oQue;
+        std::string token;
+        std::string per, cmp;
+        int status;
+    } casos[] = {
+        {"someone else's character", world->tJog2, w(livre), cmp, 403},
+        {"a character already in a campaign", tConv, w(ocupado), cmp, 409},
+        {"a campaign he does not play in", tConv, w(doConv), cmp, 403},
+        {"an invitation not answered yet", tConv, w(doConv), cmp, 403},
+        {"the master of the campaign, not a player in it", world->tMestre, w(livre), cmp, 403},
+        {"a campaign that does not exist", world->tJog1, w(livre), "999999", 404},
+        {"an id that is no number", world->tJog1, w(livre), "1 OR 1=1", 400},
+        {"a character id that is no number", world->tJog1, "0x10", cmp, 400},
+    };
+    for (const Caso &c : casos) {
+        if (std::string(c.oQue) == "an invitation not answered yet")
+            Convite(1, conv);
+        const auto r = world->as(c.token)->call("TrazerPersonagem", {c.per, c.cmp});
+        EXPECT_EQ(r.status, c.status) << c.oQue << ": " << r.body;
+    }
+    EXPECT_GE(world->as(world->tJog2)->call("CampanhasDoPersonagem", {w(livre)}).status, 400);
+    EXPECT_EQ(Per("ID_USU = " + w(conv) + " ORDER BY ID"), "Ocupado:" + w(world->otherCmp) + ";Do Conv:-");
+    EXPECT_EQ(Per("ID = " + w(livre)), "Novo:-");
+
+    // His own free character, into his campaign; then into an invitation's once accepted.
+    EXPECT_EQ(jog1->ok("TrazerPersonagem", {w(livre), cmp}), cmp);
+    EXPECT_EQ(Per("ID = " + w(livre)), "Novo:" + cmp);
+    EXPECT_EQ(jog1->call("TrazerPersonagem", {w(livre), cmp}).status, 409);
+    Convite(5, conv);
+    // Offered now: the invitation's campaign beside the one "Ocupado" plays in.
+    EXPECT_EQ(world->as(tConv)->ok("CampanhasDoPersonagem", {w(doConv)}).size(), 2u);
+    EXPECT_EQ(world->as(tConv)->ok("TrazerPersonagem", {w(doConv), cmp}), cmp);
+    EXPECT_EQ(Per("ID = " + w(doConv)), "Do Conv:" + cmp);
+    world->server.sql("DELETE FROM campanha.personagem WHERE ID = " + w(livre));
+}
+
 TEST_F(ConvitesTest, RemoverMembroOnlyByTheMasterAfterRatingTheUser)
 {
     auto mestre = world->as(world->tMestre);

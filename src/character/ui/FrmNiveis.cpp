@@ -271,12 +271,18 @@ TLigacoesNiveis TFrmNiveis::LigacoesPadrao()
             FrmCamPer->Navega(entrada, origem);
     };
     d.Alerta = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->Alerta(t);
+        if (!Mensagem)
+            return;
+        // Over the page that refused, not whichever window the user touched last.
+        Mensagem->Sobre(FrmNiveis);
+        Mensagem->Alerta(t);
     };
     d.Erro = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->Erro(t);
+        if (!Mensagem)
+            return;
+        // Over the page that refused, not whichever window the user touched last.
+        Mensagem->Sobre(FrmNiveis);
+        Mensagem->Erro(t);
     };
     d.OK = [](const QString &t) {
         if (Mensagem)

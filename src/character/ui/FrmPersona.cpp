@@ -371,12 +371,18 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
             FrmCamPer->Navega(entrada, origem);
     };
     d.Alerta = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->Alerta(t);
+        if (!Mensagem)
+            return;
+        // Over the page that refused, not whichever window the user touched last.
+        Mensagem->Sobre(FrmPersona);
+        Mensagem->Alerta(t);
     };
     d.Erro = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->Erro(t);
+        if (!Mensagem)
+            return;
+        // Over the page that refused, not whichever window the user touched last.
+        Mensagem->Sobre(FrmPersona);
+        Mensagem->Erro(t);
     };
     d.ServerSave = [](const QString &id, const QString &campos, const QStringList &valores) {
         Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"), id, campos, valores);
@@ -1180,6 +1186,9 @@ void TFrmPersona::TShowTimer()
     TEstadoPersonagem &e = EstadoPersonagem();
     if (e.recarregarIdentidade)
         Preenche();
+    // Filled: what changes from now on is the user's. A pick made before the layout step
+    // below ran was taken for the fill and left Salvar off.
+    s.vPreenchendo = false;
     TCPersona->setEnabled(true);
     LayGuia->setEnabled(true);
     // Always: domains, description caption, the strip, the pollers.

@@ -176,6 +176,8 @@ private:
     void MostraLista();
     // TShowTimer's picker set-up: the kind, captions and bars of the request.
     void PreparaEscolha();
+    // Widens the window to the chosen kind's filters (up to the screen).
+    void CabeOsFiltros();
     void PreencheCombosDoTipo(int tipo);
     void EsvaziaGrid();
     bool m_listasDivindade = true;

@@ -30,9 +30,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Descricoes;
@@ -120,7 +120,7 @@ void TFrmDescricao::CriaPaginaLista()
     auto *rolagem = nomeado(new QScrollArea(TabDescricoes), "ScrollLista");
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *conteudo = new QWidget(rolagem);
     auto *lista = new QVBoxLayout(conteudo);
     lista->setContentsMargins(0, 0, 0, 0);
@@ -579,12 +579,32 @@ void TFrmDescricao::PreparaEscolha()
         LbEscolher->setText(QStringLiteral("Banir"));
         BtnEscolher->setText(LbEscolher->text());
     }
+    // Once the kind's filters are laid out: the window takes their width.
+    QTimer::singleShot(0, this, [this] { CabeOsFiltros(); });
     if (tipo < 0)
         return;
     if (armadura || vPedido.PickItemFilter.Contem(QStringLiteral("Escudo")) || tipo == Armas)
         BtnComparaClick();
     else
         BtnListarClick();
+}
+
+void TFrmDescricao::CabeOsFiltros()
+{
+    auto *rolagem = findChild<QScrollArea *>(QStringLiteral("ScrollLista"));
+    if (!rolagem || !rolagem->widget() || !isVisible())
+        return;
+    const int falta = rolagem->widget()->minimumSizeHint().width() - rolagem->viewport()->width();
+    if (falta <= 0)
+        return;
+    // Wider up to the screen's usable width; past it the filters scroll sideways, never cut.
+    const QRect area = Aparencia::AreaUtil(this);
+    const QMargins m = Aparencia::Moldura(this);
+    const int largura = std::min(width() + falta, area.width() - m.left() - m.right());
+    QRect r(geometry().topLeft(), QSize(largura, height()));
+    r = Aparencia::Caber(r.adjusted(-m.left(), -m.top(), m.right(), m.bottom()), area)
+            .adjusted(m.left(), m.top(), -m.right(), -m.bottom());
+    setGeometry(r);
 }
 
 int TFrmDescricao::TipoEscolhido() const { return CmbTpDesc->currentIndex(); }

@@ -148,6 +148,8 @@ QRect TMensagem::Dono() const
 
 QWidget *TMensagem::JanelaDono() const
 {
+    if (vDonoPedido && vDonoPedido->window()->isVisible() && vDonoPedido->window() != this)
+        return vDonoPedido->window();
     QWidget *w = QApplication::activeWindow();
     if (!w || w == this)
         w = parentWidget() ? parentWidget()->window() : nullptr;
@@ -275,6 +277,8 @@ void TMensagem::FormShow()
 void TMensagem::Exibir(const QString &Texto)
 {
     vTextoOriginal = Texto;
+    vDonoPedido = vSobre;
+    vSobre = nullptr;
     // A modal form shown after the dialog would block it: shown again, it is the last
     // modal window and takes the input.
     if (isVisible() && QApplication::activeModalWidget() && QApplication::activeModalWidget() != this)
@@ -328,8 +332,10 @@ void TMensagem::Dimensionar(const QString &texto)
         Shell::Erguer(this);
 }
 
-void TMensagem::Enfileirar(const TEntrada &entrada)
+void TMensagem::Enfileirar(TEntrada entrada)
 {
+    entrada.sobre = vSobre;
+    vSobre = nullptr;
     // What a resumed step raises follows the answered message, ahead of older ones.
     if (vRespondendo)
         vFila.insert(vInsercao++, entrada);
@@ -500,6 +506,7 @@ void TMensagem::ProximaMensagem()
     vCodResposta = -10;
     vNumPergunta = -10;
     const TEntrada e = vFila.takeFirst();
+    vSobre = e.sobre;
     if (e.tipo == QLatin1String("Pergunta")) {
         Tag = e.tag;
         TagString = e.tagString;

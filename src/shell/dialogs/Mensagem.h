@@ -5,6 +5,7 @@
 // wait in a queue and are shown one after another.
 
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -23,6 +24,9 @@ public:
     void Alerta(const QString &Texto);
     void OK(const QString &Texto);
     void Erro(const QString &Texto);
+    // The next message raised sits over `janela` (a page's own refusal), whichever window is
+    // active when it shows; a message waiting in the queue keeps it.
+    void Sobre(QWidget *janela) { vSobre = janela; }
     // Buttons with an empty caption are hidden. A "<GRP>n</GRP>" tag in TxtBtn1 asks for
     // a quantity from 1 to n instead, answered by the right-hand button.
     void Pergunta(const QString &Texto, const QString &TxtBtn1, const QString &TxtBtn2, const QString &TxtBtn3,
@@ -67,6 +71,7 @@ public:
         int numero = -10;
         int tag = 0;
         QString tagString;
+        QPointer<QWidget> sobre;
     };
     QList<TEntrada> vFila;
 
@@ -99,7 +104,7 @@ protected:
     void closeEvent(QCloseEvent *ev) override;
 
 private:
-    void Enfileirar(const TEntrada &entrada);
+    void Enfileirar(TEntrada entrada);
     void MostrarAviso(const QString &tipo, const QString &Texto, int icone);
     void Exibir(const QString &Texto);
     // Focus goes to the first visible button of 02, 01, 03.
@@ -124,6 +129,8 @@ private:
     QString vTextoOriginal;
     TRespostas *vRespostas = nullptr;
     QSize vTela;
+    // The window asked for by Sobre, and the one the message on screen sits over.
+    QPointer<QWidget> vSobre, vDonoPedido;
 };
 
 extern TMensagem *Mensagem;

@@ -12,6 +12,7 @@
 #include "FrmInter.h"
 #include "FrmModulo.h"
 #include "Mensagem.h"
+#include "Respostas.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
@@ -551,8 +552,68 @@ void THubListas::BtnNovoPerClick()
     const auto &abrir = TFrmInter::Ganchos().AbrirPersonagem;
     if (!abrir)
         return Indisponivel(QStringLiteral("A ficha de personagem"));
-    AntesDeAbrir();
-    abrir();
+    const auto abre = [this] {
+        AntesDeAbrir();
+        if (const auto &a = TFrmInter::Ganchos().AbrirPersonagem)
+            a();
+    };
+    if (!Positivo(convite) && OfereceCampanha(id, nome, abre))
+        return;
+    abre();
+}
+
+namespace {
+// The question that offers a new character to the player's campaigns.
+constexpr int kPerguntaTrazer = 251;
+const QString kDonoTrazer = QStringLiteral("HubListas.Trazer");
+}
+
+bool THubListas::OfereceCampanha(const QString &idPer, const QString &nome, const std::function<void()> &abrir)
+{
+    if (!Mensagem)
+        return false;
+    QJsonArray campanhas;
+    try {
+        campanhas = Uteis::ServerCall(QStringLiteral("CampanhasDoPersonagem"), QJsonArray{idPer}).toArray();
+    } catch (const std::exception &e) {
+        // Nothing offered: the character is made and opens all the same.
+        Uteis::AppendError(QStringLiteral("TFrmInter.OfereceCampanha: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (campanhas.isEmpty())
+        return false;
+    // At most two campaigns fit the question's buttons, each named on its own.
+    QStringList ids, nomes;
+    for (int i = 0; i < campanhas.size() && i < 2; ++i) {
+        ids << campanhas[i].toArray().at(0).toString();
+        nomes << campanhas[i].toArray().at(1).toString();
+    }
+    TRespostas &r = Respostas();
+    r.Remover(kDonoTrazer);
+    for (int botao = 1; botao <= ids.size(); ++botao) {
+        const QString cmp = ids[botao - 1], campanha = nomes[botao - 1];
+        r.Registrar(kPerguntaTrazer, botao, kDonoTrazer, [idPer, nome, cmp, campanha, abrir](const TContextoResposta &) {
+            try {
+                Uteis::ServerCall(QStringLiteral("TrazerPersonagem"), QJsonArray{idPer, cmp});
+                Sessao().vID_CMP = cmp;
+                Uteis::LogCampaign(cmp, Sessao().vUsuario, nome, QStringLiteral("Trouxe o Personagem para a Campanha"));
+            } catch (const std::exception &e) {
+                if (Mensagem)
+                    Mensagem->Erro(nome + QStringLiteral(" não entrou na campanha ") + campanha + QStringLiteral(": ") +
+                                   QString::fromUtf8(e.what()));
+            }
+            abrir();
+        });
+    }
+    r.Registrar(kPerguntaTrazer, 3, kDonoTrazer, [abrir](const TContextoResposta &) { abrir(); });
+    if (ids.size() == 1)
+        Mensagem->Pergunta(QStringLiteral("Trazer ") + nome + QStringLiteral(" para a campanha ") + nomes[0] +
+                               QStringLiteral(", de que você participa?"),
+                           QStringLiteral("Sim"), QString(), QStringLiteral("Não"), kPerguntaTrazer);
+    else
+        Mensagem->Pergunta(QStringLiteral("Trazer ") + nome + QStringLiteral(" para qual das suas campanhas?"), nomes[0],
+                           nomes[1], QStringLiteral("Não"), kPerguntaTrazer);
+    return true;
 }
 
 void THubListas::CriadoRapido()

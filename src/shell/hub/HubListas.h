@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // The hub's lists and navigation: the buttons of the main page, the list of the user's
 // campaigns or player characters, opening an entry, starting a new campaign or a new
 // character by name, and the banner clicks. The hub hosts it; the forms it opens come
@@ -109,6 +111,9 @@ private:
     void CriadoRapido();
     // Records the hub's geometry and clears FormReady before a form opens.
     void AntesDeAbrir();
+    // A character just made outside any campaign: asks whether it joins one the player plays
+    // in, then opens it (`abrir`). False when there is nothing to offer.
+    bool OfereceCampanha(const QString &idPer, const QString &nome, const std::function<void()> &abrir);
     // Says that a form of a later part is not available yet.
     static void Indisponivel(const QString &oQue);
 

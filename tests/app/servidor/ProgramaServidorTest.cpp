@@ -213,6 +213,9 @@ TEST_F(ProgramaServidor, ANewCharacterIsOnTheHubsListWhenItsWindowCloses)
     FrmInter->Listas->BtnNovoClick();
     FrmInter->Listas->EdtNmPer->setText("Borin");
     FrmInter->Listas->BtnNovoPerClick();
+    // Offered to the campaign he plays in, he keeps Borin out of it.
+    ESPERA_QUE(Mensagem->isVisible() && Mensagem->LbPergunta->text().startsWith("Trazer Borin"), 5000) << Tela();
+    Mensagem->Btn03->click();
     // The hub stays on screen under the character window; its own pending set-up steps
     // leave the session's readiness to that window.
     EXPECT_TRUE(FrmInter->isVisible());
@@ -229,6 +232,31 @@ TEST_F(ProgramaServidor, ANewCharacterIsOnTheHubsListWhenItsWindowCloses)
         << Cartoes().join('\n').toStdString();
     EXPECT_TRUE(FrmInter->isVisible());
     EXPECT_TRUE(Cartoes().join('\n').contains("Aria"));
+}
+
+// A new character's identity page takes a pick as soon as it is unlocked, before its layout
+// step has run: Salvar turns on (the pick was taken for the page's own fill and lost).
+TEST_F(ProgramaServidor, APickOnTheIdentityPageAsSoonAsItUnlocksCanBeSaved)
+{
+    FrmInter->Listas->BtnNovoClick();
+    FrmInter->Listas->EdtNmPer->setText("Dara");
+    FrmInter->Listas->BtnNovoPerClick();
+    // Offered to his campaign: he keeps her out of it.
+    ESPERA_QUE(Mensagem->isVisible() && Mensagem->LbPergunta->text().startsWith("Trazer Dara"), 5000) << Tela();
+    Mensagem->Btn03->click();
+    ESPERA_QUE(FrmPersona && FrmPersona->isVisible() && !FrmPersona->TShow->isActive() &&
+                   FrmPersona->CmbRac->isEnabled(),
+               20000)
+        << Tela();
+    // The layout step waits on its timer, as it does for the first moments on screen.
+    FrmPersona->TResize->stop();
+    ASSERT_FALSE(FrmPersona->BtnSalvar->isEnabled());
+    FrmPersona->EdtApelido->setText(QStringLiteral("Dadá"));
+    EXPECT_TRUE(FrmPersona->BtnSalvar->isEnabled());
+    // The layout step then keeps it.
+    FrmPersona->TResize->stop();
+    FrmPersona->TResizeTimer();
+    EXPECT_TRUE(FrmPersona->BtnSalvar->isEnabled());
 }
 
 // A manual's permanent bonus ("<PRM>") moves into the levels page's permanent row, is saved
@@ -370,6 +398,66 @@ TEST_F(ProgramaServidor, TheIdentityPageListsTheCampaignsMembersAndEachOfItsButt
     EXPECT_TRUE(texto.contains(QStringLiteral("Quem é Aria"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Tendência:"))) << texto.toStdString();
     pagina->window()->close();
+}
+
+// A bonus language for Intelligence, picked and saved, stays on the page as it was chosen
+// (it went back to "* Escolher *" until the program started again) and in the sheet.
+TEST_F(ProgramaServidor, ABonusLanguageStaysOnTheIdentityPageAfterItsSave)
+{
+    ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+    ESPERA_QUE(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
+    const auto naIdentidade = [] {
+        return FrmPersona && FrmPersona->isVisible() && FrmPersona->TCPersona->currentWidget() == FrmPersona->TabEdita &&
+               !FrmPersona->TShow->isActive() && !FrmPersona->TResize->isActive() && Sessao().FormReady;
+    };
+    FrmCamPer->BtnTop[Guia::TPER]->click();
+    ESPERA_QUE(naIdentidade(), 20000) << Tela();
+    // Int 12: one row to fill.
+    const auto linhaBonus = [] {
+        QTableWidget *g = FrmPersona->GridIDM;
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (g->item(r, 2) && g->item(r, 2)->text() == QStringLiteral("Bônus de Int"))
+                return r;
+        return -1;
+    };
+    const auto idiomas = [] {
+        QStringList r;
+        QTableWidget *g = FrmPersona->GridIDM;
+        for (int i = 0; i < g->rowCount(); ++i)
+            r << (g->item(i, 1) ? g->item(i, 1)->text() : QString()) + '/' + (g->item(i, 2) ? g->item(i, 2)->text() : QString());
+        return r.join(" | ").toStdString();
+    };
+    const int linha = linhaBonus();
+    ASSERT_GE(linha, 1) << idiomas();
+    FrmPersona->GridIDM->setCurrentCell(linha, 1);
+    FrmPersona->GridIDMCellClick(1, linha);
+    ASSERT_TRUE(FrmPersona->BtnAddIDM->isEnabled());
+    const int elfico = FrmPersona->CmbIDM->findText(QStringLiteral("Élfico"));
+    ASSERT_GE(elfico, 0);
+    FrmPersona->CmbIDM->setCurrentIndex(elfico);
+    FrmPersona->BtnAddIDM->click();
+    ASSERT_EQ(FrmPersona->GridIDM->item(linha, 1)->text(), QStringLiteral("Élfico"));
+    ASSERT_TRUE(FrmPersona->BtnSalvar->isEnabled());
+    FrmPersona->BtnSalvar->click();
+    ESPERA_QUE(Sessao().FormReady && !FrmPersona->BtnSalvar->isEnabled(), 20000) << Tela();
+    EXPECT_NE(Coluna("FICHA").find("|Élfico|"), std::string::npos) << Coluna("FICHA");
+    // Still on the page if it stayed, and when the user comes back to it.
+    if (naIdentidade()) {
+        ASSERT_EQ(linhaBonus(), linha) << idiomas();
+        EXPECT_EQ(FrmPersona->GridIDM->item(linha, 1)->text(), QStringLiteral("Élfico")) << idiomas();
+    }
+    if (!FrmPersona->isVisible()) {
+        ESPERA_QUE(FrmNiveis && FrmNiveis->isVisible() && Sessao().FormReady, 20000) << Tela();
+        FrmNiveis->LayGuia->BtnTop[Guia::TPER]->click();
+    } else {
+        FrmPersona->LayGuia->BtnTop[Guia::TNIV]->click();
+        ASSERT_TRUE(NaPaginaDeNiveis()) << Tela();
+        FrmNiveis->LayGuia->BtnTop[Guia::TPER]->click();
+    }
+    ESPERA_QUE(naIdentidade(), 20000) << Tela();
+    ASSERT_EQ(linhaBonus(), linha) << idiomas();
+    EXPECT_EQ(FrmPersona->GridIDM->item(linha, 1)->text(), QStringLiteral("Élfico")) << idiomas();
 }
 
 // The master's campaign form through the start-up's hooks: a ban picked in the rules

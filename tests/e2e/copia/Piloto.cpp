@@ -235,6 +235,11 @@ QJsonObject Mensagem()
         botoes.append(Visivel(w) ? TextoDe(w) : QString());
     }
     r.insert("botoes", botoes);
+    // The window it sits over: the one it was shown for.
+    if (QWindow *dono = m->windowHandle() ? m->windowHandle()->transientParent() : nullptr)
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->windowHandle() == dono)
+                r.insert("sobre", t->objectName());
     return r;
 }
 

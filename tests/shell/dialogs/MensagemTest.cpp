@@ -293,6 +293,36 @@ TEST_F(MensagemTest, NotThisTimePutsThePollOffOnlyOnItsSecondButton)
     EXPECT_EQ(adiado.count(), 1);
 }
 
+// A page's refusal sits over the page, though another of the user's windows is active; the
+// next message, asked for by no one, goes back to the active window.
+TEST_F(MensagemTest, AMessageAskedOverAPageSitsOverItWhicheverWindowIsActive)
+{
+    dialogo->SetTela(QSize(1366, 768));
+    QWidget hub, pagina;
+    hub.setGeometry(20, 40, 400, 300);
+    pagina.setGeometry(800, 300, 500, 400);
+    pagina.show();
+    hub.show();
+    QApplication::setActiveWindow(&hub);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hub));
+    const auto centro = [this] { return dialogo->frameGeometry().center(); };
+    dialogo->Sobre(&pagina);
+    dialogo->Erro(QStringLiteral("Falta definir o tipo no talento ou ganho por nível 1!"));
+    EXPECT_TRUE(pagina.frameGeometry().contains(centro())) << centro().x() << "," << centro().y();
+    // Queued behind another message, it keeps its window.
+    dialogo->Sobre(&pagina);
+    dialogo->Alerta(QStringLiteral("Segunda"));
+    dialogo->Btn02->click();
+    ASSERT_EQ(Texto(), QStringLiteral("Segunda"));
+    EXPECT_TRUE(pagina.frameGeometry().contains(centro())) << centro().x() << "," << centro().y();
+    dialogo->Btn02->click();
+    ASSERT_FALSE(dialogo->isVisible());
+    QApplication::setActiveWindow(&hub);
+    dialogo->OK(QStringLiteral("Terceira"));
+    EXPECT_FALSE(pagina.frameGeometry().contains(centro())) << centro().x() << "," << centro().y();
+    dialogo->Btn02->click();
+}
+
 TEST_F(MensagemTest, DialogFitsTheTextBetween130AndTheScreenHeight)
 {
     dialogo->SetTela(QSize(800, 600));

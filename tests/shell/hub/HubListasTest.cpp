@@ -408,6 +408,50 @@ TEST_F(HubListas, CharacterForAnInvitedCampaignAndItsCancel)
     EXPECT_TRUE(janela->isVisible()); // creating a character leaves the hub on screen
 }
 
+// A character made by name outside any campaign: the hub offers the campaign the player
+// joined, and opens the character after the answer, in it or not.
+TEST_F(HubListas, ANewCharacterIsOfferedToThePlayersCampaignAndOpensAfterTheAnswer)
+{
+    const QString mestre = entra("bia@exemplo.com");
+    const int cmp = salva("campanha", "ID_USU,NOME", {mestre, "Mesa da Bia"});
+    const QString ana = entra("ana@exemplo.com");
+    entra("bia@exemplo.com");
+    const int conv = salva("convite", "ID_CMP,ID_USU,ID_MST,SIT", {QString::number(cmp), ana, mestre, "1"});
+    entra("ana@exemplo.com");
+    // She accepted it without a character yet.
+    Uteis::ServerSave("campanha", "convite", QString::number(conv), "SIT,ID_USU", {"5", ana});
+    int aberturas = 0;
+    QString cmpAoAbrir;
+    TFrmInter::Ganchos().AbrirPersonagem = [&] {
+        ++aberturas;
+        cmpAoAbrir = Sessao().vID_CMP;
+    };
+    TSessao &s = Sessao();
+    s.vID_CMPConvite.clear();
+    s.vID_Convite.clear();
+    hub->BtnPersonaClick();
+    for (const char *nome : {"Nara", "Oto"}) {
+        SCOPED_TRACE(nome);
+        hub->BtnNovoClick();
+        QTest::keyClicks(hub->EdtNmPer, nome);
+        hub->BtnNovoPerClick();
+        const int per = s.vID_PER.toInt();
+        ASSERT_GT(per, 0);
+        // Nothing opens before the answer.
+        EXPECT_EQ(aberturas, 0);
+        ASSERT_TRUE(Mensagem->isVisible());
+        EXPECT_EQ(aviso(), QStringLiteral("Trazer %1 para a campanha Mesa da Bia, de que você participa?").arg(nome));
+        const bool traz = QLatin1String(nome) == QLatin1String("Nara");
+        (traz ? Mensagem->Btn01 : Mensagem->Btn03)->click();
+        EXPECT_EQ(aberturas, 1);
+        EXPECT_EQ(campo("personagem", "ID_CMP", per), traz ? QString::number(cmp) : QString());
+        EXPECT_EQ(cmpAoAbrir, traz ? QString::number(cmp) : QString());
+        aberturas = 0;
+        s.vID_CMP.clear();
+    }
+    EXPECT_TRUE(campo("campanha", "LOG", cmp).contains("Nara: Trouxe o Personagem para a Campanha"));
+}
+
 TEST_F(HubListas, ACampaignWithoutItsInvitationMakesNoCharacterAndSaysWhy)
 {
     const QString mestre = entra("bia@exemplo.com");

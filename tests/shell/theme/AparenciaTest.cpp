@@ -5,6 +5,7 @@
 #include "Sessao.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -199,4 +200,29 @@ TEST_F(AparenciaTest, CheckBoxesShowATickOnALightFaceInBothThemes)
     }
 }
 
+}
+
+// A text button that cannot be clicked yet ("Salvar" before any change) looked the same as
+// one that can: in both themes its text is drawn in another colour.
+TEST_F(AparenciaTest, ADisabledTextButtonLooksDisabledInBothThemes)
+{
+    for (int tema : {1, 2}) {
+        SCOPED_TRACE(tema);
+        Sessao().vTema = tema;
+        QWidget form;
+        form.setObjectName(QStringLiteral("FrmBotoes"));
+        auto *l = new QHBoxLayout(&form);
+        auto *ativo = new QToolButton(&form);
+        ativo->setText(QStringLiteral("Cancelar"));
+        auto *inativo = new QToolButton(&form);
+        inativo->setText(QStringLiteral("Cancelar"));
+        inativo->setEnabled(false);
+        l->addWidget(ativo);
+        l->addWidget(inativo);
+        Aparencia::Tema(&form);
+        form.show();
+        // Same caption, same size: only the state may draw it differently.
+        ASSERT_EQ(ativo->size(), inativo->size());
+        EXPECT_NE(ativo->grab().toImage(), inativo->grab().toImage());
+    }
 }
