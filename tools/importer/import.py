@@ -1899,6 +1899,32 @@ def attacks(text):
     return out
 
 
+def focus_weapon(feat, routine):
+    """The item name (as the attack rows name it) of the weapon a "Weapon Focus (greatclub)"
+    names, which the builder matches against each attack's item; None when the feat names
+    none, or one the creature's attack rows do not hold."""
+    w = re.search(r'\(([^)]*)\)', feat)
+    if not w or not w.group(1).strip():
+        return None
+    # The feat names the weapon in the singular; the rows may hold the plural's item
+    # ("2 claws" is "Garras", not "Garra").
+    # The attack named as the feat names it ("strands", "spinning blades") comes first, then
+    # the item the name stands for ("longsword" for a "+1 vorpal longsword").
+    held = {a['ID_ARM'] for a in routine}
+    word = {'stomp': 'stamp'}.get(w.group(1).strip().lower(), w.group(1).strip().lower())
+    forms = (word, {'hoof': 'hooves'}.get(word, word + 's'))
+    iid = next((a['ID_ARM'] for a in routine if a['ID_ARM'] is not None and
+                any(re.search(r'(?:^|\s)' + re.escape(f) + r'$', a['NOME'].lower().strip()) for f in forms)), None)
+    for form in forms if iid is None else ():
+        found = attacks(form + ' +0 melee')
+        if found and found[0]['ID_ARM'] in held:
+            iid = found[0]['ID_ARM']
+            break
+    if iid is None:
+        return None
+    return next((r['ITEM'] for r in OUT.tables.get('item', []) if r.get('ID') == iid), None)
+
+
 # Feats whose bonus to a save is always on (Fortitude, Reflex, Will).
 SAVE_FEATS = {'Great Fortitude': (2, 0, 0), 'Lightning Reflexes': (0, 2, 0), 'Iron Will': (0, 0, 2),
               'Epic Fortitude': (4, 0, 0), 'Epic Reflexes': (0, 4, 0), 'Epic Will': (0, 0, 4)}
@@ -2123,7 +2149,10 @@ def creatures(srd, monster_ids):
             base = re.sub(r'\s*\(.*', '', name).strip()
             fid = feat_pt.get(name) or feat_pt.get(base)
             if fid:
-                OUT.add('monstro_tal', dict(ID_MON=mid, ID_TAL=fid, TIPO='<B>' if bonus else None))
+                tipo = '<B>' if bonus else None
+                if base == 'Weapon Focus' and not bonus:
+                    tipo = focus_weapon(name, routine)
+                OUT.add('monstro_tal', dict(ID_MON=mid, ID_TAL=fid, TIPO=tipo))
         for aq, field in (('A', 'special_attacks'), ('Q', 'special_qualities')):
             for part in merge_lists(split_top(m[field] or '')):
                 if part in ('—', '-'):
