@@ -109,8 +109,6 @@ struct Diferenca {
 constexpr const char *kRing = "ring of protection +1: worn items other than armour and shield are not among the builder's arguments";
 constexpr const char *kListedArmour =
     "the ogre's listed hide armour (+3) stays on its zombie: a template keeps the creature's listed items";
-constexpr const char *kFocusWithoutWeapon =
-    "the catalogue's Weapon Focus names no weapon in the rules data, so it adds to none of the attack lines";
 constexpr const char *kRanksOfTheClass = "the class levels' skill ranks are the master's to give in the pane";
 const std::vector<Diferenca> kDiferencas = {
     {"Ogre Zombie", "armour class", kListedArmour},
@@ -131,8 +129,6 @@ const std::vector<Diferenca> kDiferencas = {
     {"Ogre, 4th-Level Barbarian", "land speed",
      "the barbarian's fast movement joins the base speed before the armour slows it (15 to 10,5); the printed block "
      "adds it after (12 to 9, then 12)"},
-    {"Ogre", "attack greatclub", kFocusWithoutWeapon},
-    {"Ogre, 4th-Level Barbarian", "attack greatclub", kFocusWithoutWeapon},
     {"Ogre, 4th-Level Barbarian", "attack javelin",
      "a weapon row that follows the base attack shows its iterative attacks thrown too (+6/+1); the printed block throws one"},
     {"Ogre Zombie", "attack slam", "the zombie template has no slam among its attack rows in the rules data"},
