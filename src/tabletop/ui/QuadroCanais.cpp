@@ -1,12 +1,16 @@
 #include "QuadroCanais.h"
 
 #include "FrmVTT.h"
+#include "MapaVTT.h"
 #include "Numeros.h"
+#include "Sessao.h"
 #include "Stores.h"
 
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QScrollArea>
+
+#include <cmath>
 
 namespace {
 
@@ -26,13 +30,23 @@ void campoToken(TFrmVTT &f, int t, int coluna, const QString &valor)
 namespace QuadroCanais {
 void SetPos(TFrmVTT &f, double x, double y, int t)
 {
-    if (!tokenValido(t))
+    if (!tokenValido(t) || !std::isfinite(x) || !std::isfinite(y))
         return;
     TEstadoQuadro &q = EstadoQuadro();
     q.tokens.SetCampo(t, ColToken::PX, Uteis::FormatFloat2(float(x)));
     q.tokens.SetCampo(t, ColToken::PY, Uteis::FormatFloat2(float(y)));
-    if (QGraphicsItem *i = f.Itens().Acha(NomeQuadro::Token(t)))
-        i->setPos(q.ParaCena(QPointF(x * q.vGrade, y * q.vGrade)));
+    QGraphicsItem *i = f.Itens().Acha(NomeQuadro::Token(t));
+    if (!i)
+        return;
+    QPointF p(x * q.vGrade, y * q.vGrade);
+    // On a grid tokens sit on whole pixels.
+    if (!MapaVTT::Atual().config.livre)
+        p = QPointF(std::round(p.x()), std::round(p.y()));
+    i->setPos(q.ParaCena(p));
+    if (Sessao().vMontando)
+        f.Pecas().Move(f, x, y, t, 2);
+    else if (Sessao().vMestre)
+        q.tokens.GravaToken(t);
 }
 }
 

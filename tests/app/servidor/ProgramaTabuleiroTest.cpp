@@ -16,6 +16,9 @@
 #include "Ligacoes.h"
 #include "Programa.h"
 #include "PonteAcoes.h"
+#include "Beneficios.h"
+#include "ItemToken.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "TokensQuadro.h"
@@ -186,6 +189,8 @@ TEST_F(ProgramaTabuleiro, TheActionsFormAndTheSheetOpenTheSameBoard)
     EXPECT_TRUE(EstadoQuadro().vVerLog);
     TNovoToken n;
     n.TPINI = QStringLiteral("PDJ_") + s.vID_PER;
+    n.ALI = QStringLiteral("PDJ");
+    n.ID_PER = s.vID_PER;
     const int t = FrmVTT->CriaToken(n);
     EXPECT_EQ(q->Token(n.TPINI), t);
     q->SetPV(QStringLiteral("5/12"), t);
@@ -229,4 +234,66 @@ TEST_F(ProgramaTabuleiro, EveryPanelFitsUnderTheBarOnALaptopScreen)
     }
 }
 
+}
+
+// What the start-up sets on the sheet and the actions service reaches the token on the
+// board: the sheet's hit points move its bar, the transformation's size resizes it and is
+// passed on, the active conditions show under it.
+TEST_F(ProgramaTabuleiro, TheSheetAndTheActionsReachTheCharactersToken)
+{
+    world->server.sql("DELETE FROM campanha.tokens");
+    FrmINI = new TFrmINI;
+    FrmINI->BtnVTTClick();
+    ASSERT_TRUE(FrmVTT);
+    carregaTabuleiro();
+    Sessao().FormReady = true;
+    world->server.sql("DELETE FROM campanha.callback");
+    const QString aria = QString::number(world->per1);
+    const QString chave = QStringLiteral("PDJ_") + aria;
+    TNovoToken n;
+    n.Nome = QStringLiteral("Aria");
+    n.ALI = QStringLiteral("PDJ");
+    n.TPINI = chave;
+    n.ID_PER = aria;
+    n.ESPACO = QStringLiteral("1,5");
+    n.PV = QStringLiteral("20/20");
+    n.Ver = QStringLiteral("S");
+    const int t = FrmVTT->CriaToken(n);
+    auto *item = dynamic_cast<TItemToken *>(FrmVTT->Itens().Acha(NomeQuadro::Token(t)));
+    ASSERT_TRUE(item);
+    // One square of the scene's grid.
+    const double j = EstadoQuadro().GradeBase();
+    EXPECT_DOUBLE_EQ(item->Visual().diametro, j);
+    EXPECT_EQ(item->Visual().rotulo, QStringLiteral("Ar"));
+
+    ASSERT_TRUE(TFrmFichas::Ligacoes().TokenPV);
+    TFrmFichas::Ligacoes().TokenPV(QStringLiteral("5/20"), chave);
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::PV), QStringLiteral("5/20"));
+    EXPECT_EQ(item->Visual().barra.percentual, 25);
+    EXPECT_DOUBLE_EQ(item->Visual().barra.largura, j / 4);
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.tokens WHERE TPINI = '" + chave.toStdString() + "'"), "5/20")
+        << world->server.scalar("SELECT group_concat(TPINI || ':' || PV || ':' || ABREVIADO) FROM campanha.tokens");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|PV|" +
+                                   std::to_string(t) + "|5/20|%'"),
+              "1");
+
+    TServicosTransf &transf = TFrmFichas::Ligacoes().transf;
+    ASSERT_TRUE(transf.QuadroAberto && transf.SetTAM && transf.EnviaQuadro);
+    EXPECT_TRUE(transf.QuadroAberto());
+    transf.SetTAM(QStringLiteral("3"), QStringLiteral("3"), chave);
+    EXPECT_DOUBLE_EQ(item->Visual().diametro, 2 * j);
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::ALCANCE), QStringLiteral("3"));
+    transf.EnviaQuadro(QStringLiteral("|VTT|ESAL|") + chave + QStringLiteral("|3|3|"), QStringLiteral("PDJ"));
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|ESAL|%'"), "1");
+
+    ASSERT_TRUE(ServicoAcoes().vizinhos.StatusTabuleiro);
+    EstadoBeneficios().origensAtivas = QStringLiteral("AÇA_57,MAG_3,AÇA_56,");
+    ServicoAcoes().vizinhos.StatusTabuleiro(chave);
+    EXPECT_EQ(item->Visual().status, QStringLiteral("Defesa Total, Investida"));
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::STATUS), QStringLiteral("Defesa Total, Investida"));
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|STS|" +
+                                   std::to_string(t) + "|%Defesa Total, Investida|%'"),
+              "1")
+        << world->server.scalar("SELECT group_concat(COMANDO) FROM campanha.callback");
+    EstadoBeneficios().origensAtivas.clear();
 }
