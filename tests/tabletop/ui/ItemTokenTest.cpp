@@ -1,0 +1,241 @@
+// The token receivers on the board's real token items against a real tavro-server: the
+// life bar and what is sent of it, the conditions with their precedence and masking, the
+// size, the movement mode and the position.
+#include "CopiaBancoRegras.h"
+#include "JogoServidor.h"
+
+#include "ComandosQuadro.h"
+#include "FrmVTT.h"
+#include "ItemToken.h"
+#include "MapaVTT.h"
+#include "QuadroCanais.h"
+#include "Sessao.h"
+#include "Stores.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ItemTokenTest : public test::WorldSuite<ItemTokenTest> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    QTemporaryDir pasta;
+    std::unique_ptr<TFrmVTT> form;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        ASSERT_FALSE(CopiaBancoRegras(pasta).isEmpty());
+        test::JogoNoServidor(pasta, *world);
+        world->server.sql("DELETE FROM campanha.tokens");
+        world->server.sql("DELETE FROM campanha.callback");
+        EstadoQuadro() = TEstadoQuadro{};
+        TokensVisuais::Especies().clear();
+        form = std::make_unique<TFrmVTT>(std::make_unique<TPecasMapa>());
+        TSessao &s = Sessao();
+        s.vToken = QString::fromStdString(world->tMestre);
+        s.vID_USU = QString::number(world->mestre);
+        s.vID_CMP = QString::number(world->cmp);
+        s.vID_PER.clear();
+        s.vMestre = true;
+        s.vPDJ = false;
+        s.FormReady = true;
+        s.vMontando = false;
+        s.CallingFormName = QStringLiteral("FrmINI");
+    }
+    void TearDown() override
+    {
+        form.reset();
+        EstadoQuadro() = TEstadoQuadro{};
+        Sessao() = TSessao{};
+        test::DesfazJogoNoServidor();
+    }
+    void comoJogador(const std::string &token, int64_t usuario, int64_t per)
+    {
+        TSessao &s = Sessao();
+        s.vToken = QString::fromStdString(token);
+        s.vID_USU = QString::number(usuario);
+        s.vID_PER = QString::number(per);
+        s.vMestre = false;
+        s.vPDJ = true;
+        s.CallingFormName = QStringLiteral("FrmFichas");
+    }
+    int novo(const QString &nome, const QString &tpini, const QString &ali, const QString &idPer = {})
+    {
+        TNovoToken n;
+        n.Nome = nome;
+        n.TPINI = tpini;
+        n.ALI = ali;
+        n.ID_PER = idPer;
+        n.ID_MON = QStringLiteral("40");
+        n.ESPACO = QStringLiteral("1,5");
+        n.PV = QStringLiteral("10/10");
+        n.Ver = QStringLiteral("S");
+        return form->CriaToken(n);
+    }
+    TItemToken *item(int t) { return TokensVisuais::Item(*form, t); }
+    static QString campo(int t, int c) { return EstadoQuadro().tokens.Linha(t).value(c); }
+    static std::string q(const std::string &sql) { return world->server.scalar(sql); }
+    static std::string comandos(const std::string &cabeca)
+    {
+        return q("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|" + cabeca + "|%'");
+    }
+};
+
+}
+
+TEST_F(ItemTokenTest, HitPointsDrawTheBarAndOnlyCharactersAndAlliesAreSent)
+{
+    const QString per = QString::number(world->per1);
+    const int aria = novo(QStringLiteral("Aria"), QStringLiteral("PDJ_") + per, QStringLiteral("PDJ"), per);
+    const int orc = novo(QStringLiteral("Orc"), QStringLiteral("CRI_40_1"), QStringLiteral("CRI"));
+    ASSERT_TRUE(item(aria) && item(orc));
+    const struct {
+        const char *pv;
+        int p;
+        QRgb cor;
+    } casos[] = {{"25/20", 100, 0xFF00FF00}, {"5/20", 25, 0xFFFF4500}, {"-3/20", 0, 0xFFFF0000},
+                 {"12", 100, 0xFF00FF00},    {"0/0", 0, 0xFFFF0000}};
+    for (const auto &c : casos) {
+        form->SetPV(QString::fromLatin1(c.pv), QString(), QString(), aria);
+        EXPECT_EQ(campo(aria, ColToken::PV), QString::fromLatin1(c.pv));
+        EXPECT_TRUE(item(aria)->Visual().barraVisivel);
+        EXPECT_EQ(item(aria)->Visual().barra.percentual, c.p) << c.pv;
+        EXPECT_EQ(item(aria)->Visual().barra.cor.rgba(), c.cor) << c.pv;
+        if (QLatin1String(c.pv) == QLatin1String("12"))
+            EXPECT_EQ(q("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|PV|" + std::to_string(aria) +
+                        "|12/|%'"),
+                      "1");
+    }
+    // One queued per token (the newer supersedes), always with its "/".
+    EXPECT_EQ(comandos("PV"), "1");
+    EXPECT_EQ(q("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|PV|" + std::to_string(aria) +
+                "|0/0|%'"),
+              "1");
+    EXPECT_EQ(q("SELECT PV FROM campanha.tokens WHERE TPINI = 'PDJ_" + per.toStdString() + "'"), "0/0");
+
+    // A creature's hit points stay on the master's board and its row.
+    form->SetPV(QStringLiteral("3/9"), QStringLiteral("CRI_40_1"), QString(), -1);
+    EXPECT_EQ(item(orc)->Visual().barra.percentual, 33);
+    EXPECT_EQ(q("SELECT PV FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), "3/9");
+    EXPECT_EQ(comandos("PV"), "1");
+
+    // Opened from a sheet, the master's board sends nothing.
+    Sessao().CallingFormName = QStringLiteral("FrmFichas");
+    form->SetPV(QStringLiteral("8/20"), QString(), QString(), aria);
+    EXPECT_EQ(comandos("PV"), "1");
+
+    // In broadcast mode the master's board hides bars of tokens no one listed controls.
+    EstadoQuadro().vTransmitir = true;
+    form->SetPV(QStringLiteral("1/9"), QString(), QString(), orc);
+    EXPECT_FALSE(item(orc)->Visual().barraVisivel);
+    EXPECT_EQ(campo(orc, ColToken::PV), QStringLiteral("3/9"));
+    EstadoQuadro().vTransmitir = false;
+
+    // A player sees the bar of the token he controls only.
+    comoJogador(world->tJog1, world->jog1, world->per1);
+    form->SetPV(QStringLiteral("7/20"), QString(), QString(), aria);
+    EXPECT_TRUE(item(aria)->Visual().barraVisivel);
+    form->SetPV(QStringLiteral("9/9"), QString(), QString(), orc);
+    EXPECT_FALSE(item(orc)->Visual().barraVisivel);
+    EXPECT_EQ(campo(orc, ColToken::PV), QStringLiteral("3/9"));
+}
+
+TEST_F(ItemTokenTest, ConditionsTakeTheGraveStateMaskItAndAreSentOnce)
+{
+    const QString per1 = QString::number(world->per1), per2 = QString::number(world->per2);
+    const int aria = novo(QStringLiteral("Aria"), QStringLiteral("PDJ_") + per1, QStringLiteral("PDJ"), per1);
+    const int bram = novo(QStringLiteral("Bram"), QStringLiteral("PDJ_") + per2, QStringLiteral("PDJ"), per2);
+    ASSERT_TRUE(item(aria) && item(bram));
+
+    form->SetStatus(QStringLiteral("Cego, Morto"), QString(), QString(), aria);
+    EXPECT_EQ(campo(aria, ColToken::STATUS), QStringLiteral("Morto"));
+    EXPECT_EQ(item(aria)->Visual().status, QStringLiteral("Morto"));
+    EXPECT_TRUE(item(aria)->Visual().statusSobre);
+    EXPECT_DOUBLE_EQ(item(aria)->opacity(), 0.5);
+    // The others hear "Incapaz".
+    EXPECT_EQ(q("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|STS|" + std::to_string(aria) +
+                "|%Incapaz|%'"),
+              q("SELECT count(*) FROM campanha.callback"));
+    const std::string enviados = comandos("STS");
+    EXPECT_NE(enviados, "0");
+
+    // The same status again: redrawn, nothing sent.
+    form->SetStatus(QStringLiteral("Morto"), QString(), QString(), aria);
+    EXPECT_EQ(comandos("STS"), enviados);
+
+    // Received: shown without its ">", never stored nor sent back.
+    form->SetStatus(QStringLiteral(">Abalado, Cego"), QString(), QString(), bram);
+    EXPECT_EQ(item(bram)->Visual().status, QStringLiteral("Abalado, Cego"));
+    EXPECT_FALSE(item(bram)->Visual().statusSobre);
+    EXPECT_DOUBLE_EQ(item(bram)->opacity(), 1);
+    EXPECT_EQ(campo(bram, ColToken::STATUS), QString());
+    EXPECT_EQ(comandos("STS"), enviados);
+
+    // Markup in a condition is drawn as its text.
+    form->SetStatus(QStringLiteral("<b>Enfeitiçado</b>"), QString(), QString(), bram);
+    EXPECT_EQ(item(bram)->Visual().status, QStringLiteral("<b>Enfeitiçado</b>"));
+
+    // A player's copy: another's grave state reads "Incapaz", his own keeps its word and
+    // his shape's name.
+    comoJogador(world->tJog1, world->jog1, world->per1);
+    form->SetStatus(QStringLiteral(">Morrendo"), QString(), QString(), bram);
+    EXPECT_EQ(item(bram)->Visual().status, QStringLiteral("Incapaz"));
+    EXPECT_DOUBLE_EQ(item(bram)->opacity(), 0.5);
+    Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Forma"), QStringLiteral("Ativa"),
+                    QStringLiteral("True"));
+    Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Forma"), QStringLiteral("Forma"),
+                    QStringLiteral("Lobo"));
+    form->SetStatus(QStringLiteral(">Estável"), QString(), QString(), aria);
+    EXPECT_EQ(item(aria)->Visual().status, QStringLiteral("Estável, Forma Lobo"));
+    Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("E"), QStringLiteral("Forma"), QString());
+}
+
+TEST_F(ItemTokenTest, SizeMovementModeAndPosition)
+{
+    const int t = novo(QStringLiteral("Goblin"), QStringLiteral("CRI_40_1"), QStringLiteral("CRI"));
+    ASSERT_TRUE(item(t));
+    const double j = EstadoQuadro().GradeBase();
+    EXPECT_EQ(item(t)->Visual().rotulo, QStringLiteral("Gb"));
+    form->SetTAM(QStringLiteral("3"), QStringLiteral("3"), QString(), QString(), t);
+    EXPECT_DOUBLE_EQ(item(t)->Visual().diametro, 2 * j);
+    EXPECT_EQ(q("SELECT ESPACO FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), "3");
+    // The stored space again: only the reach follows; the drawn size stays.
+    EstadoQuadro().tokens.SetCampo(t, ColToken::PROPORCAO, QStringLiteral("50"));
+    form->SetTAM(QStringLiteral("3"), QStringLiteral("4,5"), QString(), QString(), t);
+    EXPECT_EQ(campo(t, ColToken::ALCANCE), QStringLiteral("4,5"));
+    EXPECT_DOUBLE_EQ(item(t)->Visual().diametro, 2 * j);
+
+    form->SetDES(QStringLiteral("9"), QString(), QStringLiteral("18"), QStringLiteral("V"), QString(), QString(), t);
+    EXPECT_EQ(item(t)->Visual().deslocamento, QStringLiteral("V"));
+    form->SetDES(QStringLiteral(" "), QString(), QString(), QString(), QString(), QString(), t);
+    EXPECT_EQ(campo(t, ColToken::TERRA), QStringLiteral("9"));
+    EXPECT_EQ(campo(t, ColToken::VOO), QStringLiteral("18"));
+    EXPECT_EQ(item(t)->Visual().deslocamento, QStringLiteral("V"));
+
+    // With the grid a token sits on whole pixels; without it, where it was put.
+    EstadoQuadro().vGrade = 30;
+    MapaVTT::Atual().config.livre = false;
+    QuadroCanais::SetPos(*form, 1.01, 2, t);
+    EXPECT_EQ(campo(t, ColToken::PX), QStringLiteral("1,01"));
+    EXPECT_DOUBLE_EQ(EstadoQuadro().ParaQuadro(item(t)->pos()).x(), 30);
+    EXPECT_EQ(q("SELECT PX FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), "1.01");
+    MapaVTT::Atual().config.livre = true;
+    QuadroCanais::SetPos(*form, 1.01, 2, t);
+    EXPECT_NEAR(EstadoQuadro().ParaQuadro(item(t)->pos()).x(), 30.3, 1e-4);
+    MapaVTT::Atual().config.livre = false;
+}
+
+TEST_F(ItemTokenTest, NewTokensParkBesideThePanelAndKindsTakeTheirColours)
+{
+    form->PConfig->resize(10 * EstadoQuadro().GradeBase(), 100);
+    for (int i = 0; i < 6; ++i)
+        novo(QStringLiteral("Orc %1").arg(i), QStringLiteral("CRI_%1").arg(i), QStringLiteral("CRI"));
+    EXPECT_EQ(campo(5, ColToken::PX), QStringLiteral("10,00"));
+    EXPECT_EQ(campo(5, ColToken::PY), QStringLiteral("3,00"));
+    EXPECT_EQ(campo(5, ColToken::DESLOCA), QStringLiteral("T"));
+    EXPECT_EQ(item(5)->Visual().preenchimento, QColor(0xFF, 0xA5, 0x00));
+    EXPECT_EQ(item(0)->Visual().rotulo, QStringLiteral("O0"));
+}
