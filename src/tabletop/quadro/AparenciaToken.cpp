@@ -1,6 +1,7 @@
 #include "AparenciaToken.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace AparenciaToken {
@@ -163,6 +164,25 @@ double OpacidadeMestre(const QString &visivel, bool transmissao)
     if (visivel.trimmed() == QLatin1String("S"))
         return 1;
     return transmissao ? 0.2 : 0.4;
+}
+
+QString EscolheImagem(const QList<TEscolhaImagem> &linhas, const QString &idCmp, const QString &idMod,
+                      const QString &idMestre)
+{
+    const auto igual = [](const QString &a, const QString &b) {
+        return !a.trimmed().isEmpty() && a.trimmed() == b.trimmed();
+    };
+    const std::function<bool(const TEscolhaImagem &)> passos[] = {
+        [&](const TEscolhaImagem &l) { return igual(l.idCmp, idCmp) && igual(l.idMod, idMod); },
+        [&](const TEscolhaImagem &l) { return igual(l.idCmp, idCmp); },
+        [&](const TEscolhaImagem &l) { return igual(l.idUsu, idMestre) && igual(l.idMod, idMod); },
+        [&](const TEscolhaImagem &l) { return igual(l.idUsu, idMestre); },
+    };
+    for (const auto &passo : passos)
+        for (const TEscolhaImagem &l : linhas)
+            if (passo(l))
+                return l.imagem;
+    return linhas.isEmpty() ? QString() : linhas.last().imagem;
 }
 
 }

@@ -67,4 +67,13 @@ bool VisivelJogador(const QString &visivel, const QString &tpini, const QString 
 // The master's opacity for a token: 1 when visible, 0.2 in broadcast mode, else 0.4.
 double OpacidadeMestre(const QString &visivel, bool transmissao);
 
+// A stored picture choice of a creature (imagens.token), as the lookup reads it.
+struct TEscolhaImagem {
+    QString imagem, idCmp, idMod, idUsu;
+};
+// The first of five passes that matches: this campaign and template; this campaign; the
+// master's and this template; the master's; the last row. "" when there are no rows.
+QString EscolheImagem(const QList<TEscolhaImagem> &linhas, const QString &idCmp, const QString &idMod,
+                      const QString &idMestre);
+
 }

@@ -105,4 +105,29 @@ TEST(AparenciaToken, ParkingAndVisibility)
             << c.visivel << " " << c.tpini << " " << c.id;
 }
 
+TEST(AparenciaToken, PictureChoiceInFivePasses)
+{
+    using namespace Qt::StringLiterals;
+    using L = AparenciaToken::TEscolhaImagem;
+    const L estaComModelo{u"a"_s, u"7"_s, u"3"_s, u"50"_s}, estaSem{u"b"_s, u"7"_s, u"0"_s, u"50"_s},
+        mestreModelo{u"c"_s, u"8"_s, u"3"_s, u"1"_s},
+        mestreSem{u"d"_s, u"8"_s, u"0"_s, u"1"_s}, outro{u"e"_s, u"9"_s, u"0"_s, u"99"_s};
+    const struct {
+        QList<L> linhas;
+        const char *esperado;
+    } casos[] = {
+        {{outro, mestreSem, mestreModelo, estaSem, estaComModelo}, "a"},
+        {{outro, mestreSem, mestreModelo, estaSem}, "b"},
+        {{outro, mestreSem, mestreModelo}, "c"},
+        {{outro, mestreSem}, "d"},
+        {{mestreSem, outro}, "d"},
+        {{outro, L{u"f"_s, u"10"_s, u"0"_s, u"98"_s}}, "f"},
+        {{}, ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(AparenciaToken::EscolheImagem(c.linhas, QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("1")),
+                  QLatin1String(c.esperado))
+            << c.esperado;
+}
+
 }
