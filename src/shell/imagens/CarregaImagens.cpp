@@ -12,6 +12,17 @@
 
 namespace Imagens {
 
+namespace {
+const QString kErroIlegivelImagem = QStringLiteral("O endereço não trouxe uma imagem que se possa ler");
+const QString kErroSemImagem = QStringLiteral("O endereço não responde com uma imagem");
+}
+
+bool RespondeuSemImagem(const QString &erro)
+{
+    return erro == kErroIlegivelImagem || erro == kErroSemImagem;
+}
+
+
 bool EnderecoAceito(const QString &url)
 {
     const QUrl u(url.trimmed(), QUrl::StrictMode);
@@ -59,7 +70,7 @@ QImage DecodificaAgora(const QByteArray &dados, QString *erro)
     QImage img = r.read();
     if (img.isNull()) {
         if (erro)
-            *erro = QStringLiteral("O endereço não trouxe uma imagem que se possa ler");
+            *erro = kErroIlegivelImagem;
         return {};
     }
     if (img.width() > lado || img.height() > lado) {
@@ -155,7 +166,7 @@ QString recusaImagem(QNetworkReply *r, bool exigeTipo)
         && (status != 200
             || (exigeTipo
                 && !r->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QLatin1String("image/")))))
-        erro = QStringLiteral("O endereço não responde com uma imagem");
+        erro = kErroSemImagem;
     return erro;
 }
 

@@ -1,12 +1,22 @@
 #include "ItemToken.h"
 
+#include "CacheImagens.h"
+#include "Campanha.h"
+#include "CarregaImagens.h"
+#include "ComandosQuadro.h"
+#include "Consulta.h"
 #include "ControleToken.h"
+#include "EnvioQuadro.h"
+#include "Stores.h"
+#include "Tags.h"
 #include "FrmVTT.h"
 #include "LinhaToken.h"
 #include "Numeros.h"
 #include "Sessao.h"
 
+#include <QFile>
 #include <QFont>
+#include <QPointer>
 #include <QPainter>
 #include <QScrollArea>
 
@@ -203,6 +213,8 @@ TItemToken *Cria(TFrmVTT &f, int t)
     }
     i->setPos(q.ParaCena(QPointF(px * q.vGrade, py * q.vGrade)));
     Atualiza(f, t);
+    // A load shares nothing: every copy reads the same rows.
+    ImagemToken(f, t, l.value(ColToken::URL), false, false);
     return i;
 }
 
@@ -242,6 +254,237 @@ void Atualiza(TFrmVTT &f, int t)
         i->setVisible(AparenciaToken::VisivelJogador(visivel, l.value(ColToken::TPINI), s.vID_PER));
         i->setOpacity(opacidadeStatus);
     }
+}
+
+}
+
+namespace {
+
+struct TEsperaImagem {
+    QPointer<TFrmVTT> form;
+    QList<int> tokens;
+    bool emCache = false;
+};
+
+QHash<QString, TEsperaImagem> &esperasImagem()
+{
+    static QHash<QString, TEsperaImagem> e;
+    return e;
+}
+
+// Stored choices already read on this load, by creature and template.
+QHash<QString, QString> &escolhasLidas()
+{
+    static QHash<QString, QString> e;
+    return e;
+}
+
+bool personagemItemToken(const QString &ali)
+{
+    return ali == QLatin1String("PDJ") || ali == QLatin1String("ALI");
+}
+
+QString enderecoPadraoToken(const QStringList &l)
+{
+    if (l.value(ColToken::ALI) == QLatin1String("PDJ")) {
+        const auto per = Uteis::IdValido(l.value(ColToken::ID_PER));
+        return per ? Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("Token"),
+                                     QString::number(*per))
+                         .trimmed()
+                   : QString();
+    }
+    const auto mon = Uteis::IdValido(l.value(ColToken::ID_MON));
+    if (!mon)
+        return {};
+    const auto mod = Uteis::IdValido(l.value(ColToken::ID_MOD));
+    const QString idMod = QString::number(mod ? *mod : 0);
+    const QString chave = QString::number(*mon) + QLatin1Char('/') + idMod;
+    const auto lida = escolhasLidas().constFind(chave);
+    if (lida != escolhasLidas().cend())
+        return *lida;
+    const auto mestre = Uteis::IdValido(Campanha().vIdMestre);
+    const QString idMestre = QString::number(mestre ? *mestre : 0);
+    const auto cmp = Uteis::IdValido(Sessao().vID_CMP);
+    QList<AparenciaToken::TEscolhaImagem> linhas;
+    Uteis::RecordReader r(Uteis::SelectRows(
+        QStringLiteral("imagens"), QStringLiteral("token"), QStringLiteral("IMAGEM,ID_CMP,ID_MOD,ID_USU"),
+        QStringLiteral("ID_MON = 0") + QString::number(*mon) + QStringLiteral(" and TIPO = 'T' and ((ACESSO > 2) OR (ID_USU = 0") +
+            idMestre + QStringLiteral("))"),
+        QString()));
+    while (r.next())
+        linhas << AparenciaToken::TEscolhaImagem{r.value(u"IMAGEM"), r.value(u"ID_CMP"), r.value(u"ID_MOD"),
+                                                 r.value(u"ID_USU")};
+    const QString url = AparenciaToken::EscolheImagem(linhas, cmp ? QString::number(*cmp) : QString(), idMod, idMestre)
+                            .trimmed();
+    escolhasLidas().insert(chave, url);
+    return url;
+}
+
+// The label again and the circle's own colours.
+void semImagemToken(TFrmVTT &f, int t)
+{
+    TItemToken *i = TokensVisuais::Item(f, t);
+    if (!i)
+        return;
+    TItemToken::TVisual v = i->Visual();
+    v.imagem = QPixmap();
+    v.rotuloVisivel = true;
+    i->Define(v);
+}
+
+void mostraImagemToken(TFrmVTT &f, int t, const QPixmap &p)
+{
+    TItemToken *i = TokensVisuais::Item(f, t);
+    if (!i)
+        return;
+    TItemToken::TVisual v = i->Visual();
+    v.imagem = p;
+    const QString ali = EstadoQuadro().tokens.Linha(t).value(ColToken::ALI);
+    v.rotuloVisivel = !(ali == QLatin1String("PDJ") || ali == QLatin1String("PDM"));
+    i->Define(v);
+}
+
+// A cached picture of a creature becomes the campaign's choice when it has none; only the
+// master writes choices.
+void guardaEscolhaToken(const QStringList &l, const QString &url)
+{
+    const TSessao &s = Sessao();
+    const auto mon = Uteis::IdValido(l.value(ColToken::ID_MON));
+    const auto cmp = Uteis::IdValido(s.vID_CMP);
+    if (!s.vMestre || !mon || !cmp || personagemItemToken(l.value(ColToken::ALI)))
+        return;
+    const auto mod = Uteis::IdValido(l.value(ColToken::ID_MOD));
+    Uteis::ServerSaveIfAbsent(QStringLiteral("imagens"), QStringLiteral("token"),
+                              QStringLiteral("ID_MON = 0") + QString::number(*mon) + QStringLiteral(" and ID_CMP = 0") +
+                                  QString::number(*cmp),
+                              QStringLiteral("ID_CMP,ID_MON,ID_MOD,TIPO,IMAGEM"),
+                              {QString::number(*cmp), QString::number(*mon), QString::number(mod ? *mod : 0),
+                               QStringLiteral("T"), url});
+}
+
+// The address answered with no picture: the master's copy forgets the campaign's choice.
+void esqueceEscolhaToken(const QStringList &l)
+{
+    const TSessao &s = Sessao();
+    const auto mon = Uteis::IdValido(l.value(ColToken::ID_MON));
+    const auto cmp = Uteis::IdValido(s.vID_CMP);
+    if (!s.vMestre || !mon || !cmp)
+        return;
+    Uteis::ServerExec(QStringLiteral("delete from imagens.token where ID_MON = 0") + QString::number(*mon) +
+                      QStringLiteral(" and ID_CMP = 0") + QString::number(*cmp));
+}
+
+void chegouImagemToken(const QString &url, const QImage &img, const QString &erro)
+{
+    const TEsperaImagem e = esperasImagem().take(url);
+    if (!e.form)
+        return;
+    TFrmVTT &f = *e.form;
+    const TTokensVTT &tk = EstadoQuadro().tokens;
+    QPixmap p;
+    if (!img.isNull()) {
+        p = QPixmap::fromImage(img);
+        TokensVisuais::Pixmaps().insert(url, p);
+    }
+    bool esqueceu = false, guardou = false;
+    for (const int t : e.tokens) {
+        // The token may show another address by now.
+        if (tk.Linha(t).value(ColToken::URL).trimmed() != url)
+            continue;
+        if (!p.isNull()) {
+            mostraImagemToken(f, t, p);
+            if (e.emCache && !guardou) {
+                guardaEscolhaToken(tk.Linha(t), url);
+                guardou = true;
+            }
+        } else {
+            semImagemToken(f, t);
+            if (Imagens::RespondeuSemImagem(erro) && !esqueceu) {
+                esqueceEscolhaToken(tk.Linha(t));
+                esqueceu = true;
+            }
+        }
+    }
+}
+
+}
+
+namespace TokensVisuais {
+
+QHash<QString, QPixmap> &Pixmaps()
+{
+    static QHash<QString, QPixmap> p;
+    return p;
+}
+
+int Pendentes() { return int(esperasImagem().size()); }
+
+void Limpa()
+{
+    Especies().clear();
+    escolhasLidas().clear();
+}
+
+void ImagemToken(TFrmVTT &f, int t, const QString &url, bool salvar, bool enviar)
+{
+    if (!Item(f, t))
+        return;
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    const QStringList l = tk.Linha(t);
+    const QString endereco = url.trimmed().isEmpty() ? enderecoPadraoToken(l) : url.trimmed();
+    tk.SetCampo(t, ColToken::URL, endereco);
+    if (endereco.isEmpty() || !Imagens::EnderecoAceito(endereco)) {
+        // Only http and https addresses are ever fetched.
+        semImagemToken(f, t);
+    } else if (const auto p = Pixmaps().constFind(endereco); p != Pixmaps().cend()) {
+        mostraImagemToken(f, t, *p);
+    } else {
+        // The label shows until the picture arrives.
+        semImagemToken(f, t);
+        auto &espera = esperasImagem()[endereco];
+        const bool primeiro = espera.tokens.isEmpty();
+        espera.form = &f;
+        if (!espera.tokens.contains(t))
+            espera.tokens << t;
+        if (primeiro) {
+            TCacheImagens &cache = CacheImagens();
+            espera.emCache = QFile::exists(cache.Arquivo(endereco));
+            cache.testa = EstadoQuadro().vTestaImg;
+            cache.Obtem(endereco, &f, [endereco](const QImage &img, const QString &erro) {
+                chegouImagemToken(endereco, img, erro);
+            });
+        }
+    }
+    if (salvar)
+        tk.GravaToken(t);
+    if (enviar) {
+        const TSessao &s = Sessao();
+        const QString per = s.vID_PER.trimmed();
+        if (s.vMestre || !per.isEmpty())
+            EnviaCallBack(s.vMestre ? QStringLiteral("PDJ") : QStringLiteral("-") + per,
+                          ComandosQuadro::Monta({QStringLiteral("IMG")}, {QString::number(t), endereco},
+                                                {l.value(ColToken::TPINI)})
+                              .Texto(),
+                          tk);
+    }
+}
+
+void RotToken(TFrmVTT &f, int t, const QString &texto)
+{
+    bool ok = false;
+    const double angulo = decimalItemToken(texto, &ok);
+    if (!ok || t == -1 || angulo == -1)
+        return;
+    TItemToken *i = Item(f, t);
+    if (!i)
+        return;
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    tk.SetCampo(t, ColToken::ANGULO, Uteis::FormatFloat2(float(angulo)));
+    TItemToken::TVisual v = i->Visual();
+    v.angulo = angulo;
+    i->Define(v);
+    if (Sessao().vMestre)
+        tk.GravaToken(t);
 }
 
 }

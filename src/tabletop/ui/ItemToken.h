@@ -11,6 +11,7 @@
 #include "AparenciaToken.h"
 
 #include <QGraphicsItem>
+#include <QHash>
 #include <QPainterPath>
 #include <QPixmap>
 
@@ -65,6 +66,19 @@ TItemToken *Item(TFrmVTT &f, int t);
 // Whether this copy's viewer controls token t: the master outside broadcast mode, or a
 // viewer whose character is in its CONTROLE list.
 bool Controlador(int t);
+// Token t's picture: the address given, else the campaign's stored choice (a character's
+// from the initiative document); shown from the cache or fetched (the label shows until it
+// arrives), one pixmap per address for every token showing it. Saves the token when
+// salvar; shares the address when enviar.
+void ImagemToken(TFrmVTT &f, int t, const QString &url, bool salvar, bool enviar);
+// A received "|VTT|RTK|": the picture of token t turned to the angle (a text with the
+// decimal comma); nothing for t or an angle of -1 or no number.
+void RotToken(TFrmVTT &f, int t, const QString &angulo);
+// The pixmaps by address, and the fetches still awaited (tests).
+QHash<QString, QPixmap> &Pixmaps();
+int Pendentes();
+// Forgets the kinds and the stored choices read for this board's load.
+void Limpa();
 // Font sizes of the label styles, one table for both themes.
 int TamanhoFonte(const QString &estilo);
 

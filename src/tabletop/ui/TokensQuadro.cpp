@@ -82,7 +82,7 @@ void removeItensTokens(TFrmVTT &f)
         f.Itens().Remove(nome);
         delete i;
     }
-    TokensVisuais::Especies().clear();
+    TokensVisuais::Limpa();
 }
 
 void posicionaItemToken(TFrmVTT &f, int t)
