@@ -157,6 +157,10 @@ namespace {
 QString recusaImagem(QNetworkReply *r, bool exigeTipo)
 {
     QString erro = r->property("tavroErro").toString();
+    // A server that answered with an error page answered with no picture.
+    const int codigo = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (erro.isEmpty() && codigo >= 300)
+        erro = kErroSemImagem;
     if (erro.isEmpty() && r->error() != QNetworkReply::NoError)
         erro = r->error() == QNetworkReply::OperationCanceledError || r->error() == QNetworkReply::TimeoutError
             ? QStringLiteral("O servidor da imagem não respondeu a tempo")

@@ -354,6 +354,7 @@ void guardaEscolhaToken(const QStringList &l, const QString &url)
     if (!s.vMestre || !mon || !cmp || personagemItemToken(l.value(ColToken::ALI)))
         return;
     const auto mod = Uteis::IdValido(l.value(ColToken::ID_MOD));
+    escolhasLidas().clear();
     Uteis::ServerSaveIfAbsent(QStringLiteral("imagens"), QStringLiteral("token"),
                               QStringLiteral("ID_MON = 0") + QString::number(*mon) + QStringLiteral(" and ID_CMP = 0") +
                                   QString::number(*cmp),
@@ -370,6 +371,7 @@ void esqueceEscolhaToken(const QStringList &l)
     const auto cmp = Uteis::IdValido(s.vID_CMP);
     if (!s.vMestre || !mon || !cmp)
         return;
+    escolhasLidas().clear();
     Uteis::ServerExec(QStringLiteral("delete from imagens.token where ID_MON = 0") + QString::number(*mon) +
                       QStringLiteral(" and ID_CMP = 0") + QString::number(*cmp));
 }

@@ -4,6 +4,9 @@
 #include "CopiaBancoRegras.h"
 #include "JogoServidor.h"
 
+#include "CacheImagens.h"
+#include "CarregaImagens.h"
+#include "Espera.h"
 #include "ComandosQuadro.h"
 #include "FrmVTT.h"
 #include "ItemToken.h"
@@ -12,9 +15,70 @@
 #include "Sessao.h"
 #include "Stores.h"
 
+#include <QBuffer>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
+
+// Path -> answer on loopback; each answer closes its connection.
+class ServidorImagensToken : public QTcpServer {
+public:
+    struct Resposta {
+        int status = 200;
+        QByteArray corpo;
+        QByteArray tipo = "image/png";
+    };
+    QMap<QString, Resposta> rotas;
+    QList<QByteArray> pedidos;
+
+    ServidorImagensToken()
+    {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = nextPendingConnection()) {
+                auto lido = std::make_shared<QByteArray>();
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                connect(s, &QTcpSocket::readyRead, s, [this, s, lido] {
+                    *lido += s->readAll();
+                    if (!lido->contains("\r\n\r\n"))
+                        return;
+                    const QList<QByteArray> linha = lido->left(lido->indexOf("\r\n")).split(' ');
+                    lido->clear();
+                    pedidos << linha.value(0) + ' ' + linha.value(1);
+                    const Resposta r =
+                        rotas.value(QString::fromLatin1(linha.value(1)), Resposta{404, "nada", "text/html"});
+                    const bool cabeca = linha.value(0) == "HEAD";
+                    s->write("HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nContent-Length: " +
+                             QByteArray::number(r.corpo.size()) + "\r\nContent-Type: " + r.tipo +
+                             "\r\nConnection: close\r\n\r\n" + (cabeca ? QByteArray() : r.corpo));
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString url(const QString &caminho) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()) + caminho;
+    }
+    int gets(const QString &caminho) const { return int(pedidos.count("GET " + caminho.toLatin1())); }
+};
+
+QByteArray PngItemToken(QColor cor)
+{
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(cor);
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return png;
+}
 
 class ItemTokenTest : public test::WorldSuite<ItemTokenTest> {
 public:
@@ -47,6 +111,10 @@ protected:
     }
     void TearDown() override
     {
+        ESPERA_QUE(TokensVisuais::Pendentes() == 0 && Imagens::Carregador().EmCurso() == 0 &&
+                       CacheImagens().Gravando() == 0,
+                   10000);
+        TokensVisuais::Pixmaps().clear();
         form.reset();
         EstadoQuadro() = TEstadoQuadro{};
         Sessao() = TSessao{};
@@ -238,4 +306,103 @@ TEST_F(ItemTokenTest, NewTokensParkBesideThePanelAndKindsTakeTheirColours)
     EXPECT_EQ(campo(5, ColToken::DESLOCA), QStringLiteral("T"));
     EXPECT_EQ(item(5)->Visual().preenchimento, QColor(0xFF, 0xA5, 0x00));
     EXPECT_EQ(item(0)->Visual().rotulo, QStringLiteral("O0"));
+}
+
+TEST_F(ItemTokenTest, PicturesArriveAfterTheLabelAndTokensOfOneCreatureShareOnePixmap)
+{
+    ServidorImagensToken http;
+    http.rotas.insert(QStringLiteral("/orc.png"), {200, PngItemToken(Qt::darkGreen)});
+    http.rotas.insert(QStringLiteral("/aria.png"), {200, PngItemToken(Qt::blue)});
+    const QString per = QString::number(world->per1);
+    const int aria = novo(QStringLiteral("Aria"), QStringLiteral("PDJ_") + per, QStringLiteral("PDJ"), per);
+    TokensVisuais::ImagemToken(*form, aria, http.url(QStringLiteral("/aria.png")), false, false);
+    // The label shows until the picture comes.
+    EXPECT_TRUE(item(aria)->Visual().imagem.isNull());
+    EXPECT_TRUE(item(aria)->Visual().rotuloVisivel);
+    TokensVisuais::ImagemToken(*form, aria, http.url(QStringLiteral("/aria.png")), true, true);
+    QList<int> orcs;
+    for (int i = 0; i < 20; ++i) {
+        const int t = novo(QStringLiteral("Orc %1").arg(i), QStringLiteral("CRI_40_%1").arg(i), QStringLiteral("CRI"));
+        TokensVisuais::ImagemToken(*form, t, http.url(QStringLiteral("/orc.png")), false, false);
+        orcs << t;
+    }
+    ESPERA_QUE(TokensVisuais::Pendentes() == 0, 10000);
+    EXPECT_FALSE(item(aria)->Visual().imagem.isNull());
+    EXPECT_FALSE(item(aria)->Visual().rotuloVisivel);
+    EXPECT_EQ(http.gets(QStringLiteral("/orc.png")), 1);
+    const qint64 chave = item(orcs.first())->Visual().imagem.cacheKey();
+    for (const int t : orcs) {
+        EXPECT_EQ(item(t)->Visual().imagem.cacheKey(), chave) << t;
+        EXPECT_TRUE(item(t)->Visual().rotuloVisivel);
+    }
+    // Saved and shared from the master's copy.
+    EXPECT_EQ(q("SELECT URL FROM campanha.tokens WHERE TPINI = 'PDJ_" + per.toStdString() + "'"),
+              http.url(QStringLiteral("/aria.png")).toStdString());
+    EXPECT_EQ(comandos("IMG"), "1");
+    // A fetched (not cached) picture stores no choice.
+    EXPECT_EQ(q("SELECT count(*) FROM imagens.token"), "0");
+}
+
+TEST_F(ItemTokenTest, ACachedPictureBecomesTheCampaignsChoiceOnceAndAnAnswerWithoutOneForgetsIt)
+{
+    ServidorImagensToken http;
+    const QString url = http.url(QStringLiteral("/lobo.png"));
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::gray);
+    ASSERT_TRUE(CacheImagens().SalvaImg(img, url));
+    for (int i = 0; i < 3; ++i) {
+        const int t = novo(QStringLiteral("Lobo"), QStringLiteral("CRI_40_%1").arg(i), QStringLiteral("CRI"));
+        TokensVisuais::ImagemToken(*form, t, url, false, false);
+        ESPERA_QUE(TokensVisuais::Pendentes() == 0, 10000);
+        TokensVisuais::Pixmaps().clear();
+    }
+    EXPECT_EQ(q("SELECT count(*) FROM imagens.token WHERE ID_MON = 40 AND ID_CMP = " + world->s(world->cmp)), "1");
+    EXPECT_EQ(q("SELECT IMAGEM FROM imagens.token WHERE ID_MON = 40"), url.toStdString());
+    EXPECT_EQ(http.pedidos.size(), 0);
+
+    // A token of that creature with no address takes the stored choice.
+    const int sem = novo(QStringLiteral("Lobo"), QStringLiteral("CRI_40_9"), QStringLiteral("CRI"));
+    ESPERA_QUE(TokensVisuais::Pendentes() == 0, 10000);
+    EXPECT_EQ(campo(sem, ColToken::URL), url);
+
+    // Never fetched: other schemes.
+    for (const char *fora : {"file:///etc/passwd", "ftp://127.0.0.1/x.png"}) {
+        TokensVisuais::ImagemToken(*form, sem, QString::fromLatin1(fora), false, false);
+        EXPECT_EQ(TokensVisuais::Pendentes(), 0) << fora;
+        EXPECT_TRUE(item(sem)->Visual().imagem.isNull());
+        EXPECT_TRUE(item(sem)->Visual().rotuloVisivel);
+    }
+    EXPECT_EQ(http.pedidos.size(), 0);
+    EXPECT_EQ(q("SELECT count(*) FROM imagens.token WHERE ID_MON = 40"), "1");
+
+    // A player's copy keeps the choice when the address answers with a page.
+    comoJogador(world->tJog1, world->jog1, world->per1);
+    TokensVisuais::ImagemToken(*form, sem, http.url(QStringLiteral("/pagina")), false, false);
+    ESPERA_QUE(TokensVisuais::Pendentes() == 0, 10000);
+    EXPECT_TRUE(item(sem)->Visual().rotuloVisivel);
+    EXPECT_EQ(q("SELECT count(*) FROM imagens.token WHERE ID_MON = 40"), "1");
+
+    // The master's copy forgets it.
+    TSessao &s = Sessao();
+    s.vToken = QString::fromStdString(world->tMestre);
+    s.vID_USU = QString::number(world->mestre);
+    s.vID_PER.clear();
+    s.vMestre = true;
+    s.vPDJ = false;
+    TokensVisuais::ImagemToken(*form, sem, http.url(QStringLiteral("/pagina")), false, false);
+    ESPERA_QUE(TokensVisuais::Pendentes() == 0, 10000);
+    EXPECT_EQ(q("SELECT count(*) FROM imagens.token WHERE ID_MON = 40"), "0");
+}
+
+TEST_F(ItemTokenTest, TurningAPicture)
+{
+    const int t = novo(QStringLiteral("Orc"), QStringLiteral("CRI_40_1"), QStringLiteral("CRI"));
+    TokensVisuais::RotToken(*form, t, QStringLiteral("45,5"));
+    EXPECT_EQ(campo(t, ColToken::ANGULO), QStringLiteral("45,50"));
+    EXPECT_DOUBLE_EQ(item(t)->Visual().angulo, 45.5);
+    for (const auto &[indice, angulo] : {std::pair{t, "-1"}, std::pair{-1, "30"}, std::pair{t, "x"}}) {
+        TokensVisuais::RotToken(*form, indice, QString::fromLatin1(angulo));
+        EXPECT_EQ(campo(t, ColToken::ANGULO), QStringLiteral("45,50")) << angulo;
+    }
+    TokensVisuais::RotToken(*form, 99, QStringLiteral("10"));
 }
