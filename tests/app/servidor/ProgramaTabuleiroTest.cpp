@@ -296,4 +296,27 @@ TEST_F(ProgramaTabuleiro, TheSheetAndTheActionsReachTheCharactersToken)
               "1")
         << world->server.scalar("SELECT group_concat(COMANDO) FROM campanha.callback");
     EstadoBeneficios().origensAtivas.clear();
+
+    // Aria's player hears the master's hit points through his sheet's channel: his bar
+    // (drawn full on his copy) moves to a quarter.
+    TSessao &s = Sessao();
+    s.vToken = QString::fromStdString(world->tJog1);
+    s.vID_USU = QString::number(world->jog1);
+    s.vID_PER = aria;
+    s.vMestre = false;
+    s.vPDJ = true;
+    // Past the login form, which holds the pollers while it shows.
+    s.Crinado = false;
+    ASSERT_TRUE(FabricaPersonagem().Cria(PaginaPer::Ficha));
+    ASSERT_TRUE(FrmFichas);
+    EstadoQuadro().tokens.SetCampo(t, ColToken::PV, QStringLiteral("20/20"));
+    TokensVisuais::Atualiza(*FrmVTT, t);
+    ASSERT_EQ(item->Visual().barra.percentual, 100);
+    // His board is open (the sheet's assembly read the campaign again).
+    s.vVTTAberto = true;
+    for (int i = 0; i < 10 && EstadoQuadro().tokens.Linha(t).value(ColToken::PV) != QLatin1String("5/20"); ++i)
+        FrmFichas->Canal().Retorno();
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::PV), QStringLiteral("5/20"));
+    EXPECT_EQ(item->Visual().barra.percentual, 25);
+    EXPECT_TRUE(item->Visual().barraVisivel);
 }
