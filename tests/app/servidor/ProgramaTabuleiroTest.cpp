@@ -271,8 +271,7 @@ TEST_F(ProgramaTabuleiro, TheSheetAndTheActionsReachTheCharactersToken)
     EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::PV), QStringLiteral("5/20"));
     EXPECT_EQ(item->Visual().barra.percentual, 25);
     EXPECT_DOUBLE_EQ(item->Visual().barra.largura, j / 4);
-    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.tokens WHERE TPINI = '" + chave.toStdString() + "'"), "5/20")
-        << world->server.scalar("SELECT group_concat(TPINI || ':' || PV || ':' || ABREVIADO) FROM campanha.tokens");
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.tokens WHERE TPINI = '" + chave.toStdString() + "'"), "5/20");
     EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|PV|" +
                                    std::to_string(t) + "|5/20|%'"),
               "1");

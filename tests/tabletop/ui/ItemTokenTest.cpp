@@ -8,6 +8,7 @@
 #include "CarregaImagens.h"
 #include "Espera.h"
 #include "ComandosQuadro.h"
+#include "Consulta.h"
 #include "FrmVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
@@ -16,6 +17,10 @@
 #include "Stores.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QScrollBar>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -381,6 +386,17 @@ TEST_F(ItemTokenTest, ACachedPictureBecomesTheCampaignsChoiceOnceAndAnAnswerWith
     ESPERA_QUE(TokensVisuais::Pendentes() == 0, 10000);
     EXPECT_TRUE(item(sem)->Visual().rotuloVisivel);
     EXPECT_EQ(q("SELECT count(*) FROM imagens.token WHERE ID_MON = 40"), "1");
+    // Nor may a player's copy write a choice itself.
+    int escrita = 0;
+    try {
+        escrita = Uteis::ServerSave(QStringLiteral("imagens"), QStringLiteral("token"), QStringLiteral("0"),
+                                    QStringLiteral("ID_CMP,ID_MON,ID_MOD,TIPO,IMAGEM"),
+                                    QStringList{QString::number(world->cmp), QStringLiteral("41"), QStringLiteral("0"),
+                                                QStringLiteral("T"), url});
+    } catch (const std::exception &) {
+    }
+    EXPECT_EQ(escrita, 0);
+    EXPECT_EQ(q("SELECT count(*) FROM imagens.token"), "1");
 
     // The master's copy forgets it.
     TSessao &s = Sessao();
@@ -405,4 +421,71 @@ TEST_F(ItemTokenTest, TurningAPicture)
         EXPECT_EQ(campo(t, ColToken::ANGULO), QStringLiteral("45,50")) << angulo;
     }
     TokensVisuais::RotToken(*form, 99, QStringLiteral("10"));
+}
+
+// A picture of the token items (not a test): every kind colour, pictures, bars at several
+// levels, conditions and both badges, in both themes. TAVRO_CAPTURA names the folder.
+TEST_F(ItemTokenTest, DISABLED_Captura)
+{
+    const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (destino.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(destino);
+    ServidorImagensToken http;
+    QImage retrato(64, 64, QImage::Format_RGB32);
+    {
+        QPainter p(&retrato);
+        p.fillRect(retrato.rect(), QColor(120, 80, 40));
+        p.setBrush(QColor(230, 190, 150));
+        p.drawEllipse(16, 8, 32, 36);
+        p.setBrush(QColor(60, 90, 160));
+        p.drawRect(8, 44, 48, 20);
+    }
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    retrato.save(&b, "PNG");
+    http.rotas.insert(QStringLiteral("/retrato.png"), {200, png});
+    EstadoQuadro().vMapa[0][4] = 60;
+    form->resize(1366, 728);
+    form->show();
+    form->TShow->stop();
+    form->PAguarde->hide();
+    form->Fundo()->setRect(0, 0, 1300, 700);
+    form->Fundo()->setBrush(QColor(96, 120, 70));
+    form->Fundo()->show();
+    const QString per = QString::number(world->per1);
+    const char *pvs[] = {"20/20", "17/20", "12/20", "8/20", "4/20", "1/20", "0/20", "-3/20"};
+    const char *status[] = {"", "Abalado", "Cego, Caído", "Morto", "", "<b>Enfeitiçado</b>", "", "Incapaz"};
+    for (int i = 0; i < 16; ++i) {
+        TNovoToken n;
+        n.Nome = i == 0 ? QStringLiteral("Aria") : i == 1 ? QStringLiteral("Lobo Aliado") : QStringLiteral("Criatura %1").arg(i);
+        n.ALI = i == 0 ? QStringLiteral("PDJ") : i == 1 ? QStringLiteral("ALI") : QStringLiteral("CRI");
+        n.TPINI = i == 0 ? QStringLiteral("PDJ_") + per : QStringLiteral("CRI_%1").arg(i);
+        n.ID_PER = i < 2 ? per : QString();
+        n.ID_MON = QString::number(100 + i);
+        n.ESPACO = i % 5 == 4 ? QStringLiteral("3") : QStringLiteral("1,5");
+        n.PV = QString::fromLatin1(pvs[i % 8]);
+        n.Ver = QStringLiteral("S");
+        const int t = form->CriaToken(n);
+        QuadroCanais::SetPos(*form, 1.5 + (i % 8) * 2.5, 1.5 + (i / 8) * 3.5, t);
+        if (i % 6 == 3)
+            form->SetDES({}, {}, {}, i % 4 ? QStringLiteral("V") : QStringLiteral("E"), {}, {}, t);
+        if (*status[i % 8])
+            form->SetStatus(QStringLiteral(">") + QString::fromUtf8(status[i % 8]), {}, {}, t);
+        if (i == 0 || i == 2 || i == 9)
+            TokensVisuais::ImagemToken(*form, t, http.url(QStringLiteral("/retrato.png")), false, false);
+    }
+    ESPERA_QUE(TokensVisuais::Pendentes() == 0, 10000);
+    form->SetDES({}, {}, {}, QStringLiteral("V"), {}, {}, 5);
+    form->SetDES({}, {}, {}, QStringLiteral("E"), {}, {}, 6);
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        // The whole board in view (the offscreen screen is small).
+        form->Vista()->setTransform(QTransform::fromScale(0.6, 0.6));
+        form->Vista()->horizontalScrollBar()->setValue(0);
+        form->Vista()->verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        form->Vista()->grab().save(QStringLiteral("%1/tokens-%2.png").arg(destino).arg(tema));
+    }
 }
