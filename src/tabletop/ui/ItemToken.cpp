@@ -234,7 +234,10 @@ void Atualiza(TFrmVTT &f, int t)
         AparenciaToken::Cores(ali, AparenciaToken::NumeroEspecie(Especies(), ali, l.value(ColToken::ID_MON)));
     v.preenchimento = cores.preenchimento;
     v.corBorda = cores.borda;
+    // A row written without its label still shows one.
     v.rotulo = l.value(ColToken::ABREVIADO);
+    if (v.rotulo.trimmed().isEmpty())
+        v.rotulo = AparenciaToken::Abreviatura(l.value(ColToken::NOME));
     v.estilo = AparenciaToken::EstiloRotulo(v.diametro, cores.rotuloBranco);
     v.alturaBarra = AparenciaToken::AlturaBarra(v.diametro);
     v.barraVisivel = Controlador(t);

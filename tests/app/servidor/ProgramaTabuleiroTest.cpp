@@ -145,6 +145,9 @@ TEST_F(ProgramaTabuleiro, ACreatureTheTrackerRemovesTakesItsTokenOffTheBoard)
     FrmINI->BtnVTTClick();
     carregaTabuleiro();
     ASSERT_EQ(EstadoQuadro().tokens.GetToken(QStringLiteral("MON_4"), {}), 0);
+    // The loaded rows are drawn by the board's own token items.
+    ASSERT_TRUE(TokensVisuais::Item(*FrmVTT, 0));
+    EXPECT_EQ(TokensVisuais::Item(*FrmVTT, 0)->Visual().rotulo, QStringLiteral("Or"));
     world->server.sql("DELETE FROM campanha.callback");
 
     FrmINI->RemoverCriatura(FrmINI->grade.ChaveDono(linha) + QStringLiteral("|2"));
