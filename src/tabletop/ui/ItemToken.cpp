@@ -447,6 +447,9 @@ void ImagemToken(TFrmVTT &f, int t, const QString &url, bool salvar, bool enviar
         // The label shows until the picture arrives.
         semImagemToken(f, t);
         auto &espera = esperasImagem()[endereco];
+        // A fetch asked for by a board form since closed answers no one: ask again.
+        if (espera.form != &f)
+            espera.tokens.clear();
         const bool primeiro = espera.tokens.isEmpty();
         espera.form = &f;
         if (!espera.tokens.contains(t))
