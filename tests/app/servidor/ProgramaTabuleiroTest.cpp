@@ -3,6 +3,8 @@
 // board interfaces the start-up set reach that form: the tracker's board, the master's
 // channel (a presence report only from the character's owner) and the player's channel.
 #include "CopiaBancoRegras.h"
+#include "ComandosQuadro.h"
+#include "EnvioQuadro.h"
 #include "JogoServidor.h"
 
 #include "Aparencia.h"
@@ -321,4 +323,26 @@ TEST_F(ProgramaTabuleiro, TheSheetAndTheActionsReachTheCharactersToken)
     EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::PV), QStringLiteral("5/20"));
     EXPECT_EQ(item->Visual().barra.percentual, 25);
     EXPECT_TRUE(item->Visual().barraVisivel);
+
+    // Bran's player sends a condition for Aria's token, which he does not control: it
+    // reaches Aria's copy and changes nothing there.
+    const QString estado = item->Visual().status;
+    s.vToken = QString::fromStdString(world->tJog2);
+    s.vID_USU = QString::number(world->jog2);
+    s.vID_PER = QString::number(world->per2);
+    ::EnviaCallBack(QStringLiteral("-") + s.vID_PER,
+                    ComandosQuadro::Monta({QStringLiteral("STS")}, {QString::number(t), QStringLiteral(">Cego")}, {chave})
+                        .Texto(),
+                    EstadoQuadro().tokens);
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|STS|%Cego%' AND ID_DEST = " +
+                                   world->s(world->per1)),
+              "1");
+    s.vToken = QString::fromStdString(world->tJog1);
+    s.vID_USU = QString::number(world->jog1);
+    s.vID_PER = aria;
+    for (int i = 0; i < 5; ++i)
+        FrmFichas->Canal().Retorno();
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE ID_DEST = " + world->s(world->per1)),
+              "0");
+    EXPECT_EQ(item->Visual().status, estado);
 }
