@@ -676,7 +676,7 @@ void TElenco::AddVTT(int linha)
     n.ESC = escava;
     n.VOO = voo;
     TTokensVTT &tk = m_quadro->Tokens();
-    tk.CriaToken(n);
+    m_quadro->CriaToken(n);
     const int t = tk.GetToken(chave, QString());
     tk.GravaToken(t);
     Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), QStringLiteral("Tokens"), QStringLiteral("QTD"),

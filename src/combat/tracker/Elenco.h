@@ -34,6 +34,8 @@ public:
     virtual void EnviaCallBack(const QString &para, const QString &comando) = 0;
     // Centres the board on a combatant's token (its row key, column 25); nothing is sent.
     virtual void Posiciona(const QString &chave, const QString &linha, int t) {}
+    // A combatant's token: its slot and, where the board draws, its item; its index.
+    virtual int CriaToken(const TNovoToken &n, int T = -1) { return Tokens().CriaToken(n, T); }
 };
 
 // What the builders read and save outside the grid and the rules database; tests fake it.

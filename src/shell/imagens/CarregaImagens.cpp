@@ -12,6 +12,17 @@
 
 namespace Imagens {
 
+namespace {
+const QString kErroIlegivelImagem = QStringLiteral("O endereço não trouxe uma imagem que se possa ler");
+const QString kErroSemImagem = QStringLiteral("O endereço não responde com uma imagem");
+}
+
+bool RespondeuSemImagem(const QString &erro)
+{
+    return erro == kErroIlegivelImagem || erro == kErroSemImagem;
+}
+
+
 bool EnderecoAceito(const QString &url)
 {
     const QUrl u(url.trimmed(), QUrl::StrictMode);
@@ -59,7 +70,7 @@ QImage DecodificaAgora(const QByteArray &dados, QString *erro)
     QImage img = r.read();
     if (img.isNull()) {
         if (erro)
-            *erro = QStringLiteral("O endereço não trouxe uma imagem que se possa ler");
+            *erro = kErroIlegivelImagem;
         return {};
     }
     if (img.width() > lado || img.height() > lado) {
@@ -146,6 +157,10 @@ namespace {
 QString recusaImagem(QNetworkReply *r, bool exigeTipo)
 {
     QString erro = r->property("tavroErro").toString();
+    // A server that answered with an error page answered with no picture.
+    const int codigo = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (erro.isEmpty() && codigo >= 300)
+        erro = kErroSemImagem;
     if (erro.isEmpty() && r->error() != QNetworkReply::NoError)
         erro = r->error() == QNetworkReply::OperationCanceledError || r->error() == QNetworkReply::TimeoutError
             ? QStringLiteral("O servidor da imagem não respondeu a tempo")
@@ -155,7 +170,7 @@ QString recusaImagem(QNetworkReply *r, bool exigeTipo)
         && (status != 200
             || (exigeTipo
                 && !r->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QLatin1String("image/")))))
-        erro = QStringLiteral("O endereço não responde com uma imagem");
+        erro = kErroSemImagem;
     return erro;
 }
 

@@ -38,6 +38,10 @@ TLimites &Limites();
 QString ErroLado(int lado);
 QString ErroTamanho(qint64 bytes);
 
+// Whether a refusal means the address answered with no picture (a page, an unreadable
+// file), not a time-out, an unreachable host or an address never fetched.
+bool RespondeuSemImagem(const QString &erro);
+
 using TPronta = std::function<void(const QImage &img, const QString &erro)>;
 using TData = std::function<void(const QDateTime &data)>;
 

@@ -1,7 +1,12 @@
 #include "FrmVTT.h"
 
 #include "Aparencia.h"
+#include "Beneficios.h"
+#include "ComandosQuadro.h"
 #include "Consulta.h"
+#include "ItemToken.h"
+#include "Numeros.h"
+#include "Texto.h"
 #include "Janelas.h"
 #include "Listas.h"
 #include "Mensagem.h"
@@ -472,7 +477,25 @@ int TFrmVTT::achaToken(const QString &tpini, const QString &grd, int t) const
 
 int TFrmVTT::CriaToken(const TNovoToken &n, int T)
 {
-    const int t = EstadoQuadro().tokens.CriaToken(n, T);
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    const int t = tk.CriaToken(n, T);
+    // What the row takes of the values: the label, whole-number ids, the controllers of a
+    // character's token, the weapon and proportion a new token starts with.
+    const auto inteiro = [](const QString &v) {
+        bool ok = false;
+        const qlonglong i = v.trimmed().toLongLong(&ok);
+        return QString::number(ok ? i : 0);
+    };
+    const bool personagem = n.ALI == QLatin1String("PDJ") || n.ALI == QLatin1String("ALI");
+    tk.SetCampo(t, ColToken::ABREVIADO, AparenciaToken::Abreviatura(n.Nome));
+    tk.SetCampo(t, ColToken::ID_PER, personagem ? inteiro(n.ID_PER) : QStringLiteral("0"));
+    tk.SetCampo(t, ColToken::ID_MON, inteiro(n.ID_MON));
+    tk.SetCampo(t, ColToken::ID_MOD, inteiro(n.ID_MOD));
+    tk.SetCampo(t, ColToken::ARMA, QStringLiteral("1"));
+    if (n.CNT.isEmpty())
+        tk.SetCampo(t, ColToken::CONTROLE, personagem ? inteiro(n.ID_PER) : QString());
+    if (tk.Linha(t).value(ColToken::PROPORCAO).isEmpty())
+        tk.SetCampo(t, ColToken::PROPORCAO, QStringLiteral("100"));
     m_pecas->CriaItemToken(*this, t);
     // A single new token (not a load) on the master's board is stored, so that every copy
     // loads it.
@@ -486,8 +509,19 @@ void TFrmVTT::SetTAM(const QString &espaco, const QString &alcance, const QStrin
     const int i = achaToken(tpini, grd, t);
     if (i < 0)
         return;
-    EstadoQuadro().tokens.SetCampo(i, ColToken::ESPACO, espaco);
-    EstadoQuadro().tokens.SetCampo(i, ColToken::ALCANCE, alcance);
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    const bool mestre = Sessao().vMestre;
+    if (!alcance.isEmpty())
+        tk.SetCampo(i, ColToken::ALCANCE, alcance);
+    // The same space keeps the drawn size, whatever the grid or proportion did since.
+    if (espaco == tk.Linha(i).value(ColToken::ESPACO)) {
+        if (mestre)
+            tk.GravaToken(i);
+        return;
+    }
+    tk.SetCampo(i, ColToken::ESPACO, espaco);
+    if (mestre)
+        tk.GravaToken(i);
     m_pecas->AtualizaToken(*this, i);
 }
 
@@ -502,8 +536,54 @@ void TFrmVTT::SetDES(const QString &ter, const QString &esc, const QString &voo,
         {ColToken::TERRA, ter}, {ColToken::ESCALA, esc}, {ColToken::VOO, voo}, {ColToken::DESLOCA, tp}};
     for (const auto &[coluna, valor] : campos)
         if (!valor.trimmed().isEmpty())
-            tk.SetCampo(i, coluna, valor);
+            tk.SetCampo(i, coluna, valor.trimmed());
     m_pecas->AtualizaToken(*this, i);
+}
+
+namespace {
+
+// The conditions the active effects put on the sheet's owner: each "AÇA_" origin's
+// modifier action, sorted, without repeats.
+QString statusDosEfeitosVTT()
+{
+    QString status;
+    const QStringList origens = EstadoBeneficios().origensAtivas.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &o : origens) {
+        if (!o.contains(QStringLiteral("AÇA_")))
+            continue;
+        const auto id = Uteis::IdValido(Uteis::DigitsOnly(o));
+        if (!id)
+            continue;
+        Uteis::RecordReader r(Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("acoes"), QStringLiteral("ACAO"),
+                                                QStringLiteral("ID = 0") + QString::number(*id) +
+                                                    QStringLiteral(" and TIPO = 'Modificador'"),
+                                                QString()));
+        if (r.next()) {
+            const QString acao = r.value(u"ACAO").trimmed();
+            if (!acao.isEmpty())
+                status = Uteis::ListInsertSorted(acao, status);
+        }
+    }
+    return status;
+}
+
+// What others may see of a grave state: "Incapaz".
+QString mascaraStatusVTT(QString status)
+{
+    for (const QString &grave : {QStringLiteral("Morto"), QStringLiteral("Morrendo"), QStringLiteral("Estável")}) {
+        const int p = status.indexOf(grave);
+        if (p >= 0)
+            status.replace(p, grave.size(), QStringLiteral("Incapaz"));
+    }
+    return status;
+}
+
+bool statusGraveVTT(const QString &status)
+{
+    return status.contains(QLatin1String("Morto")) || status.contains(QLatin1String("Morrendo")) ||
+           status.contains(QLatin1String("Incapaz"));
+}
+
 }
 
 void TFrmVTT::SetStatus(const QString &status, const QString &tpini, const QString &grd, int t)
@@ -511,9 +591,51 @@ void TFrmVTT::SetStatus(const QString &status, const QString &tpini, const QStri
     const int i = achaToken(tpini, grd, t);
     if (i < 0)
         return;
-    if (!status.isEmpty() || !grd.isEmpty() || t >= 0)
-        EstadoQuadro().tokens.SetCampo(i, ColToken::STATUS, status);
+    TSessao &s = Sessao();
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    const QStringList linha = tk.Linha(i);
+    const QString per = s.vID_PER.trimmed();
+    const bool proprio = !per.isEmpty() && linha.value(ColToken::TPINI) == QStringLiteral("PDJ_") + per;
+    QString st = status.isEmpty() ? statusDosEfeitosVTT() : status;
+    st.replace(QStringLiteral(", "), QStringLiteral(","));
+    if (s.vPDJ && proprio &&
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Forma"), QStringLiteral("Ativa")) ==
+            QLatin1String("True"))
+        st = Uteis::ListInsertSorted(QStringLiteral("Forma ") + Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"),
+                                                                                QStringLiteral("Forma"),
+                                                                                QStringLiteral("Forma")),
+                                     st);
+    // The grave states stand alone.
+    for (const QString &grave : {QStringLiteral("Morto"), QStringLiteral("Morrendo"), QStringLiteral("Incapaz")})
+        if (st.contains(grave)) {
+            st = (st.startsWith(QLatin1Char('>')) ? QStringLiteral(">") : QString()) + grave;
+            break;
+        }
+    st.replace(QStringLiteral(","), QStringLiteral(", "));
+    TItemToken *item = TokensVisuais::Item(*this, i);
+    if (!item)
+        return;
+    QString visto = st;
+    if ((!s.vMestre || EstadoQuadro().vTransmitir) && !proprio)
+        visto = mascaraStatusVTT(visto);
+    if (visto.startsWith(QLatin1Char('>')))
+        visto.remove(0, 1);
+    TItemToken::TVisual v = item->Visual();
+    v.status = visto.trimmed();
+    v.statusSobre = statusGraveVTT(v.status);
+    item->Define(v);
     m_pecas->AtualizaToken(*this, i);
+    // A received status is shown, never stored or sent back.
+    if (st.contains(QLatin1Char('>')) || st == linha.value(ColToken::STATUS))
+        return;
+    tk.SetCampo(i, ColToken::STATUS, st);
+    tk.GravaToken(i);
+    const QString para = s.vMestre ? QStringLiteral("PDJ") : QStringLiteral("-") + per;
+    if (s.vMestre || !per.isEmpty())
+        EnviaCallBack(para, ComandosQuadro::Monta({QStringLiteral("STS")},
+                                                  {QString::number(i), QStringLiteral(">") + mascaraStatusVTT(st)},
+                                                  {linha.value(ColToken::TPINI)})
+                                .Texto());
 }
 
 void TFrmVTT::SetPV(const QString &pv, const QString &tpini, const QString &grd, int t)
@@ -521,8 +643,27 @@ void TFrmVTT::SetPV(const QString &pv, const QString &tpini, const QString &grd,
     const int i = achaToken(tpini, grd, t);
     if (i < 0)
         return;
-    EstadoQuadro().tokens.SetCampo(i, ColToken::PV, pv);
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    // Only a controller sees the bar; for anyone else it stays hidden.
+    if (!TokensVisuais::Controlador(i)) {
+        m_pecas->AtualizaToken(*this, i);
+        return;
+    }
+    tk.SetCampo(i, ColToken::PV, pv);
     m_pecas->AtualizaToken(*this, i);
+    const TSessao &s = Sessao();
+    if (!s.vMestre || !vttChamadoPor(QStringLiteral("FrmINI")) || !s.FormReady)
+        return;
+    const QStringList linha = tk.Linha(i);
+    const QString ali = linha.value(ColToken::ALI);
+    // Creatures' hit points stay on the master's board.
+    if (ali == QLatin1String("PDJ") || ali == QLatin1String("ALI"))
+        EnviaCallBack(QStringLiteral("PDJ"),
+                      ComandosQuadro::Monta({QStringLiteral("PV")},
+                                            {QString::number(i), pv.contains(QLatin1Char('/')) ? pv : pv + QLatin1Char('/')},
+                                            {linha.value(ColToken::TPINI)})
+                          .Texto());
+    tk.GravaToken(i);
 }
 
 void TFrmVTT::SetPLAY(const QString &idPer, const QString &nome, const QString &status)

@@ -63,7 +63,7 @@ public:
     bool Falhou() const { return !m_falha.isEmpty(); }
 
     // Token routines the loader and the dispatchers share; T -1: found by TPINI or GRD.
-    int CriaToken(const TNovoToken &n, int T = -1);
+    int CriaToken(const TNovoToken &n, int T = -1) override;
     void SetTAM(const QString &espaco, const QString &alcance, const QString &tpini, const QString &grd, int t);
     void SetDES(const QString &ter, const QString &esc, const QString &voo, const QString &tp, const QString &tpini,
                 const QString &grd, int t);

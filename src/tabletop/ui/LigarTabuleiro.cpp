@@ -2,6 +2,7 @@
 
 #include "Beneficios.h"
 #include "Concessoes.h"
+#include "EnvioQuadro.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "FabricaPersonagem.h"
@@ -13,6 +14,7 @@
 #include "MapaVTT.h"
 #include "Listas.h"
 #include "QuadroCanais.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
@@ -169,6 +171,25 @@ void LigarAbridores()
         }
     };
     TFrmFichas::Ligacoes().Quadro = []() -> IQuadroJogador * { return FrmVTT ? canalJogadorVTT().get() : nullptr; };
+    // The sheet's hit points, its transformation's size and the actions' conditions reach
+    // the character's token on this board; the others hear of them through the channel.
+    TFrmFichas::Ligacoes().TokenPV = [](const QString &pv, const QString &chave) {
+        if (FrmVTT)
+            FrmVTT->SetPV(pv, chave, QString(), -1);
+    };
+    TServicosTransf &transf = TFrmFichas::Ligacoes().transf;
+    transf.QuadroAberto = [] { return FrmVTT && FrmVTT->isVisible(); };
+    transf.SetTAM = [](const QString &espaco, const QString &alcance, const QString &chave) {
+        if (FrmVTT)
+            FrmVTT->SetTAM(espaco, alcance, chave, QString(), -1);
+    };
+    transf.EnviaQuadro = [](const QString &texto, const QString &destino) {
+        ::EnviaCallBack(destino, texto, EstadoQuadro().tokens);
+    };
+    ServicoAcoes().vizinhos.StatusTabuleiro = [](const QString &dono) {
+        if (FrmVTT)
+            FrmVTT->SetStatus(QString(), dono, QString(), -1);
+    };
     VizinhosCampanha().FecharVTT = [] {
         if (FrmVTT && FrmVTT->isVisible())
             FrmVTT->BtnCloseClick();

@@ -8,6 +8,7 @@
 //   FrmVTT = new TFrmVTT(std::make_unique<TPecasMapa>());
 //   MapaVTT::GetMap(*FrmVTT, "Cena1");      // background from the cache, grid, settings
 
+#include "ItemToken.h"
 #include "FrmVTT.h"
 #include "LadrilhosVTT.h"
 #include "MapaQuadro.h"
@@ -103,4 +104,6 @@ void Texto(TFrmVTT &f, double x, double y);
 class TPecasMapa : public TPecasPendentes {
 public:
     void GetMap(TFrmVTT &f, const QString &cena) override { MapaVTT::GetMap(f, cena); }
+    void CriaItemToken(TFrmVTT &f, int t) override { TokensVisuais::Cria(f, t); }
+    void AtualizaToken(TFrmVTT &f, int t) override { TokensVisuais::Atualiza(f, t); }
 };

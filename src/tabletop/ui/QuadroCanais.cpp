@@ -1,12 +1,17 @@
 #include "QuadroCanais.h"
 
 #include "FrmVTT.h"
+#include "ItemToken.h"
+#include "MapaVTT.h"
 #include "Numeros.h"
+#include "Sessao.h"
 #include "Stores.h"
 
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QScrollArea>
+
+#include <cmath>
 
 namespace {
 
@@ -26,13 +31,23 @@ void campoToken(TFrmVTT &f, int t, int coluna, const QString &valor)
 namespace QuadroCanais {
 void SetPos(TFrmVTT &f, double x, double y, int t)
 {
-    if (!tokenValido(t))
+    if (!tokenValido(t) || !std::isfinite(x) || !std::isfinite(y))
         return;
     TEstadoQuadro &q = EstadoQuadro();
     q.tokens.SetCampo(t, ColToken::PX, Uteis::FormatFloat2(float(x)));
     q.tokens.SetCampo(t, ColToken::PY, Uteis::FormatFloat2(float(y)));
-    if (QGraphicsItem *i = f.Itens().Acha(NomeQuadro::Token(t)))
-        i->setPos(q.ParaCena(QPointF(x * q.vGrade, y * q.vGrade)));
+    QGraphicsItem *i = f.Itens().Acha(NomeQuadro::Token(t));
+    if (!i)
+        return;
+    QPointF p(x * q.vGrade, y * q.vGrade);
+    // On a grid tokens sit on whole pixels.
+    if (!MapaVTT::Atual().config.livre)
+        p = QPointF(std::round(p.x()), std::round(p.y()));
+    i->setPos(q.ParaCena(p));
+    if (Sessao().vMontando)
+        f.Pecas().Move(f, x, y, t, 2);
+    else if (Sessao().vMestre)
+        q.tokens.GravaToken(t);
 }
 }
 
@@ -63,14 +78,14 @@ void TQuadroCanalVTT::SetStatus(const QString &status, const QString &tpini, con
 {
     m_f.SetStatus(status, tpini, grd, t);
 }
-void TQuadroCanalVTT::ImagemToken(const QString &url, int t, bool, bool)
+void TQuadroCanalVTT::ImagemToken(const QString &url, int t, bool salvar, bool enviar)
 {
-    campoToken(m_f, t, ColToken::URL, url);
+    TokensVisuais::ImagemToken(m_f, t, url, salvar, enviar);
 }
 void TQuadroCanalVTT::Separar(int t1, bool) { m_f.Pecas().Separar(m_f, t1); }
 void TQuadroCanalVTT::Unir(int t1, int t2, const QString &grp, bool) { m_f.Pecas().Unir(m_f, t1, t2, grp); }
 void TQuadroCanalVTT::SetArea(const Canal::TComando &comando) { m_f.Pecas().SetArea(m_f, comando); }
-void TQuadroCanalVTT::RotToken(int t, const Canal::TComando &comando) { m_f.Pecas().RotToken(m_f, t, comando); }
+void TQuadroCanalVTT::RotToken(int t, const Canal::TComando &comando) { TokensVisuais::RotToken(m_f, t, comando.Campo(1)); }
 void TQuadroCanalVTT::Som(const Canal::TComando &comando) { m_f.Pecas().Som(m_f, comando.Campo(0)); }
 void TQuadroCanalVTT::SetEventos(const Canal::TComando &comando) { m_f.Pecas().SetEventos(m_f, comando); }
 QString TQuadroCanalVTT::MensagemEvento(int linha)
@@ -111,7 +126,7 @@ void TQuadroJogadorVTT::SetDES(const QString &ter, const QString &voo, const QSt
     m_f.SetDES(ter, QString(), voo, tp, tpini, QString(), t);
 }
 void TQuadroJogadorVTT::SetPV(const QString &pv, int t) { m_f.SetPV(pv, QString(), QString(), t); }
-void TQuadroJogadorVTT::RotToken(int t, const Canal::TComando &comando) { m_f.Pecas().RotToken(m_f, t, comando); }
+void TQuadroJogadorVTT::RotToken(int t, const Canal::TComando &comando) { TokensVisuais::RotToken(m_f, t, comando.Campo(1)); }
 void TQuadroJogadorVTT::SetStatus(const QString &status, const QString &tpini, int t)
 {
     m_f.SetStatus(status, tpini, QString(), t);
@@ -133,7 +148,7 @@ void TQuadroJogadorVTT::SetVer(const QString &visivel, int t)
     if (tokenValido(t))
         campoToken(m_f, t, ColToken::VISIVEL, visivel);
 }
-void TQuadroJogadorVTT::ImagemToken(const QString &url, int t) { campoToken(m_f, t, ColToken::URL, url); }
+void TQuadroJogadorVTT::ImagemToken(const QString &url, int t) { TokensVisuais::ImagemToken(m_f, t, url, false, false); }
 void TQuadroJogadorVTT::GetImagens() { m_f.Pecas().GetImagens(m_f); }
 void TQuadroJogadorVTT::GetTokens()
 {

@@ -4,6 +4,7 @@
 #include "Consulta.h"
 #include "EnvioQuadro.h"
 #include "FrmVTT.h"
+#include "ItemToken.h"
 #include "Numeros.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -81,6 +82,7 @@ void removeItensTokens(TFrmVTT &f)
         f.Itens().Remove(nome);
         delete i;
     }
+    TokensVisuais::Limpa();
 }
 
 void posicionaItemToken(TFrmVTT &f, int t)

@@ -3,6 +3,8 @@
 // board interfaces the start-up set reach that form: the tracker's board, the master's
 // channel (a presence report only from the character's owner) and the player's channel.
 #include "CopiaBancoRegras.h"
+#include "ComandosQuadro.h"
+#include "EnvioQuadro.h"
 #include "JogoServidor.h"
 
 #include "Aparencia.h"
@@ -16,6 +18,9 @@
 #include "Ligacoes.h"
 #include "Programa.h"
 #include "PonteAcoes.h"
+#include "Beneficios.h"
+#include "ItemToken.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "TokensQuadro.h"
@@ -142,6 +147,9 @@ TEST_F(ProgramaTabuleiro, ACreatureTheTrackerRemovesTakesItsTokenOffTheBoard)
     FrmINI->BtnVTTClick();
     carregaTabuleiro();
     ASSERT_EQ(EstadoQuadro().tokens.GetToken(QStringLiteral("MON_4"), {}), 0);
+    // The loaded rows are drawn by the board's own token items.
+    ASSERT_TRUE(TokensVisuais::Item(*FrmVTT, 0));
+    EXPECT_EQ(TokensVisuais::Item(*FrmVTT, 0)->Visual().rotulo, QStringLiteral("Or"));
     world->server.sql("DELETE FROM campanha.callback");
 
     FrmINI->RemoverCriatura(FrmINI->grade.ChaveDono(linha) + QStringLiteral("|2"));
@@ -186,6 +194,8 @@ TEST_F(ProgramaTabuleiro, TheActionsFormAndTheSheetOpenTheSameBoard)
     EXPECT_TRUE(EstadoQuadro().vVerLog);
     TNovoToken n;
     n.TPINI = QStringLiteral("PDJ_") + s.vID_PER;
+    n.ALI = QStringLiteral("PDJ");
+    n.ID_PER = s.vID_PER;
     const int t = FrmVTT->CriaToken(n);
     EXPECT_EQ(q->Token(n.TPINI), t);
     q->SetPV(QStringLiteral("5/12"), t);
@@ -229,4 +239,110 @@ TEST_F(ProgramaTabuleiro, EveryPanelFitsUnderTheBarOnALaptopScreen)
     }
 }
 
+}
+
+// What the start-up sets on the sheet and the actions service reaches the token on the
+// board: the sheet's hit points move its bar, the transformation's size resizes it and is
+// passed on, the active conditions show under it.
+TEST_F(ProgramaTabuleiro, TheSheetAndTheActionsReachTheCharactersToken)
+{
+    world->server.sql("DELETE FROM campanha.tokens");
+    FrmINI = new TFrmINI;
+    FrmINI->BtnVTTClick();
+    ASSERT_TRUE(FrmVTT);
+    carregaTabuleiro();
+    Sessao().FormReady = true;
+    world->server.sql("DELETE FROM campanha.callback");
+    const QString aria = QString::number(world->per1);
+    const QString chave = QStringLiteral("PDJ_") + aria;
+    TNovoToken n;
+    n.Nome = QStringLiteral("Aria");
+    n.ALI = QStringLiteral("PDJ");
+    n.TPINI = chave;
+    n.ID_PER = aria;
+    n.ESPACO = QStringLiteral("1,5");
+    n.PV = QStringLiteral("20/20");
+    n.Ver = QStringLiteral("S");
+    const int t = FrmVTT->CriaToken(n);
+    auto *item = dynamic_cast<TItemToken *>(FrmVTT->Itens().Acha(NomeQuadro::Token(t)));
+    ASSERT_TRUE(item);
+    // One square of the scene's grid.
+    const double j = EstadoQuadro().GradeBase();
+    EXPECT_DOUBLE_EQ(item->Visual().diametro, j);
+    EXPECT_EQ(item->Visual().rotulo, QStringLiteral("Ar"));
+
+    ASSERT_TRUE(TFrmFichas::Ligacoes().TokenPV);
+    TFrmFichas::Ligacoes().TokenPV(QStringLiteral("5/20"), chave);
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::PV), QStringLiteral("5/20"));
+    EXPECT_EQ(item->Visual().barra.percentual, 25);
+    EXPECT_DOUBLE_EQ(item->Visual().barra.largura, j / 4);
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.tokens WHERE TPINI = '" + chave.toStdString() + "'"), "5/20");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|PV|" +
+                                   std::to_string(t) + "|5/20|%'"),
+              "1");
+
+    TServicosTransf &transf = TFrmFichas::Ligacoes().transf;
+    ASSERT_TRUE(transf.QuadroAberto && transf.SetTAM && transf.EnviaQuadro);
+    EXPECT_TRUE(transf.QuadroAberto());
+    transf.SetTAM(QStringLiteral("3"), QStringLiteral("3"), chave);
+    EXPECT_DOUBLE_EQ(item->Visual().diametro, 2 * j);
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::ALCANCE), QStringLiteral("3"));
+    transf.EnviaQuadro(QStringLiteral("|VTT|ESAL|") + chave + QStringLiteral("|3|3|"), QStringLiteral("PDJ"));
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|ESAL|%'"), "1");
+
+    ASSERT_TRUE(ServicoAcoes().vizinhos.StatusTabuleiro);
+    EstadoBeneficios().origensAtivas = QStringLiteral("AÇA_57,MAG_3,AÇA_56,");
+    ServicoAcoes().vizinhos.StatusTabuleiro(chave);
+    EXPECT_EQ(item->Visual().status, QStringLiteral("Defesa Total, Investida"));
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::STATUS), QStringLiteral("Defesa Total, Investida"));
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|STS|" +
+                                   std::to_string(t) + "|%Defesa Total, Investida|%'"),
+              "1")
+        << world->server.scalar("SELECT group_concat(COMANDO) FROM campanha.callback");
+    EstadoBeneficios().origensAtivas.clear();
+
+    // Aria's player hears the master's hit points through his sheet's channel: his bar
+    // (drawn full on his copy) moves to a quarter.
+    TSessao &s = Sessao();
+    s.vToken = QString::fromStdString(world->tJog1);
+    s.vID_USU = QString::number(world->jog1);
+    s.vID_PER = aria;
+    s.vMestre = false;
+    s.vPDJ = true;
+    // Past the login form, which holds the pollers while it shows.
+    s.Crinado = false;
+    ASSERT_TRUE(FabricaPersonagem().Cria(PaginaPer::Ficha));
+    ASSERT_TRUE(FrmFichas);
+    EstadoQuadro().tokens.SetCampo(t, ColToken::PV, QStringLiteral("20/20"));
+    TokensVisuais::Atualiza(*FrmVTT, t);
+    ASSERT_EQ(item->Visual().barra.percentual, 100);
+    // His board is open (the sheet's assembly read the campaign again).
+    s.vVTTAberto = true;
+    for (int i = 0; i < 10 && EstadoQuadro().tokens.Linha(t).value(ColToken::PV) != QLatin1String("5/20"); ++i)
+        FrmFichas->Canal().Retorno();
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::PV), QStringLiteral("5/20"));
+    EXPECT_EQ(item->Visual().barra.percentual, 25);
+    EXPECT_TRUE(item->Visual().barraVisivel);
+
+    // Bran's player sends a condition for Aria's token, which he does not control: it
+    // reaches Aria's copy and changes nothing there.
+    const QString estado = item->Visual().status;
+    s.vToken = QString::fromStdString(world->tJog2);
+    s.vID_USU = QString::number(world->jog2);
+    s.vID_PER = QString::number(world->per2);
+    ::EnviaCallBack(QStringLiteral("-") + s.vID_PER,
+                    ComandosQuadro::Monta({QStringLiteral("STS")}, {QString::number(t), QStringLiteral(">Cego")}, {chave})
+                        .Texto(),
+                    EstadoQuadro().tokens);
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|STS|%Cego%' AND ID_DEST = " +
+                                   world->s(world->per1)),
+              "1");
+    s.vToken = QString::fromStdString(world->tJog1);
+    s.vID_USU = QString::number(world->jog1);
+    s.vID_PER = aria;
+    for (int i = 0; i < 5; ++i)
+        FrmFichas->Canal().Retorno();
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE ID_DEST = " + world->s(world->per1)),
+              "0");
+    EXPECT_EQ(item->Visual().status, estado);
 }

@@ -1,0 +1,169 @@
+// The board's own token items offscreen at 1920x1080 on a 5760x3240 map (tiles and grid):
+// 1,000 tokens of 20 pictures with labels and life bars, half of them with conditions.
+// A diagonal pan at 100 % and at 25 % (frame times as the window flushes), then rounds of
+// 1,000 SetPV and SetStatus calls, each followed by its frame. Prints p50, p99 and the
+// slowest frame. No server: the rows are never saved.
+//
+//   QT_QPA_PLATFORM=offscreen tavro_bench_tabletop_itens [frames]   (default 600)
+
+#include "Aparencia.h"
+#include "FrmVTT.h"
+#include "ItemToken.h"
+#include "LadrilhosVTT.h"
+#include "MapaVTT.h"
+#include "Sessao.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kLargura = 5760, kAltura = 3240, kGrade = 60, kTokens = 1000, kImagens = 20;
+
+void montaMapaItens(TFrmVTT &f)
+{
+    QImage p(kLargura, kAltura, QImage::Format_RGB32);
+    QPainter g(&p);
+    QRandomGenerator r(7);
+    for (int y = 0; y < kAltura; y += 64)
+        for (int x = 0; x < kLargura; x += 64)
+            g.fillRect(x, y, 64, 64, QColor(90 + int(r.bounded(60)), 110 + int(r.bounded(60)), 70 + int(r.bounded(40))));
+    g.end();
+    f.Fundo()->setRect(0, 0, kLargura, kAltura);
+    auto *ladrilhos = new TFundoLadrilhos(f.Fundo());
+    ladrilhos->SetTamanho(QSizeF(kLargura, kAltura));
+    ladrilhos->SetNiveis(TFundoLadrilhos::Corta(p));
+    auto *grade = new TGradeVTT(f.Fundo());
+    grade->setPos(-1, -1);
+    grade->Define(kLargura / kGrade, kAltura / kGrade, kGrade, QColor(0, 0, 0, 120));
+}
+
+void montaTokens(TFrmVTT &f)
+{
+    for (int i = 0; i < kImagens; ++i) {
+        QPixmap p(128, 128);
+        p.fill(QColor::fromHsv(i * 17, 180, 200));
+        TokensVisuais::Pixmaps().insert(QStringLiteral("https://img.example/%1.png").arg(i), p);
+    }
+    QRandomGenerator r(11);
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    for (int t = 0; t < kTokens; ++t) {
+        TNovoToken n;
+        n.Nome = QStringLiteral("Criatura %1").arg(t);
+        n.ALI = QStringLiteral("CRI");
+        n.TPINI = QStringLiteral("CRI_%1").arg(t);
+        // Free tokens (no creature) keep their labels and ask no server for a picture.
+        n.ID_MON = t % 3 ? QString::number(1 + t % 30) : QStringLiteral("0");
+        n.ESPACO = t % 7 ? QStringLiteral("1,5") : QStringLiteral("3");
+        n.PV = QStringLiteral("%1/40").arg(1 + t % 40);
+        n.Ver = QStringLiteral("S");
+        n.URL = t % 3 ? QStringLiteral("https://img.example/%1.png").arg(t % kImagens) : QString();
+        const int i = tk.CriaToken(n);
+        tk.SetCampo(i, ColToken::PX, QString::number(int(r.bounded(kLargura / kGrade))));
+        tk.SetCampo(i, ColToken::PY, QString::number(int(r.bounded(kAltura / kGrade))));
+        tk.SetCampo(i, ColToken::DESLOCA, t % 11 ? QStringLiteral("T") : QStringLiteral("V"));
+        f.Pecas().CriaItemToken(f, i);
+        if (t % 2)
+            f.SetStatus(t % 10 == 1 ? QStringLiteral(">Morto") : QStringLiteral(">Abalado, Cego"), {}, {}, i);
+    }
+}
+
+double percentilItens(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+void relata(const char *nome, const std::vector<double> &tempos)
+{
+    std::printf("%s, %zu frames: p50 %.2f ms, p99 %.2f ms, slowest %.2f ms\n", nome, tempos.size(),
+                percentilItens(tempos, 0.5), percentilItens(tempos, 0.99),
+                *std::max_element(tempos.begin(), tempos.end()));
+}
+
+void panItens(TFrmVTT &f, int quadros, const char *nome)
+{
+    QGraphicsView *v = f.Vista();
+    v->horizontalScrollBar()->setValue(0);
+    v->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    std::vector<double> tempos;
+    for (int i = 0; i < quadros; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const int passo = (i / 150) % 2 ? -12 : 12;
+        v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->value() + passo);
+        v->verticalScrollBar()->setValue(v->verticalScrollBar()->value() + passo / 2);
+        // At 25 % the whole map fits the window: each frame is then a whole repaint.
+        if (v->horizontalScrollBar()->maximum() == 0 && v->verticalScrollBar()->maximum() == 0)
+            v->viewport()->update();
+        QApplication::processEvents();
+        tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    relata(nome, tempos);
+}
+
+// Each frame: 1,000 / rodadas calls, then the paint they cause.
+void rodadaItens(TFrmVTT &f, bool status)
+{
+    QGraphicsView *v = f.Vista();
+    v->setTransform(QTransform::fromScale(0.25, 0.25));
+    QApplication::processEvents();
+    std::vector<double> tempos;
+    constexpr int porQuadro = 50;
+    for (int base = 0; base < kTokens; base += porQuadro) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = base; i < base + porQuadro; ++i) {
+            if (status)
+                f.SetStatus(i % 4 ? QStringLiteral(">Caído") : QStringLiteral(">Incapaz"), {}, {}, i);
+            else
+                f.SetPV(QStringLiteral("%1/40").arg((i * 7 + base) % 45 - 3), {}, {}, i);
+        }
+        QApplication::processEvents();
+        tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    relata(status ? "round of 1,000 SetStatus at 25 % (50 per frame)" : "round of 1,000 SetPV at 25 % (50 per frame)",
+           tempos);
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int quadros = argc > 1 ? std::max(10, atoi(argv[1])) : 600;
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1920, 1080));
+    TSessao &s = Sessao();
+    s.vMestre = true;
+    s.CallingFormName = QStringLiteral("FrmFichas");
+    // The rows are never saved.
+    EstadoQuadro().tokens = TTokensVTT([](qint64, const QString &, const QStringList &) { return qint64(1); });
+    EstadoQuadro().vMapa[0][4] = kGrade;
+    TFrmVTT f(std::make_unique<TPecasMapa>());
+    f.show();
+    f.TShow->stop();
+    f.PAguarde->hide();
+    f.resize(1920, 1080);
+    montaMapaItens(f);
+    montaTokens(f);
+    f.UsaOpenGL(false);
+    f.Vista()->setTransform(QTransform());
+    panItens(f, quadros, "raster 5760x3240 map, 1,000 token items at 100 %");
+    f.Vista()->setTransform(QTransform::fromScale(0.25, 0.25));
+    panItens(f, quadros, "raster 5760x3240 map, 1,000 token items at 25 %");
+    rodadaItens(f, false);
+    rodadaItens(f, true);
+    return 0;
+}

@@ -1,0 +1,498 @@
+#include "ItemToken.h"
+
+#include "CacheImagens.h"
+#include "Campanha.h"
+#include "CarregaImagens.h"
+#include "ComandosQuadro.h"
+#include "Consulta.h"
+#include "ControleToken.h"
+#include "EnvioQuadro.h"
+#include "Stores.h"
+#include "Tags.h"
+#include "FrmVTT.h"
+#include "LinhaToken.h"
+#include "Numeros.h"
+#include "Sessao.h"
+
+#include <QFile>
+#include <QFont>
+#include <QPointer>
+#include <QPainter>
+#include <QScrollArea>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kLarguraStatus = 154;
+
+QFont fonteRotuloToken(const QString &estilo)
+{
+    QFont f;
+    f.setPixelSize(TokensVisuais::TamanhoFonte(estilo));
+    f.setBold(true);
+    return f;
+}
+
+QFont fonteStatusToken()
+{
+    QFont f;
+    f.setPixelSize(11);
+    f.setBold(true);
+    return f;
+}
+
+double decimalItemToken(const QString &texto, bool *ok = nullptr)
+{
+    bool lido = false;
+    const double v = QString(texto).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&lido);
+    if (ok)
+        *ok = lido && std::isfinite(v);
+    return lido && std::isfinite(v) ? v : 0;
+}
+
+}
+
+TItemToken::TItemToken(int t, QGraphicsItem *pai) : QGraphicsItem(pai), m_t(t)
+{
+    // One picture per token kept at screen resolution: panning only blits it.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    setData(0, t);
+}
+
+void TItemToken::Define(const TVisual &v)
+{
+    prepareGeometryChange();
+    m_v = v;
+    m_textoStatus = QPainterPath();
+    if (!m_v.status.isEmpty()) {
+        // A path of the plain text: no markup a name or a condition may carry is read.
+        const QFont f = fonteStatusToken();
+        QPainterPath p;
+        p.addText(0, 0, f, m_v.status);
+        const QRectF r = p.boundingRect();
+        const double y = m_v.statusSobre ? m_v.diametro / 2 + r.height() / 2 : m_v.diametro + r.height() + 1;
+        m_textoStatus = p.translated(m_v.diametro / 2 - r.center().x(), y - r.bottom());
+    }
+    update();
+}
+
+QRectF TItemToken::boundingRect() const
+{
+    const double d = m_v.diametro;
+    const double b = m_v.borda;
+    QRectF r(-b, -m_v.alturaBarra - b, d + 2 * b, d + m_v.alturaBarra + 2 * b);
+    if (!m_textoStatus.isEmpty())
+        r = r.united(m_textoStatus.boundingRect().adjusted(-3, -3, 3, 3));
+    return r;
+}
+
+void TItemToken::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    ++m_pinturas;
+    const double d = m_v.diametro;
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF circulo(m_v.borda / 2.0, m_v.borda / 2.0, d - m_v.borda, d - m_v.borda);
+    // With a picture the circle's colours go transparent; the picture fills the token.
+    QColor preenchimento = m_v.preenchimento, borda = m_v.corBorda;
+    if (!m_v.imagem.isNull()) {
+        preenchimento.setAlpha(0);
+        borda.setAlpha(0);
+    }
+    p->setPen(borda.alpha() ? QPen(borda, m_v.borda) : Qt::NoPen);
+    p->setBrush(preenchimento);
+    p->drawEllipse(circulo);
+    if (!m_v.imagem.isNull()) {
+        p->save();
+        QPainterPath clip;
+        clip.addEllipse(QRectF(0, 0, d, d));
+        p->setClipPath(clip);
+        p->translate(d / 2, d / 2);
+        p->rotate(m_v.angulo);
+        p->drawPixmap(QRectF(-d / 2, -d / 2, d, d), m_v.imagem, QRectF(m_v.imagem.rect()));
+        p->restore();
+    }
+    if (m_v.rotuloVisivel && !m_v.rotulo.isEmpty()) {
+        p->setFont(fonteRotuloToken(m_v.estilo));
+        p->setPen(m_v.estilo.endsWith(QLatin1Char('W')) ? Qt::white : Qt::black);
+        p->drawText(QRectF(0, 0, d, d), Qt::AlignCenter | Qt::TextSingleLine, m_v.rotulo);
+    }
+    if (m_v.deslocamento == QLatin1String("E") || m_v.deslocamento == QLatin1String("V")) {
+        // The badge: wings for flying, a downward wedge for burrowing.
+        p->setPen(QPen(QColor(40, 40, 40), std::max(1.0, d / 30)));
+        p->setBrush(m_v.deslocamento == QLatin1String("V") ? QColor(255, 255, 255, 200) : QColor(139, 69, 19, 200));
+        QPainterPath marca;
+        if (m_v.deslocamento == QLatin1String("V")) {
+            marca.moveTo(d / 2, d * 0.55);
+            marca.quadTo(d * 0.15, d * 0.2, 0, d * 0.45);
+            marca.quadTo(d * 0.2, d * 0.6, d / 2, d * 0.55);
+            marca.quadTo(d * 0.85, d * 0.2, d, d * 0.45);
+            marca.quadTo(d * 0.8, d * 0.6, d / 2, d * 0.55);
+        } else {
+            marca.moveTo(d * 0.3, d * 0.7);
+            marca.lineTo(d * 0.7, d * 0.7);
+            marca.lineTo(d * 0.5, d);
+            marca.closeSubpath();
+        }
+        p->drawPath(marca);
+    }
+    if (m_v.barraVisivel) {
+        const double h = m_v.alturaBarra;
+        p->setPen(Qt::NoPen);
+        p->setBrush(m_v.barra.cor);
+        p->drawRect(QRectF(0, -h, m_v.barra.largura, h));
+        p->setPen(QPen(QColor(0xFF, 0xD7, 0x00), 1));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(QRectF(0, -h, d, h));
+    }
+    if (!m_textoStatus.isEmpty()) {
+        // The outline stands for the four offset copies: one path, stroked then filled.
+        p->setBrush(Qt::NoBrush);
+        p->setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->drawPath(m_textoStatus);
+        p->setPen(Qt::NoPen);
+        p->setBrush(Qt::white);
+        p->drawPath(m_textoStatus);
+    }
+}
+
+namespace TokensVisuais {
+
+QStringList &Especies()
+{
+    static QStringList e;
+    return e;
+}
+
+int TamanhoFonte(const QString &estilo)
+{
+    static const QHash<QString, int> tamanhos = {{QStringLiteral("40"), 20}, {QStringLiteral("35"), 17},
+                                                {QStringLiteral("30"), 15}, {QStringLiteral("25"), 12},
+                                                {QStringLiteral("20"), 10}, {QStringLiteral("15"), 8}};
+    return tamanhos.value(estilo.mid(4, 2), 8);
+}
+
+TItemToken *Item(TFrmVTT &f, int t)
+{
+    return dynamic_cast<TItemToken *>(f.Itens().Acha(NomeQuadro::Token(t)));
+}
+
+bool Controlador(int t)
+{
+    const TSessao &s = Sessao();
+    if (s.vMestre && !EstadoQuadro().vTransmitir)
+        return true;
+    bool ok = false;
+    const qint64 per = s.vID_PER.trimmed().toLongLong(&ok);
+    return ok && per > 0 &&
+           IdsControle(EstadoQuadro().tokens.Linha(t).value(ColToken::CONTROLE)).contains(per);
+}
+
+TItemToken *Cria(TFrmVTT &f, int t)
+{
+    TEstadoQuadro &q = EstadoQuadro();
+    if (t < 0 || t >= q.tokens.Tamanho())
+        return nullptr;
+    if (TItemToken *i = Item(f, t))
+        return i;
+    auto *i = new TItemToken(t, f.Fundo());
+    f.Itens().Registra(NomeQuadro::Token(t), i);
+    const QStringList l = q.tokens.Linha(t);
+    const int j = q.GradeBase();
+    bool okx = false, oky = false;
+    double px = decimalItemToken(l.value(ColToken::PX), &okx);
+    double py = decimalItemToken(l.value(ColToken::PY), &oky);
+    if (!Sessao().vMontando && (!okx || !oky)) {
+        // A single new token waits beside the configuration panel.
+        const QPoint v = AparenciaToken::Estacionamento(t, f.PConfig ? f.PConfig->width() : 0, j);
+        px = v.x();
+        py = v.y();
+        q.tokens.SetCampo(t, ColToken::PX, Uteis::FormatFloat2(float(px)));
+        q.tokens.SetCampo(t, ColToken::PY, Uteis::FormatFloat2(float(py)));
+        q.tokens.SetCampo(t, ColToken::DESLOCA, QStringLiteral("T"));
+    }
+    i->setPos(q.ParaCena(QPointF(px * q.vGrade, py * q.vGrade)));
+    Atualiza(f, t);
+    // A load shares nothing: every copy reads the same rows.
+    ImagemToken(f, t, l.value(ColToken::URL), false, false);
+    return i;
+}
+
+void Atualiza(TFrmVTT &f, int t)
+{
+    TItemToken *i = Item(f, t);
+    if (!i)
+        return;
+    const TEstadoQuadro &q = EstadoQuadro();
+    const TSessao &s = Sessao();
+    const QStringList l = q.tokens.Linha(t);
+    TItemToken::TVisual v = i->Visual();
+    v.diametro = AparenciaToken::Diametro(l.value(ColToken::ESPACO), q.GradeBase(), l.value(ColToken::PROPORCAO));
+    v.borda = AparenciaToken::Borda(v.diametro);
+    const QString ali = l.value(ColToken::ALI);
+    const auto cores =
+        AparenciaToken::Cores(ali, AparenciaToken::NumeroEspecie(Especies(), ali, l.value(ColToken::ID_MON)));
+    v.preenchimento = cores.preenchimento;
+    v.corBorda = cores.borda;
+    // A row written without its label still shows one.
+    v.rotulo = l.value(ColToken::ABREVIADO);
+    if (v.rotulo.trimmed().isEmpty())
+        v.rotulo = AparenciaToken::Abreviatura(l.value(ColToken::NOME));
+    v.estilo = AparenciaToken::EstiloRotulo(v.diametro, cores.rotuloBranco);
+    v.alturaBarra = AparenciaToken::AlturaBarra(v.diametro);
+    v.barraVisivel = Controlador(t);
+    v.barra = AparenciaToken::Barra(l.value(ColToken::PV), v.diametro);
+    v.deslocamento = l.value(ColToken::DESLOCA);
+    bool ok = false;
+    v.angulo = decimalItemToken(l.value(ColToken::ANGULO), &ok);
+    i->Define(v);
+    const QString visivel = l.value(ColToken::VISIVEL);
+    const bool grave = v.status.contains(QLatin1String("Morto")) || v.status.contains(QLatin1String("Morrendo")) ||
+                       v.status.contains(QLatin1String("Incapaz"));
+    const double opacidadeStatus = grave ? 0.5 : 1;
+    if (s.vMestre) {
+        i->setVisible(true);
+        i->setOpacity(AparenciaToken::OpacidadeMestre(visivel, q.vTransmitir) * opacidadeStatus);
+    } else {
+        i->setVisible(AparenciaToken::VisivelJogador(visivel, l.value(ColToken::TPINI), s.vID_PER));
+        i->setOpacity(opacidadeStatus);
+    }
+}
+
+}
+
+namespace {
+
+struct TEsperaImagem {
+    QPointer<TFrmVTT> form;
+    QList<int> tokens;
+    bool emCache = false;
+};
+
+QHash<QString, TEsperaImagem> &esperasImagem()
+{
+    static QHash<QString, TEsperaImagem> e;
+    return e;
+}
+
+// Stored choices already read on this load, by creature and template.
+QHash<QString, QString> &escolhasLidas()
+{
+    static QHash<QString, QString> e;
+    return e;
+}
+
+bool personagemItemToken(const QString &ali)
+{
+    return ali == QLatin1String("PDJ") || ali == QLatin1String("ALI");
+}
+
+QString enderecoPadraoToken(const QStringList &l)
+{
+    if (l.value(ColToken::ALI) == QLatin1String("PDJ")) {
+        const auto per = Uteis::IdValido(l.value(ColToken::ID_PER));
+        return per ? Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("L"), QStringLiteral("Token"),
+                                     QString::number(*per))
+                         .trimmed()
+                   : QString();
+    }
+    const auto mon = Uteis::IdValido(l.value(ColToken::ID_MON));
+    if (!mon)
+        return {};
+    const auto mod = Uteis::IdValido(l.value(ColToken::ID_MOD));
+    const QString idMod = QString::number(mod ? *mod : 0);
+    const QString chave = QString::number(*mon) + QLatin1Char('/') + idMod;
+    const auto lida = escolhasLidas().constFind(chave);
+    if (lida != escolhasLidas().cend())
+        return *lida;
+    const auto mestre = Uteis::IdValido(Campanha().vIdMestre);
+    const QString idMestre = QString::number(mestre ? *mestre : 0);
+    const auto cmp = Uteis::IdValido(Sessao().vID_CMP);
+    QList<AparenciaToken::TEscolhaImagem> linhas;
+    Uteis::RecordReader r(Uteis::SelectRows(
+        QStringLiteral("imagens"), QStringLiteral("token"), QStringLiteral("IMAGEM,ID_CMP,ID_MOD,ID_USU"),
+        QStringLiteral("ID_MON = 0") + QString::number(*mon) + QStringLiteral(" and TIPO = 'T' and ((ACESSO > 2) OR (ID_USU = 0") +
+            idMestre + QStringLiteral("))"),
+        QString()));
+    while (r.next())
+        linhas << AparenciaToken::TEscolhaImagem{r.value(u"IMAGEM"), r.value(u"ID_CMP"), r.value(u"ID_MOD"),
+                                                 r.value(u"ID_USU")};
+    const QString url = AparenciaToken::EscolheImagem(linhas, cmp ? QString::number(*cmp) : QString(), idMod, idMestre)
+                            .trimmed();
+    escolhasLidas().insert(chave, url);
+    return url;
+}
+
+// The label again and the circle's own colours.
+void semImagemToken(TFrmVTT &f, int t)
+{
+    TItemToken *i = TokensVisuais::Item(f, t);
+    if (!i)
+        return;
+    TItemToken::TVisual v = i->Visual();
+    v.imagem = QPixmap();
+    v.rotuloVisivel = true;
+    i->Define(v);
+}
+
+void mostraImagemToken(TFrmVTT &f, int t, const QPixmap &p)
+{
+    TItemToken *i = TokensVisuais::Item(f, t);
+    if (!i)
+        return;
+    TItemToken::TVisual v = i->Visual();
+    v.imagem = p;
+    const QString ali = EstadoQuadro().tokens.Linha(t).value(ColToken::ALI);
+    v.rotuloVisivel = !(ali == QLatin1String("PDJ") || ali == QLatin1String("PDM"));
+    i->Define(v);
+}
+
+// A cached picture of a creature becomes the campaign's choice when it has none; only the
+// master writes choices.
+void guardaEscolhaToken(const QStringList &l, const QString &url)
+{
+    const TSessao &s = Sessao();
+    const auto mon = Uteis::IdValido(l.value(ColToken::ID_MON));
+    const auto cmp = Uteis::IdValido(s.vID_CMP);
+    if (!s.vMestre || !mon || !cmp || personagemItemToken(l.value(ColToken::ALI)))
+        return;
+    const auto mod = Uteis::IdValido(l.value(ColToken::ID_MOD));
+    escolhasLidas().clear();
+    Uteis::ServerSaveIfAbsent(QStringLiteral("imagens"), QStringLiteral("token"),
+                              QStringLiteral("ID_MON = 0") + QString::number(*mon) + QStringLiteral(" and ID_CMP = 0") +
+                                  QString::number(*cmp),
+                              QStringLiteral("ID_CMP,ID_MON,ID_MOD,TIPO,IMAGEM"),
+                              {QString::number(*cmp), QString::number(*mon), QString::number(mod ? *mod : 0),
+                               QStringLiteral("T"), url});
+}
+
+// The address answered with no picture: the master's copy forgets the campaign's choice.
+void esqueceEscolhaToken(const QStringList &l)
+{
+    const TSessao &s = Sessao();
+    const auto mon = Uteis::IdValido(l.value(ColToken::ID_MON));
+    const auto cmp = Uteis::IdValido(s.vID_CMP);
+    if (!s.vMestre || !mon || !cmp)
+        return;
+    escolhasLidas().clear();
+    Uteis::ServerExec(QStringLiteral("delete from imagens.token where ID_MON = 0") + QString::number(*mon) +
+                      QStringLiteral(" and ID_CMP = 0") + QString::number(*cmp));
+}
+
+void chegouImagemToken(const QString &url, const QImage &img, const QString &erro)
+{
+    const TEsperaImagem e = esperasImagem().take(url);
+    if (!e.form)
+        return;
+    TFrmVTT &f = *e.form;
+    const TTokensVTT &tk = EstadoQuadro().tokens;
+    QPixmap p;
+    if (!img.isNull()) {
+        p = QPixmap::fromImage(img);
+        TokensVisuais::Pixmaps().insert(url, p);
+    }
+    bool esqueceu = false, guardou = false;
+    for (const int t : e.tokens) {
+        // The token may show another address by now.
+        if (tk.Linha(t).value(ColToken::URL).trimmed() != url)
+            continue;
+        if (!p.isNull()) {
+            mostraImagemToken(f, t, p);
+            if (e.emCache && !guardou) {
+                guardaEscolhaToken(tk.Linha(t), url);
+                guardou = true;
+            }
+        } else {
+            semImagemToken(f, t);
+            if (Imagens::RespondeuSemImagem(erro) && !esqueceu) {
+                esqueceEscolhaToken(tk.Linha(t));
+                esqueceu = true;
+            }
+        }
+    }
+}
+
+}
+
+namespace TokensVisuais {
+
+QHash<QString, QPixmap> &Pixmaps()
+{
+    static QHash<QString, QPixmap> p;
+    return p;
+}
+
+int Pendentes() { return int(esperasImagem().size()); }
+
+void Limpa()
+{
+    Especies().clear();
+    escolhasLidas().clear();
+}
+
+void ImagemToken(TFrmVTT &f, int t, const QString &url, bool salvar, bool enviar)
+{
+    if (!Item(f, t))
+        return;
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    const QStringList l = tk.Linha(t);
+    const QString endereco = url.trimmed().isEmpty() ? enderecoPadraoToken(l) : url.trimmed();
+    tk.SetCampo(t, ColToken::URL, endereco);
+    if (endereco.isEmpty() || !Imagens::EnderecoAceito(endereco)) {
+        // Only http and https addresses are ever fetched.
+        semImagemToken(f, t);
+    } else if (const auto p = Pixmaps().constFind(endereco); p != Pixmaps().cend()) {
+        mostraImagemToken(f, t, *p);
+    } else {
+        // The label shows until the picture arrives.
+        semImagemToken(f, t);
+        auto &espera = esperasImagem()[endereco];
+        // A fetch asked for by a board form since closed answers no one: ask again.
+        if (espera.form != &f)
+            espera.tokens.clear();
+        const bool primeiro = espera.tokens.isEmpty();
+        espera.form = &f;
+        if (!espera.tokens.contains(t))
+            espera.tokens << t;
+        if (primeiro) {
+            TCacheImagens &cache = CacheImagens();
+            espera.emCache = QFile::exists(cache.Arquivo(endereco));
+            cache.testa = EstadoQuadro().vTestaImg;
+            cache.Obtem(endereco, &f, [endereco](const QImage &img, const QString &erro) {
+                chegouImagemToken(endereco, img, erro);
+            });
+        }
+    }
+    if (salvar)
+        tk.GravaToken(t);
+    if (enviar) {
+        const TSessao &s = Sessao();
+        const QString per = s.vID_PER.trimmed();
+        if (s.vMestre || !per.isEmpty())
+            EnviaCallBack(s.vMestre ? QStringLiteral("PDJ") : QStringLiteral("-") + per,
+                          ComandosQuadro::Monta({QStringLiteral("IMG")}, {QString::number(t), endereco},
+                                                {l.value(ColToken::TPINI)})
+                              .Texto(),
+                          tk);
+    }
+}
+
+void RotToken(TFrmVTT &f, int t, const QString &texto)
+{
+    bool ok = false;
+    const double angulo = decimalItemToken(texto, &ok);
+    if (!ok || t == -1 || angulo == -1)
+        return;
+    TItemToken *i = Item(f, t);
+    if (!i)
+        return;
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    tk.SetCampo(t, ColToken::ANGULO, Uteis::FormatFloat2(float(angulo)));
+    TItemToken::TVisual v = i->Visual();
+    v.angulo = angulo;
+    i->Define(v);
+    if (Sessao().vMestre)
+        tk.GravaToken(t);
+}
+
+}

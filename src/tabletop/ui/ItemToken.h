@@ -1,0 +1,85 @@
+#pragma once
+// A token on the board as one item: the circle with its fill and border, the label, the
+// picture, the movement badge, the life bar and the condition text, drawn together and
+// cached in device coordinates, so that panning repaints nothing and a change repaints
+// only this token. TokensVisuais turns a token's row into what the item draws.
+//
+//   auto *i = TokensVisuais::Cria(f, t);      // "Tok" + t, parked or at its row's place
+//   f.SetPV("5/20", {}, {}, t);                // the row changes, then
+//   TokensVisuais::Atualiza(f, t);              // the item follows it
+
+#include "AparenciaToken.h"
+
+#include <QGraphicsItem>
+#include <QHash>
+#include <QPainterPath>
+#include <QPixmap>
+
+class TFrmVTT;
+
+class TItemToken : public QGraphicsItem {
+public:
+    struct TVisual {
+        double diametro = 30;
+        int borda = 3;
+        QColor preenchimento, corBorda;
+        QString rotulo;
+        QString estilo;             // "LbTk30B" ...
+        bool rotuloVisivel = true;
+        bool barraVisivel = false;
+        double alturaBarra = 6;
+        AparenciaToken::TBarraVida barra;
+        QString deslocamento;       // "T", "E" (burrowing), "V" (flying)
+        QPixmap imagem;             // shared with every token of the same address
+        double angulo = 0;
+        QString status;             // drawn as plain text, never as markup
+        bool statusSobre = false;   // over the token (grave states) or under it
+    };
+
+    explicit TItemToken(int t, QGraphicsItem *pai = nullptr);
+    int Indice() const { return m_t; }
+    const TVisual &Visual() const { return m_v; }
+    void Define(const TVisual &v);
+    // Times the item was drawn (tests and benchmarks).
+    int Pinturas() const { return m_pinturas; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *op, QWidget *w) override;
+
+private:
+    int m_t;
+    TVisual m_v;
+    QPainterPath m_textoStatus;
+    int m_pinturas = 0;
+};
+
+namespace TokensVisuais {
+
+// The creature-kind list of this board (emptied with the board's tokens).
+QStringList &Especies();
+// Token t's item, made when missing: at its row's place during a load or when it has one,
+// otherwise parked beside the configuration panel (and then its place stored on the row).
+TItemToken *Cria(TFrmVTT &f, int t);
+// What the item draws follows token t's row and the viewer.
+void Atualiza(TFrmVTT &f, int t);
+TItemToken *Item(TFrmVTT &f, int t);
+// Whether this copy's viewer controls token t: the master outside broadcast mode, or a
+// viewer whose character is in its CONTROLE list.
+bool Controlador(int t);
+// Token t's picture: the address given, else the campaign's stored choice (a character's
+// from the initiative document); shown from the cache or fetched (the label shows until it
+// arrives), one pixmap per address for every token showing it. Saves the token when
+// salvar; shares the address when enviar.
+void ImagemToken(TFrmVTT &f, int t, const QString &url, bool salvar, bool enviar);
+// A received "|VTT|RTK|": the picture of token t turned to the angle (a text with the
+// decimal comma); nothing for t or an angle of -1 or no number.
+void RotToken(TFrmVTT &f, int t, const QString &angulo);
+// The pixmaps by address, and the fetches still awaited (tests).
+QHash<QString, QPixmap> &Pixmaps();
+int Pendentes();
+// Forgets the kinds and the stored choices read for this board's load.
+void Limpa();
+// Font sizes of the label styles, one table for both themes.
+int TamanhoFonte(const QString &estilo);
+
+}
