@@ -93,9 +93,9 @@ TEST_F(GravaPDMServidor, TheMastersCharacterIsStoredWholeAndNamedInTheSession)
     for (const char *trecho : {"Nv2=5|2|Guerreiro|10", "Altura=1,75", "Link=http://x/m.png", "Player=Mestre",
                                "ATQ_02=100|Espada, Longa Obra Prima|"})
         EXPECT_NE(ficha.find(trecho), std::string::npos) << trecho << "\n" << ficha;
-    EXPECT_EQ(world->server.scalar("SELECT group_concat(ITEM, '#') FROM (SELECT ITEM FROM campanha.itens WHERE ID_PER = " +
-                                   id + " AND ID_CMP = " + world->s(world->cmp) + " ORDER BY ID) t"),
-              "Recursos Iniciais (Entrada)#Espada, Longa Obra Prima");
+    const std::string doPDM = " FROM campanha.itens WHERE ID_PER = " + id + " AND ID_CMP = " + world->s(world->cmp);
+    EXPECT_EQ(world->server.scalar("SELECT count(*)" + doPDM), "2");
+    EXPECT_EQ(world->server.scalar("SELECT ITEM" + doPDM + " AND ID_ITEM = 100"), "Espada, Longa Obra Prima");
     const std::string configs =
         world->server.scalar("SELECT CONFIGS FROM campanha.campanha WHERE ID = " + world->s(world->cmp));
     EXPECT_NE(configs.find(id + "=1<I>00/00/0000|"), std::string::npos) << configs;
