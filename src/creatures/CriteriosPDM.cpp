@@ -171,7 +171,9 @@ TListaCriacao Preenche(const TPainelPDM &p, const std::function<bool(const QStri
     });
     int k = 0;
     for (const auto &[nome, estado] : p.talentos) {
-        if (!estado.contains(QStringLiteral("SIM")) || nome.trimmed().isEmpty() || nome.contains(QStringLiteral("Escolher")))
+        // "Escolha" is the pane's empty slot, as a name containing "Escolher" is a choice still open.
+        if (!estado.contains(QStringLiteral("SIM")) || nome.trimmed().isEmpty() || nome.trimmed() == QStringLiteral("Escolha")
+            || nome.contains(QStringLiteral("Escolher")))
             continue;
         if (k >= niveis.size())
             break;

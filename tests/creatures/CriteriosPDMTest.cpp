@@ -47,7 +47,7 @@ TEST(CriteriosPDM, PreenchidoDoPainel)
     p.idClasse = "3";
     p.dadosVida = "0";
     p.nivel = "1";
-    p.talentos = {{"Esquiva", "SIM"}, {"Escolher Talento", "SIM"}, {"Vitalidade", "NAO"},
+    p.talentos = {{"Escolha", "SIM"}, {"Esquiva", "SIM"}, {"Escolher Talento", "SIM"}, {"Vitalidade", "NAO"},
                   {"Foco em Arma", "SIM|Classe"}, {"Iniciativa Aprimorada", "SIM"}};
     p.pericias = {{"Escalar", 4}, {"Nadar", 0}};
     p.equipamento = {CriteriosPDMLinha("Arma", "Maça", "+1"), CriteriosPDMLinha("Arma", "Nenhuma"),

@@ -103,6 +103,9 @@ TCriacaoPDM::TCriacaoPDM(TFrmMonstros *form) : QObject(form), m_form(form)
     rolagem->setFrameShape(QFrame::NoFrame);
     auto *corpo = new QWidget(rolagem);
     rolagem->setWidget(corpo);
+    // The panel's own background shows through, in either theme.
+    rolagem->viewport()->setAutoFillBackground(false);
+    corpo->setAutoFillBackground(false);
     fora->addWidget(rolagem);
     auto *g = new QGridLayout(corpo);
     g->setContentsMargins(0, 0, 0, 0);
@@ -171,6 +174,7 @@ TCriacaoPDM::TCriacaoPDM(TFrmMonstros *form) : QObject(form), m_form(form)
     lado->addLayout(botoes);
     lado->addStretch(1);
     g->addLayout(lado, 2, 4, 4, 2);
+    g->setRowStretch(5, 1);
     LayNovo->hide();
 
     connect(BtnPDM, &QPushButton::clicked, this, &TCriacaoPDM::BtnPDMClick);

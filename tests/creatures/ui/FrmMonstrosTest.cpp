@@ -958,3 +958,43 @@ TEST_F(FrmMonstrosTest, TheMasterCreatesANonPlayerCharacterFromTheDwarf)
     TCriacaoPDM::AbrirPersonagem() = nullptr;
     TCriacaoPDM::VerificaImagem() = nullptr;
 }
+
+// Pictures of the non-player character criteria panel over the pane at 1366×768, in both
+// themes (a tool: TAVRO_CAPTURA names the folder).
+TEST_F(FrmMonstrosTest, DISABLED_CapturaPDM)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    delete FrmModulo;
+    FrmModulo = nullptr;
+    QFile::remove(pasta.filePath("dd.dll"));
+    if (CopiaBancoRegras(pasta).isEmpty())
+        GTEST_SKIP() << "rules database not built";
+    Uteis::RecriaModulo();
+    VizinhosBestiario().Adds = [] { TCriacaoPDM::De(FrmMonstros).BtnAddsClick(); };
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        TFrmMonstros &f = Abre();
+        f.resize(1366, 728);
+        f.EdtContendo->setText(QStringLiteral("Humano"));
+        f.BtnListarClick();
+        f.GridCellClick(1, Linha("Humano"));
+        f.BtnExpClick();
+        f.BtnAddsClick();
+        TCriacaoPDM &c = TCriacaoPDM::De(&f);
+        c.BtnPDMClick();
+        c.CmbAddTp->setCurrentText(QStringLiteral("Itens Comuns"));
+        c.CmbAddTpChange();
+        c.CmbAdd->setCurrentIndex(2);
+        c.CmbAddNv->setCurrentIndex(3);
+        c.BtnAddClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-pdm-tema%2.png").arg(saida).arg(tema)));
+        c.BtnCancClick();
+        f.BtnColoseClick();
+        f.BtnColoseClick();
+        MonstrosUi::Destruir();
+    }
+}
