@@ -119,19 +119,7 @@ QStringList Nomes(const QString &tipo)
 QString Busca(const QString &tipo, const QString &texto)
 {
     const auto t = Tipo(tipo);
-    if (!t || texto.isEmpty())
-        return {};
-    QString padrao = texto;
-    padrao.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 LIKE ? ESCAPE '\\'").arg(t->campo, t->tabela);
-    if (!t->condicao.isEmpty())
-        sql += QStringLiteral(" AND (") + t->condicao + QLatin1Char(')');
-    sql += QStringLiteral(" ORDER BY %1 LIMIT 1").arg(t->campo);
-    Sql::Comando q = Regras::Banco().Prepara(sql);
-    q.bind(1, padrao + QLatin1Char('%'));
-    return q.step() ? q.texto(0) : QString();
+    return t ? CriacaoRapida::BuscaEm(t->tabela, t->campo, t->condicao, texto) : QString();
 }
 
 QList<int> NiveisTalento(int n, const QString &idMonstro, const std::function<bool(int)> &bonus)

@@ -42,28 +42,6 @@ QString FichaPDMDigitos(const QString &texto)
     return r;
 }
 
-// Keys in writing order; a key written again keeps its place.
-class FichaPDMEscritor {
-public:
-    QList<TChaveFicha> chaves;
-    void G(const QString &secao, const QString &chave, const QString &valor)
-    {
-        for (TChaveFicha &c : chaves)
-            if (c.secao == secao && c.chave == chave) {
-                c.valor = valor;
-                return;
-            }
-        chaves.append({secao, chave, valor});
-    }
-    QString L(const QString &secao, const QString &chave) const
-    {
-        for (const TChaveFicha &c : chaves)
-            if (c.secao == secao && c.chave == chave)
-                return c.valor;
-        return {};
-    }
-};
-
 TLinhaPDM FichaPDMLinha(Sql::Comando &q)
 {
     TLinhaPDM r;
@@ -118,7 +96,7 @@ TPDM Monta(const TEntradaPDM &e, const TFontePDM &fonte, const TDado &dado)
 {
     TPDM p;
     TCriacao &c = p.criacao;
-    FichaPDMEscritor f;
+    TEscritorFicha f;
     const auto G = [&f](const char *secao, const QString &chave, const QString &valor) {
         f.G(QString::fromUtf8(secao), chave, valor);
     };
