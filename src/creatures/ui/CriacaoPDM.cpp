@@ -199,7 +199,7 @@ void TCriacaoPDM::BtnAddsClick()
     const TRegistroCriatura &r = EstadoCriatura().registro;
     const bool porClasse = r.value(QStringLiteral("PROG_CLAS")).trimmed() == QStringLiteral("1");
     if (porClasse) {
-        if (Barra->isVisible()) {
+        if (!Barra->isHidden()) {
             Barra->hide();
             LayOrg->hide();
             m_form->BtnAdds->setText(QStringLiteral("PDM e Tropas"));
@@ -217,7 +217,7 @@ void TCriacaoPDM::BtnAddsClick()
         CmbOrg->setCurrentIndex(-1);
         return;
     }
-    if (LayOrg->isVisible() && !porClasse) {
+    if (!LayOrg->isHidden() && !porClasse) {
         LayOrg->hide();
         return;
     }

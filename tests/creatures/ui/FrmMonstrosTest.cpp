@@ -998,3 +998,33 @@ TEST_F(FrmMonstrosTest, DISABLED_CapturaPDM)
         MonstrosUi::Destruir();
     }
 }
+
+// The organisation box: filled from the creature's ORG when the tools open, a choice names
+// the creature after it with " de", the blank entry empties the name.
+TEST_F(FrmMonstrosTest, TheOrganisationBoxNamesTheGroup)
+{
+    Uteis::Modulo()->ExecDD(QString::fromUtf8("UPDATE monstro SET ORG = 'Solitário (1);; Clã (2-4)' WHERE ID = 3"));
+    VizinhosBestiario().Adds = [] { TCriacaoPDM::De(FrmMonstros).BtnAddsClick(); };
+    TFrmMonstros &f = Abre();
+    f.BtnListarClick();
+    f.GridCellClick(1, int(Coluna(0).indexOf("3")));
+    ASSERT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
+    f.BtnAddsClick();
+    TCriacaoPDM &c = TCriacaoPDM::De(&f);
+    ASSERT_FALSE(c.LayOrg->isHidden());
+    QStringList itens;
+    for (int i = 0; i < c.CmbOrg->count(); ++i)
+        itens << c.CmbOrg->itemText(i);
+    EXPECT_EQ(itens, (QStringList{"", "Solitário", "Clã"}));
+    c.CmbOrg->setCurrentIndex(2);
+    c.CmbOrgChange(2);
+    EXPECT_EQ(f.Painel()->CmbOrg.Texto(), QString::fromUtf8("Clã"));
+    EXPECT_EQ(f.EdtNome->text(), QString::fromUtf8("Clã de"));
+    c.CmbOrg->setCurrentIndex(0);
+    c.CmbOrgChange(0);
+    EXPECT_EQ(f.EdtNome->text(), "");
+    // The arrow again closes the tools of a creature that takes class levels.
+    f.BtnAddsClick();
+    EXPECT_TRUE(c.Barra->isHidden());
+    EXPECT_TRUE(c.LayOrg->isHidden());
+}
