@@ -1,6 +1,7 @@
 // A new character's starting resources: its starting money row and the rows of its
 // starting package, written in one transaction, once. Two copies of the equipment page
 // opening the same new character at once create one set; a failure creates none.
+#include "RecursosIniciais.h"
 #include "Registro.h"
 
 #include <cmath>
@@ -26,6 +27,8 @@ constexpr Coluna kColunasRecursos[] = {
     {"CARGAS", false},  {"CUSTOM", false},     {"CONSUMO", false},      {"CLASSIFICACAO", false},
     {"NOTA", false},
 };
+// A new non-player character's equipment carries its break value and hit points too.
+constexpr Coluna kColunasEstado[] = {{"QUEBRAR", false}, {"PV", false}};
 
 std::string textoDe(const nlohmann::json &v)
 {
@@ -52,13 +55,10 @@ double numeroDe(const std::string &t)
     return d;
 }
 
-struct LinhaRecursos {
-    std::vector<std::pair<const char *, Value>> valores;
-    bool dinheiro = false;
-};
+}
 
 // One row of the client's list, checked against the two kinds a start may write.
-LinhaRecursos linhaDe(const nlohmann::json &o)
+LinhaRecursos linhaRecursos(const nlohmann::json &o, bool comEstado)
 {
     if (!o.is_object())
         throw MethodError(400, "Linha de recursos iniciais inválida.");
@@ -70,6 +70,10 @@ LinhaRecursos linhaDe(const nlohmann::json &o)
         for (const auto &c : kColunasRecursos)
             if (chave == c.nome)
                 col = &c;
+        if (comEstado)
+            for (const auto &c : kColunasEstado)
+                if (chave == c.nome)
+                    col = &c;
         if (!col || !(valor.is_primitive()))
             throw MethodError(400, "Coluna não permitida nos recursos iniciais: " + chave.substr(0, 40) + ".");
         const std::string t = textoDe(valor);
@@ -100,6 +104,8 @@ LinhaRecursos linhaDe(const nlohmann::json &o)
     return l;
 }
 
+namespace {
+
 Reply criarRecursosIniciais(Chamada &c)
 {
     const auto per = parseId(c.args.texto(0));
@@ -116,7 +122,7 @@ Reply criarRecursosIniciais(Chamada &c)
     std::vector<LinhaRecursos> linhas;
     int dinheiro = 0;
     for (const auto &o : lista) {
-        linhas.push_back(linhaDe(o));
+        linhas.push_back(linhaRecursos(o, false));
         dinheiro += linhas.back().dinheiro ? 1 : 0;
     }
     if (dinheiro != 1 || !linhas.front().dinheiro)

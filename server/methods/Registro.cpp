@@ -133,6 +133,7 @@ const Registro &Registro::instancia()
         registrarUsuarios(x);
         registrarAlvos(x);
         registrarRecursosIniciais(x);
+        registrarPersonagensMestre(x);
         registrarPersonagens(x);
         registrarCombate(x);
         registrarConcessoes(x);

@@ -140,6 +140,7 @@ void registrarDocumentos(Registro &r);
 void registrarUsuarios(Registro &r);
 void registrarAlvos(Registro &r);
 void registrarRecursosIniciais(Registro &r);
+void registrarPersonagensMestre(Registro &r);
 void registrarPersonagens(Registro &r);
 void registrarCombate(Registro &r);
 void registrarConcessoes(Registro &r);

@@ -141,7 +141,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("EditorCriatura::VizinhosEditorCriatura().Salvar"), QStringLiteral("the creature editor's save")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosBestiario().Tropa"), QStringLiteral("the non-player character and troop tools")},
-        {QStringLiteral("VizinhosBestiario().Adds"), QStringLiteral("the non-player character and troop tools")},
         {QStringLiteral("VizinhosBestiario().Chance"), QStringLiteral("the encounter balance report")},
         {QStringLiteral("VizinhosBestiario().Baixar"), QStringLiteral("downloading shared creatures")},
         {QStringLiteral("FontesSelecao().Baixar"), QStringLiteral("downloading shared creatures")},
@@ -700,6 +699,21 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfTheSpellsPageShowsIt)
     EXPECT_TRUE(f.Cria(PaginaPer::Magias));
     EXPECT_TRUE(qobject_cast<QWidget *>(f.Formulario(PaginaPer::Magias)));
     delete FrmMagias;
+}
+
+// The bestiary's tools arrow opens the non-player character tools on the real form.
+TEST_F(ProgramaLigadoTest, TheBestiarysToolsArrowOpensTheCharacterTools)
+{
+    ASSERT_TRUE(VizinhosBestiario().Adds);
+    TFrmMonstros *antes = FrmMonstros;
+    TFrmMonstros bestiario;
+    FrmMonstros = &bestiario;
+    bestiario.BtnAddsClick();
+    auto *barra = bestiario.findChild<QWidget *>(QStringLiteral("LayPDM"));
+    ASSERT_TRUE(barra);
+    EXPECT_FALSE(barra->isHidden());
+    EXPECT_TRUE(bestiario.findChild<QWidget *>(QStringLiteral("LayNovo")));
+    FrmMonstros = antes;
 }
 
 // The bestiary's "Criar" opens the real creature editor, at a fresh creature, its save

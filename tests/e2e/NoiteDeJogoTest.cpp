@@ -1937,3 +1937,44 @@ TEST_F(NoiteDeJogo, AMestraRemoveUmGoblinEOTokenSaiDoTabuleiro)
         << tokensAntes << " -> " << Guardado("SELECT group_concat(NOME || ':' || TPINI, ' ') FROM campanha.tokens");
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << "a refusal on screen";
 }
+
+// From the tracker the master opens the bestiary on the human and makes a non-player
+// character of it: a fighter of level 2 with his name, created with "Criar" and opened on
+// his levels page; the server holds his row, sheet, belongings and experience.
+TEST_F(NoiteDeJogo, AMestraFazUmPDMDoHumanoNoBestiario)
+{
+    Copia &m = *mestre;
+    const QString nome = QString::fromUtf8("Capitão Brand");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnCRI")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/EdtContendo")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Humano"), true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Humano")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Humano"), true));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNome")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtNome"), nome));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnAdds")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/BtnPDM")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnPDM")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/LayNovo/CmbAddTp")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/LayNovo/CmbAddTp"), QStringLiteral("Classe")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/LayNovo/CmbAdd"), QStringLiteral("Guerreiro")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/LayNovo/CmbAddNv"), QStringLiteral("2")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/LayNovo/BtnAdd")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/LayNovo/GridPDJ"), QStringLiteral("Guerreiro")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/LayNovo/BtnCriar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    const std::string linha = Guardado("SELECT TP || '|' || ID FROM campanha.personagem WHERE NOME = '" +
+                                       nome.toStdString() + "'");
+    ASSERT_EQ(linha.substr(0, 4), "PDM|") << m.Erros().toStdString();
+    const std::string id = linha.substr(4);
+    EXPECT_NE(Guardado("SELECT FICHA FROM campanha.personagem WHERE ID = " + id).find("|Guerreiro|"), std::string::npos);
+    EXPECT_NE(Guardado("SELECT COUNT(*) FROM campanha.itens WHERE ID_PER = " + id), "0");
+    EXPECT_NE(Guardado("SELECT CONFIGS FROM campanha.campanha WHERE ID = (SELECT ID_CMP FROM campanha.personagem WHERE ID = " +
+                       id + ")")
+                  .find(id + "=1001<I>00/00/0000|"), // level 2 starts at 1000, plus 1
+              std::string::npos);
+    // The character engine opens him on his levels: a level-2 fighter.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtNV")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmNiveis/EdtNV")), "2");
+}

@@ -153,27 +153,26 @@ QString Custom(QString texto)
     return texto.replace(QLatin1Char(','), QLatin1Char(';'));
 }
 
-class Escritor {
-public:
-    QList<TChaveFicha> chaves;
-    void G(const QString &secao, const QString &chave, const QString &valor)
-    {
-        for (TChaveFicha &c : chaves)
-            if (c.secao == secao && c.chave == chave) {
-                c.valor = valor;
-                return;
-            }
-        chaves.append({secao, chave, valor});
-    }
-    QString L(const QString &secao, const QString &chave) const
-    {
-        for (const TChaveFicha &c : chaves)
-            if (c.secao == secao && c.chave == chave)
-                return c.valor;
-        return {};
-    }
-};
+using Escritor = TEscritorFicha;
 
+}
+
+void TEscritorFicha::G(const QString &secao, const QString &chave, const QString &valor)
+{
+    for (TChaveFicha &c : chaves)
+        if (c.secao == secao && c.chave == chave) {
+            c.valor = valor;
+            return;
+        }
+    chaves.append({secao, chave, valor});
+}
+
+QString TEscritorFicha::L(const QString &secao, const QString &chave) const
+{
+    for (const TChaveFicha &c : chaves)
+        if (c.secao == secao && c.chave == chave)
+            return c.valor;
+    return {};
 }
 
 QString TLinhaLivro::Campos() const
@@ -317,7 +316,12 @@ QStringList Nomes(const QString &tipo)
 QString Busca(const QString &tipo, const QString &texto)
 {
     const auto t = Tipo(tipo);
-    if (!t || texto.isEmpty())
+    return t ? BuscaEm(t->tabela, t->campo, t->condicao, texto) : QString();
+}
+
+QString BuscaEm(const QString &tabela, const QString &campo, const QString &condicao, const QString &texto)
+{
+    if (texto.isEmpty())
         return {};
     QString padrao = texto;
     padrao.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
@@ -325,9 +329,9 @@ QString Busca(const QString &tipo, const QString &texto)
         .replace(QLatin1Char('_'), QStringLiteral("\\_"));
     padrao += QLatin1Char('%');
     Sql::Comando q = Regras::Banco().Prepara(
-        QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(t->campo, t->tabela)
-        + (t->condicao.isEmpty() ? QString() : QStringLiteral("(") + t->condicao + QStringLiteral(") AND "))
-        + t->campo + QStringLiteral(" LIKE ? ESCAPE '\\' LIMIT 1"));
+        QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(campo, tabela)
+        + (condicao.isEmpty() ? QString() : QStringLiteral("(") + condicao + QStringLiteral(") AND "))
+        + campo + QStringLiteral(" LIKE ? ESCAPE '\\' LIMIT 1"));
     q.bind(1, padrao);
     return q.step() ? q.texto(0) : QString();
 }

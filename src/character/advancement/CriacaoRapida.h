@@ -57,6 +57,14 @@ struct TChaveFicha {
     bool operator==(const TChaveFicha &) const = default;
 };
 
+// Sheet keys in writing order; a key written again keeps its place.
+class TEscritorFicha {
+public:
+    QList<TChaveFicha> chaves;
+    void G(const QString &secao, const QString &chave, const QString &valor);
+    QString L(const QString &secao, const QString &chave) const; // "" when not written
+};
+
 struct TCriacao {
     QList<TChaveFicha> ficha; // in writing order
     int pv = 0;
@@ -93,6 +101,8 @@ QStringList Nomes(const QString &tipo);
 // The first name of the kind starting with the typed text, taken literally ("%", "_"
 // and quotes match themselves); empty when none.
 QString Busca(const QString &tipo, const QString &texto);
+// The same over any table, column and constant condition (empty: none).
+QString BuscaEm(const QString &tabela, const QString &campo, const QString &condicao, const QString &texto);
 
 // BtnAddClick: a race or template replaces the one listed; classes and feats are always
 // appended; any other kind updates the third value of its row of the same name.

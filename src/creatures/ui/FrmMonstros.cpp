@@ -4,6 +4,7 @@
 #include "CalculadoraBestiario.h"
 #include "Campanha.h"
 #include "Campos.h"
+#include "CriacaoPDM.h"
 #include "Elenco.h"
 #include "FerramentasMestre.h"
 #include "FrmInter.h"
@@ -1555,6 +1556,10 @@ void AbrirPreparada(const QString &nome)
 void LigarAbridores()
 {
     VizinhosCampanha().Monstros = [] { Abrir(); };
+    VizinhosBestiario().Adds = [] {
+        if (FrmMonstros)
+            TCriacaoPDM::De(FrmMonstros).BtnAddsClick();
+    };
     VizinhosCombate().Monstros = [] { Abrir(); };
     VizinhosCombate().FichaCriatura = [](const QString &nome) { AbrirPreparada(nome); };
     FontesElenco().Calculadora = [] { return std::unique_ptr<ICalculadoraCriatura>(std::make_unique<TCalculadoraMonstros>()); };

@@ -8,6 +8,7 @@
 
 #include "BancoMemoria.h"
 #include "Combate.h"
+#include "CriacaoPDM.h"
 #include "Dice.h"
 #include "Elenco.h"
 #include "FrmInter.h"
@@ -883,4 +884,147 @@ TEST_F(FrmMonstrosTest, TheNamePanel)
     f.BtnCloseNm->click();
     EXPECT_TRUE(f.PNome->isHidden());
     Uteis::SetDiceSource({});
+}
+
+// The non-player character tools on the dwarf: the arrow opens the tools bar, the criteria
+// panel opens from the pane, takes a class and a skill, refuses a list without a class
+// beside its button and in the dialog, and "Criar" stores the character and opens it.
+TEST_F(FrmMonstrosTest, TheMasterCreatesANonPlayerCharacterFromTheDwarf)
+{
+    Uteis::Modulo()->ExecDD(QStringLiteral("UPDATE classe SET TIPO = 'Inicial'"));
+    VizinhosBestiario().Adds = [] { TCriacaoPDM::De(FrmMonstros).BtnAddsClick(); };
+    int abertos = 0;
+    TCriacaoPDM::AbrirPersonagem() = [&abertos] { ++abertos; };
+    QStringList pedidos;
+    TCriacaoPDM::VerificaImagem() = [&pedidos](const QString &url, std::function<void(bool)> pronto) {
+        pedidos << url;
+        pronto(false);
+    };
+    TFrmMonstros &f = Abre();
+    f.BtnListarClick();
+    f.GridCellClick(1, int(Coluna(0).indexOf("3")));
+    ASSERT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
+    f.BtnAddsClick();
+    TCriacaoPDM &c = TCriacaoPDM::De(&f);
+    EXPECT_FALSE(c.Barra->isHidden());
+    EXPECT_FALSE(c.BtnPDM->isHidden());
+    c.BtnPDMClick();
+    EXPECT_FALSE(c.LayNovo->isHidden());
+    EXPECT_FALSE(f.LaySalvar->isEnabled());
+
+    // Without a class the writer refuses, beside its button and in the dialog.
+    const TListaCriacao semClasse = c.Lista();
+    f.EdtNome->setText(QStringLiteral("Thorin, o \"Velho\""));
+    c.BtnCriarClick();
+    EXPECT_EQ(c.LbErro->text(), "Defina pelo menos uma Classe");
+    EXPECT_FALSE(c.LbErro->isHidden());
+    EXPECT_EQ(Ditos(), QStringList{"Defina pelo menos uma Classe"});
+    EXPECT_EQ(abertos, 0);
+
+    const auto escolhe = [&c](const char *tipo, const char *nome, const char *valor) {
+        c.CmbAddTp->setCurrentText(QString::fromUtf8(tipo));
+        c.CmbAddTpChange();
+        c.CmbAdd->setCurrentIndex(c.CmbAdd->findText(QString::fromUtf8(nome)));
+        c.CmbAddNv->setCurrentIndex(c.CmbAddNv->findText(QString::fromUtf8(valor)));
+        c.BtnAddClick();
+    };
+    escolhe("Classe", "Guerreiro", "2");
+    c.CmbAddTp->setCurrentText(QString::fromUtf8("Perícia"));
+    c.CmbAddTpChange();
+    EXPECT_EQ(c.CmbAddNv->itemText(c.CmbAddNv->count() - 1), "5"); // 3 + two class levels
+    escolhe("Perícia", "Ouvir", "4");
+    // Type-ahead picks the first name with the typed start.
+    c.CmbAddTp->setCurrentText("Classe");
+    c.CmbAddTpChange();
+    c.EdtAdd->setText("Bár");
+    c.BuscaAdd();
+    EXPECT_EQ(c.CmbAdd->currentText(), QString::fromUtf8("Bárbaro"));
+    ASSERT_EQ(c.Lista().size(), semClasse.size() + 2);
+    EXPECT_EQ(c.GridPDJ->rowCount(), c.Lista().size());
+
+    f.EdtImg_Cmp->setText(QStringLiteral("http://127.0.0.1:9/x.png"));
+    c.BtnCriarClick();
+    EXPECT_EQ(abertos, 1);
+    EXPECT_TRUE(c.LayNovo->isHidden());
+    EXPECT_TRUE(f.LaySalvar->isEnabled());
+    EXPECT_EQ(pedidos, QStringList{"http://127.0.0.1:9/x.png"});
+    const std::string id = Sessao().vID_PER.toStdString();
+    EXPECT_EQ(world->server.scalar("SELECT NOME || '|' || TP || '|' || ID_CMP FROM campanha.personagem WHERE ID = " + id),
+              "Thorin, o \"Velho\"|PDM|" + world->s(world->cmp));
+    const std::string ficha = world->server.scalar("SELECT FICHA FROM campanha.personagem WHERE ID = " + id);
+    EXPECT_NE(ficha.find("|Guerreiro|"), std::string::npos) << ficha;
+    EXPECT_NE(ficha.find("12|Ouvir||4|"), std::string::npos) << ficha;
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.itens WHERE ID_PER = " + id), "1");
+    TCriacaoPDM::AbrirPersonagem() = nullptr;
+    TCriacaoPDM::VerificaImagem() = nullptr;
+}
+
+// Pictures of the non-player character criteria panel over the pane at 1366×768, in both
+// themes (a tool: TAVRO_CAPTURA names the folder).
+TEST_F(FrmMonstrosTest, DISABLED_CapturaPDM)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    delete FrmModulo;
+    FrmModulo = nullptr;
+    QFile::remove(pasta.filePath("dd.dll"));
+    if (CopiaBancoRegras(pasta).isEmpty())
+        GTEST_SKIP() << "rules database not built";
+    Uteis::RecriaModulo();
+    VizinhosBestiario().Adds = [] { TCriacaoPDM::De(FrmMonstros).BtnAddsClick(); };
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        TFrmMonstros &f = Abre();
+        f.resize(1366, 728);
+        f.EdtContendo->setText(QStringLiteral("Humano"));
+        f.BtnListarClick();
+        f.GridCellClick(1, Linha("Humano"));
+        f.BtnExpClick();
+        f.BtnAddsClick();
+        TCriacaoPDM &c = TCriacaoPDM::De(&f);
+        c.BtnPDMClick();
+        c.CmbAddTp->setCurrentText(QStringLiteral("Itens Comuns"));
+        c.CmbAddTpChange();
+        c.CmbAdd->setCurrentIndex(2);
+        c.CmbAddNv->setCurrentIndex(3);
+        c.BtnAddClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(QStringLiteral("%1/bestiario-pdm-tema%2.png").arg(saida).arg(tema)));
+        c.BtnCancClick();
+        f.BtnColoseClick();
+        f.BtnColoseClick();
+        MonstrosUi::Destruir();
+    }
+}
+
+// The organisation box: filled from the creature's ORG when the tools open, a choice names
+// the creature after it with " de", the blank entry empties the name.
+TEST_F(FrmMonstrosTest, TheOrganisationBoxNamesTheGroup)
+{
+    Uteis::Modulo()->ExecDD(QString::fromUtf8("UPDATE monstro SET ORG = 'Solitário (1);; Clã (2-4)' WHERE ID = 3"));
+    VizinhosBestiario().Adds = [] { TCriacaoPDM::De(FrmMonstros).BtnAddsClick(); };
+    TFrmMonstros &f = Abre();
+    f.BtnListarClick();
+    f.GridCellClick(1, int(Coluna(0).indexOf("3")));
+    ASSERT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
+    f.BtnAddsClick();
+    TCriacaoPDM &c = TCriacaoPDM::De(&f);
+    ASSERT_FALSE(c.LayOrg->isHidden());
+    QStringList itens;
+    for (int i = 0; i < c.CmbOrg->count(); ++i)
+        itens << c.CmbOrg->itemText(i);
+    EXPECT_EQ(itens, (QStringList{"", "Solitário", "Clã"}));
+    c.CmbOrg->setCurrentIndex(2);
+    c.CmbOrgChange(2);
+    EXPECT_EQ(f.Painel()->CmbOrg.Texto(), QString::fromUtf8("Clã"));
+    EXPECT_EQ(f.EdtNome->text(), QString::fromUtf8("Clã de"));
+    c.CmbOrg->setCurrentIndex(0);
+    c.CmbOrgChange(0);
+    EXPECT_EQ(f.EdtNome->text(), "");
+    // The arrow again closes the tools of a creature that takes class levels.
+    f.BtnAddsClick();
+    EXPECT_TRUE(c.Barra->isHidden());
+    EXPECT_TRUE(c.LayOrg->isHidden());
 }
