@@ -193,7 +193,7 @@ TEST_F(SalvarCriaturaFalhaTest, AFailureInsideTheSaveLeavesEverythingAsItWas)
     db.sql("INSERT INTO comum.monstro_tal (ID, ID_MON, ID_TAL) VALUES (900001, 10001, 3)");
     const auto estado = [&] {
         return db.scalar("SELECT count(*) || MAX(MONSTRO) || MAX(DATA_AT) FROM comum.monstro") +
-               db.scalar("SELECT count(*) || MAX(ID) FROM comum.monstro_tal") +
+               db.scalar("SELECT count(*) || '/' || MAX(ID) FROM comum.monstro_tal") +
                db.scalar("SELECT count(*) FROM imagens.monstro WHERE ID >= 10000") +
                db.scalar("SELECT PROXIMO FROM comum.sequencia WHERE NOME = 'monstro_filho'");
     };
