@@ -12,3 +12,5 @@ CREATE TABLE comum.sequencia (
 -- Shared creatures start at 10001; their child rows above every catalogue row id.
 INSERT INTO comum.sequencia (NOME, PROXIMO) VALUES ('monstro', 10001);
 INSERT INTO comum.sequencia (NOME, PROXIMO) VALUES ('monstro_filho', 1000001);
+-- A skill row's modifier is the ability's name ('DESTREZA'), as the editor writes it.
+ALTER TABLE comum.monstro_prc ALTER COLUMN MODIFICADOR TYPE TEXT COLLATE "C" USING MODIFICADOR::text;
