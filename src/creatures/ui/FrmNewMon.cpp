@@ -5,6 +5,7 @@
 #include "FrmMonstros.h"
 #include "Janelas.h"
 #include "Ligacoes.h"
+#include "LigaSalvaCriatura.h"
 #include "Mensagem.h"
 #include "PaginaLeitura.h"
 #include "Sessao.h"
@@ -834,6 +835,7 @@ void Abrir()
 void Ligar()
 {
     VizinhosBestiario().Novas = [] { Abrir(); };
+    SalvaCriaturaUi::Ligar();
 }
 
 void Destruir()

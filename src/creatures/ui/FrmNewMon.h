@@ -80,7 +80,7 @@ extern TFrmNewMon *FrmNewMon;
 namespace NovoMonstroUi {
 // Creates the editor when needed and shows it the usual way.
 void Abrir();
-// Points the bestiary's "Criar" here.
+// Points the bestiary's "Criar" here, and the save and the shared creatures' download.
 void Ligar();
 void Destruir();
 }
