@@ -12,6 +12,8 @@
 #include "Elenco.h"
 #include "FrmInter.h"
 #include "FrmMonstros.h"
+#include "FrmNewMon.h"
+#include "CombatenteAtual.h"
 #include "ImagensCampanha.h"
 #include "GradeIniciativa.h"
 #include "IniStore.h"
@@ -883,4 +885,35 @@ TEST_F(FrmMonstrosTest, TheNamePanel)
     f.BtnCloseNm->click();
     EXPECT_TRUE(f.PNome->isHidden());
     Uteis::SetDiceSource({});
+}
+
+// Preparing a creature another user shared, through the editor's real wiring: it is
+// copied into the local rules database under its own id, rows and class included.
+TEST_F(FrmMonstrosTest, PreparingASharedCreatureCopiesItLocally)
+{
+    const TFontesSelecao fontesAntes = FontesSelecao();
+    NovoMonstroUi::Ligar();
+    ASSERT_TRUE(VizinhosBestiario().Baixar);
+    world->server.sql("INSERT INTO comum.monstro (ID, MONSTRO, TIPO, TAMANHO, DV, QTD_DV, FORCA, DESTREZA, CONSTITUICAO, "
+                      "INTELIGENCIA, SABEDORIA, CARISMA, ID_CLA, NIV_CLA, ID_FON, PAGINA, DATA_AT) VALUES (10001, "
+                      "'Ogro da Serra', 'Gigante', 'Grande', 'd8', 5, 23, 8, 15, 6, 10, 7, 2, 3, 99, '" +
+                      world->s(world->jog1) + "', '2026/01/01 10:00:00')");
+    world->server.sql("INSERT INTO comum.monstro_tal (ID, ID_MON, ID_TAL, TIPO) VALUES (1000001, 10001, 1, 'Bônus')");
+    TFrmMonstros &f = Abre();
+    f.BtnNuvemClick();
+    f.GridCellClick(1, 0);
+    ASSERT_EQ(EstadoCriatura().registro.value("MONSTRO"), "Ogro da Serra");
+    f.BtnSalvarClick();
+    EXPECT_EQ(Ditos(), QStringList{"Criatura adicionada à Lista"});
+    Sql::Comando q = Regras::Banco().Prepara(
+        QStringLiteral("SELECT m.MONSTRO, m.ID_CLA, m.NIV_CLA, t.ID FROM monstro m JOIN monstro_tal t ON t.ID_MON = m.ID "
+                       "WHERE m.ID = 10001"));
+    ASSERT_TRUE(q.step());
+    EXPECT_EQ(q.texto(0), "Ogro da Serra");
+    EXPECT_EQ(q.texto(1) + "/" + q.texto(2) + "/" + q.texto(3), "2/3/1000001");
+    // The tracker's selection reaches the same copy.
+    ASSERT_TRUE(FontesSelecao().Baixar);
+    EXPECT_TRUE(FontesSelecao().Baixar(10001));
+    FontesSelecao() = fontesAntes;
+    EditorCriatura::VizinhosEditorCriatura() = {};
 }
