@@ -41,6 +41,10 @@ void migrateData(const std::filesystem::path &from, const std::string &to,
             int64_t rows = 0;
             out->writeTransaction([&] {
                 rows = 0;
+                // The creature id counters start seeded by the migrations; the source's
+                // values, already past the ids it gave, take their place.
+                if (name == "comum.sequencia")
+                    out->exec("DELETE FROM comum.sequencia");
                 if (out->scalar("SELECT 1 FROM " + name + " LIMIT 1"))
                     throw StorageError(name + " already holds rows on PostgreSQL");
                 const std::string insert = "INSERT INTO " + name + " (" + list + ") VALUES (" + marks + ")";
