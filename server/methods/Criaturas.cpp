@@ -6,7 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ctime>
+#include <iomanip>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -123,6 +126,23 @@ int64_t proximoIdCriatura(Connection &conn, const std::string &nome, const std::
     return id;
 }
 
+// One second after a stamp "yyyy/mm/dd hh:mm:ss"; the stamp itself when unreadable.
+std::string stampDepoisCriatura(const std::string &s)
+{
+    std::tm t{};
+    std::istringstream in(s);
+    in >> std::get_time(&t, "%Y/%m/%d %H:%M:%S");
+    if (in.fail())
+        return s;
+    t.tm_isdst = -1;
+    std::time_t v = std::mktime(&t) + 1;
+    std::tm d{};
+    localtime_r(&v, &d);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y/%m/%d %H:%M:%S", &d);
+    return buf;
+}
+
 // SalvarCriatura(criatura): the creature as JSON text, {"id", "monstro": {column: value},
 // "monstro_item" ... "raca_idm": [rows], "animal", "raca": row or null, "imagem": row}.
 // Answers {"id", "data_at", "filhos": {table: [new ids in order]}}.
@@ -170,10 +190,12 @@ Reply salvarCriatura(Chamada &c)
 
     const std::string autor = std::to_string(c.quem().userId);
     const std::string stamp = localTime("%Y/%m/%d %H:%M:%S");
+    std::string dataAt = stamp;
     nlohmann::json ids = nlohmann::json::object();
     auto conn = c.srv.storage.acquire();
     conn->writeTransaction([&] {
         ids = nlohmann::json::object();
+        dataAt = stamp;
         std::vector<std::string> cols = colunasMonstroCriatura();
         std::vector<Value> vals = monstro;
         cols.insert(cols.end(), {"ID_FON", "PAGINA", "DATA_AT"});
@@ -184,6 +206,11 @@ Reply salvarCriatura(Chamada &c)
             vals.insert(vals.begin(), Value(id));
             insereCriatura(*conn, "monstro", cols, vals);
         } else {
+            // Copies compare stamps: a change within the same second still moves it on.
+            if (const auto antes = conn->scalar("SELECT DATA_AT FROM comum.monstro WHERE ID = ?", {Value(id)}))
+                if (!isNull(*antes) && valueText(*antes) >= stamp)
+                    dataAt = stampDepoisCriatura(valueText(*antes));
+            vals[vals.size() - 1] = Value(dataAt);
             std::string sets;
             for (const auto &col : cols)
                 sets += (sets.empty() ? "" : ", ") + col + " = ?";
@@ -234,7 +261,7 @@ Reply salvarCriatura(Chamada &c)
             conn->exec("UPDATE imagens.monstro SET IMAGEM = ? WHERE ID = ?", {img[0], Value(id)});
         falhaDeTeste(c);
     });
-    return ok(nlohmann::json{{"id", id}, {"data_at", stamp}, {"filhos", ids}});
+    return ok(nlohmann::json{{"id", id}, {"data_at", dataAt}, {"filhos", ids}});
 }
 
 }

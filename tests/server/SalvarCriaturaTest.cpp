@@ -111,6 +111,9 @@ TEST_F(SalvarCriaturaTest, TheAuthorsSecondSaveReplacesTheRowsAndEmptiedListsGo)
     c["imagem"] = {{"IMAGEM", ""}};
     const json r2 = salva(world->tMestre, c);
     EXPECT_EQ(r2["id"].get<int64_t>(), id);
+    // Copies refresh on a later stamp: saves within one second still move it on.
+    EXPECT_GT(r2["data_at"].get<std::string>(), r["data_at"].get<std::string>());
+    EXPECT_GT(salva(world->tMestre, c)["data_at"].get<std::string>(), r2["data_at"].get<std::string>());
     auto &db = world->server;
     EXPECT_EQ(db.scalar("SELECT count(*) || MAX(MONSTRO) FROM comum.monstro"), "1Ogro Renovado");
     EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.monstro_tal"), "0");
