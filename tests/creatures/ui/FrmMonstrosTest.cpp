@@ -887,8 +887,9 @@ TEST_F(FrmMonstrosTest, TheNamePanel)
     Uteis::SetDiceSource({});
 }
 
-// Preparing a creature another user shared, through the editor's real wiring: it is
-// copied into the local rules database under its own id, rows and class included.
+// A creature another user shared, prepared in the bestiary and selected in the tracker
+// through the editor's real wiring: each copies it into the local rules database under its
+// own id, rows and class included.
 TEST_F(FrmMonstrosTest, PreparingASharedCreatureCopiesItLocally)
 {
     const TFontesSelecao fontesAntes = FontesSelecao();
@@ -911,9 +912,28 @@ TEST_F(FrmMonstrosTest, PreparingASharedCreatureCopiesItLocally)
     ASSERT_TRUE(q.step());
     EXPECT_EQ(q.texto(0), "Ogro da Serra");
     EXPECT_EQ(q.texto(1) + "/" + q.texto(2) + "/" + q.texto(3), "2/3/1000001");
-    // The tracker's selection reaches the same copy.
+    // Selecting it in the tracker, on a program that has no copy yet, copies it too.
+    for (const char *t : {"DELETE FROM monstro WHERE ID = 10001", "DELETE FROM monstro_tal WHERE ID_MON = 10001"})
+        Regras::Banco().Prepara(QString::fromLatin1(t)).run();
     ASSERT_TRUE(FontesSelecao().Baixar);
-    EXPECT_TRUE(FontesSelecao().Baixar(10001));
+    const auto separarAntes = FontesSelecao().SepararBenMon;
+    FontesSelecao().SepararBenMon = [](const TFontesCriatura &) {};
+    namespace C = ColunaGrade;
+    TGradeIniciativa grade;
+    QStringList l(C::Total);
+    l[C::Nome] = QStringLiteral("Ogro da Serra");
+    l[C::PV] = QStringLiteral("30/30");
+    l[C::TP] = QStringLiteral("CRI");
+    l[C::ID] = QStringLiteral("1");
+    l[C::IdMon] = QStringLiteral("10001");
+    Selecionado::Reinicia();
+    Selecionado::Preenche(grade, grade.Acrescenta(l));
+    EXPECT_EQ(Uteis::GetTag(CombatenteAtual().registroMonstro, QStringLiteral("MONSTRO")), "Ogro da Serra");
+    Sql::Comando copia = Regras::Banco().Prepara(QStringLiteral("SELECT count(*) FROM monstro_tal WHERE ID = 1000001"));
+    ASSERT_TRUE(copia.step());
+    EXPECT_EQ(copia.texto(0), "1");
+    Selecionado::Reinicia();
+    FontesSelecao().SepararBenMon = separarAntes;
     FontesSelecao() = fontesAntes;
     EditorCriatura::VizinhosEditorCriatura() = {};
 }
