@@ -162,6 +162,11 @@ Reply salvarCriatura(Chamada &c)
             throw MethodError(400, "Id de criatura inválido.");
         id = q["id"].get<int64_t>();
     }
+    // The author, the source and the stamp are the server's: whatever the client sends
+    // for them is dropped.
+    if (q["monstro"].is_object())
+        for (const char *c : {"ID_FON", "PAGINA", "DATA_AT"})
+            q["monstro"].erase(c);
     const std::vector<Value> monstro = linhaCriatura(q["monstro"], colunasMonstroCriatura(), "monstro");
     {
         const Value &nome = monstro[0];

@@ -127,6 +127,22 @@ TEST_F(SalvarCriaturaTest, TheAuthorsSecondSaveReplacesTheRowsAndEmptiedListsGo)
               "Ogro Renovado/https://x/ogro.png");
 }
 
+TEST_F(SalvarCriaturaTest, TheAuthorTheSourceAndTheStampAreTheServers)
+{
+    json c = criaturaBase();
+    c["monstro"]["ID_FON"] = 1;
+    c["monstro"]["PAGINA"] = world->s(world->jog1);
+    c["monstro"]["DATA_AT"] = "2099/01/01 00:00:00";
+    const json r = salva(world->tMestre, c);
+    EXPECT_EQ(world->server.scalar("SELECT ID_FON || '/' || PAGINA || '/' || DATA_AT FROM comum.monstro WHERE ID = " +
+                                   r["id"].dump()),
+              "99/" + world->s(world->mestre) + "/" + r["data_at"].get<std::string>());
+    EXPECT_NE(r["data_at"].get<std::string>(), "2099/01/01 00:00:00");
+    // Nor can the player claim it by saving it as his.
+    c["id"] = r["id"];
+    EXPECT_EQ(world->as(world->tJog1)->call("SalvarCriatura", {c.dump()}).status, 403);
+}
+
 TEST_F(SalvarCriaturaTest, RefusalsChangeNothing)
 {
     const json r = salva(world->tMestre, criaturaBase());
@@ -148,8 +164,8 @@ TEST_F(SalvarCriaturaTest, RefusalsChangeNothing)
     EXPECT_EQ(world->as(world->tMestre)->call("SalvarCriatura", {catalogo.dump()}).status, 403);
     world->server.sql("DELETE FROM comum.monstro WHERE ID = 500");
 
-    // The author, the source and the stamp are the server's; unknown columns are refused.
-    for (const char *col : {"ID_FON", "PAGINA", "DATA_AT", "ID", "HUMANOIDE"}) {
+    // Unknown columns are refused.
+    for (const char *col : {"ID", "HUMANOIDE"}) {
         json c = criaturaBase();
         c["id"] = id;
         c["monstro"][col] = "7";
