@@ -203,3 +203,25 @@ TEST_F(SalvaCriaturaServidorTest, AnotherProgramCopiesTheCreatureAndFollowsTheAu
     EXPECT_EQ(Local("SELECT MONSTRO FROM monstro WHERE ID = 10001"), "Urso Velho");
     EXPECT_EQ(Local("SELECT ID FROM monstro_atq WHERE ID_MON = 10001"), "1000002");
 }
+
+// The server kept the save but the local mirror failed: the mirror is rolled back whole,
+// the user is told, and saving again (now an update) makes the copy.
+TEST_F(SalvaCriaturaServidorTest, AFailedMirrorIsUndoneAndSaid)
+{
+    const SalvaCriatura::TSalva s = SalvaCriatura::Padrao();
+    auto e = OgroEditado(QStringLiteral("Ogro Espelhado"));
+    Regras::Banco().Prepara(QStringLiteral("CREATE TRIGGER falha_espelho BEFORE INSERT ON monstro_tal "
+                                           "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END")).run();
+    const QString dito = SalvaCriatura::Salvar(*e, s);
+    EXPECT_TRUE(dito.contains(QStringLiteral("disco cheio"))) << dito.toStdString();
+    EXPECT_FALSE(dito.contains(QStringLiteral("Criatura Salva")));
+    const qint64 id = e->idEditado.toLongLong();
+    ASSERT_GE(id, 10001);
+    EXPECT_EQ(Local(QStringLiteral("SELECT count(*) FROM monstro WHERE ID = %1").arg(id)), "0");
+    EXPECT_EQ(Local(QStringLiteral("SELECT count(*) FROM monstro_atq WHERE ID_MON = %1").arg(id)), "0");
+    Regras::Banco().Prepara(QStringLiteral("DROP TRIGGER falha_espelho")).run();
+    EXPECT_EQ(SalvaCriatura::Salvar(*e, s), "Criatura Salva e Adicionada a Sua Lista!");
+    EXPECT_EQ(e->idEditado.toLongLong(), id);
+    EXPECT_EQ(Servidor("SELECT count(*) FROM comum.monstro"), "1");
+    EXPECT_EQ(Local(QStringLiteral("SELECT count(*) FROM monstro WHERE ID = %1").arg(id)), "1");
+}
