@@ -321,8 +321,16 @@ TMontagem Monta(const TEditor &e, const TLeituraEditor &l)
             if (!grupo.isEmpty() && l.regra)
                 base = l.regra(QStringLiteral("raca"), QStringList{QStringLiteral("ID")} + medidas,
                                {{QStringLiteral("RACIAL"), grupo}});
-            for (const QString &col : medidas)
-                raca[col] = textoOuNuloCriatura(base.value(col));
+            // The base race's measures are numbers; one that is not stays out.
+            for (const QString &col : medidas) {
+                QString v = base.value(col).trimmed();
+                v.replace(QLatin1Char(','), QLatin1Char('.'));
+                bool numero = false;
+                const double d = v.toDouble(&numero);
+                raca[col] = !numero                  ? QJsonValue(QJsonValue::Null)
+                            : d == double(qint64(d)) ? QJsonValue(qint64(d))
+                                                     : QJsonValue(d);
+            }
             c[QStringLiteral("raca")] = raca;
             const QJsonValue idioma =
                 idRegraCriatura(l, QStringLiteral("idiomas"), QStringLiteral("IDIOMA"), e.Texto(QStringLiteral("CmbIdioma")));

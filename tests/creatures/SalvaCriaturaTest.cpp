@@ -18,6 +18,19 @@ EditorCriatura::TLeituraEditor LeituraSalvaCriatura()
             r.insert(QStringLiteral("ID"), QStringLiteral("7"));
         if (tabela == QLatin1String("planos") && onde.value(0).second == QLatin1String("Abismo"))
             r.insert(QStringLiteral("ID"), QStringLiteral("2"));
+        if (tabela == QLatin1String("idiomas") && onde.value(0).second == QLatin1String("Gigante"))
+            r.insert(QStringLiteral("ID"), QStringLiteral("6"));
+        if (tabela == QLatin1String("raca") && onde.value(0).second == QLatin1String("Gigantes")) {
+            r.insert(QStringLiteral("ID"), QStringLiteral("30"));
+            r.insert(QStringLiteral("ALTURA"), QStringLiteral("2,5"));
+        }
+        return r;
+    };
+    l.linhas = [](const QString &, const QString &tabela, const QStringList &, const QString &, qint64 id) {
+        QList<TRegistroCriatura> r;
+        if (tabela == QLatin1String("raca_idm") && id == 30)
+            r = {{{QStringLiteral("ID_IDM"), QStringLiteral("1")}, {QStringLiteral("TIPO"), QStringLiteral("2")}},
+                 {{QStringLiteral("ID_IDM"), QStringLiteral("9")}, {QStringLiteral("TIPO"), QStringLiteral("1")}}};
         return r;
     };
     return l;
@@ -102,9 +115,23 @@ TEST(SalvaCriatura, EachColumnTravelsInItsType)
     // A playable race: the scores are racial adjustments; "10/magia" stays as typed.
     EscolheSalvaCriatura(e, QStringLiteral("CmbRaça"), QStringLiteral("Sim"));
     e.textos[QStringLiteral("EdtRD_TIPO")] = QStringLiteral("10/magia");
-    const QJsonObject m2 = SalvaCriatura::Monta(e, l).criatura.value("monstro").toObject();
+    EscolheSalvaCriatura(e, QStringLiteral("CmbRACIAL"), QStringLiteral("Gigantes"));
+    EscolheSalvaCriatura(e, QStringLiteral("CmbClasse"), QStringLiteral("Guerreiro"));
+    EscolheSalvaCriatura(e, QStringLiteral("CmbIdioma"), QStringLiteral("Gigante"));
+    const QJsonObject c2 = SalvaCriatura::Monta(e, l).criatura;
+    const QJsonObject m2 = c2.value("monstro").toObject();
     EXPECT_EQ(m2.value("DES_MOD").toString(), "S");
     EXPECT_EQ(m2.value("RD_TIPO").toString(), "10/magia");
+    const QJsonObject raca = c2.value("raca").toObject();
+    EXPECT_EQ(raca.value("RACA").toString(), "Ogro 'Rei', o Grande");
+    EXPECT_EQ(raca.value("ID_CLAFAV1").toInt(), 7);
+    EXPECT_EQ(raca.value("TIPO").toInt(), 3);
+    EXPECT_EQ(raca.value("RACIAL").toString(), "Gigantes");
+    EXPECT_DOUBLE_EQ(raca.value("ALTURA").toDouble(), 2.5);
+    EXPECT_TRUE(raca.value("PESO").isNull());
+    // Its chosen language, then the group's race's own of kind 2.
+    EXPECT_EQ(c2.value("raca_idm").toArray(),
+              (QJsonArray{QJsonObject{{"ID_IDM", 6}, {"TIPO", 1}}, QJsonObject{{"ID_IDM", 1}, {"TIPO", 2}}}));
 }
 
 TEST(SalvaCriatura, AFieldThatIsNotANumberStopsTheBuildNamingIt)
