@@ -161,6 +161,9 @@ Reply salvarCriatura(Chamada &c)
         if (!q["id"].is_number_integer() || q["id"].get<int64_t>() < 0)
             throw MethodError(400, "Id de criatura inválido.");
         id = q["id"].get<int64_t>();
+        // The catalogue's ids are nobody's creature.
+        if (id > 0 && id < 10000)
+            throw MethodError(403, "Somente o autor altera a sua criatura.");
     }
     // The author, the source and the stamp are the server's: whatever the client sends
     // for them is dropped.
