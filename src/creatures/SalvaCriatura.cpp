@@ -463,7 +463,7 @@ QString Salvar(TEditor &e, const TSalva &s)
             Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID FROM monstro WHERE MONSTRO = ? LIMIT 1"));
             q.bind(1, nome);
             if (q.step())
-                return QStringLiteral("Já exixte uma Criatura com este Nome!");
+                return QStringLiteral("Já existe uma Criatura com este Nome!");
         }
     } catch (const Sql::Erro &x) {
         return QStringLiteral("Erro ao Gravar a Criatura!\n") + x.mensagem;

@@ -142,7 +142,7 @@ TEST_F(SalvaCriaturaServidorTest, RefusedSavesWriteNothingAndSayWhy)
     };
     const std::string antes = contagem();
     auto e = OgroEditado(QStringLiteral("Ogro"));
-    EXPECT_EQ(SalvaCriatura::Salvar(*e, s), "Já exixte uma Criatura com este Nome!");
+    EXPECT_EQ(SalvaCriatura::Salvar(*e, s), "Já existe uma Criatura com este Nome!");
     e->Define(QStringLiteral("EdtMONSTRO"), QStringLiteral("  "));
     EXPECT_EQ(SalvaCriatura::Salvar(*e, s), "Defina o Nome da Criatura!");
     e->Define(QStringLiteral("EdtMONSTRO"), QStringLiteral("Ogro Novo"));
