@@ -41,6 +41,19 @@ void migrateData(const std::filesystem::path &from, const std::string &to,
             int64_t rows = 0;
             out->writeTransaction([&] {
                 rows = 0;
+                // The creature id counters start seeded by the migrations: each keeps the
+                // larger of the two values, so no id either side gave is given again.
+                if (name == "comum.sequencia") {
+                    in->query("SELECT NOME, PROXIMO FROM comum.sequencia", {}, [&](const Row &r) {
+                        if (out->exec("UPDATE comum.sequencia SET PROXIMO = ? WHERE NOME = ? AND PROXIMO < ?",
+                                      {r[1], r[0], r[1]}) == 0 &&
+                            !out->scalar("SELECT 1 FROM comum.sequencia WHERE NOME = ?", {r[0]}))
+                            out->exec("INSERT INTO comum.sequencia (NOME, PROXIMO) VALUES (?, ?)", {r[0], r[1]});
+                        ++rows;
+                        return true;
+                    });
+                    return;
+                }
                 if (out->scalar("SELECT 1 FROM " + name + " LIMIT 1"))
                     throw StorageError(name + " already holds rows on PostgreSQL");
                 const std::string insert = "INSERT INTO " + name + " (" + list + ") VALUES (" + marks + ")";

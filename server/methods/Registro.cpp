@@ -138,6 +138,7 @@ const Registro &Registro::instancia()
         registrarCombate(x);
         registrarConcessoes(x);
         registrarTabuleiro(x);
+        registrarCriaturas(x);
         // Names of the old contract that no client calls: answered, never run.
         for (const char *n : {"DSServerModuleCreate", "Codifica", "Delete", "GetCanal", "ImpPDF", "DownloadFile"})
             x.add(Metodo{n, Acesso::Indisponivel, {}, {}, false, {}});

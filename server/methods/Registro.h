@@ -145,6 +145,7 @@ void registrarPersonagens(Registro &r);
 void registrarCombate(Registro &r);
 void registrarConcessoes(Registro &r);
 void registrarTabuleiro(Registro &r);
+void registrarCriaturas(Registro &r);
 
 // The head test LimparCombate chooses the queued commands of a combat by.
 bool comandoDeCombate(const std::string &texto);

@@ -972,11 +972,19 @@ const std::map<std::string, Entry> &Entries()
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 5);
          }},
-        // Creature pictures: read by all, kept by the editors (level above 3).
+        // Creature pictures: read by all, kept by the editors (level above 3). Rows from
+        // 10000 up belong to users' own creatures: only their author's save writes them.
         {"imagens.monstro", [](TablePolicy &p) {
              p.readable = All;
+             p.keys = {"ID"};
              p.writes = Kinds(kAnyWrite, 4);
+             p.rule = [](const RowView &v) {
+                 return Split(v, "COALESCE(" + v.before("ID") + ", 0) < 10000",
+                              "COALESCE(" + v.after("ID") + ", 0) < 10000");
+             };
          }},
+        // The id counters of users' creatures: the server's alone.
+        {"comum.sequencia", [](TablePolicy &p) { p.closed = true; }},
         // A campaign's own creature pictures: read by its master and players, kept by its master.
         {"imagens.mon_cmp", [](TablePolicy &p) {
              p.fixed = {"ID"};

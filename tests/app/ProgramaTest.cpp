@@ -138,12 +138,9 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Desmarcar"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmFichas::Ligacoes().turno.Movimento"), QStringLiteral("the tabletop")},
-        {QStringLiteral("EditorCriatura::VizinhosEditorCriatura().Salvar"), QStringLiteral("the creature editor's save")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosBestiario().Tropa"), QStringLiteral("the non-player character and troop tools")},
         {QStringLiteral("VizinhosBestiario().Chance"), QStringLiteral("the encounter balance report")},
-        {QStringLiteral("VizinhosBestiario().Baixar"), QStringLiteral("downloading shared creatures")},
-        {QStringLiteral("FontesSelecao().Baixar"), QStringLiteral("downloading shared creatures")},
         {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().aliados.existe"), QStringLiteral("the allies form")},
@@ -717,7 +714,7 @@ TEST_F(ProgramaLigadoTest, TheBestiarysToolsArrowOpensTheCharacterTools)
 }
 
 // The bestiary's "Criar" opens the real creature editor, at a fresh creature, its save
-// saying it is not in this version yet.
+// wired; the download of shared creatures is set for the bestiary and the tracker.
 TEST_F(ProgramaLigadoTest, TheBestiarysCreateOpensTheCreatureEditor)
 {
     ASSERT_TRUE(VizinhosBestiario().Novas);
@@ -729,7 +726,13 @@ TEST_F(ProgramaLigadoTest, TheBestiarysCreateOpensTheCreatureEditor)
     EXPECT_TRUE(FrmNewMon->windowTitle().startsWith(QStringLiteral("Tavro       (")));
     EXPECT_EQ(FrmNewMon->Editor().idEditado, "0");
     EXPECT_EQ(FrmNewMon->GridAtaques->rowCount(), 1);
-    EXPECT_EQ(FrmNewMon->LbSalva->text(), EditorCriatura::SalvarIndisponivel());
+    EXPECT_TRUE(EditorCriatura::VizinhosEditorCriatura().Salvar);
+    EXPECT_EQ(FrmNewMon->LbSalva->text(), QString());
+    ASSERT_TRUE(VizinhosBestiario().Baixar);
+    ASSERT_TRUE(FontesSelecao().Baixar);
+    // Catalogue ids are never copied.
+    EXPECT_TRUE(VizinhosBestiario().Baixar(9999));
+    EXPECT_TRUE(FontesSelecao().Baixar(42));
     ESPERA_QUE(Sessao().FormReady, 5000);
     {
         // The start-up's wiring runs the fields that follow from a type chosen in the window.

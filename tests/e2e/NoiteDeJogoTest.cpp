@@ -443,7 +443,8 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
 }
 
 // The master starts a creature of her own from the catalogue's ogre: the editor shows the
-// ogre's statistics and rows under an empty name, and reading it stored nothing.
+// ogre's statistics and rows under an empty name, and reading it stored nothing; named and
+// saved, the server holds it as hers.
 TEST_F(NoiteDeJogo, AMestraComecaUmaCriaturaBaseadaNoOgro)
 {
     Copia &m = *mestre;
@@ -490,6 +491,22 @@ TEST_F(NoiteDeJogo, AMestraComecaUmaCriaturaBaseadaNoOgro)
     // She has shared no creature yet: nothing to reopen, and reading wrote nothing.
     EXPECT_EQ(m.Descreve(QStringLiteral("FrmNewMon/CmbReabrir")).value("itens").toArray(), QJsonArray());
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM comum.monstro"), comunsAntes);
+
+    // She names it and saves: the server holds her ogre, now a dragon, under a user's id, with its
+    // attacks, and a second save updates the same creature.
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmNewMon/EdtMONSTRO"), QStringLiteral("Ogro da Mestra, o Faminto")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmNewMon/Rectangle88")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura Salva e Adicionada a Sua Lista!")));
+    const std::string onde = " FROM comum.monstro WHERE MONSTRO = 'Ogro da Mestra, o Faminto'";
+    const std::string id = Guardado("SELECT ID" + onde);
+    EXPECT_GE(QString::fromStdString(id).toLongLong(), 10001);
+    EXPECT_EQ(Guardado("SELECT ID_FON || '/' || PAGINA || '/' || TIPO || '/' || FORCA" + onde), "99/" + IdDe(kMestre) + "/Dragão/21");
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM comum.monstro_atq WHERE ID > 1000000 AND ID_MON = " + id),
+              std::to_string(m.Linhas(QStringLiteral("FrmNewMon/GridAtaques")).size() - 1));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmNewMon/EdtFORCA"), QStringLiteral("23")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmNewMon/Rectangle88")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura Salva e Adicionada a Sua Lista!")));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) || '/' || MAX(FORCA)" + onde), "1/23");
     // "Voltar" hides the editor; the bestiary is where she left it.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmNewMon/BtnClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmNewMon")));

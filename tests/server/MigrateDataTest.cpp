@@ -49,6 +49,8 @@ TEST(MigrateData, ASqliteFolderMovesWholeAndTheUserFindsEverything)
         c->exec("INSERT INTO campanha.itens (ID_PER, ID_CMP, ITEM, QTDE, VALOR) VALUES (77, 41, 'Espada', 1, 15.5)");
         c->exec("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, COMANDO, ID_REM) VALUES (41, 'MST', 0, '|OI|', ?)",
                 {srv::Value(user)});
+        // The shared creatures' counters have moved on: the copy gives no id twice.
+        c->exec("UPDATE comum.sequencia SET PROXIMO = 10050 WHERE NOME = 'monstro'");
     }
     Server server;
     server.stop();
@@ -69,6 +71,8 @@ TEST(MigrateData, ASqliteFolderMovesWholeAndTheUserFindsEverything)
     const auto id = ana.ok("Gravar", {"campanha", "personagem", "0", "ID_CMP,TP,NOME,ID_USU",
                                       "41,PDM,Bran," + std::to_string(user)});
     EXPECT_GT(id.get<int64_t>(), per);
+    const nlohmann::json criatura{{"id", 0}, {"monstro", {{"MONSTRO", "Nova"}}}};
+    EXPECT_EQ(ana.ok("SalvarCriatura", {criatura.dump()})["id"].get<int64_t>(), 10050);
     // A second run finds the rows there and changes nothing.
     server.stop();
     const auto [again, why] = migrate(old.path().toStdString(), server.conninfo());

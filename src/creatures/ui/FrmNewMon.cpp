@@ -6,6 +6,7 @@
 #include "FrmMonstros.h"
 #include "Janelas.h"
 #include "Ligacoes.h"
+#include "LigaSalvaCriatura.h"
 #include "Mensagem.h"
 #include "PaginaLeitura.h"
 #include "Sessao.h"
@@ -836,6 +837,7 @@ void Ligar()
 {
     VizinhosBestiario().Novas = [] { Abrir(); };
     EditorCriatura::VizinhosEditorCriatura().Derivados = EditorCriatura::Derivados;
+    SalvaCriaturaUi::Ligar();
 }
 
 void Destruir()

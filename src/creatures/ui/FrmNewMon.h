@@ -80,7 +80,8 @@ extern TFrmNewMon *FrmNewMon;
 namespace NovoMonstroUi {
 // Creates the editor when needed and shows it the usual way.
 void Abrir();
-// Points the bestiary's "Criar" here and binds the editor's fields that follow from others.
+// Points the bestiary's "Criar" here, binds the editor's fields that follow from others, and
+// sets the save and the shared creatures' download.
 void Ligar();
 void Destruir();
 }

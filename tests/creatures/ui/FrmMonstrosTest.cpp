@@ -13,6 +13,8 @@
 #include "Elenco.h"
 #include "FrmInter.h"
 #include "FrmMonstros.h"
+#include "FrmNewMon.h"
+#include "CombatenteAtual.h"
 #include "ImagensCampanha.h"
 #include "GradeIniciativa.h"
 #include "IniStore.h"
@@ -1027,4 +1029,55 @@ TEST_F(FrmMonstrosTest, TheOrganisationBoxNamesTheGroup)
     f.BtnAddsClick();
     EXPECT_TRUE(c.Barra->isHidden());
     EXPECT_TRUE(c.LayOrg->isHidden());
+}
+
+// A creature another user shared, prepared in the bestiary and selected in the tracker
+// through the editor's real wiring: each copies it into the local rules database under its
+// own id, rows and class included.
+TEST_F(FrmMonstrosTest, PreparingASharedCreatureCopiesItLocally)
+{
+    const TFontesSelecao fontesAntes = FontesSelecao();
+    NovoMonstroUi::Ligar();
+    ASSERT_TRUE(VizinhosBestiario().Baixar);
+    world->server.sql("INSERT INTO comum.monstro (ID, MONSTRO, TIPO, TAMANHO, DV, QTD_DV, FORCA, DESTREZA, CONSTITUICAO, "
+                      "INTELIGENCIA, SABEDORIA, CARISMA, ID_CLA, NIV_CLA, ID_FON, PAGINA, DATA_AT) VALUES (10001, "
+                      "'Ogro da Serra', 'Gigante', 'Grande', 'd8', 5, 23, 8, 15, 6, 10, 7, 2, 3, 99, '" +
+                      world->s(world->jog1) + "', '2026/01/01 10:00:00')");
+    world->server.sql("INSERT INTO comum.monstro_tal (ID, ID_MON, ID_TAL, TIPO) VALUES (1000001, 10001, 1, 'Bônus')");
+    TFrmMonstros &f = Abre();
+    f.BtnNuvemClick();
+    f.GridCellClick(1, 0);
+    ASSERT_EQ(EstadoCriatura().registro.value("MONSTRO"), "Ogro da Serra");
+    f.BtnSalvarClick();
+    EXPECT_EQ(Ditos(), QStringList{"Criatura adicionada à Lista"});
+    Sql::Comando q = Regras::Banco().Prepara(
+        QStringLiteral("SELECT m.MONSTRO, m.ID_CLA, m.NIV_CLA, t.ID FROM monstro m JOIN monstro_tal t ON t.ID_MON = m.ID "
+                       "WHERE m.ID = 10001"));
+    ASSERT_TRUE(q.step());
+    EXPECT_EQ(q.texto(0), "Ogro da Serra");
+    EXPECT_EQ(q.texto(1) + "/" + q.texto(2) + "/" + q.texto(3), "2/3/1000001");
+    // Selecting it in the tracker, on a program that has no copy yet, copies it too.
+    for (const char *t : {"DELETE FROM monstro WHERE ID = 10001", "DELETE FROM monstro_tal WHERE ID_MON = 10001"})
+        Regras::Banco().Prepara(QString::fromLatin1(t)).run();
+    ASSERT_TRUE(FontesSelecao().Baixar);
+    const auto separarAntes = FontesSelecao().SepararBenMon;
+    FontesSelecao().SepararBenMon = [](const TFontesCriatura &) {};
+    namespace C = ColunaGrade;
+    TGradeIniciativa grade;
+    QStringList l(C::Total);
+    l[C::Nome] = QStringLiteral("Ogro da Serra");
+    l[C::PV] = QStringLiteral("30/30");
+    l[C::TP] = QStringLiteral("CRI");
+    l[C::ID] = QStringLiteral("1");
+    l[C::IdMon] = QStringLiteral("10001");
+    Selecionado::Reinicia();
+    Selecionado::Preenche(grade, grade.Acrescenta(l));
+    EXPECT_EQ(Uteis::GetTag(CombatenteAtual().registroMonstro, QStringLiteral("MONSTRO")), "Ogro da Serra");
+    Sql::Comando copia = Regras::Banco().Prepara(QStringLiteral("SELECT count(*) FROM monstro_tal WHERE ID = 1000001"));
+    ASSERT_TRUE(copia.step());
+    EXPECT_EQ(copia.texto(0), "1");
+    Selecionado::Reinicia();
+    FontesSelecao().SepararBenMon = separarAntes;
+    FontesSelecao() = fontesAntes;
+    EditorCriatura::VizinhosEditorCriatura() = {};
 }
