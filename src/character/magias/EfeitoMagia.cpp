@@ -255,4 +255,81 @@ QList<TDadoDescricao> DadosDescricao(const QString &descricao)
     return r;
 }
 
+TRolagemMagia PreparaRolagem(const TMagia &m, const TEfeitoPreparado &e, const TEntradaRolagemMagia &c)
+{
+    TRolagemMagia r;
+    if (!m.teste.isEmpty() || !m.efeito.isEmpty()) {
+        r.salvamento = true;
+        r.teste = m.teste.toUpper();
+        static const QStringList efeitos = {QStringLiteral("Anula"), QStringLiteral("Desacredita"),
+                                            QStringLiteral("Parcial"), QStringLiteral("Reduz")};
+        r.efeito = efeitos.contains(m.efeito) ? m.efeito
+                   : r.teste == QLatin1String("REF") ? QStringLiteral("Reduz")
+                                                     : QStringLiteral("Anula");
+        r.cd = c.cd;
+    }
+    r.resultado = e.descricao;
+    const QString textos = e.beneficios + e.fracasso;
+    const bool buff = m.filtro == QLatin1String("Buff");
+    if (!buff && m.filtro != QLatin1String("Debuff")) {
+        int i = 0;
+        for (const char *t : {"<FOR>", "<DES>", "<CON>", "<INT>", "<SAB>", "<CAR>", "<NV>"}) {
+            ++i;
+            if (textos.contains(QLatin1String(t))) {
+                r.tipoDano = i;
+                break;
+            }
+        }
+    }
+    if (buff || e.beneficios.contains(QLatin1String("DNA")))
+        r.dados = DadosDescricao(e.descricao + textos);
+
+    if (m.resumo.contains(QStringLiteral("Toque à distância")))
+        r.toque = c.baseAtaque + c.modDestreza;
+    else if (m.resumo.contains(QLatin1String("Toque")) || m.alcance.contains(QLatin1String("Toque")))
+        r.toque = c.baseAtaque + c.modForca;
+
+    if (c.rolaRM && m.rm != QStringLiteral("Não")) {
+        const auto tem = [&c](qint64 id) { return c.talentos.contains(id); };
+        int v = c.nivelConjurador;
+        if (tem(614))
+            v += 6;
+        else if (tem(279) || tem(650))
+            v += 4;
+        else if (tem(278))
+            v += 2;
+        if (tem(1425))
+            v += 2;
+        r.vencerRM = v;
+    }
+
+    static const QStringList arcanos = {QStringLiteral("Arcanas"), QStringLiteral("Ambas"), QStringLiteral("Add_Arc")};
+    if (arcanos.contains(c.magTipo)) {
+        int total = c.talentos.contains(2302) ? 0 : c.falhaArcanaTotal;
+        if (total > 0) {
+            int permite = 0;
+            for (const auto &[classe, nivel] : c.classes) {
+                if (classe == 2)
+                    permite = std::max(permite, 1);
+                else if (classe == 151 && nivel > 5)
+                    permite = std::max(permite, 1);
+                else if (classe == 21)
+                    permite = std::max(permite, nivel > 7 ? 2 : 1);
+                else if (classe == 193)
+                    total -= nivel > 9 ? 20 : nivel > 6 ? 15 : nivel > 3 ? 10 : 5;
+            }
+            if (permite > 0) {
+                if (c.talentos.contains(131))
+                    permite = permite == 2 ? 3 : 1;
+                if (c.categoriaArmadura <= permite)
+                    total -= c.falhaArmadura;
+            }
+        }
+        if (total > 0)
+            r.falhaArcana = total;
+    }
+    return r;
 }
+
+}
+

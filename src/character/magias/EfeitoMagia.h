@@ -11,7 +11,9 @@
 
 #include <QList>
 #include <QString>
+#include <QPair>
 #include <functional>
+#include <optional>
 
 namespace Magias {
 
@@ -80,5 +82,32 @@ struct TDadoDescricao {
     bool operator==(const TDadoDescricao &) const = default;
 };
 QList<TDadoDescricao> DadosDescricao(const QString &descricao);
+
+// What the dice form gets for a spell roll.
+struct TEntradaRolagemMagia {
+    bool rolaRM = false;
+    int cd = 0;
+    int nivelConjurador = 0;
+    QList<qint64> talentos;
+    int baseAtaque = 0;
+    int modForca = 0, modDestreza = 0;
+    QString magTipo;                         // the class's MAG_TIPO
+    int falhaArcanaTotal = 0;                // the caster's summed "<CFA>"
+    QList<QPair<qint64, int>> classes;       // class id, class level
+    int categoriaArmadura = 0;               // 1 light, 2 medium, 3 heavy, 0 other or none
+    int falhaArmadura = 0;                   // the worn armour's FALHA_ARC
+};
+struct TRolagemMagia {
+    bool salvamento = false;
+    QString teste, efeito; // "FORT"/"REF"/"VON"; "Anula", "Desacredita", "Parcial", "Reduz"
+    int cd = 0;
+    QString resultado;     // the result memo's text
+    int tipoDano = 0;      // 0 normal, 1 Strength ... 6 Charisma, 7 hit dice
+    QList<TDadoDescricao> dados;
+    std::optional<int> toque;      // the d20's bonus of a touch attack
+    std::optional<int> vencerRM;   // the caster level check against spell resistance
+    std::optional<int> falhaArcana;
+};
+TRolagemMagia PreparaRolagem(const TMagia &m, const TEfeitoPreparado &e, const TEntradaRolagemMagia &c);
 
 }

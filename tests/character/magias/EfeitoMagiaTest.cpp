@@ -193,4 +193,118 @@ TEST(EfeitoMagiaTest, DadosDaDescricao)
     EXPECT_TRUE(Magias::DadosDescricao(QStringLiteral("sem dados")).isEmpty());
 }
 
+TEST(EfeitoMagiaTest, RolagemDoBuffComDados)
+{
+    // A buff's description dice; no damage type for a buff; a melee touch with Strength.
+    Magias::TMagia m = magiaEfeito(QStringLiteral("Buff"), QStringLiteral("<ALV>0|<FOR>2|"));
+    m.alcance = QStringLiteral("Toque");
+    Magias::TEfeitoPreparado e;
+    e.beneficios = m.beneficios;
+    e.descricao = QStringLiteral("cura 2d8-1");
+    Magias::TEntradaRolagemMagia c;
+    c.baseAtaque = 5;
+    c.modForca = 3;
+    c.modDestreza = 1;
+    Magias::TRolagemMagia r = Magias::PreparaRolagem(m, e, c);
+    EXPECT_FALSE(r.salvamento);
+    EXPECT_EQ(r.resultado, QStringLiteral("cura 2d8-1"));
+    EXPECT_EQ(r.tipoDano, 0);
+    EXPECT_EQ(r.dados, (QList<Magias::TDadoDescricao>{{8, 2, -1}}));
+    EXPECT_EQ(r.toque, 8);
+    EXPECT_FALSE(r.vencerRM);
+    EXPECT_FALSE(r.falhaArcana);
+
+    // Damage to an ability; a ranged touch with Dexterity; no dice for damage without "DNA".
+    m = magiaEfeito(QStringLiteral("Dano"), QStringLiteral("<ALV>1|<DES>1d4|"));
+    m.resumo = QStringLiteral("Toque à distância, 1d4 de Destreza");
+    e.beneficios = m.beneficios;
+    r = Magias::PreparaRolagem(m, e, c);
+    EXPECT_EQ(r.tipoDano, 2);
+    EXPECT_TRUE(r.dados.isEmpty());
+    EXPECT_EQ(r.toque, 6);
 }
+
+TEST(EfeitoMagiaTest, RolagemSalvamento)
+{
+    struct Caso {
+        const char *teste, *efeito, *tst, *eft;
+    };
+    for (const Caso &k : {Caso{"Ref", "Reduz", "REF", "Reduz"}, Caso{"Ref", "Metade", "REF", "Reduz"},
+                          Caso{"Fort", "", "FORT", "Anula"}, Caso{"Von", "Parcial", "VON", "Parcial"},
+                          Caso{"", "", "", ""}}) {
+        Magias::TMagia m = magiaEfeito(QStringLiteral("Dano"), QString());
+        m.teste = QString::fromUtf8(k.teste);
+        m.efeito = QString::fromUtf8(k.efeito);
+        Magias::TEntradaRolagemMagia c;
+        c.cd = 17;
+        const Magias::TRolagemMagia r = Magias::PreparaRolagem(m, {}, c);
+        EXPECT_EQ(r.salvamento, *k.tst != 0) << k.teste << k.efeito;
+        EXPECT_EQ(r.teste, QString::fromUtf8(k.tst));
+        EXPECT_EQ(r.efeito, QString::fromUtf8(k.eft));
+        EXPECT_EQ(r.cd, *k.tst ? 17 : 0);
+    }
+}
+
+TEST(EfeitoMagiaTest, RolagemVencerRM)
+{
+    struct Caso {
+        QList<qint64> talentos;
+        const char *rm;
+        bool rola;
+        std::optional<int> esperado;
+    };
+    for (const Caso &k : {Caso{{}, "Sim", true, 7}, Caso{{278}, "Sim", true, 9}, Caso{{279}, "Sim", true, 11},
+                          Caso{{650, 278}, "Sim", true, 11}, Caso{{614, 279}, "Sim", true, 13},
+                          Caso{{614, 1425}, "Sim", true, 15}, Caso{{1425}, "Sim", true, 9},
+                          Caso{{614}, "Não", true, std::nullopt}, Caso{{614}, "Sim", false, std::nullopt}}) {
+        Magias::TMagia m = magiaEfeito(QStringLiteral("Dano"), QString());
+        m.rm = QString::fromUtf8(k.rm);
+        Magias::TEntradaRolagemMagia c;
+        c.rolaRM = k.rola;
+        c.nivelConjurador = 7;
+        c.talentos = k.talentos;
+        EXPECT_EQ(Magias::PreparaRolagem(m, {}, c).vencerRM, k.esperado) << k.talentos.size() << k.rm;
+    }
+}
+
+TEST(EfeitoMagiaTest, RolagemFalhaArcana)
+{
+    struct Caso {
+        const char *caso;
+        QString magTipo;
+        int total;
+        QList<QPair<qint64, int>> classes;
+        QList<qint64> talentos;
+        int categoria, falha;
+        std::optional<int> esperado;
+    };
+    const QString arc = QStringLiteral("Arcanas");
+    for (const Caso &k : {
+             Caso{"bardo, leve", arc, 10, {{2, 3}}, {}, 1, 10, std::nullopt},
+             Caso{"bardo, média", arc, 10, {{2, 3}}, {}, 2, 10, 10},
+             Caso{"bardo, média, 131 não passa de 1", arc, 10, {{2, 3}}, {131}, 2, 10, 10},
+             Caso{"21 nível 8, média", arc, 15, {{21, 8}}, {}, 2, 15, std::nullopt},
+             Caso{"21 nível 8, pesada com 131", arc, 35, {{21, 8}}, {131}, 3, 35, std::nullopt},
+             Caso{"151 nível 5 não permite", arc, 10, {{151, 5}}, {}, 1, 10, 10},
+             Caso{"193 nível 2", arc, 30, {{193, 2}}, {}, 1, 30, 25},
+             Caso{"193 nível 4", arc, 30, {{193, 4}}, {}, 1, 30, 20},
+             Caso{"193 nível 7", arc, 30, {{193, 7}}, {}, 1, 30, 15},
+             Caso{"193 nível 10", arc, 30, {{193, 10}}, {}, 1, 30, 10},
+             Caso{"2302", arc, 30, {}, {2302}, 0, 0, std::nullopt},
+             Caso{"mago sem armadura", QStringLiteral("Ambas"), 5, {{8, 3}}, {}, 0, 0, 5},
+             Caso{"divino", QStringLiteral("Divinas"), 30, {}, {}, 3, 30, std::nullopt},
+         }) {
+        Magias::TEntradaRolagemMagia c;
+        c.magTipo = k.magTipo;
+        c.falhaArcanaTotal = k.total;
+        c.classes = k.classes;
+        c.talentos = k.talentos;
+        c.categoriaArmadura = k.categoria;
+        c.falhaArmadura = k.falha;
+        EXPECT_EQ(Magias::PreparaRolagem(magiaEfeito(QStringLiteral("Dano"), QString()), {}, c).falhaArcana, k.esperado)
+            << k.caso;
+    }
+}
+
+}
+
