@@ -82,6 +82,7 @@ void LigarConjuracao()
             VizinhosRolagem().teste.mostrar();
     };
     l.TesteAberto = [] { return EstadoRolagem().vTestar; };
+    l.Entrega = EntregaMagia;
     l.NomeConjurador = [] {
         if (!FrmINI || !Magias::ChamadoPor(Sessao().CallingFormName, QStringLiteral("FrmINI")))
             return QString();

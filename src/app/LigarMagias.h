@@ -5,6 +5,7 @@
 // calls it.
 
 class QString;
+#include <QStringList>
 
 namespace MagiasUi {
 
@@ -12,5 +13,7 @@ void LigarAbridores();
 // The page made when absent, set to rebuild when `reconstroi`, and shown for the calling
 // forms the opener set.
 void Abrir(bool reconstroi);
+// The cast's effect delivered, after its checks (the page's Entrega hook).
+void EntregaMagia(const QStringList &alvos, bool rolaRM);
 
 }

@@ -173,6 +173,8 @@ public:
     void MontaHSM(const QString &id, const QString &classe, const QString &nivel);
     void CmbPPChange();
     const Magias::TMagiaAberta &Aberta() const { return m_aberta; }
+    // The power-point combo's base cost (its tag).
+    int CustoBasePP() const { return m_custoBasePP; }
 
     // The target panel: rows by side, a click marks (and asks a war band's units).
     void MontaAlvos();
