@@ -331,5 +331,21 @@ TRolagemMagia PreparaRolagem(const TMagia &m, const TEfeitoPreparado &e, const T
     return r;
 }
 
+TCompraComponente CompraComponente(const QString &gasta, const QString &cargas, const QString &consumo,
+                                   const QString &nomeMagia)
+{
+    TCompraComponente r;
+    const int g = Uteis::InteiroOu(gasta, 1);
+    r.quantidade = g > 1 && Uteis::InteiroOu(cargas, 1) == 1 ? g : 1;
+    for (QChar c : cargas)
+        if (c.isDigit())
+            r.cargas += c;
+    const int k = Uteis::InteiroOu(consumo, 0);
+    r.campoCargas = k > 1;
+    r.rotuloCargas = k > 4 ? QStringLiteral("g,ml,un") : QStringLiteral("Cargas");
+    r.nota = (QStringLiteral("Comp. ") + nomeMagia).left(30);
+    return r;
+}
+
 }
 

@@ -110,4 +110,18 @@ struct TRolagemMagia {
 };
 TRolagemMagia PreparaRolagem(const TMagia &m, const TEfeitoPreparado &e, const TEntradaRolagemMagia &c);
 
+// A missing material component bought on the items form: how many (a component sold in
+// single pieces is bought in the number one cast spends; a container of several units
+// once), the charges field with its label, and the entry's note.
+struct TCompraComponente {
+    int quantidade = 1;
+    QString cargas;        // the digits of CARGAS
+    bool campoCargas = false;
+    QString rotuloCargas;  // "g,ml,un" or "Cargas"
+    QString nota;          // "Comp. " + the spell's name, 30 characters at most
+};
+TCompraComponente CompraComponente(const QString &gasta, const QString &cargas, const QString &consumo,
+                                   const QString &nomeMagia);
+
 }
+

@@ -306,5 +306,28 @@ TEST(EfeitoMagiaTest, RolagemFalhaArcana)
     }
 }
 
+TEST(EfeitoMagiaTest, CompraDeComponente)
+{
+    struct Caso {
+        const char *gasta, *cargas, *consumo;
+        int quantidade;
+        bool campo;
+        const char *rotulo;
+    };
+    for (const Caso &k : {Caso{"3", "1", "1", 3, false, "Cargas"}, Caso{"3", "50", "5", 1, true, "g,ml,un"},
+                          Caso{"1", "1", "2", 1, true, "Cargas"}, Caso{"x", "", "", 1, false, "Cargas"},
+                          Caso{"3", "", "1", 3, false, "Cargas"}}) {
+        const Magias::TCompraComponente c = Magias::CompraComponente(k.gasta, k.cargas, k.consumo, QStringLiteral("Luz"));
+        EXPECT_EQ(c.quantidade, k.quantidade) << k.gasta << " " << k.cargas;
+        EXPECT_EQ(c.campoCargas, k.campo) << k.consumo;
+        EXPECT_EQ(c.rotuloCargas, QString::fromUtf8(k.rotulo)) << k.consumo;
+    }
+    EXPECT_EQ(Magias::CompraComponente("1", "50 ml", "5", "Luz").cargas, QStringLiteral("50"));
+    EXPECT_EQ(Magias::CompraComponente("1", "1", "1", "Luz").nota, QStringLiteral("Comp. Luz"));
+    const QString nota = Magias::CompraComponente("1", "1", "1", QStringLiteral("Proteção contra Elementos Maior")).nota;
+    EXPECT_EQ(nota, QStringLiteral("Comp. Proteção contra Elemento"));
+    EXPECT_EQ(nota.size(), 30);
+}
+
 }
 
