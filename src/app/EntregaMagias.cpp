@@ -7,6 +7,10 @@
 #include "Comando.h"
 #include "Consulta.h"
 #include "EfeitoMagia.h"
+#include "FabricaPersonagem.h"
+#include "FrmItens.h"
+#include "Janelas.h"
+#include "Aparencia.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "EstadoRolagem.h"
@@ -22,7 +26,10 @@
 #include "TabelasRegras.h"
 #include "Trace.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,4 +281,38 @@ void EntregaMagia(const QStringList &alvos, bool rolaRM)
         nosAlvos(m, p, d, a.cd, FrmMagias->NomeConjurador());
 }
 
+void CompraComponente(qint64 idItem, const QString &gasta)
+{
+    Uteis::Trace(QStringLiteral("TFrmMagias.GridCompCellClick"));
+    FabricaPersonagem().Cria(PaginaPer::Itens);
+    if (!FrmItens)
+        return;
+    const QString id = QString::number(idItem);
+    const auto campo = [&id](const char *c) { return Uteis::ItemLookup(id, QString::fromLatin1(c), QString()); };
+    const QString nomeMagia = FrmMagias && FrmMagias->Aberta().registro ? FrmMagias->Aberta().registro->magia : QString();
+    const Magias::TCompraComponente c = Magias::CompraComponente(gasta, campo("CARGAS"), campo("CONSUMO"), nomeMagia);
+
+    TSessao &s = Sessao();
+    if (FrmMagias) {
+        Aparencia::GetSize(FrmMagias);
+        FrmMagias->hide();
+    }
+    s.FormReady = false;
+    TFrmItens &f = *FrmItens;
+    f.SelecionaAba(QStringLiteral("TabITM"));
+    Shell::MostrarFormulario(FrmItens);
+    // A new row, bought.
+    f.Adiquirir();
+    f.LbNmItm->setText(QStringLiteral("Comprar Item"));
+    f.CmbITMTp->clear();
+    f.CmbITMTp->addItems({QStringLiteral("A - Adiquirido"), QStringLiteral("C - Comprado"), QStringLiteral("D - Dinheiro")});
+    f.CmbITMTp->setCurrentText(QStringLiteral("C - Comprado"));
+    f.ItemEscolhido({id, campo("ITEM"), campo("FLUTUA") == QLatin1String("1"), c.cargas, c.campoCargas, c.rotuloCargas, false});
+    f.EdtITMQDT->setText(QString::number(c.quantidade));
+    f.EdtITMNota->setText(c.nota);
+    f.BtnSetITM->show();
+    Uteis::Trace(QStringLiteral("TFrmMagias.GridCompCellClick_End"));
 }
+
+}
+

@@ -83,6 +83,7 @@ void LigarConjuracao()
     };
     l.TesteAberto = [] { return EstadoRolagem().vTestar; };
     l.Entrega = EntregaMagia;
+    l.CompraComponente = CompraComponente;
     l.NomeConjurador = [] {
         if (!FrmINI || !Magias::ChamadoPor(Sessao().CallingFormName, QStringLiteral("FrmINI")))
             return QString();

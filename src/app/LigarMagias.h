@@ -6,6 +6,7 @@
 
 class QString;
 #include <QStringList>
+#include <QtGlobal>
 
 namespace MagiasUi {
 
@@ -15,5 +16,7 @@ void LigarAbridores();
 void Abrir(bool reconstroi);
 // The cast's effect delivered, after its checks (the page's Entrega hook).
 void EntregaMagia(const QStringList &alvos, bool rolaRM);
+// A component row of the page: the items form opened ready to buy that item.
+void CompraComponente(qint64 idItem, const QString &gasta);
 
 }

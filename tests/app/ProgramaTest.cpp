@@ -1294,6 +1294,53 @@ TEST_F(ProgramaLigadoTest, ACastIsDeliveredToItsMarkedTargetsOrToTheDiceForm)
     delete FrmMagias;
 }
 
+// A component row of the opened spell opens the items form ready to buy it: a piece in the
+// number one cast spends, an item with charges once with its charges field.
+TEST_F(ProgramaLigadoTest, AComponentRowOpensTheItemsFormReadyToBuyIt)
+{
+    ASSERT_TRUE(FabricaPersonagem().Cria(PaginaPer::Magias));
+    ASSERT_TRUE(FrmMagias);
+    ProgramaServidorFalso servidor;
+    QTemporaryDir dir;
+    const QString copia = CopiaBancoRegras(dir);
+    ASSERT_FALSE(copia.isEmpty());
+    BancoMemoria banco(copia);
+    Uteis::LimpaCachesRegras();
+    Sessao().CallingFormName = QStringLiteral("FrmFichas");
+    FrmMagias->MontaHSM(QStringLiteral("426"), QStringLiteral("8"), QStringLiteral("5"));
+    QTableWidget *g = FrmMagias->GridComp;
+    g->setRowCount(3);
+    const QStringList poção = {"304", "Poção de Curar Ferimentos Leves", "50", "0,1", "1", "3"};
+    const QStringList cajado = {"523", "Cajado da Abjuração", "0", "5", "50", "3"};
+    for (int c = 0; c < 6; ++c) {
+        g->setItem(1, c, new QTableWidgetItem(poção[c]));
+        g->setItem(2, c, new QTableWidgetItem(cajado[c]));
+    }
+    FrmMagias->show();
+    emit g->cellClicked(1, 1);
+    ASSERT_TRUE(FrmItens);
+    EXPECT_TRUE(FrmItens->isVisible());
+    EXPECT_FALSE(FrmMagias->isVisible());
+    EXPECT_EQ(FrmItens->EdtItem->text(), "Poção de Curar Ferimentos Leves");
+    EXPECT_EQ(FrmItens->EdtITMQDT->text(), "3");
+    EXPECT_EQ(FrmItens->EdtITMNota->text(), "Comp. Mísseis Mágicos");
+    EXPECT_EQ(FrmItens->CmbITMTp->currentText(), "C - Comprado");
+    EXPECT_EQ(FrmItens->CmbITMTp->count(), 3);
+    EXPECT_TRUE(FrmItens->Comprando());
+    EXPECT_FALSE(FrmItens->BtnSetITM->isHidden());
+    EXPECT_TRUE(FrmItens->LayITMCGs->isHidden());
+
+    FrmMagias->show();
+    emit g->cellClicked(2, 4);
+    EXPECT_EQ(FrmItens->EdtItem->text(), "Cajado da Abjuração");
+    EXPECT_EQ(FrmItens->EdtITMQDT->text(), "1");
+    EXPECT_EQ(FrmItens->EdtITMCGs->text(), "50");
+    EXPECT_FALSE(FrmItens->LayITMCGs->isHidden());
+    EXPECT_EQ(FrmItens->LbITMCGs->text(), "Cargas");
+    FrmItens->hide();
+    delete FrmMagias;
+}
+
 // The master's initiative roll asks each marked player, and an ally's owner for the ally:
 // only the server link is fake.
 TEST_F(ProgramaLigadoTest, TheInitiativeRequestsGoToThePlayersAndTheAlliesOwners)

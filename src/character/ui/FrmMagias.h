@@ -115,6 +115,8 @@ struct TLigacoesMagias {
     std::function<void(const QString &nome, int cd, std::optional<int> bonus)> AbreTeste;
     // The effect handed to the targets (the delivery); null until it lands.
     std::function<void(const QStringList &alvos, bool rolaRM)> Entrega;
+    // A component row clicked: the items form ready to buy that item (the row's "Gasta").
+    std::function<void(qint64 idItem, const QString &gasta)> CompraComponente;
     // Who casts: the open character, or the tracker's selected combatant.
     std::function<QString()> NomeConjurador;
     // The turn log under a name.
