@@ -1267,6 +1267,19 @@ TEST_F(ProgramaLigadoTest, ACastIsDeliveredToItsMarkedTargetsOrToTheDiceForm)
     EXPECT_EQ(r.salvamento.efeito, "Parcial");
     EXPECT_EQ(Registro::Ler(Canal::RestauraBarras(enviados[1].section(' ', 4))).posicao, "4");
 
+    // "Coroa da Glória" on the caster: the spell's action applied at once, nothing sent.
+    servidor.srv.pedidos.clear();
+    FrmMagias->MontaHSM(QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("5"));
+    grade({{"»", "Goblin", "CRI", "0", "3"}});
+    MagiasUi::EntregaMagia({}, false);
+    EXPECT_TRUE(servidor.canal().isEmpty()) << servidor.canal().join('\n').toStdString();
+    EXPECT_EQ(ServicoAcoes().selecionada.ID, "5005");
+    EXPECT_EQ(ServicoAcoes().selecionada.ORG, "MAG_5");
+    EXPECT_EQ(ServicoAcoes().selecionada.ACAO, "Coroa da Glória (Magia)");
+    EXPECT_EQ(ServicoAcoes().selecionada.modoDono, "P");
+    EXPECT_TRUE(Sessao().vBENEFICIOS.isEmpty());
+    EXPECT_FALSE(FrmRolagens->isVisible());
+
     // "Mísseis Mágicos": damage, so the dice form opens on other rolls with its dice, the
     // targets marked there as on the page.
     servidor.srv.pedidos.clear();
