@@ -218,7 +218,15 @@ void naRolagem(const Magias::TMagia &m, const Magias::TRolagemMagia &r, bool mar
         f.LbD100->setText(QStringLiteral("Falha Arc."));
     if (r.falhaArcana)
         poe(100, *r.falhaArcana, nullptr, QString());
-    // The dice form sends to the targets marked on the spells page.
+    // The dice form sends to the targets marked on the spells page, listed from the side
+    // the page shows.
+    if (FrmMagias) {
+        QRadioButton *lado = FrmMagias->RbAlvIni->isChecked()   ? f.RbAlvIni
+                             : FrmMagias->RbAlvAli->isChecked() ? f.RbAlvAli
+                                                                : f.RbAlvAll;
+        if (lado)
+            lado->setChecked(true);
+    }
     f.MontaAlvos();
     if (marcados)
         for (int l = 0; l < f.GridPlays->rowCount(); ++l)
