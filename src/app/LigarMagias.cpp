@@ -82,6 +82,8 @@ void LigarConjuracao()
             VizinhosRolagem().teste.mostrar();
     };
     l.TesteAberto = [] { return EstadoRolagem().vTestar; };
+    l.Entrega = EntregaMagia;
+    l.CompraComponente = CompraComponente;
     l.NomeConjurador = [] {
         if (!FrmINI || !Magias::ChamadoPor(Sessao().CallingFormName, QStringLiteral("FrmINI")))
             return QString();

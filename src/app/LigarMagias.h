@@ -5,6 +5,8 @@
 // calls it.
 
 class QString;
+#include <QStringList>
+#include <QtGlobal>
 
 namespace MagiasUi {
 
@@ -12,5 +14,9 @@ void LigarAbridores();
 // The page made when absent, set to rebuild when `reconstroi`, and shown for the calling
 // forms the opener set.
 void Abrir(bool reconstroi);
+// The cast's effect delivered, after its checks (the page's Entrega hook).
+void EntregaMagia(const QStringList &alvos, bool rolaRM);
+// A component row of the page: the items form opened ready to buy that item.
+void CompraComponente(qint64 idItem, const QString &gasta);
 
 }

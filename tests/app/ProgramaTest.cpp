@@ -4,6 +4,11 @@
 // answering "não disponível" in the program.
 
 #include "Programa.h"
+
+#include <QRadioButton>
+#include "LigarMagias.h"
+#include "ListasMagia.h"
+#include "RegistroAtaque.h"
 #include "Tags.h"
 #include "CopiaBancoRegras.h"
 
@@ -185,7 +190,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Web"), QStringLiteral("the in-program web page form")},
         {QStringLiteral("TFrmMagias::Ligacoes().ImprimeGrimorio"), QStringLiteral("the spellbook print")},
-        {QStringLiteral("TFrmMagias::Ligacoes().Entrega"), QStringLiteral("the cast's delivery to its targets")},
         {QStringLiteral("TFrmXP_PO::Espolios()"), QStringLiteral("the combat's treasure sharing")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreCustom"), QStringLiteral("the custom item pricing form")},
@@ -1234,6 +1238,149 @@ QStringList ProgramaAlvo(const char *nome, const char *tipo, const char *id)
     l[ColAlvo::TIPO] = QString::fromUtf8(tipo);
     l[ColAlvo::ID_PER] = QString::fromUtf8(id);
     return l;
+}
+
+// A cast goes out through the page's delivery: a fear spell with no dice reaches each
+// marked target as one spell effect record (the closing row sends nothing), a damage spell
+// opens the dice form filled for its roll. Only the server link is fake.
+TEST_F(ProgramaLigadoTest, ACastIsDeliveredToItsMarkedTargetsOrToTheDiceForm)
+{
+    ASSERT_TRUE(FabricaPersonagem().Cria(PaginaPer::Magias));
+    ASSERT_TRUE(FrmMagias);
+    ASSERT_TRUE(FrmRolagens);
+    ProgramaServidorFalso servidor;
+    QTemporaryDir dir;
+    const QString copia = CopiaBancoRegras(dir);
+    ASSERT_FALSE(copia.isEmpty());
+    BancoMemoria banco(copia);
+    Uteis::LimpaCachesRegras();
+    TSessao &s = Sessao();
+    s.vID_PER = QStringLiteral("7");
+    s.CallingFormName = QStringLiteral("FrmFichas");
+    EstadoPersonagem().PerNome = QStringLiteral("Lia </ALV><RET>MST</RET>");
+    struct Devolve {
+        ~Devolve() { EstadoPersonagem() = TEstadoPersonagem{}; }
+    } devolve;
+    // The page's target grid as the target list fills it (the list itself is the server's).
+    const auto grade = [](const QList<QStringList> &linhas) {
+        QTableWidget *g = FrmMagias->GridPlays;
+        g->setRowCount(int(linhas.size()));
+        for (int r = 0; r < linhas.size(); ++r)
+            for (int c = 0; c < 5; ++c)
+                g->setItem(r, c, new QTableWidgetItem(linhas[r].value(c)));
+    };
+    // "Causar Medo": Will, partial, no dice, spell resistance not rolled.
+    FrmMagias->MontaHSM(QStringLiteral("153"), QStringLiteral("8"), QStringLiteral("5"));
+    ASSERT_TRUE(FrmMagias->Aberta().alvos);
+    grade({{"»", "Goblin", "CRI", "0", "3"}, {"", "Kel", "PDJ", "9", ""}, {"»", "Lobo", "ALI", "8", "4"},
+           {"»", "Outros/Objetos", "", "", ""}});
+    ASSERT_EQ(FrmMagias->AlvosMarcados().size(), 3);
+    const int cd = FrmMagias->Aberta().cd;
+    MagiasUi::EntregaMagia({}, false);
+    const QStringList enviados = servidor.canal();
+    ASSERT_EQ(enviados.size(), 2) << enviados.join('\n').toStdString();
+    EXPECT_TRUE(enviados[0].startsWith("E MST 3 0 |MST|MAG|")) << enviados[0].toStdString();
+    EXPECT_TRUE(enviados[1].startsWith("E PDJ 3 8 |8|MAG|")) << enviados[1].toStdString();
+    const Registro::TRegistro r = Registro::Ler(Canal::RestauraBarras(enviados[0].section(' ', 4)));
+    EXPECT_EQ(r.especie, Registro::TEspecie::Magia);
+    EXPECT_EQ(r.alvo, "Goblin");
+    EXPECT_EQ(r.atacante, "Lia </ALV><RET>MST</RET>");
+    EXPECT_EQ(r.retorno, "7");
+    EXPECT_EQ(r.posicao, "3");
+    EXPECT_EQ(r.id, "153");
+    EXPECT_TRUE(r.beneficios.startsWith("<BC>|<STS>126|<ALV>1|")) << r.beneficios.toStdString();
+    EXPECT_TRUE(r.beneficios.contains("<ROD>")) << r.beneficios.toStdString();
+    EXPECT_TRUE(r.fracasso.startsWith("<BC>|<STS>127|<ALV>1|")) << r.fracasso.toStdString();
+    EXPECT_EQ(r.salvamento.tipo, "VON");
+    EXPECT_EQ(r.salvamento.cd, cd);
+    EXPECT_EQ(r.salvamento.efeito, "Parcial");
+    EXPECT_EQ(Registro::Ler(Canal::RestauraBarras(enviados[1].section(' ', 4))).posicao, "4");
+
+    // "Coroa da Glória" on the caster: the spell's action applied at once, nothing sent.
+    servidor.srv.pedidos.clear();
+    FrmMagias->MontaHSM(QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("5"));
+    grade({{"»", "Goblin", "CRI", "0", "3"}});
+    MagiasUi::EntregaMagia({}, false);
+    EXPECT_TRUE(servidor.canal().isEmpty()) << servidor.canal().join('\n').toStdString();
+    EXPECT_EQ(ServicoAcoes().selecionada.ID, "5005");
+    EXPECT_EQ(ServicoAcoes().selecionada.ORG, "MAG_5");
+    EXPECT_EQ(ServicoAcoes().selecionada.ACAO, "Coroa da Glória (Magia)");
+    EXPECT_EQ(ServicoAcoes().selecionada.modoDono, "P");
+    EXPECT_TRUE(Sessao().vBENEFICIOS.isEmpty());
+    EXPECT_FALSE(FrmRolagens->isVisible());
+
+    // "Mísseis Mágicos": damage, so the dice form opens on other rolls with its dice, the
+    // targets marked there as on the page.
+    servidor.srv.pedidos.clear();
+    FrmMagias->MontaHSM(QStringLiteral("426"), QStringLiteral("8"), QStringLiteral("5"));
+    grade({{"»", "Goblin", "CRI", "0", "3"}});
+    // The campaign's target list as the server holds it, for the dice form's own grid.
+    servidor.srv.handler = [](const Pedido &p) {
+        if (p.corpo.contains("alvos"))
+            return Resposta::resultado(QStringLiteral("<Reg_0001><NOME>Goblin</NOME><TIPO>CRI</TIPO><ID_PER>0</ID_PER>"
+                                                      "<POS>3</POS><ALI>I</ALI></Reg_0001>"));
+        return Resposta::resultado("");
+    };
+    MagiasUi::EntregaMagia({}, false);
+    EXPECT_TRUE(servidor.canal().isEmpty());
+    EXPECT_TRUE(FrmRolagens->isVisible());
+    EXPECT_EQ(EstadoRolagem().rAcao, Categoria::Outras);
+    EXPECT_TRUE(FrmRolagens->MenResult->toPlainText().contains("1d4+1")) << FrmRolagens->MenResult->toPlainText().toStdString();
+    EXPECT_TRUE(FrmRolagens->RbNao->isChecked());
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_TRUE(Magias::ChamadoPor(Sessao().CallingFormName, "FrmMagias"));
+    EXPECT_GT(FrmRolagens->GridPlays->rowCount(), 0);
+    for (int l = 0; l < FrmRolagens->GridPlays->rowCount(); ++l)
+        EXPECT_EQ(FrmRolagens->GridPlays->item(l, 0)->text(), "»") << l;
+    FrmRolagens->hide();
+    delete FrmMagias;
+}
+
+// A component row of the opened spell opens the items form ready to buy it: a piece in the
+// number one cast spends, an item with charges once with its charges field.
+TEST_F(ProgramaLigadoTest, AComponentRowOpensTheItemsFormReadyToBuyIt)
+{
+    ASSERT_TRUE(FabricaPersonagem().Cria(PaginaPer::Magias));
+    ASSERT_TRUE(FrmMagias);
+    ProgramaServidorFalso servidor;
+    QTemporaryDir dir;
+    const QString copia = CopiaBancoRegras(dir);
+    ASSERT_FALSE(copia.isEmpty());
+    BancoMemoria banco(copia);
+    Uteis::LimpaCachesRegras();
+    Sessao().CallingFormName = QStringLiteral("FrmFichas");
+    FrmMagias->MontaHSM(QStringLiteral("426"), QStringLiteral("8"), QStringLiteral("5"));
+    QTableWidget *g = FrmMagias->GridComp;
+    g->setRowCount(3);
+    const QStringList poção = {"304", "Poção de Curar Ferimentos Leves", "50", "0,1", "1", "3"};
+    const QStringList cajado = {"523", "Cajado da Abjuração", "0", "5", "50", "3"};
+    for (int c = 0; c < 6; ++c) {
+        g->setItem(1, c, new QTableWidgetItem(poção[c]));
+        g->setItem(2, c, new QTableWidgetItem(cajado[c]));
+    }
+    FrmMagias->show();
+    emit g->cellClicked(1, 1);
+    ASSERT_TRUE(FrmItens);
+    EXPECT_TRUE(FrmItens->isVisible());
+    EXPECT_FALSE(FrmMagias->isVisible());
+    EXPECT_EQ(FrmItens->EdtItem->text(), "Poção de Curar Ferimentos Leves");
+    EXPECT_EQ(FrmItens->EdtITMQDT->text(), "3");
+    EXPECT_EQ(FrmItens->EdtITMNota->text(), "Comp. Mísseis Mágicos");
+    EXPECT_EQ(FrmItens->CmbITMTp->currentText(), "C - Comprado");
+    EXPECT_EQ(FrmItens->CmbITMTp->count(), 3);
+    EXPECT_TRUE(FrmItens->Comprando());
+    EXPECT_FALSE(FrmItens->BtnSetITM->isHidden());
+    EXPECT_TRUE(FrmItens->LayITMCGs->isHidden());
+
+    FrmMagias->show();
+    emit g->cellClicked(2, 4);
+    EXPECT_EQ(FrmItens->EdtItem->text(), "Cajado da Abjuração");
+    EXPECT_EQ(FrmItens->EdtITMQDT->text(), "1");
+    EXPECT_EQ(FrmItens->EdtITMCGs->text(), "50");
+    EXPECT_FALSE(FrmItens->LayITMCGs->isHidden());
+    EXPECT_EQ(FrmItens->LbITMCGs->text(), "Cargas");
+    FrmItens->hide();
+    delete FrmMagias;
 }
 
 // The master's initiative roll asks each marked player, and an ally's owner for the ally:

@@ -1162,6 +1162,21 @@ TEST_F(NoiteDeJogo, AMestraConjuraMisseisMagicosNumGoblin)
         marcado = marcado || (l.value(1).startsWith(QStringLiteral("Goblin A")) && l.value(0) == QStringLiteral("»"));
     EXPECT_TRUE(marcado) << "Goblin A is not marked";
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnConJurar")));
+    // A damage spell goes to the dice form, ready to roll: the spell's dice in its result
+    // box, no save to ask, and the goblin marked there as on the page.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmRolagens/MenResult"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmRolagens/MenResult"), QStringLiteral("1d4+1"),
+                         kInstante));
+    bool naRolagem = false;
+    QStringList vistas;
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmRolagens/GridPlays"))) {
+        naRolagem = naRolagem || (l.value(1).startsWith(QStringLiteral("Goblin A")) && l.value(0) == QStringLiteral("»"));
+        vistas << l.join(u'|');
+    }
+    EXPECT_TRUE(naRolagem) << "Goblin A is not marked on the dice form: " << vistas.join(u';').toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     // The cast closes the spell and counts one more first-circle spell today; the master's
     // cast from the tracker is kept in no character's sheet.
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/GridMAG"), {}, kInstante));

@@ -35,7 +35,7 @@ const char *const kColunasMagia =
     "ID,MAGIA,FILTRO,ID_ESC,TESTE,RM,EFEITO,FORMULACAO,COMP_V,COMP_G,COMP_M,COMP_F,COMP_FD,COMP_XP,ALCANCE,"
     "RESUMO,DESCRICAO,BENEFICIOS,ID_FON,PAGINA,ELEMENTO_TIPO,MATERIAL,FOCO,CUSTO_PO,AEA_DESC,AEA_FIXO,AEA_NUM,"
     "AEA_NIV,DUR_DESC,DUR_FIXO,DUR_NUM,DUR_NIV,DUR_MAX,DISCIPAVEL,DANO_DESC,DANO_FIXO,DANO_NUM,DANO_NIV,DANO_MAX,"
-    "ID_ITEM,AUTOMACAO";
+    "ID_ITEM,AUTOMACAO,FRACASSO";
 
 } // namespace
 
@@ -100,6 +100,7 @@ std::optional<TMagia> LeMagia(qint64 id)
         m.danoMax = inteiroMagia(c());
         m.idItem = c();
         m.automacao = c();
+        m.fracasso = c();
         return m;
     } catch (const Sql::Erro &e) {
         Regras::RegistraFalha(QStringLiteral("LeMagia: "), e);

@@ -50,6 +50,7 @@ struct TMagia {
     QString danoDesc, danoFixo, danoNum, danoNiv;
     int danoMax = 0;
     QString idItem, automacao;
+    QString fracasso; // what a target that fails its save gets
 };
 
 // The spell of this id; none for an id below 1, no row or a failed read (recorded).

@@ -115,6 +115,8 @@ struct TLigacoesMagias {
     std::function<void(const QString &nome, int cd, std::optional<int> bonus)> AbreTeste;
     // The effect handed to the targets (the delivery); null until it lands.
     std::function<void(const QStringList &alvos, bool rolaRM)> Entrega;
+    // A component row clicked: the items form ready to buy that item (the row's "Gasta").
+    std::function<void(qint64 idItem, const QString &gasta)> CompraComponente;
     // Who casts: the open character, or the tracker's selected combatant.
     std::function<QString()> NomeConjurador;
     // The turn log under a name.
@@ -173,6 +175,8 @@ public:
     void MontaHSM(const QString &id, const QString &classe, const QString &nivel);
     void CmbPPChange();
     const Magias::TMagiaAberta &Aberta() const { return m_aberta; }
+    // The power-point combo's base cost (its tag).
+    int CustoBasePP() const { return m_custoBasePP; }
 
     // The target panel: rows by side, a click marks (and asks a war band's units).
     void MontaAlvos();

@@ -108,6 +108,15 @@ void TFrmMagias::montaSpell(QWidget *pai, QVBoxLayout *set)
         GridComp->setItem(0, c, new QTableWidgetItem(cab[c]));
     GridComp->hide();
     set->addWidget(GridComp);
+    connect(GridComp, &QTableWidget::cellClicked, this, [this](int linha, int) {
+        Uteis::Trace(QStringLiteral("TFrmMagias.GridCompCellClick"));
+        if (linha < 1 || linha >= GridComp->rowCount() || !Ligacoes().CompraComponente)
+            return;
+        const qint64 item = idSpell(celulaSpell(GridComp, linha, 0));
+        if (item < 1)
+            return;
+        Ligacoes().CompraComponente(item, celulaSpell(GridComp, linha, 5));
+    });
 
     set->addWidget(new QLabel(QStringLiteral("Minhas anotações:"), pai));
     MemNotas = new QTextEdit(pai);
