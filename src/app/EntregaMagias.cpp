@@ -18,6 +18,7 @@
 #include "FrmMagias.h"
 #include "FrmRolagens.h"
 #include "ListasMagia.h"
+#include "Mensagem.h"
 #include "Numeros.h"
 #include "PaginaMagias.h"
 #include "RegistroAtaque.h"
@@ -272,6 +273,11 @@ void EntregaMagia(const QStringList &alvos, bool rolaRM)
     const QList<Magias::TLinhaAlvoMagia> marcados = FrmMagias->AlvosMarcados();
     switch (Magias::CaminhoEfeito(m, p, rolaRM)) {
     case Magias::TCaminhoEfeito::Arma:
+        // The cast counts; what it does to the weapon the table applies by hand for now.
+        if (Mensagem)
+            Mensagem->Alerta(QStringLiteral("Magia conjurada. O efeito de magias em armas ainda não está disponível "
+                                            "nesta versão do Tavro: aplique-o na ficha."));
+        return;
     case Magias::TCaminhoEfeito::Nenhum:
         return;
     case Magias::TCaminhoEfeito::Dados: {

@@ -1333,6 +1333,17 @@ TEST_F(ProgramaLigadoTest, ACastIsDeliveredToItsMarkedTargetsOrToTheDiceForm)
     for (int l = 0; l < FrmRolagens->GridPlays->rowCount(); ++l)
         EXPECT_EQ(FrmRolagens->GridPlays->item(l, 0)->text(), "»") << l;
     FrmRolagens->hide();
+
+    // "Alinhar Arma": a weapon spell's effect is not applied yet, and the caster is told so
+    // instead of the cast seeming to do nothing.
+    servidor.srv.pedidos.clear();
+    FrmMagias->MontaHSM(QStringLiteral("101"), QStringLiteral("8"), QStringLiteral("5"));
+    grade({{"»", "Goblin", "CRI", "0", "3"}});
+    MagiasUi::EntregaMagia({}, false);
+    EXPECT_TRUE(servidor.canal().isEmpty());
+    EXPECT_TRUE(Mensagem->isVisible());
+    EXPECT_TRUE(Mensagem->LbPergunta->text().contains("magias em armas")) << Mensagem->LbPergunta->text().toStdString();
+    Mensagem->PPerguntaDblClick();
     delete FrmMagias;
 }
 
