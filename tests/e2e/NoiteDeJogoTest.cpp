@@ -405,11 +405,12 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
         << m.Le(QStringLiteral("FrmMonstros/WBMonstro")).left(600).toStdString();
     // Prepared, the summary the server keeps holds the same hit points.
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNome")));
-    // The master gives Grud a +1 greatclub: the attack line shows it (Strength 5 × 1,5 deals 7).
+    // The master gives Grud a +1 greatclub: the attack line shows it beside his Weapon Focus
+    // (Strength 5 × 1,5 deals 7).
     ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/CmbARM1"), QStringLiteral("Clava Grande")));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/CmbARM1B"), QStringLiteral("+1")));
     EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"),
-                         QStringLiteral("Clava Grande +1: +8 (Dano: 2d8+8 [20: 4d8+16])")))
+                         QStringLiteral("Clava Grande +1: +9 (Dano: 2d8+8 [20: 4d8+16])")))
         << m.Le(QStringLiteral("FrmMonstros/WBMonstro")).toStdString();
     // His listed hide armour opens in the armour box; made +1, the armour class follows.
     ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/CmbARD"), QStringLiteral("Gibão de Peles")));
