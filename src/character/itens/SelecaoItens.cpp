@@ -3,7 +3,7 @@
 #include <Comando.h>
 #include <Dice.h>
 
-#include <QRegularExpression>
+#include <cmath>
 
 namespace SelecaoItens {
 
@@ -196,6 +196,67 @@ TTextosTransferencia TextosTransferencia(int posicao, bool dinheiro, const QStri
 QString NotaParcial(int posicao, const QString &receptor)
 {
     return QLatin1Char(' ') + TextosTransferencia(posicao, false, receptor, QString()).doador;
+}
+
+TTransferencia PreparaTransferencia(const TPainelTransferencia &p)
+{
+    TTransferencia t;
+    if (p.idLinha <= 0) {
+        t.alerta = QStringLiteral("Selecione um Item ou valor para transferir!");
+        return t;
+    }
+    if (p.receptor <= 0) {
+        t.alerta = QStringLiteral("Selecione um aliado!");
+        return t;
+    }
+    if (p.posicao < 0) {
+        t.alerta = QStringLiteral("Escolha uma Operação!");
+        t.foco = QStringLiteral("CmbTransf");
+        return t;
+    }
+    QString v = p.valor.trimmed();
+    v.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    double q = v.toDouble(&ok);
+    if (!ok || !std::isfinite(q) || q < 0)
+        q = 0;
+    t.dinheiro = p.origem == QLatin1String("D");
+    t.quantidade = q;
+    if (t.dinheiro) {
+        if (q == 0) {
+            t.alerta = QStringLiteral("Favor digitar um valor!");
+        } else if (q > p.saldo + 1e-9 && !p.pdm) {
+            t.alerta = QStringLiteral("O valor e maior do que o que o personagem possui.");
+        } else {
+            const TTextosTransferencia x = TextosTransferencia(p.posicao, true, p.nomeReceptor, p.nomeDoador);
+            t.textos = {x.doador, x.receptor};
+            return t;
+        }
+        t.foco = QStringLiteral("EdtVlrTrans");
+        return t;
+    }
+    QString a = p.atual.trimmed();
+    a.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double atual = a.toDouble();
+    if (q == 0) {
+        t.alerta = QStringLiteral("Favor digitar a Quantidade!");
+        t.foco = QStringLiteral("EdtVlrTrans");
+        return t;
+    }
+    if (q > atual && !p.pdm) {
+        t.alerta = QStringLiteral("A quantidade é maior do que o que o personagem possui.");
+        t.foco = QStringLiteral("EdtVlrTrans");
+        return t;
+    }
+    const TTextosTransferencia x = TextosTransferencia(p.posicao, false, p.nomeReceptor, p.nomeDoador);
+    QString recebido = p.item;
+    if (p.posicao == 4)
+        recebido = !p.catalogoIdentificar.trimmed().isEmpty() ? p.catalogoIdentificar
+                   : !p.catalogoSimilar.trimmed().isEmpty()    ? p.catalogoSimilar
+                                                               : p.catalogoItem;
+    const QString verdadeiro = !p.catalogoItem.isEmpty() && p.item != p.catalogoItem ? p.catalogoItem : QString();
+    t.textos = {q == atual ? x.doador : NotaParcial(p.posicao, p.nomeReceptor), x.receptor, recebido, verdadeiro};
+    return t;
 }
 
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -93,5 +94,28 @@ struct TTextosTransferencia {
 TTextosTransferencia TextosTransferencia(int posicao, bool dinheiro, const QString &receptor, const QString &doador);
 // The note kept on the giver's row when only part of it goes (leading blank).
 QString NotaParcial(int posicao, const QString &receptor);
+
+// What the transfer panel holds when "Tranferir" is clicked.
+struct TPainelTransferencia {
+    qint64 idLinha = 0;             // 0: no row selected
+    QString origem, item, atual;
+    qint64 receptor = 0;            // 0: no ally selected
+    QString nomeReceptor, nomeDoador;
+    int posicao = -1;               // CmbTransf's choice, -1 for none
+    QString valor;                  // EdtVlrTrans as typed
+    double saldo = 0;               // the money shown
+    bool pdm = false;
+    // From the catalogue row of the item: its ITEM, IDENTIFICAR and SIMILAR.
+    QString catalogoItem, catalogoIdentificar, catalogoSimilar;
+};
+
+// The server call a click makes, or the alert it shows (and the control to focus).
+struct TTransferencia {
+    QString alerta, foco;
+    bool dinheiro = false;
+    double quantidade = 0;
+    QStringList textos;             // giver's text, receiver's text, name received, true name
+};
+TTransferencia PreparaTransferencia(const TPainelTransferencia &p);
 
 }

@@ -1,5 +1,7 @@
 #include "FrmItens.h"
 
+#include <algorithm>
+
 #include "GradeAtaques.h"
 
 #include "AberturaDescricao.h"
@@ -349,13 +351,34 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     itm->addLayout(rodape);
     TCITMFIN->addTab(TabITM, QStringLiteral("Itens"));
 
-    // The transfer panel of a later version: its grid is kept filled, the panel hidden.
+    // The transfer panel: the campaign's other characters, the choice and the amount.
     PLoc = new QFrame(TabITM);
     PLoc->setObjectName(QStringLiteral("PLoc"));
+    PLoc->setFrameShape(QFrame::StyledPanel);
+    PLoc->setAutoFillBackground(true);
     auto *loc = new QVBoxLayout(PLoc);
+    auto *tituloLoc = new QLabel(QStringLiteral("Personagens"), PLoc);
+    loc->addWidget(tituloLoc);
     GridAliados = NovaGrade("GridAliados", 2, PLoc);
     GridAliados->setColumnHidden(0, true);
     loc->addWidget(GridAliados);
+    auto *linhaLoc = new QHBoxLayout;
+    CmbTransf = new QComboBox(PLoc);
+    CmbTransf->setObjectName(QStringLiteral("CmbTransf"));
+    EdtVlrTrans = new QLineEdit(PLoc);
+    EdtVlrTrans->setObjectName(QStringLiteral("EdtVlrTrans"));
+    EdtVlrTrans->setPlaceholderText(QStringLiteral("Valor ou Quantidade"));
+    BtnTransf = new QToolButton(PLoc);
+    BtnTransf->setObjectName(QStringLiteral("BtnTransf"));
+    BtnTransf->setText(QStringLiteral("Tranferir"));
+    BtnClzLoc = new QToolButton(PLoc);
+    BtnClzLoc->setObjectName(QStringLiteral("BtnClzLoc"));
+    BtnClzLoc->setText(QStringLiteral("Fechar"));
+    linhaLoc->addWidget(CmbTransf, 1);
+    linhaLoc->addWidget(EdtVlrTrans, 1);
+    linhaLoc->addWidget(BtnTransf);
+    linhaLoc->addWidget(BtnClzLoc);
+    loc->addLayout(linhaLoc);
     PLoc->hide();
 
     // --- Slots.
@@ -602,16 +625,22 @@ void TFrmItens::TResizeTimer()
     GridAliados->setFixedHeight(MedidasItens::AlturaAliados(GridAliados->rowCount()));
     alturaATQ();
     LayGuia->Layout(LayGuia->Expandido(), w);
-    PLoc->setGeometry(0, 30, w - 15, GridAliados->height() + 20);
+    PLoc->setGeometry(0, 30, w - 15, GridAliados->height() + 90);
     GridAliados->setColumnWidth(1, w - 45);
     GridAliados->setRowCount(0);
     if (Uteis::TextToInt(s.vID_CMP) > 0 && Ligacoes().Personagens) {
-        const auto linhas = Ligacoes().Personagens(s.vID_CMP);
+        auto linhas = Ligacoes().Personagens(s.vID_CMP);
+        // A character does not give to itself.
+        linhas.erase(std::remove_if(linhas.begin(), linhas.end(),
+                                    [&](const auto &l) { return l.first.toLongLong() == s.vID_PER.toLongLong(); }),
+                     linhas.end());
         GridAliados->setRowCount(int(linhas.size()));
         for (int r = 0; r < linhas.size(); ++r) {
             GridAliados->setItem(r, 0, new QTableWidgetItem(linhas[r].first));
             GridAliados->setItem(r, 1, new QTableWidgetItem(linhas[r].second));
         }
+        GridAliados->setFixedHeight(MedidasItens::AlturaAliados(GridAliados->rowCount()));
+        PLoc->setGeometry(0, 30, w - 15, GridAliados->height() + 90);
     }
     s.FormReady = true;
 }

@@ -131,6 +131,9 @@ public:
     void CloseITMClick();
     // A ledger row chosen: its operations in CmbITMTp (row 0 is the header: none).
     void GridITMCellClick(int linha);
+    // The transfer panel: both sides written by the server at once.
+    void BtnTransfClick();
+    void BtnClzLocClick();
     // The selected row as the grid shows it (empty for none).
     TLinhaItem LinhaSelecionada() const;
     qint64 IdSelecionado() const { return m_idLinha; }
@@ -231,6 +234,10 @@ public:
     QTimer *TVende = nullptr;
     QFrame *PLoc = nullptr;
     QTableWidget *GridAliados = nullptr;
+    QComboBox *CmbTransf = nullptr;
+    QLineEdit *EdtVlrTrans = nullptr;
+    QToolButton *BtnTransf = nullptr;
+    QToolButton *BtnClzLoc = nullptr;
     // Slots tab.
     std::array<QComboBox *, EspacosCorpo::Quantidade> CmbEsp{};
     QLabel *ImgArd = nullptr;
@@ -274,6 +281,7 @@ private:
 
     void criaOperacoes(QVBoxLayout *itm);
     void limpaOperacao();
+    void abreTransferencia(const TLinhaItem &linha);
     void layoutItem();
     void layoutDinheiro(bool transferencia);
     void entradaItem(const QString &titulo, const QString &operacao);

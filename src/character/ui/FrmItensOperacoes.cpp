@@ -13,6 +13,7 @@
 #include "EstadoPersonagem.h"
 #include "Mensagem.h"
 #include "Respostas.h"
+#include "SelecaoItens.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Trace.h"
@@ -287,6 +288,8 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
                 RbITMAllChange();
         });
     connect(GridITM, &QTableWidget::cellClicked, this, [this](int linha, int) { GridITMCellClick(linha); });
+    connect(BtnTransf, &QToolButton::clicked, this, &TFrmItens::BtnTransfClick);
+    connect(BtnClzLoc, &QToolButton::clicked, this, &TFrmItens::BtnClzLocClick);
     for (QLineEdit *e : {EdtItem, EdtITMQDT})
         connect(e, &QLineEdit::textEdited, this, [e] { Campos::Limpar(e); });
 }
@@ -538,13 +541,16 @@ void TFrmItens::CmbITMTpChange()
     BtnDelITM->hide();
     LbItmIdent->clear();
     if (op == QLatin1String("T - Tranferir")) {
-        if (m_idLinha == 0 || linha[ColItem::ORIGEM] == Origem::Dinheiro)
+        if (m_idLinha == 0 || linha[ColItem::ORIGEM] == Origem::Dinheiro) {
+            // The money row chosen is what is handed over.
+            const qint64 escolhida = m_idLinha;
             layoutDinheiro(true);
-        else
+            m_idLinha = escolhida;
+        } else
             layoutItem();
-        // Gifts, loans and payments need the allies' panel: not applied from here.
+        // Gifts, loans and payments go through the allies' panel.
         BtnSetITM->hide();
-        LbItmIdent->setText(QStringLiteral("Transferências pelo painel de aliados."));
+        abreTransferencia(linha);
         return;
     }
     if (op == QLatin1String("D - Dinheiro")) {
@@ -827,6 +833,88 @@ void TFrmItens::GridITMCellClick(int linha)
                        (Campanha().vDelItens || Uteis::TextToInt(s.vID_CMP) <= 0);
     BtnDelITM->setVisible(!inicial && (s.vMestre || livre));
     s.vMontando = montando;
+}
+
+// --- Gifts, loans, payments and returns.
+
+void TFrmItens::abreTransferencia(const TLinhaItem &linha)
+{
+    const bool dinheiro = linha[ColItem::ORIGEM] == Origem::Dinheiro;
+    QStringList ops = {QStringLiteral("Dar"), QStringLiteral("Emprestar"),
+                       dinheiro ? QStringLiteral("Pagar") : QStringLiteral("Devolver")};
+    if (pdm()) {
+        ops << QStringLiteral("Espólio de Combate");
+        if (!dinheiro)
+            ops << QStringLiteral("Espólio Não Identificado");
+    }
+    CmbTransf->clear();
+    CmbTransf->addItems(ops);
+    CmbTransf->setCurrentIndex(-1);
+    EdtVlrTrans->setText(dinheiro ? QString::number(linha.Valor(), 'f', 2) : linha[ColItem::ATUAL]);
+    Campos::Limpar(EdtVlrTrans);
+    PLoc->show();
+    PLoc->raise();
+}
+
+void TFrmItens::BtnClzLocClick()
+{
+    TTracoOperacao t("BtnClzLocClick");
+    PLoc->hide();
+    const QSignalBlocker b(CmbITMTp);
+    CmbITMTp->setCurrentIndex(-1);
+}
+
+void TFrmItens::BtnTransfClick()
+{
+    TTracoOperacao t("BtnTransfClick");
+    const TLigacoesItens &lig = Ligacoes();
+    const TSessao &s = Sessao();
+    const TLinhaItem l = LinhaSelecionada();
+    SelecaoItens::TPainelTransferencia p;
+    p.idLinha = l[ColItem::ORIGEM].isEmpty() ? 0 : m_idLinha;
+    p.origem = l[ColItem::ORIGEM];
+    p.item = l[ColItem::ITEM];
+    p.atual = l[ColItem::ATUAL];
+    const int aliado = GridAliados->currentRow();
+    if (aliado >= 0 && GridAliados->item(aliado, 0)) {
+        p.receptor = GridAliados->item(aliado, 0)->text().toLongLong();
+        p.nomeReceptor = GridAliados->item(aliado, 1) ? GridAliados->item(aliado, 1)->text() : QString();
+    }
+    p.nomeDoador = !EstadoPersonagem().PerNome.isEmpty() ? EstadoPersonagem().PerNome : s.vNomePer;
+    p.posicao = CmbTransf->currentIndex();
+    p.valor = EdtVlrTrans->text();
+    p.saldo = m_monta->Resultado().saldo;
+    p.pdm = pdm();
+    const ICatalogoItens &cat = lig.catalogo ? *lig.catalogo : CatalogoItens::Padrao();
+    if (p.origem != Origem::Dinheiro) {
+        p.catalogoItem = cat.Item(l[ColItem::ID_ITEM], QStringLiteral("ITEM"));
+        p.catalogoIdentificar = cat.Item(l[ColItem::ID_ITEM], QStringLiteral("IDENTIFICAR"));
+        p.catalogoSimilar = cat.Item(l[ColItem::ID_ITEM], QStringLiteral("SIMILAR"));
+    }
+    const SelecaoItens::TTransferencia tr = SelecaoItens::PreparaTransferencia(p);
+    if (!tr.alerta.isEmpty()) {
+        if (lig.Alerta)
+            lig.Alerta(tr.alerta);
+        if (tr.foco == QLatin1String("EdtVlrTrans")) {
+            Campos::Marcar(EdtVlrTrans, tr.alerta);
+            EdtVlrTrans->setFocus();
+        } else if (tr.foco == QLatin1String("CmbTransf")) {
+            CmbTransf->setFocus();
+        }
+        return;
+    }
+    TServidorOperacoes *srv = lig.servidor ? lig.servidor : &ServidorOperacoes();
+    QString erro;
+    if (!srv->Transferir || !srv->Transferir(p.idLinha, p.receptor, p.posicao, tr.quantidade, tr.textos, erro)) {
+        if (lig.Erro)
+            lig.Erro(erro.isEmpty() ? QStringLiteral("A transferência não foi gravada.") : erro);
+        return;
+    }
+    EstadoPersonagem().fichaAlterada = true;
+    PLoc->hide();
+    // The ledger as the server now holds it: the money shown and the closed row with it.
+    MontaItem(0);
+    limpaOperacao();
 }
 
 // --- Applying.

@@ -292,3 +292,65 @@ TEST_F(ItensOperacoesServidor, AFoundItemImprovedPaysTheDifferenceUnlessTheMaste
               "Espada Longa");
     EXPECT_EQ(dinheiro(world->per1), "50.00");
 }
+
+TEST_F(ItensOperacoesServidor, APlayerGivesGoldAndLendsTorchesToAnotherCharacter)
+{
+    const std::string per1 = std::to_string(world->per1), per2 = std::to_string(world->per2);
+    world->server.sql("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, QTDE, ATUAL, VALOR, ORIGEM, SOMA, CARGA,"
+                      " FLUTUA) VALUES (" + per1 + ", " + std::to_string(world->cmp) +
+                      ", 77, 'Tocha', 5, 5, 10, 'C', 'S', 'S', 'N')");
+    abre();
+    EXPECT_EQ(f->LbPO->text().toStdString().substr(0, 5), "90,00");
+    // The character itself is not among the receivers.
+    int bran = -1;
+    for (int r = 0; r < f->GridAliados->rowCount(); ++r) {
+        EXPECT_NE(f->GridAliados->item(r, 0)->text().toStdString(), per1);
+        if (f->GridAliados->item(r, 1)->text() == "Bran")
+            bran = r;
+    }
+    ASSERT_GE(bran, 0);
+
+    // 10 PO given to Bran: the label drops by 10, both rows stored.
+    ASSERT_GE(linhaGrade("Recursos Iniciais (Entrada)"), 1) << f->GridITM->item(1, ColGrade::Item)->text().toStdString();
+    f->GridITMCellClick(linhaGrade("Recursos Iniciais (Entrada)"));
+    escolhe("T - Tranferir");
+    ASSERT_TRUE(f->PLoc->isVisible());
+    f->BtnTransfClick();
+    EXPECT_EQ(alertas.value(0), "Selecione um aliado!");
+    f->GridAliados->setCurrentCell(bran, 1);
+    f->BtnTransfClick();
+    EXPECT_EQ(alertas.value(1), "Escolha uma Operação!");
+    f->CmbTransf->setCurrentIndex(0);
+    f->EdtVlrTrans->setText("1000");
+    f->BtnTransfClick();
+    EXPECT_EQ(alertas.value(2), "O valor e maior do que o que o personagem possui.");
+    f->EdtVlrTrans->setText("10");
+    f->BtnTransfClick();
+    carrega();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    EXPECT_EQ(f->LbPO->text().toStdString().substr(0, 5), "80,00");
+    EXPECT_EQ(dinheiro(world->per1), "80.00");
+    EXPECT_EQ(dinheiro(world->per2), "10.00");
+    EXPECT_EQ(world->server.scalar("SELECT ITEM || '|' || ID_ITEM || '|' || ID_PER_TRANS FROM campanha.itens WHERE"
+                                   " ID_PER = " + per1 + " AND ID_ITEM = 8"),
+              "Dado para Bran|8|" + per2);
+    EXPECT_EQ(world->server.scalar("SELECT ITEM || '|' || ID_ITEM || '|' || ID_PER_REC || '|' || ID_CMP FROM"
+                                   " campanha.itens WHERE ID_PER = " + per2),
+              "Ganho de Aria|12|" + per1 + "|" + std::to_string(world->cmp));
+
+    // Lending 2 of 5 torches: 3 stay, Bran holds 2 lent by Aria.
+    f->GridITMCellClick(linhaGrade("Tocha"));
+    escolhe("T - Tranferir");
+    EXPECT_EQ(f->EdtVlrTrans->text(), "5");
+    f->GridAliados->setCurrentCell(bran, 1);
+    f->CmbTransf->setCurrentIndex(1);
+    f->EdtVlrTrans->setText("2");
+    f->BtnTransfClick();
+    carrega();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    EXPECT_EQ(linha("ID_PER = " + per1 + " AND ID_ITEM = 77"), "Tocha|5|3|6.00|C|S");
+    EXPECT_EQ(linha("ID_PER = " + per2 + " AND ID_ITEM = 77"), "Tocha|2|2|4.00|A|");
+    EXPECT_EQ(world->server.scalar("SELECT NOTA FROM campanha.itens WHERE ID_PER = " + per2 + " AND ID_ITEM = 77"),
+              "Emprestado por Aria");
+    EXPECT_EQ(f->GridITM->item(linhaGrade("Tocha"), ColGrade::Atual)->text(), "3");
+}
