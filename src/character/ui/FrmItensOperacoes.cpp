@@ -784,10 +784,14 @@ TLinhaItem TFrmItens::LinhaSelecionada() const
 void TFrmItens::GridITMCellClick(int linha)
 {
     const Grade &g = m_monta->GradeItens();
+    LbNmItm->setText(QStringLiteral("Selecione Um Item"));
     if (linha <= 0 || linha >= g.size()) {
         m_idLinha = 0;
         return;
     }
+    // A transfer shown in the grid is history: nothing to do with it.
+    if (!SelecaoItens::Selecionavel(g[linha].value(ColGrade::Origem), g[linha].value(ColGrade::Soma)))
+        return;
     TTracoOperacao t("GridITMCellClick");
     TSessao &s = Sessao();
     const QStringList &r = g[linha];
@@ -825,13 +829,41 @@ void TFrmItens::GridITMCellClick(int linha)
     ChkFlutua->setChecked(r.value(ColGrade::Flutua) == QLatin1String("S"));
     BtnSetITM->hide();
     BtnInfItm->setVisible(origem != Origem::Dinheiro);
-    // Deleting: the server decides; offered to the master, and to the owner for a purchase
-    // or find never used where the campaign allows it.
+    PLoc->hide();
+    const SelecaoItens::TCaixas caixas = SelecaoItens::Caixas(origem);
+    if (caixas.cargaLimpa)
+        ChkCarga->setChecked(false);
+    ChkCarga->setEnabled(caixas.cargaHabilitada);
+    ChkFlutua->setEnabled(caixas.flutuaHabilitada);
+    const auto rotulo = SelecaoItens::RotuloCargas(r.value(ColGrade::Consumo));
+    LayITMCGs->setVisible(rotulo.has_value());
+    if (rotulo)
+        LbITMCGs->setText(*rotulo);
+    // Deleting: the server decides; offered to the master and a non-player character, and
+    // to the owner for a purchase or find never used, its charges full, where the campaign
+    // allows it.
+    const ICatalogoItens &cat = Ligacoes().catalogo ? *Ligacoes().catalogo : CatalogoItens::Padrao();
+    const QString idItem = r.value(ColGrade::IdItem);
+    SelecaoItens::TExclusao e;
+    e.origem = origem;
+    e.qtde = r.value(ColGrade::Qtd);
+    e.atual = r.value(ColGrade::Atual);
+    e.cargas = r.value(ColGrade::Cargas);
+    e.cargasCatalogo = cat.Item(idItem, QStringLiteral("CARGAS"));
+    e.mestre = s.vMestre;
+    e.pdm = pdm();
+    e.delItens = Campanha().vDelItens || Uteis::TextToInt(s.vID_CMP) <= 0;
     const bool inicial = r.value(ColGrade::Item) == QLatin1String("Recursos Iniciais (Entrada)");
-    const bool livre = (origem == Origem::Compra || origem == Origem::Adquirido) &&
-                       r.value(ColGrade::Qtd) == r.value(ColGrade::Atual) &&
-                       (Campanha().vDelItens || Uteis::TextToInt(s.vID_CMP) <= 0);
-    BtnDelITM->setVisible(!inicial && (s.vMestre || livre));
+    BtnDelITM->setVisible(!inicial && SelecaoItens::PodeExcluir(e));
+    SelecaoItens::TCustom cu;
+    cu.classificacao = cat.Item(idItem, QStringLiteral("CLASSIFICACAO"));
+    cu.item = r.value(ColGrade::Item);
+    cu.origem = origem;
+    cu.magico = cat.Item(idItem, QStringLiteral("MAGICO"));
+    cu.customMestre = Campanha().vCustom == QLatin1String("Mestre");
+    cu.mestre = s.vMestre;
+    cu.pdm = pdm();
+    LayMelhor->setVisible(origem != Origem::Dinheiro && SelecaoItens::MostraCustom(cu));
     s.vMontando = montando;
 }
 
