@@ -259,6 +259,13 @@ TLigacoesItens TFrmItens::LigacoesPadrao()
         Mensagem->Tag = int(idLinha);
         Mensagem->Pergunta(texto, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), numero);
     };
+    d.PerguntaNivel = [](const QString &texto, int maximo, int numero, qint64 idLinha) {
+        if (!Mensagem)
+            return;
+        Mensagem->Tag = int(idLinha);
+        Mensagem->TagString = Sessao().vID_PER;
+        Mensagem->Pergunta(texto, QStringLiteral("<GRP>%1</GRP>").arg(maximo), QString(), QStringLiteral("OK"), numero);
+    };
     d.RegistraLog = [](const QString &texto) {
         const TSessao &s = Sessao();
         Uteis::LogCampaign(s.vID_CMP, s.vUsuario, EstadoPersonagem().PerNome, texto);

@@ -68,6 +68,8 @@ struct TLigacoesItens {
     // The sources; null means the facade's.
     // A question of the message dialog (its number, the row it is about in Tag).
     std::function<void(const QString &texto, int numero, qint64 idLinha)> Pergunta;
+    // A question answered with a number from 1 to `maximo` (the chooser preselects it).
+    std::function<void(const QString &texto, int maximo, int numero, qint64 idLinha)> PerguntaNivel;
     // The city's shop: buying ("FrmItens") or selling the chosen row ("Venda").
     std::function<void(TFrmItens &pagina, const QString &modo)> AbreLoja;
     // The custom item pricing form for the name in EdtItem (the hand-over in Sessao().vItem);
@@ -131,6 +133,11 @@ public:
     void CloseITMClick();
     // A ledger row chosen: its operations in CmbITMTp (row 0 is the header: none).
     void GridITMCellClick(int linha);
+    // An item's inherent bonus made part of the character: the sheet keys, the row turned
+    // into the money row of its cost.
+    void SetaInerente(qint64 idLinha);
+    // The level an Intelligence bonus was activated at (answer to the level question).
+    void NivelInerente(qint64 idLinha, qint64 idPer, const QString &nivel);
     // The transfer panel: both sides written by the server at once.
     void BtnTransfClick();
     void BtnClzLocClick();

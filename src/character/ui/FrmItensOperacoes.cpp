@@ -16,6 +16,7 @@
 #include "SelecaoItens.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Tags.h"
 #include "Trace.h"
 #include "Vizinhos.h"
 
@@ -45,6 +46,8 @@ QPointer<TFrmItens> g_paginaOperacoes;
 constexpr int kPerguntaAdquirir = 170;
 constexpr int kPerguntaExcluir = 173;
 constexpr int kPerguntaEspolio = 174;
+constexpr int kPerguntaInerente = 242;
+constexpr int kPerguntaNivelInerente = 244;
 
 struct TTracoOperacao {
     explicit TTracoOperacao(const char *nome) : m_nome(QStringLiteral("TFrmItens.") + QLatin1String(nome))
@@ -89,11 +92,23 @@ void RegistraRespostasOperacao()
             if (g_paginaOperacoes)
                 g_paginaOperacoes->EspolioGrupo(c.tag);
         });
+        Respostas().Registrar(kPerguntaInerente, 1, kDonoOperacoes, [](const TContextoResposta &c) {
+            if (g_paginaOperacoes)
+                g_paginaOperacoes->SetaInerente(c.tag);
+        });
+        // The row and the character the level question was asked for, whatever is open now.
+        Respostas().Registrar(kPerguntaNivelInerente, 3, kDonoOperacoes, [](const TContextoResposta &c) {
+            if (g_paginaOperacoes)
+                g_paginaOperacoes->NivelInerente(c.tag, c.tagString.toLongLong(), c.textoQtd);
+        });
         return true;
     }();
     (void)feito;
 }
 
+const QString kTextoInerente = QStringLiteral(
+    "Este item dará um bônus inerente (Permanente)!\rDeseja ativa-lo agora?\rMas Atenção, após ativa-lo, o bônus fará "
+    "parte do personagem e o item desaparecerá do inventário.\rEm seu lugar será registrado seu custo(se ouver).");
 const QString kTextoAdquirir = QStringLiteral(
     "Isso NÃO É UMA COMPRA.\radiquirir um Item seja Achado, Espólio ou Furto será informado ao mestre.\rDeseja continuar?");
 const QString kTextoExcluir = QStringLiteral(
@@ -865,6 +880,87 @@ void TFrmItens::GridITMCellClick(int linha)
     cu.pdm = pdm();
     LayMelhor->setVisible(origem != Origem::Dinheiro && SelecaoItens::MostraCustom(cu));
     s.vMontando = montando;
+    if (SelecaoItens::TemInerente(LinhaItem::CustomGravado(r.value(ColGrade::Custom))) && Ligacoes().Pergunta)
+        Ligacoes().Pergunta(kTextoInerente, kPerguntaInerente, m_idLinha);
+}
+
+// --- Inherent bonuses.
+
+void TFrmItens::SetaInerente(qint64 idLinha)
+{
+    TTracoOperacao t("SetaInerente");
+    const TLigacoesItens &lig = Ligacoes();
+    const TSessao &s = Sessao();
+    const qint64 per = s.vID_PER.toLongLong();
+    QString custom;
+    for (const QStringList &r : m_monta->GradeItens())
+        if (r.value(ColGrade::Id).toLongLong() == idLinha && idLinha > 0)
+            custom = LinhaItem::CustomGravado(r.value(ColGrade::Custom));
+    if (!SelecaoItens::TemInerente(custom))
+        return;
+    // The row as stored, of this character: ids are whole numbers here.
+    Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
+                                             QStringLiteral("ID,ITEM,ORIGEM"),
+                                             QStringLiteral("ID = %1 and ID_PER = %2").arg(idLinha).arg(per), QString()));
+    if (per <= 0 || !rr.next()) {
+        if (lig.Erro)
+            lig.Erro(QStringLiteral("Erro ao localizar o item"));
+        return;
+    }
+    const QString item = rr.value(u"ITEM"), origem = rr.value(u"ORIGEM");
+    for (const auto &[chave, valor] : SelecaoItens::ChavesInerentes(custom))
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Niveis"), chave, valor);
+    const int nivel = std::max(1, int(EstadoPersonagem().niveis.size()) - 1);
+    QStringList colunas = {"ITEM", "ID_ITEM", "QTDE", "ATUAL", "CONSUMO", "CARGAS", "ORIGEM", "FLUTUA", "CARGA", "NOTA",
+                           "CUSTOM", "CLASSIFICACAO", "IDENTIFICAR", "QUEBRAR", "PV"};
+    QStringList valores = {SelecaoItens::NomeCompra(item), QStringLiteral("11"), {}, {}, {}, {}, QStringLiteral("D"),
+                           QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("Ativado no nível %1").arg(nivel),
+                           {}, QStringLiteral("Recurso"), {}, {}, {}};
+    // A find cost nothing: its money row is worth nothing either.
+    if (origem == Origem::Adquirido) {
+        colunas << QStringLiteral("VALOR");
+        valores << QStringLiteral("0");
+    }
+    try {
+        Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("itens"), QString::number(idLinha),
+                          colunas.join(QLatin1Char(',')), valores);
+    } catch (const std::exception &e) {
+        if (lig.Erro)
+            lig.Erro(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (lig.GravaFicha)
+        lig.GravaFicha();
+    EstadoPersonagem().fichaAlterada = true;
+    if (SelecaoItens::InerenteInteligencia(custom) && lig.PerguntaNivel)
+        lig.PerguntaNivel(QStringLiteral("O bônus inerente na inteligência e influencia a quantidade de perícias!\r"
+                                         "Em que nível ele foi ativado?"),
+                          nivel, kPerguntaNivelInerente, idLinha);
+    RbITMDin->setChecked(true);
+    MontaItem(2);
+}
+
+void TFrmItens::NivelInerente(qint64 idLinha, qint64 idPer, const QString &nivel)
+{
+    TTracoOperacao t("NivelInerente");
+    // Only for the character still open: another one's sheet is not in memory.
+    if (idPer <= 0 || idPer != Sessao().vID_PER.toLongLong())
+        return;
+    const int n = nivel.trimmed().toInt();
+    if (n <= 0)
+        return;
+    Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Niveis"), QStringLiteral("Int22Nv"),
+                    QString::number(n));
+    if (Ligacoes().GravaFicha)
+        Ligacoes().GravaFicha();
+    try {
+        Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("itens"), QString::number(idLinha),
+                          QStringLiteral("NOTA"), QStringList{QStringLiteral("Ativado no Nível %1").arg(n)});
+    } catch (const std::exception &e) {
+        if (Ligacoes().Erro)
+            Ligacoes().Erro(QString::fromUtf8(e.what()));
+    }
+    MontaItem(2);
 }
 
 // --- Gifts, loans, payments and returns.
