@@ -1667,10 +1667,16 @@ TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTITM")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmItens/BtnITMREC"), {}, kInstante));
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    // His kit cost more than his purse: a find on the road first.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmItens/BtnITMREC")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbItens"), QStringLiteral("Outras (Entradas)")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmItens/EdtITMQDT"), QStringLiteral("200")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmItens/BtnSetITM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     const double deKael = std::stod(dinheiro(kael)), deAyla = std::stod(dinheiro(ayla));
     ASSERT_GE(deKael, 1) << "Kael has no gold to give";
 
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/GridITM"), QStringLiteral("Recursos Iniciais (Entrada)")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/GridITM"), QStringLiteral("Outras (Entradas)")));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbITMTp"), QStringLiteral("T - Tranferir")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmItens/PLoc"), {}, kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/GridAliados"), QStringLiteral("Ayla")));

@@ -362,6 +362,10 @@ TEST_F(ItensOperacoes, GroupLootAndDeletionActOnTheRowTheirQuestionWasAskedAbout
     f->BtnDelITMClick();
     EXPECT_EQ(erros, QStringList{"Não é possível excluir os Recursos Iniciais"});
     f->GridITMCellClick(linhaDe("4"));
+    // The tome offers its inherent bonus first.
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_TRUE(perguntas[0].startsWith("242|4|Este item dará um bô")) << perguntas[0].toStdString();
+    perguntas.clear();
     EXPECT_TRUE(f->BtnDelITM->isVisible());
     f->BtnDelITM->click();
     ASSERT_EQ(perguntas.size(), 1);
