@@ -1686,7 +1686,7 @@ TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << "a refusal on screen";
 
-    EXPECT_DOUBLE_EQ(std::stod(dinheiro(kael)), deKael - 1);
+    EXPECT_DOUBLE_EQ(std::stod(dinheiro(kael)), deKael - 1) << j.Erros().toStdString();
     EXPECT_DOUBLE_EQ(std::stod(dinheiro(ayla)), deAyla + 1);
     EXPECT_EQ(Guardado("SELECT ITEM || '|' || ID_ITEM || '|' || SOMA FROM campanha.itens WHERE ID_PER_TRANS = " + ayla +
                        " AND ID_PER = " + kael),

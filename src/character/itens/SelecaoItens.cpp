@@ -1,5 +1,7 @@
 #include "SelecaoItens.h"
 
+#include "OperacoesItens.h"
+
 #include <Comando.h>
 #include <Dice.h>
 
@@ -8,15 +10,6 @@
 namespace SelecaoItens {
 
 namespace {
-
-QString digitosSelecao(const QString &t)
-{
-    QString d;
-    for (QChar c : t)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
 
 // The value of an open tag "<TAG>value" up to the next "<" or the end.
 QString valorAberto(const QString &texto, const QString &tag)
@@ -83,14 +76,15 @@ bool PodeExcluir(const TExclusao &e)
         return false;
     if (e.qtde != e.atual)
         return false;
-    return digitosSelecao(e.cargas).toLongLong() == digitosSelecao(e.cargasCatalogo).toLongLong() && e.delItens;
+    using OperacoesItens::CargasGravadas;
+    return e.delItens && CargasGravadas(e.cargas).toLongLong() == CargasGravadas(e.cargasCatalogo).toLongLong();
 }
 
 bool MostraCustom(const TCustom &c)
 {
     if (c.origem == QLatin1String("X") || c.origem == QLatin1String("I"))
         return false;
-    if (!digitosSelecao(c.magico).isEmpty())
+    if (!OperacoesItens::CargasGravadas(c.magico).isEmpty())
         return false;
     const bool arma = c.classificacao.contains(QLatin1String("Arma"));
     const bool livre = !c.customMestre || c.mestre || c.pdm;

@@ -387,6 +387,8 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     linhaLoc->addWidget(BtnClzLoc);
     loc->addLayout(linhaLoc);
     PLoc->hide();
+    connect(BtnTransf, &QToolButton::clicked, this, &TFrmItens::BtnTransfClick);
+    connect(BtnClzLoc, &QToolButton::clicked, this, &TFrmItens::BtnClzLocClick);
 
     // --- Slots.
     TabESP = new QWidget;

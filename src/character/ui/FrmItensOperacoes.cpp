@@ -303,8 +303,6 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
                 RbITMAllChange();
         });
     connect(GridITM, &QTableWidget::cellClicked, this, [this](int linha, int) { GridITMCellClick(linha); });
-    connect(BtnTransf, &QToolButton::clicked, this, &TFrmItens::BtnTransfClick);
-    connect(BtnClzLoc, &QToolButton::clicked, this, &TFrmItens::BtnClzLocClick);
     for (QLineEdit *e : {EdtItem, EdtITMQDT})
         connect(e, &QLineEdit::textEdited, this, [e] { Campos::Limpar(e); });
 }

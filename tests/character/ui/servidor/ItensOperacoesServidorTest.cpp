@@ -325,7 +325,7 @@ TEST_F(ItensOperacoesServidor, APlayerGivesGoldAndLendsTorchesToAnotherCharacter
     f->BtnTransfClick();
     EXPECT_EQ(alertas.value(2), "O valor e maior do que o que o personagem possui.");
     f->EdtVlrTrans->setText("10");
-    f->BtnTransfClick();
+    f->BtnTransf->click();
     carrega();
     EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
     EXPECT_EQ(f->LbPO->text().toStdString().substr(0, 5), "80,00");
