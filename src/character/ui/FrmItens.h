@@ -70,6 +70,8 @@ struct TLigacoesItens {
     std::function<void(const QString &texto, int numero, qint64 idLinha)> Pergunta;
     // A question answered with a number from 1 to `maximo` (the chooser preselects it).
     std::function<void(const QString &texto, int maximo, int numero, qint64 idLinha)> PerguntaNivel;
+    // A live-channel command for the campaign's master.
+    std::function<void(const QString &comando)> EnviaMestre;
     // The city's shop: buying ("FrmItens") or selling the chosen row ("Venda").
     std::function<void(TFrmItens &pagina, const QString &modo)> AbreLoja;
     // The custom item pricing form for the name in EdtItem (the hand-over in Sessao().vItem);
@@ -138,6 +140,9 @@ public:
     void SetaInerente(qint64 idLinha);
     // The level an Intelligence bonus was activated at (answer to the level question).
     void NivelInerente(qint64 idLinha, qint64 idPer, const QString &nivel);
+    // The identification panel: the tests go to the master, who answers by changing the row.
+    void AbreAvaliacao(qint64 idLinha);
+    void BtnAvaliaClick();
     // The transfer panel: both sides written by the server at once.
     void BtnTransfClick();
     void BtnClzLocClick();
@@ -241,6 +246,13 @@ public:
     QTimer *TVende = nullptr;
     QFrame *PLoc = nullptr;
     QTableWidget *GridAliados = nullptr;
+    QFrame *PAvalia = nullptr;
+    QLabel *LbAvaliaItem = nullptr;
+    QCheckBox *ChkLupa = nullptr, *ChkBib = nullptr, *ChkAux = nullptr, *ChkDetcMag = nullptr, *ChkIdentif = nullptr;
+    QRadioButton *RbLuz = nullptr, *RbEscuro = nullptr;
+    QCheckBox *ChkConBard = nullptr, *ChhPerAval = nullptr, *ChkPerConArc = nullptr, *ChkPerConHist = nullptr,
+              *ChhPerIdent = nullptr, *ChkPerProc = nullptr;
+    QToolButton *BtnAvalia = nullptr, *BtnCloseAval = nullptr, *BtnDtcMag = nullptr, *BtnIdentMag = nullptr;
     QComboBox *CmbTransf = nullptr;
     QLineEdit *EdtVlrTrans = nullptr;
     QToolButton *BtnTransf = nullptr;
@@ -298,6 +310,7 @@ private:
     bool pdm() const;
 
     qint64 m_idLinha = 0;        // the selected row; 0 for a new one
+    qint64 m_idAvaliacao = 0;    // the row the identification panel is about
     qint64 m_idCatalogo = 0;     // the catalogue item in the panel
     bool m_inserir = true;       // entry mode "Insert" (else "Edit")
     bool m_custom = false;       // the pricing form's item: code and price

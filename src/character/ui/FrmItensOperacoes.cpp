@@ -13,6 +13,8 @@
 #include "EstadoPersonagem.h"
 #include "Mensagem.h"
 #include "Respostas.h"
+#include "Numeros.h"
+#include "Manobras.h"
 #include "SelecaoItens.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -46,6 +48,7 @@ QPointer<TFrmItens> g_paginaOperacoes;
 constexpr int kPerguntaAdquirir = 170;
 constexpr int kPerguntaExcluir = 173;
 constexpr int kPerguntaEspolio = 174;
+constexpr int kPerguntaIdentificar = 177;
 constexpr int kPerguntaInerente = 242;
 constexpr int kPerguntaNivelInerente = 244;
 
@@ -91,6 +94,10 @@ void RegistraRespostasOperacao()
         Respostas().Registrar(kPerguntaEspolio, 1, kDonoOperacoes, [](const TContextoResposta &c) {
             if (g_paginaOperacoes)
                 g_paginaOperacoes->EspolioGrupo(c.tag);
+        });
+        Respostas().Registrar(kPerguntaIdentificar, 1, kDonoOperacoes, [](const TContextoResposta &c) {
+            if (g_paginaOperacoes)
+                g_paginaOperacoes->AbreAvaliacao(c.tag);
         });
         Respostas().Registrar(kPerguntaInerente, 1, kDonoOperacoes, [](const TContextoResposta &c) {
             if (g_paginaOperacoes)
@@ -878,8 +885,76 @@ void TFrmItens::GridITMCellClick(int linha)
     cu.pdm = pdm();
     LayMelhor->setVisible(origem != Origem::Dinheiro && SelecaoItens::MostraCustom(cu));
     s.vMontando = montando;
+    const QString pergunta = SelecaoItens::PerguntaNaoIdentificado(origem);
+    if (!pergunta.isEmpty()) {
+        LbItmIdent->setText(r.value(ColGrade::Item));
+        if (Ligacoes().Pergunta)
+            Ligacoes().Pergunta(pergunta, kPerguntaIdentificar, m_idLinha);
+    }
     if (SelecaoItens::TemInerente(LinhaItem::CustomGravado(r.value(ColGrade::Custom))) && Ligacoes().Pergunta)
         Ligacoes().Pergunta(kTextoInerente, kPerguntaInerente, m_idLinha);
+}
+
+// --- Identification.
+
+void TFrmItens::AbreAvaliacao(qint64 idLinha)
+{
+    TTracoOperacao t("AbreAvaliacao");
+    m_idAvaliacao = idLinha;
+    QString nome;
+    for (const QStringList &r : m_monta->GradeItens())
+        if (r.value(ColGrade::Id).toLongLong() == idLinha && idLinha > 0)
+            nome = r.value(ColGrade::Item);
+    LbAvaliaItem->setText(nome);
+    PAvalia->adjustSize();
+    PAvalia->move(std::max(0, (TabITM->width() - PAvalia->width()) / 2), 30);
+    PAvalia->show();
+    PAvalia->raise();
+}
+
+void TFrmItens::BtnAvaliaClick()
+{
+    TTracoOperacao t("BtnAvaliaClick");
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    SelecaoItens::TAvaliacao a;
+    a.nome = !e.PerNome.isEmpty() ? e.PerNome : Sessao().vNomePer;
+    a.idPer = Sessao().vID_PER.toLongLong();
+    a.idLinha = m_idAvaliacao;
+    a.lupa = ChkLupa->isChecked();
+    a.luz = RbLuz->isChecked();
+    a.escuro = RbEscuro->isChecked();
+    a.biblioteca = ChkBib->isChecked();
+    a.auxilio = ChkAux->isChecked();
+    a.detectarMagia = ChkDetcMag->isChecked();
+    a.identificacao = ChkIdentif->isChecked();
+    a.bardo = ChkConBard->isChecked();
+    a.bonusBardo = Manobras::ConhecimentoClasses();
+    a.avaliacao = ChhPerAval->isChecked();
+    a.arcano = ChkPerConArc->isChecked();
+    a.historia = ChkPerConHist->isChecked();
+    a.identificarMagia = ChhPerIdent->isChecked();
+    a.procurar = ChkPerProc->isChecked();
+    // The skill table keeps the ranks and the two other bonus columns in cells 2 to 4.
+    for (int i = 1; i < e.pericias.size(); ++i) {
+        const QStringList &l = e.pericias[i];
+        const int id = l.value(ColPericia::Id).toInt();
+        if (id <= 0)
+            continue;
+        a.pericias << SelecaoItens::TPericiaEntrada{
+            id, l.value(2).toDouble(), l.value(ColPericia::Graduacoes).toDouble(), l.value(4).toDouble(),
+            Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("pericias"), QStringLiteral("ATRIBUTO"),
+                              QString::number(id))};
+    }
+    a.modificador = [&e](const QString &sigla) {
+        static const QStringList siglas = {"FOR", "DES", "CON", "INT", "SAB", "CAR"};
+        const int i = int(siglas.indexOf(sigla));
+        return i < 0 ? 0 : Uteis::AbilityModifier(e.atributosImpressos[size_t(i)]);
+    };
+    if (Ligacoes().EnviaMestre)
+        Ligacoes().EnviaMestre(SelecaoItens::ComandoIdentificacao(a));
+    if (Ligacoes().OK)
+        Ligacoes().OK(QStringLiteral("Teste enviado, Aguarde a Resposta do Mestre, caso positiva, reabra a ficha!"));
+    PAvalia->hide();
 }
 
 // --- Inherent bonuses.

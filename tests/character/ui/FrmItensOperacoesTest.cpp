@@ -426,3 +426,31 @@ TEST_F(ItensOperacoes, AFindIsAskedFirstAndAnUnidentifiedRowIsNeitherDescribedNo
     f->BtnInfItm->click();
     EXPECT_EQ(abridor.lidos, QStringList{"40|Sela de Montaria|8"});
 }
+
+TEST_F(ItensOperacoes, AnUnidentifiedRowAsksAndItsTestsGoToTheMaster)
+{
+    QStringList enviados;
+    TFrmItens::Ligacoes().EnviaMestre = [&](const QString &c) { enviados << c; };
+    Sessao().vID_PER = "7";
+    EstadoPersonagem().PerNome = "Aria";
+    aberto();
+    f->GridITMCellClick(linhaDe("6"));
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_TRUE(perguntas[0].startsWith("177|6|Este Item não está")) << perguntas[0].toStdString();
+    EXPECT_FALSE(f->LayMelhor->isVisible());
+    const TRespostas::TPasso *sim = Respostas().Passo(177, 1);
+    ASSERT_TRUE(sim);
+    TContextoResposta c;
+    c.pergunta = 177;
+    c.botao = 1;
+    c.tag = 6;
+    (*sim)(c);
+    ASSERT_TRUE(f->PAvalia->isVisible());
+    EXPECT_EQ(f->LbAvaliaItem->text(), "Anel Estranho");
+    f->ChkLupa->setChecked(true);
+    f->RbLuz->setChecked(true);
+    f->BtnAvalia->click();
+    EXPECT_EQ(enviados, QStringList{"|IDT|<NM>Aria</NM><PER>7</PER><ID>6</ID><LP></LP><LZ></LZ>"});
+    EXPECT_EQ(oks.value(0), "Teste enviado, Aguarde a Resposta do Mestre, caso positiva, reabra a ficha!");
+    EXPECT_FALSE(f->PAvalia->isVisible());
+}
