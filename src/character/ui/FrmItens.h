@@ -121,6 +121,8 @@ public:
     void BtnITMRECClick();
     void RbITMAllChange();
     void CmbITMTpChange();
+    // A panel edit (quantity, charges, note, load, float) of the chosen operation.
+    void EdtITMCGsChange();
     void EspolioGrupo(qint64 idLinha);
     void TVendeTimer();
     void BtnInfCrgClick();

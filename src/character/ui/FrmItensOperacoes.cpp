@@ -312,6 +312,25 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
     connect(GridITM, &QTableWidget::cellClicked, this, [this](int linha, int) { GridITMCellClick(linha); });
     for (QLineEdit *e : {EdtItem, EdtITMQDT})
         connect(e, &QLineEdit::textEdited, this, [e] { Campos::Limpar(e); });
+    // An edit of a loaded row offers the apply button (the note is kept as typed).
+    for (QLineEdit *e : {EdtITMQDT, EdtITMCGs, EdtITMNota})
+        connect(e, &QLineEdit::textEdited, this, &TFrmItens::EdtITMCGsChange);
+    for (QCheckBox *c : {ChkCarga, ChkFlutua})
+        connect(c, &QCheckBox::clicked, this, &TFrmItens::EdtITMCGsChange);
+}
+
+void TFrmItens::EdtITMCGsChange()
+{
+    const TSessao &s = Sessao();
+    if (s.Crinado || !s.FormReady || s.vMontando)
+        return;
+    if (CmbITMTp->currentIndex() >= 0) {
+        const QString op = CmbITMTp->currentText();
+        BtnSetITM->setVisible(op != QLatin1String("V - Vendido") && op != QStringLiteral("E - Vendido Espólio do Grupo") &&
+                              op != QLatin1String("T - Tranferir"));
+    }
+    BtnDelITM->hide();
+    PAddITM->hide();
 }
 
 bool TFrmItens::pdm() const

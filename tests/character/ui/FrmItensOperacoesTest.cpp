@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace itens_operacoes_teste {
@@ -453,4 +454,18 @@ TEST_F(ItensOperacoes, AnUnidentifiedRowAsksAndItsTestsGoToTheMaster)
     EXPECT_EQ(enviados, QStringList{"|IDT|<NM>Aria</NM><PER>7</PER><ID>6</ID><LP></LP><LZ></LZ>"});
     EXPECT_EQ(oks.value(0), "Teste enviado, Aguarde a Resposta do Mestre, caso positiva, reabra a ficha!");
     EXPECT_FALSE(f->PAvalia->isVisible());
+}
+
+TEST_F(ItensOperacoes, EditingALoadedRowOffersApplyAndHidesDelete)
+{
+    Sessao().vMestre = true;
+    aberto();
+    f->GridITMCellClick(linhaDe("2"));
+    EXPECT_FALSE(f->BtnSetITM->isVisible());
+    EXPECT_TRUE(f->BtnDelITM->isVisible());
+    // The note is kept as typed, its comma and quote too.
+    QTest::keyClicks(f->EdtITMNota, "nova, \"sela\"");
+    EXPECT_TRUE(f->BtnSetITM->isVisible());
+    EXPECT_FALSE(f->BtnDelITM->isVisible());
+    EXPECT_EQ(f->EdtITMNota->text(), "nova, \"sela\"");
 }
