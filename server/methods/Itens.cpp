@@ -532,6 +532,154 @@ Reply consumirMunicao(Chamada &c)
     return ok(restantes);
 }
 
+
+// --- gifts, loans, payments and returns between characters -------------------------
+
+// What a transfer reads of the giving row beyond the common columns.
+struct Transferivel {
+    double atual = 0;
+    Value consumo, cargas, flutua, carga, nota, custom, classificacao;
+};
+
+Transferivel lerTransferivel(Connection &conn, int64_t id)
+{
+    Transferivel t;
+    conn.query("SELECT ATUAL, CONSUMO, CARGAS, FLUTUA, CARGA, NOTA, CUSTOM, CLASSIFICACAO FROM campanha.itens"
+               " WHERE ID = ?",
+               {Value(id)}, [&](const Row &r) {
+                   t.atual = numeroLinhaItem(r[0]);
+                   t.consumo = r[1];
+                   t.cargas = r[2];
+                   t.flutua = r[3];
+                   t.carga = r[4];
+                   t.nota = r[5];
+                   t.custom = r[6];
+                   t.classificacao = r[7];
+                   return false;
+               });
+    return t;
+}
+
+// The money kinds of giver and receiver by the choice's position: a gift, a loan, a
+// payment; combat loot is handed over as a gift.
+constexpr int64_t kDinheiroDoador[] = {8, 4, 7, 8};
+constexpr int64_t kDinheiroReceptor[] = {12, 13, 5, 12};
+
+// A text the client composed, cut where the ledger shows it (0: not cut).
+std::string textoTransferencia(const std::vector<std::string> &t, size_t i, size_t corte)
+{
+    std::string s = i < t.size() ? t[i] : std::string();
+    if (corte > 0) {
+        const QString q = QString::fromStdString(s);
+        if (q.size() > qsizetype(corte))
+            s = q.left(qsizetype(corte)).toStdString();
+    }
+    if (s.size() > 4000)
+        throw MethodError(400, "Texto da transferência longo demais.");
+    return s;
+}
+
+// One hand-over: the giver's change and the receiver's row in one transaction. The caller
+// owns the giving character or masters its campaign; the receiver is another character
+// of that campaign; a player character gives only what it holds. Texts: the giver's
+// text (or note), the receiver's text, and for an item the name it arrives under and its
+// true name ("" keeps the row's name and stores none).
+Reply transferirItem(Chamada &c)
+{
+    const int64_t id = idParamItens(c, 0, "Item");
+    const int64_t receptor = idParamItens(c, 1, "Personagem");
+    const auto operacao = parseId(c.args.texto(2));
+    if (!operacao || *operacao < 0 || *operacao > 4)
+        throw MethodError(400, "Operação de transferência inválida.");
+    const auto quantidade = numeroParam(c, 3);
+    if (!quantidade || *quantidade <= 0)
+        throw MethodError(400, "Valor ou quantidade inválido.");
+    const std::vector<std::string> textos = c.args.lista(4);
+    nlohmann::json resposta;
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const Linha l = ler(*conn, id);
+        const int64_t cmp = l.per > 0 ? campanhaDe(*conn, l.per) : 0;
+        if (l.per <= 0 || cmp <= 0 || (l.cmp != 0 && l.cmp != cmp) ||
+            !(donoDoPersonagem(*conn, c, l.per) || mestre(*conn, c, cmp)))
+            throw MethodError(403, "Somente o dono do personagem ou o mestre da campanha pode transferir o item.");
+        if (receptor == l.per || campanhaDe(*conn, receptor) != cmp)
+            throw MethodError(403, "O destinatário não é outro personagem da campanha.");
+        const auto tp = conn->scalar("SELECT COALESCE(TP,'') FROM campanha.personagem WHERE ID = ?", {Value(l.per)});
+        const bool pdm = tp && valueText(*tp) == "PDM";
+        if (*operacao >= 3 && !pdm)
+            throw MethodError(403, "Somente um personagem do mestre entrega espólio de combate.");
+        if (l.origem == "I" || l.origem == "X" || l.origem == "T")
+            throw MethodError(400, "Este item não pode ser transferido.");
+        const Transferivel t = lerTransferivel(*conn, id);
+        if (l.origem == "D") {
+            if (*operacao > 3)
+                throw MethodError(400, "Operação de transferência inválida.");
+            const int64_t cents = centavosVenda(*quantidade);
+            if (cents <= 0)
+                throw MethodError(400, "Valor ou quantidade inválido.");
+            if (!pdm) {
+                const auto saldo = conn->scalar("SELECT COALESCE(SUM(CASE SOMA WHEN 'E' THEN VALOR WHEN 'S' THEN -VALOR"
+                                                " ELSE 0 END), 0) FROM campanha.itens WHERE ID_PER = ?",
+                                                {Value(l.per)});
+                if (cents > centavosVenda(saldo ? numeroLinhaItem(*saldo) : 0))
+                    throw MethodError(409, "O valor e maior do que o que o personagem possui.");
+            }
+            const size_t k = size_t(*operacao);
+            conn->exec("INSERT INTO campanha.itens (ID_PER, ITEM, ID_ITEM, ORIGEM, VALOR, CARGA, FLUTUA, SOMA, ID_PER_TRANS,"
+                       " CLASSIFICACAO, ID_CMP) VALUES (?, ?, ?, 'D', ?, 'N', 'N', 'S', ?, ?, ?)",
+                       {Value(l.per), Value(textoTransferencia(textos, 0, 200)), Value(kDinheiroDoador[k]),
+                        poDeCentavos(cents), Value(receptor), t.classificacao, Value(cmp)});
+            resposta["doador"] = conn->lastInsertId();
+            falhaDeTeste(c);
+            conn->exec("INSERT INTO campanha.itens (ID_PER, ITEM, ID_ITEM, ORIGEM, VALOR, CARGA, FLUTUA, SOMA, ID_PER_REC,"
+                       " CLASSIFICACAO, ID_CMP) VALUES (?, ?, ?, 'D', ?, 'N', 'N', 'E', ?, 'Recurso', ?)",
+                       {Value(receptor), Value(textoTransferencia(textos, 1, 200)), Value(kDinheiroReceptor[k]),
+                        poDeCentavos(cents), Value(l.per), Value(cmp)});
+            resposta["receptor"] = conn->lastInsertId();
+            return;
+        }
+        const double q = *quantidade, a = t.atual;
+        if (a <= 0 && !pdm)
+            throw MethodError(409, "O personagem não tem mais este item.");
+        if (q > a && !pdm)
+            throw MethodError(409, "A quantidade é maior do que o que o personagem possui.");
+        const double valor = numeroLinhaItem(l.valor);
+        const double unitario = a > 0 ? valor / a : valor;
+        const std::string notaDoador = valueText(t.nota).empty() ? textoTransferencia(textos, 0, 0) : valueText(t.nota);
+        if (q == a) {
+            conn->exec("UPDATE campanha.itens SET ORIGEM = 'T', ATUAL = 0, ID_PER_TRANS = ?, NOTA = ? WHERE ID = ?",
+                       {Value(receptor), Value(notaDoador), Value(id)});
+        } else if (q < a) {
+            conn->exec("UPDATE campanha.itens SET ATUAL = ?, NOTA = ?, VALOR = ? WHERE ID = ?",
+                       {Value(a - q), Value(notaDoador), Value(unitario * (a - q)), Value(id)});
+        } else {
+            // The master's character hands out more than it holds: its own row stays.
+            conn->exec("UPDATE campanha.itens SET NOTA = ? WHERE ID = ?", {Value(notaDoador), Value(id)});
+        }
+        falhaDeTeste(c);
+        std::string recebido = textoTransferencia(textos, 2, 0);
+        if (*operacao != 4 || recebido.empty())
+            recebido = valueText(l.item);
+        const std::string verdadeiro = textoTransferencia(textos, 3, 0);
+        std::string custom = valueText(t.custom);
+        for (char &ch : custom)
+            if (ch == ',')
+                ch = ';';
+        const Value nada;
+        conn->exec("INSERT INTO campanha.itens (ID_PER, ID_ITEM, ID_CMP, ID_PER_REC, ITEM, QTDE, ATUAL, CONSUMO, CARGAS,"
+                   " ORIGEM, PERCENTUAL, VALOR, FLUTUA, CARGA, NOTA, CUSTOM, CLASSIFICACAO, IDENTIFICAR) VALUES (?, ?, ?,"
+                   " ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?)",
+                   {Value(receptor), l.idItem, Value(cmp), Value(l.per), Value(recebido), Value(q), Value(q), t.consumo,
+                    t.cargas, Value(std::string(*operacao == 4 ? "I" : "A")), Value(q == a ? valor : unitario * q),
+                    t.flutua, t.carga, Value(textoTransferencia(textos, 1, 200)),
+                    isNull(t.custom) ? nada : Value(custom), t.classificacao,
+                    verdadeiro.empty() ? nada : Value(verdadeiro)});
+        resposta["receptor"] = conn->lastInsertId();
+    });
+    return ok(resposta);
+}
+
 }
 
 // One more hit on an armour, shield or weapon that met a blow. The target's copy wears
@@ -600,6 +748,7 @@ void registrarItens(Registro &r)
     r.add({"DesgasteItem", Acesso::Sessao, {T}, {}, false, desgasteItem});
     r.add({"ConsumirMunicao", Acesso::Sessao, {T, T}, {}, false, consumirMunicao});
     r.add({"IdentificarItem", Acesso::Sessao, {T, T}, {}, false, identificarItem});
+    r.add({"Transferir", Acesso::Sessao, {T, T, T, T}, {Param::Lista}, false, transferirItem});
 }
 
 }

@@ -2011,3 +2011,49 @@ TEST_F(NoiteDeJogo, AMestraFazUmPDMDoHumanoNoBestiario)
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtNV")));
     EXPECT_EQ(m.Le(QStringLiteral("FrmNiveis/EdtNV")), "2");
 }
+
+// Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
+// the server holds both sides, the gift and what Ayla gained.
+TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
+{
+    Copia &j = *jogador;
+    const std::string kael = "(SELECT ID FROM campanha.personagem WHERE NOME = 'Kael')";
+    const std::string ayla = "(SELECT ID FROM campanha.personagem WHERE NOME = 'Ayla')";
+    const auto dinheiro = [&](const std::string &per) {
+        return Guardado("SELECT printf('%.2f', COALESCE(SUM(CASE SOMA WHEN 'E' THEN VALOR WHEN 'S' THEN -VALOR END), 0))"
+                        " FROM campanha.itens WHERE ID_PER = " + per);
+    };
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTITM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmItens/BtnITMREC"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    // His kit cost more than his purse: a find on the road first.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmItens/BtnITMREC")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbItens"), QStringLiteral("Outras (Entradas)")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmItens/EdtITMQDT"), QStringLiteral("200")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmItens/BtnSetITM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const double deKael = std::stod(dinheiro(kael)), deAyla = std::stod(dinheiro(ayla));
+    ASSERT_GE(deKael, 1) << "Kael has no gold to give";
+
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/GridITM"), QStringLiteral("Outras (Entradas)")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbITMTp"), QStringLiteral("T - Tranferir")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmItens/PLoc"), {}, kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/GridAliados"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbTransf"), QStringLiteral("Dar")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmItens/EdtVlrTrans"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmItens/BtnTransf")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << "a refusal on screen";
+
+    EXPECT_DOUBLE_EQ(std::stod(dinheiro(kael)), deKael - 1) << j.Erros().toStdString();
+    EXPECT_DOUBLE_EQ(std::stod(dinheiro(ayla)), deAyla + 1);
+    EXPECT_EQ(Guardado("SELECT ITEM || '|' || ID_ITEM || '|' || SOMA FROM campanha.itens WHERE ID_PER_TRANS = " + ayla +
+                       " AND ID_PER = " + kael),
+              "Dado para Ayla|8|S");
+    EXPECT_EQ(Guardado("SELECT ITEM || '|' || ID_ITEM || '|' || SOMA FROM campanha.itens WHERE ID_PER_REC = " + kael +
+                       " AND ID_PER = " + ayla),
+              "Ganho de Kael|12|E");
+    const QString mostrado = QString::number(deKael - 1, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmItens/LbPO"), mostrado, kInstante))
+        << j.Le(QStringLiteral("FrmItens/LbPO")).toStdString();
+}

@@ -40,6 +40,11 @@ TServidorOperacoes &ServidorOperacoes()
         },
         [](qint64 id, QString &erro) { return ChamaServidor(QStringLiteral("DesfazerVenda"), QJsonArray{id}, erro); },
         [](qint64 id, QString &erro) { return ChamaServidor(QStringLiteral("ExcluirItem"), QJsonArray{id}, erro); },
+        [](qint64 id, qint64 receptor, int operacao, double quantidade, const QStringList &textos, QString &erro) {
+            return ChamaServidor(QStringLiteral("Transferir"),
+                                 QJsonArray{id, receptor, operacao, quantidade, QJsonArray::fromStringList(textos)},
+                                 erro);
+        },
     };
     return s;
 }

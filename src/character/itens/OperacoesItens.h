@@ -31,6 +31,10 @@ struct TServidorOperacoes {
         VenderEspolio;
     std::function<bool(qint64 id, QString &erro)> DesfazerVenda;
     std::function<bool(qint64 id, QString &erro)> ExcluirItem;
+    // A gift, loan, payment or return to another character: both sides at once.
+    std::function<bool(qint64 id, qint64 receptor, int operacao, double quantidade, const QStringList &textos,
+                       QString &erro)>
+        Transferir;
 };
 
 // The program's one; by default each calls the server method of the same name.

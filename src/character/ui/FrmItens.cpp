@@ -1,5 +1,7 @@
 #include "FrmItens.h"
 
+#include <algorithm>
+
 #include "GradeAtaques.h"
 
 #include "AberturaDescricao.h"
@@ -29,6 +31,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -257,6 +260,16 @@ TLigacoesItens TFrmItens::LigacoesPadrao()
         Mensagem->Tag = int(idLinha);
         Mensagem->Pergunta(texto, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), numero);
     };
+    d.PerguntaNivel = [](const QString &texto, int maximo, int numero, qint64 idLinha) {
+        if (!Mensagem)
+            return;
+        Mensagem->Tag = int(idLinha);
+        Mensagem->TagString = Sessao().vID_PER;
+        Mensagem->Pergunta(texto, QStringLiteral("<GRP>%1</GRP>").arg(maximo), QString(), QStringLiteral("OK"), numero);
+    };
+    d.EnviaMestre = [](const QString &comando) {
+        Uteis::SendCallBack(QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP, QStringLiteral("0"), comando);
+    };
     d.RegistraLog = [](const QString &texto) {
         const TSessao &s = Sessao();
         Uteis::LogCampaign(s.vID_CMP, s.vUsuario, EstadoPersonagem().PerNome, texto);
@@ -349,14 +362,101 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     itm->addLayout(rodape);
     TCITMFIN->addTab(TabITM, QStringLiteral("Itens"));
 
-    // The transfer panel of a later version: its grid is kept filled, the panel hidden.
+    // The transfer panel: the campaign's other characters, the choice and the amount.
     PLoc = new QFrame(TabITM);
     PLoc->setObjectName(QStringLiteral("PLoc"));
+    PLoc->setFrameShape(QFrame::StyledPanel);
+    PLoc->setAutoFillBackground(true);
     auto *loc = new QVBoxLayout(PLoc);
+    auto *tituloLoc = new QLabel(QStringLiteral("Personagens"), PLoc);
+    loc->addWidget(tituloLoc);
     GridAliados = NovaGrade("GridAliados", 2, PLoc);
     GridAliados->setColumnHidden(0, true);
     loc->addWidget(GridAliados);
+    auto *linhaLoc = new QHBoxLayout;
+    CmbTransf = new QComboBox(PLoc);
+    CmbTransf->setObjectName(QStringLiteral("CmbTransf"));
+    EdtVlrTrans = new QLineEdit(PLoc);
+    EdtVlrTrans->setObjectName(QStringLiteral("EdtVlrTrans"));
+    EdtVlrTrans->setPlaceholderText(QStringLiteral("Valor ou Quantidade"));
+    BtnTransf = new QToolButton(PLoc);
+    BtnTransf->setObjectName(QStringLiteral("BtnTransf"));
+    BtnTransf->setText(QStringLiteral("Tranferir"));
+    BtnClzLoc = new QToolButton(PLoc);
+    BtnClzLoc->setObjectName(QStringLiteral("BtnClzLoc"));
+    BtnClzLoc->setText(QStringLiteral("Fechar"));
+    linhaLoc->addWidget(CmbTransf, 1);
+    linhaLoc->addWidget(EdtVlrTrans, 1);
+    linhaLoc->addWidget(BtnTransf);
+    linhaLoc->addWidget(BtnClzLoc);
+    loc->addLayout(linhaLoc);
     PLoc->hide();
+    // The identification panel: conditions and methods, each test sent hidden to the master.
+    PAvalia = new QFrame(TabITM);
+    PAvalia->setObjectName(QStringLiteral("PAvalia"));
+    PAvalia->setFrameShape(QFrame::StyledPanel);
+    PAvalia->setAutoFillBackground(true);
+    auto *av = new QVBoxLayout(PAvalia);
+    av->addWidget(new QLabel(QStringLiteral("Teste para identificar"), PAvalia));
+    LbAvaliaItem = new QLabel(PAvalia);
+    LbAvaliaItem->setObjectName(QStringLiteral("LbAvaliaItem"));
+    av->addWidget(LbAvaliaItem);
+    auto *aviso = new QLabel(
+        QStringLiteral("Todos os testes serão ocultos e o Mestre irá Informar a Progreção ou Resultado"), PAvalia);
+    aviso->setWordWrap(true);
+    av->addWidget(aviso);
+    const auto marca = [&](QCheckBox *&c, const char *nome, const char *texto) {
+        c = new QCheckBox(QString::fromUtf8(texto), PAvalia);
+        c->setObjectName(QLatin1String(nome));
+        av->addWidget(c);
+    };
+    av->addWidget(new QLabel(QStringLiteral("Condições da Avaliação"), PAvalia));
+    marca(ChkLupa, "ChkLupa", "Foi usado uma Lupa para Avaliar");
+    RbLuz = new QRadioButton(QStringLiteral("Luz e Ambiente Adequado"), PAvalia);
+    RbLuz->setObjectName(QStringLiteral("RbLuz"));
+    RbEscuro = new QRadioButton(QStringLiteral("Luz ou Ambiente Impróprio"), PAvalia);
+    RbEscuro->setObjectName(QStringLiteral("RbEscuro"));
+    av->addWidget(RbLuz);
+    av->addWidget(RbEscuro);
+    marca(ChkBib, "ChkBib", "Pesquisa em uma Biblioteca");
+    marca(ChkAux, "ChkAux", "Auxiliado por PDM ou PDJ ");
+    av->addWidget(new QLabel(QStringLiteral("Metodos Usados (Testes Separados)"), PAvalia));
+    marca(ChkDetcMag, "ChkDetcMag", "(Magia) Detectar Magia");
+    marca(ChkIdentif, "ChkIdentif", "(Magia) Identificação");
+    marca(ChkConBard, "ChkConBard", "Conhecimento de Bardo");
+    marca(ChhPerAval, "ChhPerAval", "(Perícia) Avaliação");
+    marca(ChkPerConArc, "ChkPerConArc", "(Perícia) Conhecimento Arcano");
+    marca(ChkPerConHist, "ChkPerConHist", "(Perícia) Conhecimento da História");
+    marca(ChhPerIdent, "ChhPerIdent", "(Perícia) Identificar Magia");
+    marca(ChkPerProc, "ChkPerProc", "(Perícia) Procurar");
+    auto *botoesAv = new QHBoxLayout;
+    const auto botao = [&](QToolButton *&b, const char *nome, const char *texto) {
+        b = new QToolButton(PAvalia);
+        b->setObjectName(QLatin1String(nome));
+        b->setText(QString::fromUtf8(texto));
+        botoesAv->addWidget(b);
+    };
+    botao(BtnAvalia, "BtnAvalia", "Enviar Testes ao Mestre");
+    botao(BtnDtcMag, "BtnDtcMag", "Detectar Magia");
+    botao(BtnIdentMag, "BtnIdentMag", "Identificar");
+    botao(BtnCloseAval, "BtnCloseAval", "Fechar");
+    av->addLayout(botoesAv);
+    PAvalia->hide();
+    connect(BtnAvalia, &QToolButton::clicked, this, &TFrmItens::BtnAvaliaClick);
+    connect(BtnCloseAval, &QToolButton::clicked, PAvalia, &QWidget::hide);
+    connect(BtnDtcMag, &QToolButton::clicked, this, [this] {
+        if (Ligacoes().OK)
+            Ligacoes().OK(QStringLiteral("Detectar Magia\rMagia de Nível 0.\rSua conjuração custa 5 PO caso contratada"));
+    });
+    connect(BtnIdentMag, &QToolButton::clicked, this, [this] {
+        if (Ligacoes().OK)
+            Ligacoes().OK(QStringLiteral(
+                "Identificar\rMagia de 1º Nível\rSua conjuração custa 110 PO.\rCaso Cojurada por um Jogador ainda custará "
+                "100 PO\rComponentes Materiais:\rUma pérola de pelo menos 100 PO pulverizada e embebida em vinho com uma "
+                "pena de coruja;\rA infusão deve ser bebida antes da conjuração."));
+    });
+    connect(BtnTransf, &QToolButton::clicked, this, &TFrmItens::BtnTransfClick);
+    connect(BtnClzLoc, &QToolButton::clicked, this, &TFrmItens::BtnClzLocClick);
 
     // --- Slots.
     TabESP = new QWidget;
@@ -602,16 +702,22 @@ void TFrmItens::TResizeTimer()
     GridAliados->setFixedHeight(MedidasItens::AlturaAliados(GridAliados->rowCount()));
     alturaATQ();
     LayGuia->Layout(LayGuia->Expandido(), w);
-    PLoc->setGeometry(0, 30, w - 15, GridAliados->height() + 20);
+    PLoc->setGeometry(0, 30, w - 15, GridAliados->height() + 90);
     GridAliados->setColumnWidth(1, w - 45);
     GridAliados->setRowCount(0);
     if (Uteis::TextToInt(s.vID_CMP) > 0 && Ligacoes().Personagens) {
-        const auto linhas = Ligacoes().Personagens(s.vID_CMP);
+        auto linhas = Ligacoes().Personagens(s.vID_CMP);
+        // A character does not give to itself.
+        linhas.erase(std::remove_if(linhas.begin(), linhas.end(),
+                                    [&](const auto &l) { return l.first.toLongLong() == s.vID_PER.toLongLong(); }),
+                     linhas.end());
         GridAliados->setRowCount(int(linhas.size()));
         for (int r = 0; r < linhas.size(); ++r) {
             GridAliados->setItem(r, 0, new QTableWidgetItem(linhas[r].first));
             GridAliados->setItem(r, 1, new QTableWidgetItem(linhas[r].second));
         }
+        GridAliados->setFixedHeight(MedidasItens::AlturaAliados(GridAliados->rowCount()));
+        PLoc->setGeometry(0, 30, w - 15, GridAliados->height() + 90);
     }
     s.FormReady = true;
 }

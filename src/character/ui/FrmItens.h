@@ -68,6 +68,10 @@ struct TLigacoesItens {
     // The sources; null means the facade's.
     // A question of the message dialog (its number, the row it is about in Tag).
     std::function<void(const QString &texto, int numero, qint64 idLinha)> Pergunta;
+    // A question answered with a number from 1 to `maximo` (the chooser preselects it).
+    std::function<void(const QString &texto, int maximo, int numero, qint64 idLinha)> PerguntaNivel;
+    // A live-channel command for the campaign's master.
+    std::function<void(const QString &comando)> EnviaMestre;
     // The city's shop: buying ("FrmItens") or selling the chosen row ("Venda").
     std::function<void(TFrmItens &pagina, const QString &modo)> AbreLoja;
     // The custom item pricing form for the name in EdtItem (the hand-over in Sessao().vItem);
@@ -117,6 +121,8 @@ public:
     void BtnITMRECClick();
     void RbITMAllChange();
     void CmbITMTpChange();
+    // A panel edit (quantity, charges, note, load, float) of the chosen operation.
+    void EdtITMCGsChange();
     void EspolioGrupo(qint64 idLinha);
     void TVendeTimer();
     void BtnInfCrgClick();
@@ -131,6 +137,17 @@ public:
     void CloseITMClick();
     // A ledger row chosen: its operations in CmbITMTp (row 0 is the header: none).
     void GridITMCellClick(int linha);
+    // An item's inherent bonus made part of the character: the sheet keys, the row turned
+    // into the money row of its cost.
+    void SetaInerente(qint64 idLinha);
+    // The level an Intelligence bonus was activated at (answer to the level question).
+    void NivelInerente(qint64 idLinha, qint64 idPer, const QString &nivel);
+    // The identification panel: the tests go to the master, who answers by changing the row.
+    void AbreAvaliacao(qint64 idLinha);
+    void BtnAvaliaClick();
+    // The transfer panel: both sides written by the server at once.
+    void BtnTransfClick();
+    void BtnClzLocClick();
     // The selected row as the grid shows it (empty for none).
     TLinhaItem LinhaSelecionada() const;
     qint64 IdSelecionado() const { return m_idLinha; }
@@ -231,6 +248,17 @@ public:
     QTimer *TVende = nullptr;
     QFrame *PLoc = nullptr;
     QTableWidget *GridAliados = nullptr;
+    QFrame *PAvalia = nullptr;
+    QLabel *LbAvaliaItem = nullptr;
+    QCheckBox *ChkLupa = nullptr, *ChkBib = nullptr, *ChkAux = nullptr, *ChkDetcMag = nullptr, *ChkIdentif = nullptr;
+    QRadioButton *RbLuz = nullptr, *RbEscuro = nullptr;
+    QCheckBox *ChkConBard = nullptr, *ChhPerAval = nullptr, *ChkPerConArc = nullptr, *ChkPerConHist = nullptr,
+              *ChhPerIdent = nullptr, *ChkPerProc = nullptr;
+    QToolButton *BtnAvalia = nullptr, *BtnCloseAval = nullptr, *BtnDtcMag = nullptr, *BtnIdentMag = nullptr;
+    QComboBox *CmbTransf = nullptr;
+    QLineEdit *EdtVlrTrans = nullptr;
+    QToolButton *BtnTransf = nullptr;
+    QToolButton *BtnClzLoc = nullptr;
     // Slots tab.
     std::array<QComboBox *, EspacosCorpo::Quantidade> CmbEsp{};
     QLabel *ImgArd = nullptr;
@@ -274,6 +302,7 @@ private:
 
     void criaOperacoes(QVBoxLayout *itm);
     void limpaOperacao();
+    void abreTransferencia(const TLinhaItem &linha);
     void layoutItem();
     void layoutDinheiro(bool transferencia);
     void entradaItem(const QString &titulo, const QString &operacao);
@@ -283,6 +312,7 @@ private:
     bool pdm() const;
 
     qint64 m_idLinha = 0;        // the selected row; 0 for a new one
+    qint64 m_idAvaliacao = 0;    // the row the identification panel is about
     qint64 m_idCatalogo = 0;     // the catalogue item in the panel
     bool m_inserir = true;       // entry mode "Insert" (else "Edit")
     bool m_custom = false;       // the pricing form's item: code and price

@@ -13,8 +13,12 @@
 #include "EstadoPersonagem.h"
 #include "Mensagem.h"
 #include "Respostas.h"
+#include "Numeros.h"
+#include "Manobras.h"
+#include "SelecaoItens.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Tags.h"
 #include "Trace.h"
 #include "Vizinhos.h"
 
@@ -44,6 +48,9 @@ QPointer<TFrmItens> g_paginaOperacoes;
 constexpr int kPerguntaAdquirir = 170;
 constexpr int kPerguntaExcluir = 173;
 constexpr int kPerguntaEspolio = 174;
+constexpr int kPerguntaIdentificar = 177;
+constexpr int kPerguntaInerente = 242;
+constexpr int kPerguntaNivelInerente = 244;
 
 struct TTracoOperacao {
     explicit TTracoOperacao(const char *nome) : m_nome(QStringLiteral("TFrmItens.") + QLatin1String(nome))
@@ -88,11 +95,27 @@ void RegistraRespostasOperacao()
             if (g_paginaOperacoes)
                 g_paginaOperacoes->EspolioGrupo(c.tag);
         });
+        Respostas().Registrar(kPerguntaIdentificar, 1, kDonoOperacoes, [](const TContextoResposta &c) {
+            if (g_paginaOperacoes)
+                g_paginaOperacoes->AbreAvaliacao(c.tag);
+        });
+        Respostas().Registrar(kPerguntaInerente, 1, kDonoOperacoes, [](const TContextoResposta &c) {
+            if (g_paginaOperacoes)
+                g_paginaOperacoes->SetaInerente(c.tag);
+        });
+        // The row and the character the level question was asked for, whatever is open now.
+        Respostas().Registrar(kPerguntaNivelInerente, 3, kDonoOperacoes, [](const TContextoResposta &c) {
+            if (g_paginaOperacoes)
+                g_paginaOperacoes->NivelInerente(c.tag, c.tagString.toLongLong(), c.textoQtd);
+        });
         return true;
     }();
     (void)feito;
 }
 
+const QString kTextoInerente = QStringLiteral(
+    "Este item dará um bônus inerente (Permanente)!\rDeseja ativa-lo agora?\rMas Atenção, após ativa-lo, o bônus fará "
+    "parte do personagem e o item desaparecerá do inventário.\rEm seu lugar será registrado seu custo(se ouver).");
 const QString kTextoAdquirir = QStringLiteral(
     "Isso NÃO É UMA COMPRA.\radiquirir um Item seja Achado, Espólio ou Furto será informado ao mestre.\rDeseja continuar?");
 const QString kTextoExcluir = QStringLiteral(
@@ -289,6 +312,25 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
     connect(GridITM, &QTableWidget::cellClicked, this, [this](int linha, int) { GridITMCellClick(linha); });
     for (QLineEdit *e : {EdtItem, EdtITMQDT})
         connect(e, &QLineEdit::textEdited, this, [e] { Campos::Limpar(e); });
+    // An edit of a loaded row offers the apply button (the note is kept as typed).
+    for (QLineEdit *e : {EdtITMQDT, EdtITMCGs, EdtITMNota})
+        connect(e, &QLineEdit::textEdited, this, &TFrmItens::EdtITMCGsChange);
+    for (QCheckBox *c : {ChkCarga, ChkFlutua})
+        connect(c, &QCheckBox::clicked, this, &TFrmItens::EdtITMCGsChange);
+}
+
+void TFrmItens::EdtITMCGsChange()
+{
+    const TSessao &s = Sessao();
+    if (s.Crinado || !s.FormReady || s.vMontando)
+        return;
+    if (CmbITMTp->currentIndex() >= 0) {
+        const QString op = CmbITMTp->currentText();
+        BtnSetITM->setVisible(op != QLatin1String("V - Vendido") && op != QStringLiteral("E - Vendido Espólio do Grupo") &&
+                              op != QLatin1String("T - Tranferir"));
+    }
+    BtnDelITM->hide();
+    PAddITM->hide();
 }
 
 bool TFrmItens::pdm() const
@@ -538,13 +580,16 @@ void TFrmItens::CmbITMTpChange()
     BtnDelITM->hide();
     LbItmIdent->clear();
     if (op == QLatin1String("T - Tranferir")) {
-        if (m_idLinha == 0 || linha[ColItem::ORIGEM] == Origem::Dinheiro)
+        if (m_idLinha == 0 || linha[ColItem::ORIGEM] == Origem::Dinheiro) {
+            // The money row chosen is what is handed over.
+            const qint64 escolhida = m_idLinha;
             layoutDinheiro(true);
-        else
+            m_idLinha = escolhida;
+        } else
             layoutItem();
-        // Gifts, loans and payments need the allies' panel: not applied from here.
+        // Gifts, loans and payments go through the allies' panel.
         BtnSetITM->hide();
-        LbItmIdent->setText(QStringLiteral("Transferências pelo painel de aliados."));
+        abreTransferencia(linha);
         return;
     }
     if (op == QLatin1String("D - Dinheiro")) {
@@ -778,10 +823,14 @@ TLinhaItem TFrmItens::LinhaSelecionada() const
 void TFrmItens::GridITMCellClick(int linha)
 {
     const Grade &g = m_monta->GradeItens();
+    LbNmItm->setText(QStringLiteral("Selecione Um Item"));
     if (linha <= 0 || linha >= g.size()) {
         m_idLinha = 0;
         return;
     }
+    // A transfer shown in the grid is history: nothing to do with it.
+    if (!SelecaoItens::Selecionavel(g[linha].value(ColGrade::Origem), g[linha].value(ColGrade::Soma)))
+        return;
     TTracoOperacao t("GridITMCellClick");
     TSessao &s = Sessao();
     const QStringList &r = g[linha];
@@ -819,14 +868,273 @@ void TFrmItens::GridITMCellClick(int linha)
     ChkFlutua->setChecked(r.value(ColGrade::Flutua) == QLatin1String("S"));
     BtnSetITM->hide();
     BtnInfItm->setVisible(origem != Origem::Dinheiro);
-    // Deleting: the server decides; offered to the master, and to the owner for a purchase
-    // or find never used where the campaign allows it.
+    PLoc->hide();
+    const SelecaoItens::TCaixas caixas = SelecaoItens::Caixas(origem);
+    if (caixas.cargaLimpa)
+        ChkCarga->setChecked(false);
+    ChkCarga->setEnabled(caixas.cargaHabilitada);
+    ChkFlutua->setEnabled(caixas.flutuaHabilitada);
+    const auto rotulo = SelecaoItens::RotuloCargas(r.value(ColGrade::Consumo));
+    LayITMCGs->setVisible(rotulo.has_value());
+    if (rotulo)
+        LbITMCGs->setText(*rotulo);
+    // Deleting: the server decides; offered to the master and a non-player character, and
+    // to the owner for a purchase or find never used, its charges full, where the campaign
+    // allows it.
+    const ICatalogoItens &cat = Ligacoes().catalogo ? *Ligacoes().catalogo : CatalogoItens::Padrao();
+    const QString idItem = r.value(ColGrade::IdItem);
+    SelecaoItens::TExclusao e;
+    e.origem = origem;
+    e.qtde = r.value(ColGrade::Qtd);
+    e.atual = r.value(ColGrade::Atual);
+    e.cargas = r.value(ColGrade::Cargas);
+    e.cargasCatalogo = cat.Item(idItem, QStringLiteral("CARGAS"));
+    e.mestre = s.vMestre;
+    e.pdm = pdm();
+    e.delItens = Campanha().vDelItens || Uteis::TextToInt(s.vID_CMP) <= 0;
     const bool inicial = r.value(ColGrade::Item) == QLatin1String("Recursos Iniciais (Entrada)");
-    const bool livre = (origem == Origem::Compra || origem == Origem::Adquirido) &&
-                       r.value(ColGrade::Qtd) == r.value(ColGrade::Atual) &&
-                       (Campanha().vDelItens || Uteis::TextToInt(s.vID_CMP) <= 0);
-    BtnDelITM->setVisible(!inicial && (s.vMestre || livre));
+    BtnDelITM->setVisible(!inicial && SelecaoItens::PodeExcluir(e));
+    SelecaoItens::TCustom cu;
+    cu.classificacao = cat.Item(idItem, QStringLiteral("CLASSIFICACAO"));
+    cu.item = r.value(ColGrade::Item);
+    cu.origem = origem;
+    cu.magico = cat.Item(idItem, QStringLiteral("MAGICO"));
+    cu.customMestre = Campanha().vCustom == QLatin1String("Mestre");
+    cu.mestre = s.vMestre;
+    cu.pdm = pdm();
+    LayMelhor->setVisible(origem != Origem::Dinheiro && SelecaoItens::MostraCustom(cu));
     s.vMontando = montando;
+    const QString pergunta = SelecaoItens::PerguntaNaoIdentificado(origem);
+    if (!pergunta.isEmpty()) {
+        LbItmIdent->setText(r.value(ColGrade::Item));
+        if (Ligacoes().Pergunta)
+            Ligacoes().Pergunta(pergunta, kPerguntaIdentificar, m_idLinha);
+    }
+    if (SelecaoItens::TemInerente(LinhaItem::CustomGravado(r.value(ColGrade::Custom))) && Ligacoes().Pergunta)
+        Ligacoes().Pergunta(kTextoInerente, kPerguntaInerente, m_idLinha);
+}
+
+// --- Identification.
+
+void TFrmItens::AbreAvaliacao(qint64 idLinha)
+{
+    TTracoOperacao t("AbreAvaliacao");
+    m_idAvaliacao = idLinha;
+    QString nome;
+    for (const QStringList &r : m_monta->GradeItens())
+        if (r.value(ColGrade::Id).toLongLong() == idLinha && idLinha > 0)
+            nome = r.value(ColGrade::Item);
+    LbAvaliaItem->setText(nome);
+    PAvalia->adjustSize();
+    PAvalia->move(std::max(0, (TabITM->width() - PAvalia->width()) / 2), 30);
+    PAvalia->show();
+    PAvalia->raise();
+}
+
+void TFrmItens::BtnAvaliaClick()
+{
+    TTracoOperacao t("BtnAvaliaClick");
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    SelecaoItens::TAvaliacao a;
+    a.nome = !e.PerNome.isEmpty() ? e.PerNome : Sessao().vNomePer;
+    a.idPer = Sessao().vID_PER.toLongLong();
+    a.idLinha = m_idAvaliacao;
+    a.lupa = ChkLupa->isChecked();
+    a.luz = RbLuz->isChecked();
+    a.escuro = RbEscuro->isChecked();
+    a.biblioteca = ChkBib->isChecked();
+    a.auxilio = ChkAux->isChecked();
+    a.detectarMagia = ChkDetcMag->isChecked();
+    a.identificacao = ChkIdentif->isChecked();
+    a.bardo = ChkConBard->isChecked();
+    a.bonusBardo = Manobras::ConhecimentoClasses();
+    a.avaliacao = ChhPerAval->isChecked();
+    a.arcano = ChkPerConArc->isChecked();
+    a.historia = ChkPerConHist->isChecked();
+    a.identificarMagia = ChhPerIdent->isChecked();
+    a.procurar = ChkPerProc->isChecked();
+    // The skill table keeps the ranks and the two other bonus columns in cells 2 to 4.
+    for (int i = 1; i < e.pericias.size(); ++i) {
+        const QStringList &l = e.pericias[i];
+        const int id = l.value(ColPericia::Id).toInt();
+        if (id <= 0)
+            continue;
+        a.pericias << SelecaoItens::TPericiaEntrada{
+            id, l.value(2).toDouble(), l.value(ColPericia::Graduacoes).toDouble(), l.value(4).toDouble(),
+            Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("pericias"), QStringLiteral("ATRIBUTO"),
+                              QString::number(id))};
+    }
+    a.modificador = [&e](const QString &sigla) {
+        static const QStringList siglas = {"FOR", "DES", "CON", "INT", "SAB", "CAR"};
+        const int i = int(siglas.indexOf(sigla));
+        return i < 0 ? 0 : Uteis::AbilityModifier(e.atributosImpressos[size_t(i)]);
+    };
+    if (Ligacoes().EnviaMestre)
+        Ligacoes().EnviaMestre(SelecaoItens::ComandoIdentificacao(a));
+    if (Ligacoes().OK)
+        Ligacoes().OK(QStringLiteral("Teste enviado, Aguarde a Resposta do Mestre, caso positiva, reabra a ficha!"));
+    PAvalia->hide();
+}
+
+// --- Inherent bonuses.
+
+void TFrmItens::SetaInerente(qint64 idLinha)
+{
+    TTracoOperacao t("SetaInerente");
+    const TLigacoesItens &lig = Ligacoes();
+    const TSessao &s = Sessao();
+    const qint64 per = s.vID_PER.toLongLong();
+    QString custom;
+    for (const QStringList &r : m_monta->GradeItens())
+        if (r.value(ColGrade::Id).toLongLong() == idLinha && idLinha > 0)
+            custom = LinhaItem::CustomGravado(r.value(ColGrade::Custom));
+    if (!SelecaoItens::TemInerente(custom))
+        return;
+    // The row as stored, of this character: ids are whole numbers here.
+    Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
+                                             QStringLiteral("ID,ITEM,ORIGEM"),
+                                             QStringLiteral("ID = %1 and ID_PER = %2").arg(idLinha).arg(per), QString()));
+    if (per <= 0 || !rr.next()) {
+        if (lig.Erro)
+            lig.Erro(QStringLiteral("Erro ao localizar o item"));
+        return;
+    }
+    const QString item = rr.value(u"ITEM"), origem = rr.value(u"ORIGEM");
+    for (const auto &[chave, valor] : SelecaoItens::ChavesInerentes(custom))
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Niveis"), chave, valor);
+    const int nivel = std::max(1, int(EstadoPersonagem().niveis.size()) - 1);
+    QStringList colunas = {"ITEM", "ID_ITEM", "QTDE", "ATUAL", "CONSUMO", "CARGAS", "ORIGEM", "FLUTUA", "CARGA", "NOTA",
+                           "CUSTOM", "CLASSIFICACAO", "IDENTIFICAR", "QUEBRAR", "PV"};
+    QStringList valores = {SelecaoItens::NomeCompra(item), QStringLiteral("11"), {}, {}, {}, {}, QStringLiteral("D"),
+                           QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("Ativado no nível %1").arg(nivel),
+                           {}, QStringLiteral("Recurso"), {}, {}, {}};
+    // A find cost nothing: its money row is worth nothing either.
+    if (origem == Origem::Adquirido) {
+        colunas << QStringLiteral("VALOR");
+        valores << QStringLiteral("0");
+    }
+    try {
+        Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("itens"), QString::number(idLinha),
+                          colunas.join(QLatin1Char(',')), valores);
+    } catch (const std::exception &e) {
+        if (lig.Erro)
+            lig.Erro(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (lig.GravaFicha)
+        lig.GravaFicha();
+    EstadoPersonagem().fichaAlterada = true;
+    if (SelecaoItens::InerenteInteligencia(custom) && lig.PerguntaNivel)
+        lig.PerguntaNivel(QStringLiteral("O bônus inerente na inteligência e influencia a quantidade de perícias!\r"
+                                         "Em que nível ele foi ativado?"),
+                          nivel, kPerguntaNivelInerente, idLinha);
+    RbITMDin->setChecked(true);
+    MontaItem(2);
+}
+
+void TFrmItens::NivelInerente(qint64 idLinha, qint64 idPer, const QString &nivel)
+{
+    TTracoOperacao t("NivelInerente");
+    // Only for the character still open: another one's sheet is not in memory.
+    if (idPer <= 0 || idPer != Sessao().vID_PER.toLongLong())
+        return;
+    const int n = nivel.trimmed().toInt();
+    if (n <= 0)
+        return;
+    Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Niveis"), QStringLiteral("Int22Nv"),
+                    QString::number(n));
+    if (Ligacoes().GravaFicha)
+        Ligacoes().GravaFicha();
+    try {
+        Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("itens"), QString::number(idLinha),
+                          QStringLiteral("NOTA"), QStringList{QStringLiteral("Ativado no Nível %1").arg(n)});
+    } catch (const std::exception &e) {
+        if (Ligacoes().Erro)
+            Ligacoes().Erro(QString::fromUtf8(e.what()));
+    }
+    MontaItem(2);
+}
+
+// --- Gifts, loans, payments and returns.
+
+void TFrmItens::abreTransferencia(const TLinhaItem &linha)
+{
+    const bool dinheiro = linha[ColItem::ORIGEM] == Origem::Dinheiro;
+    QStringList ops = {QStringLiteral("Dar"), QStringLiteral("Emprestar"),
+                       dinheiro ? QStringLiteral("Pagar") : QStringLiteral("Devolver")};
+    if (pdm()) {
+        ops << QStringLiteral("Espólio de Combate");
+        if (!dinheiro)
+            ops << QStringLiteral("Espólio Não Identificado");
+    }
+    CmbTransf->clear();
+    CmbTransf->addItems(ops);
+    CmbTransf->setCurrentIndex(-1);
+    EdtVlrTrans->setText(dinheiro ? QString::number(linha.Valor(), 'f', 2) : linha[ColItem::ATUAL]);
+    Campos::Limpar(EdtVlrTrans);
+    PLoc->show();
+    PLoc->raise();
+}
+
+void TFrmItens::BtnClzLocClick()
+{
+    TTracoOperacao t("BtnClzLocClick");
+    PLoc->hide();
+    const QSignalBlocker b(CmbITMTp);
+    CmbITMTp->setCurrentIndex(-1);
+}
+
+void TFrmItens::BtnTransfClick()
+{
+    TTracoOperacao t("BtnTransfClick");
+    const TLigacoesItens &lig = Ligacoes();
+    const TSessao &s = Sessao();
+    const TLinhaItem l = LinhaSelecionada();
+    SelecaoItens::TPainelTransferencia p;
+    p.idLinha = l[ColItem::ORIGEM].isEmpty() ? 0 : m_idLinha;
+    p.origem = l[ColItem::ORIGEM];
+    p.item = l[ColItem::ITEM];
+    p.atual = l[ColItem::ATUAL];
+    const int aliado = GridAliados->currentRow();
+    if (aliado >= 0 && GridAliados->item(aliado, 0)) {
+        p.receptor = GridAliados->item(aliado, 0)->text().toLongLong();
+        p.nomeReceptor = GridAliados->item(aliado, 1) ? GridAliados->item(aliado, 1)->text() : QString();
+    }
+    p.nomeDoador = !EstadoPersonagem().PerNome.isEmpty() ? EstadoPersonagem().PerNome : s.vNomePer;
+    p.posicao = CmbTransf->currentIndex();
+    p.valor = EdtVlrTrans->text();
+    p.saldo = m_monta->Resultado().saldo;
+    p.pdm = pdm();
+    const ICatalogoItens &cat = lig.catalogo ? *lig.catalogo : CatalogoItens::Padrao();
+    if (p.origem != Origem::Dinheiro) {
+        p.catalogoItem = cat.Item(l[ColItem::ID_ITEM], QStringLiteral("ITEM"));
+        p.catalogoIdentificar = cat.Item(l[ColItem::ID_ITEM], QStringLiteral("IDENTIFICAR"));
+        p.catalogoSimilar = cat.Item(l[ColItem::ID_ITEM], QStringLiteral("SIMILAR"));
+    }
+    const SelecaoItens::TTransferencia tr = SelecaoItens::PreparaTransferencia(p);
+    if (!tr.alerta.isEmpty()) {
+        if (lig.Alerta)
+            lig.Alerta(tr.alerta);
+        if (tr.foco == QLatin1String("EdtVlrTrans")) {
+            Campos::Marcar(EdtVlrTrans, tr.alerta);
+            EdtVlrTrans->setFocus();
+        } else if (tr.foco == QLatin1String("CmbTransf")) {
+            CmbTransf->setFocus();
+        }
+        return;
+    }
+    TServidorOperacoes *srv = lig.servidor ? lig.servidor : &ServidorOperacoes();
+    QString erro;
+    if (!srv->Transferir || !srv->Transferir(p.idLinha, p.receptor, p.posicao, tr.quantidade, tr.textos, erro)) {
+        if (lig.Erro)
+            lig.Erro(erro.isEmpty() ? QStringLiteral("A transferência não foi gravada.") : erro);
+        return;
+    }
+    EstadoPersonagem().fichaAlterada = true;
+    PLoc->hide();
+    // The ledger as the server now holds it: the money shown and the closed row with it.
+    MontaItem(0);
+    limpaOperacao();
 }
 
 // --- Applying.

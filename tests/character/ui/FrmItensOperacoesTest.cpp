@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace itens_operacoes_teste {
@@ -362,6 +363,10 @@ TEST_F(ItensOperacoes, GroupLootAndDeletionActOnTheRowTheirQuestionWasAskedAbout
     f->BtnDelITMClick();
     EXPECT_EQ(erros, QStringList{"Não é possível excluir os Recursos Iniciais"});
     f->GridITMCellClick(linhaDe("4"));
+    // The tome offers its inherent bonus first.
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_TRUE(perguntas[0].startsWith("242|4|Este item dará um bô")) << perguntas[0].toStdString();
+    perguntas.clear();
     EXPECT_TRUE(f->BtnDelITM->isVisible());
     f->BtnDelITM->click();
     ASSERT_EQ(perguntas.size(), 1);
@@ -421,4 +426,46 @@ TEST_F(ItensOperacoes, AFindIsAskedFirstAndAnUnidentifiedRowIsNeitherDescribedNo
     f->GridITMCellClick(linhaDe("2"));
     f->BtnInfItm->click();
     EXPECT_EQ(abridor.lidos, QStringList{"40|Sela de Montaria|8"});
+}
+
+TEST_F(ItensOperacoes, AnUnidentifiedRowAsksAndItsTestsGoToTheMaster)
+{
+    QStringList enviados;
+    TFrmItens::Ligacoes().EnviaMestre = [&](const QString &c) { enviados << c; };
+    Sessao().vID_PER = "7";
+    EstadoPersonagem().PerNome = "Aria";
+    aberto();
+    f->GridITMCellClick(linhaDe("6"));
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_TRUE(perguntas[0].startsWith("177|6|Este Item não está")) << perguntas[0].toStdString();
+    EXPECT_FALSE(f->LayMelhor->isVisible());
+    const TRespostas::TPasso *sim = Respostas().Passo(177, 1);
+    ASSERT_TRUE(sim);
+    TContextoResposta c;
+    c.pergunta = 177;
+    c.botao = 1;
+    c.tag = 6;
+    (*sim)(c);
+    ASSERT_TRUE(f->PAvalia->isVisible());
+    EXPECT_EQ(f->LbAvaliaItem->text(), "Anel Estranho");
+    f->ChkLupa->setChecked(true);
+    f->RbLuz->setChecked(true);
+    f->BtnAvalia->click();
+    EXPECT_EQ(enviados, QStringList{"|IDT|<NM>Aria</NM><PER>7</PER><ID>6</ID><LP></LP><LZ></LZ>"});
+    EXPECT_EQ(oks.value(0), "Teste enviado, Aguarde a Resposta do Mestre, caso positiva, reabra a ficha!");
+    EXPECT_FALSE(f->PAvalia->isVisible());
+}
+
+TEST_F(ItensOperacoes, EditingALoadedRowOffersApplyAndHidesDelete)
+{
+    Sessao().vMestre = true;
+    aberto();
+    f->GridITMCellClick(linhaDe("2"));
+    EXPECT_FALSE(f->BtnSetITM->isVisible());
+    EXPECT_TRUE(f->BtnDelITM->isVisible());
+    // The note is kept as typed, its comma and quote too.
+    QTest::keyClicks(f->EdtITMNota, "nova, \"sela\"");
+    EXPECT_TRUE(f->BtnSetITM->isVisible());
+    EXPECT_FALSE(f->BtnDelITM->isVisible());
+    EXPECT_EQ(f->EdtITMNota->text(), "nova, \"sela\"");
 }

@@ -327,8 +327,9 @@ TEST_F(Itens, LayoutByWidthAndCampaign)
         bool entradas;
     } casos[] = {
         {569, "0", 200, 0, false},
-        {570, "3", 200, 2, true},
-        {1000, "3", 630, 2, true},
+        // The character itself (7) is not offered as a receiver.
+        {570, "3", 200, 1, true},
+        {1000, "3", 630, 1, true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.largura);

@@ -292,3 +292,125 @@ TEST_F(ItensOperacoesServidor, AFoundItemImprovedPaysTheDifferenceUnlessTheMaste
               "Espada Longa");
     EXPECT_EQ(dinheiro(world->per1), "50.00");
 }
+
+TEST_F(ItensOperacoesServidor, APlayerGivesGoldAndLendsTorchesToAnotherCharacter)
+{
+    const std::string per1 = std::to_string(world->per1), per2 = std::to_string(world->per2);
+    world->server.sql("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, QTDE, ATUAL, VALOR, ORIGEM, SOMA, CARGA,"
+                      " FLUTUA) VALUES (" + per1 + ", " + std::to_string(world->cmp) +
+                      ", 77, 'Tocha', 5, 5, 10, 'C', 'S', 'S', 'N')");
+    abre();
+    EXPECT_EQ(f->LbPO->text().toStdString().substr(0, 5), "90,00");
+    // The character itself is not among the receivers.
+    int bran = -1;
+    for (int r = 0; r < f->GridAliados->rowCount(); ++r) {
+        EXPECT_NE(f->GridAliados->item(r, 0)->text().toStdString(), per1);
+        if (f->GridAliados->item(r, 1)->text() == "Bran")
+            bran = r;
+    }
+    ASSERT_GE(bran, 0);
+
+    // 10 PO given to Bran: the label drops by 10, both rows stored.
+    ASSERT_GE(linhaGrade("Recursos Iniciais (Entrada)"), 1) << f->GridITM->item(1, ColGrade::Item)->text().toStdString();
+    f->GridITMCellClick(linhaGrade("Recursos Iniciais (Entrada)"));
+    escolhe("T - Tranferir");
+    ASSERT_TRUE(f->PLoc->isVisible());
+    f->BtnTransfClick();
+    EXPECT_EQ(alertas.value(0), "Selecione um aliado!");
+    f->GridAliados->setCurrentCell(bran, 1);
+    f->BtnTransfClick();
+    EXPECT_EQ(alertas.value(1), "Escolha uma Operação!");
+    f->CmbTransf->setCurrentIndex(0);
+    f->EdtVlrTrans->setText("1000");
+    f->BtnTransfClick();
+    EXPECT_EQ(alertas.value(2), "O valor e maior do que o que o personagem possui.");
+    f->EdtVlrTrans->setText("10");
+    f->BtnTransf->click();
+    carrega();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    EXPECT_EQ(f->LbPO->text().toStdString().substr(0, 5), "80,00");
+    EXPECT_EQ(dinheiro(world->per1), "80.00");
+    EXPECT_EQ(dinheiro(world->per2), "10.00");
+    EXPECT_EQ(world->server.scalar("SELECT ITEM || '|' || ID_ITEM || '|' || ID_PER_TRANS FROM campanha.itens WHERE"
+                                   " ID_PER = " + per1 + " AND ID_ITEM = 8"),
+              "Dado para Bran|8|" + per2);
+    EXPECT_EQ(world->server.scalar("SELECT ITEM || '|' || ID_ITEM || '|' || ID_PER_REC || '|' || ID_CMP FROM"
+                                   " campanha.itens WHERE ID_PER = " + per2),
+              "Ganho de Aria|12|" + per1 + "|" + std::to_string(world->cmp));
+
+    // Lending 2 of 5 torches: 3 stay, Bran holds 2 lent by Aria.
+    f->GridITMCellClick(linhaGrade("Tocha"));
+    escolhe("T - Tranferir");
+    EXPECT_EQ(f->EdtVlrTrans->text(), "5");
+    f->GridAliados->setCurrentCell(bran, 1);
+    f->CmbTransf->setCurrentIndex(1);
+    f->EdtVlrTrans->setText("2");
+    f->BtnTransfClick();
+    carrega();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    EXPECT_EQ(linha("ID_PER = " + per1 + " AND ID_ITEM = 77"), "Tocha|5|3|6.00|C|S");
+    EXPECT_EQ(linha("ID_PER = " + per2 + " AND ID_ITEM = 77"), "Tocha|2|2|4.00|A|");
+    EXPECT_EQ(world->server.scalar("SELECT NOTA FROM campanha.itens WHERE ID_PER = " + per2 + " AND ID_ITEM = 77"),
+              "Emprestado por Aria");
+    EXPECT_EQ(f->GridITM->item(linhaGrade("Tocha"), ColGrade::Atual)->text(), "3");
+}
+
+TEST_F(ItensOperacoesServidor, AnInherentBonusBecomesPartOfTheCharacterAndItsRowTheCost)
+{
+    const std::string per1 = std::to_string(world->per1), per2 = std::to_string(world->per2), c = std::to_string(world->cmp);
+    const auto insere = [&](const std::string &per, const std::string &item, const std::string &custom,
+                            const std::string &origem) {
+        return world->server.insert("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, QTDE, ATUAL, VALOR, ORIGEM,"
+                                    " SOMA, CUSTOM, CLASSIFICACAO) VALUES (" + per + ", " + c + ", 900, '" + item +
+                                    "', 1, 1, 500, '" + origem + "', 'S', '" + custom + "', 'Item Maravilhoso')");
+    };
+    const int64_t tomo = insere(per1, "Tomo da Força", "<BTP>22|<FOR>2", "A");
+    const int64_t livro = insere(per1, "Livro do Saber", "<BTP>22|<INT>1", "C");
+    const int64_t alheio = insere(per2, "Tomo alheio", "<BTP>22|<FOR>4", "C");
+    QList<int> perguntas;
+    QList<QPair<int, qint64>> niveis;
+    TFrmItens::Ligacoes().Pergunta = [&](const QString &, int n, qint64) { perguntas << n; };
+    TFrmItens::Ligacoes().PerguntaNivel = [&](const QString &, int maximo, int n, qint64 id) {
+        niveis << qMakePair(maximo * 1000 + n, id);
+    };
+    abre();
+    const auto ficha = [](const char *chave) {
+        return Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Niveis", QString::fromLatin1(chave)).toStdString();
+    };
+    const auto row = [&](int64_t id) {
+        return world->server.scalar("SELECT ITEM || '|' || ID_ITEM || '|' || ORIGEM || '|' || printf('%.2f', VALOR) ||"
+                                    " '|' || ifnull(SOMA,'') || '|' || ifnull(CUSTOM,'n') || '|' || ifnull(QTDE,'n') || '|'"
+                                    " || CLASSIFICACAO || '|' || NOTA FROM campanha.itens WHERE ID = " + std::to_string(id));
+    };
+    // Selecting it asks; the answer turns the find into a money row worth nothing.
+    f->GridITMCellClick(linhaGrade("Tomo da Força"));
+    EXPECT_EQ(perguntas, QList<int>{242});
+    f->SetaInerente(tomo);
+    carrega();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    EXPECT_EQ(ficha("For22"), "2");
+    EXPECT_EQ(row(tomo), "Compra do Tomo da Força|11|D|0.00|S||n|Recurso|Ativado no nível 1");
+    EXPECT_TRUE(f->RbITMDin->isChecked());
+
+    // Intelligence asks the level up to the character's; the answer keeps it and notes it.
+    f->RbITMAll->setChecked(true);
+    carrega();
+    f->GridITMCellClick(linhaGrade("Livro do Saber"));
+    f->SetaInerente(livro);
+    carrega();
+    EXPECT_EQ(ficha("Int22"), "1");
+    ASSERT_EQ(niveis.size(), 1);
+    EXPECT_EQ(niveis[0], qMakePair(1 * 1000 + 244, qint64(livro)));
+    EXPECT_EQ(row(livro), "Compra do Livro do Saber|11|D|500.00|S||n|Recurso|Ativado no nível 1");
+    f->NivelInerente(livro, world->per1, "3");
+    carrega();
+    EXPECT_EQ(ficha("Int22Nv"), "3");
+    EXPECT_EQ(world->server.scalar("SELECT NOTA FROM campanha.itens WHERE ID = " + std::to_string(livro)),
+              "Ativado no Nível 3");
+
+    // Another character's row is not found: nothing is written.
+    const std::string antes = row(alheio);
+    f->SetaInerente(alheio);
+    EXPECT_TRUE(ficha("For22") == "2");
+    EXPECT_EQ(row(alheio), antes);
+}
