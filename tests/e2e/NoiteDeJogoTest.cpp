@@ -425,8 +425,9 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura adicionada à Lista")));
     const std::string guardado = Guardado("SELECT INICIATIVAS FROM campanha.campanha");
     EXPECT_NE(guardado.find("<PV>29</PV>"), std::string::npos);
-    // Its attack entry as the tracker and the dice form will read it: the +1 in attack and damage.
-    EXPECT_NE(guardado.find("<AR1>|85||BA|F|0|1|1.50||1|</AR1>|"), std::string::npos) << guardado;
+    // Its attack entry as the tracker and the dice form will read it: his Weapon Focus, and the
+    // +1 in attack and damage.
+    EXPECT_NE(guardado.find("<AR1>|85||BA|F|1|1|1.50||1|</AR1>|"), std::string::npos) << guardado;
     EXPECT_NE(guardado.find("BARM1"), std::string::npos) << guardado;
     EXPECT_NE(guardado.find("<ARD>Gibão de Peles</ARD><BARD>+1</BARD>"), std::string::npos) << guardado;
     EXPECT_NE(guardado.find("<CA>17 T:8 S:17</CA>"), std::string::npos) << guardado;
@@ -2023,7 +2024,15 @@ TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
         return Guardado("SELECT printf('%.2f', COALESCE(SUM(CASE SOMA WHEN 'E' THEN VALOR WHEN 'S' THEN -VALOR END), 0))"
                         " FROM campanha.itens WHERE ID_PER = " + per);
     };
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTITM")));
+    // From the hub, where his last character left him.
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Kael"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTITM")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmItens/BtnITMREC"), {}, kInstante));
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     // His kit cost more than his purse: a find on the road first.

@@ -789,7 +789,9 @@ void TFrmVTT::fimEstagio(int estagio)
 
 void TFrmVTT::TokensCriados()
 {
-    if (Sessao().FormReady || !m_falha.isEmpty())
+    // Only a load waiting on its tokens goes on; the program-wide ready flag is no guide,
+    // since another window may raise it while the board is still loading.
+    if (m_estagio != CarregaCena::EstagioTokens || !m_falha.isEmpty())
         return;
     m_fundo->hide();
     lblStatus->setText(CarregaCena::Texto(CarregaCena::EstagioTokens));

@@ -186,8 +186,7 @@ void TTokensTimer(TFrmVTT &f)
         return;
     }
     encerraCargaTokens(c);
-    if (!Sessao().FormReady)
-        f.TokensCriados();
+    f.TokensCriados();
 }
 
 bool DelToken(TFrmVTT *f, int T)

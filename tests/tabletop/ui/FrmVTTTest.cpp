@@ -197,6 +197,24 @@ TEST_F(FrmVTTTest, TheMasterWithoutASceneLoadsTheTemplateThroughEveryStageAndGet
     EXPECT_TRUE(form->PAguarde->isVisible());
 }
 
+// Another window raising the program's ready flag while the tokens load does not stall the
+// board at "Criando os Token".
+TEST_F(FrmVTTTest, ALoadGoesOnPastItsTokensWhateverAnotherWindowSaysOfTheProgramsReadiness)
+{
+    comoMestre();
+    TabuleiroUi::Fontes().Combatentes = [] { return QVector<CarregaCena::TCombatente>{}; };
+    form->show();
+    for (int guarda = 0; guarda < 40 && form->Estagio() <= CarregaCena::UltimoEstagio && !form->Falhou(); ++guarda) {
+        form->TShowTimer();
+        if (form->Estagio() == CarregaCena::EstagioTokens)
+            Sessao().FormReady = true;
+        tokensCarregados();
+    }
+    ASSERT_FALSE(form->Falhou()) << form->lblStatus->text().toStdString();
+    EXPECT_EQ(form->Estagio(), CarregaCena::Pronto) << form->lblStatus->text().toStdString();
+    EXPECT_FALSE(form->PAguarde->isVisible());
+}
+
 TEST_F(FrmVTTTest, ManualAssemblyPausesAfterEveryStageButTheTokenHandOver)
 {
     comoMestre();
