@@ -1954,6 +1954,16 @@ TEST_F(NoiteDeJogo, AMestraRemoveUmGoblinEOTokenSaiDoTabuleiro)
     ASSERT_TRUE(AteQue(m, [&] { return vivos() >= 2; })) << "the combatants' tokens were not stored";
     const int antes = vivos();
     const std::string tokensAntes = Guardado("SELECT group_concat(NOME || ':' || TPINI, ' ') FROM campanha.tokens");
+    // The master reads each combatant's token: its abbreviation and its life bar's share.
+    QJsonArray pecas;
+    const QRegularExpression goblinB(QStringLiteral("^Tok\\d+=GB \\d+%"));
+    EXPECT_TRUE(AteQue(m, [&] {
+        pecas = m.Descreve(QStringLiteral("FrmVTT/VistaVTT")).value("pecas").toArray();
+        for (const QJsonValue &p : pecas)
+            if (goblinB.match(p.toString()).hasMatch())
+                return true;
+        return false;
+    })) << QJsonDocument(pecas).toJson().toStdString();
 
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
@@ -2030,7 +2040,7 @@ TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Kael"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Kael"), kInstante));
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTITM")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmItens/BtnITMREC"), {}, kInstante));

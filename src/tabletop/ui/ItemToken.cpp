@@ -57,7 +57,7 @@ TItemToken::TItemToken(int t, QGraphicsItem *pai) : QGraphicsItem(pai), m_t(t)
 {
     // One picture per token kept at screen resolution: panning only blits it.
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    setData(0, t);
+    setData(0, NomeQuadro::Token(t));
 }
 
 void TItemToken::Define(const TVisual &v)
@@ -74,6 +74,14 @@ void TItemToken::Define(const TVisual &v)
         const double y = m_v.statusSobre ? m_v.diametro / 2 + r.height() / 2 : m_v.diametro + r.height() + 1;
         m_textoStatus = p.translated(m_v.diametro / 2 - r.center().x(), y - r.bottom());
     }
+    // What a viewer reads on the token, for whoever describes the board (label, the life
+    // bar's share when shown, the condition).
+    QString estado = m_v.rotuloVisivel ? m_v.rotulo : QString();
+    if (m_v.barraVisivel)
+        estado += QStringLiteral(" %1%").arg(m_v.barra.percentual);
+    if (!m_v.status.isEmpty())
+        estado += QLatin1Char(' ') + m_v.status;
+    setData(2, estado.trimmed());
     update();
 }
 

@@ -154,7 +154,7 @@ TEST_F(ItensPaginaServidor, TheSeededLedgerFillsTheSlots)
     EXPECT_TRUE(PersonagemRegras().deslocamentoReduzido);
     EXPECT_EQ(espacos.gravacoes, 2);
 
-    ASSERT_EQ(f->GridAliados->rowCount(), 2);
-    EXPECT_EQ(f->GridAliados->item(0, 1)->text(), "Aria");
-    EXPECT_EQ(f->GridAliados->item(1, 1)->text(), "Bran");
+    // The campaign's other characters: Aria is not offered to herself.
+    ASSERT_EQ(f->GridAliados->rowCount(), 1);
+    EXPECT_EQ(f->GridAliados->item(0, 1)->text(), "Bran");
 }
