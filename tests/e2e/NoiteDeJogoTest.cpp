@@ -1954,15 +1954,18 @@ TEST_F(NoiteDeJogo, AMestraRemoveUmGoblinEOTokenSaiDoTabuleiro)
     ASSERT_TRUE(AteQue(m, [&] { return vivos() >= 2; })) << "the combatants' tokens were not stored";
     const int antes = vivos();
     const std::string tokensAntes = Guardado("SELECT group_concat(NOME || ':' || TPINI, ' ') FROM campanha.tokens");
-    // The master reads each combatant's token: its abbreviation and its life bar's share.
+    // The master reads every combatant's token with its life bar's share: Ayla's by her
+    // abbreviation, the creatures' by their numbers.
     QJsonArray pecas;
-    const QRegularExpression goblinB(QStringLiteral("^Tok\\d+=GB \\d+%"));
+    const QRegularExpression ayla(QStringLiteral("^Tok\\d+=Ay \\d+%$")), criatura(QStringLiteral("^Tok\\d+=\\d+ \\d+%"));
     EXPECT_TRUE(AteQue(m, [&] {
         pecas = m.Descreve(QStringLiteral("FrmVTT/VistaVTT")).value("pecas").toArray();
-        for (const QJsonValue &p : pecas)
-            if (goblinB.match(p.toString()).hasMatch())
-                return true;
-        return false;
+        int vistos = 0, criaturas = 0;
+        for (const QJsonValue &p : pecas) {
+            vistos += ayla.match(p.toString()).hasMatch();
+            criaturas += criatura.match(p.toString()).hasMatch();
+        }
+        return vistos == 1 && criaturas >= 1;
     })) << QJsonDocument(pecas).toJson().toStdString();
 
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));

@@ -451,7 +451,7 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     connect(BtnIdentMag, &QToolButton::clicked, this, [this] {
         if (Ligacoes().OK)
             Ligacoes().OK(QStringLiteral(
-                "Identificar\rMagia de 1º Nível\rSua conjuração custa 110 PO.\rCaso Cojurada por um Jogador ainda custará "
+                "Identificar\rMagia de 1º Nível\rSua conjuração custa 110 PO.\rCaso Conjurada por um Jogador ainda custará "
                 "100 PO\rComponentes Materiais:\rUma pérola de pelo menos 100 PO pulverizada e embebida em vinho com uma "
                 "pena de coruja;\rA infusão deve ser bebida antes da conjuração."));
     });
