@@ -14,6 +14,7 @@
 #include "Respostas.h"
 #include "Sessao.h"
 #include "TotaisPericia.h"
+#include "TabelasRegras.h"
 #include "Trace.h"
 
 #include <QButtonGroup>

@@ -10,6 +10,7 @@
 #include "Sessao.h"
 #include "Trace.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>

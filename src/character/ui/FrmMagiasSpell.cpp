@@ -7,6 +7,7 @@
 #include "DetalheAcao.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
+#include "GuiaPersonagem.h"
 #include "Listas.h"
 #include "Numeros.h"
 #include "Sessao.h"
@@ -15,6 +16,7 @@
 #include "Trace.h"
 
 #include <QCheckBox>
+#include <QToolButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QHBoxLayout>

@@ -1,6 +1,7 @@
 #include "LadrilhosVTT.h"
 
 #include <QAtomicInt>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOptionGraphicsItem>

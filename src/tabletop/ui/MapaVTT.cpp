@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QTextOption>
 
 namespace {
