@@ -125,6 +125,14 @@ void AbrirPersonagem()
         antigo->hide();
         antigo->deleteLater();
     }
+    // The pages live on from one character to the next: any left on screen still shows the
+    // character before, under the next one's name, until its own page is opened again.
+    if (IFabricaFichas *f = TFrmCamPer::Ligacoes().fabrica)
+        for (PaginaPer p : {PaginaPer::Acoes, PaginaPer::Magias, PaginaPer::Niveis, PaginaPer::Itens,
+                            PaginaPer::Aliados, PaginaPer::Ficha, PaginaPer::Formas, PaginaPer::Persona})
+            if (f->Existe(p))
+                if (QWidget *w = f->Formulario(p))
+                    w->hide();
     FrmCamPer = new TFrmCamPer;
     Sessao().FormReady = false;
     Shell::MostrarFormulario(FrmCamPer);

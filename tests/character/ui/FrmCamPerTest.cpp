@@ -426,6 +426,23 @@ TEST_F(CamPer, ASecondShowAssemblesAgainWithTheSameForms)
     EXPECT_EQ(fabrica.log, criados);
 }
 
+TEST_F(CamPer, OpeningAnotherCharacterTakesThePagesOfTheFirstOffTheScreen)
+{
+    fabrica.disponiveis = {PaginaPer::Ficha, PaginaPer::Itens, PaginaPer::Magias};
+    TFrmCamPer *f = pronto();
+    f->BtnTop[5]->click();
+    QWidget *ficha = fabrica.Formulario(PaginaPer::Ficha);
+    ASSERT_TRUE(ficha && ficha->isVisible());
+    Sessao().vID_PER = "8";
+    TFrmCamPer *outro = pronto();
+    EXPECT_NE(outro, f);
+    EXPECT_FALSE(ficha->isVisible());
+    // The same form serves the next character once its own entry opens it.
+    outro->BtnTop[5]->click();
+    EXPECT_EQ(fabrica.Formulario(PaginaPer::Ficha), ficha);
+    EXPECT_TRUE(ficha->isVisible());
+}
+
 TEST_F(CamPer, ClosingReturnsToWhereTheCharacterWasOpenedFrom)
 {
     struct Caso {
