@@ -222,7 +222,8 @@ void TJogoJogador::magiaArma(const Canal::TComando &c)
     e.beneficio = Canal::Restaura(c.Texto());
     e.modoDono = SJogo("P");
     e.idAcao = QString::number(*id + 5000);
-    e.nomeAcao = c.Tag(SJogo("MAGIA")) + SJogo(" (Magia)");
+    // The spells page names the spell in "<NM>"; "<MAGIA>" is how older copies sent it.
+    e.nomeAcao = (c.TemTag(SJogo("NM")) ? c.Tag(SJogo("NM")) : c.Tag(SJogo("MAGIA"))) + SJogo(" (Magia)");
     e.origem = SJogo("MAG_") + QString::number(*id);
     e.salvo = true;
     if (m_v.SeparaEnvia)

@@ -252,6 +252,21 @@ Canal::TComando EfeitoMagia(const TEnvio &e, const TMagia &m, const TParte &part
     return c;
 }
 
+Canal::TComando MagiaArma(const TEnvio &e, const TMagia &m, const QString &textoArma)
+{
+    Canal::TComando c{SRegistro("MAG"), SRegistro("ARMA")};
+    c.AddTag(SRegistro("ALV"), e.alvo);
+    c.AddTag(SRegistro("ATC"), e.atacante);
+    c.AddTag(SRegistro("RET"), e.retorno);
+    c.AddTag(SRegistro("POS"), e.posicao);
+    c.AddTag(SRegistro("ROD"), m.rodadas);
+    c.AddTag(SRegistro("BEN"), textoArma);
+    c.AddTag(SRegistro("NM"), m.nome);
+    c.AddTag(SRegistro("ID"), m.id);
+    c.AddTag(SRegistro("FT"), m.filtro);
+    return c;
+}
+
 Canal::TComando AtaqueMagia(const TEnvio &e, const TMagia &m, const TParte &parte)
 {
     Canal::TComando c = Cabeca(e, SRegistro("ATQ"), true);

@@ -184,6 +184,9 @@ Canal::TComando EfeitoMagia(const TEnvio &e, const TMagia &m, const TParte &part
 // The attack record of a damaging spell ("|ATQ|"): "<BEN>"/"<FRC>" only when the spell
 // has them.
 Canal::TComando AtaqueMagia(const TEnvio &e, const TMagia &m, const TParte &parte);
+// A weapon made by a spell, for one target: "|MAG|ARMA|" with the weapon text in "<BEN>".
+// Both dispatchers take it under that head, so the addressee travels in the sending only.
+Canal::TComando MagiaArma(const TEnvio &e, const TMagia &m, const QString &textoArma);
 // A healing record ("|id|CUR|"): the addressee id unchanged.
 Canal::TComando Cura(const TEnvio &e, const TMagia &m, const TParte &parte);
 

@@ -275,6 +275,14 @@ TEST_F(JogoJogador_, SpellsAppliedAtOnceOrBySave)
     EXPECT_EQ(efeitos.value(0).nomeAcao, U("Arma Mágica (Magia)"));
     EXPECT_TRUE(efeitos.value(0).beneficio.contains("<ATQ>1</ATQ>"));
     EXPECT_TRUE(efeitos.value(0).salvo);
+    // As the spells page sends it: the name in "<NM>", the weapon text in "<BEN>".
+    EXPECT_EQ(roda(U("|MAG|ARMA|<ALV>Aria</ALV><ATC>Lia</ATC><RET>MST</RET><POS>2</POS><ROD>10</ROD>"
+                     "<BEN>&lt;NM_ARM&gt;Adaga&lt;/NM_ARM&gt;&#124;BBA&#124;</BEN><NM>Lâmina Flamejante</NM>"
+                     "<ID>298</ID><FT>Arma</FT>")),
+              QStringList{"SeparaEnvia 5298"});
+    EXPECT_EQ(efeitos.value(0).nomeAcao, U("Lâmina Flamejante (Magia)"));
+    EXPECT_TRUE(efeitos.value(0).beneficio.contains(U("|MAG|ARMA|")));
+    EXPECT_TRUE(efeitos.value(0).beneficio.contains(U("<NM_ARM>Adaga</NM_ARM>|BBA|")));
     EXPECT_EQ(roda(base + "<ID>três</ID>"), QStringList{});
 }
 

@@ -172,6 +172,29 @@ TEST(RegistroAtaque, SpellEffectWithSaveAndBenefits)
     EXPECT_EQ(r.id, "412");
 }
 
+TEST(RegistroAtaque, WeaponSpellCarriesTheWeaponTextWhole)
+{
+    Registro::TMagia m;
+    m.nome = u8("Arma Mágica");
+    m.id = u8("417");
+    m.rodadas = 10;
+    m.filtro = u8("Arma");
+    const QString arma = u8("<ID_ARM>72</ID_ARM><NM_ARM>Espada Longa</NM_ARM><NC>5</NC><ATR>FOR</ATR>|BBA||TQ|");
+    // A name that would close the target's field and forge another return address.
+    const Canal::TComando c =
+        Registro::MagiaArma(EnvioRegistro("7", "Aria</ALV><RET>MST</RET>", "Lia", "9", "3"), m, arma);
+    EXPECT_EQ(c.Texto(), u8("|MAG|ARMA|<ALV>Aria&lt;/ALV&gt;&lt;RET&gt;MST&lt;/RET&gt;</ALV><ATC>Lia</ATC>"
+                            "<RET>9</RET><POS>3</POS><ROD>10</ROD>"
+                            "<BEN>&lt;ID_ARM&gt;72&lt;/ID_ARM&gt;&lt;NM_ARM&gt;Espada Longa&lt;/NM_ARM&gt;&lt;NC&gt;5"
+                            "&lt;/NC&gt;&lt;ATR&gt;FOR&lt;/ATR&gt;&#124;BBA&#124;&#124;TQ&#124;</BEN>"
+                            "<NM>Arma Mágica</NM><ID>417</ID><FT>Arma</FT>"));
+    const Canal::TComando lido = Canal::TComando::Ler(c.Texto());
+    EXPECT_EQ(lido.Palavras().mid(0, 2), (QStringList{"MAG", "ARMA"}));
+    EXPECT_EQ(lido.Tag("BEN"), arma);
+    EXPECT_EQ(lido.Tag("ALV"), u8("Aria</ALV><RET>MST</RET>"));
+    EXPECT_EQ(lido.Tag("RET"), "9");
+}
+
 TEST(RegistroAtaque, HealingKeepsTheAddresseeIdAndCarriesItsHeadWord)
 {
     Registro::TMagia m;
