@@ -11,6 +11,8 @@
 #include "FrmItens.h"
 #include "Janelas.h"
 #include "Aparencia.h"
+#include "ArmaMagia.h"
+#include "Campos.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "EstadoRolagem.h"
@@ -21,6 +23,7 @@
 #include "Mensagem.h"
 #include "Numeros.h"
 #include "PaginaMagias.h"
+#include "PainelArmaMagia.h"
 #include "RegistroAtaque.h"
 #include "ServicoAcoes.h"
 #include "Sessao.h"
@@ -272,12 +275,19 @@ void EntregaMagia(const QStringList &alvos, bool rolaRM)
 
     const QList<Magias::TLinhaAlvoMagia> marcados = FrmMagias->AlvosMarcados();
     switch (Magias::CaminhoEfeito(m, p, rolaRM)) {
-    case Magias::TCaminhoEfeito::Arma:
-        // The cast counts; what it does to the weapon the table applies by hand for now.
-        if (Mensagem)
-            Mensagem->Alerta(QStringLiteral("Magia conjurada. O efeito de magias em armas ainda não está disponível "
-                                            "nesta versão do Tavro: aplique-o na ficha."));
+    case Magias::TCaminhoEfeito::Arma: {
+        TPainelArmaMagia &painel = *FrmMagias->PArma;
+        painel.PreencheArmas(Magias::ArmasDoCatalogo());
+        const TPersonagemRegras &pr = PersonagemRegras();
+        const Magias::TArmaMagia arma =
+            Magias::PreparaArma(m, s.vBENEFICIOS, a.nivelConjurador, Uteis::AbilityModifier(pr.atributos[3]),
+                                Uteis::AbilityModifier(pr.atributos[5]), painel.Le());
+        s.vBENEFICIOS = arma.beneficio;
+        UltimaArma() = {m.id, p.rodadas, a.nivelConjurador};
+        painel.Aplica(arma);
+        painel.show();
         return;
+    }
     case Magias::TCaminhoEfeito::Nenhum:
         return;
     case Magias::TCaminhoEfeito::Dados: {
@@ -293,6 +303,71 @@ void EntregaMagia(const QStringList &alvos, bool rolaRM)
         noConjurador(m, d);
     else if (d.tipo == Magias::TEntregaDireta::Tipo::Alvos)
         nosAlvos(m, p, d, a.cd, FrmMagias->NomeConjurador());
+}
+
+TUltimaArma &UltimaArma()
+{
+    static TUltimaArma u;
+    return u;
+}
+
+void ArmaNosAtaques()
+{
+    Uteis::Trace(QStringLiteral("TFrmMagias.BtnSetATQClick"));
+    if (!FrmMagias || !FrmMagias->Aberta().registro)
+        return;
+    const Magias::TMagia &m = *FrmMagias->Aberta().registro;
+    // The panel belongs to the cast that showed it: another spell opened since has none.
+    if (UltimaArma().idMagia != m.id)
+        return;
+    TSessao &s = Sessao();
+    if (s.vBENEFICIOS.trimmed() == QLatin1String("."))
+        s.vBENEFICIOS.clear();
+    const Magias::TArmaMagia arma = FrmMagias->PArma->Le();
+    if (!arma.quantidade.isEmpty()) {
+        qint64 n = 0;
+        if (!Campos::Numero(FrmMagias->PArma->EdtDD, &n))
+            return;
+    }
+    const QString texto = Magias::TextoArma(arma, Magias::IdArma(arma.arma), UltimaArma().nivelConjurador, s.vBENEFICIOS);
+    Registro::TMagia r;
+    r.nome = m.magia;
+    r.id = QString::number(m.id);
+    r.rodadas = UltimaArma().rodadas;
+    r.filtro = m.filtro;
+    const QString conjurador = FrmMagias->NomeConjurador();
+    if (!s.vBENEFICIOS.contains(QLatin1String("|<ALV>0|"))) {
+        // Given to others: one record per marked row; nothing marked sends nothing.
+        // Every marked row of the grid, shown or not: a weapon is given by touch.
+        const QTableWidget *g = FrmMagias->GridPlays;
+        const auto celula = [g](int l, int c) { return g->item(l, c) ? g->item(l, c)->text() : QString(); };
+        for (int l = 0; l < g->rowCount(); ++l) {
+            if (celula(l, 0) != Magias::MarcaAlvo())
+                continue;
+            const Registro::TEnvio envio{celula(l, 3), celula(l, 1), conjurador, retornoEntrega(), celula(l, 4)};
+            enviaEntrega(envio.destino, Registro::MagiaArma(envio, r, texto).Texto());
+        }
+        return;
+    }
+    // The caster's own weapon: kept as the active weapon spell, then straight to the attacks.
+    const Registro::TEnvio envio{QString(), conjurador, conjurador, retornoEntrega(), QString()};
+    Magias::TEntregaDireta d;
+    d.beneficios = Canal::Restaura(Registro::MagiaArma(envio, r, texto).Texto());
+    noConjurador(m, d);
+    s.FormReady = false;
+    Aparencia::GetSize(FrmMagias);
+    s.CallingFormName = Magias::ComChamador(s.CallingFormName, QStringLiteral("FrmMagias"));
+    if (TFrmMagias::Ligacoes().Rolagens)
+        TFrmMagias::Ligacoes().Rolagens();
+    if (!FrmRolagens)
+        return;
+    TFrmRolagens &f = *FrmRolagens;
+    EstadoRolagem().rAcao = Categoria::Ataques;
+    f.Acao();
+    s.vMontando = true;
+    if (f.CmbRola->count() > 2)
+        f.CmbRola->setCurrentIndex(2);
+    s.vMontando = false;
 }
 
 void CompraComponente(qint64 idItem, const QString &gasta)

@@ -84,6 +84,7 @@ void LigarConjuracao()
     l.TesteAberto = [] { return EstadoRolagem().vTestar; };
     l.Entrega = EntregaMagia;
     l.CompraComponente = CompraComponente;
+    l.ArmaNosAtaques = ArmaNosAtaques;
     l.NomeConjurador = [] {
         if (!FrmINI || !Magias::ChamadoPor(Sessao().CallingFormName, QStringLiteral("FrmINI")))
             return QString();

@@ -18,5 +18,15 @@ void Abrir(bool reconstroi);
 void EntregaMagia(const QStringList &alvos, bool rolaRM);
 // A component row of the page: the items form opened ready to buy that item.
 void CompraComponente(qint64 idItem, const QString &gasta);
+// The weapon panel's settings made an attack: of each marked target ("|MAG|ARMA|"), or the
+// caster's own, applied and the dice form opened on the attacks.
+void ArmaNosAtaques();
+// The cast that last showed the weapon panel: its spell, rounds and caster level.
+struct TUltimaArma {
+    qint64 idMagia = 0;
+    int rodadas = 0;
+    int nivelConjurador = 0;
+};
+TUltimaArma &UltimaArma();
 
 }

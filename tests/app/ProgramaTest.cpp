@@ -57,7 +57,9 @@
 #include "FrmFichas.h"
 #include "FrmInter.h"
 #include "FrmItens.h"
+#include "Campos.h"
 #include "FrmMagias.h"
+#include "PainelArmaMagia.h"
 #include "FrmMonstros.h"
 #include "FrmNewMon.h"
 #include "FrmNiveis.h"
@@ -1334,16 +1336,56 @@ TEST_F(ProgramaLigadoTest, ACastIsDeliveredToItsMarkedTargetsOrToTheDiceForm)
         EXPECT_EQ(FrmRolagens->GridPlays->item(l, 0)->text(), "»") << l;
     FrmRolagens->hide();
 
-    // "Alinhar Arma": a weapon spell's effect is not applied yet, and the caster is told so
-    // instead of the cast seeming to do nothing.
+    // "Alinhar Arma": the weapon panel shows; its button gives the weapon to each marked row.
     servidor.srv.pedidos.clear();
     FrmMagias->MontaHSM(QStringLiteral("101"), QStringLiteral("8"), QStringLiteral("5"));
-    grade({{"»", "Goblin", "CRI", "0", "3"}});
+    grade({{"»", "Goblin", "CRI", "0", "3"}, {"", "Kel", "PDJ", "9", ""}, {"»", "Lobo", "ALI", "8", "4"}});
     MagiasUi::EntregaMagia({}, false);
     EXPECT_TRUE(servidor.canal().isEmpty());
-    EXPECT_TRUE(Mensagem->isVisible());
-    EXPECT_TRUE(Mensagem->LbPergunta->text().contains("magias em armas")) << Mensagem->LbPergunta->text().toStdString();
-    Mensagem->PPerguntaDblClick();
+    ASSERT_TRUE(FrmMagias->PArma->isVisibleTo(FrmMagias));
+    ASSERT_GT(FrmMagias->PArma->CmbArma->count(), 50);
+    FrmMagias->PArma->CmbArma->setCurrentText(QStringLiteral("Espada Longa"));
+    FrmMagias->PArma->EdtDD->setText(QStringLiteral("1"));
+    FrmMagias->PArma->CmbDD->setCurrentText(QStringLiteral("d8"));
+    FrmMagias->PArma->RbTok->setChecked(true);
+    FrmMagias->PArma->BtnSetATQ->click();
+    const QStringList armas = servidor.canal();
+    ASSERT_EQ(armas.size(), 2) << armas.join('\n').toStdString();
+    EXPECT_TRUE(armas[0].startsWith("E MST 3 0 |MAG|ARMA|")) << armas[0].toStdString();
+    EXPECT_TRUE(armas[1].startsWith("E PDJ 3 8 |MAG|ARMA|")) << armas[1].toStdString();
+    const Canal::TComando arma = Canal::TComando::Ler(Canal::RestauraBarras(armas[0].section(' ', 4)));
+    EXPECT_EQ(arma.Tag("ALV"), "Goblin");
+    EXPECT_EQ(arma.Tag("RET"), "7");
+    EXPECT_EQ(arma.Tag("ID"), "101");
+    EXPECT_TRUE(arma.Tag("BEN").startsWith("<ID_ARM>72</ID_ARM><NM_ARM>Espada Longa</NM_ARM><NC>5</NC><QTD>1</QTD>"
+                                           "<DD>d8</DD>"))
+        << arma.Tag("BEN").toStdString();
+    EXPECT_TRUE(arma.Tag("BEN").endsWith("|TQ|")) << arma.Tag("BEN").toStdString();
+    // A count that is no number is refused beside its field, and nothing goes out.
+    servidor.srv.pedidos.clear();
+    FrmMagias->PArma->EdtDD->setText(QStringLiteral("x"));
+    FrmMagias->PArma->BtnSetATQ->click();
+    EXPECT_TRUE(servidor.canal().isEmpty());
+    EXPECT_FALSE(Campos::Motivo(FrmMagias->PArma->EdtDD).isEmpty());
+
+    // "Espada Sagrada" holds "<ALV>0": the caster's own weapon, applied as the spell's action,
+    // and the dice form opened on the attacks; nothing sent.
+    servidor.srv.pedidos.clear();
+    FrmMagias->MontaHSM(QStringLiteral("360"), QStringLiteral("8"), QStringLiteral("5"));
+    grade({{"»", "Goblin", "CRI", "0", "3"}});
+    MagiasUi::EntregaMagia({}, false);
+    ASSERT_TRUE(FrmMagias->PArma->isVisibleTo(FrmMagias));
+    EXPECT_EQ(FrmMagias->PArma->CmbAC->currentText(), "5");
+    EXPECT_EQ(FrmMagias->PArma->EdtDD->text(), "");
+    FrmMagias->PArma->EdtDD->setText(QStringLiteral("2"));
+    FrmMagias->PArma->BtnSetATQ->click();
+    EXPECT_TRUE(servidor.canal().isEmpty()) << servidor.canal().join('\n').toStdString();
+    EXPECT_EQ(ServicoAcoes().selecionada.ID, "5360");
+    EXPECT_EQ(ServicoAcoes().selecionada.ORG, "MAG_360");
+    EXPECT_TRUE(FrmRolagens->isVisible());
+    EXPECT_EQ(EstadoRolagem().rAcao, Categoria::Ataques);
+    EXPECT_FALSE(Sessao().vMontando);
+    FrmRolagens->hide();
     delete FrmMagias;
 }
 

@@ -7,6 +7,7 @@
 #include "Alvos.h"
 #include "Comando.h"
 #include "Consulta.h"
+#include "PainelArmaMagia.h"
 #include "LinhaItem.h"
 #include "RecordText.h"
 #include "ServicoAcoes.h"
@@ -29,6 +30,7 @@
 #include "Tags.h"
 #include "Trace.h"
 
+#include <QPushButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -435,9 +437,12 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
     LaySet->hide();
     corpo->addWidget(LaySet, 1);
 
-    PArma = new QFrame(conteudo);
-    PArma->setObjectName(QStringLiteral("PArma"));
+    PArma = new TPainelArmaMagia(conteudo);
     PArma->hide();
+    connect(PArma->BtnSetATQ, &QPushButton::clicked, this, [] {
+        if (Ligacoes().ArmaNosAtaques)
+            Ligacoes().ArmaNosAtaques();
+    });
     corpo->addWidget(PArma);
 
     raiz->addWidget(Aparencia::Rolagem(conteudo, this), 1);

@@ -36,6 +36,7 @@ class QTimer;
 class QToolButton;
 class QVBoxLayout;
 class TGuiaPersonagem;
+class TPainelArmaMagia;
 
 struct TLigacoesMagias {
     // A strip entry carried out by the character window's own handler (Guia::Entrada).
@@ -117,6 +118,8 @@ struct TLigacoesMagias {
     std::function<void(const QStringList &alvos, bool rolaRM)> Entrega;
     // A component row clicked: the items form ready to buy that item (the row's "Gasta").
     std::function<void(qint64 idItem, const QString &gasta)> CompraComponente;
+    // The weapon panel's "Listar nos Ataques em Rolagens": the weapon made an attack.
+    std::function<void()> ArmaNosAtaques;
     // Who casts: the open character, or the tracker's selected combatant.
     std::function<QString()> NomeConjurador;
     // The turn log under a name.
@@ -263,7 +266,7 @@ public:
     QComboBox *CmbPP = nullptr;
     QTableWidget *GridComp = nullptr;
     QTextEdit *MemNotas = nullptr;
-    QFrame *PArma = nullptr;
+    TPainelArmaMagia *PArma = nullptr;
     QFrame *PAguarde = nullptr;
     QLabel *lblStatus = nullptr;
     QTimer *TShow = nullptr;
