@@ -255,3 +255,57 @@ TEST_F(EnviaServidor, ALostSunderWearsTheDefendersOwnWeaponRow)
 }
 
 }
+
+// A cast's records as the spells page sends them: a player's spell on the other player and
+// on a creature, and a weapon given to the other player, reach those copies only, with the
+// caster as the sender and his character in the return address; an outsider's send of the
+// same records is refused.
+TEST_F(EnviaServidor, APlayersSpellAndWeaponReachTheirTargetsOnly)
+{
+    Como(world->tJog1, world->jog1, p1);
+    Registro::TMagia m;
+    m.nome = QStringLiteral("Lentidão");
+    m.id = QStringLiteral("412");
+    m.rodadas = 5;
+    m.fracasso = QStringLiteral("<ROD>5|<DES>-1|");
+    m.filtro = QStringLiteral("Debuff");
+    const auto envia = [&](const QString &dono, const Canal::TComando &c) {
+        const bool mestre = dono == QLatin1String("0");
+        Uteis::SendCallBack("E", mestre ? "MST" : "PDJ", cmp, mestre ? "0" : dono, c.Texto());
+    };
+    envia(p2, Registro::EfeitoMagia({p2, "Bran", "Aria", p1, "2"}, m, Registro::TParte()));
+    envia("0", Registro::EfeitoMagia({"0", "Orc", "Aria", p1, "3"}, m, Registro::TParte()));
+    Registro::TMagia arma;
+    arma.nome = QStringLiteral("Arma Mágica");
+    arma.id = QStringLiteral("417");
+    arma.filtro = QStringLiteral("Arma");
+    envia(p2, Registro::MagiaArma({p2, "Bran", "Aria", p1, "2"}, arma,
+                                  QStringLiteral("<ID_ARM>72</ID_ARM><NM_ARM>Espada Longa</NM_ARM>|BBA|")));
+
+    EXPECT_EQ(Busca(world->tJog1, "PDJ", p1).texto, QString());
+    const TRecebido bran = Busca(world->tJog2, "PDJ", p2);
+    ASSERT_TRUE(bran.remetente.valido);
+    EXPECT_EQ(bran.remetente.idUsuario, QString::number(world->jog1));
+    const Registro::TRegistro efeito = Registro::Ler(QStringView(bran.texto));
+    EXPECT_EQ(efeito.especie, Registro::TEspecie::Magia);
+    EXPECT_EQ(efeito.alvo, "Bran");
+    EXPECT_EQ(efeito.retorno, p1);
+    const TRecebido armaBran = Busca(world->tJog2, "PDJ", p2);
+    const Canal::TComando c = Canal::TComando::Ler(armaBran.texto);
+    EXPECT_EQ(c.Palavras().mid(0, 2), (QStringList{"MAG", "ARMA"}));
+    EXPECT_EQ(c.Tag("BEN"), "<ID_ARM>72</ID_ARM><NM_ARM>Espada Longa</NM_ARM>|BBA|");
+    EXPECT_EQ(c.Tag("RET"), p1);
+    EXPECT_EQ(armaBran.remetente.idUsuario, QString::number(world->jog1));
+    EXPECT_EQ(Busca(world->tJog2, "PDJ", p2).texto, QString());
+    const TRecebido orc = Busca(world->tMestre, "MST", "0");
+    EXPECT_EQ(Registro::Ler(QStringView(orc.texto)).alvo, "Orc");
+    EXPECT_EQ(orc.remetente.idUsuario, QString::number(world->jog1));
+    EXPECT_EQ(Busca(world->tMestre, "MST", "0").texto, QString());
+
+    // Someone outside the campaign cannot put a spell in anyone's queue.
+    world->server.sql("DELETE FROM campanha.callback");
+    Como(world->tOutsider, world->outsider, QString());
+    EXPECT_ANY_THROW(envia(p2, Registro::EfeitoMagia({p2, "Bran", "Aria", p1, "2"}, m, Registro::TParte())));
+    EXPECT_ANY_THROW(envia("0", Registro::MagiaArma({"0", "Orc", "Aria", p1, "3"}, arma, QStringLiteral("|BBA|"))));
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback"), "0");
+}
