@@ -108,11 +108,15 @@ void nosAlvos(const Magias::TMagia &m, const Magias::TEfeitoPreparado &e, const 
     r.filtro = m.filtro;
     if (!m.teste.trimmed().isEmpty())
         r.salvamento = {m.teste.trimmed().toUpper(), cd, m.efeito};
+    // The war-band units the page asked for this cast go with every record.
+    Registro::TParte parte;
+    if (FrmMagias && FrmMagias->perguntouBando && Sessao().vQtdGrupo > 0)
+        parte.Campo(QStringLiteral("BAN"), Sessao().vQtdGrupo);
     for (const Magias::TEnvioMagia &v : d.envios) {
         r.beneficios = v.beneficios;
         r.fracasso = v.fracasso;
         const Registro::TEnvio envio{v.dono, v.alvo, conjurador, retornoEntrega(), v.posicao};
-        enviaEntrega(v.dono, Registro::EfeitoMagia(envio, r, Registro::TParte()).Texto());
+        enviaEntrega(v.dono, Registro::EfeitoMagia(envio, r, parte).Texto());
     }
 }
 

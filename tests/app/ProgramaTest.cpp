@@ -1297,6 +1297,17 @@ TEST_F(ProgramaLigadoTest, ACastIsDeliveredToItsMarkedTargetsOrToTheDiceForm)
     EXPECT_EQ(r.salvamento.cd, cd);
     EXPECT_EQ(r.salvamento.efeito, "Parcial");
     EXPECT_EQ(Registro::Ler(Canal::RestauraBarras(enviados[1].section(' ', 4))).posicao, "4");
+    EXPECT_EQ(r.bando, 1);
+    // Units of a war band asked on the page go with every record of the cast.
+    servidor.srv.pedidos.clear();
+    FrmMagias->perguntouBando = true;
+    Sessao().vQtdGrupo = 4;
+    MagiasUi::EntregaMagia({}, false);
+    ASSERT_EQ(servidor.canal().size(), 2);
+    for (const QString &e : servidor.canal())
+        EXPECT_EQ(Registro::Ler(Canal::RestauraBarras(e.section(' ', 4))).bando, 4) << e.toStdString();
+    FrmMagias->perguntouBando = false;
+    Sessao().vQtdGrupo = 0;
 
     // "Coroa da Glória" on the caster: the spell's action applied at once, nothing sent.
     servidor.srv.pedidos.clear();
