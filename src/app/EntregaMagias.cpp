@@ -3,6 +3,7 @@
 // one spell effect record to every marked target.
 #include "LigarMagias.h"
 
+#include "BeneficioTexto.h"
 #include "Beneficios.h"
 #include "Comando.h"
 #include "Consulta.h"
@@ -287,7 +288,7 @@ void EntregaMagia(const QStringList &alvos, bool rolaRM)
             Magias::PreparaArma(m, s.vBENEFICIOS, a.nivelConjurador, Uteis::AbilityModifier(pr.atributos[3]),
                                 Uteis::AbilityModifier(pr.atributos[5]), painel.Le());
         s.vBENEFICIOS = arma.beneficio;
-        UltimaArma() = {m.id, p.rodadas, a.nivelConjurador};
+        UltimaArma() = {m, p.rodadas, a.nivelConjurador};
         painel.Aplica(arma);
         painel.show();
         return;
@@ -318,12 +319,10 @@ TUltimaArma &UltimaArma()
 void ArmaNosAtaques()
 {
     Uteis::Trace(QStringLiteral("TFrmMagias.BtnSetATQClick"));
-    if (!FrmMagias || !FrmMagias->Aberta().registro)
+    // The panel belongs to the cast that showed it, whatever the page opened since.
+    if (!FrmMagias || !UltimaArma().magia)
         return;
-    const Magias::TMagia &m = *FrmMagias->Aberta().registro;
-    // The panel belongs to the cast that showed it: another spell opened since has none.
-    if (UltimaArma().idMagia != m.id)
-        return;
+    const Magias::TMagia m = *UltimaArma().magia;
     TSessao &s = Sessao();
     if (s.vBENEFICIOS.trimmed() == QLatin1String("."))
         s.vBENEFICIOS.clear();
@@ -351,13 +350,15 @@ void ArmaNosAtaques()
             const Registro::TEnvio envio{celula(l, 3), celula(l, 1), conjurador, retornoEntrega(), celula(l, 4)};
             enviaEntrega(envio.destino, Registro::MagiaArma(envio, r, texto).Texto());
         }
+        FrmMagias->PArma->hide();
         return;
     }
     // The caster's own weapon: kept as the active weapon spell, then straight to the attacks.
     const Registro::TEnvio envio{QString(), conjurador, conjurador, retornoEntrega(), QString()};
     Magias::TEntregaDireta d;
-    d.beneficios = Canal::Restaura(Registro::MagiaArma(envio, r, texto).Texto());
+    d.beneficios = TagBen::ArmaAtiva(Canal::Restaura(Registro::MagiaArma(envio, r, texto).Texto()));
     noConjurador(m, d);
+    FrmMagias->PArma->hide();
     s.FormReady = false;
     Aparencia::GetSize(FrmMagias);
     s.CallingFormName = Magias::ComChamador(s.CallingFormName, QStringLiteral("FrmMagias"));

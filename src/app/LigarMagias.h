@@ -4,9 +4,13 @@
 // factory open the one page; the page reaches the dice form and the tracker. Programa::Ligar
 // calls it.
 
-class QString;
+#include "TabelasMagia.h"
+
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
+
+class QString;
 
 namespace MagiasUi {
 
@@ -23,7 +27,7 @@ void CompraComponente(qint64 idItem, const QString &gasta);
 void ArmaNosAtaques();
 // The cast that last showed the weapon panel: its spell, rounds and caster level.
 struct TUltimaArma {
-    qint64 idMagia = 0;
+    std::optional<Magias::TMagia> magia;
     int rodadas = 0;
     int nivelConjurador = 0;
 };

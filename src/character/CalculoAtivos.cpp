@@ -124,9 +124,21 @@ QString LeAtivos(TExecucaoAtivos &run)
 
 void Ativos(TExecucaoAtivos &run, const QString &linhas)
 {
+    // The session's list of the character's active effects is this character's, as the
+    // server holds them: an earlier character's would be offered as this one's.
+    struct Sessao_ {
+        TExecucaoAtivos &run;
+        QString &origens;
+        ~Sessao_()
+        {
+            if (run.dono.startsWith(QLatin1String("PDJ_")))
+                Sessao().vAllAtivos = origens;
+        }
+    };
     TEstadoPersonagem &e = EstadoPersonagem();
     QString &origens = EstadoBeneficios().origensAtivas;
     origens.clear();
+    const Sessao_ copia{run, origens};
     if (!run.servicos.SelectRows)
         return;
     static const QStringList comPoder = {QStringLiteral("TAL_78"), QStringLiteral("TAL_79"),

@@ -81,6 +81,9 @@ inline const QString AES = QStringLiteral("<AES>");
 inline const QString CDA = QStringLiteral("<CDA>");
 inline const QString DAN = QStringLiteral("<DAN>");
 inline const QString MAG_ARMA = QStringLiteral("|MAG|ARMA|");
+// A weapon spell's command as its holder keeps it active: a benefit for the holder himself,
+// so the actions service stores it and the interpreter finds the command in it.
+inline QString ArmaAtiva(const QString &comando) { return QStringLiteral("<BC>|<ALV>0|<S>|") + comando; }
 
 // Statistics that only have rows (no tag of their own in the data).
 inline const QString AAC = QStringLiteral("<AAC>");

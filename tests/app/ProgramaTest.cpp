@@ -1393,6 +1393,8 @@ TEST_F(ProgramaLigadoTest, ACastIsDeliveredToItsMarkedTargetsOrToTheDiceForm)
     EXPECT_TRUE(servidor.canal().isEmpty()) << servidor.canal().join('\n').toStdString();
     EXPECT_EQ(ServicoAcoes().selecionada.ID, "5360");
     EXPECT_EQ(ServicoAcoes().selecionada.ORG, "MAG_360");
+    // Kept as the character's weapon spell, which the dice form's attacks offer.
+    EXPECT_TRUE(EstadoPersonagem().comandoMagiaArma.contains("<NM_ARM>")) << EstadoPersonagem().comandoMagiaArma.toStdString();
     EXPECT_TRUE(FrmRolagens->isVisible());
     EXPECT_EQ(EstadoRolagem().rAcao, Categoria::Ataques);
     EXPECT_FALSE(Sessao().vMontando);

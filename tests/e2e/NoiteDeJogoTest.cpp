@@ -1190,6 +1190,45 @@ TEST_F(NoiteDeJogo, AMestraConjuraMisseisMagicosNumGoblin)
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
 }
 
+TEST_F(NoiteDeJogo, AMestraDaUmaArmaMagicaAAyla)
+{
+    Copia &m = *mestre, &j = *jogador;
+    // The wizard of the tracker enchants Ayla's sword: the weapon panel takes the place of a
+    // roll, and its button sends the weapon to Ayla's copy, which keeps the spell active.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnMagia")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/ChkAllCla"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbNv"), QStringLiteral("3")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbClasse"), QStringLiteral("Mago")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbCIR"), {}, kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbCIR"), QStringLiteral("1")));
+    // The text filter still holds the missiles of the last cast.
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMagias/EdtContendo"), QStringLiteral("Arma Mágica")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Arma Mágica"),
+                         kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Arma Mágica")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/LayAlvos"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMagias/GridPlays"), QStringLiteral("Ayla"),
+                         kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/GridPlays"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnConJurar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/PArma"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmMagias/CmbAC")), QStringLiteral("1"));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbArma"), QStringLiteral("Espada Longa")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMagias/EdtDD"), QStringLiteral("1")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbDD"), QStringLiteral("d8")));
+    const std::string ativa = "SELECT COUNT(*) FROM campanha.ativos WHERE ACAO = 'Arma Mágica (Magia)'";
+    const std::string antes = Guardado(ativa);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnSetATQ")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(AteQue(j, [&] { return Guardado(ativa) != antes; })) << "Ayla's copy never kept the weapon spell";
+    EXPECT_FALSE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/PArma"), {}, 500));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+}
+
 TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
 {
     Copia &m = *mestre, &j = *jogador;

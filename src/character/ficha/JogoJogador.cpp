@@ -1,5 +1,6 @@
 #include "JogoJogador.h"
 
+#include "BeneficioTexto.h"
 #include "CanalJogador.h"
 #include "ComandosAlvo.h"
 #include "EstadoPersonagem.h"
@@ -218,13 +219,16 @@ void TJogoJogador::magiaArma(const Canal::TComando &c)
     if (!id)
         return Rastro(QStringLiteral("MagiaSemId"));
     TEfeitoJogador e;
-    // The weapon carries the whole spell: its tags are the benefit text.
-    e.beneficio = Canal::Restaura(c.Texto());
+    // The weapon carries the whole spell: kept as this character's own benefit, so it is stored
+    // and the interpreter makes it the active weapon spell.
+    e.beneficio = TagBen::ArmaAtiva(Canal::Restaura(c.Texto()));
     e.modoDono = SJogo("P");
     e.idAcao = QString::number(*id + 5000);
     // The spells page names the spell in "<NM>"; "<MAGIA>" is how older copies sent it.
     e.nomeAcao = (c.TemTag(SJogo("NM")) ? c.Tag(SJogo("NM")) : c.Tag(SJogo("MAGIA"))) + SJogo(" (Magia)");
     e.origem = SJogo("MAG_") + QString::number(*id);
+    // The weapon lasts the rounds the caster sent.
+    e.duracao = Regras::DuracaoMagia(QString(), c.Tag(SJogo("ROD")));
     e.salvo = true;
     if (m_v.SeparaEnvia)
         m_v.SeparaEnvia(e);

@@ -3,6 +3,7 @@
 // Magias::Conjura over what the page and the character hold.
 
 #include "FrmMagias.h"
+#include "PainelArmaMagia.h"
 
 #include "Alvos.h"
 #include "Campanha.h"
@@ -379,7 +380,10 @@ void TFrmMagias::Conjurar(int parte)
             EdtPrep->setText(r.edtPrep);
         }
         GridMAG->setItem(linha, 2, new QTableWidgetItem(r.edtPrep));
+        // A weapon spell's panel outlives its cast: its button makes the weapon an attack.
+        const bool arma = !PArma->isHidden();
         mostraSpell(false);
+        PArma->setVisible(arma);
     }
     fimConjuracao();
 }

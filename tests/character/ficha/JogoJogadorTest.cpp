@@ -281,7 +281,7 @@ TEST_F(JogoJogador_, SpellsAppliedAtOnceOrBySave)
                      "<ID>298</ID><FT>Arma</FT>")),
               QStringList{"SeparaEnvia 5298"});
     EXPECT_EQ(efeitos.value(0).nomeAcao, U("Lâmina Flamejante (Magia)"));
-    EXPECT_TRUE(efeitos.value(0).beneficio.contains(U("|MAG|ARMA|")));
+    EXPECT_TRUE(efeitos.value(0).beneficio.startsWith(U("<BC>|<ALV>0|<S>||MAG|ARMA|"))) << efeitos.value(0).beneficio.toStdString();
     EXPECT_TRUE(efeitos.value(0).beneficio.contains(U("<NM_ARM>Adaga</NM_ARM>|BBA|")));
     EXPECT_EQ(roda(base + "<ID>três</ID>"), QStringList{});
 }
