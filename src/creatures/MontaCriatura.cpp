@@ -86,16 +86,6 @@ QVector<TRegistroCriatura> LinhasCriatura(const QString &sql, const QVariantList
     return r;
 }
 
-}
-
-namespace {
-
-TRegistroCriatura Linha(const QString &sql, const QVariantList &valores = {})
-{
-    const auto r = Linhas(sql, valores);
-    return r.isEmpty() ? TRegistroCriatura() : r.first();
-}
-
 // The size table's row as columns.
 TRegistroCriatura RegistroTamanho(const QString &nome)
 {
@@ -111,6 +101,63 @@ TRegistroCriatura RegistroTamanho(const QString &nome)
         r.insert(m.captured(1).toUpper(), m.captured(2));
     }
     return r;
+}
+
+void ArmaduraRacial(const TRegistroCriatura &r, const QString &dono)
+{
+    auto ca = [&](const QString &tipo, int valor) {
+        if (valor >= 1)
+            Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), tipo, QString::number(valor),
+                          QStringLiteral("M"), QStringLiteral("Raça"), dono, 0);
+    };
+    ca(QStringLiteral("DEF"), Int(r.value(QStringLiteral("CA_DEFLEXAO"))));
+    ca(QStringLiteral("NAT"), Int(r.value(QStringLiteral("CA_MATURAL"))));
+    const int bon = Int(r.value(QStringLiteral("CA_BON")));
+    const QString out = r.value(QStringLiteral("CA_OUT")).trimmed();
+    static const QHash<QString, QString> tipos{{QStringLiteral("Deflexão"), QStringLiteral("DEF")},
+                                               {QStringLiteral("Intuição"), QStringLiteral("INÇ")},
+                                               {QStringLiteral("Velocidade"), QStringLiteral("VEL")},
+                                               {QStringLiteral("Racial"), QStringLiteral("RAC")}};
+    if (tipos.contains(out))
+        ca(tipos.value(out), bon);
+}
+
+TRegistroCriatura AvancoPorTamanho(const QString &textoDv, const QString &progDv, const QString &progTamanho,
+                                   QString &tamanho, std::array<int, 6> &atributos, QString &espaco, QString &alcance,
+                                   double &nd)
+{
+    if (progDv.trimmed().isEmpty() || Int(textoDv, 1) < Int(progDv, 0))
+        return RegistroTamanho(tamanho);
+    const QVector<TRegistroCriatura> linhas =
+        Linhas(QStringLiteral("SELECT * FROM tamanho WHERE ANTERIOR = ? and ATUAL = ?"), {tamanho, progTamanho});
+    const TRegistroCriatura linha = linhas.isEmpty() ? TRegistroCriatura() : linhas.first();
+    tamanho = RegraTexto(tamanho, progTamanho);
+    const char *cols[3] = {"FORCA", "DESTREZA", "CONSTITUICAO"};
+    for (int i = 0; i < 3; ++i)
+        if (atributos[i] != 0)
+            atributos[i] += Int(linha.value(QString::fromLatin1(cols[i])));
+    espaco = linha.value(QStringLiteral("ESPACO"));
+    alcance = linha.value(QStringLiteral("ALCANCE"));
+    if (Int(linha.value(QStringLiteral("ID"))) >= 6)
+        nd += 1;
+    return linha;
+}
+
+void JuntaMovimento(QVector<QStringList> &m)
+{
+    for (int col : {0, 1, 2, 3, 5})
+        m[2][col] = Uteis::FormatDecimal(QString(), QStringLiteral("V"), std::max(Real(m[0][col]), Real(m[1][col])));
+    m[2][4] = Uteis::ManeuverabilityName(m[0][4], m[1][4], 0);
+}
+
+}
+
+namespace {
+
+TRegistroCriatura Linha(const QString &sql, const QVariantList &valores = {})
+{
+    const auto r = Linhas(sql, valores);
+    return r.isEmpty() ? TRegistroCriatura() : r.first();
 }
 
 const char *const kColAtributo[6] = {"FORCA", "DESTREZA", "CONSTITUICAO", "INTELIGENCIA", "SABEDORIA", "CARISMA"};
@@ -326,21 +373,7 @@ void TMontaCriatura::Le(Construcao &c)
     m = QVector<QStringList>(4, QStringList(6));
     m[0] = {v("DESL_TERRA"), v("DESL_NADO"), v("DESL_ESCALA"), v("DESL_VOO"), v("TIPO_VOO"), v("DESL_ESCAVA")};
 
-    auto ca = [&](const QString &tipo, int valor) {
-        if (valor >= 1)
-            Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), tipo, QString::number(valor),
-                          QStringLiteral("M"), QStringLiteral("Raça"), kDono, 0);
-    };
-    ca(QStringLiteral("DEF"), Int(v("CA_DEFLEXAO")));
-    ca(QStringLiteral("NAT"), Int(v("CA_MATURAL")));
-    const int bon = Int(v("CA_BON"));
-    const QString out = v("CA_OUT").trimmed();
-    static const QHash<QString, QString> tipos{{QStringLiteral("Deflexão"), QStringLiteral("DEF")},
-                                               {QStringLiteral("Intuição"), QStringLiteral("INÇ")},
-                                               {QStringLiteral("Velocidade"), QStringLiteral("VEL")},
-                                               {QStringLiteral("Racial"), QStringLiteral("RAC")}};
-    if (tipos.contains(out))
-        ca(tipos.value(out), bon);
+    ArmaduraRacial(r, kDono);
 }
 
 // 5. Which books and pages the creature comes from.
@@ -380,21 +413,7 @@ void TMontaCriatura::LigacaoRaca(Construcao &c)
 void TMontaCriatura::AvancoTamanho(Construcao &c)
 {
     TEstadoCriatura &e = EstadoCriatura();
-    if (c.progDv.trimmed().isEmpty() || Int(c.textoDv, 1) < Int(c.progDv, 0)) {
-        c.tamanho = RegistroTamanho(e.tamanho);
-        return;
-    }
-    c.tamanho = Linha(QStringLiteral("SELECT * FROM tamanho WHERE ANTERIOR = ? and ATUAL = ?"),
-                      {e.tamanho, c.progTamanho});
-    e.tamanho = RegraTexto(e.tamanho, c.progTamanho);
-    const char *cols[3] = {"FORCA", "DESTREZA", "CONSTITUICAO"};
-    for (int i = 0; i < 3; ++i)
-        if (c.atributos[i] != 0)
-            c.atributos[i] += Int(c.tamanho.value(QString::fromLatin1(cols[i])));
-    c.espaco = c.tamanho.value(QStringLiteral("ESPACO"));
-    c.alcance = c.tamanho.value(QStringLiteral("ALCANCE"));
-    if (Int(c.tamanho.value(QStringLiteral("ID"))) >= 6)
-        e.nd += 1;
+    c.tamanho = AvancoPorTamanho(c.textoDv, c.progDv, c.progTamanho, e.tamanho, c.atributos, c.espaco, c.alcance, e.nd);
 }
 
 // 12. The class record of the levels added to the creature.
@@ -463,15 +482,7 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
         c.atributos[i] = RegraAtributo(Int(c.a.atributos[i], 0), Int(v(kColAtributo[i]), 0), v(kColModo[i]));
     // 9. Template 51.
     if (e.idModelo1 == QLatin1String("51") || (qual == 2 && id == QLatin1String("51"))) {
-        for (int &x : c.atributos)
-            x = std::min(x, 18);
-        c.textoDv = QStringLiteral("2");
-        if (e.niveisClasse > 1) {
-            e.niveisClasse = 2;
-            c.dvRaciais = 0;
-        } else {
-            c.dvRaciais = e.niveisClasse == 1 ? 1 : 2;
-        }
+        AplicaModelo51(c.atributos, c.textoDv, e.niveisClasse, c.dvRaciais);
     }
     for (int i = 0; i < 6; ++i)
         CriaturaRegras().modificadores[i] = Modificador(c.atributos[i]);
@@ -575,9 +586,7 @@ void TMontaCriatura::Movimento(Construcao &)
     const double extra = DeslocamentoClasse(e.registroClasse.value(QStringLiteral("ID")), m_painel.NivelIndice());
     if (extra != 0)
         m[0][0] = Num(Real(m[0][0]) + extra);
-    for (int col : {0, 1, 2, 3, 5})
-        m[2][col] = Uteis::FormatDecimal(QString(), QStringLiteral("V"), std::max(Real(m[0][col]), Real(m[1][col])));
-    m[2][4] = Uteis::ManeuverabilityName(m[0][4], m[1][4], 0);
+    JuntaMovimento(m);
 }
 
 // 19. The records of the creature's subtypes.
@@ -619,8 +628,7 @@ void TMontaCriatura::SalvasModelo(Construcao &c)
         }
     }
     if (e.idModelo1 == QLatin1String("61") || e.idModelo2 == QLatin1String("61"))
-        for (int &x : c.atributos)
-            x = std::min(x, 18);
+        LimitaAtributos(c.atributos);
     for (int i = 0; i < 6; ++i)
         CriaturaRegras().modificadores[i] = Modificador(c.atributos[i]);
 }

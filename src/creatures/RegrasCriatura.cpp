@@ -3,6 +3,7 @@
 #include "Numeros.h"
 #include "RecordText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Criaturas {
@@ -66,6 +67,24 @@ int Inteiro(const QString &t, int padrao)
     return ok ? n : padrao;
 }
 
+}
+
+void LimitaAtributos(std::array<int, 6> &atributos)
+{
+    for (int &x : atributos)
+        x = std::min(x, 18);
+}
+
+void AplicaModelo51(std::array<int, 6> &atributos, QString &textoDv, int &niveisClasse, int &dvRaciais)
+{
+    LimitaAtributos(atributos);
+    textoDv = QStringLiteral("2");
+    if (niveisClasse > 1) {
+        niveisClasse = 2;
+        dvRaciais = 0;
+    } else {
+        dvRaciais = niveisClasse == 1 ? 1 : 2;
+    }
 }
 
 double NdAvancado(const QString &dv, const QString &qtdDv, const QString &nivClasse, bool comClasse,

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <array>
 
 namespace Criaturas {
 
@@ -19,6 +20,12 @@ double RegraNumero(double atual, double novo);
 int RegraAtributo(int valor, int numero, const QString &modo);
 // 0 for a score of 0 (the creature lacks the ability), else the d20 modifier.
 int Modificador(int valor);
+
+// Template 51 caps the scores at 18 and makes the creature 2 hit dice: 2 class levels at
+// most, the rest racial.
+void AplicaModelo51(std::array<int, 6> &atributos, QString &textoDv, int &niveisClasse, int &dvRaciais);
+// Template 61 (and 51): no score above 18.
+void LimitaAtributos(std::array<int, 6> &atributos);
 
 // "++" steps a die up once ("d6" → "d8" → "d10" → "d12"); others stay.
 QString SobeDado(const QString &dado);
