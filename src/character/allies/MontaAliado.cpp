@@ -303,14 +303,14 @@ void TMontaAliado::TomaDeVolta(const QString &chave)
 
 void TMontaAliado::Origens(const QString &chave)
 {
-    TEstadoAliado &ea = EstadoAliado();
-    ea.origens.clear();
+    QString &origens = Sessao().vAtivosAli;
+    origens.clear();
     const std::optional<qint64> cmp = Uteis::IdValido(Sessao().vID_CMP);
     if (!cmp)
         return;
     for (const TLinhaAtivo &l : m_ativos->DoDono(chave, *cmp, false))
         if (!l.org.trimmed().isEmpty())
-            ea.origens = Uteis::ListInsertSorted(l.org.trimmed(), ea.origens);
+            origens = Uteis::ListInsertSorted(l.org.trimmed(), origens);
 }
 
 // Steps 1 to 12 of the base statistics.

@@ -111,9 +111,10 @@ struct TValoresAliado {
     TRegistroCriatura tamanho;   // the size record
 };
 
+// The ally's active effects' origins, a sorted comma list, are the session's vAtivosAli
+// (the actions form reads them there).
 struct TEstadoAliado {
     QString chave;             // the ally key ("Fam_12_7")
-    QString origens;           // sorted comma list of its active effects' origins
     QString resumo;            // the ally summary
     QString fonte;             // the source line
     QString listaTalentos;     // sorted comma list of the ally's feat ids

@@ -45,7 +45,15 @@ class AtivosModelo : public IRepositorioAtivos {
 public:
     QList<TLinhaAtivo> linhas;
     QList<TLinhaAtivo> DaAcao(const QString &, int, qint64) override { return {}; }
-    bool InsereSeAusente(const TLinhaAtivo &) override { return false; }
+    bool InsereSeAusente(const TLinhaAtivo &linha) override
+    {
+        for (const TLinhaAtivo &l : linhas)
+            if (l.tipo == linha.tipo && l.idAcao == linha.idAcao && l.idCmp == linha.idCmp)
+                return false;
+        linhas << linha;
+        linhas.last().id = linhas.size();
+        return true;
+    }
     void ApagaAcao(const QString &, int, qint64) override {}
     void ApagaLinhas(const QList<qint64> &, const QString &, qint64) override {}
     QList<TLinhaAtivo> DoDono(const QString &tipo, qint64 idCmp, bool) override

@@ -69,14 +69,14 @@ TEST_F(MontaAliadoTest, AFamiliarAndAMountOfOneCreatureKeepTheirRowsAndEffectsAp
     monta.MontaMON(argumentos(QStringLiteral("2")));
     EXPECT_EQ(EstadoAliado().chave, QStringLiteral("Fam_11_7"));
     // Two actions of one origin list it once; another campaign's do not count.
-    EXPECT_EQ(EstadoAliado().origens, QStringLiteral("AÇA_5,MAG_3"));
+    EXPECT_EQ(Sessao().vAtivosAli, QStringLiteral("AÇA_5,MAG_3"));
     Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BC"), QStringLiteral("DEF"), QStringLiteral("2"),
                   QStringLiteral("M"), QStringLiteral("AÇA_5"), QStringLiteral("Fam_11_7"), 0);
 
     escolhe(monta, 11, QStringLiteral("Montaria"));
     monta.MontaMON(argumentos(QStringLiteral("2")));
     EXPECT_EQ(EstadoAliado().chave, QStringLiteral("Mon_11_7"));
-    EXPECT_EQ(EstadoAliado().origens, QStringLiteral("AÇA_9"));
+    EXPECT_EQ(Sessao().vAtivosAli, QStringLiteral("AÇA_9"));
     EXPECT_EQ(contribuicoes(QStringLiteral("Mon_11_7")), QStringList{QStringLiteral("<CA>/1/BF Raça NAT=2")});
     EXPECT_EQ(contribuicoes(QStringLiteral("Fam_11_7")),
               (QStringList{QStringLiteral("<CA>/1/BC AÇA_5 DEF=2"), QStringLiteral("<CA>/1/BF Raça NAT=2")}));
