@@ -55,7 +55,7 @@ TRegistroCriatura RegistroTipoAliado(const QString &tipo)
 // ...) are the actions form's.
 bool OrigemDoConstrutor(const QString &o)
 {
-    if (o == QLatin1String("Raça") || o == QLatin1String("Modelo"))
+    if (o == QStringLiteral("Raça") || o == QLatin1String("Modelo"))
         return true;
     for (const char *p : {"MOD_", "TAL_", "MON_", "ATQ_"})
         if (o.startsWith(QLatin1String(p)))
@@ -102,6 +102,7 @@ TMestreAliado TMestrePersonagem::Mestre()
     m.talentos = p.PerAllTal;
     m.raca = p.nomeRaca;
     m.salvas = {p.baseFort, p.baseRef, p.baseVon};
+    m.bba = r.bba;
     m.modCon = r.modificadores[2];
     m.modDes = r.modificadores[1];
     m.modSab = r.modificadores[4];

@@ -54,6 +54,7 @@ struct TMestreAliado {
     QString talentos;              // feat ids, comma list
     QString raca;                  // race name
     std::array<double, 3> salvas{}; // base Fortitude, Reflex, Will
+    double bba = 0;                 // base attack
     int modCon = 0, modDes = 0, modSab = 0;
 };
 

@@ -15,6 +15,14 @@
 bool AcrescentaTalentoAliado(QVector<QStringList> &tabela, const QString &id, const QString &nome,
                              const QString &detalhe);
 
+// The master's level for each kind: arcane caster levels (familiar); druid-type levels, half
+// of some, class 101 three more (companion); class 117 (mephit servants); the mounted
+// classes (special mount).
+int NivelFamiliar(const TMestreAliado &mestre);
+int NivelCompanheiro(const TMestreAliado &mestre);
+int NivelServos(const TMestreAliado &mestre);
+int NivelMontaria(const TMestreAliado &mestre);
+
 class TEtapasAliado : public IEtapasAliado {
 public:
     void Invocacao(TMontaAliado &m, const TMestreAliado &mestre) override;

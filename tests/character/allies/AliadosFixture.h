@@ -4,6 +4,7 @@
 #include "BancoMemoria.h"
 #include "Beneficios.h"
 #include "MontaAliado.h"
+#include "MontaCriatura.h"
 #include "PrintQt.h"
 #include "RepositorioAtivos.h"
 #include "Sessao.h"
@@ -70,10 +71,49 @@ public:
     void GravaResumoPV(qint64, const QString &, int) override {}
 };
 
+// A bestiary pane and page that only hold what the builder sets: the same creature built
+// in the bestiary, to compare with the ally.
+class PainelAliadosModelo : public IPainelCriatura {
+public:
+    QString Modelo2() override { return {}; }
+    int Modelo2Indice() override { return 0; }
+    bool Regra() override { return false; }
+    QString nivel;
+    QString Nivel() override { return nivel; }
+    int NivelIndice() override { return nivel.isEmpty() ? -1 : nivel.toInt() - 1; }
+    void SelecionaNivel(const QString &) override {}
+    int TamanhoTag() override { return 0; }
+    void DefineTamanhoTag(int) override {}
+    void DefineTamanhoCalculado(const QString &) override {}
+    QString Tamanho() override { return tamanho; }
+    void MostraTamanho(const QString &t) override { tamanho = t; }
+    QString Tendencia1() override { return {}; }
+    QString Tendencia2() override { return {}; }
+    void AcrescentaClasse(const QString &) override {}
+    void RetiraClasse(const QString &) override {}
+    void ZeraDadosVida() override {}
+    QString NomeDado() override { return {}; }
+    bool Feminino() override { return false; }
+    bool PvMaximo() override { return false; }
+    int EscudoIndice() override { return 0; }
+    QString Escudo() override { return {}; }
+    int EscudoBonusIndice() override { return -1; }
+    QString EscudoBonus() override { return {}; }
+    void HabilitaTendencias(bool) override {}
+    void PreencheVagasTalento(int) override {}
+    void Alerta(const QString &) override {}
+    QString tamanho;
+};
+
+class PaginaAliadosModelo : public IPaginaCriatura {
+public:
+    void Carrega(const QString &) override {}
+};
+
 inline const char *kLinhasAliados = R"(
 insert into bonus (ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA) values
   (0,'Cumulativo','CUM','1','1','1'), (4,'Deflexão','DEF','1','1','0'), (43,'Natural','NAT','1','0','1'),
-  (44,'Natural do Mestre','NTM','1','0','0'), (10,'Armadura','ARD','1','0','0');
+  (44,'Natural do Mestre','NTM','1','0','0'), (10,'Armadura','ARD','1','0','0'), (15,'Merito','MER','1','1','1');
 insert into tipo (ID, NOME, DV, BBA, FORT, REF, VON, ND_DV) values
   (1,'Gigante','d8',15,12,0,0,NULL), (2,'Animal','d8',15,12,12,0,NULL), (3,'Besta Mágica','d10',20,12,12,0,NULL),
   (4,'Morto-Vivo','d12',10,0,0,12,NULL), (5,'Humanoide','d8',15,0,12,0,NULL), (6,'Extraplanar','d8',20,12,12,12,NULL),
@@ -104,7 +144,7 @@ insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, ID_FON, PAGINA) value
 insert into talento (ID, TALENTO, BENEFICIOS) values
   (72,'Evasão',''), (81,'Ataques Múltiplos',''), (1187,'Evasão Aprimorada',''), (1790,'Partilhar Magias',''),
   (1638,'Vínculo Empático',''), (2473,'Vínculo Com Companheiro Animal',''), (2474,'Devoção',''),
-  (100,'Vitalidade','<BF>|<PV>3|'), (101,'Prontidão','sem bônus de ficha'), (102,'Fúria',''), (103,'Esquiva Sobrenatural','');
+  (100,'Vitalidade','<BF>|<BTP>4|<CA>1|'), (101,'Prontidão','sem bônus de ficha'), (102,'Fúria',''), (103,'Esquiva Sobrenatural','');
 )";
 
 class AliadosBase : public ::testing::Test {

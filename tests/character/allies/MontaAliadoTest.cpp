@@ -342,42 +342,6 @@ TEST_F(MontaAliadoTest, TheRebuildNeedsASourceAndACreatureAndLowersTheBusyFlag)
 }
 
 // Templates 51 and 61 give an ally what they give the same creature in the bestiary.
-class PainelAliadosModelo : public IPainelCriatura {
-public:
-    QString Modelo2() override { return {}; }
-    int Modelo2Indice() override { return 0; }
-    bool Regra() override { return false; }
-    QString Nivel() override { return {}; }
-    int NivelIndice() override { return -1; }
-    void SelecionaNivel(const QString &) override {}
-    int TamanhoTag() override { return 0; }
-    void DefineTamanhoTag(int) override {}
-    void DefineTamanhoCalculado(const QString &) override {}
-    QString Tamanho() override { return tamanho; }
-    void MostraTamanho(const QString &t) override { tamanho = t; }
-    QString Tendencia1() override { return {}; }
-    QString Tendencia2() override { return {}; }
-    void AcrescentaClasse(const QString &) override {}
-    void RetiraClasse(const QString &) override {}
-    void ZeraDadosVida() override {}
-    QString NomeDado() override { return {}; }
-    bool Feminino() override { return false; }
-    bool PvMaximo() override { return false; }
-    int EscudoIndice() override { return 0; }
-    QString Escudo() override { return {}; }
-    int EscudoBonusIndice() override { return -1; }
-    QString EscudoBonus() override { return {}; }
-    void HabilitaTendencias(bool) override {}
-    void PreencheVagasTalento(int) override {}
-    void Alerta(const QString &) override {}
-    QString tamanho;
-};
-
-class PaginaAliadosModelo : public IPaginaCriatura {
-public:
-    void Carrega(const QString &) override {}
-};
-
 TEST_F(MontaAliadoTest, Templates51And61MatchTheBestiary)
 {
     for (const char *modelo : {"Modelo 51", "Modelo 61"}) {
