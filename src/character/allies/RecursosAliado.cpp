@@ -303,14 +303,22 @@ void TEtapasAliado::Finais(TMontaAliado &m, const TMestreAliado &mestre)
             v.salvas[i] = (v.dvRaciais < 1 ? 0 : salva(v.codigos[i] == 12, v.dvRaciais)) + salva(boa, v.niveisClasse);
         }
     }
-    // A familiar and a special mount share their master's base saves where his are better; a
-    // familiar his base attack too.
+    // A familiar keeps its own creature's base attack and saves (its catalogue dice and codes)
+    // where its master's are not better; a special mount shares its master's better saves.
     const bool familiar = m.entrada.tipo == QLatin1String("Familiar");
+    if (familiar) {
+        const TRegistroCriatura &r = e.registro;
+        const int dv = NumeroRecursos(r.value(QStringLiteral("QTD_DV")), 1);
+        static const char *const codigos[3] = {"FORTITUDE", "REFLEXOS", "VONTADE"};
+        for (int i = 0; i < 3; ++i)
+            v.salvas[i] = salva(NumeroRecursos(r.value(QLatin1String(codigos[i]))) == 12, dv);
+        const TRegistroCriatura tipo =
+            LinhasCriatura(QStringLiteral("SELECT BBA FROM tipo WHERE NOME = ?"), {r.value(QStringLiteral("TIPO"))}).value(0);
+        CriaturaRegras().bba = std::max<double>(BaseAtaque(tipo.value(QStringLiteral("BBA")), dv), std::trunc(mestre.bba));
+    }
     if (familiar || m.entrada.fonte == QLatin1String("Montaria Especial"))
         for (int i = 0; i < 3; ++i)
             v.salvas[i] = std::max(v.salvas[i], int(std::trunc(mestre.salvas[i])));
-    if (familiar)
-        CriaturaRegras().bba = std::max(CriaturaRegras().bba, std::trunc(mestre.bba));
 
     // 6. Every feat's benefit rows, and the feat id list.
     QString lista;

@@ -78,7 +78,7 @@ TEST_F(RecursosAliadoTest, AFamiliarsSpellResistanceIsTheBetterOfItsOwnAndLevelP
     EXPECT_EQ(EstadoCriatura().rm, 21);
 }
 
-TEST_F(RecursosAliadoTest, AFamiliarSharesTheBetterOfItsMastersBaseAttackAndSaves)
+TEST_F(RecursosAliadoTest, AFamiliarKeepsItsOwnBaseAttackAndSavesWhereItsMastersAreNotBetter)
 {
     classes({{"1", 5, "A", 5}});
     mestre.m.nivel = 5;
@@ -86,9 +86,10 @@ TEST_F(RecursosAliadoTest, AFamiliarSharesTheBetterOfItsMastersBaseAttackAndSave
     mestre.m.salvas = {1.0, 1.0, 4.0};
     escolhe(monta, 12, QStringLiteral("Familiar"));
     monta.MontaMON(argumentos(QStringLiteral("1"), {}, {"10", "10", "10", "2", "10", "10"}));
-    // A magical beast of 5 dice: full attack 5, saves 4, 4, 1; the master's Will is better.
-    EXPECT_EQ(CriaturaRegras().bba, 5);
-    EXPECT_EQ(v().salvas, (std::array<int, 3>{4, 4, 4}));
+    // The cat's own die (codes 12, 12, 0) gives 2, 2, 0 and no attack; the master's Will and
+    // base attack are better. The magical beast of five dice would have had 5 and 4, 4, 1.
+    EXPECT_EQ(CriaturaRegras().bba, 2);
+    EXPECT_EQ(v().salvas, (std::array<int, 3>{2, 2, 4}));
     mestre.m.bba = 7;
     monta.MontaMON(argumentos(QStringLiteral("1"), {}, {"10", "10", "10", "2", "10", "10"}));
     EXPECT_EQ(CriaturaRegras().bba, 7);
