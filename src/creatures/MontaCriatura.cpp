@@ -35,12 +35,7 @@ const QString kDono = QStringLiteral("Mon_0");
 // Whole number of a text; the default when it is not one.
 int Int(const QString &t, int padrao = 0)
 {
-    bool ok = false;
-    const int n = t.trimmed().toInt(&ok);
-    if (ok)
-        return n;
-    const double d = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? int(d) : padrao;
+    return NumeroCriatura(t, padrao);
 }
 
 // Id of the first row whose column holds the value, 0 when none; the value is bound.
@@ -141,6 +136,46 @@ TRegistroCriatura AvancoPorTamanho(const QString &textoDv, const QString &progDv
     if (Int(linha.value(QStringLiteral("ID"))) >= 6)
         nd += 1;
     return linha;
+}
+
+void BeneficiosModelo(const TRegistroCriatura &m, const QString &origem)
+{
+    const auto v = [&](const char *col) { return m.value(QString::fromLatin1(col)); };
+    if (!v("RD").trimmed().isEmpty() && !v("RD_TIPO").trimmed().isEmpty())
+        Uteis::Beneficio_(QStringLiteral("<BF>|<RD>") + v("RD") + v("RD_TIPO") + QLatin1Char('|'), QStringLiteral("M"),
+                          QStringLiteral("BF"), origem, 0);
+    if (!v("BENEFICIOS").isEmpty())
+        Uteis::Beneficio_(v("BENEFICIOS"), QStringLiteral("M"), QStringLiteral("BF"), origem, 0);
+}
+
+void LinhasModeloDv(TEstadoCriatura &e, IPassosCriatura &passos, const QString &idModelo, int dv, double &ndModelo)
+{
+    for (const TRegistroCriatura &l :
+         Linhas(QStringLiteral("SELECT * FROM modelo_dv WHERE ID_MOD = ? and DV_I <= ? and DV_F >= ?"),
+                {qlonglong(Int(idModelo)), qlonglong(dv), qlonglong(dv)})) {
+        const double nd = Real(Uteis::ValorVariavel(l.value(QStringLiteral("ND")), 2, Int(e.idClasse), 0));
+        ndModelo = RegraNumero(ndModelo, nd) + e.nd;
+        passos.LinhaModeloDv(e, l);
+    }
+}
+
+void ArmaduraModelo(const QString &idModelo, const QString &tamanho, const QString &dono, const QString &origem)
+{
+    const QVector<TRegistroCriatura> linhas = Linhas(
+        QStringLiteral("SELECT CA_MATURAL, OUTROS FROM modelo_tm WHERE ID_MOD = ? and TAMANHO = ?"), {qlonglong(Int(idModelo)), tamanho});
+    const TRegistroCriatura tm = linhas.isEmpty() ? TRegistroCriatura() : linhas.first();
+    if (Int(tm.value(QStringLiteral("CA_MATURAL"))) >= 1)
+        Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), QStringLiteral("NAT"),
+                      tm.value(QStringLiteral("CA_MATURAL")), QStringLiteral("M"), QStringLiteral("Modelo"), dono, 0);
+    if (!tm.value(QStringLiteral("OUTROS")).isEmpty())
+        Uteis::Beneficio_(QStringLiteral("<BF>|") + tm.value(QStringLiteral("OUTROS")), QStringLiteral("M"),
+                          QStringLiteral("BF"), origem, 0);
+}
+
+QString FonteModelo(const TRegistroCriatura &m)
+{
+    return QStringLiteral("; Modelo: ") + m.value(QStringLiteral("MODELO")) + QLatin1Char(' ') +
+           Uteis::SourceBooks(m.value(QStringLiteral("ID_FON"))) + QStringLiteral(" Página: ") + m.value(QStringLiteral("PAGINA"));
 }
 
 void JuntaMovimento(QVector<QStringList> &m)
@@ -461,11 +496,7 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
     // 3-5. Name, type, hit die.
     if (v("MONSTRO").contains(QLatin1Char('%')))
         c.nome = v("MONSTRO").replace(v("MONSTRO").indexOf(QLatin1Char('%')), 1, c.nome);
-    QString tipo = v("TIPO");
-    if (tipo.contains(QStringLiteral("<Variável>")))
-        tipo = (c.tipo == QLatin1String("Inseto") || c.tipo == QLatin1String("Animal")) ? QStringLiteral("Besta Mágica")
-                                                                                        : c.tipo;
-    c.tipo = RegraTexto(c.tipo, tipo);
+    c.tipo = TipoModelo(c.tipo, v("TIPO"));
     if (v("DV").trimmed() == QLatin1String("++")) {
         c.dado = SobeDado(c.dado);
     } else {
@@ -487,10 +518,7 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
     for (int i = 0; i < 6; ++i)
         CriaturaRegras().modificadores[i] = Modificador(c.atributos[i]);
     // 11. Subtypes.
-    c.subtipos = c.subtipos.trimmed().isEmpty() ? v("SUBTIPO") : c.subtipos + QStringLiteral(", ") + v("SUBTIPO");
-    const qsizetype tpo = c.subtipos.indexOf(QLatin1String("<TPO>"));
-    if (tpo >= 0)
-        c.subtipos.replace(tpo, 5, c.tipo);
+    c.subtipos = SubtiposModelo(c.subtipos, v("SUBTIPO"), c.tipo);
     // 12-13. Size, ecology.
     e.tamanho = RegraTexto(e.tamanho, v("TAMANHO"));
     c.tamanho = RegistroTamanho(e.tamanho);
@@ -500,12 +528,8 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
     c.tendencia = RegraTexto(c.tendencia, v("TENDENCIAF"));
     // 14-16. Damage reduction, description, benefits.
     const QString origem = QStringLiteral("MOD_") + id;
-    if (!v("RD").trimmed().isEmpty() && !v("RD_TIPO").trimmed().isEmpty())
-        Uteis::Beneficio_(QStringLiteral("<BF>|<RD>") + v("RD") + v("RD_TIPO") + QLatin1Char('|'), QStringLiteral("M"),
-                          QStringLiteral("BF"), origem, 0);
     c.descricao += QLatin1Char('\r') + v("DESCRICAO");
-    if (!v("BENEFICIOS").isEmpty())
-        Uteis::Beneficio_(v("BENEFICIOS"), QStringLiteral("M"), QStringLiteral("BF"), origem, 0);
+    BeneficiosModelo(reg, origem);
     // 17-19. Challenge, movement, level adjustment.
     c.ndModelo = Real(v("ND")) + e.nd;
     MovimentoModelo(e.movimento(), v("DESL_TERRA"), v("DESL_NADO"), v("DESL_VOO"), v("TIPO_VOO"));
@@ -514,28 +538,13 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
     m_passos->TalentosModelo(e, id, c.vagas);
     m_passos->MagicasModelo(e, id);
     // 22. Rows by hit-dice range.
-    const int dv = Int(c.textoDv);
-    for (const TRegistroCriatura &l :
-         Linhas(QStringLiteral("SELECT * FROM modelo_dv WHERE ID_MOD = ? and DV_I <= ? and DV_F >= ?"),
-                {qlonglong(Int(id)), qlonglong(dv), qlonglong(dv)})) {
-        const double nd = Real(Uteis::ValorVariavel(l.value(QStringLiteral("ND")), 2, Int(e.idClasse), 0));
-        c.ndModelo = RegraNumero(c.ndModelo, nd) + e.nd;
-        m_passos->LinhaModeloDv(e, l);
-    }
+    LinhasModeloDv(e, *m_passos, id, Int(c.textoDv), c.ndModelo);
     // 23. Challenge.
     e.nd = RegraNumero(e.nd, c.ndModelo);
     // 24. Size row.
-    const TRegistroCriatura tm = Linha(QStringLiteral("SELECT CA_MATURAL, OUTROS FROM modelo_tm WHERE ID_MOD = ? and TAMANHO = ?"),
-                                       {qlonglong(Int(id)), e.tamanho});
-    if (Int(tm.value(QStringLiteral("CA_MATURAL"))) >= 1)
-        Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), QStringLiteral("NAT"),
-                      tm.value(QStringLiteral("CA_MATURAL")), QStringLiteral("M"), QStringLiteral("Modelo"), kDono, 0);
-    if (!tm.value(QStringLiteral("OUTROS")).isEmpty())
-        Uteis::Beneficio_(QStringLiteral("<BF>|") + tm.value(QStringLiteral("OUTROS")), QStringLiteral("M"),
-                          QStringLiteral("BF"), origem, 0);
+    ArmaduraModelo(id, e.tamanho, kDono, origem);
     // 25. Source line.
-    c.fonte += QStringLiteral("; Modelo: ") + v("MODELO") + QLatin1Char(' ') + Uteis::SourceBooks(v("ID_FON")) +
-               QStringLiteral(" Página: ") + v("PAGINA");
+    c.fonte += FonteModelo(reg);
 }
 
 // 14. The user's pick of a size survives rebuilds until it matches the computed one.

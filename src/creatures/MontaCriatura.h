@@ -125,6 +125,16 @@ void ArmaduraRacial(const TRegistroCriatura &registro, const QString &dono);
 TRegistroCriatura AvancoPorTamanho(const QString &textoDv, const QString &progDv, const QString &progTamanho,
                                    QString &tamanho, std::array<int, 6> &atributos, QString &espaco, QString &alcance,
                                    double &nd);
+// A template's own benefits under its origin: its damage reduction, then BENEFICIOS.
+void BeneficiosModelo(const TRegistroCriatura &modelo, const QString &origem);
+// A template's rows for the hit dice (modelo_dv): each row's challenge on ndModelo, its
+// defences and qualities through the steps.
+void LinhasModeloDv(TEstadoCriatura &e, IPassosCriatura &passos, const QString &idModelo, int dv, double &ndModelo);
+// A template's armour by size (modelo_tm): natural armour under the owner key (origin
+// "Modelo"), its other benefits under the template's origin.
+void ArmaduraModelo(const QString &idModelo, const QString &tamanho, const QString &dono, const QString &origem);
+// "; Modelo: " + name + book + page, for the source line.
+QString FonteModelo(const TRegistroCriatura &modelo);
 // Row 2 of the movement table: the better of rows 0 and 1.
 void JuntaMovimento(QVector<QStringList> &movimento);
 // "+14/+9/+4": the attack and one more for every 5 points of base attack above 5 (four at most).

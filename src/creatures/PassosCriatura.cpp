@@ -6,6 +6,7 @@
 #include "Formulas.h"
 #include "IBancoRegras.h"
 #include "Listas.h"
+#include "RegrasCriatura.h"
 #include "TabelasRegras.h"
 #include "Texto.h"
 #include "Trace.h"
@@ -30,12 +31,7 @@ std::optional<qlonglong> IdPassos(const QString &t)
 
 int InteiroPassos(const QString &t, int padrao = 0)
 {
-    bool ok = false;
-    const int n = t.trimmed().toInt(&ok);
-    if (ok)
-        return n;
-    const double d = QString(t.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? int(d) : padrao;
+    return NumeroCriatura(t, padrao);
 }
 
 // The number made of every digit of a text, 0 when none.

@@ -23,16 +23,6 @@ using namespace Criaturas;
 
 namespace {
 
-int InteiroAliado(const QString &t, int padrao = 0)
-{
-    bool ok = false;
-    const int n = t.trimmed().toInt(&ok);
-    if (ok)
-        return n;
-    const double d = QString(t.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? int(d) : padrao;
-}
-
 bool TemDigitoAliado(const QString &t)
 {
     return !Uteis::DigitsOnly(t).isEmpty();
@@ -96,8 +86,8 @@ TMestreAliado TMestrePersonagem::Mestre()
     for (const QStringList &l : r.niveisClasse) {
         if (!TemDigitoAliado(l.value(ColResumoClasse::ID)) || !TemDigitoAliado(l.value(ColResumoClasse::NV)))
             continue;   // the heading row
-        m.classes.append({l.value(ColResumoClasse::ID).trimmed(), InteiroAliado(l.value(ColResumoClasse::NV)),
-                          l.value(ColResumoClasse::TipoConj).trimmed(), InteiroAliado(l.value(ColResumoClasse::NivelConj))});
+        m.classes.append({l.value(ColResumoClasse::ID).trimmed(), NumeroCriatura(l.value(ColResumoClasse::NV)),
+                          l.value(ColResumoClasse::TipoConj).trimmed(), NumeroCriatura(l.value(ColResumoClasse::NivelConj))});
     }
     m.talentos = p.PerAllTal;
     m.raca = p.nomeRaca;
@@ -139,7 +129,7 @@ void TMontaAliado::Remonta()
 void TMontaAliado::MontaMON(const TArgumentosAliado &a)
 {
     // 1. No creature chosen: nothing at all.
-    if (InteiroAliado(entrada.registro.value(QStringLiteral("ID"))) == 0)
+    if (NumeroCriatura(entrada.registro.value(QStringLiteral("ID"))) == 0)
         return;
     TSessao &s = Sessao();
     const bool montandoAntes = s.vMontando;
@@ -241,7 +231,7 @@ void TMontaAliado::Monta(const TArgumentosAliado &args)
     e.talentosEscolhidos.clear();
     CriaturaRegras().deslocamentoReduzido = false;
     for (int i = 0; i < 6; ++i)
-        v.atributos[i] = InteiroAliado(a.atributos[i], 0);
+        v.atributos[i] = NumeroCriatura(a.atributos[i], 0);
     v.textoDv = a.qtdDv;
 
     // 7. Identity and the summary's start.
@@ -335,7 +325,7 @@ void TMontaAliado::Base(const TMestreAliado &m)
                             true, true) ||
         Uteis::ListContains(col("SUBTIPO").toLower(), QStringLiteral("enxame,paraelementa,gaki"), true, true, true);
     // 4. Hit dice.
-    CriaturaRegras().dadosVida = InteiroAliado(v.textoDv, 1);
+    CriaturaRegras().dadosVida = NumeroCriatura(v.textoDv, 1);
     // 5. Catalogue texts.
     e.tamanho = col("TAMANHO");
     v.ambiente = col("AMBIENTE");
@@ -354,10 +344,10 @@ void TMontaAliado::Base(const TMestreAliado &m)
     v.alcance = col("ALCANCE");
     v.progClasse = col("PROG_CLAS");
     v.progTamanho = col("PROG2_TM");
-    v.rm = InteiroAliado(col("RM"));
+    v.rm = NumeroCriatura(col("RM"));
     e.rm = v.rm;
-    v.ajuste = InteiroAliado(col("AJUSTENIVEL"));
-    v.codigos = {InteiroAliado(col("FORTITUDE")), InteiroAliado(col("REFLEXOS")), InteiroAliado(col("VONTADE"))};
+    v.ajuste = NumeroCriatura(col("AJUSTENIVEL"));
+    v.codigos = {NumeroCriatura(col("FORTITUDE")), NumeroCriatura(col("REFLEXOS")), NumeroCriatura(col("VONTADE"))};
     v.progDv = col("PROG2_DE");
     e.nd = Real(col("ND"));
     // 6. Movement row 0.
@@ -387,7 +377,7 @@ void TMontaAliado::Classe()
     TValoresAliado &v = ea.v;
     if (e.registroClasse.isEmpty()) {
         v.niveisClasse = 0;
-        v.dvRaciais = InteiroAliado(v.textoDv, 1);
+        v.dvRaciais = NumeroCriatura(v.textoDv, 1);
         e.niveisClasse = 0;
         return;
     }
@@ -395,8 +385,8 @@ void TMontaAliado::Classe()
     e.idClasse = cl("ID");
     v.idClasse = e.idClasse;
     v.dadoClasse = cl("DV");
-    v.dvRaciais = InteiroAliado(e.registro.value(QStringLiteral("QTD_DV")));
-    v.niveisClasse = InteiroAliado(v.textoDv, v.dvRaciais) - v.dvRaciais;
+    v.dvRaciais = NumeroCriatura(e.registro.value(QStringLiteral("QTD_DV")));
+    v.niveisClasse = NumeroCriatura(v.textoDv, v.dvRaciais) - v.dvRaciais;
     e.niveisClasse = v.niveisClasse;
     e.tabelaClasse = {{e.idClasse, QString::number(v.niveisClasse)}};
     CriaturaRegras().bba = (v.dvRaciais < 1 ? 0 : BaseAtaque(e.registroTipo.value(QStringLiteral("BBA")), v.dvRaciais)) +
@@ -423,7 +413,7 @@ void TMontaAliado::Modelo(const TMestreAliado &m)
     const TRegistroCriatura tipo = LinhaAliado(QStringLiteral("SELECT ID FROM tipo WHERE NOME = ?"), {v.tipo});
     ea.resumo += QStringLiteral("<MOD>") + id + QStringLiteral("</MOD>");
     // 2. Applicability by type.
-    const QString idTipo = QString::number(InteiroAliado(tipo.value(QStringLiteral("ID"))));
+    const QString idTipo = QString::number(NumeroCriatura(tipo.value(QStringLiteral("ID"))));
     if (reg.isEmpty() || !Uteis::ListContains(idTipo, c("TIPO_APLICA"), true, true, true)) {
         m_form.Alerta(QStringLiteral("Este Modelo não se Aplica a esta Criatura"));
         reg.clear();
@@ -438,11 +428,7 @@ void TMontaAliado::Modelo(const TMestreAliado &m)
         v.nome = n.replace(n.indexOf(QLatin1Char('%')), 1, quem);
     }
     // 4. Type.
-    QString novoTipo = c("TIPO");
-    if (novoTipo.contains(QStringLiteral("<Variável>")))
-        novoTipo = (v.tipo == QLatin1String("Inseto") || v.tipo == QLatin1String("Animal")) ? QStringLiteral("Besta Mágica")
-                                                                                            : v.tipo;
-    v.tipo = RegraTexto(v.tipo, novoTipo);
+    v.tipo = TipoModelo(v.tipo, c("TIPO"));
     e.registroTipo = RegistroTipoAliado(v.tipo);
     // 5. Hit die.
     if (c("DV").trimmed() == QLatin1String("++")) {
@@ -452,11 +438,11 @@ void TMontaAliado::Modelo(const TMestreAliado &m)
         v.dadoClasse = RegraTexto(v.dadoClasse, c("DV"));
     }
     // 6. Hit dice and base attack.
-    CriaturaRegras().dadosVida = InteiroAliado(v.textoDv, 1);
+    CriaturaRegras().dadosVida = NumeroCriatura(v.textoDv, 1);
     CriaturaRegras().bba = BaseAtaque(e.registroTipo.value(QStringLiteral("BBA")), CriaturaRegras().dadosVida);
     // 7-8. Abilities from the argument scores; templates 51 and 61 as in the bestiary.
     for (int i = 0; i < 6; ++i)
-        v.atributos[i] = RegraAtributo(InteiroAliado(v.a.atributos[i], 0), InteiroAliado(c(kColAtributoAliado[i]), 0),
+        v.atributos[i] = RegraAtributo(NumeroCriatura(v.a.atributos[i], 0), NumeroCriatura(c(kColAtributoAliado[i]), 0),
                                        c(kColModoAliado[i]));
     if (id.trimmed() == QLatin1String("51")) {
         AplicaModelo51(v.atributos, v.textoDv, v.niveisClasse, v.dvRaciais);
@@ -468,10 +454,7 @@ void TMontaAliado::Modelo(const TMestreAliado &m)
     for (int i = 0; i < 6; ++i)
         CriaturaRegras().modificadores[i] = Modificador(v.atributos[i]);
     // 10. Subtypes.
-    v.subtipos = v.subtipos.trimmed().isEmpty() ? c("SUBTIPO") : v.subtipos + QStringLiteral(", ") + c("SUBTIPO");
-    const qsizetype tpo = v.subtipos.indexOf(QLatin1String("<TPO>"));
-    if (tpo >= 0)
-        v.subtipos.replace(tpo, 5, v.tipo);
+    v.subtipos = SubtiposModelo(v.subtipos, c("SUBTIPO"), v.tipo);
     // 11-12. Size and ecology.
     e.tamanho = RegraTexto(e.tamanho, c("TAMANHO"));
     v.tamanho = RegistroTamanho(e.tamanho);
@@ -483,50 +466,30 @@ void TMontaAliado::Modelo(const TMestreAliado &m)
     v.tendencias[2] = RegraTexto(v.tendencias[2], c("TENDENCIA2"));
     // 13. Benefits.
     const QString origem = QStringLiteral("MOD_") + id.trimmed();
-    if (!c("BENEFICIOS").trimmed().isEmpty())
-        Uteis::Beneficio_(c("BENEFICIOS"), QStringLiteral("M"), QStringLiteral("BF"), origem, 0);
-    if (!c("RD").trimmed().isEmpty() && !c("RD_TIPO").trimmed().isEmpty())
-        Uteis::Beneficio_(QStringLiteral("<BF>|<RD>") + c("RD") + c("RD_TIPO") + QLatin1Char('|'), QStringLiteral("M"),
-                          QStringLiteral("BF"), origem, 0);
+    BeneficiosModelo(reg, origem);
     // 14-17. Description, challenge, movement row 1, level adjustment.
     v.descricao += QLatin1Char('\r') + c("DESCRICAO");
     v.ndModelo = Real(c("ND")) + e.nd;
     MovimentoModelo(e.movimento(), c("DESL_TERRA"), c("DESL_NADO"), c("DESL_VOO"), c("TIPO_VOO"));
-    v.ajuste += InteiroAliado(c("AJUSTENIVEL"));
+    v.ajuste += NumeroCriatura(c("AJUSTENIVEL"));
     // 18. Template feats into the ally's feat table.
-    const qlonglong idNum = InteiroAliado(id);
+    const qlonglong idNum = NumeroCriatura(id);
     for (const TRegistroCriatura &l :
          LinhasCriatura(QStringLiteral("SELECT ID_TAL, TIPO FROM monstro_tal WHERE ID_MOD = ? ORDER BY ID"), {idNum})) {
-        const QString idTal = QString::number(InteiroAliado(l.value(QStringLiteral("ID_TAL"))));
+        const QString idTal = QString::number(NumeroCriatura(l.value(QStringLiteral("ID_TAL"))));
         AcrescentaTalentoAliado(entrada.talentos, idTal,
                                 Uteis::FeatLookup(idTal, QStringLiteral("TALENTO"), QString()),
                                 l.value(QStringLiteral("TIPO")));
     }
     // 19. Rows by hit dice, as in the bestiary: each row's challenge, resistance, reduction
     // and quality.
-    const int dv = InteiroAliado(v.textoDv);
-    TPassosCriatura &passos = m_proprios->passos;
-    for (const TRegistroCriatura &l :
-         LinhasCriatura(QStringLiteral("SELECT * FROM modelo_dv WHERE ID_MOD = ? and DV_I <= ? and DV_F >= ?"),
-                        {idNum, qlonglong(dv), qlonglong(dv)})) {
-        const double nd = Real(Uteis::ValorVariavel(l.value(QStringLiteral("ND")), 2, InteiroAliado(e.idClasse), 0));
-        v.ndModelo = RegraNumero(v.ndModelo, nd) + e.nd;
-        passos.LinhaModeloDv(e, l);
-    }
+    LinhasModeloDv(e, m_proprios->passos, id, NumeroCriatura(v.textoDv), v.ndModelo);
     // 20. Template spell-like abilities; the challenge.
     AcrescentaMagicas(e, QStringLiteral("ID_MOD"), id, origem, true);
     e.nd = RegraNumero(e.nd, v.ndModelo);
     // 21. Armour by size; the source line.
-    const TRegistroCriatura tm = LinhaAliado(
-        QStringLiteral("SELECT CA_MATURAL, OUTROS FROM modelo_tm WHERE ID_MOD = ? and TAMANHO = ?"), {idNum, e.tamanho});
-    if (InteiroAliado(tm.value(QStringLiteral("CA_MATURAL"))) >= 1)
-        Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), QStringLiteral("NAT"),
-                      tm.value(QStringLiteral("CA_MATURAL")), QStringLiteral("M"), QStringLiteral("Modelo"), e.dono, 0);
-    if (!tm.value(QStringLiteral("OUTROS")).isEmpty())
-        Uteis::Beneficio_(QStringLiteral("<BF>|") + tm.value(QStringLiteral("OUTROS")), QStringLiteral("M"),
-                          QStringLiteral("BF"), origem, 0);
-    ea.fonte += QStringLiteral("; Modelo: ") + c("MODELO") + QLatin1Char(' ') + Uteis::SourceBooks(c("ID_FON")) +
-                QStringLiteral(" Página: ") + c("PAGINA");
+    ArmaduraModelo(id, e.tamanho, e.dono, origem);
+    ea.fonte += FonteModelo(reg);
 }
 
 // 16. Challenge of hit dice beyond the catalogue's (class levels are counted by the class).
@@ -535,7 +498,7 @@ void TMontaAliado::NdAvanco()
     TEstadoCriatura &e = EstadoCriatura();
     TValoresAliado &v = EstadoAliado().v;
     const QString qtd = e.registro.value(QStringLiteral("QTD_DV"));
-    if (InteiroAliado(qtd) >= InteiroAliado(v.textoDv) - v.niveisClasse)
+    if (NumeroCriatura(qtd) >= NumeroCriatura(v.textoDv) - v.niveisClasse)
         return;
     const bool comClasse = TemDigitoAliado(e.registroClasse.value(QStringLiteral("ID"))) ||
                            TemDigitoAliado(e.registro.value(QStringLiteral("ID_CLA")));
@@ -569,7 +532,7 @@ void TMontaAliado::SalvasTipo()
     const TRegistroCriatura &fonte = modelo ? e.registroModelo1 : e.registroTipo;
     const char *cols[2][3] = {{"FORT", "REF", "VON"}, {"FORTITUDE", "REFLEXOS", "VONTADE"}};
     for (int i = 0; i < 3; ++i)
-        v.codigos[i] = int(RegraNumero(v.codigos[i], InteiroAliado(fonte.value(QString::fromLatin1(cols[modelo][i])))));
+        v.codigos[i] = int(RegraNumero(v.codigos[i], NumeroCriatura(fonte.value(QString::fromLatin1(cols[modelo][i])))));
     if (!modelo)
         v.dado = RegraTexto(v.dado, e.registroTipo.value(QStringLiteral("DV")));
 }

@@ -27,16 +27,6 @@ QSet<QString> IdsTalentosAliado(const QVector<QStringList> &t)
     return ids;
 }
 
-int NumeroRecursos(const QString &t, int padrao = 0)
-{
-    bool ok = false;
-    const int n = t.trimmed().toInt(&ok);
-    if (ok)
-        return n;
-    const double d = QString(t.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? int(d) : padrao;
-}
-
 // A feat id of a row: a whole number, nothing else.
 std::optional<qlonglong> IdRecurso(const QString &t)
 {
@@ -85,7 +75,7 @@ public:
         if (n == 0)
             return;
         m_v.dvRaciais += n;
-        m_v.textoDv = QString::number(NumeroRecursos(m_v.textoDv) + n);
+        m_v.textoDv = QString::number(NumeroCriatura(m_v.textoDv) + n);
     }
     // A creature without the ability (score 0) does not gain it.
     void Soma(int atributo, int n)
@@ -264,11 +254,11 @@ void TEtapasAliado::Finais(TMontaAliado &m, const TMestreAliado &mestre)
 
     // 4. Class levels: the dice beyond the creature's own, their base attack and features.
     const QString bbaTipo = e.registroTipo.value(QStringLiteral("BBA"));
-    CriaturaRegras().dadosVida = NumeroRecursos(v.textoDv, 1);
+    CriaturaRegras().dadosVida = NumeroCriatura(v.textoDv, 1);
     if (!e.registroClasse.isEmpty()) {
         const auto cl = [&](const char *c) { return e.registroClasse.value(QString::fromLatin1(c)); };
-        v.dvRaciais = NumeroRecursos(e.registro.value(QStringLiteral("QTD_DV")));
-        v.niveisClasse = NumeroRecursos(v.textoDv, v.dvRaciais) - v.dvRaciais;
+        v.dvRaciais = NumeroCriatura(e.registro.value(QStringLiteral("QTD_DV")));
+        v.niveisClasse = NumeroCriatura(v.textoDv, v.dvRaciais) - v.dvRaciais;
         e.niveisClasse = v.niveisClasse;
         CriaturaRegras().bba = (v.dvRaciais < 1 ? 0 : BaseAtaque(bbaTipo, v.dvRaciais)) +
                                (v.niveisClasse >= 1 ? BaseAtaque(cl("BBA"), v.niveisClasse) : 0);
@@ -289,7 +279,7 @@ void TEtapasAliado::Finais(TMontaAliado &m, const TMestreAliado &mestre)
                   QStringLiteral("º Nível");
     } else {
         // Dice the kind added raise the base attack of a creature without class levels.
-        CriaturaRegras().bba = BaseAtaque(bbaTipo, NumeroRecursos(v.textoDv, 1));
+        CriaturaRegras().bba = BaseAtaque(bbaTipo, NumeroCriatura(v.textoDv, 1));
     }
 
     // 5. Base saves: the creature's codes for its racial dice, the class's own progressions.
@@ -297,7 +287,7 @@ void TEtapasAliado::Finais(TMontaAliado &m, const TMestreAliado &mestre)
     const auto salva = [](bool boa, int n) { return boa ? SalvaBoa(n) : SalvaRuim(n); };
     for (int i = 0; i < 3; ++i) {
         if (v.niveisClasse < 1) {
-            v.salvas[i] = salva(v.codigos[i] == 12, NumeroRecursos(v.textoDv, 1));
+            v.salvas[i] = salva(v.codigos[i] == 12, NumeroCriatura(v.textoDv, 1));
         } else {
             const bool boa = e.registroClasse.value(QString::fromLatin1(colsClasse[i])).trimmed() == QLatin1String("12");
             v.salvas[i] = (v.dvRaciais < 1 ? 0 : salva(v.codigos[i] == 12, v.dvRaciais)) + salva(boa, v.niveisClasse);
@@ -308,10 +298,10 @@ void TEtapasAliado::Finais(TMontaAliado &m, const TMestreAliado &mestre)
     const bool familiar = m.entrada.tipo == QLatin1String("Familiar");
     if (familiar) {
         const TRegistroCriatura &r = e.registro;
-        const int dv = NumeroRecursos(r.value(QStringLiteral("QTD_DV")), 1);
+        const int dv = NumeroCriatura(r.value(QStringLiteral("QTD_DV")), 1);
         static const char *const codigos[3] = {"FORTITUDE", "REFLEXOS", "VONTADE"};
         for (int i = 0; i < 3; ++i)
-            v.salvas[i] = salva(NumeroRecursos(r.value(QLatin1String(codigos[i]))) == 12, dv);
+            v.salvas[i] = salva(NumeroCriatura(r.value(QLatin1String(codigos[i]))) == 12, dv);
         const TRegistroCriatura tipo =
             LinhasCriatura(QStringLiteral("SELECT BBA FROM tipo WHERE NOME = ?"), {r.value(QStringLiteral("TIPO"))}).value(0);
         CriaturaRegras().bba = std::max<double>(BaseAtaque(tipo.value(QStringLiteral("BBA")), dv), std::trunc(mestre.bba));
