@@ -132,14 +132,12 @@ void TMontaAliado::MontaMON(const TArgumentosAliado &a)
     if (NumeroCriatura(entrada.registro.value(QStringLiteral("ID"))) == 0)
         return;
     TSessao &s = Sessao();
-    const bool montandoAntes = s.vMontando;
     s.vMontando = true;
     // Every way out lowers the flag; a failed build leaves the state of the last good one.
     struct Baixa {
         TSessao &s;
         ~Baixa() { s.vMontando = false; }
     } baixa{s};
-    Q_UNUSED(montandoAntes);
     const TEstadoCriatura antes = EstadoCriatura();
     const TEstadoAliado aliadoAntes = EstadoAliado();
     const TCriaturaRegras regrasAntes = CriaturaRegras();
