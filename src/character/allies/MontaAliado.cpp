@@ -107,17 +107,14 @@ struct TMontaAliado::Proprios {
 };
 
 TMontaAliado::TMontaAliado(IFormAliado &form, IMestreAliado *mestre, IRepositorioAtivos *ativos, IEtapasAliado *etapas)
-    : m_form(form), m_proprios(new Proprios)
+    : m_form(form), m_proprios(std::make_unique<Proprios>())
 {
     m_mestre = mestre ? mestre : &m_proprios->mestre;
     m_ativos = ativos ? ativos : &m_proprios->ativos;
     m_etapas = etapas ? etapas : &m_proprios->etapas;
 }
 
-TMontaAliado::~TMontaAliado()
-{
-    delete m_proprios;
-}
+TMontaAliado::~TMontaAliado() = default;
 
 void TMontaAliado::Remonta()
 {
@@ -143,6 +140,7 @@ void TMontaAliado::MontaMON(const TArgumentosAliado &a)
     const TCriaturaRegras regrasAntes = CriaturaRegras();
     const TEntradaAliado entradaAntes = entrada;
     const TEstadoInterpretador interpretadorAntes = EstadoInterpretador();
+    const QString ativosAntes = s.vAtivosAli;
     Regras::Banco().Prepara(QStringLiteral("SAVEPOINT monta_aliado")).run();
     try {
         Monta(a);
@@ -158,6 +156,7 @@ void TMontaAliado::MontaMON(const TArgumentosAliado &a)
         CriaturaRegras() = regrasAntes;
         entrada = entradaAntes;
         EstadoInterpretador() = interpretadorAntes;
+        s.vAtivosAli = ativosAntes;
         throw;
     }
 }

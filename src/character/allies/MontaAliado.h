@@ -15,6 +15,7 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <memory>
 
 class IRepositorioAtivos;
 
@@ -148,6 +149,8 @@ public:
     explicit TMontaAliado(IFormAliado &form, IMestreAliado *mestre = nullptr, IRepositorioAtivos *ativos = nullptr,
                           IEtapasAliado *etapas = nullptr);
     ~TMontaAliado();
+    TMontaAliado(const TMontaAliado &) = delete;
+    TMontaAliado &operator=(const TMontaAliado &) = delete;
 
     TEntradaAliado entrada;
 
@@ -180,5 +183,5 @@ private:
     IRepositorioAtivos *m_ativos;
     IEtapasAliado *m_etapas;
     struct Proprios;
-    Proprios *m_proprios;
+    std::unique_ptr<Proprios> m_proprios;
 };

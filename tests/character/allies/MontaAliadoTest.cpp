@@ -308,6 +308,8 @@ TEST_F(MontaAliadoTest, AnErrorInTheTemplateStepLeavesTheLastGoodBuild)
     const QStringList linhas = linhasBenmon(QStringLiteral("Con_10_7"));
     const std::array<int, 6> mods = CriaturaRegras().modificadores;
 
+    // An effect switched on meanwhile: the failed build read it, the last good one did not.
+    ativos.linhas = {{1, 7, 3, QStringLiteral("Con_10_7"), QStringLiteral("5"), {}, {}, {}, {}, QStringLiteral("AÇA_5")}};
     monta.aposPasso = [](int passo) {
         if (passo == 14)
             throw std::runtime_error("falha no modelo");
@@ -319,6 +321,7 @@ TEST_F(MontaAliadoTest, AnErrorInTheTemplateStepLeavesTheLastGoodBuild)
     EXPECT_EQ(EstadoAliado().resumo, resumo);
     EXPECT_EQ(CriaturaRegras().modificadores, mods);
     EXPECT_EQ(linhasBenmon(QStringLiteral("Con_10_7")), linhas);
+    EXPECT_TRUE(Sessao().vAtivosAli.isEmpty());
 }
 
 TEST_F(MontaAliadoTest, TheRebuildNeedsASourceAndACreatureAndLowersTheBusyFlag)
