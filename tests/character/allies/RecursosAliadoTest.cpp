@@ -2,6 +2,7 @@
 // feats, class levels, feats, saves.
 #include "AliadosFixture.h"
 
+#include "EstadoPersonagem.h"
 #include "Listas.h"
 #include "PassosCriatura.h"
 #include "RecursosAliado.h"
@@ -347,6 +348,48 @@ TEST_F(RecursosAliadoTest, AFullTableWithGapsGrowsWithoutOverwriting)
     EXPECT_EQ(EstadoAliado().listaTalentos.split(',').size(), 60);
     // The form's table is what the rest of the program reads.
     EXPECT_EQ(EstadoCriatura().talentos, monta.entrada.talentos);
+}
+
+}
+
+namespace {
+
+// The open character as the master: its class summary (the heading row left out), feats,
+// race, base saves and modifiers.
+TEST(MestrePersonagemTest, TheOpenCharacterIsTheMaster)
+{
+    Sessao().vID_PER = QStringLiteral("9");
+    TPersonagemRegras &r = PersonagemRegras();
+    r.nivel = 7;
+    r.bba = 5;
+    r.modificadores = {1, 2, 3, 0, -1, 0};
+    r.niveisClasse = {{"ID", "NV", "TipoConj", "NivelConj"}, {"8", "5", "A", "5"}, {"4", "2", "D", "2"}};
+    TEstadoPersonagem &p = EstadoPersonagem();
+    p.PerAllTal = QStringLiteral("12,258");
+    p.nomeRaca = QStringLiteral("Elfo");
+    p.baseFort = 2.5;
+    p.baseRef = 1;
+    p.baseVon = 5.5;
+    const TMestreAliado m = TMestrePersonagem().Mestre();
+    EXPECT_EQ(m.idPersonagem, QStringLiteral("9"));
+    EXPECT_EQ(m.nivel, 7);
+    ASSERT_EQ(m.classes.size(), 2);
+    EXPECT_EQ(m.classes[0].id, QStringLiteral("8"));
+    EXPECT_EQ(m.classes[0].tipoConj, QStringLiteral("A"));
+    EXPECT_EQ(m.classes[0].nivelConj, 5);
+    EXPECT_EQ(m.classes[1].nivel, 2);
+    EXPECT_EQ(NivelFamiliar(m), 5);
+    EXPECT_EQ(NivelCompanheiro(m), 2);
+    EXPECT_EQ(m.talentos, QStringLiteral("12,258"));
+    EXPECT_EQ(m.raca, QStringLiteral("Elfo"));
+    EXPECT_EQ(m.salvas, (std::array<double, 3>{2.5, 1, 5.5}));
+    EXPECT_EQ(m.bba, 5);
+    EXPECT_EQ(m.modCon, 3);
+    EXPECT_EQ(m.modDes, 2);
+    EXPECT_EQ(m.modSab, -1);
+    PersonagemRegras() = TPersonagemRegras();
+    EstadoPersonagem() = TEstadoPersonagem();
+    Sessao().vID_PER.clear();
 }
 
 }
