@@ -35,10 +35,10 @@ std::optional<qlonglong> IdRecurso(const QString &t)
     return ok && n > 0 ? std::optional<qlonglong>(n) : std::nullopt;
 }
 
-enum Atributo { For = 0, Des = 1, Con = 2, Int = 3 };
+enum AtributoRecurso { kForcaRecurso = 0, kDestrezaRecurso = 1, kConstituicaoRecurso = 2, kInteligenciaRecurso = 3 };
 
 // One band of a kind's table: from a master level on, what it adds.
-struct Faixa {
+struct FaixaRecursos {
     int nivel;
     int dv;
     int forca;
@@ -53,18 +53,18 @@ class TRecursos {
 public:
     TRecursos(TMontaAliado &m) : m_m(m), m_v(m.v()) {}
 
-    void Aplica(const QList<Faixa> &faixas, int nivel)
+    void Aplica(const QList<FaixaRecursos> &faixas, int nivel)
     {
-        for (const Faixa &f : faixas) {
+        for (const FaixaRecursos &f : faixas) {
             if (nivel < f.nivel)
                 break;
             for (const auto &[id, nome] : f.recursos)
                 AcrescentaTalentoAliado(m_m.entrada.talentos, QString::number(id), QString::fromUtf8(nome), QString());
             DadosVida(f.dv);
-            Soma(For, f.forca);
-            Soma(Des, f.destreza);
+            Soma(kForcaRecurso, f.forca);
+            Soma(kDestrezaRecurso, f.destreza);
             if (f.inteligencia > 0)
-                m_v.atributos[Int] = std::max(m_v.atributos[Int], f.inteligencia);
+                m_v.atributos[kInteligenciaRecurso] = std::max(m_v.atributos[kInteligenciaRecurso], f.inteligencia);
             if (f.armadura > 0)
                 Armadura(f.armadura);
         }
@@ -96,7 +96,7 @@ private:
     TValoresAliado &m_v;
 };
 
-int NivelDe(const TMestreAliado &mestre, const std::function<int(const TClasseMestre &)> &conta)
+int NivelMestreRecursos(const TMestreAliado &mestre, const std::function<int(const TClasseMestre &)> &conta)
 {
     int n = 0;
     for (const TClasseMestre &c : mestre.classes)
@@ -104,7 +104,7 @@ int NivelDe(const TMestreAliado &mestre, const std::function<int(const TClasseMe
     return n;
 }
 
-bool Em(const QString &id, const char *lista)
+bool EmListaRecursos(const QString &id, const char *lista)
 {
     return Uteis::ListContains(id.trimmed(), QLatin1String(lista), true, true, true);
 }
@@ -128,15 +128,15 @@ bool AcrescentaTalentoAliado(QVector<QStringList> &tabela, const QString &id, co
 
 int NivelFamiliar(const TMestreAliado &mestre)
 {
-    return NivelDe(mestre, [](const TClasseMestre &c) { return c.tipoConj == QLatin1String("A") ? c.nivelConj : 0; });
+    return NivelMestreRecursos(mestre, [](const TClasseMestre &c) { return c.tipoConj == QLatin1String("A") ? c.nivelConj : 0; });
 }
 
 int NivelCompanheiro(const TMestreAliado &mestre)
 {
-    return NivelDe(mestre, [](const TClasseMestre &c) {
-        if (Em(c.id, "4,160,205,409,450,492"))
+    return NivelMestreRecursos(mestre, [](const TClasseMestre &c) {
+        if (EmListaRecursos(c.id, "4,160,205,409,450,492"))
             return c.nivel;
-        if (Em(c.id, "11,27,166,491"))
+        if (EmListaRecursos(c.id, "11,27,166,491"))
             return c.nivel / 2;
         if (c.id.trimmed() == QLatin1String("101"))
             return c.nivel + 3;
@@ -146,12 +146,12 @@ int NivelCompanheiro(const TMestreAliado &mestre)
 
 int NivelServos(const TMestreAliado &mestre)
 {
-    return NivelDe(mestre, [](const TClasseMestre &c) { return c.id.trimmed() == QLatin1String("117") ? c.nivel : 0; });
+    return NivelMestreRecursos(mestre, [](const TClasseMestre &c) { return c.id.trimmed() == QLatin1String("117") ? c.nivel : 0; });
 }
 
 int NivelMontaria(const TMestreAliado &mestre)
 {
-    return NivelDe(mestre, [](const TClasseMestre &c) { return Em(c.id, "10,24,165,205,249,424") ? c.nivel : 0; });
+    return NivelMestreRecursos(mestre, [](const TClasseMestre &c) { return EmListaRecursos(c.id, "10,24,165,205,249,424") ? c.nivel : 0; });
 }
 
 // The master's summoning feats on a summoned creature.
@@ -168,8 +168,8 @@ void TEtapasAliado::Invocacao(TMontaAliado &m, const TMestreAliado &mestre)
                           QStringLiteral("BF"), QStringLiteral("MON_") + EstadoCriatura().id.trimmed(), 0);
     }
     if (tem("333")) {
-        r.Soma(For, 4);
-        r.Soma(Con, 4);
+        r.Soma(kForcaRecurso, 4);
+        r.Soma(kConstituicaoRecurso, 4);
     }
     if (tem("1353") && m.entrada.registro.value(QStringLiteral("MONSTRO")).contains(QStringLiteral("Sombra")))
         v.dvRaciais += 4;

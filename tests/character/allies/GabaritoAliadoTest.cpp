@@ -230,12 +230,12 @@ protected:
     }
 };
 
-const QStringList kOgro{"21", "8", "15", "6", "10", "7"};
+const QStringList kOgroGabarito{"21", "8", "15", "6", "10", "7"};
 
 TEST_F(GabaritoAliadoTest, TheThreeOgresAsControlledCreatures)
 {
-    confere("Ogre", {"Ogre", "creatures/dados/srd-ogros.json", "Ogro", "Controle", "", "4", kOgro});
-    confere("Ogre Zombie", {"Ogre Zombie", "creatures/dados/srd-ogros.json", "Ogro", "Controle", "", "8", kOgro, "Zumbi"});
+    confere("Ogre", {"Ogre", "creatures/dados/srd-ogros.json", "Ogro", "Controle", "", "4", kOgroGabarito});
+    confere("Ogre Zombie", {"Ogre Zombie", "creatures/dados/srd-ogros.json", "Ogro", "Controle", "", "8", kOgroGabarito, "Zumbi"});
     confere("Ogre, 4th-Level Barbarian", {"Ogre, 4th-Level Barbarian", "creatures/dados/srd-ogros.json", "Ogro", "Controle",
                                           "", "8", {"26", "11", "18", "8", "10", "4"}, "", "Bárbaro"});
 }
