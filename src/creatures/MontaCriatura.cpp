@@ -35,12 +35,7 @@ const QString kDono = QStringLiteral("Mon_0");
 // Whole number of a text; the default when it is not one.
 int Int(const QString &t, int padrao = 0)
 {
-    bool ok = false;
-    const int n = t.trimmed().toInt(&ok);
-    if (ok)
-        return n;
-    const double d = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? int(d) : padrao;
+    return NumeroCriatura(t, padrao);
 }
 
 // Id of the first row whose column holds the value, 0 when none; the value is bound.
@@ -86,16 +81,6 @@ QVector<TRegistroCriatura> LinhasCriatura(const QString &sql, const QVariantList
     return r;
 }
 
-}
-
-namespace {
-
-TRegistroCriatura Linha(const QString &sql, const QVariantList &valores = {})
-{
-    const auto r = Linhas(sql, valores);
-    return r.isEmpty() ? TRegistroCriatura() : r.first();
-}
-
 // The size table's row as columns.
 TRegistroCriatura RegistroTamanho(const QString &nome)
 {
@@ -111,6 +96,103 @@ TRegistroCriatura RegistroTamanho(const QString &nome)
         r.insert(m.captured(1).toUpper(), m.captured(2));
     }
     return r;
+}
+
+void ArmaduraRacial(const TRegistroCriatura &r, const QString &dono)
+{
+    auto ca = [&](const QString &tipo, int valor) {
+        if (valor >= 1)
+            Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), tipo, QString::number(valor),
+                          QStringLiteral("M"), QStringLiteral("Raça"), dono, 0);
+    };
+    ca(QStringLiteral("DEF"), Int(r.value(QStringLiteral("CA_DEFLEXAO"))));
+    ca(QStringLiteral("NAT"), Int(r.value(QStringLiteral("CA_MATURAL"))));
+    const int bon = Int(r.value(QStringLiteral("CA_BON")));
+    const QString out = r.value(QStringLiteral("CA_OUT")).trimmed();
+    static const QHash<QString, QString> tipos{{QStringLiteral("Deflexão"), QStringLiteral("DEF")},
+                                               {QStringLiteral("Intuição"), QStringLiteral("INÇ")},
+                                               {QStringLiteral("Velocidade"), QStringLiteral("VEL")},
+                                               {QStringLiteral("Racial"), QStringLiteral("RAC")}};
+    if (tipos.contains(out))
+        ca(tipos.value(out), bon);
+}
+
+TRegistroCriatura AvancoPorTamanho(const QString &textoDv, const QString &progDv, const QString &progTamanho,
+                                   QString &tamanho, std::array<int, 6> &atributos, QString &espaco, QString &alcance,
+                                   double &nd)
+{
+    if (progDv.trimmed().isEmpty() || Int(textoDv, 1) < Int(progDv, 0))
+        return RegistroTamanho(tamanho);
+    const QVector<TRegistroCriatura> linhas =
+        Linhas(QStringLiteral("SELECT * FROM tamanho WHERE ANTERIOR = ? and ATUAL = ?"), {tamanho, progTamanho});
+    const TRegistroCriatura linha = linhas.isEmpty() ? TRegistroCriatura() : linhas.first();
+    tamanho = RegraTexto(tamanho, progTamanho);
+    const char *cols[3] = {"FORCA", "DESTREZA", "CONSTITUICAO"};
+    for (int i = 0; i < 3; ++i)
+        if (atributos[i] != 0)
+            atributos[i] += Int(linha.value(QString::fromLatin1(cols[i])));
+    espaco = linha.value(QStringLiteral("ESPACO"));
+    alcance = linha.value(QStringLiteral("ALCANCE"));
+    if (Int(linha.value(QStringLiteral("ID"))) >= 6)
+        nd += 1;
+    return linha;
+}
+
+void BeneficiosModelo(const TRegistroCriatura &m, const QString &origem)
+{
+    const auto v = [&](const char *col) { return m.value(QString::fromLatin1(col)); };
+    if (!v("RD").trimmed().isEmpty() && !v("RD_TIPO").trimmed().isEmpty())
+        Uteis::Beneficio_(QStringLiteral("<BF>|<RD>") + v("RD") + v("RD_TIPO") + QLatin1Char('|'), QStringLiteral("M"),
+                          QStringLiteral("BF"), origem, 0);
+    if (!v("BENEFICIOS").isEmpty())
+        Uteis::Beneficio_(v("BENEFICIOS"), QStringLiteral("M"), QStringLiteral("BF"), origem, 0);
+}
+
+void LinhasModeloDv(TEstadoCriatura &e, IPassosCriatura &passos, const QString &idModelo, int dv, double &ndModelo)
+{
+    for (const TRegistroCriatura &l :
+         Linhas(QStringLiteral("SELECT * FROM modelo_dv WHERE ID_MOD = ? and DV_I <= ? and DV_F >= ?"),
+                {qlonglong(Int(idModelo)), qlonglong(dv), qlonglong(dv)})) {
+        const double nd = Real(Uteis::ValorVariavel(l.value(QStringLiteral("ND")), 2, Int(e.idClasse), 0));
+        ndModelo = RegraNumero(ndModelo, nd) + e.nd;
+        passos.LinhaModeloDv(e, l);
+    }
+}
+
+void ArmaduraModelo(const QString &idModelo, const QString &tamanho, const QString &dono, const QString &origem)
+{
+    const QVector<TRegistroCriatura> linhas = Linhas(
+        QStringLiteral("SELECT CA_MATURAL, OUTROS FROM modelo_tm WHERE ID_MOD = ? and TAMANHO = ?"), {qlonglong(Int(idModelo)), tamanho});
+    const TRegistroCriatura tm = linhas.isEmpty() ? TRegistroCriatura() : linhas.first();
+    if (Int(tm.value(QStringLiteral("CA_MATURAL"))) >= 1)
+        Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), QStringLiteral("NAT"),
+                      tm.value(QStringLiteral("CA_MATURAL")), QStringLiteral("M"), QStringLiteral("Modelo"), dono, 0);
+    if (!tm.value(QStringLiteral("OUTROS")).isEmpty())
+        Uteis::Beneficio_(QStringLiteral("<BF>|") + tm.value(QStringLiteral("OUTROS")), QStringLiteral("M"),
+                          QStringLiteral("BF"), origem, 0);
+}
+
+QString FonteModelo(const TRegistroCriatura &m)
+{
+    return QStringLiteral("; Modelo: ") + m.value(QStringLiteral("MODELO")) + QLatin1Char(' ') +
+           Uteis::SourceBooks(m.value(QStringLiteral("ID_FON"))) + QStringLiteral(" Página: ") + m.value(QStringLiteral("PAGINA"));
+}
+
+void JuntaMovimento(QVector<QStringList> &m)
+{
+    for (int col : {0, 1, 2, 3, 5})
+        m[2][col] = Uteis::FormatDecimal(QString(), QStringLiteral("V"), std::max(Real(m[0][col]), Real(m[1][col])));
+    m[2][4] = Uteis::ManeuverabilityName(m[0][4], m[1][4], 0);
+}
+
+}
+
+namespace {
+
+TRegistroCriatura Linha(const QString &sql, const QVariantList &valores = {})
+{
+    const auto r = Linhas(sql, valores);
+    return r.isEmpty() ? TRegistroCriatura() : r.first();
 }
 
 const char *const kColAtributo[6] = {"FORCA", "DESTREZA", "CONSTITUICAO", "INTELIGENCIA", "SABEDORIA", "CARISMA"};
@@ -326,21 +408,7 @@ void TMontaCriatura::Le(Construcao &c)
     m = QVector<QStringList>(4, QStringList(6));
     m[0] = {v("DESL_TERRA"), v("DESL_NADO"), v("DESL_ESCALA"), v("DESL_VOO"), v("TIPO_VOO"), v("DESL_ESCAVA")};
 
-    auto ca = [&](const QString &tipo, int valor) {
-        if (valor >= 1)
-            Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), tipo, QString::number(valor),
-                          QStringLiteral("M"), QStringLiteral("Raça"), kDono, 0);
-    };
-    ca(QStringLiteral("DEF"), Int(v("CA_DEFLEXAO")));
-    ca(QStringLiteral("NAT"), Int(v("CA_MATURAL")));
-    const int bon = Int(v("CA_BON"));
-    const QString out = v("CA_OUT").trimmed();
-    static const QHash<QString, QString> tipos{{QStringLiteral("Deflexão"), QStringLiteral("DEF")},
-                                               {QStringLiteral("Intuição"), QStringLiteral("INÇ")},
-                                               {QStringLiteral("Velocidade"), QStringLiteral("VEL")},
-                                               {QStringLiteral("Racial"), QStringLiteral("RAC")}};
-    if (tipos.contains(out))
-        ca(tipos.value(out), bon);
+    ArmaduraRacial(r, kDono);
 }
 
 // 5. Which books and pages the creature comes from.
@@ -380,21 +448,7 @@ void TMontaCriatura::LigacaoRaca(Construcao &c)
 void TMontaCriatura::AvancoTamanho(Construcao &c)
 {
     TEstadoCriatura &e = EstadoCriatura();
-    if (c.progDv.trimmed().isEmpty() || Int(c.textoDv, 1) < Int(c.progDv, 0)) {
-        c.tamanho = RegistroTamanho(e.tamanho);
-        return;
-    }
-    c.tamanho = Linha(QStringLiteral("SELECT * FROM tamanho WHERE ANTERIOR = ? and ATUAL = ?"),
-                      {e.tamanho, c.progTamanho});
-    e.tamanho = RegraTexto(e.tamanho, c.progTamanho);
-    const char *cols[3] = {"FORCA", "DESTREZA", "CONSTITUICAO"};
-    for (int i = 0; i < 3; ++i)
-        if (c.atributos[i] != 0)
-            c.atributos[i] += Int(c.tamanho.value(QString::fromLatin1(cols[i])));
-    c.espaco = c.tamanho.value(QStringLiteral("ESPACO"));
-    c.alcance = c.tamanho.value(QStringLiteral("ALCANCE"));
-    if (Int(c.tamanho.value(QStringLiteral("ID"))) >= 6)
-        e.nd += 1;
+    c.tamanho = AvancoPorTamanho(c.textoDv, c.progDv, c.progTamanho, e.tamanho, c.atributos, c.espaco, c.alcance, e.nd);
 }
 
 // 12. The class record of the levels added to the creature.
@@ -442,11 +496,7 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
     // 3-5. Name, type, hit die.
     if (v("MONSTRO").contains(QLatin1Char('%')))
         c.nome = v("MONSTRO").replace(v("MONSTRO").indexOf(QLatin1Char('%')), 1, c.nome);
-    QString tipo = v("TIPO");
-    if (tipo.contains(QStringLiteral("<Variável>")))
-        tipo = (c.tipo == QLatin1String("Inseto") || c.tipo == QLatin1String("Animal")) ? QStringLiteral("Besta Mágica")
-                                                                                        : c.tipo;
-    c.tipo = RegraTexto(c.tipo, tipo);
+    c.tipo = TipoModelo(c.tipo, v("TIPO"));
     if (v("DV").trimmed() == QLatin1String("++")) {
         c.dado = SobeDado(c.dado);
     } else {
@@ -463,23 +513,12 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
         c.atributos[i] = RegraAtributo(Int(c.a.atributos[i], 0), Int(v(kColAtributo[i]), 0), v(kColModo[i]));
     // 9. Template 51.
     if (e.idModelo1 == QLatin1String("51") || (qual == 2 && id == QLatin1String("51"))) {
-        for (int &x : c.atributos)
-            x = std::min(x, 18);
-        c.textoDv = QStringLiteral("2");
-        if (e.niveisClasse > 1) {
-            e.niveisClasse = 2;
-            c.dvRaciais = 0;
-        } else {
-            c.dvRaciais = e.niveisClasse == 1 ? 1 : 2;
-        }
+        AplicaModelo51(c.atributos, c.textoDv, e.niveisClasse, c.dvRaciais);
     }
     for (int i = 0; i < 6; ++i)
         CriaturaRegras().modificadores[i] = Modificador(c.atributos[i]);
     // 11. Subtypes.
-    c.subtipos = c.subtipos.trimmed().isEmpty() ? v("SUBTIPO") : c.subtipos + QStringLiteral(", ") + v("SUBTIPO");
-    const qsizetype tpo = c.subtipos.indexOf(QLatin1String("<TPO>"));
-    if (tpo >= 0)
-        c.subtipos.replace(tpo, 5, c.tipo);
+    c.subtipos = SubtiposModelo(c.subtipos, v("SUBTIPO"), c.tipo);
     // 12-13. Size, ecology.
     e.tamanho = RegraTexto(e.tamanho, v("TAMANHO"));
     c.tamanho = RegistroTamanho(e.tamanho);
@@ -489,12 +528,8 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
     c.tendencia = RegraTexto(c.tendencia, v("TENDENCIAF"));
     // 14-16. Damage reduction, description, benefits.
     const QString origem = QStringLiteral("MOD_") + id;
-    if (!v("RD").trimmed().isEmpty() && !v("RD_TIPO").trimmed().isEmpty())
-        Uteis::Beneficio_(QStringLiteral("<BF>|<RD>") + v("RD") + v("RD_TIPO") + QLatin1Char('|'), QStringLiteral("M"),
-                          QStringLiteral("BF"), origem, 0);
     c.descricao += QLatin1Char('\r') + v("DESCRICAO");
-    if (!v("BENEFICIOS").isEmpty())
-        Uteis::Beneficio_(v("BENEFICIOS"), QStringLiteral("M"), QStringLiteral("BF"), origem, 0);
+    BeneficiosModelo(reg, origem);
     // 17-19. Challenge, movement, level adjustment.
     c.ndModelo = Real(v("ND")) + e.nd;
     MovimentoModelo(e.movimento(), v("DESL_TERRA"), v("DESL_NADO"), v("DESL_VOO"), v("TIPO_VOO"));
@@ -503,28 +538,13 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
     m_passos->TalentosModelo(e, id, c.vagas);
     m_passos->MagicasModelo(e, id);
     // 22. Rows by hit-dice range.
-    const int dv = Int(c.textoDv);
-    for (const TRegistroCriatura &l :
-         Linhas(QStringLiteral("SELECT * FROM modelo_dv WHERE ID_MOD = ? and DV_I <= ? and DV_F >= ?"),
-                {qlonglong(Int(id)), qlonglong(dv), qlonglong(dv)})) {
-        const double nd = Real(Uteis::ValorVariavel(l.value(QStringLiteral("ND")), 2, Int(e.idClasse), 0));
-        c.ndModelo = RegraNumero(c.ndModelo, nd) + e.nd;
-        m_passos->LinhaModeloDv(e, l);
-    }
+    LinhasModeloDv(e, *m_passos, id, Int(c.textoDv), c.ndModelo);
     // 23. Challenge.
     e.nd = RegraNumero(e.nd, c.ndModelo);
     // 24. Size row.
-    const TRegistroCriatura tm = Linha(QStringLiteral("SELECT CA_MATURAL, OUTROS FROM modelo_tm WHERE ID_MOD = ? and TAMANHO = ?"),
-                                       {qlonglong(Int(id)), e.tamanho});
-    if (Int(tm.value(QStringLiteral("CA_MATURAL"))) >= 1)
-        Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), QStringLiteral("NAT"),
-                      tm.value(QStringLiteral("CA_MATURAL")), QStringLiteral("M"), QStringLiteral("Modelo"), kDono, 0);
-    if (!tm.value(QStringLiteral("OUTROS")).isEmpty())
-        Uteis::Beneficio_(QStringLiteral("<BF>|") + tm.value(QStringLiteral("OUTROS")), QStringLiteral("M"),
-                          QStringLiteral("BF"), origem, 0);
+    ArmaduraModelo(id, e.tamanho, kDono, origem);
     // 25. Source line.
-    c.fonte += QStringLiteral("; Modelo: ") + v("MODELO") + QLatin1Char(' ') + Uteis::SourceBooks(v("ID_FON")) +
-               QStringLiteral(" Página: ") + v("PAGINA");
+    c.fonte += FonteModelo(reg);
 }
 
 // 14. The user's pick of a size survives rebuilds until it matches the computed one.
@@ -575,9 +595,7 @@ void TMontaCriatura::Movimento(Construcao &)
     const double extra = DeslocamentoClasse(e.registroClasse.value(QStringLiteral("ID")), m_painel.NivelIndice());
     if (extra != 0)
         m[0][0] = Num(Real(m[0][0]) + extra);
-    for (int col : {0, 1, 2, 3, 5})
-        m[2][col] = Uteis::FormatDecimal(QString(), QStringLiteral("V"), std::max(Real(m[0][col]), Real(m[1][col])));
-    m[2][4] = Uteis::ManeuverabilityName(m[0][4], m[1][4], 0);
+    JuntaMovimento(m);
 }
 
 // 19. The records of the creature's subtypes.
@@ -619,8 +637,7 @@ void TMontaCriatura::SalvasModelo(Construcao &c)
         }
     }
     if (e.idModelo1 == QLatin1String("61") || e.idModelo2 == QLatin1String("61"))
-        for (int &x : c.atributos)
-            x = std::min(x, 18);
+        LimitaAtributos(c.atributos);
     for (int i = 0; i < 6; ++i)
         CriaturaRegras().modificadores[i] = Modificador(c.atributos[i]);
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <array>
 #include <functional>
 
 // A weapon slot of the pane: the weapon box's position (0 "Nenhuma", -1 no selection) and
@@ -113,6 +114,29 @@ namespace Criaturas {
 // Rows of a rules statement, every value bound (texts as texts, others as whole numbers);
 // columns by their upper-case names.
 QVector<TRegistroCriatura> LinhasCriatura(const QString &sql, const QVariantList &valores = {});
+// The size table's row (Uteis::SizeRecord) as columns.
+TRegistroCriatura RegistroTamanho(const QString &nome);
+// The catalogue row's own armour-class rows (deflection, natural, CA_BON of the type CA_OUT
+// names) under the owner key, origin "Raça".
+void ArmaduraRacial(const TRegistroCriatura &registro, const QString &dono);
+// Advancement by size: hit dice (textoDv) at least progDv take the size step to progTamanho
+// (its Strength, Dexterity and Constitution changes on the scores the creature has, its
+// space and reach, a challenge point from step 6 on). Returns the size record.
+TRegistroCriatura AvancoPorTamanho(const QString &textoDv, const QString &progDv, const QString &progTamanho,
+                                   QString &tamanho, std::array<int, 6> &atributos, QString &espaco, QString &alcance,
+                                   double &nd);
+// A template's own benefits under its origin: its damage reduction, then BENEFICIOS.
+void BeneficiosModelo(const TRegistroCriatura &modelo, const QString &origem);
+// A template's rows for the hit dice (modelo_dv): each row's challenge on ndModelo, its
+// defences and qualities through the steps.
+void LinhasModeloDv(TEstadoCriatura &e, IPassosCriatura &passos, const QString &idModelo, int dv, double &ndModelo);
+// A template's armour by size (modelo_tm): natural armour under the owner key (origin
+// "Modelo"), its other benefits under the template's origin.
+void ArmaduraModelo(const QString &idModelo, const QString &tamanho, const QString &dono, const QString &origem);
+// "; Modelo: " + name + book + page, for the source line.
+QString FonteModelo(const TRegistroCriatura &modelo);
+// Row 2 of the movement table: the better of rows 0 and 1.
+void JuntaMovimento(QVector<QStringList> &movimento);
 // "+14/+9/+4": the attack and one more for every 5 points of base attack above 5 (four at most).
 QString AtaquesIterativos(int ataque, int bba);
 }

@@ -6,6 +6,7 @@
 #include "Formulas.h"
 #include "IBancoRegras.h"
 #include "Listas.h"
+#include "RegrasCriatura.h"
 #include "TabelasRegras.h"
 #include "Texto.h"
 #include "Trace.h"
@@ -30,12 +31,7 @@ std::optional<qlonglong> IdPassos(const QString &t)
 
 int InteiroPassos(const QString &t, int padrao = 0)
 {
-    bool ok = false;
-    const int n = t.trimmed().toInt(&ok);
-    if (ok)
-        return n;
-    const double d = QString(t.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? int(d) : padrao;
+    return NumeroCriatura(t, padrao);
 }
 
 // The number made of every digit of a text, 0 when none.
@@ -98,7 +94,15 @@ void AcrescentaEspecial(TEstadoCriatura &e, const QStringList &linha)
     t.swap(antes);
 }
 
-void AcrescentaMagicas(TEstadoCriatura &e, const QString &coluna, const QString &id, const QString &origem)
+bool Regenera(const QString &nome)
+{
+    return nome == QStringLiteral("Cura Acelerada") || nome == QStringLiteral("Regeneração");
+}
+
+}
+
+void AcrescentaMagicas(TEstadoCriatura &e, const QString &coluna, const QString &id, const QString &origem,
+                       bool comCirculo)
 {
     const std::optional<qlonglong> n = IdPassos(id);
     if (!n)
@@ -107,17 +111,13 @@ void AcrescentaMagicas(TEstadoCriatura &e, const QString &coluna, const QString 
          LinhasPassos(QStringLiteral("SELECT * FROM hsm WHERE ") + coluna + QStringLiteral(" = ? ORDER BY ID"), {*n})) {
         if (Uteis::DigitsOnly(l.value(QStringLiteral("ID_MAG"))).isEmpty())
             continue;
-        e.magicas.append({origem, l.value(QStringLiteral("ID_MAG")), l.value(QStringLiteral("QTD_DIA")),
+        QStringList linha{origem, l.value(QStringLiteral("ID_MAG")), l.value(QStringLiteral("QTD_DIA")),
                           l.value(QStringLiteral("NIV_CONJ")), l.value(QStringLiteral("ATRIBUTO")),
-                          l.value(QStringLiteral("TIPO")), l.value(QStringLiteral("ID_CLA"))});
+                          l.value(QStringLiteral("TIPO")), l.value(QStringLiteral("ID_CLA"))};
+        if (comCirculo)
+            linha << l.value(QStringLiteral("CIRCULO"));
+        e.magicas.append(linha);
     }
-}
-
-bool Regenera(const QString &nome)
-{
-    return nome == QStringLiteral("Cura Acelerada") || nome == QStringLiteral("Regeneração");
-}
-
 }
 
 QString DetalheClasse(const QString &descricao, const QString &usosDia, const QString &bonus)
@@ -222,8 +222,8 @@ void TPassosCriatura::Talentos(TEstadoCriatura &e, int &vagas)
 {
     const bool escolha = e.id.trimmed() == QLatin1String("1");
     vagas = escolha ? 2 : 1;
-    if (m_painel.NivelIndice() >= 0)
-        vagas += InteiroPassos(m_painel.Nivel(), 1) / 3;
+    if (m_painel && m_painel->NivelIndice() >= 0)
+        vagas += InteiroPassos(m_painel->Nivel(), 1) / 3;
     vagas += CriaturaRegras().dadosVida / 3;
     e.talentos.clear();
     e.listaTalentos.clear();
@@ -350,7 +350,8 @@ void TPassosCriatura::TalentosClasse(TEstadoCriatura &e, int &vagas)
 // Step 23: the master's choices in the open slots, their benefits, the feat id list.
 void TPassosCriatura::TalentosEscolhidos(TEstadoCriatura &e, int vagas)
 {
-    m_painel.PreencheVagasTalento(vagas);
+    if (m_painel)
+        m_painel->PreencheVagasTalento(vagas);
     const int linhas = std::max({vagas < kLinhasTalento + 1 ? kLinhasTalento : vagas + 1, int(e.talentos.size()),
                                  int(e.talentosEscolhidos.size())});
     AjustaTabelaTalentos(e.talentos, linhas);

@@ -36,10 +36,16 @@ QString JuntaReducaoDano(const QString &atual, const QString &rd, const QString 
 // A formula of a data row read as a whole number through the rules' formula reader; a text
 // it cannot read gives 0 and a trace line.
 int ValorFormula(const QString &formula, int idClasse);
+// The hsm rows whose column (ID_MON or ID_MOD) holds the id, appended to the spell-like
+// table under the origin; comCirculo adds the row's CIRCULO as an eighth cell.
+void AcrescentaMagicas(TEstadoCriatura &e, const QString &coluna, const QString &id, const QString &origem,
+                       bool comCirculo = false);
 
 class TPassosCriatura : public IPassosCriatura {
 public:
-    explicit TPassosCriatura(IPainelCriatura &painel) : m_painel(painel) {}
+    explicit TPassosCriatura(IPainelCriatura &painel) : m_painel(&painel) {}
+    // Without a pane (the allies' builder): no slots offered, no class level box.
+    TPassosCriatura() = default;
 
     void Talentos(TEstadoCriatura &e, int &vagas) override;
     void HabilidadesMagicas(TEstadoCriatura &e) override;
@@ -51,7 +57,7 @@ public:
     void TalentosEscolhidos(TEstadoCriatura &e, int vagas) override;
 
 private:
-    IPainelCriatura &m_painel;
+    IPainelCriatura *m_painel = nullptr;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "Numeros.h"
 #include "RecordText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Criaturas {
@@ -66,6 +67,51 @@ int Inteiro(const QString &t, int padrao)
     return ok ? n : padrao;
 }
 
+}
+
+QString TipoModelo(const QString &tipo, const QString &doModelo)
+{
+    QString t = doModelo;
+    if (t.contains(QStringLiteral("<Variável>")))
+        t = (tipo == QLatin1String("Inseto") || tipo == QLatin1String("Animal")) ? QStringLiteral("Besta Mágica") : tipo;
+    return RegraTexto(tipo, t);
+}
+
+QString SubtiposModelo(const QString &subtipos, const QString &doModelo, const QString &tipo)
+{
+    QString s = subtipos.trimmed().isEmpty() ? doModelo : subtipos + QStringLiteral(", ") + doModelo;
+    const qsizetype tpo = s.indexOf(QLatin1String("<TPO>"));
+    if (tpo >= 0)
+        s.replace(tpo, 5, tipo);
+    return s;
+}
+
+int NumeroCriatura(const QString &t, int padrao)
+{
+    bool ok = false;
+    const int n = t.trimmed().toInt(&ok);
+    if (ok)
+        return n;
+    const double d = QString(t.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? int(d) : padrao;
+}
+
+void LimitaAtributos(std::array<int, 6> &atributos)
+{
+    for (int &x : atributos)
+        x = std::min(x, 18);
+}
+
+void AplicaModelo51(std::array<int, 6> &atributos, QString &textoDv, int &niveisClasse, int &dvRaciais)
+{
+    LimitaAtributos(atributos);
+    textoDv = QStringLiteral("2");
+    if (niveisClasse > 1) {
+        niveisClasse = 2;
+        dvRaciais = 0;
+    } else {
+        dvRaciais = niveisClasse == 1 ? 1 : 2;
+    }
 }
 
 double NdAvancado(const QString &dv, const QString &qtdDv, const QString &nivClasse, bool comClasse,

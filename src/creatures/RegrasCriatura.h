@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <array>
 
 namespace Criaturas {
 
@@ -19,6 +20,18 @@ double RegraNumero(double atual, double novo);
 int RegraAtributo(int valor, int numero, const QString &modo);
 // 0 for a score of 0 (the creature lacks the ability), else the d20 modifier.
 int Modificador(int valor);
+
+// Template 51 caps the scores at 18 and makes the creature 2 hit dice: 2 class levels at
+// most, the rest racial.
+void AplicaModelo51(std::array<int, 6> &atributos, QString &textoDv, int &niveisClasse, int &dvRaciais);
+// Template 61 (and 51): no score above 18.
+void LimitaAtributos(std::array<int, 6> &atributos);
+
+// The type under a template: its TIPO by the text rule; "<Variável>" keeps the creature's
+// type, an insect or an animal becoming a magical beast.
+QString TipoModelo(const QString &tipo, const QString &doModelo);
+// The subtypes with the template's added, its first "<TPO>" the type.
+QString SubtiposModelo(const QString &subtipos, const QString &doModelo, const QString &tipo);
 
 // "++" steps a die up once ("d6" → "d8" → "d10" → "d12"); others stay.
 QString SobeDado(const QString &dado);
@@ -38,6 +51,8 @@ double NdAvancado(const QString &dv, const QString &qtdDv, const QString &nivCla
 // level (0 for level 1).
 double DeslocamentoClasse(const QString &idClasse, int posicaoNivel);
 
+// A whole number of a text, a real one's fraction dropped; the default when it is neither.
+int NumeroCriatura(const QString &texto, int padrao = 0);
 // Reads a real number with a decimal comma (or point); 0 when it is not a number.
 double Real(const QString &texto);
 // Writes a real number with the decimal comma and no needless decimals ("13,5", "9").

@@ -1,0 +1,31 @@
+#pragma once
+// What an ally gains from its master and its own rows once its base statistics stand: the
+// summoning feats, the features of a familiar, an animal companion, mephit servants and a
+// special mount by the master's level, then its final scores, class feats, feat benefit
+// rows, feat id list and saves.
+
+#include "MontaAliado.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Puts a feat into the ally's feat table (id, name, detail) unless its id is there already:
+// into the first row without an id, or after the last row. False when it was there.
+bool AcrescentaTalentoAliado(QVector<QStringList> &tabela, const QString &id, const QString &nome,
+                             const QString &detalhe);
+
+// The master's level for each kind: arcane caster levels (familiar); druid-type levels, half
+// of some, class 101 three more (companion); class 117 (mephit servants); the mounted
+// classes (special mount).
+int NivelFamiliar(const TMestreAliado &mestre);
+int NivelCompanheiro(const TMestreAliado &mestre);
+int NivelServos(const TMestreAliado &mestre);
+int NivelMontaria(const TMestreAliado &mestre);
+
+class TEtapasAliado : public IEtapasAliado {
+public:
+    void Invocacao(TMontaAliado &m, const TMestreAliado &mestre) override;
+    void RecursosTipo(TMontaAliado &m, const TMestreAliado &mestre) override;
+    void Finais(TMontaAliado &m, const TMestreAliado &mestre) override;
+};
