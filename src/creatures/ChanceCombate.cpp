@@ -2,6 +2,7 @@
 
 #include "Beneficios.h"
 #include "Consulta.h"
+#include "FrmModulo.h"
 #include "IBancoRegras.h"
 #include "Numeros.h"
 #include "Pagina.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace Criaturas {
 
@@ -499,8 +501,11 @@ QVector<TPersonagemChance> PersonagensCampanha(const QString &idCampanha)
     const auto cmp = Uteis::IdValido(idCampanha);
     if (!cmp)
         return r;
+    const int falhas = Uteis::Modulo()->Falhas();
     Uteis::RecordReader rr(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"), QStringLiteral("ID,NOME"),
                                              QStringLiteral("TP = 'PDJ' and ID_CMP = ") + QString::number(*cmp), QString()));
+    if (Uteis::Modulo()->Falhas() != falhas)
+        throw std::runtime_error("os personagens da campanha não puderam ser lidos.");
     while (rr.next())
         r << TPersonagemChance{rr.value(u"ID").trimmed(), rr.value(u"NOME"), QString()};
     if (r.isEmpty())
@@ -508,7 +513,8 @@ QVector<TPersonagemChance> PersonagensCampanha(const QString &idCampanha)
     // A copy of the combat document of the report's own: the program-wide one may hold the
     // tracker's unsaved changes.
     IniStore ini;
-    Uteis::LerINI(ini);
+    if (!Uteis::LerINI(ini))
+        throw std::runtime_error("o documento de combate da campanha não pôde ser lido.");
     for (TPersonagemChance &p : r)
         p.resumo = Uteis::MemIniOp(ini, QStringLiteral("L"), QStringLiteral("PDJ"), QStringLiteral("PDJ_") + p.id);
     return r;
