@@ -2026,6 +2026,47 @@ TEST_F(NoiteDeJogo, AMestraFazUmPDMDoHumanoNoBestiario)
     EXPECT_EQ(m.Le(QStringLiteral("FrmNiveis/EdtNV")), "2");
 }
 
+// Before the next fight the master weighs the catalogue's ogre against the party: the
+// pane's "Chances" shows the balance report with the campaign's characters and their best
+// attacks, "Voltar" brings the ogre back, and the report stored nothing.
+TEST_F(NoiteDeJogo, AMestraPesaUmOgroContraOGrupo)
+{
+    Copia &m = *mestre;
+    const std::string documento = "SELECT INICIATIVAS FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    const std::string antes = Guardado(documento);
+    // From the tracker, on a bestiary opened afresh.
+    if (m.Descreve(QStringLiteral("FrmMonstros")).value("visivel").toBool())
+        ASSERT_TRUE(m.Fecha(QStringLiteral("FrmMonstros")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnCRI")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/EdtContendo")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Ogro"), true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Ogro Mago")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Ogro"), true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"), QStringLiteral("4d8+8 (29 PV)")));
+    const QString titulo = m.Le(QStringLiteral("FrmMonstros/LbTopo"));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnMonPer")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/WebChance"), {}, kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmMonstros/LbTopo")), QStringLiteral("Balanceamento de Combate"));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WebChance"), QStringLiteral("Considerações:"),
+                         kInstante));
+    const QString pagina = m.Le(QStringLiteral("FrmMonstros/WebChance"));
+    // The ogre's three attacks (its unarmed strike too), and Ayla with her best attack.
+    for (const char *visto : {"Monstro: Ogro", "Defesas: PV: 29, CA: 16 T:8 S:16", "Ataque Desarmado +7 1d4+5",
+                              "Clava Grande +8 2d8+7", "Azagaia +1 1d8+5", "Ayla", "1º Cenário:", "2º Cenário:",
+                              "Jogadores: Demorariam entre "})
+        EXPECT_TRUE(pagina.contains(QString::fromUtf8(visto))) << visto << " not in\n" << pagina.toStdString();
+    static const QRegularExpression melhor(QStringLiteral("Melhor Ataque: \\S"));
+    EXPECT_TRUE(melhor.match(pagina).hasMatch()) << pagina.toStdString();
+    EXPECT_FALSE(pagina.contains(QStringLiteral("3º Cenário:"))) << "the ogre has no damage reduction";
+    // Back on the ogre, then the bestiary closed; the campaign's combat is as it was.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/WBMonstro")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmMonstros/LbTopo")), titulo);
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmMonstros")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << "a refusal on screen";
+    EXPECT_EQ(Guardado(documento), antes);
+}
+
 // Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
 // the server holds both sides, the gift and what Ayla gained.
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
