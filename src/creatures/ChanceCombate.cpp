@@ -337,19 +337,20 @@ TFontesChance FontesChancePadrao()
         q.bind(1, id);
         return registroChance(q);
     };
-    f.ataqueCriatura = [](qint64 idItem, qint64 idCriatura) {
-        Sql::Comando q =
-            Regras::Banco().Prepara(QStringLiteral("SELECT * FROM monstro_atq WHERE ID_ARM = ? AND ID_MON = ? ORDER BY ORD, ID"));
+    // The first attack row of the item for the creature (ID_MON) or for a template (ID_MOD).
+    const auto ataque = [](const QString &sql, qint64 idItem, qint64 dono) {
+        Sql::Comando q = Regras::Banco().Prepara(sql);
         q.bind(1, idItem);
-        q.bind(2, idCriatura);
+        q.bind(2, dono);
         return registroChance(q);
     };
-    f.ataqueModelo = [](qint64 idItem, qint64 idModelo) {
-        Sql::Comando q =
-            Regras::Banco().Prepara(QStringLiteral("SELECT * FROM monstro_atq WHERE ID_ARM = ? AND ID_MOD = ? ORDER BY ORD, ID"));
-        q.bind(1, idItem);
-        q.bind(2, idModelo);
-        return registroChance(q);
+    f.ataqueCriatura = [ataque](qint64 idItem, qint64 idCriatura) {
+        return ataque(QStringLiteral("SELECT * FROM monstro_atq WHERE ID_ARM = ? AND ID_MON = ? ORDER BY ORD, ID"), idItem,
+                      idCriatura);
+    };
+    f.ataqueModelo = [ataque](qint64 idItem, qint64 idModelo) {
+        return ataque(QStringLiteral("SELECT * FROM monstro_atq WHERE ID_ARM = ? AND ID_MOD = ? ORDER BY ORD, ID"), idItem,
+                      idModelo);
     };
     f.beneficioAtaque = [](const QString &dono) {
         return Uteis::SumBenefits(QStringLiteral("<AC>"), QStringLiteral("1"), dono, QStringLiteral("M"));
