@@ -322,6 +322,10 @@ TCombatente PersonagemChance(const TPersonagemChance &p, const TFontesChance &fo
     };
     c.modFor = modificador("FOR");
     c.modDes = modificador("DES");
+    // The summary's saves leave out the ability, which the tracker adds as it reads them.
+    c.fortitude += modificador("CON");
+    c.reflexos += c.modDes;
+    c.vontade += modificador("SAB");
     const TLeitorAtaques leitor{fontes, QStringLiteral("Médio")};
     for (const TAtaqueResumo &a : r.ataques)
         if (a.numero >= 1)

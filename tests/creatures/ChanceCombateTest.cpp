@@ -252,6 +252,9 @@ TEST_F(ChanceCombateFonteTest, ACharacterCountsEachItemOnceAndAnAbsentScoreAsNoM
     const TCombatente c = PersonagemChance(p, fontes);
     EXPECT_EQ(c.modFor, 0);
     EXPECT_EQ(c.modDes, 2);
+    // Saves get their ability back: Reflex 3 with Dexterity 14; no Constitution, no change.
+    EXPECT_EQ(c.reflexos, 5);
+    EXPECT_EQ(c.fortitude, 0);
     EXPECT_EQ(c.bba, 11);
     ASSERT_EQ(nomes(c), (QStringList{"Espada Longa", "Clava Grande"}));
     EXPECT_EQ(c.ataques[0].acerto, 1 + 0 + 11);
