@@ -404,9 +404,12 @@ QString ChanceVitoria(const TEntradaChance &entrada, const TFontesChance &fontes
                 rodada << QVector<TEstimativaAtaque>();
             } else {
                 const TEstimativaAtaque &a = p.ataques[melhor];
-                campoValor(QStringLiteral("Melhor Ataque: "), linhaAtaque(a, true, p.bbaReal) + QLatin1Char(' ') +
-                                                                  QString::number(a.qtdDados) + QLatin1Char('d') +
-                                                                  QString::number(a.dado) + bonusChance(a.bonusDano));
+                // An attack without dice shows none, not "0d0".
+                const QString dados = a.qtdDados > 0 && a.dado > 0
+                                          ? QString::number(a.qtdDados) + QLatin1Char('d') + QString::number(a.dado)
+                                          : QString();
+                campoValor(QStringLiteral("Melhor Ataque: "),
+                           linhaAtaque(a, true, p.bbaReal) + QLatin1Char(' ') + dados + bonusChance(a.bonusDano));
                 rodada << AtaquesNaRodada(a, p.bba);
             }
             salto();

@@ -338,11 +338,13 @@ TEST_F(ChanceCombatePaginaTest, OneAgainstOneThePartyAndWhoTheCreatureCouldDefea
     e.personagens << personagem("7", "Ayla",
                                 QStringLiteral("<PV>16</PV><CA>18 T:12 S:16</CA><RM>12</RM><BBA>11</BBA><FOR>12</FOR><ATQ>") +
                                     entrada(1, "|1||BA|F|2|0|1.00||1|") + QStringLiteral("</ATQ>"))
-                  << personagem("8", "Kael", QStringLiteral("<PV>60</PV><CA>25</CA>"));
+                  << personagem("8", "Kael", QStringLiteral("<PV>60</PV><CA>25</CA>"))
+                  << personagem("9", "Lina", QStringLiteral("<PV>40</PV><CA>30</CA><ATQ>") + entrada(1, "|7||1|F|0|0|1.00|||") +
+                                                 QStringLiteral("</ATQ>"));
     const QStringList l = linhasChance(ChanceVitoria(e, fontes));
     EXPECT_TRUE(l.contains(QStringLiteral("Defesas: PV: 16, CA: 18 T:12 S:16, RM: 12")));
     EXPECT_EQ(comecando(l, QStringLiteral("Melhor Ataque:")),
-              (QStringList{"Melhor Ataque: Espada Longa +14/9/4 1d8+1", "Melhor Ataque: -"}));
+              (QStringList{"Melhor Ataque: Espada Longa +14/9/4 1d8+1", "Melhor Ataque: -", "Melhor Ataque: Chicote +0"}));
     // The ogre's 17 and 12 at 50 % (8.5, 8 a round; 6) against Ayla's 16 hit points.
     EXPECT_TRUE(l.contains(QStringLiteral("Ogro: Demoraria entre 2 e 3 Rodadas para derrubar Ayla.")));
     // 9 at 95 %, 70 %, 45 % (18.9) and 5 likewise (10.5, 10 a round) against the ogre's 29.
