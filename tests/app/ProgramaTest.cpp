@@ -34,6 +34,7 @@
 #include "DesfechosJogador.h"
 #include "DesfechosTeste.h"
 #include "Elenco.h"
+#include "EstadoCriatura.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
 #include "FakeServer.h"
@@ -107,6 +108,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -116,6 +118,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -147,7 +150,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("TFrmFichas::Ligacoes().turno.Movimento"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosBestiario().Tropa"), QStringLiteral("the non-player character and troop tools")},
-        {QStringLiteral("VizinhosBestiario().Chance"), QStringLiteral("the encounter balance report")},
         {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().aliados.existe"), QStringLiteral("the allies form")},
@@ -716,6 +718,35 @@ TEST_F(ProgramaLigadoTest, TheBestiarysToolsArrowOpensTheCharacterTools)
     ASSERT_TRUE(barra);
     EXPECT_FALSE(barra->isHidden());
     EXPECT_TRUE(bestiario.findChild<QWidget *>(QStringLiteral("LayNovo")));
+    FrmMonstros = antes;
+}
+
+// The pane's "Chances" opens the real balance report in the bestiary's own tab, and "Voltar"
+// brings the pane back.
+TEST_F(ProgramaLigadoTest, TheBestiarysChancesOpensTheBalanceReport)
+{
+    ASSERT_TRUE(VizinhosBestiario().Chance);
+    TFrmMonstros *antes = FrmMonstros;
+    TFrmMonstros bestiario;
+    FrmMonstros = &bestiario;
+    const TEstadoCriatura criatura = EstadoCriatura();
+    EstadoCriatura().registro.insert(QStringLiteral("MONSTRO"), QStringLiteral("Ogro"));
+    EstadoCriatura().resumo = QStringLiteral("<PV>29</PV><CA>16 T:8 S:16</CA>");
+    bestiario.TCFichas->setCurrentWidget(bestiario.TabMonstro);
+    bestiario.LbTopo->setText(QStringLiteral("Ogro (Grande)"));
+    Sessao().vMontando = true;
+    bestiario.BtnMonPerClick();
+    auto *aba = bestiario.findChild<QWidget *>(QStringLiteral("TabChance"));
+    auto *pagina = bestiario.findChild<QTextBrowser *>(QStringLiteral("WebChance"));
+    ASSERT_TRUE(aba && pagina);
+    EXPECT_EQ(bestiario.TCFichas->currentWidget(), aba);
+    EXPECT_EQ(bestiario.LbTopo->text(), QStringLiteral("Balanceamento de Combate"));
+    EXPECT_TRUE(pagina->toPlainText().contains(QStringLiteral("Monstro: Ogro"))) << pagina->toPlainText().toStdString();
+    EXPECT_FALSE(Sessao().vMontando);
+    bestiario.BtnColoseClick();
+    EXPECT_EQ(bestiario.TCFichas->currentWidget(), bestiario.TabMonstro);
+    EXPECT_EQ(bestiario.LbTopo->text(), QStringLiteral("Ogro (Grande)"));
+    EstadoCriatura() = criatura;
     FrmMonstros = antes;
 }
 

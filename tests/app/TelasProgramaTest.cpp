@@ -378,6 +378,22 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              EXPECT_GT(FrmNewMon->GridAtaques->rowCount(), 1);
              FrmMonstros->hide();
          }},
+        // The balance report of the catalogue's ogre, from the pane's "Chances".
+        {"balanço de combate",
+         [] {
+             VizinhosCampanha().Monstros();
+             ASSERT_TRUE(FrmMonstros);
+             FrmMonstros->BtnListarClick();
+             int linha = -1;
+             for (int i = 0; i < FrmMonstros->Grid->rowCount(); ++i)
+                 if (FrmMonstros->Grid->item(i, 1) && FrmMonstros->Grid->item(i, 1)->text() == QStringLiteral("Ogro"))
+                     linha = i;
+             ASSERT_GE(linha, 0);
+             FrmMonstros->GridCellClick(1, linha);
+             FrmMonstros->BtnMonPerClick();
+             ASSERT_TRUE(FrmMonstros->TCFichas->currentWidget());
+             EXPECT_EQ(FrmMonstros->TCFichas->currentWidget()->objectName(), QStringLiteral("TabChance"));
+         }},
         {"características e defeitos", [] { VizinhosCampanha().CarDef(); }},
         {"rastreador", [] { VizinhosCampanha().INI(); }},
         // The spells page from the tracker's spells button, with its score fields.

@@ -2065,6 +2065,63 @@ TEST_F(NoiteDeJogo, AMestraFazUmPDMDoHumanoNoBestiario)
     EXPECT_EQ(m.Le(QStringLiteral("FrmNiveis/EdtNV")), "2");
 }
 
+// Before the next fight the master weighs the catalogue's ogre against the party: the
+// pane's "Chances" shows the balance report with the campaign's characters and their best
+// attacks, "Voltar" brings the ogre back, and the report stored nothing.
+TEST_F(NoiteDeJogo, AMestraPesaUmOgroContraOGrupo)
+{
+    Copia &m = *mestre;
+    const std::string documento = "SELECT INICIATIVAS FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    const std::string antes = Guardado(documento);
+    // From the tracker, on a bestiary opened afresh.
+    if (m.Descreve(QStringLiteral("FrmMonstros")).value("visivel").toBool())
+        ASSERT_TRUE(m.Fecha(QStringLiteral("FrmMonstros")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnCRI")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/EdtContendo")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Ogro"), true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Ogro Mago")));
+    // The catalogue's own ogre, not her creature based on it.
+    const QList<QStringList> linhas = m.Linhas(QStringLiteral("FrmMonstros/Grid"));
+    int ogro = -1;
+    for (int l = 0; l < linhas.size() && ogro < 0; ++l)
+        if (linhas[l].value(1) == QStringLiteral("Ogro"))
+            ogro = l;
+    ASSERT_GE(ogro, 0) << m.Le(QStringLiteral("FrmMonstros/Grid")).toStdString();
+    ASSERT_TRUE(m.Celula(QStringLiteral("FrmMonstros/Grid"), ogro, 1, true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WBMonstro"), QStringLiteral("Dados de Vida: 4d8+8")));
+    static const QRegularExpression pvBloco(QStringLiteral("4d8\\+8 \\((\\d+) PV\\)"));
+    const QString pv = pvBloco.match(m.Le(QStringLiteral("FrmMonstros/WBMonstro"))).captured(1);
+    ASSERT_FALSE(pv.isEmpty());
+    const QString titulo = m.Le(QStringLiteral("FrmMonstros/LbTopo"));
+    // "Chances" is among the choices under the expand button.
+    if (!m.Descreve(QStringLiteral("FrmMonstros/BtnMonPer")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/BtnMonPer")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnMonPer")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/WebChance"), {}, kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmMonstros/LbTopo")), QStringLiteral("Balanceamento de Combate"));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMonstros/WebChance"), QStringLiteral("Considerações:"),
+                         kInstante));
+    const QString pagina = m.Le(QStringLiteral("FrmMonstros/WebChance"));
+    // The ogre's three attacks (its unarmed strike too), and Ayla with her best attack.
+    for (const char *visto : {"Monstro: Ogro", "Ataque Desarmado +7 1d4+5",
+                              "Clava Grande +8 2d8+7", "Azagaia +1 1d8+5", "Ayla", "1º Cenário:", "2º Cenário:",
+                              "Jogadores: Demorariam entre "})
+        EXPECT_TRUE(pagina.contains(QString::fromUtf8(visto))) << visto << " not in\n" << pagina.toStdString();
+    // The hit points and armour class of the stat block the pane shows.
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Defesas: PV: ") + pv + QStringLiteral(", CA: 16 T:8 S:16"))) << pagina.toStdString();
+    static const QRegularExpression melhor(QStringLiteral("Melhor Ataque: \\S"));
+    EXPECT_TRUE(melhor.match(pagina).hasMatch()) << pagina.toStdString();
+    EXPECT_FALSE(pagina.contains(QStringLiteral("3º Cenário:"))) << "the ogre has no damage reduction";
+    // Back on the ogre, then the bestiary closed; the campaign's combat is as it was.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/WBMonstro")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmMonstros/LbTopo")), titulo);
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmMonstros")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << "a refusal on screen";
+    EXPECT_EQ(Guardado(documento), antes);
+}
+
 // Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
 // the server holds both sides, the gift and what Ayla gained.
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)

@@ -2,6 +2,7 @@
 
 #include "Aparencia.h"
 #include "CalculadoraBestiario.h"
+#include "ChanceMonstros.h"
 #include "Campanha.h"
 #include "Campos.h"
 #include "CriacaoPDM.h"
@@ -931,7 +932,11 @@ void TFrmMonstros::BtnColoseClick()
 {
     trace("BtnColoseClick");
     Aparencia::GetSize(this);
-    if (TCFichas->currentWidget() == TabMonstro) {
+    if (auto *chance = qobject_cast<TTabChance *>(TCFichas->currentWidget())) {
+        // The balance report goes back to the creature it was made of.
+        TCFichas->setCurrentWidget(TabMonstro);
+        LbTopo->setText(chance->TituloAnterior());
+    } else if (TCFichas->currentWidget() == TabMonstro) {
         TCFichas->setCurrentWidget(TabFicha);
         LbTopo->setText(kTitulo);
     } else {

@@ -3,6 +3,7 @@
 
 #include "Aparencia.h"
 #include "Campos.h"
+#include "ChanceMonstros.h"
 #include "FrmMonstros.h"
 #include "Janelas.h"
 #include "Ligacoes.h"
@@ -838,6 +839,8 @@ void Ligar()
     VizinhosBestiario().Novas = [] { Abrir(); };
     EditorCriatura::VizinhosEditorCriatura().Derivados = EditorCriatura::Derivados;
     SalvaCriaturaUi::Ligar();
+    // The pane's "Chances" opens the combat balance report.
+    ChanceUi::Ligar();
 }
 
 void Destruir()
