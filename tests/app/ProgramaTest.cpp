@@ -144,7 +144,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosRolagem().mesa.Desmarcar"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmFichas::Ligacoes().turno.Movimento"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
-        {QStringLiteral("VizinhosBestiario().Tropa"), QStringLiteral("the non-player character and troop tools")},
         {QStringLiteral("VizinhosBestiario().Chance"), QStringLiteral("the encounter balance report")},
         {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
