@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -147,7 +148,7 @@ TAbaTropa::TAbaTropa(TFrmMonstros *form) : QObject(form), m_form(form)
     GridTRP->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
     Cabecalho(0);
-    v->addWidget(GridTRP, 1);
+    v->addWidget(GridTRP, 1, Qt::AlignLeft);
 
     auto *r3 = new QHBoxLayout;
     BtnSalvaTRP = nomeadoTropa(new QPushButton(QStringLiteral("Salvar Grupo/Tropa"), TabTropa), "BtnSalvaTRP");
@@ -188,6 +189,12 @@ void TAbaTropa::Cabecalho(int membros)
         GridTRP->setColumnWidth(c, c == 0 ? 200 : c == 3 ? 95 : 35);
         GridTRP->setColumnHidden(c, c > 10);
     }
+    // The grid is as wide as its columns, so no empty band runs on to the right.
+    int largura = 2 * GridTRP->frameWidth() + GridTRP->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c <= 10; ++c)
+        largura += GridTRP->columnWidth(c);
+    GridTRP->setMinimumWidth(largura);
+    GridTRP->setMaximumWidth(largura);
 }
 
 void TAbaTropa::Abre(const QString &secao)
