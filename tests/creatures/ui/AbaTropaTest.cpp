@@ -9,11 +9,14 @@
 #include "AbaTropa.h"
 #include "BancoMemoria.h"
 #include "Campos.h"
+#include "Combate.h"
 #include "CriacaoPDM.h"
 #include "Dice.h"
 #include "DocumentStore.h"
+#include "Elenco.h"
 #include "EstadoCriatura.h"
 #include "FrmMonstros.h"
+#include "GradeIniciativa.h"
 #include "GuardaTropa.h"
 #include "IniStore.h"
 #include "JogoServidor.h"
@@ -368,6 +371,40 @@ TEST_F(AbaTropaTest, APlayersCopyAndAFailedWriteConfirmNothing)
     MonstrosUi::Destruir();
     MonstrosUi::Abrir();
     EXPECT_FALSE(FrmMonstros->LayAdds->isVisibleTo(FrmMonstros));
+}
+
+// The tracker adds a kept troop member by member, each with the values its row was given.
+TEST_F(AbaTropaTest, TheTrackerAddsTheKeptTroopMemberByMember)
+{
+    TFrmMonstros &f = AbreAnao(2);
+    TAbaTropa &t = TAbaTropa::De(&f);
+    t.BtnTropaClick();
+    ASSERT_EQ(f.TCFichas->currentWidget(), t.TabTropa);
+    t.EdtQTD->setText("2");
+    t.BtnSortTRPClick();
+    t.GridTRP->item(1, 2)->setText("25");
+    t.EdtNmTRP->setText("Batedores");
+    t.BtnSalvaTRPClick();
+    ASSERT_EQ(Ditos(), QStringList{"Criatura Adicionada a Lista"});
+
+    const TServicosCombate antes = ServicosCombate();
+    ServicosCombate().ListaAlvos = [](bool) {};
+    TGradeIniciativa grade;
+    TElenco elenco(grade, nullptr, [] { return false; });
+    elenco.AddTROPA({"3", "Batedores", "Tropa_1", QString::fromUtf8("Anão"), "Tropa"});
+    ServicosCombate() = antes;
+    ASSERT_EQ(grade.Combatentes(), 2);
+    const int l = elenco.LinhaINI();
+    namespace C = ColunaGrade;
+    EXPECT_EQ(grade.Cell(C::PV, l), "25/25");
+    EXPECT_EQ(grade.Cell(C::CA, l), t.GridTRP->item(1, 3)->text());
+    EXPECT_EQ(grade.Cell(C::INIs, l), t.GridTRP->item(1, 4)->text());
+    EXPECT_EQ(grade.Cell(C::Fort, l), t.GridTRP->item(1, 11)->text());
+    EXPECT_EQ(grade.Cell(C::Von, l), t.GridTRP->item(1, 13)->text());
+    EXPECT_EQ(grade.Cell(C::FOR, l), t.GridTRP->item(1, 5)->text());
+    EXPECT_TRUE(grade.Cell(C::Nome, l).startsWith(t.GridTRP->item(1, 0)->text() + QString::fromUtf8("_Anão_")))
+        << grade.Cell(C::Nome, l).toStdString();
+    EXPECT_TRUE(grade.Cell(C::NV, l).startsWith("Guerreiro(NV: 1)")) << grade.Cell(C::NV, l).toStdString();
 }
 
 // Pictures for a person to look at: the troop tab with ten rolled members at 1366×768, both
