@@ -20,8 +20,8 @@ namespace Bestiario {
 class TPainelBestiario;
 
 // The priority list of a guard's skills: points go to the class skills among these, in this
-// order (Ouvir, Observar, Escalar, Esconder-se, Equilíbrio, Acrobacia, Cavalgar,
-// Intimidação, Natação, Sentir Motivação, Saltar, Furtividade, Procurar, Usar Cordas).
+// order (Ouvir, Observar, Esconder-se, Furtividade, Arte da Fuga, Acrobacia, Cavalgar,
+// Intimidação, Escalar, Saltar, Natação, Equilíbrio, Sobrevivência, Sentir Motivação).
 const QVector<int> &PrioridadePericiasTropa();
 
 // What the roll takes from the built creature.

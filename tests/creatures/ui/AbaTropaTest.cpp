@@ -55,7 +55,7 @@ insert into raca (ID, RACA, ID_MON, ID_CLAFAV1) values (1, 'Anão', 3, 7);
 insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, ATRIBUTOS, PRC_NIV) values
   (7,'Guerreiro','d10',20,'12','0','0','213456',2);
 insert into pericias (ID, PERICIA, ATRIBUTO, SEM_GRAD) values
-  (29, 'Escalar', 'FORCA', 'Sim'), (34, 'Intimidação', 'CARISMA', 'Sim'), (40, 'Ouvir', 'SABEDORIA', 'Sim');
+  (29, 'Esconder-se', 'DESTREZA', 'Sim'), (34, 'Intimidação', 'CARISMA', 'Sim'), (40, 'Ouvir', 'SABEDORIA', 'Sim');
 insert into classe_prc (ID, ID_CLA, ID_PRC, DE_CLASSE) values (1, 7, 29, 1), (2, 7, 34, 1);
 insert into nomes (ID, NOME, TP, RACIAL, NACIONALIDADE, SEXO, SIGNIFICADO) values
   (1, 'Thorin', 'N', 'Anão', '', 'M', 'ousado'), (2, 'Balin', 'N', 'Anão', '', 'M', 'forte'),
@@ -211,7 +211,7 @@ TEST_F(AbaTropaTest, TheMasterRollsKeepsReopensAndDeletesATroop)
     EXPECT_EQ(Coluna(t.GridTRP, 2), (QStringList{"10", "10", "10"}));
     EXPECT_EQ(t.GridTRP->item(0, 11)->text(), "2") << "good Fortitude at level 1";
     EXPECT_EQ(t.GridTRP->item(0, 13)->text(), "-1") << "poor Will and Wisdom 8";
-    // 8 points for Escalar (4) and Intimidação (4), the two class skills of the list.
+    // 8 points for Esconder-se (4) and Intimidação (4), the two class skills of the list.
     EXPECT_EQ(t.GridTRP->item(0, 14)->text(), "<PRC>]29:4]34:2]40:-1]</PRC>");
 
     // A blank name stops here and writes nothing.
