@@ -373,6 +373,42 @@ TEST_F(AbaTropaTest, APlayersCopyAndAFailedWriteConfirmNothing)
     EXPECT_FALSE(FrmMonstros->LayAdds->isVisibleTo(FrmMonstros));
 }
 
+// A creature shared by a user is copied into the local rules database before the tab
+// opens; one that cannot be copied keeps the tab closed.
+TEST_F(AbaTropaTest, ASharedCreatureIsCopiedFirst)
+{
+    world->server.sql("DELETE FROM comum.monstro");
+    world->server.sql("INSERT INTO comum.monstro (ID, MONSTRO, TIPO, TAMANHO, DV, QTD_DV, PROG_CLAS, FORCA, DESTREZA, "
+                      "CONSTITUICAO, INTELIGENCIA, SABEDORIA, CARISMA, ID_CLA, NIV_CLA, ID_FON, PAGINA, DATA_AT) VALUES "
+                      "(10001, 'Anão da Serra', 'Humanoide', 'Médio', 'd8', 1, '1', 0, 0, 2, 0, 0, -2, 7, 1, 99, '" +
+                      world->s(world->jog1) + "', '2026/01/01 10:00:00')");
+    QList<qint64> baixados;
+    bool aceita = false;
+    VizinhosBestiario().Baixar = [&](qint64 id) {
+        baixados << id;
+        return aceita;
+    };
+    MonstrosUi::Abrir();
+    TFrmMonstros &f = *FrmMonstros;
+    f.BtnNuvemClick();
+    ASSERT_EQ(f.Grid->rowCount(), 1);
+    f.GridCellClick(1, 0);
+    ASSERT_EQ(EstadoCriatura().registro.value("ID"), "10001");
+    const int i = f.CmbCLA->findText("Guerreiro");
+    ASSERT_GE(i, 0);
+    f.CmbCLA->setCurrentIndex(i);
+    emit f.CmbCLA->activated(i);
+    TAbaTropa &t = TAbaTropa::De(&f);
+    t.BtnTropaClick();
+    EXPECT_EQ(baixados, QList<qint64>{10001});
+    ASSERT_EQ(Ditos().size(), 1);
+    EXPECT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
+    aceita = true;
+    t.BtnTropaClick();
+    EXPECT_EQ(baixados, (QList<qint64>{10001, 10001}));
+    EXPECT_EQ(f.TCFichas->currentWidget(), t.TabTropa);
+}
+
 // The tracker adds a kept troop member by member, each with the values its row was given.
 TEST_F(AbaTropaTest, TheTrackerAddsTheKeptTroopMemberByMember)
 {
