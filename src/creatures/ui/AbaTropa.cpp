@@ -139,6 +139,7 @@ TAbaTropa::TAbaTropa(TFrmMonstros *form) : QObject(form), m_form(form)
     }
     r2->addStretch(1);
     v->addLayout(r2);
+    Campos::NotaEm(EdtQTD, LbNotas, QStringLiteral("Qtde"));
     v->addWidget(LbNotas);
 
     GridTRP = nomeadoTropa(new QTableWidget(0, kColunasTropa, TabTropa), "GridTRP");
@@ -287,6 +288,8 @@ void TAbaTropa::BtnSortTRPClick()
     if (!p || !p->CmbCria.Selecionada())
         return;
     traceTropa("BtnSortTRPClick");
+    if (!Campos::Conferir(CamposNumericos()))
+        return;
     Bestiario::TPedidoTropa pedido;
     pedido.quantidade = EdtQTD->text();
     pedido.nivelMin = CmbNvMin->currentText();
@@ -314,6 +317,14 @@ void TAbaTropa::BtnSortTRPClick()
     traceTropa("BtnSortTRPClick_End");
 }
 
+QList<QWidget *> TAbaTropa::CamposNumericos() const
+{
+    QList<QWidget *> l{EdtQTD};
+    for (int i = 0; i < 6; ++i)
+        l << EdtMin[i] << EdtMax[i];
+    return l;
+}
+
 void TAbaTropa::Rele()
 {
     IniStore &s = m_form->Preparadas();
@@ -334,6 +345,8 @@ void TAbaTropa::BtnSalvaTRPClick()
         EdtNmTRP->setFocus();
         return;
     }
+    if (!Campos::Conferir(CamposNumericos()))
+        return;
     // A troop of members never rolled would reach the tracker as blank rows.
     const int q = Bestiario::QuantidadeTropa(EdtQTD->text());
     if (GridTRP->rowCount() < q) {

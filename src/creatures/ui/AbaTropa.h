@@ -5,6 +5,7 @@
 // "Salvar Grupo/Tropa" keeps the troop in the campaign's combat document, where the tracker
 // adds it to a combat. The master's only.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -48,6 +49,8 @@ private:
     void Cabecalho(int membros);
     void Carrega(const QString &secao);
     void Rele();
+    // The numeric boxes, for their refusals.
+    QList<QWidget *> CamposNumericos() const;
 
     TFrmMonstros *m_form;
 };

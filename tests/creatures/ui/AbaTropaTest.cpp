@@ -317,6 +317,17 @@ TEST_F(AbaTropaTest, APlayersCopyAndAFailedWriteConfirmNothing)
     t.BtnSortTRPClick();
     t.EdtNmTRP->setText("Patrulha");
 
+    // A count out of range says why beside its box and rolls nothing.
+    t.EdtQTD->setText("0");
+    emit t.EdtQTD->editingFinished();
+    EXPECT_FALSE(Campos::Motivo(t.EdtQTD).isEmpty());
+    t.BtnSortTRPClick();
+    EXPECT_EQ(Ditos(), QStringList{Campos::Motivo(t.EdtQTD)});
+    EXPECT_EQ(t.GridTRP->rowCount(), 2);
+    t.EdtQTD->setText("2");
+    emit t.EdtQTD->editingFinished();
+    EXPECT_TRUE(Campos::Motivo(t.EdtQTD).isEmpty());
+
     // A write the server does not take: the error, no confirmation, the tab as it was.
     Uteis::SetDocumentStore(std::make_shared<FacadeDocumentStore>(
         [](const QString &b, const QString &tb, const QString &c, const QString &wh, const QString &l) {
