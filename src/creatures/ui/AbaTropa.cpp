@@ -3,7 +3,6 @@
 #include "Campos.h"
 #include "EstadoCriatura.h"
 #include "FrmMonstros.h"
-#include "GuardaTropa.h"
 #include "ListasBestiario.h"
 #include "Mensagem.h"
 #include "PainelBestiario.h"
@@ -325,6 +324,29 @@ QList<QWidget *> TAbaTropa::CamposNumericos() const
     return l;
 }
 
+Bestiario::TResultadoTropa TAbaTropa::Grava(const QString &falha,
+                                            const std::function<Bestiario::TResultadoTropa(Bestiario::TDocumentoTropas &)> &passo)
+{
+    Bestiario::TDocumentoTropas d;
+    d.store = &m_form->Preparadas();
+    d.releitura = [](IniStore &copia) { return Uteis::LerINI(copia); };
+    d.grava = [](IniStore &s) { return Uteis::GravaINI(s); };
+    Bestiario::TResultadoTropa r;
+    try {
+        r = passo(d);
+    } catch (const std::exception &ex) {
+        r.ok = false;
+        r.erro = falha + QString::fromUtf8(ex.what());
+    }
+    if (!r.ok) {
+        // What this copy tried to write goes with a fresh copy; the tab keeps its values.
+        Rele();
+        if (Mensagem)
+            Mensagem->Erro(r.erro);
+    }
+    return r;
+}
+
 void TAbaTropa::Rele()
 {
     IniStore &s = m_form->Preparadas();
@@ -382,24 +404,10 @@ void TAbaTropa::BtnSalvaTRPClick()
         }
         t.membros << l;
     }
-    Bestiario::TDocumentoTropas d;
-    d.store = &m_form->Preparadas();
-    d.releitura = [](IniStore &copia) { return Uteis::LerINI(copia); };
-    d.grava = [](IniStore &s) { return Uteis::GravaINI(s); };
-    Bestiario::TResultadoTropa r;
-    try {
-        r = Bestiario::SalvaTropa(d, t);
-    } catch (const std::exception &ex) {
-        r.erro = QStringLiteral("A tropa não foi gravada: ") + QString::fromUtf8(ex.what());
-    }
-    if (!r.ok) {
-        // What this copy tried to write goes with a fresh copy; the tab keeps its values.
-        if (r.erro != QLatin1String("Defina o nome da Tropa!"))
-            Rele();
-        if (Mensagem)
-            Mensagem->Erro(r.erro);
+    const Bestiario::TResultadoTropa r = Grava(QStringLiteral("A tropa não foi gravada: "),
+                                               [&t](Bestiario::TDocumentoTropas &d) { return Bestiario::SalvaTropa(d, t); });
+    if (!r.ok)
         return;
-    }
     p->secaoTropa = r.secao;
     p->numeroPreparada = r.numeroPreparada;
     BtnDelTRP->setEnabled(true);
@@ -421,22 +429,11 @@ void TAbaTropa::BtnDelTRPClick()
 void TAbaTropa::DeletaTropa(const QString &secao)
 {
     traceTropa("DeletaTropa");
-    Bestiario::TDocumentoTropas d;
-    d.store = &m_form->Preparadas();
-    d.releitura = [](IniStore &copia) { return Uteis::LerINI(copia); };
-    d.grava = [](IniStore &s) { return Uteis::GravaINI(s); };
-    Bestiario::TResultadoTropa r;
-    try {
-        r = Bestiario::ExcluiTropa(d, secao);
-    } catch (const std::exception &ex) {
-        r.erro = QStringLiteral("A tropa não foi excluída: ") + QString::fromUtf8(ex.what());
-    }
-    if (!r.ok) {
-        Rele();
-        if (Mensagem)
-            Mensagem->Erro(r.erro);
+    const Bestiario::TResultadoTropa r =
+        Grava(QStringLiteral("A tropa não foi excluída: "),
+              [&secao](Bestiario::TDocumentoTropas &d) { return Bestiario::ExcluiTropa(d, secao); });
+    if (!r.ok)
         return;
-    }
     if (auto *p = m_form->Painel(); p && p->secaoTropa == secao)
         p->secaoTropa.clear();
     if (Mensagem)

@@ -5,9 +5,12 @@
 // "Salvar Grupo/Tropa" keeps the troop in the campaign's combat document, where the tracker
 // adds it to a combat. The master's only.
 
+#include "GuardaTropa.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -49,6 +52,10 @@ private:
     void Cabecalho(int membros);
     void Carrega(const QString &secao);
     void Rele();
+    // Runs a save or a deletion on the bestiary's copy of the combat document; a failure is
+    // said, and the copy read again.
+    Bestiario::TResultadoTropa Grava(const QString &falha,
+                                     const std::function<Bestiario::TResultadoTropa(Bestiario::TDocumentoTropas &)> &passo);
     // The numeric boxes, for their refusals.
     QList<QWidget *> CamposNumericos() const;
 
