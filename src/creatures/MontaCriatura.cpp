@@ -1699,8 +1699,11 @@ void TMontaCriatura::Pagina(Construcao &c)
         m_valores.caTropa -= mod[4];
         m_valores.toqueTropa -= mod[4];
     }
-    const QString dc = Uteis::DigitsOnly(c.dadoClasse);
-    m_valores.dadoClasse = dc.isEmpty() || dc != c.dadoClasse.trimmed() ? 8 : dc.toInt();
+    // The rules write the class die "d12"; a text that is no single die gives a d8.
+    QString dc = c.dadoClasse.trimmed();
+    if (dc.startsWith(QLatin1Char('d'), Qt::CaseInsensitive))
+        dc.remove(0, 1);
+    m_valores.dadoClasse = dc.isEmpty() || Uteis::DigitsOnly(dc) != dc || dc.toInt() < 1 ? 8 : dc.toInt();
 
     // Speeds.
     const QVector<QStringList> &m = e.movimento();

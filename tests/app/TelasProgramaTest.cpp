@@ -359,6 +359,26 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              FrmMagias->BtnExpClick();
          }},
         {"bestiário", [] { VizinhosCampanha().Monstros(); }},
+        // The troop tab with ten rolled members of a human fighter.
+        {"tropa do bestiário",
+         [] {
+             VizinhosCampanha().Monstros();
+             ASSERT_TRUE(FrmMonstros);
+             FrmMonstros->EdtContendo->setText(QStringLiteral("Humano"));
+             FrmMonstros->BtnListarClick();
+             const auto achados = FrmMonstros->Grid->findItems(QStringLiteral("Humano"), Qt::MatchExactly);
+             ASSERT_FALSE(achados.isEmpty());
+             FrmMonstros->GridCellClick(1, achados.first()->row());
+             const int classe = FrmMonstros->CmbCLA->findText(QStringLiteral("Guerreiro"));
+             ASSERT_GE(classe, 0);
+             FrmMonstros->CmbCLA->setCurrentIndex(classe);
+             emit FrmMonstros->CmbCLA->activated(classe);
+             ASSERT_TRUE(VizinhosBestiario().Tropa);
+             VizinhosBestiario().Tropa(QString());
+             auto *sortear = FrmMonstros->findChild<QPushButton *>(QStringLiteral("BtnSortTRP"));
+             ASSERT_TRUE(sortear && sortear->isVisible());
+             sortear->click();
+         }},
         // The creature editor from the bestiary's "Criar", with a catalogue creature and its
         // lists loaded.
         {"editor de criaturas",

@@ -2122,6 +2122,73 @@ TEST_F(NoiteDeJogo, AMestraPesaUmOgroContraOGrupo)
     EXPECT_EQ(Guardado(documento), antes);
 }
 
+// From the tracker the master makes a patrol of the human fighter: four guards of levels 2
+// and 3 rolled on the troop tab, kept as "Guarda do Portão"; the server holds the troop
+// beside the combat, and the campaign's list offers it again.
+TEST_F(NoiteDeJogo, AMestraMontaUmaTropaDeGuardasNoBestiario)
+{
+    Copia &m = *mestre;
+    const QString tropa = QString::fromUtf8("Guarda do Portão");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnCRI")));
+    // A bestiary left open on a creature goes back to its list first.
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtContendo"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtContendo")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Humano"), true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Humano")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Humano"), true));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/CmbCLA"), {}, 500))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/CmbCLA")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/CmbCLA"), QStringLiteral("Guerreiro")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/BtnTropa"), {}, 500))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnAdds")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/BtnTropa")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnTropa")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNmTRP"), {}, kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmMonstros/LbTopo")), "Grupo/Tropa de PDMs");
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtQTD"), QStringLiteral("4")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/CmbNvMin"), QStringLiteral("2")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/CmbNvMax"), QStringLiteral("3")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSortTRP")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    const QList<QStringList> membros = m.Linhas(QStringLiteral("FrmMonstros/GridTRP"));
+    ASSERT_EQ(membros.size(), 4);
+    for (const QStringList &l : membros) {
+        EXPECT_FALSE(l.value(0).trimmed().isEmpty()) << l.join('|').toStdString();
+        EXPECT_TRUE(l.value(1) == "2" || l.value(1) == "3") << l.join('|').toStdString();
+        EXPECT_GE(l.value(2).toInt(), 2) << "hit points: " << l.join('|').toStdString();
+        EXPECT_TRUE(l.value(3).contains(" T:")) << l.join('|').toStdString();
+    }
+    // Kept without a name, nothing goes; with one, the troop is stored.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvaTRP")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Defina o nome da Tropa!")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtNmTRP"), tropa));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvaTRP")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura Adicionada a Lista")));
+    const std::string doc = Guardado("SELECT INICIATIVAS FROM campanha.campanha");
+    EXPECT_NE(doc.find("Tropas=1"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("[Tropa_1]"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("<NOME>" + tropa.toStdString() + "</NOME><QTD>4</QTD><DVMN>2</DVMN><DVMX>3</DVMX>"),
+              std::string::npos)
+        << doc;
+    EXPECT_NE(doc.find("<CLA>Guerreiro</CLA>"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("TRP_4=<NOME>" + membros[3].value(0).toStdString() + "</NOME><NV>" + membros[3].value(1).toStdString()),
+              std::string::npos)
+        << doc;
+    // What the combat holds is still there.
+    EXPECT_NE(doc.find("Goblin A"), std::string::npos) << doc;
+    // Back on the pane, then on the campaign's list, which offers the troop.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros/GridTRP")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnSalvos")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmMonstros/Grid"), tropa));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
+}
+
 // Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
 // the server holds both sides, the gift and what Ayla gained.
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)

@@ -9,6 +9,7 @@
 #include "Mensagem.h"
 #include "PainelBestiario.h"
 #include "Sessao.h"
+#include "Vizinhos.h"
 #include "Dice.h"
 
 #include <QCheckBox>
@@ -179,8 +180,13 @@ TCriacaoPDM::TCriacaoPDM(TFrmMonstros *form) : QObject(form), m_form(form)
 
     connect(BtnPDM, &QPushButton::clicked, this, &TCriacaoPDM::BtnPDMClick);
     connect(BtnTropa, &QPushButton::clicked, this, [this] {
-        if (Mensagem)
-            Mensagem->Alerta(QStringLiteral("A criação de tropas ainda não está disponível."));
+        auto *p = m_form->Painel();
+        if (!VizinhosBestiario().Tropa) {
+            if (Mensagem)
+                Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("A edição de tropas")));
+            return;
+        }
+        VizinhosBestiario().Tropa(p ? p->secaoTropa : QString());
     });
     connect(CmbOrg, qOverload<int>(&QComboBox::activated), this, &TCriacaoPDM::CmbOrgChange);
     connect(CmbAddTp, qOverload<int>(&QComboBox::activated), this, [this] { CmbAddTpChange(); });

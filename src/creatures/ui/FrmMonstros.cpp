@@ -1,5 +1,6 @@
 #include "FrmMonstros.h"
 
+#include "AbaTropa.h"
 #include "Aparencia.h"
 #include "CalculadoraBestiario.h"
 #include "ChanceMonstros.h"
@@ -939,6 +940,11 @@ void TFrmMonstros::BtnColoseClick()
     } else if (TCFichas->currentWidget() == TabMonstro) {
         TCFichas->setCurrentWidget(TabFicha);
         LbTopo->setText(kTitulo);
+    } else if (TCFichas->currentWidget() != TabFicha) {
+        // The tabs over the pane go back to it, under the opened row's title.
+        TCFichas->setCurrentWidget(TabMonstro);
+        const int linha = Grid->currentRow();
+        LbTopo->setText(linha >= 0 && linha < m_linhas.size() ? m_linhas.at(linha).titulo : kTitulo);
     } else {
         Sessao().FormReady = false;
         close();
@@ -1310,18 +1316,16 @@ void TFrmMonstros::GridClick()
             Mensagem->Alerta(QStringLiteral("Esta linha não tem uma criatura que possa ser aberta."));
         return;
     }
-    if (AberturaDaLinha(l) == TAbertura::Tropa) {
-        if (!VizinhosBestiario().Tropa)
-            return Indisponivel(QStringLiteral("A edição de tropas"));
-        VizinhosBestiario().Tropa(l.tipo);
-        return;
-    }
+    // A troop opens its creature in the pane, then the troop tab on its section.
+    const bool tropa = AberturaDaLinha(l) == TAbertura::Tropa;
+    if (tropa && !VizinhosBestiario().Tropa)
+        return Indisponivel(QStringLiteral("A edição de tropas"));
     if (!m_painel)
         return;
     // Stored values are read from a fresh copy of the combat document.
     LerPreparadas();
     bool aberta = false;
-    Executa([&] { aberta = m_painel->Abre(m_banco, *id, l.tipo, QString()); });
+    Executa([&] { aberta = m_painel->Abre(m_banco, *id, tropa ? QString() : l.tipo, tropa ? l.tipo : QString()); });
     if (!aberta) {
         if (Mensagem)
             Mensagem->Alerta(QStringLiteral("A criatura \"") + l.titulo + QStringLiteral("\" não foi encontrada."));
@@ -1345,6 +1349,10 @@ void TFrmMonstros::GridClick()
     Mostra();
     LbTopo->setText(l.titulo);
     TCFichas->setCurrentWidget(TabMonstro);
+    if (tropa) {
+        BtnSalvar->setEnabled(false);
+        VizinhosBestiario().Tropa(l.tipo);
+    }
     if (!m_engoleDuplo && m_cliqueLinha.isValid() && m_cliqueLinha.elapsed() <= QApplication::doubleClickInterval()) {
         m_engoleDuplo = true;
         qApp->installEventFilter(this);
@@ -1571,6 +1579,7 @@ void LigarAbridores()
     static TAbridorDescricao descricao;
     Descricoes::DefinirAbridorBestiario(&descricao);
     LigarListasRastreador();
+    TropaUi::Ligar();
 }
 
 void Destruir()

@@ -617,3 +617,52 @@ TEST_F(ProgramaServidor, TheMasterPreparesFromTheCatalogueAfterLookingAtThePrepa
     EXPECT_NE(doc.find("Grud"), std::string::npos);
     EXPECT_NE(doc.find("Goblin A"), std::string::npos);
 }
+
+// The started program's troop opener: a troop row of the campaign's list opens the real
+// troop tab on its section, with its creature and class in the pane, and a roll kept there
+// reaches the server.
+TEST_F(ProgramaServidor, ATroopRowOpensTheTroopTabOnItsSection)
+{
+    TSessao &s = Sessao();
+    s.vToken = QString::fromStdString(world->tMestre);
+    s.vID_USU = QString::number(world->mestre);
+    s.vMestre = true;
+    s.vID_CMP = QString::number(world->cmp);
+    s.CallingFormName = QStringLiteral("FrmCampanha");
+    world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '[Tropas]\r\nTropas=2\r\n[Tropa_2]\r\n"
+                      "Monstro=<ID>1</ID><CRIA>Humano</CRIA><DV>1</DV><CLA>Guerreiro</CLA><NV>1</NV>\r\n"
+                      "Tropa=<NOME>Guarda do Portão</NOME><QTD>1</QTD><DVMN>2</DVMN><DVMX>4</DVMX>\r\n"
+                      "TRP_1=<NOME>Aldo</NOME><NV>2</NV><PV>19</PV><CA>15 T:11 S:14</CA>\r\n' WHERE ID = " +
+                      world->s(world->cmp));
+    ASSERT_TRUE(VizinhosBestiario().Tropa);
+    VizinhosCampanha().Monstros();
+    ASSERT_TRUE(QTest::qWaitFor([] { return FrmMonstros && FrmMonstros->isVisible() && Sessao().FormReady; }, 10000));
+    TFrmMonstros &f = *FrmMonstros;
+    ClicaComoOUsuario(f.BtnSalvos, f.BtnSalvos->rect().center(), false);
+    DuploCliqueNaLinhaDoBestiario(QStringLiteral("Guarda do Portão"));
+    auto *tab = f.findChild<QWidget *>(QStringLiteral("TabTropa"));
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.TCFichas->currentWidget() == tab; }, 5000)) << Tela();
+    EXPECT_EQ(f.LbTopo->text(), "Grupo/Tropa de PDMs");
+    EXPECT_EQ(f.CmbCLA->currentText(), "Guerreiro");
+    EXPECT_EQ(tab->findChild<QLineEdit *>(QStringLiteral("EdtNmTRP"))->text(), "Guarda do Portão");
+    EXPECT_EQ(tab->findChild<QComboBox *>(QStringLiteral("CmbNvMax"))->currentText(), "4");
+    auto *grade = tab->findChild<QTableWidget *>(QStringLiteral("GridTRP"));
+    ASSERT_EQ(grade->rowCount(), 1);
+    EXPECT_EQ(grade->item(0, 0)->text(), "Aldo");
+    EXPECT_EQ(grade->item(0, 2)->text(), "19");
+
+    auto *sortear = tab->findChild<QPushButton *>(QStringLiteral("BtnSortTRP"));
+    ClicaComoOUsuario(sortear, sortear->rect().center(), false);
+    const int nivel = grade->item(0, 1)->text().toInt();
+    EXPECT_TRUE(nivel >= 2 && nivel <= 4) << nivel;
+    auto *salvar = tab->findChild<QPushButton *>(QStringLiteral("BtnSalvaTRP"));
+    ClicaComoOUsuario(salvar, salvar->rect().center(), false);
+    EXPECT_EQ(OkDoDialogo(), QStringLiteral("Criatura Adicionada a Lista")) << Tela();
+    const std::string doc = world->server.scalar("SELECT INICIATIVAS FROM campanha.campanha WHERE ID = " + world->s(world->cmp));
+    EXPECT_NE(doc.find("<NV>" + std::to_string(nivel) + "</NV>"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("Tropas=2"), std::string::npos) << doc;
+    ClicaComoOUsuario(f.BtnClose, f.BtnClose->rect().center(), false);
+    EXPECT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
+    EXPECT_EQ(f.LbTopo->text(), "Guarda do Portão");
+}
