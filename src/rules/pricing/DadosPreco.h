@@ -76,6 +76,8 @@ public:
     virtual int PrimeiroNivelComCirculo(int idClasse, int circulo) = 0;
     virtual TPericia Pericia(const QString &nome) = 0;
     virtual int Bonus(const QString &nome) = 0; // -1 when no row has the name
+    // A creature's HUMANOIDE ("S" for a humanoid); "" when no row.
+    virtual QString HumanoideCriatura(int idMonstro) = 0;
 };
 
 }

@@ -297,4 +297,10 @@ int TDadosPrecoBanco::Bonus(const QString &nome)
     return r;
 }
 
+QString TDadosPrecoBanco::HumanoideCriatura(int idMonstro)
+{
+    return Um<QString>(QStringLiteral("SELECT HUMANOIDE FROM monstro WHERE ID = ?"), [&](Sql::Comando &q) { q.bind(1, idMonstro); },
+                       [](Sql::Comando &q) { return q.texto(0); });
+}
+
 }

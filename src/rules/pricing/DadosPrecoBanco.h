@@ -30,6 +30,7 @@ public:
     int PrimeiroNivelComCirculo(int idClasse, int circulo) override;
     TPericia Pericia(const QString &nome) override;
     int Bonus(const QString &nome) override;
+    QString HumanoideCriatura(int idMonstro) override;
 };
 
 }

@@ -162,3 +162,98 @@ TRestauracao Restaura(const QString &codigo, Aba aba, IDadosPreco &d)
 }
 
 }
+
+namespace Preco {
+
+std::optional<Aba> EscolheAba(const QString &classificacao, const QString &nome)
+{
+    const QString &c = classificacao;
+    if (c == QStringLiteral("Arma"))
+        return Aba::Armas;
+    if (c == QStringLiteral("Munição"))
+        return Aba::Municoes;
+    if (c.contains(QStringLiteral("Armadu")))
+        return Aba::Armaduras;
+    if (c == QStringLiteral("Escudo"))
+        return Aba::Escudos;
+    if (nome.contains(QStringLiteral("Grimó")))
+        return Aba::Grimorios;
+    if (nome.contains(QStringLiteral("Pergami")))
+        return Aba::Pergaminhos;
+    if (nome.contains(QStringLiteral("Conjuração")))
+        return Aba::Conjuracao;
+    if (c == QStringLiteral("Mágico") || c == QStringLiteral("Anel Mágico"))
+        return Aba::Maravilhosos;
+    if (c == QStringLiteral("Bastão Mágico"))
+        return Aba::Bastoes;
+    if (c == QStringLiteral("Cajado Mágico"))
+        return Aba::Cajados;
+    if (c == QStringLiteral("Poção Mágica"))
+        return Aba::Pocoes;
+    if (c == QStringLiteral("Varinha"))
+        return Aba::Varinhas;
+    return std::nullopt;
+}
+
+TAjudaAba AjudaAba(Aba aba, const QString &nome)
+{
+    switch (aba) {
+    case Aba::Armas:
+    case Aba::Municoes:
+        return {QStringLiteral("161"), QStringLiteral("Criando Armas Mágicas")};
+    case Aba::Armaduras:
+    case Aba::Escudos:
+        return {QStringLiteral("160"), QStringLiteral("Criando Armaduras Mágicas")};
+    case Aba::Grimorios:
+        return {QStringLiteral("170"), QStringLiteral("Criando Grimórios")};
+    case Aba::Maravilhosos:
+        return nome.contains(QStringLiteral("Anel")) ? TAjudaAba{QStringLiteral("163"), QStringLiteral("Criando Anéis")}
+                                                     : TAjudaAba{QStringLiteral("167"), QStringLiteral("Criando Itens Maravilhosos")};
+    case Aba::Bastoes:
+        return {QStringLiteral("168"), QStringLiteral("Criando Bastões")};
+    case Aba::Cajados:
+        return {QStringLiteral("165"), QStringLiteral("Criando Cajados")};
+    case Aba::Pocoes:
+        return {QStringLiteral("162"), QStringLiteral("Criando Poções")};
+    case Aba::Varinhas:
+        return {QStringLiteral("166"), QStringLiteral("Criando Varinhas")};
+    case Aba::Pergaminhos:
+        return {QStringLiteral("164"), QStringLiteral("Criando Pergaminhos")};
+    case Aba::Detalhes:
+    case Aba::Conjuracao:
+        break;
+    }
+    return {};
+}
+
+QString TipoEscolhaMagia(Aba aba)
+{
+    switch (aba) {
+    case Aba::Armas:
+        return QStringLiteral("Magia para Armas");
+    case Aba::Municoes:
+        return QStringLiteral("Magia para Munições");
+    case Aba::Armaduras:
+        return QStringLiteral("Magia para Armaduras");
+    case Aba::Escudos:
+        return QStringLiteral("Magia para Escudos");
+    case Aba::Maravilhosos:
+        return QStringLiteral("Magia para Itens");
+    case Aba::Bastoes:
+        return QStringLiteral("Magia para Bastões");
+    case Aba::Cajados:
+        return QStringLiteral("Magia para Cajados");
+    case Aba::Pocoes:
+        return QStringLiteral("Magia para Poções");
+    case Aba::Varinhas:
+        return QStringLiteral("Magia para Varinhas");
+    case Aba::Pergaminhos:
+        return QStringLiteral("Magia para Pergaminhos");
+    case Aba::Conjuracao:
+        return QStringLiteral("Magia para Conjuração");
+    default:
+        return QString();
+    }
+}
+
+}

@@ -69,3 +69,18 @@ struct TRestauracao {
 TRestauracao Restaura(const QString &codigo, Aba aba, IDadosPreco &d);
 
 }
+
+namespace Preco {
+
+// The tab of an item: by its classification, with the name tests first for spellbooks,
+// scrolls and spellcasting; none for a classification no tab prices.
+std::optional<Aba> EscolheAba(const QString &classificacao, const QString &nome);
+// The help page of a tab's kind button (id, title); empty for the breakdown and spellcasting.
+struct TAjudaAba {
+    QString id, titulo;
+};
+TAjudaAba AjudaAba(Aba aba, const QString &nome);
+// The browser's spell picker kind of a tab; empty for tabs without one.
+QString TipoEscolhaMagia(Aba aba);
+
+}

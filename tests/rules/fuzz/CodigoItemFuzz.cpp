@@ -45,6 +45,7 @@ public:
     int PrimeiroNivelComCirculo(int, int circulo) override { return circulo >= 0 && circulo <= 9 ? 2 * circulo : 0; }
     Preco::TPericia Pericia(const QString &nome) override { return {1, nome}; }
     int Bonus(const QString &) override { return 1; }
+    QString HumanoideCriatura(int) override { return QStringLiteral("S"); }
 };
 
 }
