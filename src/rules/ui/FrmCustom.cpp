@@ -704,6 +704,9 @@ void TFrmCustom::FormShow()
             naoHumanoide = dados->HumanoideCriatura(forma) != QLatin1String("S");
         ChkArdNHm->setChecked(naoHumanoide);
     }
+    // The items form hands the rules item over without its classification.
+    if (s.vItem.vCstClassif.isEmpty() && !s.vItem.vCstIdItem.isEmpty())
+        s.vItem.vCstClassif = dados->Item(Uteis::DigitsOnly(s.vItem.vCstIdItem).left(9).toInt()).classificacao;
     // 9. A shuriken is ammunition.
     if (s.vItem.vCstItem.contains(QStringLiteral("Shuriken")))
         s.vItem.vCstClassif = QStringLiteral("Munição");

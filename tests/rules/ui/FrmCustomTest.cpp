@@ -361,3 +361,26 @@ TEST_F(FrmCustomTest, BreakdownPageAndBack)
     EXPECT_FALSE(f->BtnBack->isVisible());
     ASSERT_TRUE(FrmCustom);
 }
+
+// Pictures of the weapon tab with rows and of the breakdown page with its back control,
+// in both themes at 1366×768 (TAVRO_CAPTURAS names the folder); not a test.
+TEST_F(FrmCustomTest, DISABLED_Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"),
+                             QStringLiteral("<BC>|<BTP>26|<TAM>4|<AC>2|<DN>2|<CHAB>9-|<HSM>296[3/dia][5][8]-200[Sem Limite][7][3]-||"));
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-arma-tema%1.png").arg(tema)));
+        f->BtnInfPrc->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-detalhes-tema%1.png").arg(tema)));
+        delete f;
+    }
+}
