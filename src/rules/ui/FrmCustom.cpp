@@ -276,6 +276,9 @@ void TFrmCustom::montaAbas()
                                     b.Cla, rotulo(pagina, QStringLiteral("NC:")), b.Nv}));
         b.Met1 = novaLista(pagina, ("Cmb" + s + "Met1").constData());
         b.Met2 = novaLista(pagina, ("Cmb" + s + "Met2").constData());
+        b.Met1->setMaximumWidth(220);
+        b.Met2->setMaximumWidth(220);
+        b.Cla->setMaximumWidth(180);
         QList<QWidget *> ws{rotulo(pagina, QStringLiteral("Metamágicos:")), b.Met1, b.Met2};
         if (usos) {
             auto *grupo = new QButtonGroup(pagina);
@@ -426,6 +429,9 @@ void TFrmCustom::montaAbas()
         EdHabAviso = novoCampo(p, "EdHabAviso");
         EdHabAviso->setText(QStringLiteral("A p e n a s       M e l h o r i a"));
         EdHabAviso->setReadOnly(true);
+        for (QLineEdit *e : {EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar})
+            e->setMaximumWidth(56);
+        EdHabAviso->setMaximumWidth(220);
         LayAtributos = linha(p, {EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar, EdHabAviso}, "LayAtributos");
         v->addWidget(LayAtributos);
         EdtRM = novoCampo(p, "EdtRM", QStringLiteral("RM"));
@@ -441,6 +447,9 @@ void TFrmCustom::montaAbas()
         EdtPerAviso->setText(QStringLiteral("Apenas Competência"));
         EdtPerAviso->setReadOnly(true);
         auto *perAdd = novoBotao(p, "BtnItmPerAdd", QStringLiteral("Adicionar Perícia"));
+        EdtPer->setMaximumWidth(70);
+        EdtPerAviso->setMaximumWidth(160);
+        CmbPer->setMaximumWidth(260);
         LayPers = linha(p, {rotulo(p, QStringLiteral("Perícia:")), CmbPer, EdtPer, perAdd, EdtPerAviso}, "LayPers");
         v->addWidget(LayPers);
         RbIncomum = novoRadio(p, "RbIncomum", QStringLiteral("Incomum"));
@@ -462,7 +471,8 @@ void TFrmCustom::montaAbas()
         ChkReqEsp = novaCaixa(p, "ChkReqEsp", QStringLiteral("Ativar Requer Raça, Classe ou Tendência Especifica"));
         ChkCstMat = novaCaixa(p, "ChkCstMat", QStringLiteral("Não cobrar custo material no Anel"));
         v->addWidget(rotulo(p, QStringLiteral("Setagens exclusivas do Mestre (reduzem o preço)")));
-        v->addWidget(linha(p, {ChkReqPer, ChkReqEsp, ChkCstMat}));
+        for (QCheckBox *c : {ChkReqPer, ChkReqEsp, ChkCstMat})
+            v->addWidget(c);
         EdtItmVlr = novoCampo(p, "EdtItmVlr");
         v->addWidget(linha(p, {rotulo(p, QStringLiteral("Valor Diferenciado")), EdtItmVlr}));
         auto *cargas = new QWidget(p);
