@@ -2037,7 +2037,8 @@ TEST_F(NoiteDeJogo, AMestraCustomizaUmPergaminhoParaACampanha)
         if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") && janela != QLatin1String("FrmInter") &&
             m.Janelas().contains(janela))
             ASSERT_TRUE(m.Fecha(janela));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnItens"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnItens")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnNewCst"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnNewCst")));
