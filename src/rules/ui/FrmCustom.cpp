@@ -104,7 +104,7 @@ QToolButton *botaoInfo(QWidget *pai, const char *nome)
     return b;
 }
 
-QTableWidget *novaGrade(QWidget *pai, const char *nome, const QStringList &titulos)
+QTableWidget *gradeCustom(QWidget *pai, const char *nome, const QStringList &titulos)
 {
     auto *g = new QTableWidget(0, 6, pai);
     g->setObjectName(QLatin1String(nome));
@@ -120,7 +120,7 @@ QTableWidget *novaGrade(QWidget *pai, const char *nome, const QStringList &titul
     return g;
 }
 
-QWidget *linha(QWidget *pai, std::initializer_list<QWidget *> ws, const char *nome = nullptr)
+QWidget *linhaCustom(QWidget *pai, std::initializer_list<QWidget *> ws, const char *nome = nullptr)
 {
     auto *l = new QWidget(pai);
     if (nome)
@@ -133,26 +133,26 @@ QWidget *linha(QWidget *pai, std::initializer_list<QWidget *> ws, const char *no
     return l;
 }
 
-QLabel *rotulo(QWidget *pai, const QString &texto)
+QLabel *rotuloCustom(QWidget *pai, const QString &texto)
 {
     return new QLabel(texto, pai);
 }
 
-QString celula(const QTableWidget *g, int r, int c)
+QString celulaCustom(const QTableWidget *g, int r, int c)
 {
     const QTableWidgetItem *it = g ? g->item(r, c) : nullptr;
     return it ? it->text() : QString();
 }
 
 // A list with its empty first entry, then the names.
-void copula(QComboBox *c, const QStringList &lista)
+void copulaCustom(QComboBox *c, const QStringList &lista)
 {
     c->clear();
     c->addItem(QString());
     TFrmDescricao::CopulaCombo(c, false, lista.join(u','));
 }
 
-void seleciona(QComboBox *c, const QString &texto)
+void selecionaCustom(QComboBox *c, const QString &texto)
 {
     if (c)
         c->setCurrentIndex(c->findText(texto));
@@ -205,15 +205,15 @@ TFrmCustom::TFrmCustom(QWidget *parent)
     BtnInfPrc = new QToolButton(conteudo);
     BtnInfPrc->setObjectName(QStringLiteral("BtnInfPrc"));
     BtnInfPrc->setText(QStringLiteral("Detalhes do Preço"));
-    v->addWidget(linha(conteudo, {rotulo(conteudo, QStringLiteral("Valor:")), EdtValor, BtnInfPrc}));
+    v->addWidget(linhaCustom(conteudo, {rotuloCustom(conteudo, QStringLiteral("Valor:")), EdtValor, BtnInfPrc}));
     LbTipo = new QLabel(conteudo);
     LbTipo->setObjectName(QStringLiteral("LbTipo"));
     BtnInfCst = botaoInfo(conteudo, "BtnInfCst");
-    v->addWidget(linha(conteudo, {LbTipo, BtnInfCst}));
+    v->addWidget(linhaCustom(conteudo, {LbTipo, BtnInfCst}));
     EdtNm = novoCampo(conteudo, "EdtNm", QStringLiteral("Nome do Item"));
     EdtNm->setMaxLength(100);
     EdtNm->setMinimumWidth(360);
-    v->addWidget(linha(conteudo, {rotulo(conteudo, QStringLiteral("Nome:")), EdtNm}));
+    v->addWidget(linhaCustom(conteudo, {rotuloCustom(conteudo, QStringLiteral("Nome:")), EdtNm}));
     LbSemCalculo = new QLabel(QStringLiteral("O cálculo de preço deste tipo de item ainda não está disponível nesta versão do "
                                              "Tavro: o item mantém o valor e a customização que já tinha."),
                               conteudo);
@@ -272,21 +272,21 @@ void TFrmCustom::montaAbas()
         b.Cla = novaLista(pagina, ("Cmb" + s + "Cla").constData());
         b.Nv = novaLista(pagina, ("Cmb" + s + "Nv").constData());
         b.Nv->setMinimumWidth(60);
-        v->addWidget(linha(pagina, {rotulo(pagina, QStringLiteral("Magia:")), b.Mag, b.BtnLoc, rotulo(pagina, QStringLiteral("Classe:")),
-                                    b.Cla, rotulo(pagina, QStringLiteral("NC:")), b.Nv}));
+        v->addWidget(linhaCustom(pagina, {rotuloCustom(pagina, QStringLiteral("Magia:")), b.Mag, b.BtnLoc, rotuloCustom(pagina, QStringLiteral("Classe:")),
+                                    b.Cla, rotuloCustom(pagina, QStringLiteral("NC:")), b.Nv}));
         b.Met1 = novaLista(pagina, ("Cmb" + s + "Met1").constData());
         b.Met2 = novaLista(pagina, ("Cmb" + s + "Met2").constData());
         b.Met1->setMaximumWidth(220);
         b.Met2->setMaximumWidth(220);
         b.Cla->setMaximumWidth(180);
-        QList<QWidget *> ws{rotulo(pagina, QStringLiteral("Metamágicos:")), b.Met1, b.Met2};
+        QList<QWidget *> ws{rotuloCustom(pagina, QStringLiteral("Metamágicos:")), b.Met1, b.Met2};
         if (usos) {
             auto *grupo = new QButtonGroup(pagina);
             b.RbDia = novoRadio(pagina, ("Rb" + s + "Dia").constData(), QStringLiteral("Cargas:"));
             b.Dia = novaLista(pagina, ("Cmb" + s + "Dia").constData(), dias);
             b.Dia->setMinimumWidth(50);
             grupo->addButton(b.RbDia);
-            ws << b.RbDia << b.Dia << rotulo(pagina, QStringLiteral("/Dia"));
+            ws << b.RbDia << b.Dia << rotuloCustom(pagina, QStringLiteral("/Dia"));
             if (cargas) {
                 b.RbCrg = novoRadio(pagina, ("Rb" + s + "Crg").constData(), QStringLiteral("Cargas Totais:"));
                 b.Crg = novaLista(pagina, ("Cmb" + s + "Crg").constData());
@@ -310,8 +310,8 @@ void TFrmCustom::montaAbas()
         if (grade) {
             b.BtnAdd = novoBotao(pagina, ("BtnMagAdd" + s).constData(), QStringLiteral("Adicionar Magia"));
             b.BtnDel = novoBotao(pagina, ("BtnMagDel" + s).constData(), QStringLiteral("Remover Linha"));
-            v->addWidget(linha(pagina, {b.BtnAdd, b.BtnDel}));
-            b.Grid = novaGrade(pagina, ("Grid" + s.toUpper()).constData(), titulosMagia);
+            v->addWidget(linhaCustom(pagina, {b.BtnAdd, b.BtnDel}));
+            b.Grid = gradeCustom(pagina, ("Grid" + s.toUpper()).constData(), titulosMagia);
             v->addWidget(b.Grid, 1);
         }
     };
@@ -330,7 +330,7 @@ void TFrmCustom::montaAbas()
         auto *a = novoBotao(p, (QByteArray(nome) + "Add").constData(), QStringLiteral("Adicionar"));
         auto *d = novoBotao(p, (QByteArray(nome) + "Del").constData(), QStringLiteral("Remover"));
         auto *i = botaoInfo(p, (QByteArray("BtnInf") + nome).constData());
-        v->addWidget(linha(p, {rotulo(p, QStringLiteral("Habilidade:")), lista, a, d, i}));
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Habilidade:")), lista, a, d, i}));
         connect(a, &QPushButton::clicked, this, [this, lista] { BtnHabAddClick(lista); });
         connect(d, &QPushButton::clicked, this, &TFrmCustom::BtnHabDelClick);
         connect(i, &QToolButton::clicked, this, &TFrmCustom::BtnInfHabClick);
@@ -346,14 +346,14 @@ void TFrmCustom::montaAbas()
         CmbArmMat = novaLista(p, "CmbArmMat");
         BtnInfMat = botaoInfo(p, "BtnInfMat");
         CmbArmMag = novaLista(p, "CmbArmMag", EntradasMelhoria());
-        v->addWidget(linha(p, {rotulo(p, QStringLiteral("Arma Para Criatura de Tamanho:")), CmbArmTam}));
-        v->addWidget(linha(p, {rotulo(p, QStringLiteral("Material:")), CmbArmMat, BtnInfMat,
-                               rotulo(p, QStringLiteral("Mágica ou Obra-Prima")), CmbArmMag}));
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Arma Para Criatura de Tamanho:")), CmbArmTam}));
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Material:")), CmbArmMat, BtnInfMat,
+                               rotuloCustom(p, QStringLiteral("Mágica ou Obra-Prima")), CmbArmMag}));
         CmbArmRef = novaLista(p, "CmbArmRef", QStringList{QString()} + EntradasMelhoria().mid(2));
-        LayArmRef = linha(p, {rotulo(p, QStringLiteral("Reforçado +")), CmbArmRef}, "LayArmRef");
+        LayArmRef = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Reforçado +")), CmbArmRef}, "LayArmRef");
         EdtArmVlr = novoCampo(p, "EdtArmVlr");
         v->addWidget(LayArmRef);
-        v->addWidget(linha(p, {rotulo(p, QStringLiteral("Valor Diferenciado")), EdtArmVlr}));
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Valor Diferenciado")), EdtArmVlr}));
         habilidades(p, v, CmbArmHab, "CmbArmHab", &BtnArmHabAdd, &BtnArmHabDel);
         blocoMagia(p, v, 0, "Arm", true, false, true);
         connect(BtnInfMat, &QToolButton::clicked, this, &TFrmCustom::BtnInfMatClick);
@@ -362,7 +362,7 @@ void TFrmCustom::montaAbas()
         auto [p, v] = pagina("TMUN");
         CmbMunMat = novaLista(p, "CmbMunMat");
         CmbMunMag = novaLista(p, "CmbMunMag", EntradasMelhoria());
-        v->addWidget(linha(p, {rotulo(p, QStringLiteral("Material:")), CmbMunMat, rotulo(p, QStringLiteral("Mágica ou Obra-Prima")),
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Material:")), CmbMunMat, rotuloCustom(p, QStringLiteral("Mágica ou Obra-Prima")),
                                CmbMunMag}));
         habilidades(p, v, CmbMunHab, "CmbMunHab", nullptr, nullptr);
         blocoMagia(p, v, 1, "Mun", false, false, true);
@@ -371,29 +371,29 @@ void TFrmCustom::montaAbas()
         auto [p, v] = pagina("TARD");
         CmbArdTam = novaLista(p, "CmbArdTam", tamanhos);
         ChkArdNHm = novaCaixa(p, "ChkArdNHm", QStringLiteral("Criatura não Humanoide"));
-        v->addWidget(linha(p, {rotulo(p, QStringLiteral("Armadura Para Criatura de Tamanho:")), CmbArdTam, ChkArdNHm}));
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Armadura Para Criatura de Tamanho:")), CmbArdTam, ChkArdNHm}));
         CmbArdMat = novaLista(p, "CmbArdMat");
         CmbArdMag = novaLista(p, "CmbArdMag", EntradasMelhoria());
-        v->addWidget(linha(p, {rotulo(p, QStringLiteral("Material:")), CmbArdMat, rotulo(p, QStringLiteral("Mágica ou Obra-Prima")),
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Material:")), CmbArdMat, rotuloCustom(p, QStringLiteral("Mágica ou Obra-Prima")),
                                CmbArdMag}));
         ChkArdCrv = novaCaixa(p, "ChkArdCrv", QStringLiteral("Com Cravos"));
         ChkManopla = novaCaixa(p, "ChkManopla", QStringLiteral("Manopla  de Segurança"));
         EdtArdVlr = novoCampo(p, "EdtArdVlr");
-        v->addWidget(linha(p, {ChkArdCrv, ChkManopla, rotulo(p, QStringLiteral("Valor Diferenciado")), EdtArdVlr}));
+        v->addWidget(linhaCustom(p, {ChkArdCrv, ChkManopla, rotuloCustom(p, QStringLiteral("Valor Diferenciado")), EdtArdVlr}));
         habilidades(p, v, CmbArdHab, "CmbArdHab", nullptr, nullptr);
         blocoMagia(p, v, 2, "Ard", true, false, true);
     }
     { // 3 shields
         auto [p, v] = pagina("TESC");
         CmbEscTam = novaLista(p, "CmbEscTam", tamanhos);
-        v->addWidget(linha(p, {rotulo(p, QStringLiteral("Escudo Para Criatura de Tamanho:")), CmbEscTam}));
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Escudo Para Criatura de Tamanho:")), CmbEscTam}));
         CmbEscMat = novaLista(p, "CmbEscMat");
         CmbEscMag = novaLista(p, "CmbEscMag", EntradasMelhoria());
-        v->addWidget(linha(p, {rotulo(p, QStringLiteral("Material:")), CmbEscMat, rotulo(p, QStringLiteral("Mágica ou Obra-Prima")),
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Material:")), CmbEscMat, rotuloCustom(p, QStringLiteral("Mágica ou Obra-Prima")),
                                CmbEscMag}));
         ChkEscCrv = novaCaixa(p, "ChkEscCrv", QStringLiteral("Com Cravos"));
         EdtEscVlr = novoCampo(p, "EdtEscVlr");
-        v->addWidget(linha(p, {ChkEscCrv, rotulo(p, QStringLiteral("Valor Diferenciado")), EdtEscVlr}));
+        v->addWidget(linhaCustom(p, {ChkEscCrv, rotuloCustom(p, QStringLiteral("Valor Diferenciado")), EdtEscVlr}));
         habilidades(p, v, CmbEscHab, "CmbEscHab", nullptr, nullptr);
         blocoMagia(p, v, 3, "Esc", true, false, true);
     }
@@ -405,21 +405,21 @@ void TFrmCustom::montaAbas()
         CmbGrmPag = novaLista(p, "CmbGrmPag",
                               {QStringLiteral("Lâmina Metálica"), QStringLiteral("Osso de Marfim"), QStringLiteral("Velo"),
                                QStringLiteral("Papel de Linho"), QStringLiteral("Pergaminho")});
-        v->addWidget(linha(p, {rotulo(p, QStringLiteral("Capa:")), CmbGrmCap, rotulo(p, QStringLiteral("Páginas:")), CmbGrmPag}));
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Capa:")), CmbGrmCap, rotuloCustom(p, QStringLiteral("Páginas:")), CmbGrmPag}));
         habilidades(p, v, CmbGrmHab, "CmbGrmHab", nullptr, nullptr);
         CmbGrmAdl = novaLista(p, "CmbGrmAdl");
         auto *adl = novoBotao(p, "BtnGrmAdlAdd", QStringLiteral("Adicionar Armadilha"));
-        LayADL = linha(p, {rotulo(p, QStringLiteral("Armadilha:")), CmbGrmAdl, adl}, "LayADL");
+        LayADL = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Armadilha:")), CmbGrmAdl, adl}, "LayADL");
         v->addWidget(LayADL);
         connect(adl, &QPushButton::clicked, this, [this] { BtnHabAddClick(CmbGrmAdl); });
-        m_blocos[4].Grid = novaGrade(p, "GridGRM", {QStringLiteral("Item"), QStringLiteral("Valor"), QString(), QString(),
+        m_blocos[4].Grid = gradeCustom(p, "GridGRM", {QStringLiteral("Item"), QStringLiteral("Valor"), QString(), QString(),
                                                     QString(), QString()});
         v->addWidget(m_blocos[4].Grid, 1);
     }
     { // 5 wondrous items and rings
         auto [p, v] = pagina("TITM");
         CmbItmBon = novaLista(p, "CmbItmBon", QStringList{QString()} + Preco::TiposBonusMaravilhoso());
-        v->addWidget(linha(p, {rotulo(p, QStringLiteral("Tipo de Bônus:")), CmbItmBon}));
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Tipo de Bônus:")), CmbItmBon}));
         EdtFor = novoCampo(p, "EdtFor", QStringLiteral("For"));
         EdtDes = novoCampo(p, "EdtDes", QStringLiteral("Des"));
         EdtCon = novoCampo(p, "EdtCon", QStringLiteral("Con"));
@@ -432,15 +432,15 @@ void TFrmCustom::montaAbas()
         for (QLineEdit *e : {EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar})
             e->setMaximumWidth(56);
         EdHabAviso->setMaximumWidth(220);
-        LayAtributos = linha(p, {EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar, EdHabAviso}, "LayAtributos");
+        LayAtributos = linhaCustom(p, {EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar, EdHabAviso}, "LayAtributos");
         v->addWidget(LayAtributos);
         EdtRM = novoCampo(p, "EdtRM", QStringLiteral("RM"));
         EdtCA = novoCampo(p, "EdtCA", QStringLiteral("CA"));
         EdtRes = novoCampo(p, "EdtRes", QStringLiteral("Resistência"));
-        LayRM = linha(p, {rotulo(p, QStringLiteral("RM:")), EdtRM}, "LayRM");
-        LayCA = linha(p, {rotulo(p, QStringLiteral("CA:")), EdtCA}, "LayCA");
-        LayResist = linha(p, {rotulo(p, QStringLiteral("Resistência:")), EdtRes}, "LayResist");
-        v->addWidget(linha(p, {LayRM, LayCA, LayResist}));
+        LayRM = linhaCustom(p, {rotuloCustom(p, QStringLiteral("RM:")), EdtRM}, "LayRM");
+        LayCA = linhaCustom(p, {rotuloCustom(p, QStringLiteral("CA:")), EdtCA}, "LayCA");
+        LayResist = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Resistência:")), EdtRes}, "LayResist");
+        v->addWidget(linhaCustom(p, {LayRM, LayCA, LayResist}));
         CmbPer = novaLista(p, "CmbPer");
         EdtPer = novoCampo(p, "EdtPer", QStringLiteral("Bônus"));
         EdtPerAviso = novoCampo(p, "EdtPerAviso");
@@ -450,7 +450,7 @@ void TFrmCustom::montaAbas()
         EdtPer->setMaximumWidth(70);
         EdtPerAviso->setMaximumWidth(160);
         CmbPer->setMaximumWidth(260);
-        LayPers = linha(p, {rotulo(p, QStringLiteral("Perícia:")), CmbPer, EdtPer, perAdd, EdtPerAviso}, "LayPers");
+        LayPers = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Perícia:")), CmbPer, EdtPer, perAdd, EdtPerAviso}, "LayPers");
         v->addWidget(LayPers);
         RbIncomum = novoRadio(p, "RbIncomum", QStringLiteral("Incomum"));
         RbProprio = novoRadio(p, "RbProprio", QStringLiteral("Próprio"));
@@ -458,27 +458,27 @@ void TFrmCustom::montaAbas()
         auto *esp = new QButtonGroup(p);
         for (QRadioButton *r : {RbIncomum, RbProprio, RbOff})
             esp->addButton(r);
-        LayEspacos = linha(p, {rotulo(p, QStringLiteral("Espaço no Corpo:")), RbIncomum, RbProprio, RbOff}, "LayEspacos");
+        LayEspacos = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Espaço no Corpo:")), RbIncomum, RbProprio, RbOff}, "LayEspacos");
         v->addWidget(LayEspacos);
         RbContinuo = novoRadio(p, "RbContinuo", QStringLiteral("Uso Continuo"));
         RbComando = novoRadio(p, "RbComando", QStringLiteral("Palavra de Comando"));
         auto *ativ = new QButtonGroup(p);
         ativ->addButton(RbContinuo);
         ativ->addButton(RbComando);
-        v->addWidget(linha(p, {RbContinuo, RbComando}));
+        v->addWidget(linhaCustom(p, {RbContinuo, RbComando}));
         LayContinuo = LayAtributos;
         ChkReqPer = novaCaixa(p, "ChkReqPer", QStringLiteral("Ativar Requer Uma Perícia"));
         ChkReqEsp = novaCaixa(p, "ChkReqEsp", QStringLiteral("Ativar Requer Raça, Classe ou Tendência Especifica"));
         ChkCstMat = novaCaixa(p, "ChkCstMat", QStringLiteral("Não cobrar custo material no Anel"));
-        v->addWidget(rotulo(p, QStringLiteral("Setagens exclusivas do Mestre (reduzem o preço)")));
+        v->addWidget(rotuloCustom(p, QStringLiteral("Setagens exclusivas do Mestre (reduzem o preço)")));
         for (QCheckBox *c : {ChkReqPer, ChkReqEsp, ChkCstMat})
             v->addWidget(c);
         EdtItmVlr = novoCampo(p, "EdtItmVlr");
-        v->addWidget(linha(p, {rotulo(p, QStringLiteral("Valor Diferenciado")), EdtItmVlr}));
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Valor Diferenciado")), EdtItmVlr}));
         auto *cargas = new QWidget(p);
         v->addWidget(cargas);
         blocoMagia(p, v, 5, "Itm", true, false, true);
-        LayCargas = linha(p, {m_blocos[5].RbDia, m_blocos[5].Dia, m_blocos[5].RbIlm}, "LayCargas");
+        LayCargas = linhaCustom(p, {m_blocos[5].RbDia, m_blocos[5].Dia, m_blocos[5].RbIlm}, "LayCargas");
         v->insertWidget(v->indexOf(cargas), LayCargas);
         delete cargas;
         connect(perAdd, &QPushButton::clicked, this, [this] {
@@ -491,7 +491,7 @@ void TFrmCustom::montaAbas()
         RbBasSimples = novoRadio(p, "RbBasSimples", QStringLiteral("Item simples ou natural"));
         RbBasJoia = novoRadio(p, "RbBasJoia", QStringLiteral("Item de valor como Joia"));
         RbBasArma = novoRadio(p, "RbBasArma", QStringLiteral("Será usado como Arma, Mágica ou OP"));
-        v->addWidget(linha(p, {RbBasSimples, RbBasJoia, RbBasArma}));
+        v->addWidget(linhaCustom(p, {RbBasSimples, RbBasJoia, RbBasArma}));
         blocoMagia(p, v, 6, "Bas", true, true, false);
         v->addStretch(1);
     }
@@ -500,14 +500,14 @@ void TFrmCustom::montaAbas()
         CmbCajMag = novaLista(p, "CmbCajMag", EntradasMelhoria().mid(1));
         EdtCajVal = novoCampo(p, "EdtCajVal", QStringLiteral("Valor do Cajado"));
         ChkCajCrg = novaCaixa(p, "ChkCajCrg", QStringLiteral("Uma Carga por Magia"));
-        v->addWidget(linha(p, {rotulo(p, QStringLiteral("Mágica ou Obra-Prima")), CmbCajMag, EdtCajVal, ChkCajCrg}));
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Mágica ou Obra-Prima")), CmbCajMag, EdtCajVal, ChkCajCrg}));
         blocoMagia(p, v, 7, "Caj", false, false, true);
     }
     const auto umaMagia = [&](const char *nome, int aba, const char *sufixo) {
         auto [p, v] = pagina(nome);
         if (aba == 9) {
             CmbVarMat = novaLista(p, "CmbVarMat");
-            v->addWidget(linha(p, {rotulo(p, QStringLiteral("Material:")), CmbVarMat}));
+            v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Material:")), CmbVarMat}));
         }
         blocoMagia(p, v, aba, sufixo, false, false, false);
         v->addStretch(1);
@@ -582,29 +582,29 @@ Preco::TFiltroCampanha TFrmCustom::filtroAtual() const
 void TFrmCustom::listasIniciais()
 {
     const Preco::TListasIniciais l = Preco::ListasIniciais(*dados, filtroAtual(), Sessao().vItem.vCstItem);
-    copula(CmbArmMat, l.materiaisArma);
-    copula(CmbArdMat, l.materiaisArmadura);
-    copula(CmbEscMat, l.materiaisEscudo);
-    copula(CmbMunMat, l.materiaisMunicao);
-    copula(CmbVarMat, l.materiaisVarinha);
-    copula(CmbArdHab, l.habilidadesArmadura);
-    copula(CmbEscHab, l.habilidadesEscudo);
-    copula(CmbGrmHab, l.habilidadesGrimorio);
-    copula(CmbMunHab, l.habilidadesMunicao);
-    copula(CmbGrmAdl, l.armadilhas);
+    copulaCustom(CmbArmMat, l.materiaisArma);
+    copulaCustom(CmbArdMat, l.materiaisArmadura);
+    copulaCustom(CmbEscMat, l.materiaisEscudo);
+    copulaCustom(CmbMunMat, l.materiaisMunicao);
+    copulaCustom(CmbVarMat, l.materiaisVarinha);
+    copulaCustom(CmbArdHab, l.habilidadesArmadura);
+    copulaCustom(CmbEscHab, l.habilidadesEscudo);
+    copulaCustom(CmbGrmHab, l.habilidadesGrimorio);
+    copulaCustom(CmbMunHab, l.habilidadesMunicao);
+    copulaCustom(CmbGrmAdl, l.armadilhas);
     for (int aba = 0; aba < 13; ++aba) {
         TBlocoMagia &b = m_blocos[aba];
         if (!b.Met1)
             continue;
         if (aba == int(Aba::Varinhas)) {
-            copula(b.Met1, l.metaB);
-            copula(b.Met2, l.metaB);
+            copulaCustom(b.Met1, l.metaB);
+            copulaCustom(b.Met2, l.metaB);
         } else if (aba == int(Aba::Pocoes)) {
-            copula(b.Met1, l.metaC);
-            copula(b.Met2, l.metaC);
+            copulaCustom(b.Met1, l.metaC);
+            copulaCustom(b.Met2, l.metaC);
         } else {
-            copula(b.Met1, l.metaA);
-            copula(b.Met2, l.metaD);
+            copulaCustom(b.Met1, l.metaA);
+            copulaCustom(b.Met2, l.metaD);
         }
     }
     QStringList pericias{QStringLiteral("Abrir Fechadura"), QStringLiteral("Acrobacia"), QStringLiteral("Adestrar Animais"),
@@ -626,7 +626,7 @@ void TFrmCustom::listasIniciais()
                          QStringLiteral("Prestidigitação"), QStringLiteral("Procurar"), QStringLiteral("Profissão"),
                          QStringLiteral("Saltar"), QStringLiteral("Sentir Motivação"), QStringLiteral("Sobrevivência"),
                          QStringLiteral("Usar Cordas"), QStringLiteral("Usar Instrumento Mágico")};
-    copula(CmbPer, pericias);
+    copulaCustom(CmbPer, pericias);
 }
 
 void TFrmCustom::limpaControles()
@@ -657,13 +657,13 @@ void TFrmCustom::padroes()
         m_blocos[aba].RbDia->setChecked(true);
     m_blocos[6].RbDia->setChecked(true);
     for (int aba : {0, 2, 3, 5, 6})
-        seleciona(m_blocos[aba].Dia, QStringLiteral("3"));
+        selecionaCustom(m_blocos[aba].Dia, QStringLiteral("3"));
     LayContinuo->show();
     LayCargas->hide();
     CmbItmBon->setCurrentIndex(-1);
     CmbGrmCap->setCurrentIndex(0);
     CmbGrmPag->setCurrentIndex(4);
-    seleciona(CmbCajMag, QStringLiteral("OP"));
+    selecionaCustom(CmbCajMag, QStringLiteral("OP"));
     for (QComboBox *c : {CmbArmTam, CmbArdTam, CmbEscTam})
         c->setCurrentIndex(4);
     for (QComboBox *c : {CmbArmMag, CmbArdMag, CmbEscMag, CmbMunMag, CmbArmRef})
@@ -738,12 +738,12 @@ void TFrmCustom::FormShow()
             fecha();
             return;
         }
-        copula(CmbArmHab, *habs);
+        copulaCustom(CmbArmHab, *habs);
         LayArmRef->setVisible(s.vItem.vCstItem.contains(QStringLiteral("Arco")) && s.vItem.vCstItem.contains(QStringLiteral("Composto")));
     }
     if (*aba == Aba::Maravilhosos) {
         LayAtributos->setEnabled(false);
-        seleciona(m_blocos[5].Dia, QStringLiteral("3"));
+        selecionaCustom(m_blocos[5].Dia, QStringLiteral("3"));
         LbTipo->setText(s.vItem.vCstItem.contains(QStringLiteral("Anel")) ? QStringLiteral("Anel Mágico")
                                                                           : QStringLiteral("Item Maravilhoso"));
         const QString espaco = Uteis::ItemLookup(s.vItem.vCstIdItem, QStringLiteral("ESPACO"), QString());
@@ -752,8 +752,8 @@ void TFrmCustom::FormShow()
             RbOff->setChecked(true);
     }
     if (*aba == Aba::Bastoes) {
-        seleciona(m_blocos[6].Dia, QStringLiteral("3"));
-        seleciona(m_blocos[6].Crg, QStringLiteral("50"));
+        selecionaCustom(m_blocos[6].Dia, QStringLiteral("3"));
+        selecionaCustom(m_blocos[6].Crg, QStringLiteral("50"));
         const bool cetro = s.vItem.vCstIdItem == QLatin1String("78");
         RbBasSimples->setEnabled(!cetro);
         RbBasJoia->setEnabled(!cetro);
@@ -785,11 +785,11 @@ void TFrmCustom::aplicaRestauracao(const Preco::TRestauracao &r)
         tam->setCurrentIndex(*r.tamanho >= 0 && *r.tamanho <= 9 ? *r.tamanho : -1);
     QComboBox *mag = m_aba == 0 ? CmbArmMag : m_aba == 1 ? CmbMunMag : m_aba == 2 ? CmbArdMag : m_aba == 3 ? CmbEscMag : nullptr;
     if (mag && r.melhoria)
-        seleciona(mag, *r.melhoria);
+        selecionaCustom(mag, *r.melhoria);
     if (m_aba == 0 && r.reforco)
-        seleciona(CmbArmRef, *r.reforco);
+        selecionaCustom(CmbArmRef, *r.reforco);
     if (QComboBox *mat = materialDaAba(); mat && r.material)
-        seleciona(mat, *r.material);
+        selecionaCustom(mat, *r.material);
     if (m_aba == 2) {
         ChkArdNHm->setChecked(r.naoHumanoide);
         ChkManopla->setChecked(r.manopla);
@@ -826,17 +826,17 @@ void TFrmCustom::aplicaRestauracao(const Preco::TRestauracao &r)
     const Preco::TMagiaAtual &a = *r.magiaAtual;
     b.Mag->setText(a.nome);
     Sessao().vItem.vIdMagia = QString::number(a.idMagia);
-    copula(b.Cla, a.classes);
-    seleciona(b.Met1, a.meta1);
-    seleciona(b.Met2, a.meta2);
-    seleciona(b.Cla, a.classe);
+    copulaCustom(b.Cla, a.classes);
+    selecionaCustom(b.Met1, a.meta1);
+    selecionaCustom(b.Met2, a.meta2);
+    selecionaCustom(b.Cla, a.classe);
     TFrmDescricao::CopulaCombo(b.Nv, true, a.niveis.join(u','));
-    seleciona(b.Nv, a.nivel);
+    selecionaCustom(b.Nv, a.nivel);
     if (a.uso == Preco::TMagiaAtual::Ilimitado && b.RbIlm)
         b.RbIlm->setChecked(true);
     else if (a.uso == Preco::TMagiaAtual::PorDia && b.RbDia) {
         b.RbDia->setChecked(true);
-        seleciona(b.Dia, a.porDia);
+        selecionaCustom(b.Dia, a.porDia);
     }
 }
 
@@ -889,7 +889,7 @@ bool TFrmCustom::AddGrid(const QString &valor, QTableWidget *grid)
     if (!grid)
         return false;
     for (int r = 0; r < grid->rowCount(); ++r)
-        if (celula(grid, r, 0) == valor)
+        if (celulaCustom(grid, r, 0) == valor)
             return false;
     const int l = grid->rowCount();
     grid->insertRow(l);
@@ -931,8 +931,8 @@ void TFrmCustom::EdtArmMagChange()
     }
     Sessao().vItem.vIdMagia = QString::number(busca.idMagia);
     const Preco::TEntradasClasse e = Preco::EntradasClasse(*dados, busca.idMagia);
-    copula(b.Cla, e.entradas);
-    seleciona(b.Cla, e.Escolhida());
+    copulaCustom(b.Cla, e.entradas);
+    selecionaCustom(b.Cla, e.Escolhida());
 }
 
 void TFrmCustom::EdtArmMagKeyUp()
