@@ -51,6 +51,39 @@ QString Contem(const QString &coluna)
     return QStringLiteral("instr(',' || ? || ',', ',' || %1 || ',') > 0").arg(coluna);
 }
 
+// A WHERE clause of fixed conditions and the campaign's lists, each list bound as one text.
+class TCondicoes {
+public:
+    explicit TCondicoes(const QString &primeira) { m_cond << primeira; }
+    void Fontes(const QString &fontes) { junta(QString(), QStringLiteral("ID_FON"), fontes); }
+    void Banidos(const QString &ids) { junta(QStringLiteral("NOT "), QStringLiteral("ID"), ids); }
+    void Texto(const QString &condicao, const QString &valor)
+    {
+        m_cond << condicao;
+        m_valores << valor;
+    }
+    template <typename F>
+    void Le(const QString &select, const QString &fim, F ler) const
+    {
+        Preco::Le(select + QStringLiteral("WHERE ") + m_cond.join(QStringLiteral(" AND ")) + fim,
+                  [&](Sql::Comando &q) {
+                      for (int i = 0; i < m_valores.size(); ++i)
+                          q.bind(i + 1, m_valores.at(i));
+                  },
+                  ler);
+    }
+
+private:
+    void junta(const QString &prefixo, const QString &coluna, const QString &lista)
+    {
+        const QString l = Lista(lista);
+        if (!l.isEmpty())
+            Texto(prefixo + Contem(coluna), l);
+    }
+    QStringList m_cond;
+    QStringList m_valores;
+};
+
 const QString kItem = QStringLiteral(
     "SELECT ID, ITEM, CLASSIFICACAO, VALOR, MATERIAL, CATEGORIA, QTDD, DANO, BASE, PESO, TAMANHO, MAGICO, ESPACO FROM item ");
 TItemBase LeItem(Sql::Comando &q)
@@ -120,14 +153,10 @@ TMaterial TDadosPrecoBanco::MaterialPorId(int id)
 
 QList<TMaterial> TDadosPrecoBanco::Materiais(const TFiltroCampanha &f)
 {
-    const QString fontes = Lista(f.fontes);
+    TCondicoes c(QStringLiteral("1 = 1"));
+    c.Fontes(f.fontes);
     QList<TMaterial> r;
-    const QString sql = kMaterial + (fontes.isEmpty() ? QString() : QStringLiteral("WHERE ") + Contem(QStringLiteral("ID_FON")))
-        + QStringLiteral(" ORDER BY NOME");
-    Le(sql, [&](Sql::Comando &q) {
-        if (!fontes.isEmpty())
-            q.bind(1, fontes);
-    }, [&](Sql::Comando &q) { r << LeMaterial(q); });
+    c.Le(kMaterial, QStringLiteral(" ORDER BY NOME"), [&](Sql::Comando &q) { r << LeMaterial(q); });
     return r;
 }
 
@@ -144,45 +173,21 @@ THabilidade TDadosPrecoBanco::HabilidadePorId(int id)
 
 QList<THabilidade> TDadosPrecoBanco::Habilidades(const TFiltroCampanha &f)
 {
-    const QString fontes = Lista(f.fontes);
-    const QString bans = Lista(f.banHab);
-    QStringList cond{QStringLiteral("ID > 0")};
-    if (!fontes.isEmpty())
-        cond << Contem(QStringLiteral("ID_FON"));
-    if (!bans.isEmpty())
-        cond << QStringLiteral("NOT ") + Contem(QStringLiteral("ID"));
+    TCondicoes c(QStringLiteral("ID > 0"));
+    c.Fontes(f.fontes);
+    c.Banidos(f.banHab);
     QList<THabilidade> r;
-    Le(kHabilidade + QStringLiteral("WHERE ") + cond.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY HABILIDADE"),
-       [&](Sql::Comando &q) {
-           int i = 1;
-           if (!fontes.isEmpty())
-               q.bind(i++, fontes);
-           if (!bans.isEmpty())
-               q.bind(i++, bans);
-       },
-       [&](Sql::Comando &q) { r << LeHabilidade(q); });
+    c.Le(kHabilidade, QStringLiteral(" ORDER BY HABILIDADE"), [&](Sql::Comando &q) { r << LeHabilidade(q); });
     return r;
 }
 
 QStringList TDadosPrecoBanco::Armadilhas(const TFiltroCampanha &f)
 {
-    const QString fontes = Lista(f.fontes);
-    const QString bans = Lista(f.banItm);
-    QString sql = QStringLiteral("SELECT ITEM FROM item WHERE CLASSIFICACAO = 'Armadilha'");
-    if (!fontes.isEmpty())
-        sql += QStringLiteral(" AND ") + Contem(QStringLiteral("ID_FON"));
-    if (!bans.isEmpty())
-        sql += QStringLiteral(" AND NOT ") + Contem(QStringLiteral("ID"));
+    TCondicoes c(QStringLiteral("CLASSIFICACAO = 'Armadilha'"));
+    c.Fontes(f.fontes);
+    c.Banidos(f.banItm);
     QStringList r;
-    Le(sql + QStringLiteral(" ORDER BY ITEM"),
-       [&](Sql::Comando &q) {
-           int i = 1;
-           if (!fontes.isEmpty())
-               q.bind(i++, fontes);
-           if (!bans.isEmpty())
-               q.bind(i++, bans);
-       },
-       [&](Sql::Comando &q) { r << q.texto(0); });
+    c.Le(QStringLiteral("SELECT ITEM FROM item "), QStringLiteral(" ORDER BY ITEM"), [&](Sql::Comando &q) { r << q.texto(0); });
     return r;
 }
 
@@ -196,18 +201,11 @@ QList<TMagia> TDadosPrecoBanco::MagiasComecando(const QString &prefixo, const TF
 {
     QString escapado = prefixo;
     escapado.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-    const QString bans = Lista(f.banMag);
-    QString sql = kMagia + QStringLiteral("WHERE MAGIA LIKE ? ESCAPE '\\'");
-    if (!bans.isEmpty())
-        sql += QStringLiteral(" AND NOT ") + Contem(QStringLiteral("ID"));
+    TCondicoes c(QStringLiteral("1 = 1"));
+    c.Texto(QStringLiteral("MAGIA LIKE ? ESCAPE '\\'"), escapado + u'%');
+    c.Banidos(f.banMag);
     QList<TMagia> r;
-    Le(sql + QStringLiteral(" ORDER BY MAGIA, ID"),
-       [&](Sql::Comando &q) {
-           q.bind(1, escapado + u'%');
-           if (!bans.isEmpty())
-               q.bind(2, bans);
-       },
-       [&](Sql::Comando &q) { r << LeMagia(q); });
+    c.Le(kMagia, QStringLiteral(" ORDER BY MAGIA, ID"), [&](Sql::Comando &q) { r << LeMagia(q); });
     return r;
 }
 
@@ -243,18 +241,10 @@ TTalento TDadosPrecoBanco::TalentoPorId(int id)
 
 QList<TTalento> TDadosPrecoBanco::Metamagicos(const TFiltroCampanha &f)
 {
-    const QString fontes = Lista(f.fontes);
-    QString sql = kTalento + QStringLiteral("WHERE (TIPO = 'Metamágico' OR TIPO = 'Metapsiônico') "
-                                            "AND NOT BENEFICIOS LIKE '%<ENM>0%'");
-    if (!fontes.isEmpty())
-        sql += QStringLiteral(" AND ") + Contem(QStringLiteral("ID_FON"));
+    TCondicoes c(QStringLiteral("(TIPO = 'Metamágico' OR TIPO = 'Metapsiônico') AND NOT BENEFICIOS LIKE '%<ENM>0%'"));
+    c.Fontes(f.fontes);
     QList<TTalento> r;
-    Le(sql + QStringLiteral(" ORDER BY TALENTO"),
-       [&](Sql::Comando &q) {
-           if (!fontes.isEmpty())
-               q.bind(1, fontes);
-       },
-       [&](Sql::Comando &q) { r << LeTalento(q); });
+    c.Le(kTalento, QStringLiteral(" ORDER BY TALENTO"), [&](Sql::Comando &q) { r << LeTalento(q); });
     return r;
 }
 
