@@ -543,6 +543,8 @@ void TFrmCustom::montaAbas()
                     if (on)
                         Calcula();
                 });
+        if (b.Grid)
+            connect(b.Grid, &QTableWidget::cellClicked, this, [this](int linha, int) { GridCellClick(linha); });
         if (b.BtnAdd)
             connect(b.BtnAdd, &QPushButton::clicked, this, &TFrmCustom::BtnMagAddClick);
         if (b.BtnDel)
@@ -963,6 +965,38 @@ void TFrmCustom::CmbArmClaChange()
     TFrmDescricao::CopulaCombo(b.Nv, true, n.niveis.join(u','));
     const int i = b.Nv->findText(lembrado);
     b.Nv->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+// A row back into the controls: an ability selects itself in the tab's list, a skill in
+// the skill list with its bonus, a spell becomes the current spell with its class entry,
+// caster level and uses.
+void TFrmCustom::GridCellClick(int linha)
+{
+    TBlocoMagia &b = Atual();
+    if (!b.Grid || linha < 0 || linha >= b.Grid->rowCount())
+        return;
+    const QString nome = celulaCustom(b.Grid, linha, 0);
+    if (QComboBox *hab = habilidadeDaAba(); hab && hab->findText(nome) > 0) {
+        hab->setCurrentIndex(hab->findText(nome));
+        return;
+    }
+    if (m_aba == int(Aba::Maravilhosos) && celulaCustom(b.Grid, linha, 1) == QLatin1String("Competência")) {
+        selecionaCustom(CmbPer, nome);
+        EdtPer->setText(celulaCustom(b.Grid, linha, 2));
+        return;
+    }
+    if (!b.Mag)
+        return;
+    b.Mag->setText(nome);
+    selecionaCustom(b.Cla, celulaCustom(b.Grid, linha, 1));
+    selecionaCustom(b.Nv, celulaCustom(b.Grid, linha, 2));
+    const QString usos = celulaCustom(b.Grid, linha, 3);
+    if (usos.contains(QLatin1String("Ilimitado")) && b.RbIlm)
+        b.RbIlm->setChecked(true);
+    else if (usos.contains(QLatin1String("/dia")) && b.RbDia) {
+        b.RbDia->setChecked(true);
+        selecionaCustom(b.Dia, Uteis::DigitsOnly(usos));
+    }
 }
 
 void TFrmCustom::BtnMagAddClick()

@@ -67,6 +67,7 @@ public:
     void EdtArmMagKeyUp();
     void CmbArmClaChange();
     void BtnMagAddClick();
+    void GridCellClick(int linha);
     void BtnHabAddClick(QComboBox *lista);
     void BtnHabDelClick();
     void BtnLocArmMagClick();

@@ -187,6 +187,15 @@ TEST_F(FrmCustomTest, OpensFromEachCallerAndRestores)
     EXPECT_EQ(f->m_blocos[0].Nv->currentText(), "7");
     EXPECT_TRUE(f->m_blocos[0].RbIlm->isChecked());
     EXPECT_FALSE(f->LbSemCalculo->isVisible());
+    // A click on a row brings it back into the controls.
+    f->GridCellClick(1);
+    EXPECT_EQ(f->m_blocos[0].Mag->text(), "Bola de Fogo");
+    EXPECT_EQ(f->m_blocos[0].Cla->currentText(), "Mag_3º Niv");
+    EXPECT_EQ(f->m_blocos[0].Nv->currentText(), "5");
+    EXPECT_TRUE(f->m_blocos[0].RbDia->isChecked());
+    EXPECT_EQ(f->m_blocos[0].Dia->currentText(), "3");
+    f->GridCellClick(0);
+    EXPECT_EQ(f->CmbArmHab->currentText(), "Explosão Flamejante");
     delete f;
 
     // The items form: a Large character of a non-humanoid race.
