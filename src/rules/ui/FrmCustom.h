@@ -41,7 +41,7 @@ public:
         QTableWidget *Grid = nullptr;
     };
     using Calculadora = std::function<void(TFrmCustom &form)>;
-    // One calculator per tab index; the calculator issues fill them.
+    // One calculator per tab index; each tab's calculator registers itself here.
     static std::array<Calculadora, 13> &Calculadoras();
 
     explicit TFrmCustom(QWidget *parent = nullptr);
