@@ -20,12 +20,14 @@
 #include "FrmAcoes.h"
 #include "FrmBonus.h"
 #include "FrmCarDef.h"
+#include "FrmCustom.h"
 #include "FrmDescricao.h"
 #include "FrmFichas.h"
 #include "PontosVidaFicha.h"
 #include "PonteAcoes.h"
 #include "FrmCamPer.h"
 #include "FrmINI.h"
+#include "FrmItens.h"
 #include "FrmInter.h"
 #include "Janelas.h"
 #include "PainelCriacao.h"
@@ -162,6 +164,15 @@ void Ligar()
         }
     };
     DescricaoUi::LigarAbridores();
+    // The campaign's "Customizar" and the items form's open the item pricing form.
+    CustomUi::LigarAbridores();
+    TFrmItens::Ligacoes().AbreCustom = [](TFrmItens &pagina) {
+        QPointer<TFrmItens> p = &pagina;
+        CustomUi::Abrir(&pagina, [p] {
+            if (p)
+                p->CustomConfirmado();
+        });
+    };
     // The tracker, the campaign form and the rules browser open the bestiary.
     MonstrosUi::LigarAbridores();
     // The bestiary's "Criar" opens the creature editor.

@@ -45,6 +45,7 @@
 #include "FrmINI.h"
 #include "FrmModulo.h"
 #include "ServicoAcoes.h"
+#include "FrmCustom.h"
 #include "FrmDescricao.h"
 #include "FrmRolagens.h"
 #include "GradeAtaques.h"
@@ -142,7 +143,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosCampanha().Quiz"), QStringLiteral("the polls form")},
         {QStringLiteral("Shell::Abridores().Agenda"), QStringLiteral("the shared calendar")},
         {QStringLiteral("VizinhosCampanha().Agenda"), QStringLiteral("the shared calendar")},
-        {QStringLiteral("VizinhosCampanha().Customizar"), QStringLiteral("the custom item pricing form")},
         {QStringLiteral("VizinhosRolagem().mesa.existe"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
@@ -195,7 +195,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("TFrmMagias::Ligacoes().ImprimeGrimorio"), QStringLiteral("the spellbook print")},
         {QStringLiteral("TFrmXP_PO::Espolios()"), QStringLiteral("the combat's treasure sharing")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
-        {QStringLiteral("TFrmItens::Ligacoes().AbreCustom"), QStringLiteral("the custom item pricing form")},
     };
     return m;
 }
@@ -655,6 +654,31 @@ TEST_F(ProgramaLigadoTest, TheCampaignFormsPicksReachTheRulesBrowser)
     // The earlier ban request answers nobody any more.
     FrmDescricao->vPedido.destino.campanha->Banir("34", "Magia", "Trevas");
     EXPECT_EQ(recebidos.size(), 1);
+}
+
+// The campaign's "Customizar" and the items form's open the one pricing form, whose
+// "Concluir" answers the form that asked.
+TEST_F(ProgramaLigadoTest, CustomisingOpensThePricingForm)
+{
+    ASSERT_TRUE(VizinhosCampanha().Customizar);
+    ASSERT_TRUE(TFrmItens::Ligacoes().AbreCustom);
+    TItemEntregue &h = Sessao().vItem;
+    h = TItemEntregue{};
+    h.vCstOrigem = QStringLiteral("Campanha");
+    h.vCstItem = QStringLiteral("Escudo Pesado de Aço");
+    h.vCstClassif = QStringLiteral("Escudo");
+    h.vCstValor = 20;
+    h.vModoItem = QStringLiteral("Insert");
+    int confirmados = 0;
+    VizinhosCampanha().Customizar([&] { ++confirmados; });
+    ASSERT_TRUE(FrmCustom);
+    EXPECT_TRUE(FrmCustom->isVisible());
+    EXPECT_EQ(FrmCustom->Aba(), 3);
+    FrmCustom->BtnConfirma->click();
+    EXPECT_EQ(confirmados, 1);
+    EXPECT_TRUE(Sessao().vItem.vCstConfirmado);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FrmCustom);
 }
 
 // The tracker's spells button, a spell action of the actions service, the dice form's

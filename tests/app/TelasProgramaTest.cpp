@@ -25,6 +25,7 @@
 #include "FrmLogin.h"
 #include "FrmRolagens.h"
 #include "FrmXP_PO.h"
+#include "FrmCustom.h"
 #include "FrmVTT.h"
 #include "PainelJogadores.h"
 #include "Janelas.h"
@@ -202,6 +203,7 @@ protected:
         FrmAvalia = nullptr;
         delete FrmXP_PO;
         FrmXP_PO = nullptr;
+        delete FrmCustom;
         delete FrmBonus;
         FrmBonus = nullptr;
         delete AcoesUi::FrmAcoes;
@@ -273,6 +275,19 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
          [] { Shell::Abridores().NovaCampanha(QDate::currentDate(), QDate::currentDate().addDays(7)); }},
         {"convites", [] { Shell::Abridores().Convites(); }},
         {"regras", [] { Shell::Abridores().Descricao(); }},
+        {"customizar",
+         [] {
+             TItemEntregue &h = Sessao().vItem;
+             h = TItemEntregue{};
+             h.vCstOrigem = QStringLiteral("Campanha");
+             h.vCstItem = QStringLiteral("Espada Longa");
+             h.vCstIdItem = QStringLiteral("72");
+             h.vCstClassif = QStringLiteral("Arma");
+             h.vCstValor = 15;
+             h.vCstCodigo = QStringLiteral("<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<HSM>296[3/dia][5][8]-||");
+             h.vModoItem = QStringLiteral("Edit");
+             VizinhosCampanha().Customizar([] {});
+         }},
         {"avaliação",
          [] {
              Sessao().vAvaliado = QStringLiteral("2");

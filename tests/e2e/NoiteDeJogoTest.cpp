@@ -2189,6 +2189,43 @@ TEST_F(NoiteDeJogo, AMestraMontaUmaTropaDeGuardasNoBestiario)
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
 }
 
+// The master customises a scroll for the campaign: "Adicionar" on a customisable item opens
+// the pricing form on the item's tab, and "Concluir" stores the item, under the name she
+// gave it, among the campaign's items.
+TEST_F(NoiteDeJogo, AMestraCustomizaUmPergaminhoParaACampanha)
+{
+    Copia &m = *mestre;
+    // Back to the campaign form: the windows the evening left over it close first.
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") && janela != QLatin1String("FrmInter") &&
+            m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnItens"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnItens")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnNewCst"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnNewCst")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDescricao/EdtContendo"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmDescricao/EdtContendo"), QStringLiteral("Pergaminho")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/CmbItemCla"), QStringLiteral("Todas")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnListar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmDescricao/Grid"), QStringLiteral("Pergaminho*"), kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/Grid"), QStringLiteral("Pergaminho*")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnEscolher")));
+    // The pricing form opens with the item's name; its scroll calculator is still to come,
+    // and the form says so.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCustom/EdtNm"), {}, kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtNm")), "Pergaminho*");
+    EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCustom/LbSemCalculo"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCustom/EdtNm"), QStringLiteral("Pergaminho da Cripta")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCustom/BtnConfirma")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridCustom"), QStringLiteral("Pergaminho da Cripta"),
+                         kInstante));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.itens WHERE ITEM = 'Pergaminho da Cripta'"), "1");
+    EXPECT_EQ(Guardado("SELECT CLASSIFICACAO FROM campanha.itens WHERE ITEM = 'Pergaminho da Cripta'"), "Pergaminho Mágico");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
+}
+
 // Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
 // the server holds both sides, the gift and what Ayla gained.
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)

@@ -15,6 +15,8 @@
 #include "EstadoRolagem.h"
 #include "FrmCamPer.h"
 #include "FrmCampanha.h"
+#include "FrmCustom.h"
+#include "Texto.h"
 #include "FrmDescricao.h"
 #include "FrmFichas.h"
 #include "FrmRolagens.h"
@@ -495,7 +497,8 @@ TEST_F(ProgramaServidor, TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughThe
     EXPECT_EQ(FrmCampanha->GridBanidos->item(banidos, 2)->text(), magia);
     EXPECT_TRUE(FrmCampanha->BtnSalvar->isEnabled());
 
-    // "Adicionar" on the items page: a "*" item goes on to its pricing, not in this version.
+    // "Adicionar" on the items page: a "*" item goes on to its pricing, whose "Concluir"
+    // stores it in the campaign's items.
     FrmCampanha->BtnVoltaC->click();
     FrmCampanha->BtnItens->click();
     ESPERA_QUE(FrmCampanha->Itens->BtnNewCst->isVisible(), 10000);
@@ -508,12 +511,16 @@ TEST_F(ProgramaServidor, TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughThe
     // Only the customisable items are listed.
     for (int r = 1; r < FrmDescricao->Grid->rowCount(); ++r)
         EXPECT_TRUE(FrmDescricao->Grid->item(r, 1)->text().contains('*')) << FrmDescricao->Grid->item(r, 1)->text().toStdString();
+    const QString escolhido = FrmDescricao->Grid->item(1, 1)->text();
     FrmDescricao->Grid->setCurrentCell(1, 1);
     FrmDescricao->BtnEscolher->click();
-    ESPERA_QUE(Mensagem->isVisible(), 10000);
-    EXPECT_EQ(Mensagem->LbPergunta->text(),
-              QStringLiteral("A customização de itens ainda não está disponível nesta versão do Tavro."));
-    Mensagem->close();
+    ESPERA_QUE(FrmCustom && FrmCustom->isVisible(), 10000) << Tela();
+    EXPECT_EQ(FrmCustom->EdtNm->text(), Uteis::StripQuotesCommas(escolhido));
+    FrmCustom->EdtNm->setText(QStringLiteral("Item Customizado do Teste"));
+    FrmCustom->BtnConfirma->click();
+    ESPERA_QUE(!FrmCustom, 10000);
+    ESPERA_QUE(!FrmCampanha->Itens->GridCustom->findItems(QStringLiteral("Item Customizado do Teste"), Qt::MatchExactly).isEmpty(),
+               10000);
     FrmCampanha->Itens->BtnVolta->click();
 
     // The players block's "Ficha": the master opens Aria.

@@ -1,0 +1,163 @@
+#pragma once
+// The item pricing form: an item handed over in Sessao().vItem opens on the tab of its
+// classification with its earlier customisation restored; the user picks spells,
+// abilities and materials, reads the price breakdown, and confirms (name, price and
+// code go back to the form that asked) or cancels (the hand-over is as it was).
+// Each tab's price calculator registers itself in Calculadoras(); a tab without one
+// keeps the incoming price and code and says so.
+
+#include "AberturaDescricao.h"
+#include "DadosPreco.h"
+#include "RestauraCodigo.h"
+#include "Sessao.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+class TPilhaAtual;
+
+class TFrmCustom : public QWidget, public Descricoes::IReceptorCustom {
+    Q_OBJECT
+public:
+    // The spell controls of a tab (those it has; the others stay null).
+    struct TBlocoMagia {
+        QLineEdit *Mag = nullptr;
+        QToolButton *BtnLoc = nullptr;
+        QComboBox *Cla = nullptr, *Nv = nullptr, *Dia = nullptr, *Crg = nullptr, *Met1 = nullptr, *Met2 = nullptr;
+        QRadioButton *RbDia = nullptr, *RbIlm = nullptr, *RbCrg = nullptr;
+        QPushButton *BtnAdd = nullptr, *BtnDel = nullptr;
+        QTableWidget *Grid = nullptr;
+    };
+    using Calculadora = std::function<void(TFrmCustom &form)>;
+    // One calculator per tab index; each tab's calculator registers itself here.
+    static std::array<Calculadora, 13> &Calculadoras();
+
+    explicit TFrmCustom(QWidget *parent = nullptr);
+    ~TFrmCustom() override;
+
+    // Rules data and the campaign's lists; the rules database's unless a test sets its own.
+    std::shared_ptr<Preco::IDadosPreco> dados;
+    std::function<Preco::TFiltroCampanha()> filtro;
+    // The form that asked, on "Concluir".
+    std::function<void()> confirmado;
+    // A line of the campaign log (Uteis::LogCampaign unless set).
+    std::function<void(const QString &texto)> registraLog;
+
+    void FormShow();
+    void FormResize();
+    void TResizeTimer();
+    void Calcula();
+    int Aba() const;
+    TBlocoMagia &Atual() { return m_blocos[m_aba]; }
+    bool AddGrid(const QString &valor, QTableWidget *grid);
+    bool DelGrid();
+    void EdtArmMagChange();
+    void EdtArmMagKeyUp();
+    void CmbArmClaChange();
+    void BtnMagAddClick();
+    void GridCellClick(int linha);
+    void BtnHabAddClick(QComboBox *lista);
+    void BtnHabDelClick();
+    void BtnLocArmMagClick();
+    void BtnInfAppClick();
+    void BtnInfCstClick();
+    void BtnInfPrcClick();
+    void BtnInfMatClick();
+    void BtnInfHabClick();
+    void BtnConfirmaClick();
+    void BtnCancelClick();
+    void BtnBackClick();
+    void EdtNmChange();
+    void MagiaEscolhida(const QString &nome) override;
+
+    // The price breakdown the calculators build.
+    QString vDetalhe;
+
+    QToolButton *BtnClose = nullptr, *BtnInfApp = nullptr, *BtnInfPrc = nullptr, *BtnInfCst = nullptr, *BtnBack = nullptr;
+    QLabel *LbTitulo = nullptr, *LbTipo = nullptr, *LbSemCalculo = nullptr;
+    QLineEdit *EdtValor = nullptr, *EdtNm = nullptr;
+    QPushButton *BtnConfirma = nullptr, *BtnCancel = nullptr;
+    TPilhaAtual *TabCustom = nullptr;
+    QPlainTextEdit *Memo = nullptr;
+    std::array<TBlocoMagia, 13> m_blocos;
+
+    // Weapons.
+    QComboBox *CmbArmMat = nullptr, *CmbArmMag = nullptr, *CmbArmRef = nullptr, *CmbArmHab = nullptr, *CmbArmTam = nullptr;
+    QWidget *LayArmRef = nullptr;
+    QLineEdit *EdtArmVlr = nullptr;
+    QToolButton *BtnInfMat = nullptr, *BtnInfHab = nullptr;
+    QPushButton *BtnArmHabAdd = nullptr, *BtnArmHabDel = nullptr;
+    // Ammunition.
+    QComboBox *CmbMunMat = nullptr, *CmbMunMag = nullptr, *CmbMunHab = nullptr;
+    // Armour and shields.
+    QComboBox *CmbArdTam = nullptr, *CmbArdMat = nullptr, *CmbArdMag = nullptr, *CmbArdHab = nullptr;
+    QCheckBox *ChkArdNHm = nullptr, *ChkArdCrv = nullptr, *ChkManopla = nullptr;
+    QLineEdit *EdtArdVlr = nullptr;
+    QComboBox *CmbEscTam = nullptr, *CmbEscMat = nullptr, *CmbEscMag = nullptr, *CmbEscHab = nullptr;
+    QCheckBox *ChkEscCrv = nullptr;
+    QLineEdit *EdtEscVlr = nullptr;
+    // Spellbooks.
+    QComboBox *CmbGrmCap = nullptr, *CmbGrmPag = nullptr, *CmbGrmHab = nullptr, *CmbGrmAdl = nullptr;
+    QWidget *LayADL = nullptr;
+    // Wondrous items and rings.
+    QComboBox *CmbItmBon = nullptr, *CmbPer = nullptr;
+    QLineEdit *EdtFor = nullptr, *EdtDes = nullptr, *EdtCon = nullptr, *EdtInt = nullptr, *EdtSab = nullptr, *EdtCar = nullptr,
+              *EdtRM = nullptr, *EdtCA = nullptr, *EdtRes = nullptr, *EdtPer = nullptr, *EdtItmVlr = nullptr,
+              *EdHabAviso = nullptr, *EdtPerAviso = nullptr;
+    QWidget *LayAtributos = nullptr, *LayRM = nullptr, *LayCA = nullptr, *LayResist = nullptr, *LayPers = nullptr,
+            *LayEspacos = nullptr, *LayContinuo = nullptr, *LayCargas = nullptr;
+    QRadioButton *RbIncomum = nullptr, *RbProprio = nullptr, *RbOff = nullptr, *RbContinuo = nullptr, *RbComando = nullptr;
+    QCheckBox *ChkReqPer = nullptr, *ChkReqEsp = nullptr, *ChkCstMat = nullptr;
+    // Rods.
+    QRadioButton *RbBasSimples = nullptr, *RbBasJoia = nullptr, *RbBasArma = nullptr;
+    // Staffs.
+    QComboBox *CmbCajMag = nullptr;
+    QLineEdit *EdtCajVal = nullptr;
+    QCheckBox *ChkCajCrg = nullptr;
+    // Wands.
+    QComboBox *CmbVarMat = nullptr;
+
+    QTimer *TResize = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *ev) override;
+    void closeEvent(QCloseEvent *ev) override;
+
+private:
+    void montaAbas();
+    void listasIniciais();
+    void limpaControles();
+    void padroes();
+    void aplicaRestauracao(const Preco::TRestauracao &r);
+    void mostraAba(int aba);
+    void fecha();
+    Preco::TFiltroCampanha filtroAtual() const;
+    QComboBox *materialDaAba() const;
+    QComboBox *habilidadeDaAba() const;
+
+    int m_aba = 0;
+    bool m_primeiraVez = true;
+    bool m_confirmou = false;
+    TItemEntregue m_entrada; // the hand-over as it came: what a cancel leaves
+};
+
+extern TFrmCustom *FrmCustom;
+
+namespace CustomUi {
+// Creates the form on Sessao().vItem and shows it; `confirmado` runs on "Concluir".
+void Abrir(QWidget *chamador, std::function<void()> confirmado);
+// Sets the campaign form's "Customizar" to this form.
+void LigarAbridores();
+}

@@ -1,0 +1,395 @@
+// The item pricing form offscreen on the SRD fixture: the tab an item opens on, the
+// openings from the three callers, the restore, the spell search, the grid, confirm
+// and cancel. The tabs' calculators are stood in for by a counting one.
+
+#include "../pricing/FixturaPreco.h"
+#include "AbridorGravador.h"
+#include "Campanha.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
+#include "FrmCustom.h"
+#include "Mensagem.h"
+#include "PrintQt.h"
+#include "Sessao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QRadioButton>
+#include <QPlainTextEdit>
+#include "Aparencia.h"
+
+namespace {
+
+class FrmCustomTest : public FixturaPreco {
+protected:
+    TMensagem *dialogo = nullptr;
+    std::unique_ptr<test::AbridorGravador> abridor;
+    int calculos = 0;
+    int confirmacoes = 0;
+    QStringList logs;
+
+    void SetUp() override
+    {
+        FixturaPreco::SetUp();
+        Sessao() = TSessao{};
+        Sessao().vPlataforma = QStringLiteral("Linux");
+        Campanha() = TCampanha{};
+        Uteis::LimpaEstadoPersonagem();
+        PersonagemRegras() = TPersonagemRegras();
+        dialogo = new TMensagem;
+        Mensagem = dialogo;
+        abridor = std::make_unique<test::AbridorGravador>();
+        sql("insert into item (ID, ITEM, CLASSIFICACAO, VALOR, BASE, TAMANHO) values "
+            "(800, 'Toque Mágico', 'Arma', 0, 'TQ', 'Médio'), (801, 'Anel de Proteção *', 'Anel Mágico', 0, NULL, 'Médio'), "
+            "(802, 'Shuriken', 'Arma', 1, 'AA', 'Médio'), (803, 'Pergaminho de Magia *', 'Mágico', 0, NULL, NULL);"
+            "insert into monstro (ID, MONSTRO, HUMANOIDE) values (40, 'Urso', 'N');");
+        TFrmCustom::Calculadoras().fill(nullptr);
+        for (auto &c : TFrmCustom::Calculadoras())
+            c = [this](TFrmCustom &f) {
+                ++calculos;
+                // What a calculator leaves: a new price and code in the hand-over.
+                Sessao().vItem.vCstValor = 999;
+                Sessao().vItem.vCstCodigo = QStringLiteral("<BC>|novo||");
+                f.vDetalhe = QStringLiteral("Linha um\rLinha dois");
+            };
+    }
+    void TearDown() override
+    {
+        if (FrmCustom)
+            delete FrmCustom;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TFrmCustom::Calculadoras().fill(nullptr);
+        abridor.reset();
+        Mensagem = nullptr;
+        delete dialogo;
+        Sessao() = TSessao{};
+        Campanha() = TCampanha{};
+        FixturaPreco::TearDown();
+    }
+
+    TFrmCustom *abre(const QString &origem, const QString &item, const QString &idItem, const QString &classif,
+                     const QString &codigo = QString(), const QString &modo = QStringLiteral("Edit"), double valor = 15)
+    {
+        TItemEntregue &h = Sessao().vItem;
+        h = TItemEntregue{};
+        h.vCstOrigem = origem;
+        h.vCstItem = item;
+        h.vCstIdItem = idItem;
+        h.vCstClassif = classif;
+        h.vCstValor = valor;
+        h.vCstCodigo = codigo;
+        h.vCstConfirmado = !codigo.isEmpty();
+        h.vModoItem = modo;
+        calculos = 0;
+        CustomUi::Abrir(nullptr, [this] { ++confirmacoes; });
+        if (FrmCustom)
+            FrmCustom->registraLog = [this](const QString &t) { logs << t; };
+        return FrmCustom;
+    }
+};
+
+}
+
+TEST(EscolhaAba, TabByClassificationAndName)
+{
+    const struct {
+        const char *classe;
+        const char *nome;
+        int aba;
+    } casos[] = {
+        {"Arma", "Espada Longa", 0},         {"Munição", "Flechas", 1},           {"Armadura Leve", "Camisão", 2},
+        {"Armadura Pesada", "Batalha", 2},   {"Escudo", "Broquel", 3},             {"Mágico", "Grimório *", 4},
+        {"Mágico", "Pergaminho de Magia *", 10}, {"Equipamento", "Conjuração de Magia *", 12}, {"Mágico", "Cinto *", 5},
+        {"Anel Mágico", "Anel *", 5},        {"Bastão Mágico", "Bastão *", 6},    {"Cajado Mágico", "Cajado *", 7},
+        {"Poção Mágica", "Poção *", 8},      {"Varinha", "Varinha *", 9},         {"Equipamento", "Corda", -1},
+    };
+    for (const auto &c : casos) {
+        const auto aba = Preco::EscolheAba(QString::fromUtf8(c.classe), QString::fromUtf8(c.nome));
+        EXPECT_EQ(aba ? int(*aba) : -1, c.aba) << c.classe << " " << c.nome;
+    }
+    EXPECT_EQ(Preco::AjudaAba(Preco::Aba::Maravilhosos, QStringLiteral("Anel *")).id, "163");
+    EXPECT_EQ(Preco::AjudaAba(Preco::Aba::Maravilhosos, QStringLiteral("Cinto *")).id, "167");
+    EXPECT_EQ(Preco::TipoEscolhaMagia(Preco::Aba::Municoes), "Magia para Munições");
+}
+
+TEST_F(FrmCustomTest, TabChoiceOnOpening)
+{
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Shuriken"), QStringLiteral("802"), QStringLiteral("Arma"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 1);
+    delete f;
+
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Pergaminho de Magia *"), QStringLiteral("803"), QStringLiteral("Mágico"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 10);
+    delete f;
+
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Anel de Proteção *"), QStringLiteral("801"), QStringLiteral("Anel Mágico"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 5);
+    EXPECT_EQ(f->LbTipo->text(), "Anel Mágico");
+    f->BtnInfCst->click();
+    ASSERT_FALSE(abridor->aberturas.isEmpty());
+    EXPECT_EQ(abridor->aberturas.last().id, "163");
+    EXPECT_EQ(abridor->aberturas.last().tipo, 12);
+    delete f;
+
+    // An unknown classification: the error, the form gone, the hand-over as it was.
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Corda"), QStringLiteral("5"), QStringLiteral("Equipamento"),
+             QStringLiteral("<BC>|x||"), QStringLiteral("Edit"), 7);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FrmCustom);
+    EXPECT_EQ(dialogo->TextoAtual(), "Erro ao identificar a Classificação do Item");
+    EXPECT_EQ(Sessao().vItem.vCstItem, "Corda");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC>|x||");
+    EXPECT_EQ(Sessao().vItem.vCstValor, 7);
+    EXPECT_TRUE(Sessao().vItem.vCstConfirmado);
+    EXPECT_EQ(calculos, 0);
+
+    // A melee touch attack closes without a word.
+    const QString antes = dialogo->TextoAtual();
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Toque Mágico"), QStringLiteral("800"), QStringLiteral("Arma"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FrmCustom);
+    EXPECT_EQ(calculos, 0);
+    EXPECT_EQ(Sessao().vItem.vCstItem, "Toque Mágico");
+}
+
+// Each caller, with an empty and with a stored code; one calculation follows the restore
+// however many controls the restore changed.
+TEST_F(FrmCustomTest, OpensFromEachCallerAndRestores)
+{
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"),
+                         QStringLiteral("<BC>|<BTP>26|<TAM>5|<CMAT>3|<AC>2|<DN>2|<CHAB>9-|<HSM>296[3/dia][5][8]-200[Sem Limite][7][3]-||"
+                                        "<VLR>-500|"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 0);
+    EXPECT_EQ(calculos, 1);
+    EXPECT_EQ(f->CmbArmTam->currentText(), "Grande");
+    EXPECT_EQ(f->CmbArmMat->currentText(), "Ferro-Frio");
+    EXPECT_EQ(f->CmbArmMag->currentText(), "2");
+    EXPECT_EQ(f->EdtArmVlr->text(), "-500");
+    QTableWidget *g = f->m_blocos[0].Grid;
+    ASSERT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(g->item(0, 0)->text(), "Explosão Flamejante");
+    EXPECT_EQ(g->item(1, 0)->text(), "Bola de Fogo");
+    EXPECT_EQ(g->item(1, 1)->text(), "Mag_3º Niv");
+    EXPECT_EQ(g->item(1, 3)->text(), "3/dia");
+    EXPECT_EQ(g->item(2, 3)->text(), "Ilimitado");
+    EXPECT_EQ(f->m_blocos[0].Mag->text(), "Curar Ferimentos Leves");
+    EXPECT_EQ(f->m_blocos[0].Cla->currentText(), "Clr_1º Niv");
+    EXPECT_EQ(f->m_blocos[0].Nv->currentText(), "7");
+    EXPECT_TRUE(f->m_blocos[0].RbIlm->isChecked());
+    EXPECT_FALSE(f->LbSemCalculo->isVisible());
+    // A click on a row brings it back into the controls.
+    f->GridCellClick(1);
+    EXPECT_EQ(f->m_blocos[0].Mag->text(), "Bola de Fogo");
+    EXPECT_EQ(f->m_blocos[0].Cla->currentText(), "Mag_3º Niv");
+    EXPECT_EQ(f->m_blocos[0].Nv->currentText(), "5");
+    EXPECT_TRUE(f->m_blocos[0].RbDia->isChecked());
+    EXPECT_EQ(f->m_blocos[0].Dia->currentText(), "3");
+    f->GridCellClick(0);
+    EXPECT_EQ(f->CmbArmHab->currentText(), "Explosão Flamejante");
+    delete f;
+
+    // The items form: a Large character of a non-humanoid race.
+    PersonagemRegras().tamanho = 5;
+    EstadoPersonagem().idRaca = QStringLiteral("22");
+    f = abre(QStringLiteral("FrmItens"), QStringLiteral("Camisão de Cota de Malha"), QStringLiteral("119"),
+             QStringLiteral("Armadura Leve"), QString(), QStringLiteral("Insert"), 100);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 2);
+    EXPECT_EQ(f->CmbArdTam->currentText(), "Grande");
+    EXPECT_TRUE(f->ChkArdNHm->isChecked());
+    EXPECT_EQ(f->EdtValor->text(), "100,00");
+    delete f;
+    // A humanoid race wearing a bear's shape is not humanoid either; a stored code decides.
+    EstadoPersonagem().idRaca = QStringLiteral("1");
+    EstadoPersonagem().idForma = QStringLiteral("40");
+    f = abre(QStringLiteral("FrmItens"), QStringLiteral("Camisão de Cota de Malha"), QStringLiteral("119"),
+             QStringLiteral("Armadura Leve"), QStringLiteral("<BF>|<BTP>26|<TAM>3|<CA>0||"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->CmbArdTam->currentText(), "Pequeno");
+    EXPECT_FALSE(f->ChkArdNHm->isChecked());
+    EXPECT_EQ(f->CmbArdMag->currentText(), "OP");
+    delete f;
+
+    // The treasure form, a new shield without a code.
+    f = abre(QStringLiteral("XP_PO"), QStringLiteral("Escudo Pesado de Aço"), QStringLiteral("132"), QStringLiteral("Escudo"),
+             QString(), QStringLiteral("Insert"), 20);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 3);
+    EXPECT_EQ(f->CmbEscTam->currentText(), "Médio");
+    EXPECT_EQ(f->CmbEscMag->currentIndex(), 0);
+    EXPECT_EQ(f->EdtNm->text(), "Escudo Pesado de Aço");
+    EXPECT_EQ(calculos, 1);
+}
+
+TEST_F(FrmCustomTest, TabsWithoutACalculatorSayItAndKeepThePrice)
+{
+    TFrmCustom::Calculadoras()[3] = nullptr;
+    TFrmCustom *f = abre(QStringLiteral("XP_PO"), QStringLiteral("Escudo Pesado de Aço"), QStringLiteral("132"), QStringLiteral("Escudo"),
+                         QStringLiteral("<BF>|<BTP>2|<TAM>4|<CA>1||"), QStringLiteral("Edit"), 1170);
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_TRUE(f->LbSemCalculo->isVisible());
+    EXPECT_EQ(f->EdtValor->text(), "1170,00");
+    f->BtnConfirma->click();
+    EXPECT_EQ(confirmacoes, 1);
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BF>|<BTP>2|<TAM>4|<CA>1||");
+    EXPECT_EQ(Sessao().vItem.vCstValor, 1170);
+}
+
+TEST_F(FrmCustomTest, MastersSettingsForTheMasterOnly)
+{
+    Campanha().vIdMestre = QStringLiteral("7");
+    for (const char *usuario : {"7", "8"}) {
+        Sessao().vID_USU = QString::fromLatin1(usuario);
+        TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Anel de Proteção *"), QStringLiteral("801"),
+                             QStringLiteral("Anel Mágico"));
+        ASSERT_TRUE(f);
+        const bool mestre = QString::fromLatin1(usuario) == QLatin1String("7");
+        for (QCheckBox *c : {f->ChkReqPer, f->ChkReqEsp, f->ChkCstMat})
+            EXPECT_EQ(c->isEnabled(), mestre) << usuario;
+        delete f;
+    }
+}
+
+TEST_F(FrmCustomTest, SpellSearchAddsOnceAndEveryRowDeletes)
+{
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"));
+    ASSERT_TRUE(f);
+    TFrmCustom::TBlocoMagia &b = f->m_blocos[0];
+    b.Mag->setText(QStringLiteral("pele"));
+    EXPECT_EQ(b.Mag->text(), "Pele Rochosa");
+    EXPECT_EQ(Sessao().vItem.vIdMagia, "608");
+    EXPECT_EQ(b.Cla->currentText(), "Mag_4º Niv");
+    EXPECT_EQ(b.Nv->currentText(), "7");
+    // Empower Spell raises circle 4 to 6: wizards from level 11.
+    b.Met1->setCurrentIndex(b.Met1->findText(QStringLiteral("Potencializar Magia")));
+    EXPECT_EQ(b.Cla->currentText(), "Mag_4º Niv");
+    EXPECT_EQ(b.Nv->itemText(0), "11");
+    const int antes = calculos;
+    b.BtnAdd->click();
+    EXPECT_EQ(b.Grid->rowCount(), 1);
+    EXPECT_EQ(calculos, antes + 1);
+    b.BtnAdd->click();
+    EXPECT_EQ(b.Grid->rowCount(), 1);
+    EXPECT_EQ(calculos, antes + 1);
+
+    // An ability row whose price cell is empty (no calculator wrote it) still deletes.
+    f->CmbArmHab->setCurrentIndex(f->CmbArmHab->findText(QStringLiteral("Explosão Flamejante")));
+    f->BtnArmHabAdd->click();
+    ASSERT_EQ(b.Grid->rowCount(), 2);
+    b.Grid->selectRow(1);
+    f->BtnArmHabDel->click();
+    ASSERT_EQ(b.Grid->rowCount(), 1);
+    b.Grid->selectRow(0);
+    b.BtnDel->click();
+    EXPECT_EQ(b.Grid->rowCount(), 0);
+    EXPECT_EQ(calculos, antes + 4);
+    // Nothing selected: nothing deleted, nothing calculated.
+    b.BtnDel->click();
+    EXPECT_EQ(calculos, antes + 4);
+
+    // Picking through the browser asks for the tab's kind and writes the spell back.
+    b.BtnLoc->click();
+    ASSERT_FALSE(abridor->aberturas.isEmpty());
+    EXPECT_EQ(abridor->aberturas.last().pedido.PickKind, "Magia para Armas");
+    ASSERT_TRUE(abridor->aberturas.last().pedido.destino.custom);
+    abridor->aberturas.last().pedido.destino.custom->MagiaEscolhida(QStringLiteral("Bola de Fogo"));
+    EXPECT_EQ(b.Mag->text(), "Bola de Fogo");
+    EXPECT_EQ(b.Cla->currentText(), "Mag_3º Niv");
+}
+
+TEST_F(FrmCustomTest, CancelLeavesTheEarlierValues)
+{
+    for (const char *modo : {"Insert", "Edit"}) {
+        TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"),
+                             QStringLiteral("Arma"), QStringLiteral("<BC>|<BTP>26|<TAM>4|<AC>1||"), QString::fromLatin1(modo), 315);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(Sessao().vItem.vCstValor, 999); // the calculator ran
+        f->BtnCancel->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(FrmCustom);
+        const TItemEntregue &h = Sessao().vItem;
+        EXPECT_EQ(h.vCstValor, 315) << modo;
+        EXPECT_EQ(h.vCstCodigo, "<BC>|<BTP>26|<TAM>4|<AC>1||") << modo;
+        EXPECT_EQ(h.vCstConfirmado, QString::fromLatin1(modo) == QLatin1String("Edit")) << modo;
+        EXPECT_EQ(confirmacoes, 0);
+    }
+}
+
+TEST_F(FrmCustomTest, ConfirmHandsBackOnceAndLogsForTheItemsForm)
+{
+    for (const char *origem : {"XP_PO", "Campanha"}) {
+        confirmacoes = 0;
+        TFrmCustom *f = abre(QString::fromLatin1(origem), QStringLiteral("Espada Longa"), QStringLiteral("72"),
+                             QStringLiteral("Arma"), QString(), QStringLiteral("Insert"));
+        ASSERT_TRUE(f);
+        f->EdtNm->setText(QStringLiteral("Espada \"Longa\", +1"));
+        f->BtnConfirma->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(confirmacoes, 1) << origem;
+        EXPECT_FALSE(FrmCustom);
+        EXPECT_TRUE(Sessao().vItem.vCstConfirmado);
+        EXPECT_EQ(Sessao().vItem.vCstItem, "Espada Longa +1");
+        EXPECT_EQ(Sessao().vItem.vCstValor, 999);
+        EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC>|novo||");
+    }
+
+    // From the items form in a campaign: the negative additional value is logged.
+    Sessao().vID_CMP = QStringLiteral("5");
+    Campanha().vIdMestre = QStringLiteral("1");
+    Sessao().vID_USU = QStringLiteral("1");
+    TFrmCustom::Calculadoras()[0] = [](TFrmCustom &) { Sessao().vItem.vCstCodigo = QStringLiteral("<BC>|<BTP>26|<TAM>4||<VLR>-500|"); };
+    TFrmCustom *f = abre(QStringLiteral("FrmItens"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"));
+    ASSERT_TRUE(f);
+    f->EdtNm->setText(QStringLiteral("Espada Barata"));
+    f->BtnConfirma->click();
+    EXPECT_EQ(logs, QStringList({"Customizou o Item Espada Barata com o valor diferenciado negativo de -500"}));
+}
+
+TEST_F(FrmCustomTest, BreakdownPageAndBack)
+{
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"));
+    ASSERT_TRUE(f);
+    f->show();
+    f->BtnInfPrc->click();
+    EXPECT_EQ(f->TabCustom->currentIndex(), 11);
+    EXPECT_TRUE(f->BtnBack->isVisible());
+    EXPECT_EQ(f->Memo->toPlainText(), "Linha um\nLinha dois");
+    f->BtnBack->click();
+    EXPECT_EQ(f->TabCustom->currentIndex(), 0);
+    EXPECT_FALSE(f->BtnBack->isVisible());
+    ASSERT_TRUE(FrmCustom);
+}
+
+// Pictures of the weapon tab with rows and of the breakdown page with its back control,
+// in both themes at 1366×768 (TAVRO_CAPTURAS names the folder); not a test.
+TEST_F(FrmCustomTest, DISABLED_Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"),
+                             QStringLiteral("<BC>|<BTP>26|<TAM>4|<AC>2|<DN>2|<CHAB>9-|<HSM>296[3/dia][5][8]-200[Sem Limite][7][3]-||"));
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-arma-tema%1.png").arg(tema)));
+        f->BtnInfPrc->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-detalhes-tema%1.png").arg(tema)));
+        delete f;
+    }
+}
