@@ -980,7 +980,7 @@ void TFrmCustom::GridCellClick(int linha)
         hab->setCurrentIndex(hab->findText(nome));
         return;
     }
-    if (m_aba == int(Aba::Maravilhosos) && celulaCustom(b.Grid, linha, 1) == QLatin1String("Competência")) {
+    if (m_aba == int(Aba::Maravilhosos) && celulaCustom(b.Grid, linha, 1) == QStringLiteral("Competência")) {
         selecionaCustom(CmbPer, nome);
         EdtPer->setText(celulaCustom(b.Grid, linha, 2));
         return;

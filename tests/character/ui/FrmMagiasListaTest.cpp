@@ -12,6 +12,7 @@
 #include "FrmMagias.h"
 #include "LeituraRegras.h"
 #include "Mensagem.h"
+#include "PainelArmaMagia.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
@@ -520,6 +521,34 @@ TEST_F(MagiasLista, DISABLED_CapturaMagia)
         Mensagem = nullptr;
         vGrupoAlvos() = false;
         vAlvos().clear();
+    }
+}
+
+TEST_F(MagiasLista, DISABLED_CapturaArma)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        delete f;
+        aberto();
+        f->resize(1366, 728);
+        f->CmbClasse->setCurrentText("Mago");
+        f->CmbCIR->setCurrentText("1");
+        f->GridMAGCellClick(linhaDaMagia(f, "Arma Mágica"));
+        // The weapon panel as a weapon spell's cast leaves it.
+        f->PArma->PreencheArmas(Magias::ArmasDoCatalogo());
+        Magias::TArmaMagia a;
+        a.arma = QStringLiteral("Espada Longa");
+        a.quantidade = QStringLiteral("1");
+        a.dado = QStringLiteral("d8");
+        a.ataque = a.dano = QStringLiteral("1");
+        f->PArma->Aplica(a);
+        f->PArma->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magia-arma-tema%2.png").arg(saida).arg(tema)));
     }
 }
 
