@@ -418,6 +418,8 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
          [] {
              VizinhosCampanha().Monstros();
              ASSERT_TRUE(FrmMonstros);
+             // An earlier entry may have left a filter in the search box.
+             FrmMonstros->EdtContendo->setText(QStringLiteral("Ogro"));
              FrmMonstros->BtnListarClick();
              int linha = -1;
              for (int i = 0; i < FrmMonstros->Grid->rowCount(); ++i)
