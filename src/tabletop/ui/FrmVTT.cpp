@@ -17,6 +17,9 @@
 #include "EnvioQuadro.h"
 #include "Tags.h"
 #include "Trace.h"
+#include "Temas.h"
+#include "ZoomVTT.h"
+#include "ZoomQuadro.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,6 +37,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTimer>
@@ -72,20 +76,21 @@ bool vttChamadoPor(const QString &form)
 struct TItemBarraVTT {
     const char *nome;
     const char *texto;
+    int glifo;  // picture of the theme's common glyphs
 };
 const TItemBarraVTT kItensBarraVTT[] = {
-    {"BoxTop01", "Config"},
-    {"BoxTop02", "Névoa"},
-    {"BoxTop03", "Eventos"},
-    {"BoxTop06", "Finalizar Turno"},
-    {"BoxTop11", "Status dos Jogadores"},
-    {"BoxTop12", "Textos na Cena"},
-    {"BoxTop14", "Pontos de Luz"},
-    {"BoxTop16", "Parede"},
-    {"BoxTop17", "Ativos"},
-    {"BoxTop18", "Token Avulso"},
-    {"BoxTop19", "Grupo"},
-    {"BoxTop21", "Ficha do Personagem"},
+    {"BoxTop01", "Configurações do VTT", 20},
+    {"BoxTop02", "Névoa", 21},
+    {"BoxTop03", "Eventos", 22},
+    {"BoxTop06", "Finalizar Turno", 23},
+    {"BoxTop11", "Status dos Jogadores", 24},
+    {"BoxTop12", "Textos na Cena", 25},
+    {"BoxTop14", "Pontos de Luz", 26},
+    {"BoxTop16", "Parede", 27},
+    {"BoxTop17", "Ativos", 28},
+    {"BoxTop18", "Token Avulso", 30},
+    {"BoxTop19", "Grupo", 31},
+    {"BoxTop21", "Ficha do Personagem", 33},
 };
 
 Qt::CursorShape cursorQt(CarregaCena::TCursorQuadro c)
@@ -152,6 +157,8 @@ void TFrmVTT::FormCreate()
     TAjusta = Shell::Temporizador(this, "TAjusta", 25);
     TClick = Shell::Temporizador(this, "TClick", 70);
     connect(TShow, &QTimer::timeout, this, [this] { TShowTimer(); });
+    TResize->setSingleShot(true);
+    connect(TResize, &QTimer::timeout, this, [this] { ZoomVTT::TResizeTimer(*this); });
 
     // One scene, one view; the view's transform is the zoom, scene units are pixels at 100 %.
     m_cena = new QGraphicsScene(this);
@@ -190,7 +197,8 @@ void TFrmVTT::montaBarra()
     auto *linha = new QHBoxLayout(PBotoes);
     linha->setContentsMargins(2, 1, 2, 1);
     linha->setSpacing(2);
-    // Items low enough for a bar of 32, or of 40 with its sideways scroll bar.
+    // Items low enough for a bar of 32, or of 40 with its sideways scroll bar; the
+    // compact and expanded bar size them again.
     const auto item = [&](const QString &nome, QWidget *w) {
         w->setObjectName(nome);
         w->setFixedHeight(24);
@@ -198,30 +206,74 @@ void TFrmVTT::montaBarra()
         m_barra.insert(nome, w);
         return w;
     };
-    BtnClose = new QToolButton;
-    BtnClose->setText(QStringLiteral("Fechar o VTT"));
-    BtnClose->setToolTip(QStringLiteral("Fechar o VTT"));
+    const auto botao = [](const QString &nome, const QString &dica) {
+        auto *b = new QToolButton;
+        b->setObjectName(nome);
+        b->setToolTip(dica);
+        b->setText(dica);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    BtnClose = botao(QStringLiteral("BtnClose"), QStringLiteral("Fechar o VTT"));
     connect(BtnClose, &QToolButton::clicked, this, [this] { BtnCloseClick(); });
     item(QStringLiteral("BoxClose"), BtnClose);
-    auto *resize = new QToolButton;
-    resize->setText(QStringLiteral("Janela"));
-    BoxResize = item(QStringLiteral("BoxResize"), resize);
-    auto *reduz = new QToolButton;
-    reduz->setText(QStringLiteral("Reduzir"));
-    connect(reduz, &QToolButton::clicked, this, [this] { m_pecas->BtnRedzClick(*this); });
+    BtnResize = botao(QStringLiteral("BtnResize"), QStringLiteral("Alternar a Janela"));
+    connect(BtnResize, &QToolButton::clicked, this, [this] {
+        if (Sessao().FormReady)
+            ZoomVTT::BtnResizeClick(*this);
+    });
+    BoxResize = item(QStringLiteral("BoxResize"), BtnResize);
+    auto *reduz = new QWidget;
+    auto *reduzLinha = new QHBoxLayout(reduz);
+    reduzLinha->setContentsMargins(0, 0, 0, 0);
+    reduzLinha->setSpacing(0);
+    BtnExp = botao(QStringLiteral("BtnExp"), QStringLiteral("Expandir"));
+    BtnRedz = botao(QStringLiteral("BtnRedz"), QStringLiteral("Reduzir"));
+    connect(BtnExp, &QToolButton::clicked, this, [this] { ZoomVTT::BtnExpClick(*this); });
+    connect(BtnRedz, &QToolButton::clicked, this, [this] { m_pecas->BtnRedzClick(*this); });
+    reduzLinha->addWidget(BtnExp);
+    reduzLinha->addWidget(BtnRedz);
+    BtnExp->hide();
     item(QStringLiteral("BoxReduz"), reduz);
     for (const TItemBarraVTT &i : kItensBarraVTT) {
-        auto *b = new QToolButton;
-        b->setText(QString::fromUtf8(i.texto));
-        item(QString::fromLatin1(i.nome), b);
+        // A box with its button (a glyph inside) and its label, shown with the expanded bar.
+        const QString n = QString::fromLatin1(i.nome).mid(6);
+        auto *caixa = new QWidget;
+        auto *caixaLinha = new QHBoxLayout(caixa);
+        caixaLinha->setContentsMargins(1, 0, 1, 0);
+        caixaLinha->setSpacing(2);
+        auto *b = botao(QStringLiteral("BtnTop") + n, QString::fromUtf8(i.texto));
+        b->setText(QString());
+        b->setFixedSize(22, 22);
+        b->setCursor(Qt::PointingHandCursor);
+        auto *glifo = new QLabel(b);
+        glifo->setObjectName(QStringLiteral("GTop") + n);
+        glifo->setScaledContents(true);
+        glifo->setAttribute(Qt::WA_TransparentForMouseEvents);
+        glifo->setGeometry(2, 2, 18, 18);
+        glifo->setPixmap(Temas::Imagem(Temas::ListaDoTema(QStringLiteral("ImgIComuns"), Sessao().vTema), i.glifo));
+        auto *rotulo = new QLabel(QString::fromUtf8(i.texto));
+        rotulo->setObjectName(QStringLiteral("LbTop") + n);
+        rotulo->setWordWrap(true);
+        QFont fonte = rotulo->font();
+        fonte.setPointSizeF(7.5);
+        rotulo->setFont(fonte);
+        rotulo->hide();
+        caixaLinha->addWidget(b);
+        caixaLinha->addWidget(rotulo, 1);
+        m_barra.insert(b->objectName(), b);
+        m_barra.insert(glifo->objectName(), glifo);
+        m_barra.insert(rotulo->objectName(), rotulo);
+        item(QString::fromLatin1(i.nome), caixa);
     }
-    LbTop06 = new QLabel(ItemBarra(QStringLiteral("BoxTop06")));
-    LbTop06->setObjectName(QStringLiteral("LbTop06"));
-    LbTop06->hide();
+    // The turn button's label reads as the opener's turn button does.
+    LbTop06 = qobject_cast<QLabel *>(ItemBarra(QStringLiteral("LbTop06")));
     // The panels the bar opens (their content comes with the editors that own them).
-    const auto abre = [this](const char *box, QScrollArea *TFrmVTT::*p) {
-        auto *b = qobject_cast<QToolButton *>(ItemBarra(QString::fromLatin1(box)));
-        connect(b, &QToolButton::clicked, this, [this, p] {
+    const auto clique = [this](const char *box) {
+        return qobject_cast<QToolButton *>(ItemBarra(QStringLiteral("BtnTop") + QString::fromLatin1(box).mid(6)));
+    };
+    const auto abre = [this, clique](const char *box, QScrollArea *TFrmVTT::*p) {
+        connect(clique(box), &QToolButton::clicked, this, [this, p] {
             if (Sessao().FormReady)
                 PVisivel(this->*p);
         });
@@ -231,9 +283,8 @@ void TFrmVTT::montaBarra()
     abre("BoxTop14", &TFrmVTT::Pluz);
     abre("BoxTop18", &TFrmVTT::PToken);
     abre("BoxTop19", &TFrmVTT::PGrupo);
-    const auto editor = [this](const char *box, int camada) {
-        auto *b = qobject_cast<QToolButton *>(ItemBarra(QString::fromLatin1(box)));
-        connect(b, &QToolButton::clicked, this, [this, camada] {
+    const auto editor = [this, clique](const char *box, int camada) {
+        connect(clique(box), &QToolButton::clicked, this, [this, camada] {
             if (!Sessao().FormReady)
                 return;
             CamadaEditor = camada;
@@ -243,15 +294,15 @@ void TFrmVTT::montaBarra()
     editor("BoxTop02", 0);
     editor("BoxTop03", 1);
     editor("BoxTop16", 2);
-    connect(qobject_cast<QToolButton *>(ItemBarra(QStringLiteral("BoxTop01"))), &QToolButton::clicked, this, [this] {
+    connect(clique("BoxTop01"), &QToolButton::clicked, this, [this] {
         if (Sessao().FormReady)
             m_pecas->BtnConfigClick(*this);
     });
 
     CmbZoom = new QComboBox;
-    CmbZoom->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
-                       QStringLiteral("125%"), QStringLiteral("150%"), QStringLiteral("200%")});
-    CmbZoom->setCurrentIndex(3);
+    CmbZoom->addItems(Zoom::Lista());
+    CmbZoom->setCurrentIndex(Zoom::Indice100);
+    connect(CmbZoom, &QComboBox::currentIndexChanged, this, [this] { ZoomVTT::CmbZoomChange(*this); });
     item(QStringLiteral("BoxZoom"), CmbZoom);
     item(QStringLiteral("BoxX"), new QLabel(QStringLiteral("X: 0")));
     item(QStringLiteral("BoxY"), new QLabel(QStringLiteral("Y: 0")));
@@ -305,7 +356,10 @@ QScrollArea *TFrmVTT::painel(const char *nome, const QString &titulo, QWidget *c
 
 void TFrmVTT::montaPaineis()
 {
-    PConfig = painel("PConfig", QStringLiteral("Configurações do Cenário"));
+    // The scene choice, filled by the scene editor; it waits while the scene is open.
+    LayCenas = new QWidget;
+    LayCenas->setObjectName(QStringLiteral("LayCenas"));
+    PConfig = painel("PConfig", QStringLiteral("Configurações do Cenário"), LayCenas);
     // The scene editor: the pieces of each layer, shown by PVisivel for the edited one.
     auto *enp = new QWidget;
     auto *enpCol = new QVBoxLayout(enp);
@@ -439,10 +493,33 @@ QWidget *TFrmVTT::ItemBarra(const QString &nome) const
     return m_barra.value(nome, nullptr);
 }
 
+QStringList TFrmVTT::ItensBarra() const
+{
+    return m_barra.keys();
+}
+
+int TFrmVTT::XFimBarra() const
+{
+    // From the items' own sizes: the layout may not have placed them yet.
+    const QLayout *l = PBotoes->layout();
+    const QMargins m = l->contentsMargins();
+    int x = m.left();
+    for (int i = 0; i < l->count(); ++i) {
+        const QLayoutItem *it = l->itemAt(i);
+        if (it->widget() == ListBFim)
+            return x;
+        if (!it->widget() || it->isEmpty())
+            continue;
+        x += it->sizeHint().width() + l->spacing();
+    }
+    return x;
+}
+
 int TFrmVTT::AlturaBarra() const
 {
-    const QPoint fim = ListBFim->mapTo(PBotoes, QPoint(0, 0));
-    return CarregaCena::AlturaBarra(fim.x() + ListBFim->sizeHint().width(), width());
+    if (m_alturaBarra > 0)
+        return m_alturaBarra;
+    return CarregaCena::AlturaBarra(XFimBarra() + ListBFim->sizeHint().width(), width());
 }
 
 bool TFrmVTT::Carregado() const
@@ -857,6 +934,7 @@ void TFrmVTT::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     posicionaPaineis();
+    ZoomVTT::FormResize(*this);
 }
 
 void TFrmVTT::posicionaPaineis()
@@ -897,7 +975,12 @@ bool TFrmVTT::estagio0()
         Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), QStringLiteral("IMG"),
                          QStringLiteral("TestaImgVTT")),
         QDateTime::currentDateTime());
-    CmbZoom->setCurrentIndex(3);
+    // Every showing starts at 100 %: the scene's square size and no transform.
+    {
+        const QSignalBlocker bloqueio(CmbZoom);
+        CmbZoom->setCurrentIndex(Zoom::Indice100);
+    }
+    m_vista->resetTransform();
     // The token items of the last showing go with their rows.
     for (const QString &n : m_itens.Nomes(QStringLiteral("Tok")))
         if (QGraphicsItem *i = m_itens.Acha(n)) {

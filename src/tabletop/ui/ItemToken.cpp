@@ -13,6 +13,7 @@
 #include "LinhaToken.h"
 #include "Numeros.h"
 #include "Sessao.h"
+#include "ZoomQuadro.h"
 
 #include <QFile>
 #include <QFont>
@@ -64,15 +65,17 @@ void TItemToken::Define(const TVisual &v)
 {
     prepareGeometryChange();
     m_v = v;
-    m_textoStatus = QPainterPath();
-    if (!m_v.status.isEmpty()) {
+    if (m_v.status != m_statusFeito) {
         // A path of the plain text: no markup a name or a condition may carry is read.
-        const QFont f = fonteStatusToken();
-        QPainterPath p;
-        p.addText(0, 0, f, m_v.status);
-        const QRectF r = p.boundingRect();
-        const double y = m_v.statusSobre ? m_v.diametro / 2 + r.height() / 2 : m_v.diametro + r.height() + 1;
-        m_textoStatus = p.translated(m_v.diametro / 2 - r.center().x(), y - r.bottom());
+        m_statusFeito = m_v.status;
+        m_textoStatus = QPainterPath();
+        if (!m_v.status.isEmpty())
+            m_textoStatus.addText(0, 0, fonteStatusToken(), m_v.status);
+    }
+    if (!m_textoStatus.isEmpty()) {
+        const QRectF r = m_textoStatus.boundingRect();
+        const double y = m_v.statusSobre ? m_v.diametro / 2 + r.height() / 2 : m_v.margemStatus + r.height();
+        m_posStatus = QPointF(m_v.diametro / 2 - r.center().x(), y - r.bottom());
     }
     // What a viewer reads on the token, for whoever describes the board (label, the life
     // bar's share when shown, the condition).
@@ -91,7 +94,7 @@ QRectF TItemToken::boundingRect() const
     const double b = m_v.borda;
     QRectF r(-b, -m_v.alturaBarra - b, d + 2 * b, d + m_v.alturaBarra + 2 * b);
     if (!m_textoStatus.isEmpty())
-        r = r.united(m_textoStatus.boundingRect().adjusted(-3, -3, 3, 3));
+        r = r.united(m_textoStatus.boundingRect().translated(m_posStatus).adjusted(-3, -3, 3, 3));
     return r;
 }
 
@@ -155,12 +158,15 @@ void TItemToken::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
     }
     if (!m_textoStatus.isEmpty()) {
         // The outline stands for the four offset copies: one path, stroked then filled.
+        p->translate(m_posStatus);
         p->setBrush(Qt::NoBrush);
         p->setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p->drawPath(m_textoStatus);
         p->setPen(Qt::NoPen);
         p->setBrush(Qt::white);
         p->drawPath(m_textoStatus);
+        // The view keeps no painter state between items.
+        p->translate(-m_posStatus);
     }
 }
 
@@ -226,6 +232,18 @@ TItemToken *Cria(TFrmVTT &f, int t)
     return i;
 }
 
+void Redimensiona(TFrmVTT &f, int t, bool comGrade, int esquerda, int topo)
+{
+    TItemToken *i = Item(f, t);
+    if (!i)
+        return;
+    const TEstadoQuadro &q = EstadoQuadro();
+    const QStringList l = q.tokens.Linha(t);
+    const QPointF b = Zoom::PosicaoToken(l.value(ColToken::PX), l.value(ColToken::PY), q.vGrade, comGrade, esquerda, topo);
+    i->setPos(q.ParaCena(b));
+    Atualiza(f, t);
+}
+
 void Atualiza(TFrmVTT &f, int t)
 {
     TItemToken *i = Item(f, t);
@@ -235,8 +253,14 @@ void Atualiza(TFrmVTT &f, int t)
     const TSessao &s = Sessao();
     const QStringList l = q.tokens.Linha(t);
     TItemToken::TVisual v = i->Visual();
-    v.diametro = AparenciaToken::Diametro(l.value(ColToken::ESPACO), q.GradeBase(), l.value(ColToken::PROPORCAO));
+    // Looks at the board's square size; the item is scaled back to scene units.
+    const int grade = int(Uteis::ArredondaPar(q.vGrade));
+    const double fator = q.Fator() > 0 ? q.Fator() : 1;
+    if (!qFuzzyCompare(i->scale(), 1 / fator))
+        i->setScale(1 / fator);
+    v.diametro = AparenciaToken::Diametro(l.value(ColToken::ESPACO), grade, l.value(ColToken::PROPORCAO));
     v.borda = AparenciaToken::Borda(v.diametro);
+    v.margemStatus = Zoom::MargemStatus(v.diametro);
     const QString ali = l.value(ColToken::ALI);
     const auto cores =
         AparenciaToken::Cores(ali, AparenciaToken::NumeroEspecie(Especies(), ali, l.value(ColToken::ID_MON)));
