@@ -260,14 +260,14 @@ void BtnExpClick(TFrmVTT &f)
         l->show();
     // The button and its label side by side in a box 100 wide.
     for (QWidget *b : partesBarra(f, QStringLiteral("BtnTop"))) {
-        b->setFixedSize(22, 22);
+        b->setFixedSize(20, 20);
         b->setStyleSheet(QString());
     }
     for (QWidget *g : partesBarra(f, QStringLiteral("GTop")))
-        g->setGeometry(2, 2, 18, 18);
+        g->setGeometry(2, 2, 16, 16);
     for (QWidget *c : partesBarra(f, QStringLiteral("BoxTop"))) {
         c->setFixedWidth(100);
-        c->setFixedHeight(26);
+        c->setFixedHeight(22);
     }
     const int altura = f.XFimBarra() + f.ListBFim->sizeHint().width() + 22 > f.width() ? 40 : 32;
     posicionamento(f, altura);
@@ -283,20 +283,21 @@ void BtnRedzClick(TFrmVTT &f)
     const int lado = int(e);
     for (QWidget *l : partesBarra(f, QStringLiteral("LbTop")))
         l->hide();
+    // An item e wide in a bar e high (the bar's own margins taken off its height).
     for (QWidget *c : partesBarra(f, QStringLiteral("BoxTop"))) {
         c->setFixedWidth(lado);
-        c->setFixedHeight(lado);
+        c->setFixedHeight(lado - 2);
     }
     const bool med = medieval();
-    const double raio = Zoom::RaioBotao(lado - 2, med);
+    const double raio = Zoom::RaioBotao(lado - 4, med);
     for (QWidget *b : partesBarra(f, QStringLiteral("BtnTop"))) {
-        b->setFixedSize(lado - 2, lado - 2);
+        b->setFixedSize(lado - 4, lado - 4);
         b->setStyleSheet(QStringLiteral("QToolButton { border-radius: %1px; }").arg(raio, 0, 'f', 1));
     }
     const Zoom::TGlifo g = Zoom::Glifo(e, med);
     for (QWidget *gl : partesBarra(f, QStringLiteral("GTop"))) {
         const int m = int(g.margem);
-        gl->setGeometry(m, m, int(g.largura), std::max(1, lado - 2 - 2 * m));
+        gl->setGeometry(m, m, std::min(int(g.largura), lado - 4 - m), std::max(1, lado - 4 - 2 * m));
     }
     posicionamento(f, int(Zoom::AlturaCompacta(e, f.XFimBarra(), f.width())));
 }
