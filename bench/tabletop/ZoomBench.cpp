@@ -1,0 +1,179 @@
+// The board's zoom steps offscreen at 1920x1080 on a 5760x3240 map (tiles and grid, Grade
+// 60): 1,000 token items (two thirds with one of 20 shared pictures, every one with a life
+// bar and a label, half with conditions), 200 fog areas and 200 walls. Each step is one
+// entry of the zoom list, up from 25 % to 750 % and back down: Redimensionar (which ends
+// with OrdenarObjetos) timed alone, then the next frame it causes. Prints, for every entry,
+// p50 and p99 of both, and the slowest of all.
+//
+//   QT_QPA_PLATFORM=offscreen tavro_bench_tabletop_zoom [rounds]   (default 20)
+
+#include "Aparencia.h"
+#include "FrmVTT.h"
+#include "ItemToken.h"
+#include "LadrilhosVTT.h"
+#include "MapaVTT.h"
+#include "Sessao.h"
+#include "ZoomVTT.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int kLarguraZoom = 5760, kAlturaZoom = 3240, kGradeZoom = 60, kTokensZoom = 1000, kImagensZoom = 20,
+              kNevoasZoom = 200, kParedesZoom = 200;
+
+void montaMapaZoom(TFrmVTT &f)
+{
+    QImage p(kLarguraZoom, kAlturaZoom, QImage::Format_RGB32);
+    QPainter g(&p);
+    QRandomGenerator r(7);
+    for (int y = 0; y < kAlturaZoom; y += 64)
+        for (int x = 0; x < kLarguraZoom; x += 64)
+            g.fillRect(x, y, 64, 64, QColor(90 + int(r.bounded(60)), 110 + int(r.bounded(60)), 70 + int(r.bounded(40))));
+    g.end();
+    TEstadoQuadro &q = EstadoQuadro();
+    q.vMapa[0] = {kLarguraZoom, kAlturaZoom, 0, 0, kGradeZoom, 3, 0};
+    q.SetGrade(QString::number(kGradeZoom));
+    MapaVTT::Atual().config.grade = QString::number(kGradeZoom);
+    MapaVTT::Atual().config.cor = 0x78000000u;
+    f.Fundo()->setRect(0, 0, kLarguraZoom, kAlturaZoom);
+    auto *ladrilhos = new TFundoLadrilhos(f.Fundo());
+    ladrilhos->setData(0, QStringLiteral("ImgFundoLadrilhos"));
+    f.Itens().Registra(QStringLiteral("ImgFundoLadrilhos"), ladrilhos);
+    ladrilhos->SetTamanho(QSizeF(kLarguraZoom, kAlturaZoom));
+    ladrilhos->SetNiveis(TFundoLadrilhos::Corta(p));
+    MapaVTT::MontaGrid(f);
+}
+
+void montaTokensZoom(TFrmVTT &f)
+{
+    for (int i = 0; i < kImagensZoom; ++i) {
+        QPixmap p(128, 128);
+        p.fill(QColor::fromHsv(i * 17, 180, 200));
+        TokensVisuais::Pixmaps().insert(QStringLiteral("https://img.example/%1.png").arg(i), p);
+    }
+    QRandomGenerator r(11);
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    for (int t = 0; t < kTokensZoom; ++t) {
+        TNovoToken n;
+        n.Nome = QStringLiteral("Criatura %1").arg(t);
+        n.ALI = QStringLiteral("CRI");
+        n.TPINI = QStringLiteral("CRI_%1").arg(t);
+        n.ID_MON = t % 3 ? QString::number(1 + t % 30) : QStringLiteral("0");
+        n.ESPACO = t % 7 ? QStringLiteral("1,5") : QStringLiteral("3");
+        n.PV = QStringLiteral("%1/40").arg(1 + t % 40);
+        n.Ver = QStringLiteral("S");
+        n.URL = t % 3 ? QStringLiteral("https://img.example/%1.png").arg(t % kImagensZoom) : QString();
+        const int i = tk.CriaToken(n);
+        tk.SetCampo(i, ColToken::PX, QString::number(int(r.bounded(kLarguraZoom / kGradeZoom))));
+        tk.SetCampo(i, ColToken::PY, QString::number(int(r.bounded(kAlturaZoom / kGradeZoom))));
+        tk.SetCampo(i, ColToken::DESLOCA, t % 11 ? QStringLiteral("T") : QStringLiteral("V"));
+        tk.SetCampo(i, ColToken::PROPORCAO, QStringLiteral("100"));
+        f.Pecas().CriaItemToken(f, i);
+        if (t % 2)
+            f.SetStatus(t % 10 == 1 ? QStringLiteral(">Morto") : QStringLiteral(">Abalado, Cego"), {}, {}, i);
+    }
+}
+
+void montaCamadasZoom(TFrmVTT &f)
+{
+    TEstadoQuadro &q = EstadoQuadro();
+    QRandomGenerator r(13);
+    const auto celulas = [&](TGradeCamada &g, const QStringList &l) {
+        const int linha = g.Adiciona();
+        for (int c = 0; c < l.size(); ++c)
+            g.SetCelula(linha, c, l[c]);
+        return linha;
+    };
+    for (int i = 0; i < kNevoasZoom; ++i) {
+        const QString x = QString::number(int(r.bounded(kLarguraZoom / kGradeZoom - 4)));
+        const QString y = QString::number(int(r.bounded(kAlturaZoom / kGradeZoom - 4)));
+        const int l = celulas(q.GridNevoas, {QString::number(i), QStringLiteral("3"), QStringLiteral("2"), x, y,
+                                             QStringLiteral("0"), QString::number(i), QString::number(1 + i % 2),
+                                             QStringLiteral("1"), QStringLiteral("0")});
+        q.vNevoas.append({float(i), 0, 0, 0, 0, float(i), 0, 1});
+        MapaVTT::MontaNevoa(f, l);
+    }
+    for (int i = 0; i < kParedesZoom; ++i) {
+        const QString x = QString::number(int(r.bounded(kLarguraZoom / kGradeZoom - 4)));
+        const QString y = QString::number(int(r.bounded(kAlturaZoom / kGradeZoom - 4)));
+        const int l = celulas(q.GridParedes, {QString::number(i), i % 2 ? QStringLiteral("4") : QStringLiteral("0,25"),
+                                              i % 2 ? QStringLiteral("0,25") : QStringLiteral("4"), x, y,
+                                              QStringLiteral("0"), QStringLiteral("1")});
+        MapaVTT::MontaParede(f, l);
+    }
+}
+
+double percentilZoom(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rodadas = argc > 1 ? std::max(2, atoi(argv[1])) : 20;
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1920, 1080));
+    TSessao &s = Sessao();
+    s.vMestre = true;
+    s.CallingFormName = QStringLiteral("FrmINI");
+    EstadoQuadro().tokens = TTokensVTT([](qint64, const QString &, const QStringList &) { return qint64(1); });
+    TFrmVTT f(std::make_unique<TPecasMapa>());
+    f.show();
+    f.TShow->stop();
+    f.PAguarde->hide();
+    f.resize(1920, 1080);
+    f.UsaOpenGL(false);
+    montaMapaZoom(f);
+    montaTokensZoom(f);
+    montaCamadasZoom(f);
+    ZoomVTT::OrdenarObjetos(f);
+    QApplication::processEvents();
+
+    const int n = int(Zoom::Lista().size());
+    std::map<int, std::vector<double>> passo, quadro;
+    std::vector<double> todosPasso, todosQuadro;
+    for (int r = 0; r < rodadas; ++r) {
+        for (int k = 0; k < 2 * n - 2; ++k) {
+            const int indice = k < n ? k : 2 * n - 2 - k;
+            QElapsedTimer t;
+            t.start();
+            ZoomVTT::Redimensionar(f, float(Zoom::TamanhoQuadrado(indice, kGradeZoom)), 1);
+            const double a = double(t.nsecsElapsed()) / 1e6;
+            t.restart();
+            f.Vista()->viewport()->update();
+            QApplication::processEvents();
+            const double b = double(t.nsecsElapsed()) / 1e6;
+            passo[indice].push_back(a);
+            quadro[indice].push_back(b);
+            todosPasso.push_back(a);
+            todosQuadro.push_back(b);
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        std::printf("zoom %4d %%: step p50 %6.2f ms p99 %6.2f ms | next frame p50 %6.2f ms p99 %6.2f ms\n",
+                    Zoom::Percentual(i), percentilZoom(passo[i], 0.5), percentilZoom(passo[i], 0.99),
+                    percentilZoom(quadro[i], 0.5), percentilZoom(quadro[i], 0.99));
+    std::printf("all %zu steps (1,000 tokens, %d fog, %d walls): step p50 %.2f p99 %.2f slowest %.2f ms; next frame "
+                "p50 %.2f p99 %.2f slowest %.2f ms\n",
+                todosPasso.size(), kNevoasZoom, kParedesZoom, percentilZoom(todosPasso, 0.5),
+                percentilZoom(todosPasso, 0.99), *std::max_element(todosPasso.begin(), todosPasso.end()),
+                percentilZoom(todosQuadro, 0.5), percentilZoom(todosQuadro, 0.99),
+                *std::max_element(todosQuadro.begin(), todosQuadro.end()));
+    return 0;
+}
