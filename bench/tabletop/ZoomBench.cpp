@@ -22,6 +22,7 @@
 #include <QGraphicsView>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -73,14 +74,16 @@ void montaTokensZoom(TFrmVTT &f)
         n.ESPACO = t % 7 ? QStringLiteral("1,5") : QStringLiteral("3");
         n.PV = QStringLiteral("%1/40").arg(1 + t % 40);
         n.Ver = QStringLiteral("S");
-        n.URL = t % 3 ? QStringLiteral("https://img.example/%1.png").arg(t % kImagensZoom) : QString();
+        n.URL = t % 3 && !qEnvironmentVariableIsSet("SEM_IMAGENS")
+                    ? QStringLiteral("https://img.example/%1.png").arg(t % kImagensZoom)
+                    : QString();
         const int i = tk.CriaToken(n);
         tk.SetCampo(i, ColToken::PX, QString::number(int(r.bounded(kLarguraZoom / kGradeZoom))));
         tk.SetCampo(i, ColToken::PY, QString::number(int(r.bounded(kAlturaZoom / kGradeZoom))));
         tk.SetCampo(i, ColToken::DESLOCA, t % 11 ? QStringLiteral("T") : QStringLiteral("V"));
         tk.SetCampo(i, ColToken::PROPORCAO, QStringLiteral("100"));
         f.Pecas().CriaItemToken(f, i);
-        if (t % 2)
+        if (t % 2 && !qEnvironmentVariableIsSet("SEM_STATUS"))
             f.SetStatus(t % 10 == 1 ? QStringLiteral(">Morto") : QStringLiteral(">Abalado, Cego"), {}, {}, i);
     }
 }
@@ -140,8 +143,11 @@ int main(int argc, char **argv)
     f.resize(1920, 1080);
     f.UsaOpenGL(false);
     montaMapaZoom(f);
-    montaTokensZoom(f);
-    montaCamadasZoom(f);
+    // For a profiler: SEM_TOKENS or SEM_CAMADAS leave those out.
+    if (!qEnvironmentVariableIsSet("SEM_TOKENS"))
+        montaTokensZoom(f);
+    if (!qEnvironmentVariableIsSet("SEM_CAMADAS"))
+        montaCamadasZoom(f);
     ZoomVTT::OrdenarObjetos(f);
     QApplication::processEvents();
 

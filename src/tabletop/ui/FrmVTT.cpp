@@ -34,6 +34,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -160,6 +161,9 @@ void TFrmVTT::FormCreate()
     TResize->setSingleShot(true);
     connect(TResize, &QTimer::timeout, this, [this] { ZoomVTT::TResizeTimer(*this); });
 
+    // The token items keep their pictures at screen resolution in the program's pixmap
+    // cache: 1,000 of them pass its default 10 MB, and a pan would draw them all again.
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 160 * 1024));
     // One scene, one view; the view's transform is the zoom, scene units are pixels at 100 %.
     m_cena = new QGraphicsScene(this);
     m_vista = new QGraphicsView(m_cena, this);

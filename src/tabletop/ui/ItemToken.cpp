@@ -43,6 +43,108 @@ QFont fonteStatusToken()
     return f;
 }
 
+// The outlined condition texts, drawn once each and shared by every token showing them:
+// stroking a text's outline costs milliseconds, a blit microseconds.
+struct TStatusPronto {
+    QImage imagem;
+    QPointF origem;  // where the path's origin falls in the picture
+};
+const TStatusPronto &statusProntoToken(const QString &texto, const QPainterPath &caminho)
+{
+    static QHash<QString, TStatusPronto> prontos;
+    auto it = prontos.constFind(texto);
+    if (it != prontos.cend())
+        return *it;
+    if (prontos.size() > 512)
+        prontos.clear();
+    const QRectF r = caminho.boundingRect().adjusted(-3, -3, 3, 3);
+    TStatusPronto pr;
+    pr.imagem = QImage(r.size().toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    pr.imagem.fill(Qt::transparent);
+    pr.origem = -r.topLeft();
+    QPainter g(&pr.imagem);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.translate(pr.origem);
+    // The outline stands for the four offset copies: one path, stroked then filled.
+    g.setBrush(Qt::NoBrush);
+    g.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawPath(caminho);
+    g.setPen(Qt::NoPen);
+    g.setBrush(Qt::white);
+    g.drawPath(caminho);
+    g.end();
+    return *prontos.insert(texto, pr);
+}
+
+// A picture cut round at a diameter and turned, shared by the tokens of one picture and
+// size: clipping to a curve for each token on each paint was the dearest part of a frame.
+QPixmap retratoToken(const QPixmap &imagem, int d, double angulo)
+{
+    static QHash<QString, QPixmap> prontos;
+    const QString chave = QStringLiteral("%1/%2/%3").arg(imagem.cacheKey()).arg(d).arg(angulo);
+    auto it = prontos.constFind(chave);
+    if (it != prontos.cend())
+        return *it;
+    if (prontos.size() > 256)
+        prontos.clear();
+    QImage r(d, d, QImage::Format_ARGB32_Premultiplied);
+    r.fill(Qt::transparent);
+    QPainter g(&r);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addEllipse(QRectF(0, 0, d, d));
+    g.setClipPath(clip);
+    g.translate(d / 2.0, d / 2.0);
+    g.rotate(angulo);
+    g.drawPixmap(QRectF(-d / 2.0, -d / 2.0, d, d), imagem, QRectF(imagem.rect()));
+    g.end();
+    return *prontos.insert(chave, QPixmap::fromImage(r));
+}
+
+// The circle with its border, and the label in its style, drawn once for each look and
+// shared: a token's paint is then a few blits.
+QPixmap circuloToken(int d, int borda, const QColor &preenchimento, const QColor &corBorda)
+{
+    static QHash<QString, QPixmap> prontos;
+    const QString chave = QStringLiteral("%1/%2/%3/%4").arg(d).arg(borda).arg(preenchimento.rgba()).arg(corBorda.rgba());
+    auto it = prontos.constFind(chave);
+    if (it != prontos.cend())
+        return *it;
+    if (prontos.size() > 512)
+        prontos.clear();
+    QImage r(d, d, QImage::Format_ARGB32_Premultiplied);
+    r.fill(Qt::transparent);
+    QPainter g(&r);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(corBorda.alpha() ? QPen(corBorda, borda) : QPen(Qt::NoPen));
+    g.setBrush(preenchimento);
+    g.drawEllipse(QRectF(borda / 2.0, borda / 2.0, d - borda, d - borda));
+    g.end();
+    return *prontos.insert(chave, QPixmap::fromImage(r));
+}
+
+QPixmap rotuloToken(const QString &texto, const QString &estilo, int d)
+{
+    static QHash<QString, QPixmap> prontos;
+    const QString chave = estilo + QLatin1Char('/') + QString::number(d) + QLatin1Char('/') + texto;
+    auto it = prontos.constFind(chave);
+    if (it != prontos.cend())
+        return *it;
+    if (prontos.size() > 1024)
+        prontos.clear();
+    QImage r(d, d, QImage::Format_ARGB32_Premultiplied);
+    r.fill(Qt::transparent);
+    QPainter g(&r);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.setFont(fonteRotuloToken(estilo));
+    g.setPen(estilo.endsWith(QLatin1Char('W')) ? Qt::white : Qt::black);
+    g.drawText(QRectF(0, 0, d, d), Qt::AlignCenter | Qt::TextSingleLine, texto);
+    g.end();
+    return *prontos.insert(chave, QPixmap::fromImage(r));
+}
+
 double decimalItemToken(const QString &texto, bool *ok = nullptr)
 {
     bool lido = false;
@@ -103,31 +205,15 @@ void TItemToken::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
     ++m_pinturas;
     const double d = m_v.diametro;
     p->setRenderHint(QPainter::Antialiasing);
-    const QRectF circulo(m_v.borda / 2.0, m_v.borda / 2.0, d - m_v.borda, d - m_v.borda);
+    const int lado = std::max(1, int(std::ceil(d)));
+    const QRectF quadrado(0, 0, d, d), origem(0, 0, lado, lado);
     // With a picture the circle's colours go transparent; the picture fills the token.
-    QColor preenchimento = m_v.preenchimento, borda = m_v.corBorda;
-    if (!m_v.imagem.isNull()) {
-        preenchimento.setAlpha(0);
-        borda.setAlpha(0);
-    }
-    p->setPen(borda.alpha() ? QPen(borda, m_v.borda) : Qt::NoPen);
-    p->setBrush(preenchimento);
-    p->drawEllipse(circulo);
-    if (!m_v.imagem.isNull()) {
-        p->save();
-        QPainterPath clip;
-        clip.addEllipse(QRectF(0, 0, d, d));
-        p->setClipPath(clip);
-        p->translate(d / 2, d / 2);
-        p->rotate(m_v.angulo);
-        p->drawPixmap(QRectF(-d / 2, -d / 2, d, d), m_v.imagem, QRectF(m_v.imagem.rect()));
-        p->restore();
-    }
-    if (m_v.rotuloVisivel && !m_v.rotulo.isEmpty()) {
-        p->setFont(fonteRotuloToken(m_v.estilo));
-        p->setPen(m_v.estilo.endsWith(QLatin1Char('W')) ? Qt::white : Qt::black);
-        p->drawText(QRectF(0, 0, d, d), Qt::AlignCenter | Qt::TextSingleLine, m_v.rotulo);
-    }
+    if (m_v.imagem.isNull())
+        p->drawPixmap(quadrado, circuloToken(lado, m_v.borda, m_v.preenchimento, m_v.corBorda), origem);
+    else
+        p->drawPixmap(quadrado, retratoToken(m_v.imagem, lado, m_v.angulo), origem);
+    if (m_v.rotuloVisivel && !m_v.rotulo.isEmpty())
+        p->drawPixmap(quadrado, rotuloToken(m_v.rotulo, m_v.estilo, lado), origem);
     if (m_v.deslocamento == QLatin1String("E") || m_v.deslocamento == QLatin1String("V")) {
         // The badge: wings for flying, a downward wedge for burrowing.
         p->setPen(QPen(QColor(40, 40, 40), std::max(1.0, d / 30)));
@@ -157,16 +243,8 @@ void TItemToken::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
         p->drawRect(QRectF(0, -h, d, h));
     }
     if (!m_textoStatus.isEmpty()) {
-        // The outline stands for the four offset copies: one path, stroked then filled.
-        p->translate(m_posStatus);
-        p->setBrush(Qt::NoBrush);
-        p->setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p->drawPath(m_textoStatus);
-        p->setPen(Qt::NoPen);
-        p->setBrush(Qt::white);
-        p->drawPath(m_textoStatus);
-        // The view keeps no painter state between items.
-        p->translate(-m_posStatus);
+        const TStatusPronto &st = statusProntoToken(m_statusFeito, m_textoStatus);
+        p->drawImage(m_posStatus - st.origem, st.imagem);
     }
 }
 
