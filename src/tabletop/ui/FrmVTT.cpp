@@ -361,9 +361,18 @@ QScrollArea *TFrmVTT::painel(const char *nome, const QString &titulo, QWidget *c
 void TFrmVTT::montaPaineis()
 {
     // The scene choice, filled by the scene editor; it waits while the scene is open.
+    auto *config = new QWidget;
+    auto *configCol = new QVBoxLayout(config);
+    configCol->setContentsMargins(0, 0, 0, 0);
     LayCenas = new QWidget;
     LayCenas->setObjectName(QStringLiteral("LayCenas"));
-    PConfig = painel("PConfig", QStringLiteral("Configurações do Cenário"), LayCenas);
+    configCol->addWidget(LayCenas);
+    // Closing the panel gives the zoom back.
+    BtnCancela = new QPushButton(QStringLiteral("Fechar"));
+    BtnCancela->setObjectName(QStringLiteral("BtnCancela"));
+    connect(BtnCancela, &QPushButton::clicked, this, [this] { ZoomVTT::FechaConfig(*this); });
+    configCol->addWidget(BtnCancela);
+    PConfig = painel("PConfig", QStringLiteral("Configurações do Cenário"), config);
     // The scene editor: the pieces of each layer, shown by PVisivel for the edited one.
     auto *enp = new QWidget;
     auto *enpCol = new QVBoxLayout(enp);
@@ -1160,6 +1169,9 @@ bool TFrmVTT::estagio13()
 
 void TFrmVTT::PVisivel(QWidget *painelAlvo)
 {
+    // Another panel closes the configuration: the zoom comes back as it left.
+    if (PConfig->isVisible() && painelAlvo != PConfig)
+        ZoomVTT::FechaConfig(*this);
     for (QScrollArea *p : Paineis())
         if (p != PLog && p != PCtrl && p != PLogFnt && p != PlogSet && p != PCompartilha && p != PPergunta &&
             p != PImput)

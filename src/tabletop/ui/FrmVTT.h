@@ -94,8 +94,9 @@ public:
     // The window arrangement (alone on a display, or beside the opener) and the expanded
     // and compact bar; which of BtnExp and BtnRedz shows tells the bar's state.
     QToolButton *BtnResize = nullptr, *BtnExp = nullptr, *BtnRedz = nullptr;
-    // The scene choice of the configuration panel.
+    // The scene choice of the configuration panel, and its closing.
     QWidget *LayCenas = nullptr;
+    QPushButton *BtnCancela = nullptr;
     QComboBox *CmbZoom = nullptr;
     QWidget *ListBFim = nullptr;
     QLabel *EdtMov = nullptr;

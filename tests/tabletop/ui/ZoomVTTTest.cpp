@@ -309,7 +309,7 @@ TEST_F(ZoomVTTTest, TheConfigurationOpensAt100AndGivesTheZoomBack)
     EXPECT_EQ(EstadoQuadro().vMapa[0][5], 7);
     // The scene in use cannot be swapped.
     EXPECT_FALSE(form->LayCenas->isEnabled());
-    ZoomVTT::FechaConfig(*form);
+    form->BtnCancela->click();
     EXPECT_FALSE(form->PConfig->isVisible());
     EXPECT_TRUE(form->CmbZoom->isEnabled());
     EXPECT_EQ(form->CmbZoom->currentText(), QStringLiteral("300%"));
@@ -318,6 +318,11 @@ TEST_F(ZoomVTTTest, TheConfigurationOpensAt100AndGivesTheZoomBack)
     Sessao().vVTTAberto = false;
     ZoomVTT::BtnConfigClick(*form);
     EXPECT_TRUE(form->LayCenas->isEnabled());
+    // Another panel closes the configuration the same way.
+    form->PVisivel(form->PStatus);
+    EXPECT_FALSE(form->PConfig->isVisible());
+    EXPECT_EQ(form->CmbZoom->currentText(), QStringLiteral("300%"));
+    EXPECT_TRUE(form->CmbZoom->isEnabled());
 }
 
 TEST_F(ZoomVTTTest, ASceneWithoutAGradeIsNeverRescaled)
