@@ -136,12 +136,17 @@ class TEntradaQuadro {
 public:
     explicit TEntradaQuadro(IQuadroEntrada &q, ISomQuadro *som = nullptr);
 
-    // The board input state (the loader resets it).
-    int vModo = 0, vArrasto = 0;
-    bool vMoveMapa = false, vMoveToken = false;
+    // The board input state (the loader resets it); the tool state the side panels also
+    // reset lives with the board's variables.
+    int &vModo = EstadoQuadro().vModo;
+    int &vArrasto = EstadoQuadro().vArrasto;
+    bool &vMoveMapa = EstadoQuadro().vMoveMapa;
+    bool &vMoveToken = EstadoQuadro().vMoveToken;
+    int &vLinha = EstadoQuadro().vLinha;
+    int &vTexto = EstadoQuadro().vTexto;
+    int &vTextoSel = EstadoQuadro().vTextoSel;
     float vPressX = 0, vPressY = 0;
     int vTokenSel = -1, vTokenSob = -1, vObjetoSel = -1;
-    int vLinha = -1, vTexto = -1, vTextoSel = -1;
     int vPassos = 0;
     float vReguaX1 = 0, vReguaY1 = 0, vReguaX2 = 0, vReguaY2 = 0;
     int vCliques = 0, vRepete = 0;

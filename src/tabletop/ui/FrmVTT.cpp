@@ -15,6 +15,7 @@
 #include "TabelasRegras.h"
 #include "TokensQuadro.h"
 #include "EnvioQuadro.h"
+#include "EntradaVTT.h"
 #include "Tags.h"
 #include "Trace.h"
 #include "Temas.h"
@@ -112,14 +113,17 @@ Qt::CursorShape cursorQt(CarregaCena::TCursorQuadro c)
     return Qt::ArrowCursor;
 }
 
-// Double clicks on the board reach the form.
+// Double clicks on the board reach the form; presses on the background, drags, the
+// wheel and the pinch its input.
 class TFiltroVistaVTT : public QObject {
 public:
-    explicit TFiltroVistaVTT(TFrmVTT *f) : QObject(f), m_f(f) {}
+    explicit TFiltroVistaVTT(TFrmVTT *f) : QObject(f), m_f(f) { setObjectName(QStringLiteral("FiltroVistaVTT")); }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::MouseButtonDblClick)
             m_f->REventosDblClick();
+        else if (EntradaVTT::Evento(*m_f, o, e))
+            return true;
         return QObject::eventFilter(o, e);
     }
 
@@ -139,6 +143,10 @@ TFrmVTT::TFrmVTT(std::unique_ptr<IPecasQuadro> pecas, QWidget *parent)
 
 TFrmVTT::~TFrmVTT()
 {
+    // The view's last events (its teardown) reach no half-destroyed form.
+    for (QObject *o : children())
+        if (o->objectName() == QLatin1String("FiltroVistaVTT"))
+            delete o;
     if (FrmVTT == this)
         FrmVTT = nullptr;
     m_itens.Limpa();
@@ -159,6 +167,9 @@ void TFrmVTT::FormCreate()
     TClick = Shell::Temporizador(this, "TClick", 70);
     connect(TShow, &QTimer::timeout, this, [this] { TShowTimer(); });
     TResize->setSingleShot(true);
+    m_ladoEntrada = std::make_unique<TQuadroEntradaVTT>(*this);
+    m_entrada = std::make_unique<TEntradaQuadro>(*m_ladoEntrada);
+    connect(TClick, &QTimer::timeout, this, [this] { m_entrada->TClickTimer(); });
     connect(TResize, &QTimer::timeout, this, [this] { ZoomVTT::TResizeTimer(*this); });
 
     // The token items keep their pictures at screen resolution in the program's pixmap
@@ -482,6 +493,7 @@ bool TFrmVTT::UsaOpenGL(bool usar)
         m_vista->setViewport(v);
         m_vista->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
         m_vista->viewport()->installEventFilter(new TFiltroVistaVTT(this));
+        m_vista->viewport()->grabGesture(Qt::PinchGesture);
         m_openGL = usar;
     }
 #else
@@ -489,6 +501,7 @@ bool TFrmVTT::UsaOpenGL(bool usar)
     if (!m_vista->viewport()->property("tavroVistaVTT").toBool()) {
         m_vista->viewport()->setProperty("tavroVistaVTT", true);
         m_vista->viewport()->installEventFilter(new TFiltroVistaVTT(this));
+        m_vista->viewport()->grabGesture(Qt::PinchGesture);
     }
     m_openGL = false;
 #endif
@@ -982,6 +995,7 @@ bool TFrmVTT::estagio0()
     for (QScrollArea *p : Paineis())
         p->hide();
     q.Reinicia();
+    m_entrada->Reinicia();
     TokenSelecionado = -1;
     Selecao.clear();
     q.vTestaImg = CarregaCena::TestaImagens(

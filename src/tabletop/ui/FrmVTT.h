@@ -11,6 +11,7 @@
 // view's transform is the zoom. Items are found by their element names in Itens().
 
 #include "Elenco.h"
+#include "EntradaQuadro.h"
 #include "EstadoQuadro.h"
 #include "PecasQuadro.h"
 
@@ -43,6 +44,8 @@ public:
     void Posiciona(const QString &chave, const QString &linha, int t) override;
 
     IPecasQuadro &Pecas() { return *m_pecas; }
+    // The board's pointer input: the tool modes the buttons arm, the drags, the zoom steps.
+    TEntradaQuadro &Entrada() { return *m_entrada; }
     TEstadoQuadro &Estado() { return EstadoQuadro(); }
     TIndiceNomes<QGraphicsItem> &Itens() { return m_itens; }
     QGraphicsScene *Cena() const { return m_cena; }
@@ -166,6 +169,8 @@ private:
     void mostraAlerta(const QString &texto);
 
     std::unique_ptr<IPecasQuadro> m_pecas;
+    std::unique_ptr<IQuadroEntrada> m_ladoEntrada;
+    std::unique_ptr<TEntradaQuadro> m_entrada;
     QGraphicsScene *m_cena = nullptr;
     QGraphicsView *m_vista = nullptr;
     QGraphicsRectItem *m_fundo = nullptr;

@@ -13,6 +13,7 @@
 #include "LadrilhosVTT.h"
 #include "MapaQuadro.h"
 #include "ZoomVTT.h"
+#include "EntradaVTT.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
@@ -111,4 +112,5 @@ public:
     void OrdenarObjetos(TFrmVTT &f) override { ZoomVTT::OrdenarObjetos(f); }
     void BtnConfigClick(TFrmVTT &f) override { ZoomVTT::BtnConfigClick(f); }
     void BtnRedzClick(TFrmVTT &f) override { ZoomVTT::BtnRedzClick(f); }
+    void SetClick(TFrmVTT &f, double x, double y) override { EntradaVTT::SetClick(f, x, y); }
 };

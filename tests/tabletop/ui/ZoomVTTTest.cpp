@@ -15,6 +15,9 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QToolButton>
@@ -419,6 +422,69 @@ TEST_F(ZoomVTTTest, AResizeLaysTheBarAgainOnTheNextTick)
     form->resize(1100, 700);
     QCoreApplication::processEvents();
     EXPECT_FALSE(form->TResize->isActive());
+}
+
+// The view's pointer events reach the board's input in board pixels: a block layout
+// pressed at the same spot of the scene lands the same at 50 % and at 200 %, a drag on
+// the background pans, the wheel steps the zoom list.
+void mouseZoomVTT(QWidget *w, QEvent::Type tipo, const QPoint &p, Qt::MouseButtons botoes)
+{
+    QMouseEvent e(tipo, QPointF(p), w->mapToGlobal(QPointF(p)),
+                  tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, botoes, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+TEST_F(ZoomVTTTest, PointerEventsReachTheBoardInBoardPixelsAtEveryZoom)
+{
+    comoMestre();
+    Sessao().vVTTAberto = false;
+    monta();
+    MapaVTT::Atual().config.livre = true;
+    QStringList nomes;
+    for (int i = 0; i < 4; ++i) {
+        const int t = token(QStringLiteral("P%1").arg(i), QStringLiteral("1,5"), QStringLiteral("10"), QStringLiteral("10"));
+        EstadoQuadro().tokens.SetCampo(t, ColToken::ALI, i % 2 ? QStringLiteral("ALI") : QStringLiteral("PDJ"));
+    }
+    token(QStringLiteral("Orc"), QStringLiteral("1,5"), QStringLiteral("12"), QStringLiteral("12"));
+    QWidget *vp = form->Vista()->viewport();
+    for (const int indice : {1, 5}) {
+        form->CmbZoom->setCurrentIndex(indice);
+        QCoreApplication::processEvents();
+        form->Entrada().vModo = 5;
+        // The scene's point (210, 140): square (3, 2) at every zoom.
+        const QPoint p = form->Vista()->mapFromScene(QPointF(210, 140));
+        mouseZoomVTT(vp, QEvent::MouseButtonPress, p, Qt::LeftButton);
+        mouseZoomVTT(vp, QEvent::MouseButtonRelease, p, Qt::NoButton);
+        EXPECT_EQ(form->Entrada().vModo, 0);
+        const TTokensVTT &tk = EstadoQuadro().tokens;
+        EXPECT_EQ(tk.Linha(0).value(ColToken::PX), QStringLiteral("3,00")) << indice;
+        EXPECT_EQ(tk.Linha(3).value(ColToken::PX), QStringLiteral("4,00")) << indice;
+        EXPECT_EQ(tk.Linha(3).value(ColToken::PY), QStringLiteral("3,00")) << indice;
+        EXPECT_EQ(tk.Linha(4).value(ColToken::PX), QStringLiteral("12")) << indice;
+        EXPECT_EQ(form->Vista()->transform().map(item(3)->pos()),
+                  QPointF(4 * EstadoQuadro().vGrade, 3 * EstadoQuadro().vGrade)) << indice;
+        for (int t = 0; t < 4; ++t)
+            EstadoQuadro().tokens.SetCampo(t, ColToken::PX, QStringLiteral("10"));
+    }
+    // A drag on the background pans the board under the pointer.
+    form->Vista()->horizontalScrollBar()->setValue(0);
+    form->Vista()->verticalScrollBar()->setValue(0);
+    mouseZoomVTT(vp, QEvent::MouseButtonPress, QPoint(400, 300), Qt::LeftButton);
+    EXPECT_TRUE(form->Entrada().vMoveMapa);
+    mouseZoomVTT(vp, QEvent::MouseMove, QPoint(300, 250), Qt::LeftButton);
+    EXPECT_EQ(form->Vista()->horizontalScrollBar()->value(), 100);
+    EXPECT_EQ(form->Vista()->verticalScrollBar()->value(), 50);
+    mouseZoomVTT(vp, QEvent::MouseButtonRelease, QPoint(300, 250), Qt::NoButton);
+    EXPECT_FALSE(form->Entrada().vMoveMapa);
+    EXPECT_TRUE(form->BarraRolagem->isVisible());
+    // The wheel: one entry up, never past "400%".
+    for (int i = 0; i < 6; ++i) {
+        QWheelEvent w(QPointF(100, 100), vp->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(vp, &w);
+    }
+    EXPECT_EQ(form->CmbZoom->currentText(), QStringLiteral("400%"));
+    EXPECT_FLOAT_EQ(EstadoQuadro().vGrade, 280);
 }
 
 // Pictures of the fixture board at 50 % and 200 % (a tool, not a test): build/zoom-50.png
