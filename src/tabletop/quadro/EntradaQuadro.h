@@ -178,6 +178,7 @@ public:
     // The event sound: its address (only http and https are ever loaded) and repeats.
     void Som(const QString &endereco, int repeticoes);
     void TPlayTimer();
+    void DefineSom(ISomQuadro *som) { m_som = som; }
     bool TocandoTimer() const { return m_play; }
     bool CliqueAtivo() const { return m_clique; }
     // SetClick started the ripple.

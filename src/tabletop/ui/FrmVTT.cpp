@@ -16,6 +16,7 @@
 #include "TokensQuadro.h"
 #include "EnvioQuadro.h"
 #include "EntradaVTT.h"
+#include "SomVTT.h"
 #include "Tags.h"
 #include "Trace.h"
 #include "Temas.h"
@@ -169,7 +170,18 @@ void TFrmVTT::FormCreate()
     TResize->setSingleShot(true);
     m_ladoEntrada = std::make_unique<TQuadroEntradaVTT>(*this);
     m_entrada = std::make_unique<TEntradaQuadro>(*m_ladoEntrada);
-    connect(TClick, &QTimer::timeout, this, [this] { m_entrada->TClickTimer(); });
+    connect(TClick, &QTimer::timeout, this, [this] {
+        m_entrada->TClickTimer();
+        if (m_entrada->CliqueAtivo() && !TClick->isActive())
+            TClick->start();
+    });
+    connect(TPlay, &QTimer::timeout, this, [this] {
+        // It stops while it works and starts again while repeats remain.
+        TPlay->stop();
+        m_entrada->TPlayTimer();
+        if (m_entrada->TocandoTimer())
+            TPlay->start();
+    });
     connect(TResize, &QTimer::timeout, this, [this] { ZoomVTT::TResizeTimer(*this); });
 
     // The token items keep their pictures at screen resolution in the program's pixmap
@@ -331,6 +343,11 @@ void TFrmVTT::montaBarra()
     auto *volume = new QSlider(Qt::Horizontal);
     volume->setObjectName(QStringLiteral("Volume"));
     volume->setRange(0, 100);
+    volume->setValue(80);
+    connect(volume, &QSlider::valueChanged, this, [this](int v) {
+        if (m_som)
+            m_som->Volume(v / 100.0);
+    });
     volume->setFixedWidth(80);
     fim->addWidget(EdtMov);
     fim->addWidget(EdtMov2);
@@ -477,6 +494,23 @@ void TFrmVTT::montaAguarde()
     col->addWidget(BtnFechaAguarde, 0, Qt::AlignHCenter);
     col->addStretch(1);
     PAguarde->hide();
+}
+
+void TFrmVTT::DefineSom(std::unique_ptr<ISomQuadro> som)
+{
+    m_som = std::move(som);
+    m_entrada->DefineSom(m_som.get());
+}
+
+void TFrmVTT::TocaSom(const QString &endereco, int repeticoes)
+{
+    if (!m_som)
+        DefineSom(SomVTT::Novo());
+    if (auto *volume = findChild<QSlider *>(QStringLiteral("Volume")))
+        m_som->Volume(volume->value() / 100.0);
+    m_entrada->Som(endereco, repeticoes);
+    if (m_entrada->TocandoTimer())
+        TPlay->start();
 }
 
 bool TFrmVTT::UsaOpenGL(bool usar)

@@ -46,6 +46,10 @@ public:
     IPecasQuadro &Pecas() { return *m_pecas; }
     // The board's pointer input: the tool modes the buttons arm, the drags, the zoom steps.
     TEntradaQuadro &Entrada() { return *m_entrada; }
+    // An event's sound: a web address played `repeticoes` times (the player made on the
+    // first sound); tests give their own player.
+    void TocaSom(const QString &endereco, int repeticoes);
+    void DefineSom(std::unique_ptr<ISomQuadro> som);
     TEstadoQuadro &Estado() { return EstadoQuadro(); }
     TIndiceNomes<QGraphicsItem> &Itens() { return m_itens; }
     QGraphicsScene *Cena() const { return m_cena; }
@@ -171,6 +175,7 @@ private:
     std::unique_ptr<IPecasQuadro> m_pecas;
     std::unique_ptr<IQuadroEntrada> m_ladoEntrada;
     std::unique_ptr<TEntradaQuadro> m_entrada;
+    std::unique_ptr<ISomQuadro> m_som;
     QGraphicsScene *m_cena = nullptr;
     QGraphicsView *m_vista = nullptr;
     QGraphicsRectItem *m_fundo = nullptr;

@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
@@ -485,6 +487,41 @@ TEST_F(ZoomVTTTest, PointerEventsReachTheBoardInBoardPixelsAtEveryZoom)
     }
     EXPECT_EQ(form->CmbZoom->currentText(), QStringLiteral("400%"));
     EXPECT_FLOAT_EQ(EstadoQuadro().vGrade, 280);
+}
+
+// An event's sound plays its repeats on the board's sound timer; a file address never
+// reaches the player.
+TEST_F(ZoomVTTTest, AnEventSoundPlaysItsRepeatsFromAWebAddressOnly)
+{
+    struct TSomZoomFalso : ISomQuadro {
+        QStringList *carregados;
+        int *tocadas;
+        void Carrega(const QString &e) override { *carregados << e; }
+        void Toca() override { ++*tocadas; }
+        bool Tocando() const override { return false; }
+        void Volume(double) override {}
+    };
+    QStringList carregados;
+    int tocadas = 0;
+    comoMestre();
+    monta();
+    auto som = std::make_unique<TSomZoomFalso>();
+    som->carregados = &carregados;
+    som->tocadas = &tocadas;
+    form->DefineSom(std::move(som));
+    form->TocaSom(QStringLiteral("file:///home/x/som.wav"), 3);
+    EXPECT_FALSE(form->TPlay->isActive());
+    form->TocaSom(QStringLiteral("https://sons.example/porta.ogg"), 3);
+    EXPECT_TRUE(form->TPlay->isActive());
+    QElapsedTimer espera;
+    espera.start();
+    while (form->TPlay->isActive() && espera.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_FALSE(form->TPlay->isActive());
+    EXPECT_EQ(carregados, QStringList{QStringLiteral("https://sons.example/porta.ogg")});
+    EXPECT_EQ(tocadas, 3);
 }
 
 // Pictures of the fixture board at 50 % and 200 % (a tool, not a test): build/zoom-50.png
