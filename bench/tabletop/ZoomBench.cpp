@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -181,5 +182,51 @@ int main(int argc, char **argv)
                 percentilZoom(todosPasso, 0.99), *std::max_element(todosPasso.begin(), todosPasso.end()),
                 percentilZoom(todosQuadro, 0.5), percentilZoom(todosQuadro, 0.99),
                 *std::max_element(todosQuadro.begin(), todosQuadro.end()));
+
+    // A pan by the pointer: a press on the background, 300 moves, the release, through the
+    // view's own events at 100 % and at 25 %; each move's frame timed.
+    QWidget *vp = f.Vista()->viewport();
+    for (const int indice : {3, 0}) {
+        // At 25 % the map fits the window: the pan goes past its bounds ("Exceder Limites da
+        // Imagem"), or nothing would move.
+        EstadoQuadro().vLimite = indice != 0;
+        ZoomVTT::Redimensionar(f, float(Zoom::TamanhoQuadrado(indice, kGradeZoom)), 1);
+        QApplication::processEvents();
+        const auto rato = [&](QEvent::Type tipo, const QPoint &p, Qt::MouseButtons b) {
+            QMouseEvent e(tipo, QPointF(p), vp->mapToGlobal(QPointF(p)),
+                          tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, b, Qt::NoModifier);
+            QApplication::sendEvent(vp, &e);
+        };
+        // A spot of the background: nothing under it that takes a press.
+        QPoint inicio(300, 200);
+        const QStringList fundo = {QStringLiteral("ImgFundo"), QStringLiteral("ImgFundoLadrilhos"), QStringLiteral("Grid")};
+        for (int tentativa = 0; tentativa < 400; ++tentativa) {
+            bool livre = true;
+            for (QGraphicsItem *i : f.Vista()->items(inicio))
+                livre = livre && (fundo.contains(i->data(0).toString()) || i->acceptedMouseButtons() == Qt::NoButton);
+            if (livre)
+                break;
+            inicio += QPoint(tentativa % 2 ? 13 : -11, 5);
+        }
+        rato(QEvent::MouseButtonPress, inicio, Qt::LeftButton);
+        QApplication::processEvents();
+        if (!f.Entrada().vMoveMapa)
+            std::printf("pointer pan at %d %%: the press found no background\n", Zoom::Percentual(indice));
+        std::vector<double> tempos;
+        QPoint p = inicio;
+        for (int i = 0; i < 300; ++i) {
+            QElapsedTimer t;
+            t.start();
+            p += (i / 75) % 2 ? QPoint(4, 2) : QPoint(-4, -2);
+            rato(QEvent::MouseMove, p, Qt::LeftButton);
+            QApplication::processEvents();
+            tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        rato(QEvent::MouseButtonRelease, p, Qt::NoButton);
+        std::printf("pointer pan at %d %%, 300 moves (%s): p50 %.2f ms, p99 %.2f ms, slowest %.2f ms\n",
+                    Zoom::Percentual(indice), f.Entrada().vMoveMapa ? "still panning" : "released",
+                    percentilZoom(tempos, 0.5), percentilZoom(tempos, 0.99),
+                    *std::max_element(tempos.begin(), tempos.end()));
+    }
     return 0;
 }

@@ -70,6 +70,14 @@ QPointF TQuadroEntradaVTT::PosicaoMapa() const
 void TQuadroEntradaVTT::SetPosicaoMapa(const QPointF &p)
 {
     QGraphicsView *v = m_f.Vista();
+    if (!m_f.Estado().vLimite) {
+        // Past the picture's bounds: a window's worth of room around the map to scroll in.
+        const double z = m_f.Estado().Fator() > 0 ? m_f.Estado().Fator() : 1;
+        const QSizeF folga = QSizeF(v->viewport()->size()) / z;
+        const QRectF livre = m_f.Fundo()->rect().adjusted(-folga.width(), -folga.height(), folga.width(), folga.height());
+        if (v->sceneRect() != livre)
+            v->setSceneRect(livre);
+    }
     const QPointF agora = PosicaoMapa();
     v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->value() + int(agora.x() - p.x()));
     v->verticalScrollBar()->setValue(v->verticalScrollBar()->value() + int(agora.y() - p.y()));

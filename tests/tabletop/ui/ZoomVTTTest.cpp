@@ -479,6 +479,18 @@ TEST_F(ZoomVTTTest, PointerEventsReachTheBoardInBoardPixelsAtEveryZoom)
     mouseZoomVTT(vp, QEvent::MouseButtonRelease, QPoint(300, 250), Qt::NoButton);
     EXPECT_FALSE(form->Entrada().vMoveMapa);
     EXPECT_TRUE(form->BarraRolagem->isVisible());
+    // Past the picture's bounds ("Exceder Limites da Imagem"): at 25 % the whole map fits,
+    // and still it follows the pointer.
+    EstadoQuadro().vLimite = false;
+    form->CmbZoom->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    const QPoint origem = form->Vista()->mapFromScene(QPointF(0, 0));
+    mouseZoomVTT(vp, QEvent::MouseButtonPress, origem + QPoint(100, 100), Qt::LeftButton);
+    mouseZoomVTT(vp, QEvent::MouseMove, origem + QPoint(160, 130), Qt::LeftButton);
+    EXPECT_EQ(form->Vista()->mapFromScene(QPointF(0, 0)), origem + QPoint(60, 30));
+    mouseZoomVTT(vp, QEvent::MouseButtonRelease, origem + QPoint(160, 130), Qt::NoButton);
+    EstadoQuadro().vLimite = true;
+    form->CmbZoom->setCurrentIndex(3);
     // The wheel: one entry up, never past "400%".
     for (int i = 0; i < 6; ++i) {
         QWheelEvent w(QPointF(100, 100), vp->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120), Qt::NoButton,
