@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -81,8 +82,11 @@ QVector<QRect> Telas()
     if (!telasDeTeste().isEmpty())
         return telasDeTeste();
     QVector<QRect> t;
+    const QScreen *primaria = QGuiApplication::primaryScreen();
+    // A usable area the program was told to pretend (tests) stands for the primary display.
+    const QRect area = Aparencia::AreaUtil();
     for (const QScreen *s : QGuiApplication::screens())
-        t << s->geometry();
+        t << (s == primaria && area != s->availableGeometry() ? area : s->geometry());
     return t;
 }
 
@@ -269,7 +273,8 @@ void BtnExpClick(TFrmVTT &f)
         c->setFixedWidth(100);
         c->setFixedHeight(22);
     }
-    const int altura = f.XFimBarra() + f.ListBFim->sizeHint().width() + 22 > f.width() ? 40 : 32;
+    const int rolagem = f.BarraRolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int altura = f.XFimBarra() + f.ListBFim->sizeHint().width() + 22 > f.width() ? std::max(40, 26 + rolagem) : 32;
     posicionamento(f, altura);
 }
 
@@ -299,7 +304,10 @@ void BtnRedzClick(TFrmVTT &f)
         const int m = int(g.margem);
         gl->setGeometry(m, m, std::min(int(g.largura), lado - 4 - m), std::max(1, lado - 4 - 2 * m));
     }
-    posicionamento(f, int(Zoom::AlturaCompacta(e, f.XFimBarra(), f.width())));
+    // The Part's 8 pixels stood for the sideways scroll bar: here it takes the style's.
+    const int barra = int(Zoom::AlturaCompacta(e, f.XFimBarra(), f.width()));
+    const int rolagem = f.BarraRolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    posicionamento(f, barra > lado ? lado + rolagem : barra);
 }
 
 void FormResize(TFrmVTT &f)
