@@ -13,6 +13,7 @@
 #include "LadrilhosVTT.h"
 #include "MapaVTT.h"
 #include "Sessao.h"
+#include "TokensFixtureBench.h"
 #include "ZoomVTT.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int kLarguraZoom = 5760, kAlturaZoom = 3240, kGradeZoom = 60, kTokensZoom = 1000, kImagensZoom = 20,
+constexpr int kLarguraZoom = 5760, kAlturaZoom = 3240, kGradeZoom = 60, kTokensZoom = 1000,
               kNevoasZoom = 200, kParedesZoom = 200;
 
 void montaMapaZoom(TFrmVTT &f)
@@ -55,38 +56,6 @@ void montaMapaZoom(TFrmVTT &f)
     ladrilhos->SetTamanho(QSizeF(kLarguraZoom, kAlturaZoom));
     ladrilhos->SetNiveis(TFundoLadrilhos::Corta(p));
     MapaVTT::MontaGrid(f);
-}
-
-void montaTokensZoom(TFrmVTT &f)
-{
-    for (int i = 0; i < kImagensZoom; ++i) {
-        QPixmap p(128, 128);
-        p.fill(QColor::fromHsv(i * 17, 180, 200));
-        TokensVisuais::Pixmaps().insert(QStringLiteral("https://img.example/%1.png").arg(i), p);
-    }
-    QRandomGenerator r(11);
-    TTokensVTT &tk = EstadoQuadro().tokens;
-    for (int t = 0; t < kTokensZoom; ++t) {
-        TNovoToken n;
-        n.Nome = QStringLiteral("Criatura %1").arg(t);
-        n.ALI = QStringLiteral("CRI");
-        n.TPINI = QStringLiteral("CRI_%1").arg(t);
-        n.ID_MON = t % 3 ? QString::number(1 + t % 30) : QStringLiteral("0");
-        n.ESPACO = t % 7 ? QStringLiteral("1,5") : QStringLiteral("3");
-        n.PV = QStringLiteral("%1/40").arg(1 + t % 40);
-        n.Ver = QStringLiteral("S");
-        n.URL = t % 3 && !qEnvironmentVariableIsSet("SEM_IMAGENS")
-                    ? QStringLiteral("https://img.example/%1.png").arg(t % kImagensZoom)
-                    : QString();
-        const int i = tk.CriaToken(n);
-        tk.SetCampo(i, ColToken::PX, QString::number(int(r.bounded(kLarguraZoom / kGradeZoom))));
-        tk.SetCampo(i, ColToken::PY, QString::number(int(r.bounded(kAlturaZoom / kGradeZoom))));
-        tk.SetCampo(i, ColToken::DESLOCA, t % 11 ? QStringLiteral("T") : QStringLiteral("V"));
-        tk.SetCampo(i, ColToken::PROPORCAO, QStringLiteral("100"));
-        f.Pecas().CriaItemToken(f, i);
-        if (t % 2 && !qEnvironmentVariableIsSet("SEM_STATUS"))
-            f.SetStatus(t % 10 == 1 ? QStringLiteral(">Morto") : QStringLiteral(">Abalado, Cego"), {}, {}, i);
-    }
 }
 
 void montaCamadasZoom(TFrmVTT &f)
@@ -146,7 +115,8 @@ int main(int argc, char **argv)
     montaMapaZoom(f);
     // For a profiler: SEM_TOKENS or SEM_CAMADAS leave those out.
     if (!qEnvironmentVariableIsSet("SEM_TOKENS"))
-        montaTokensZoom(f);
+        MontaTokensBench(f, kLarguraZoom / kGradeZoom, kAlturaZoom / kGradeZoom, kTokensZoom,
+                         !qEnvironmentVariableIsSet("SEM_IMAGENS"), !qEnvironmentVariableIsSet("SEM_STATUS"));
     if (!qEnvironmentVariableIsSet("SEM_CAMADAS"))
         montaCamadasZoom(f);
     ZoomVTT::OrdenarObjetos(f);

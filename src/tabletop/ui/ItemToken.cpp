@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr double kLarguraStatus = 154;
 
 QFont fonteRotuloToken(const QString &estilo)
 {
@@ -76,30 +75,40 @@ const TStatusPronto &statusProntoToken(const QString &texto, const QPainterPath 
     return *prontos.insert(texto, pr);
 }
 
+// A square picture of side d drawn once for its key and shared by every token showing
+// it (at most `limite` kept; past that they are drawn again as asked).
+template <class F>
+QPixmap prontoToken(QHash<QString, QPixmap> &prontos, const QString &chave, int limite, int d, F desenha)
+{
+    auto it = prontos.constFind(chave);
+    if (it != prontos.cend())
+        return *it;
+    if (prontos.size() > limite)
+        prontos.clear();
+    QImage r(d, d, QImage::Format_ARGB32_Premultiplied);
+    r.fill(Qt::transparent);
+    QPainter g(&r);
+    g.setRenderHint(QPainter::Antialiasing);
+    desenha(g);
+    g.end();
+    return *prontos.insert(chave, QPixmap::fromImage(r));
+}
+
 // A picture cut round at a diameter and turned, shared by the tokens of one picture and
 // size: clipping to a curve for each token on each paint was the dearest part of a frame.
 QPixmap retratoToken(const QPixmap &imagem, int d, double angulo)
 {
     static QHash<QString, QPixmap> prontos;
     const QString chave = QStringLiteral("%1/%2/%3").arg(imagem.cacheKey()).arg(d).arg(angulo);
-    auto it = prontos.constFind(chave);
-    if (it != prontos.cend())
-        return *it;
-    if (prontos.size() > 256)
-        prontos.clear();
-    QImage r(d, d, QImage::Format_ARGB32_Premultiplied);
-    r.fill(Qt::transparent);
-    QPainter g(&r);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPainterPath clip;
-    clip.addEllipse(QRectF(0, 0, d, d));
-    g.setClipPath(clip);
-    g.translate(d / 2.0, d / 2.0);
-    g.rotate(angulo);
-    g.drawPixmap(QRectF(-d / 2.0, -d / 2.0, d, d), imagem, QRectF(imagem.rect()));
-    g.end();
-    return *prontos.insert(chave, QPixmap::fromImage(r));
+    return prontoToken(prontos, chave, 256, d, [&](QPainter &g) {
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath clip;
+        clip.addEllipse(QRectF(0, 0, d, d));
+        g.setClipPath(clip);
+        g.translate(d / 2.0, d / 2.0);
+        g.rotate(angulo);
+        g.drawPixmap(QRectF(-d / 2.0, -d / 2.0, d, d), imagem, QRectF(imagem.rect()));
+    });
 }
 
 // The circle with its border, and the label in its style, drawn once for each look and
@@ -108,41 +117,23 @@ QPixmap circuloToken(int d, int borda, const QColor &preenchimento, const QColor
 {
     static QHash<QString, QPixmap> prontos;
     const QString chave = QStringLiteral("%1/%2/%3/%4").arg(d).arg(borda).arg(preenchimento.rgba()).arg(corBorda.rgba());
-    auto it = prontos.constFind(chave);
-    if (it != prontos.cend())
-        return *it;
-    if (prontos.size() > 512)
-        prontos.clear();
-    QImage r(d, d, QImage::Format_ARGB32_Premultiplied);
-    r.fill(Qt::transparent);
-    QPainter g(&r);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(corBorda.alpha() ? QPen(corBorda, borda) : QPen(Qt::NoPen));
-    g.setBrush(preenchimento);
-    g.drawEllipse(QRectF(borda / 2.0, borda / 2.0, d - borda, d - borda));
-    g.end();
-    return *prontos.insert(chave, QPixmap::fromImage(r));
+    return prontoToken(prontos, chave, 512, d, [&](QPainter &g) {
+        g.setPen(corBorda.alpha() ? QPen(corBorda, borda) : QPen(Qt::NoPen));
+        g.setBrush(preenchimento);
+        g.drawEllipse(QRectF(borda / 2.0, borda / 2.0, d - borda, d - borda));
+    });
 }
 
 QPixmap rotuloToken(const QString &texto, const QString &estilo, int d)
 {
     static QHash<QString, QPixmap> prontos;
     const QString chave = estilo + QLatin1Char('/') + QString::number(d) + QLatin1Char('/') + texto;
-    auto it = prontos.constFind(chave);
-    if (it != prontos.cend())
-        return *it;
-    if (prontos.size() > 1024)
-        prontos.clear();
-    QImage r(d, d, QImage::Format_ARGB32_Premultiplied);
-    r.fill(Qt::transparent);
-    QPainter g(&r);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    g.setFont(fonteRotuloToken(estilo));
-    g.setPen(estilo.endsWith(QLatin1Char('W')) ? Qt::white : Qt::black);
-    g.drawText(QRectF(0, 0, d, d), Qt::AlignCenter | Qt::TextSingleLine, texto);
-    g.end();
-    return *prontos.insert(chave, QPixmap::fromImage(r));
+    return prontoToken(prontos, chave, 1024, d, [&](QPainter &g) {
+        g.setRenderHint(QPainter::TextAntialiasing);
+        g.setFont(fonteRotuloToken(estilo));
+        g.setPen(estilo.endsWith(QLatin1Char('W')) ? Qt::white : Qt::black);
+        g.drawText(QRectF(0, 0, d, d), Qt::AlignCenter | Qt::TextSingleLine, texto);
+    });
 }
 
 double decimalItemToken(const QString &texto, bool *ok = nullptr)
