@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
@@ -534,6 +535,36 @@ TEST_F(ZoomVTTTest, AnEventSoundPlaysItsRepeatsFromAWebAddressOnly)
     EXPECT_FALSE(form->TPlay->isActive());
     EXPECT_EQ(carregados, QStringList{QStringLiteral("https://sons.example/porta.ogg")});
     EXPECT_EQ(tocadas, 3);
+}
+
+// A click marker (here one another copy sent) ripples around its grid point for 36 ticks
+// and goes; on a scene not open for the players nothing shows.
+TEST_F(ZoomVTTTest, TheClickMarkerRipplesAroundItsPointAndGoes)
+{
+    comoJogador();
+    monta();
+    Sessao().vVTTAberto = false;
+    form->Pecas().SetClick(*form, 12.5, 7);
+    EXPECT_EQ(form->Itens().Acha(QStringLiteral("RMouse")), nullptr);
+    EXPECT_FALSE(form->TClick->isActive());
+    Sessao().vVTTAberto = true;
+    form->CmbZoom->setCurrentIndex(5);
+    form->Pecas().SetClick(*form, 12.5, 7);
+    auto *marca = dynamic_cast<QGraphicsEllipseItem *>(form->Itens().Acha(QStringLiteral("RMouse")));
+    ASSERT_NE(marca, nullptr);
+    EXPECT_TRUE(form->TClick->isActive());
+    for (int n = 1; n <= 7; ++n)
+        form->Entrada().TClickTimer();
+    // Tick 7: 30 screen pixels across at any zoom, centred on (12.5, 7) squares.
+    EXPECT_TRUE(marca->isVisible());
+    const QRectF r = form->Vista()->transform().mapRect(marca->mapRectToScene(marca->rect()));
+    EXPECT_NEAR(r.width(), 30, 1e-6);
+    EXPECT_NEAR(r.center().x(), 12.5 * 140, 1e-6);
+    EXPECT_NEAR(r.center().y(), 7 * 140, 1e-6);
+    for (int n = 8; n <= 37; ++n)
+        form->Entrada().TClickTimer();
+    EXPECT_FALSE(marca->isVisible());
+    EXPECT_FALSE(form->TClick->isActive());
 }
 
 // Pictures of the fixture board at 50 % and 200 % (a tool, not a test): build/zoom-50.png
