@@ -304,7 +304,7 @@ void BtnRedzClick(TFrmVTT &f)
         const int m = int(g.margem);
         gl->setGeometry(m, m, std::min(int(g.largura), lado - 4 - m), std::max(1, lado - 4 - 2 * m));
     }
-    // The Part's 8 pixels stood for the sideways scroll bar: here it takes the style's.
+    // The 8 extra pixels stand for the sideways scroll bar: it takes the style's own height.
     const int barra = int(Zoom::AlturaCompacta(e, f.XFimBarra(), f.width()));
     const int rolagem = f.BarraRolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     posicionamento(f, barra > lado ? lado + rolagem : barra);
