@@ -12,6 +12,7 @@
 #include "LadrilhosVTT.h"
 #include "MapaVTT.h"
 #include "Sessao.h"
+#include "TokensFixtureBench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int kLargura = 5760, kAltura = 3240, kGrade = 60, kTokens = 1000, kImagens = 20;
+constexpr int kLargura = 5760, kAltura = 3240, kGrade = 60, kTokens = 1000;
 
 void montaMapaItens(TFrmVTT &f)
 {
@@ -45,36 +46,6 @@ void montaMapaItens(TFrmVTT &f)
     auto *grade = new TGradeVTT(f.Fundo());
     grade->setPos(-1, -1);
     grade->Define(kLargura / kGrade, kAltura / kGrade, kGrade, QColor(0, 0, 0, 120));
-}
-
-void montaTokens(TFrmVTT &f)
-{
-    for (int i = 0; i < kImagens; ++i) {
-        QPixmap p(128, 128);
-        p.fill(QColor::fromHsv(i * 17, 180, 200));
-        TokensVisuais::Pixmaps().insert(QStringLiteral("https://img.example/%1.png").arg(i), p);
-    }
-    QRandomGenerator r(11);
-    TTokensVTT &tk = EstadoQuadro().tokens;
-    for (int t = 0; t < kTokens; ++t) {
-        TNovoToken n;
-        n.Nome = QStringLiteral("Criatura %1").arg(t);
-        n.ALI = QStringLiteral("CRI");
-        n.TPINI = QStringLiteral("CRI_%1").arg(t);
-        // Free tokens (no creature) keep their labels and ask no server for a picture.
-        n.ID_MON = t % 3 ? QString::number(1 + t % 30) : QStringLiteral("0");
-        n.ESPACO = t % 7 ? QStringLiteral("1,5") : QStringLiteral("3");
-        n.PV = QStringLiteral("%1/40").arg(1 + t % 40);
-        n.Ver = QStringLiteral("S");
-        n.URL = t % 3 ? QStringLiteral("https://img.example/%1.png").arg(t % kImagens) : QString();
-        const int i = tk.CriaToken(n);
-        tk.SetCampo(i, ColToken::PX, QString::number(int(r.bounded(kLargura / kGrade))));
-        tk.SetCampo(i, ColToken::PY, QString::number(int(r.bounded(kAltura / kGrade))));
-        tk.SetCampo(i, ColToken::DESLOCA, t % 11 ? QStringLiteral("T") : QStringLiteral("V"));
-        f.Pecas().CriaItemToken(f, i);
-        if (t % 2)
-            f.SetStatus(t % 10 == 1 ? QStringLiteral(">Morto") : QStringLiteral(">Abalado, Cego"), {}, {}, i);
-    }
 }
 
 double percentilItens(std::vector<double> v, double p)
@@ -157,7 +128,7 @@ int main(int argc, char **argv)
     f.PAguarde->hide();
     f.resize(1920, 1080);
     montaMapaItens(f);
-    montaTokens(f);
+    MontaTokensBench(f, kLargura / kGrade, kAltura / kGrade, kTokens);
     f.UsaOpenGL(false);
     f.Vista()->setTransform(QTransform());
     panItens(f, quadros, "raster 5760x3240 map, 1,000 token items at 100 %");

@@ -80,6 +80,8 @@
 #include "PecasQuadro.h"
 #include "MapaVTT.h"
 #include "LigarTabuleiro.h"
+#include "ZoomVTT.h"
+#include "Aparencia.h"
 #include "RegrasCampanha.h"
 #include "RolaAtaque.h"
 #include "RolaMagia.h"
@@ -968,6 +970,35 @@ TEST_F(ProgramaLigadoTest, TheDiceFormsRollStepsReachTheTracker)
     p.alturaResumo(250);
     EXPECT_EQ(FrmINI->LayResumo->maximumHeight(), 250);
     EXPECT_EQ(FrmINI->LayResumo->minimumHeight(), 250);
+}
+
+// The board's window arrangements reach the tracker through the start-up's hooks: beside
+// it the tracker is 500 wide with its compact bar, alone again it takes its display with
+// its expanded bar.
+TEST_F(ProgramaLigadoTest, TheBoardsWindowArrangementsMoveTheTrackerAndItsBar)
+{
+    FrmINI = new TFrmINI;
+    const TFontesVTT &v = TabuleiroUi::Fontes();
+    ASSERT_TRUE(v.JanelaAbridor && v.BarraAbridor);
+    EXPECT_EQ(v.JanelaAbridor(Zoom::TAbridor::INI), FrmINI);
+    EXPECT_EQ(v.JanelaAbridor(Zoom::TAbridor::Aliados), nullptr);
+    EXPECT_EQ(v.JanelaAbridor(Zoom::TAbridor::Formas), nullptr);
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+    ZoomVTT::DefinirTelas({QRect(0, 0, 1366, 768)});
+    Sessao().CallingFormName = QStringLiteral("FrmINI");
+    FrmINI->move(0, 0);
+    TFrmVTT *f = TabuleiroUi::Formulario();
+    f->move(0, 0);
+    ZoomVTT::BtnResizeClick(*f);
+    EXPECT_TRUE(FrmINI->BtnRedz->isHidden());
+    EXPECT_LE(FrmINI->frameGeometry().width(), 500);
+    EXPECT_GT(f->x(), 400);
+    ZoomVTT::BtnResizeClick(*f);
+    EXPECT_FALSE(FrmINI->BtnRedz->isHidden());
+    EXPECT_EQ(f->x(), 0);
+    ZoomVTT::DefinirTelas({});
+    Aparencia::DefinirAreaUtil(QRect());
+    TabuleiroUi::Destruir();
 }
 
 // Feat 635's extra critical dice: one use per choice of the rolled weapon on the feat table

@@ -27,6 +27,7 @@
 #include "FrmXP_PO.h"
 #include "FrmCustom.h"
 #include "FrmVTT.h"
+#include "ZoomVTT.h"
 #include "PainelJogadores.h"
 #include "Janelas.h"
 #include "JogoServidor.h"
@@ -546,6 +547,18 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              ProgramaTabuleiro(CarregaCena::Pronto);
              FrmVTT->PVisivel(FrmVTT->PGrupo);
              FrmVTT->GetPlays(QStringLiteral("S"));
+         }},
+        // Its expanded bar, and the board beside the tracker with its compact bar.
+        {"tabuleiro expandido",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             ZoomVTT::BtnExpClick(*FrmVTT);
+         }},
+        {"tabuleiro ao lado",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             FrmVTT->move(0, 0);
+             ZoomVTT::BtnResizeClick(*FrmVTT);
          }},
     };
 }

@@ -116,8 +116,9 @@ TBarraVida Barra(const QString &pv, double larguraFrame)
 {
     TBarraVida b;
     const int barra = pv.indexOf(QLatin1Char('/'));
-    b.atual = inteiroAparencia(barra < 0 ? pv : pv.left(barra), 0);
-    b.maximo = barra < 0 ? 1 : inteiroAparencia(pv.mid(barra + 1, 10), 1);
+    // Without a "/" the whole text is the maximum and nothing is current ("12": 0 of 12).
+    b.atual = barra < 0 ? 0 : inteiroAparencia(pv.left(barra), 0);
+    b.maximo = inteiroAparencia(pv.mid(barra + 1, 10), 1);
     // Temporary hit points fill the bar; a fallen or empty creature shows none of it.
     const qint64 maior = std::max(b.atual, b.maximo);
     if (b.atual <= 0 || maior <= 0)

@@ -48,7 +48,7 @@ struct TBarraVida {
     double largura = 0;  // of the filled part
     QColor cor;
 };
-// "current/maximum" (a text without "/" reads as current over 1). A current above the
+// "current/maximum" (a text without "/" is a maximum with nothing current). A current above the
 // maximum counts as full; current and maximum both 0, or a current of 0 or less, draw an
 // empty red bar.
 TBarraVida Barra(const QString &pv, double larguraFrame);

@@ -15,8 +15,13 @@
 #include "TabelasRegras.h"
 #include "TokensQuadro.h"
 #include "EnvioQuadro.h"
+#include "EntradaVTT.h"
+#include "SomVTT.h"
 #include "Tags.h"
 #include "Trace.h"
+#include "Temas.h"
+#include "ZoomVTT.h"
+#include "ZoomQuadro.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,9 +36,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTimer>
@@ -72,20 +79,21 @@ bool vttChamadoPor(const QString &form)
 struct TItemBarraVTT {
     const char *nome;
     const char *texto;
+    int glifo;  // picture of the theme's common glyphs
 };
 const TItemBarraVTT kItensBarraVTT[] = {
-    {"BoxTop01", "Config"},
-    {"BoxTop02", "Névoa"},
-    {"BoxTop03", "Eventos"},
-    {"BoxTop06", "Finalizar Turno"},
-    {"BoxTop11", "Status dos Jogadores"},
-    {"BoxTop12", "Textos na Cena"},
-    {"BoxTop14", "Pontos de Luz"},
-    {"BoxTop16", "Parede"},
-    {"BoxTop17", "Ativos"},
-    {"BoxTop18", "Token Avulso"},
-    {"BoxTop19", "Grupo"},
-    {"BoxTop21", "Ficha do Personagem"},
+    {"BoxTop01", "Configurações do VTT", 20},
+    {"BoxTop02", "Névoa", 21},
+    {"BoxTop03", "Eventos", 22},
+    {"BoxTop06", "Finalizar Turno", 23},
+    {"BoxTop11", "Status dos Jogadores", 24},
+    {"BoxTop12", "Textos na Cena", 25},
+    {"BoxTop14", "Pontos de Luz", 26},
+    {"BoxTop16", "Parede", 27},
+    {"BoxTop17", "Ativos", 28},
+    {"BoxTop18", "Token Avulso", 30},
+    {"BoxTop19", "Grupo", 31},
+    {"BoxTop21", "Ficha do Personagem", 33},
 };
 
 Qt::CursorShape cursorQt(CarregaCena::TCursorQuadro c)
@@ -106,14 +114,17 @@ Qt::CursorShape cursorQt(CarregaCena::TCursorQuadro c)
     return Qt::ArrowCursor;
 }
 
-// Double clicks on the board reach the form.
+// Double clicks on the board reach the form; presses on the background, drags, the
+// wheel and the pinch its input.
 class TFiltroVistaVTT : public QObject {
 public:
-    explicit TFiltroVistaVTT(TFrmVTT *f) : QObject(f), m_f(f) {}
+    explicit TFiltroVistaVTT(TFrmVTT *f) : QObject(f), m_f(f) { setObjectName(QStringLiteral("FiltroVistaVTT")); }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::MouseButtonDblClick)
             m_f->REventosDblClick();
+        else if (EntradaVTT::Evento(*m_f, o, e))
+            return true;
         return QObject::eventFilter(o, e);
     }
 
@@ -133,6 +144,10 @@ TFrmVTT::TFrmVTT(std::unique_ptr<IPecasQuadro> pecas, QWidget *parent)
 
 TFrmVTT::~TFrmVTT()
 {
+    // The view's last events (its teardown) reach no half-destroyed form.
+    for (QObject *o : children())
+        if (o->objectName() == QLatin1String("FiltroVistaVTT"))
+            delete o;
     if (FrmVTT == this)
         FrmVTT = nullptr;
     m_itens.Limpa();
@@ -152,7 +167,26 @@ void TFrmVTT::FormCreate()
     TAjusta = Shell::Temporizador(this, "TAjusta", 25);
     TClick = Shell::Temporizador(this, "TClick", 70);
     connect(TShow, &QTimer::timeout, this, [this] { TShowTimer(); });
+    TResize->setSingleShot(true);
+    m_ladoEntrada = std::make_unique<TQuadroEntradaVTT>(*this);
+    m_entrada = std::make_unique<TEntradaQuadro>(*m_ladoEntrada);
+    connect(TClick, &QTimer::timeout, this, [this] {
+        m_entrada->TClickTimer();
+        if (m_entrada->CliqueAtivo() && !TClick->isActive())
+            TClick->start();
+    });
+    connect(TPlay, &QTimer::timeout, this, [this] {
+        // It stops while it works and starts again while repeats remain.
+        TPlay->stop();
+        m_entrada->TPlayTimer();
+        if (m_entrada->TocandoTimer())
+            TPlay->start();
+    });
+    connect(TResize, &QTimer::timeout, this, [this] { ZoomVTT::TResizeTimer(*this); });
 
+    // The token items keep their pictures at screen resolution in the program's pixmap
+    // cache: 1,000 of them pass its default 10 MB, and a pan would draw them all again.
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 160 * 1024));
     // One scene, one view; the view's transform is the zoom, scene units are pixels at 100 %.
     m_cena = new QGraphicsScene(this);
     m_vista = new QGraphicsView(m_cena, this);
@@ -190,7 +224,8 @@ void TFrmVTT::montaBarra()
     auto *linha = new QHBoxLayout(PBotoes);
     linha->setContentsMargins(2, 1, 2, 1);
     linha->setSpacing(2);
-    // Items low enough for a bar of 32, or of 40 with its sideways scroll bar.
+    // Items low enough for a bar of 32, or of 40 with its sideways scroll bar; the
+    // compact and expanded bar size them again.
     const auto item = [&](const QString &nome, QWidget *w) {
         w->setObjectName(nome);
         w->setFixedHeight(24);
@@ -198,30 +233,74 @@ void TFrmVTT::montaBarra()
         m_barra.insert(nome, w);
         return w;
     };
-    BtnClose = new QToolButton;
-    BtnClose->setText(QStringLiteral("Fechar o VTT"));
-    BtnClose->setToolTip(QStringLiteral("Fechar o VTT"));
+    const auto botao = [](const QString &nome, const QString &dica) {
+        auto *b = new QToolButton;
+        b->setObjectName(nome);
+        b->setToolTip(dica);
+        b->setText(dica);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    BtnClose = botao(QStringLiteral("BtnClose"), QStringLiteral("Fechar o VTT"));
     connect(BtnClose, &QToolButton::clicked, this, [this] { BtnCloseClick(); });
     item(QStringLiteral("BoxClose"), BtnClose);
-    auto *resize = new QToolButton;
-    resize->setText(QStringLiteral("Janela"));
-    BoxResize = item(QStringLiteral("BoxResize"), resize);
-    auto *reduz = new QToolButton;
-    reduz->setText(QStringLiteral("Reduzir"));
-    connect(reduz, &QToolButton::clicked, this, [this] { m_pecas->BtnRedzClick(*this); });
+    BtnResize = botao(QStringLiteral("BtnResize"), QStringLiteral("Alternar a Janela"));
+    connect(BtnResize, &QToolButton::clicked, this, [this] {
+        if (Sessao().FormReady)
+            ZoomVTT::BtnResizeClick(*this);
+    });
+    BoxResize = item(QStringLiteral("BoxResize"), BtnResize);
+    auto *reduz = new QWidget;
+    auto *reduzLinha = new QHBoxLayout(reduz);
+    reduzLinha->setContentsMargins(0, 0, 0, 0);
+    reduzLinha->setSpacing(0);
+    BtnExp = botao(QStringLiteral("BtnExp"), QStringLiteral("Expandir"));
+    BtnRedz = botao(QStringLiteral("BtnRedz"), QStringLiteral("Reduzir"));
+    connect(BtnExp, &QToolButton::clicked, this, [this] { ZoomVTT::BtnExpClick(*this); });
+    connect(BtnRedz, &QToolButton::clicked, this, [this] { m_pecas->BtnRedzClick(*this); });
+    reduzLinha->addWidget(BtnExp);
+    reduzLinha->addWidget(BtnRedz);
+    BtnExp->hide();
     item(QStringLiteral("BoxReduz"), reduz);
     for (const TItemBarraVTT &i : kItensBarraVTT) {
-        auto *b = new QToolButton;
-        b->setText(QString::fromUtf8(i.texto));
-        item(QString::fromLatin1(i.nome), b);
+        // A box with its button (a glyph inside) and its label, shown with the expanded bar.
+        const QString n = QString::fromLatin1(i.nome).mid(6);
+        auto *caixa = new QWidget;
+        auto *caixaLinha = new QHBoxLayout(caixa);
+        caixaLinha->setContentsMargins(1, 0, 1, 0);
+        caixaLinha->setSpacing(2);
+        auto *b = botao(QStringLiteral("BtnTop") + n, QString::fromUtf8(i.texto));
+        b->setText(QString());
+        b->setFixedSize(22, 22);
+        b->setCursor(Qt::PointingHandCursor);
+        auto *glifo = new QLabel(b);
+        glifo->setObjectName(QStringLiteral("GTop") + n);
+        glifo->setScaledContents(true);
+        glifo->setAttribute(Qt::WA_TransparentForMouseEvents);
+        glifo->setGeometry(2, 2, 18, 18);
+        glifo->setPixmap(Temas::Imagem(Temas::ListaDoTema(QStringLiteral("ImgIComuns"), Sessao().vTema), i.glifo));
+        auto *rotulo = new QLabel(QString::fromUtf8(i.texto));
+        rotulo->setObjectName(QStringLiteral("LbTop") + n);
+        rotulo->setWordWrap(true);
+        QFont fonte = rotulo->font();
+        fonte.setPointSizeF(7.5);
+        rotulo->setFont(fonte);
+        rotulo->hide();
+        caixaLinha->addWidget(b);
+        caixaLinha->addWidget(rotulo, 1);
+        m_barra.insert(b->objectName(), b);
+        m_barra.insert(glifo->objectName(), glifo);
+        m_barra.insert(rotulo->objectName(), rotulo);
+        item(QString::fromLatin1(i.nome), caixa);
     }
-    LbTop06 = new QLabel(ItemBarra(QStringLiteral("BoxTop06")));
-    LbTop06->setObjectName(QStringLiteral("LbTop06"));
-    LbTop06->hide();
+    // The turn button's label reads as the opener's turn button does.
+    LbTop06 = qobject_cast<QLabel *>(ItemBarra(QStringLiteral("LbTop06")));
     // The panels the bar opens (their content comes with the editors that own them).
-    const auto abre = [this](const char *box, QScrollArea *TFrmVTT::*p) {
-        auto *b = qobject_cast<QToolButton *>(ItemBarra(QString::fromLatin1(box)));
-        connect(b, &QToolButton::clicked, this, [this, p] {
+    const auto clique = [this](const char *box) {
+        return qobject_cast<QToolButton *>(ItemBarra(QStringLiteral("BtnTop") + QString::fromLatin1(box).mid(6)));
+    };
+    const auto abre = [this, clique](const char *box, QScrollArea *TFrmVTT::*p) {
+        connect(clique(box), &QToolButton::clicked, this, [this, p] {
             if (Sessao().FormReady)
                 PVisivel(this->*p);
         });
@@ -231,9 +310,8 @@ void TFrmVTT::montaBarra()
     abre("BoxTop14", &TFrmVTT::Pluz);
     abre("BoxTop18", &TFrmVTT::PToken);
     abre("BoxTop19", &TFrmVTT::PGrupo);
-    const auto editor = [this](const char *box, int camada) {
-        auto *b = qobject_cast<QToolButton *>(ItemBarra(QString::fromLatin1(box)));
-        connect(b, &QToolButton::clicked, this, [this, camada] {
+    const auto editor = [this, clique](const char *box, int camada) {
+        connect(clique(box), &QToolButton::clicked, this, [this, camada] {
             if (!Sessao().FormReady)
                 return;
             CamadaEditor = camada;
@@ -243,15 +321,15 @@ void TFrmVTT::montaBarra()
     editor("BoxTop02", 0);
     editor("BoxTop03", 1);
     editor("BoxTop16", 2);
-    connect(qobject_cast<QToolButton *>(ItemBarra(QStringLiteral("BoxTop01"))), &QToolButton::clicked, this, [this] {
+    connect(clique("BoxTop01"), &QToolButton::clicked, this, [this] {
         if (Sessao().FormReady)
             m_pecas->BtnConfigClick(*this);
     });
 
     CmbZoom = new QComboBox;
-    CmbZoom->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
-                       QStringLiteral("125%"), QStringLiteral("150%"), QStringLiteral("200%")});
-    CmbZoom->setCurrentIndex(3);
+    CmbZoom->addItems(Zoom::Lista());
+    CmbZoom->setCurrentIndex(Zoom::Indice100);
+    connect(CmbZoom, &QComboBox::currentIndexChanged, this, [this] { ZoomVTT::CmbZoomChange(*this); });
     item(QStringLiteral("BoxZoom"), CmbZoom);
     item(QStringLiteral("BoxX"), new QLabel(QStringLiteral("X: 0")));
     item(QStringLiteral("BoxY"), new QLabel(QStringLiteral("Y: 0")));
@@ -265,6 +343,11 @@ void TFrmVTT::montaBarra()
     auto *volume = new QSlider(Qt::Horizontal);
     volume->setObjectName(QStringLiteral("Volume"));
     volume->setRange(0, 100);
+    volume->setValue(80);
+    connect(volume, &QSlider::valueChanged, this, [this](int v) {
+        if (m_som)
+            m_som->Volume(v / 100.0);
+    });
     volume->setFixedWidth(80);
     fim->addWidget(EdtMov);
     fim->addWidget(EdtMov2);
@@ -305,7 +388,19 @@ QScrollArea *TFrmVTT::painel(const char *nome, const QString &titulo, QWidget *c
 
 void TFrmVTT::montaPaineis()
 {
-    PConfig = painel("PConfig", QStringLiteral("Configurações do Cenário"));
+    // The scene choice, filled by the scene editor; it waits while the scene is open.
+    auto *config = new QWidget;
+    auto *configCol = new QVBoxLayout(config);
+    configCol->setContentsMargins(0, 0, 0, 0);
+    LayCenas = new QWidget;
+    LayCenas->setObjectName(QStringLiteral("LayCenas"));
+    configCol->addWidget(LayCenas);
+    // Closing the panel gives the zoom back.
+    BtnCancela = new QPushButton(QStringLiteral("Fechar"));
+    BtnCancela->setObjectName(QStringLiteral("BtnCancela"));
+    connect(BtnCancela, &QPushButton::clicked, this, [this] { ZoomVTT::FechaConfig(*this); });
+    configCol->addWidget(BtnCancela);
+    PConfig = painel("PConfig", QStringLiteral("Configurações do Cenário"), config);
     // The scene editor: the pieces of each layer, shown by PVisivel for the edited one.
     auto *enp = new QWidget;
     auto *enpCol = new QVBoxLayout(enp);
@@ -401,6 +496,23 @@ void TFrmVTT::montaAguarde()
     PAguarde->hide();
 }
 
+void TFrmVTT::DefineSom(std::unique_ptr<ISomQuadro> som)
+{
+    m_som = std::move(som);
+    m_entrada->DefineSom(m_som.get());
+}
+
+void TFrmVTT::TocaSom(const QString &endereco, int repeticoes)
+{
+    if (!m_som)
+        DefineSom(SomVTT::Novo());
+    if (auto *volume = findChild<QSlider *>(QStringLiteral("Volume")))
+        m_som->Volume(volume->value() / 100.0);
+    m_entrada->Som(endereco, repeticoes);
+    if (m_entrada->TocandoTimer())
+        TPlay->start();
+}
+
 bool TFrmVTT::UsaOpenGL(bool usar)
 {
 #ifdef TAVRO_OPENGL
@@ -415,6 +527,7 @@ bool TFrmVTT::UsaOpenGL(bool usar)
         m_vista->setViewport(v);
         m_vista->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
         m_vista->viewport()->installEventFilter(new TFiltroVistaVTT(this));
+        m_vista->viewport()->grabGesture(Qt::PinchGesture);
         m_openGL = usar;
     }
 #else
@@ -422,6 +535,7 @@ bool TFrmVTT::UsaOpenGL(bool usar)
     if (!m_vista->viewport()->property("tavroVistaVTT").toBool()) {
         m_vista->viewport()->setProperty("tavroVistaVTT", true);
         m_vista->viewport()->installEventFilter(new TFiltroVistaVTT(this));
+        m_vista->viewport()->grabGesture(Qt::PinchGesture);
     }
     m_openGL = false;
 #endif
@@ -439,10 +553,33 @@ QWidget *TFrmVTT::ItemBarra(const QString &nome) const
     return m_barra.value(nome, nullptr);
 }
 
+QStringList TFrmVTT::ItensBarra() const
+{
+    return m_barra.keys();
+}
+
+int TFrmVTT::XFimBarra() const
+{
+    // From the items' own sizes: the layout may not have placed them yet.
+    const QLayout *l = PBotoes->layout();
+    const QMargins m = l->contentsMargins();
+    int x = m.left();
+    for (int i = 0; i < l->count(); ++i) {
+        const QLayoutItem *it = l->itemAt(i);
+        if (it->widget() == ListBFim)
+            return x;
+        if (!it->widget() || it->isEmpty())
+            continue;
+        x += it->sizeHint().width() + l->spacing();
+    }
+    return x;
+}
+
 int TFrmVTT::AlturaBarra() const
 {
-    const QPoint fim = ListBFim->mapTo(PBotoes, QPoint(0, 0));
-    return CarregaCena::AlturaBarra(fim.x() + ListBFim->sizeHint().width(), width());
+    if (m_alturaBarra > 0)
+        return m_alturaBarra;
+    return CarregaCena::AlturaBarra(XFimBarra() + ListBFim->sizeHint().width(), width());
 }
 
 bool TFrmVTT::Carregado() const
@@ -857,6 +994,7 @@ void TFrmVTT::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     posicionaPaineis();
+    ZoomVTT::FormResize(*this);
 }
 
 void TFrmVTT::posicionaPaineis()
@@ -891,13 +1029,19 @@ bool TFrmVTT::estagio0()
     for (QScrollArea *p : Paineis())
         p->hide();
     q.Reinicia();
+    m_entrada->Reinicia();
     TokenSelecionado = -1;
     Selecao.clear();
     q.vTestaImg = CarregaCena::TestaImagens(
         Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("L"), QStringLiteral("IMG"),
                          QStringLiteral("TestaImgVTT")),
         QDateTime::currentDateTime());
-    CmbZoom->setCurrentIndex(3);
+    // Every showing starts at 100 %: the scene's square size and no transform.
+    {
+        const QSignalBlocker bloqueio(CmbZoom);
+        CmbZoom->setCurrentIndex(Zoom::Indice100);
+    }
+    m_vista->resetTransform();
     // The token items of the last showing go with their rows.
     for (const QString &n : m_itens.Nomes(QStringLiteral("Tok")))
         if (QGraphicsItem *i = m_itens.Acha(n)) {
@@ -1073,6 +1217,9 @@ bool TFrmVTT::estagio13()
 
 void TFrmVTT::PVisivel(QWidget *painelAlvo)
 {
+    // Another panel closes the configuration: the zoom comes back as it left.
+    if (PConfig->isVisible() && painelAlvo != PConfig)
+        ZoomVTT::FechaConfig(*this);
     for (QScrollArea *p : Paineis())
         if (p != PLog && p != PCtrl && p != PLogFnt && p != PlogSet && p != PCompartilha && p != PPergunta &&
             p != PImput)

@@ -11,6 +11,7 @@
 // view's transform is the zoom. Items are found by their element names in Itens().
 
 #include "Elenco.h"
+#include "EntradaQuadro.h"
 #include "EstadoQuadro.h"
 #include "PecasQuadro.h"
 
@@ -43,6 +44,12 @@ public:
     void Posiciona(const QString &chave, const QString &linha, int t) override;
 
     IPecasQuadro &Pecas() { return *m_pecas; }
+    // The board's pointer input: the tool modes the buttons arm, the drags, the zoom steps.
+    TEntradaQuadro &Entrada() { return *m_entrada; }
+    // An event's sound: a web address played `repeticoes` times (the player made on the
+    // first sound); tests give their own player.
+    void TocaSom(const QString &endereco, int repeticoes);
+    void DefineSom(std::unique_ptr<ISomQuadro> som);
     TEstadoQuadro &Estado() { return EstadoQuadro(); }
     TIndiceNomes<QGraphicsItem> &Itens() { return m_itens; }
     QGraphicsScene *Cena() const { return m_cena; }
@@ -91,6 +98,12 @@ public:
     QPushButton *BtnFechaAguarde = nullptr;
     QToolButton *BtnClose = nullptr;
     QWidget *BoxResize = nullptr;
+    // The window arrangement (alone on a display, or beside the opener) and the expanded
+    // and compact bar; which of BtnExp and BtnRedz shows tells the bar's state.
+    QToolButton *BtnResize = nullptr, *BtnExp = nullptr, *BtnRedz = nullptr;
+    // The scene choice of the configuration panel, and its closing.
+    QWidget *LayCenas = nullptr;
+    QPushButton *BtnCancela = nullptr;
     QComboBox *CmbZoom = nullptr;
     QWidget *ListBFim = nullptr;
     QLabel *EdtMov = nullptr;
@@ -108,10 +121,18 @@ public:
     QTableWidget *GridPlays = nullptr;
     QCheckBox *ChkAllPlay = nullptr;
     QPushButton *BtnPlays = nullptr;
-    // A top bar item by its name ("BoxTop01", "BoxClose", ...).
+    // A top bar item by its name ("BoxTop01", "BoxClose", ...), its button ("BtnTop01"),
+    // glyph ("GTop01") and label ("LbTop01").
     QWidget *ItemBarra(const QString &nome) const;
-    // The top bar's height now (32, or 40 when its items pass the form's width).
+    QStringList ItensBarra() const;
+    // The top bar's height now: set by the expanded and the compact bar; before either, 32,
+    // or 40 when its items pass the form's width.
     int AlturaBarra() const;
+    void DefineAlturaBarra(int altura) { m_alturaBarra = altura; }
+    // The X of the bar's last item (ListBFim) and its width, as the bar's layout puts them.
+    int XFimBarra() const;
+    // The common placement below the bar: the bar, the view, the wait panel, the log panels.
+    void posicionaPaineis();
 
     // Timers, named as in the design.
     QTimer *TShow = nullptr;
@@ -140,7 +161,6 @@ private:
     void montaPaineis();
     void montaAguarde();
     QScrollArea *painel(const char *nome, const QString &titulo, QWidget *conteudo = nullptr);
-    void posicionaPaineis();
     void fimEstagio(int estagio);
     void falha(int estagio, const QString &motivo);
     bool estagio0();
@@ -153,6 +173,9 @@ private:
     void mostraAlerta(const QString &texto);
 
     std::unique_ptr<IPecasQuadro> m_pecas;
+    std::unique_ptr<IQuadroEntrada> m_ladoEntrada;
+    std::unique_ptr<TEntradaQuadro> m_entrada;
+    std::unique_ptr<ISomQuadro> m_som;
     QGraphicsScene *m_cena = nullptr;
     QGraphicsView *m_vista = nullptr;
     QGraphicsRectItem *m_fundo = nullptr;
@@ -160,6 +183,7 @@ private:
     QHash<QString, QWidget *> m_barra;
     QHash<QString, QWidget *> m_pecasPainel;
     int m_estagio = 0;
+    int m_alturaBarra = 0;
     QString m_falha;
     bool m_vttLido = false;
     bool m_openGL = false;

@@ -13,6 +13,7 @@
 #include "LinhaToken.h"
 #include "Numeros.h"
 #include "Sessao.h"
+#include "ZoomQuadro.h"
 
 #include <QFile>
 #include <QFont>
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr double kLarguraStatus = 154;
 
 QFont fonteRotuloToken(const QString &estilo)
 {
@@ -40,6 +40,100 @@ QFont fonteStatusToken()
     f.setPixelSize(11);
     f.setBold(true);
     return f;
+}
+
+// The outlined condition texts, drawn once each and shared by every token showing them:
+// stroking a text's outline costs milliseconds, a blit microseconds.
+struct TStatusPronto {
+    QImage imagem;
+    QPointF origem;  // where the path's origin falls in the picture
+};
+const TStatusPronto &statusProntoToken(const QString &texto, const QPainterPath &caminho)
+{
+    static QHash<QString, TStatusPronto> prontos;
+    auto it = prontos.constFind(texto);
+    if (it != prontos.cend())
+        return *it;
+    if (prontos.size() > 512)
+        prontos.clear();
+    const QRectF r = caminho.boundingRect().adjusted(-3, -3, 3, 3);
+    TStatusPronto pr;
+    pr.imagem = QImage(r.size().toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    pr.imagem.fill(Qt::transparent);
+    pr.origem = -r.topLeft();
+    QPainter g(&pr.imagem);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.translate(pr.origem);
+    // The outline stands for the four offset copies: one path, stroked then filled.
+    g.setBrush(Qt::NoBrush);
+    g.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawPath(caminho);
+    g.setPen(Qt::NoPen);
+    g.setBrush(Qt::white);
+    g.drawPath(caminho);
+    g.end();
+    return *prontos.insert(texto, pr);
+}
+
+// A square picture of side d drawn once for its key and shared by every token showing
+// it (at most `limite` kept; past that they are drawn again as asked).
+template <class F>
+QPixmap prontoToken(QHash<QString, QPixmap> &prontos, const QString &chave, int limite, int d, F desenha)
+{
+    auto it = prontos.constFind(chave);
+    if (it != prontos.cend())
+        return *it;
+    if (prontos.size() > limite)
+        prontos.clear();
+    QImage r(d, d, QImage::Format_ARGB32_Premultiplied);
+    r.fill(Qt::transparent);
+    QPainter g(&r);
+    g.setRenderHint(QPainter::Antialiasing);
+    desenha(g);
+    g.end();
+    return *prontos.insert(chave, QPixmap::fromImage(r));
+}
+
+// A picture cut round at a diameter and turned, shared by the tokens of one picture and
+// size: clipping to a curve for each token on each paint was the dearest part of a frame.
+QPixmap retratoToken(const QPixmap &imagem, int d, double angulo)
+{
+    static QHash<QString, QPixmap> prontos;
+    const QString chave = QStringLiteral("%1/%2/%3").arg(imagem.cacheKey()).arg(d).arg(angulo);
+    return prontoToken(prontos, chave, 256, d, [&](QPainter &g) {
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath clip;
+        clip.addEllipse(QRectF(0, 0, d, d));
+        g.setClipPath(clip);
+        g.translate(d / 2.0, d / 2.0);
+        g.rotate(angulo);
+        g.drawPixmap(QRectF(-d / 2.0, -d / 2.0, d, d), imagem, QRectF(imagem.rect()));
+    });
+}
+
+// The circle with its border, and the label in its style, drawn once for each look and
+// shared: a token's paint is then a few blits.
+QPixmap circuloToken(int d, int borda, const QColor &preenchimento, const QColor &corBorda)
+{
+    static QHash<QString, QPixmap> prontos;
+    const QString chave = QStringLiteral("%1/%2/%3/%4").arg(d).arg(borda).arg(preenchimento.rgba()).arg(corBorda.rgba());
+    return prontoToken(prontos, chave, 512, d, [&](QPainter &g) {
+        g.setPen(corBorda.alpha() ? QPen(corBorda, borda) : QPen(Qt::NoPen));
+        g.setBrush(preenchimento);
+        g.drawEllipse(QRectF(borda / 2.0, borda / 2.0, d - borda, d - borda));
+    });
+}
+
+QPixmap rotuloToken(const QString &texto, const QString &estilo, int d)
+{
+    static QHash<QString, QPixmap> prontos;
+    const QString chave = estilo + QLatin1Char('/') + QString::number(d) + QLatin1Char('/') + texto;
+    return prontoToken(prontos, chave, 1024, d, [&](QPainter &g) {
+        g.setRenderHint(QPainter::TextAntialiasing);
+        g.setFont(fonteRotuloToken(estilo));
+        g.setPen(estilo.endsWith(QLatin1Char('W')) ? Qt::white : Qt::black);
+        g.drawText(QRectF(0, 0, d, d), Qt::AlignCenter | Qt::TextSingleLine, texto);
+    });
 }
 
 double decimalItemToken(const QString &texto, bool *ok = nullptr)
@@ -64,15 +158,17 @@ void TItemToken::Define(const TVisual &v)
 {
     prepareGeometryChange();
     m_v = v;
-    m_textoStatus = QPainterPath();
-    if (!m_v.status.isEmpty()) {
+    if (m_v.status != m_statusFeito) {
         // A path of the plain text: no markup a name or a condition may carry is read.
-        const QFont f = fonteStatusToken();
-        QPainterPath p;
-        p.addText(0, 0, f, m_v.status);
-        const QRectF r = p.boundingRect();
-        const double y = m_v.statusSobre ? m_v.diametro / 2 + r.height() / 2 : m_v.diametro + r.height() + 1;
-        m_textoStatus = p.translated(m_v.diametro / 2 - r.center().x(), y - r.bottom());
+        m_statusFeito = m_v.status;
+        m_textoStatus = QPainterPath();
+        if (!m_v.status.isEmpty())
+            m_textoStatus.addText(0, 0, fonteStatusToken(), m_v.status);
+    }
+    if (!m_textoStatus.isEmpty()) {
+        const QRectF r = m_textoStatus.boundingRect();
+        const double y = m_v.statusSobre ? m_v.diametro / 2 + r.height() / 2 : m_v.margemStatus + r.height();
+        m_posStatus = QPointF(m_v.diametro / 2 - r.center().x(), y - r.bottom());
     }
     // What a viewer reads on the token, for whoever describes the board (label, the life
     // bar's share when shown, the condition).
@@ -91,7 +187,7 @@ QRectF TItemToken::boundingRect() const
     const double b = m_v.borda;
     QRectF r(-b, -m_v.alturaBarra - b, d + 2 * b, d + m_v.alturaBarra + 2 * b);
     if (!m_textoStatus.isEmpty())
-        r = r.united(m_textoStatus.boundingRect().adjusted(-3, -3, 3, 3));
+        r = r.united(m_textoStatus.boundingRect().translated(m_posStatus).adjusted(-3, -3, 3, 3));
     return r;
 }
 
@@ -100,31 +196,15 @@ void TItemToken::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
     ++m_pinturas;
     const double d = m_v.diametro;
     p->setRenderHint(QPainter::Antialiasing);
-    const QRectF circulo(m_v.borda / 2.0, m_v.borda / 2.0, d - m_v.borda, d - m_v.borda);
+    const int lado = std::max(1, int(std::ceil(d)));
+    const QRectF quadrado(0, 0, d, d), origem(0, 0, lado, lado);
     // With a picture the circle's colours go transparent; the picture fills the token.
-    QColor preenchimento = m_v.preenchimento, borda = m_v.corBorda;
-    if (!m_v.imagem.isNull()) {
-        preenchimento.setAlpha(0);
-        borda.setAlpha(0);
-    }
-    p->setPen(borda.alpha() ? QPen(borda, m_v.borda) : Qt::NoPen);
-    p->setBrush(preenchimento);
-    p->drawEllipse(circulo);
-    if (!m_v.imagem.isNull()) {
-        p->save();
-        QPainterPath clip;
-        clip.addEllipse(QRectF(0, 0, d, d));
-        p->setClipPath(clip);
-        p->translate(d / 2, d / 2);
-        p->rotate(m_v.angulo);
-        p->drawPixmap(QRectF(-d / 2, -d / 2, d, d), m_v.imagem, QRectF(m_v.imagem.rect()));
-        p->restore();
-    }
-    if (m_v.rotuloVisivel && !m_v.rotulo.isEmpty()) {
-        p->setFont(fonteRotuloToken(m_v.estilo));
-        p->setPen(m_v.estilo.endsWith(QLatin1Char('W')) ? Qt::white : Qt::black);
-        p->drawText(QRectF(0, 0, d, d), Qt::AlignCenter | Qt::TextSingleLine, m_v.rotulo);
-    }
+    if (m_v.imagem.isNull())
+        p->drawPixmap(quadrado, circuloToken(lado, m_v.borda, m_v.preenchimento, m_v.corBorda), origem);
+    else
+        p->drawPixmap(quadrado, retratoToken(m_v.imagem, lado, m_v.angulo), origem);
+    if (m_v.rotuloVisivel && !m_v.rotulo.isEmpty())
+        p->drawPixmap(quadrado, rotuloToken(m_v.rotulo, m_v.estilo, lado), origem);
     if (m_v.deslocamento == QLatin1String("E") || m_v.deslocamento == QLatin1String("V")) {
         // The badge: wings for flying, a downward wedge for burrowing.
         p->setPen(QPen(QColor(40, 40, 40), std::max(1.0, d / 30)));
@@ -154,13 +234,8 @@ void TItemToken::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
         p->drawRect(QRectF(0, -h, d, h));
     }
     if (!m_textoStatus.isEmpty()) {
-        // The outline stands for the four offset copies: one path, stroked then filled.
-        p->setBrush(Qt::NoBrush);
-        p->setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p->drawPath(m_textoStatus);
-        p->setPen(Qt::NoPen);
-        p->setBrush(Qt::white);
-        p->drawPath(m_textoStatus);
+        const TStatusPronto &st = statusProntoToken(m_statusFeito, m_textoStatus);
+        p->drawImage(m_posStatus - st.origem, st.imagem);
     }
 }
 
@@ -226,6 +301,18 @@ TItemToken *Cria(TFrmVTT &f, int t)
     return i;
 }
 
+void Redimensiona(TFrmVTT &f, int t, bool comGrade, int esquerda, int topo)
+{
+    TItemToken *i = Item(f, t);
+    if (!i)
+        return;
+    const TEstadoQuadro &q = EstadoQuadro();
+    const QStringList l = q.tokens.Linha(t);
+    const QPointF b = Zoom::PosicaoToken(l.value(ColToken::PX), l.value(ColToken::PY), q.vGrade, comGrade, esquerda, topo);
+    i->setPos(q.ParaCena(b));
+    Atualiza(f, t);
+}
+
 void Atualiza(TFrmVTT &f, int t)
 {
     TItemToken *i = Item(f, t);
@@ -235,8 +322,14 @@ void Atualiza(TFrmVTT &f, int t)
     const TSessao &s = Sessao();
     const QStringList l = q.tokens.Linha(t);
     TItemToken::TVisual v = i->Visual();
-    v.diametro = AparenciaToken::Diametro(l.value(ColToken::ESPACO), q.GradeBase(), l.value(ColToken::PROPORCAO));
+    // Looks at the board's square size; the item is scaled back to scene units.
+    const int grade = int(Uteis::ArredondaPar(q.vGrade));
+    const double fator = q.Fator() > 0 ? q.Fator() : 1;
+    if (!qFuzzyCompare(i->scale(), 1 / fator))
+        i->setScale(1 / fator);
+    v.diametro = AparenciaToken::Diametro(l.value(ColToken::ESPACO), grade, l.value(ColToken::PROPORCAO));
     v.borda = AparenciaToken::Borda(v.diametro);
+    v.margemStatus = Zoom::MargemStatus(v.diametro);
     const QString ali = l.value(ColToken::ALI);
     const auto cores =
         AparenciaToken::Cores(ali, AparenciaToken::NumeroEspecie(Especies(), ali, l.value(ColToken::ID_MON)));

@@ -33,7 +33,8 @@ public:
         QPixmap imagem;             // shared with every token of the same address
         double angulo = 0;
         QString status;             // drawn as plain text, never as markup
-        bool statusSobre = false;   // over the token (grave states) or under it
+        bool statusSobre = false;   // centred on the token (grave states) or from the margin down
+        double margemStatus = 18;   // the condition layout's top margin
     };
 
     explicit TItemToken(int t, QGraphicsItem *pai = nullptr);
@@ -49,7 +50,11 @@ public:
 private:
     int m_t;
     TVisual m_v;
+    // The condition's text as a path at the origin, made again only when the text changes
+    // (a zoom moves it, never reshapes it), and where it goes on the token.
+    QString m_statusFeito;
     QPainterPath m_textoStatus;
+    QPointF m_posStatus;
     int m_pinturas = 0;
 };
 
@@ -60,8 +65,13 @@ QStringList &Especies();
 // Token t's item, made when missing: at its row's place during a load or when it has one,
 // otherwise parked beside the configuration panel (and then its place stored on the row).
 TItemToken *Cria(TFrmVTT &f, int t);
-// What the item draws follows token t's row and the viewer.
+// What the item draws follows token t's row and the viewer, at the board's square size:
+// the item draws in board pixels and is scaled back to scene units, so that borders, bars
+// and labels keep their pixel sizes at every zoom.
 void Atualiza(TFrmVTT &f, int t);
+// Token t at its row's place at the current square size (snapped on a grid), then its
+// looks (Atualiza); the zoom's pass over the tokens.
+void Redimensiona(TFrmVTT &f, int t, bool comGrade, int esquerda, int topo);
 TItemToken *Item(TFrmVTT &f, int t);
 // Whether this copy's viewer controls token t: the master outside broadcast mode, or a
 // viewer whose character is in its CONTROLE list.

@@ -221,6 +221,24 @@ void LigarAbridores()
             FrmINI->resize(tela->availableGeometry().width(), FrmINI->height());
         FrmINI->BtnExpClick();
     };
+    // The allies and shapes forms are not built yet: they answer no window.
+    f.JanelaAbridor = [](Zoom::TAbridor a) -> QWidget * {
+        switch (a) {
+        case Zoom::TAbridor::INI: return FrmINI;
+        case Zoom::TAbridor::Ficha: return FrmFichas;
+        default: return nullptr;
+        }
+    };
+    f.BarraAbridor = [](Zoom::TAbridor a, bool expandida) {
+        if (a == Zoom::TAbridor::INI && FrmINI) {
+            if (expandida)
+                FrmINI->BtnExpClick();
+            else
+                FrmINI->BtnRedzClick();
+        } else if (a == Zoom::TAbridor::Ficha && FrmFichas) {
+            FrmFichas->BtnRedzClick();
+        }
+    };
 }
 
 }

@@ -6,6 +6,7 @@
 #include "Stores.h"
 #include "Trace.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
@@ -196,6 +197,10 @@ void GetMap(TFrmVTT &f, const QString &cena)
     if (QWidget *luzes = f.ItemBarra(QStringLiteral("BoxTop14")))
         luzes->setVisible(Sessao().vMestre);
     Objetos().BtnAplicaClick(f);
+    // A scene without a valid Grade cannot be zoomed; the list waits for one (and for the
+    // configuration panel to close).
+    if (f.CmbZoom)
+        f.CmbZoom->setEnabled(q.vMapa[0][4] > 0 && !(f.PConfig && f.PConfig->isVisible()));
 }
 
 void CarregaFundo(TFrmVTT &f, std::function<void(const QString &erro)> pronto)

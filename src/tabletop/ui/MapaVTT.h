@@ -12,6 +12,8 @@
 #include "FrmVTT.h"
 #include "LadrilhosVTT.h"
 #include "MapaQuadro.h"
+#include "ZoomVTT.h"
+#include "EntradaVTT.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
@@ -106,4 +108,9 @@ public:
     void GetMap(TFrmVTT &f, const QString &cena) override { MapaVTT::GetMap(f, cena); }
     void CriaItemToken(TFrmVTT &f, int t) override { TokensVisuais::Cria(f, t); }
     void AtualizaToken(TFrmVTT &f, int t) override { TokensVisuais::Atualiza(f, t); }
+    void MaxMonitor(TFrmVTT &f) override { ZoomVTT::MaxMonitor(f); }
+    void OrdenarObjetos(TFrmVTT &f) override { ZoomVTT::OrdenarObjetos(f); }
+    void BtnConfigClick(TFrmVTT &f) override { ZoomVTT::BtnConfigClick(f); }
+    void BtnRedzClick(TFrmVTT &f) override { ZoomVTT::BtnRedzClick(f); }
+    void SetClick(TFrmVTT &f, double x, double y) override { EntradaVTT::SetClick(f, x, y); }
 };

@@ -7,11 +7,13 @@
 
 #include "CarregaCena.h"
 #include "Comando.h"
+#include "ZoomQuadro.h"
 
 #include <QString>
 #include <QVector>
 #include <functional>
 
+class QWidget;
 class TFrmVTT;
 
 class IPecasQuadro {
@@ -98,6 +100,10 @@ struct TFontesVTT {
     std::function<void(int intervalo)> RetornosINI;
     // The board closed over the tracker: the tracker takes the screen's width again.
     std::function<void()> FechouINI;
+    // The window of the board's opener (null while it does not exist), and its top bar
+    // expanded or compact, for the window arrangements.
+    std::function<QWidget *(Zoom::TAbridor)> JanelaAbridor;
+    std::function<void(Zoom::TAbridor, bool expandida)> BarraAbridor;
 };
 
 namespace TabuleiroUi {

@@ -70,7 +70,7 @@ TEST(AparenciaToken, LifeBarHeightWidthAndColour)
         int p;
         QRgb cor;
     } casos[] = {{"10/10", 100, 0xFF00FF00}, {"5/10", 50, 0xFFFFA500}, {"1/10", 10, 0xFFFF0000},
-                 {"12/10", 100, 0xFF00FF00}, {"7", 100, 0xFF00FF00},  {"25/20", 100, 0xFF00FF00},
+                 {"12/10", 100, 0xFF00FF00}, {"7", 0, 0xFFFF0000},  {"25/20", 100, 0xFF00FF00},
                  {"5/20", 25, 0xFFFF4500},   {"-3/20", 0, 0xFFFF0000}, {"0/0", 0, 0xFFFF0000},
                  {"0/20", 0, 0xFFFF0000},    {"x/y", 0, 0xFFFF0000},  {"", 0, 0xFFFF0000},
                  {"16/20", 80, 0xFFADFF2F},  {"12/20", 60, 0xFFFFFF00}, {"3/-5", 100, 0xFF00FF00}};

@@ -170,7 +170,7 @@ TEST_F(ItemTokenTest, HitPointsDrawTheBarAndOnlyCharactersAndAlliesAreSent)
         int p;
         QRgb cor;
     } casos[] = {{"25/20", 100, 0xFF00FF00}, {"5/20", 25, 0xFFFF4500}, {"-3/20", 0, 0xFFFF0000},
-                 {"12", 100, 0xFF00FF00},    {"0/0", 0, 0xFFFF0000}};
+                 {"12", 0, 0xFFFF0000} /* a maximum, nothing current */, {"0/0", 0, 0xFFFF0000}};
     for (const auto &c : casos) {
         form->SetPV(QString::fromLatin1(c.pv), QString(), QString(), aria);
         EXPECT_EQ(campo(aria, ColToken::PV), QString::fromLatin1(c.pv));

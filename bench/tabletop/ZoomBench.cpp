@@ -1,0 +1,202 @@
+// The board's zoom steps offscreen at 1920x1080 on a 5760x3240 map (tiles and grid, Grade
+// 60): 1,000 token items (two thirds with one of 20 shared pictures, every one with a life
+// bar and a label, half with conditions), 200 fog areas and 200 walls. Each step is one
+// entry of the zoom list, up from 25 % to 750 % and back down: Redimensionar (which ends
+// with OrdenarObjetos) timed alone, then the next frame it causes. Prints, for every entry,
+// p50 and p99 of both, and the slowest of all.
+//
+//   QT_QPA_PLATFORM=offscreen tavro_bench_tabletop_zoom [rounds]   (default 20)
+
+#include "Aparencia.h"
+#include "FrmVTT.h"
+#include "ItemToken.h"
+#include "LadrilhosVTT.h"
+#include "MapaVTT.h"
+#include "Sessao.h"
+#include "TokensFixtureBench.h"
+#include "ZoomVTT.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int kLarguraZoom = 5760, kAlturaZoom = 3240, kGradeZoom = 60, kTokensZoom = 1000,
+              kNevoasZoom = 200, kParedesZoom = 200;
+
+void montaMapaZoom(TFrmVTT &f)
+{
+    QImage p(kLarguraZoom, kAlturaZoom, QImage::Format_RGB32);
+    QPainter g(&p);
+    QRandomGenerator r(7);
+    for (int y = 0; y < kAlturaZoom; y += 64)
+        for (int x = 0; x < kLarguraZoom; x += 64)
+            g.fillRect(x, y, 64, 64, QColor(90 + int(r.bounded(60)), 110 + int(r.bounded(60)), 70 + int(r.bounded(40))));
+    g.end();
+    TEstadoQuadro &q = EstadoQuadro();
+    q.vMapa[0] = {kLarguraZoom, kAlturaZoom, 0, 0, kGradeZoom, 3, 0};
+    q.SetGrade(QString::number(kGradeZoom));
+    MapaVTT::Atual().config.grade = QString::number(kGradeZoom);
+    MapaVTT::Atual().config.cor = 0x78000000u;
+    f.Fundo()->setRect(0, 0, kLarguraZoom, kAlturaZoom);
+    auto *ladrilhos = new TFundoLadrilhos(f.Fundo());
+    ladrilhos->setData(0, QStringLiteral("ImgFundoLadrilhos"));
+    f.Itens().Registra(QStringLiteral("ImgFundoLadrilhos"), ladrilhos);
+    ladrilhos->SetTamanho(QSizeF(kLarguraZoom, kAlturaZoom));
+    ladrilhos->SetNiveis(TFundoLadrilhos::Corta(p));
+    MapaVTT::MontaGrid(f);
+}
+
+void montaCamadasZoom(TFrmVTT &f)
+{
+    TEstadoQuadro &q = EstadoQuadro();
+    QRandomGenerator r(13);
+    const auto celulas = [&](TGradeCamada &g, const QStringList &l) {
+        const int linha = g.Adiciona();
+        for (int c = 0; c < l.size(); ++c)
+            g.SetCelula(linha, c, l[c]);
+        return linha;
+    };
+    for (int i = 0; i < kNevoasZoom; ++i) {
+        const QString x = QString::number(int(r.bounded(kLarguraZoom / kGradeZoom - 4)));
+        const QString y = QString::number(int(r.bounded(kAlturaZoom / kGradeZoom - 4)));
+        const int l = celulas(q.GridNevoas, {QString::number(i), QStringLiteral("3"), QStringLiteral("2"), x, y,
+                                             QStringLiteral("0"), QString::number(i), QString::number(1 + i % 2),
+                                             QStringLiteral("1"), QStringLiteral("0")});
+        q.vNevoas.append({float(i), 0, 0, 0, 0, float(i), 0, 1});
+        MapaVTT::MontaNevoa(f, l);
+    }
+    for (int i = 0; i < kParedesZoom; ++i) {
+        const QString x = QString::number(int(r.bounded(kLarguraZoom / kGradeZoom - 4)));
+        const QString y = QString::number(int(r.bounded(kAlturaZoom / kGradeZoom - 4)));
+        const int l = celulas(q.GridParedes, {QString::number(i), i % 2 ? QStringLiteral("4") : QStringLiteral("0,25"),
+                                              i % 2 ? QStringLiteral("0,25") : QStringLiteral("4"), x, y,
+                                              QStringLiteral("0"), QStringLiteral("1")});
+        MapaVTT::MontaParede(f, l);
+    }
+}
+
+double percentilZoom(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rodadas = argc > 1 ? std::max(2, atoi(argv[1])) : 20;
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1920, 1080));
+    TSessao &s = Sessao();
+    s.vMestre = true;
+    s.CallingFormName = QStringLiteral("FrmINI");
+    EstadoQuadro().tokens = TTokensVTT([](qint64, const QString &, const QStringList &) { return qint64(1); });
+    TFrmVTT f(std::make_unique<TPecasMapa>());
+    f.show();
+    f.TShow->stop();
+    f.PAguarde->hide();
+    f.resize(1920, 1080);
+    f.UsaOpenGL(false);
+    montaMapaZoom(f);
+    // For a profiler: SEM_TOKENS or SEM_CAMADAS leave those out.
+    if (!qEnvironmentVariableIsSet("SEM_TOKENS"))
+        MontaTokensBench(f, kLarguraZoom / kGradeZoom, kAlturaZoom / kGradeZoom, kTokensZoom,
+                         !qEnvironmentVariableIsSet("SEM_IMAGENS"), !qEnvironmentVariableIsSet("SEM_STATUS"));
+    if (!qEnvironmentVariableIsSet("SEM_CAMADAS"))
+        montaCamadasZoom(f);
+    ZoomVTT::OrdenarObjetos(f);
+    QApplication::processEvents();
+
+    const int n = int(Zoom::Lista().size());
+    std::map<int, std::vector<double>> passo, quadro;
+    std::vector<double> todosPasso, todosQuadro;
+    for (int r = 0; r < rodadas; ++r) {
+        for (int k = 0; k < 2 * n - 2; ++k) {
+            const int indice = k < n ? k : 2 * n - 2 - k;
+            QElapsedTimer t;
+            t.start();
+            ZoomVTT::Redimensionar(f, float(Zoom::TamanhoQuadrado(indice, kGradeZoom)), 1);
+            const double a = double(t.nsecsElapsed()) / 1e6;
+            t.restart();
+            f.Vista()->viewport()->update();
+            QApplication::processEvents();
+            const double b = double(t.nsecsElapsed()) / 1e6;
+            passo[indice].push_back(a);
+            quadro[indice].push_back(b);
+            todosPasso.push_back(a);
+            todosQuadro.push_back(b);
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        std::printf("zoom %4d %%: step p50 %6.2f ms p99 %6.2f ms | next frame p50 %6.2f ms p99 %6.2f ms\n",
+                    Zoom::Percentual(i), percentilZoom(passo[i], 0.5), percentilZoom(passo[i], 0.99),
+                    percentilZoom(quadro[i], 0.5), percentilZoom(quadro[i], 0.99));
+    std::printf("all %zu steps (1,000 tokens, %d fog, %d walls): step p50 %.2f p99 %.2f slowest %.2f ms; next frame "
+                "p50 %.2f p99 %.2f slowest %.2f ms\n",
+                todosPasso.size(), kNevoasZoom, kParedesZoom, percentilZoom(todosPasso, 0.5),
+                percentilZoom(todosPasso, 0.99), *std::max_element(todosPasso.begin(), todosPasso.end()),
+                percentilZoom(todosQuadro, 0.5), percentilZoom(todosQuadro, 0.99),
+                *std::max_element(todosQuadro.begin(), todosQuadro.end()));
+
+    // A pan by the pointer: a press on the background, 300 moves, the release, through the
+    // view's own events at 100 % and at 25 %; each move's frame timed.
+    QWidget *vp = f.Vista()->viewport();
+    for (const int indice : {3, 0}) {
+        // At 25 % the map fits the window: the pan goes past its bounds ("Exceder Limites da
+        // Imagem"), or nothing would move.
+        EstadoQuadro().vLimite = indice != 0;
+        ZoomVTT::Redimensionar(f, float(Zoom::TamanhoQuadrado(indice, kGradeZoom)), 1);
+        QApplication::processEvents();
+        const auto rato = [&](QEvent::Type tipo, const QPoint &p, Qt::MouseButtons b) {
+            QMouseEvent e(tipo, QPointF(p), vp->mapToGlobal(QPointF(p)),
+                          tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, b, Qt::NoModifier);
+            QApplication::sendEvent(vp, &e);
+        };
+        // A spot of the background: nothing under it that takes a press.
+        QPoint inicio(300, 200);
+        const QStringList fundo = {QStringLiteral("ImgFundo"), QStringLiteral("ImgFundoLadrilhos"), QStringLiteral("Grid")};
+        for (int tentativa = 0; tentativa < 400; ++tentativa) {
+            bool livre = true;
+            for (QGraphicsItem *i : f.Vista()->items(inicio))
+                livre = livre && (fundo.contains(i->data(0).toString()) || i->acceptedMouseButtons() == Qt::NoButton);
+            if (livre)
+                break;
+            inicio += QPoint(tentativa % 2 ? 13 : -11, 5);
+        }
+        rato(QEvent::MouseButtonPress, inicio, Qt::LeftButton);
+        QApplication::processEvents();
+        if (!f.Entrada().vMoveMapa)
+            std::printf("pointer pan at %d %%: the press found no background\n", Zoom::Percentual(indice));
+        std::vector<double> tempos;
+        QPoint p = inicio;
+        for (int i = 0; i < 300; ++i) {
+            QElapsedTimer t;
+            t.start();
+            p += (i / 75) % 2 ? QPoint(4, 2) : QPoint(-4, -2);
+            rato(QEvent::MouseMove, p, Qt::LeftButton);
+            QApplication::processEvents();
+            tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        rato(QEvent::MouseButtonRelease, p, Qt::NoButton);
+        std::printf("pointer pan at %d %%, 300 moves (%s): p50 %.2f ms, p99 %.2f ms, slowest %.2f ms\n",
+                    Zoom::Percentual(indice), f.Entrada().vMoveMapa ? "still panning" : "released",
+                    percentilZoom(tempos, 0.5), percentilZoom(tempos, 0.99),
+                    *std::max_element(tempos.begin(), tempos.end()));
+    }
+    return 0;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The board's pointer input on the form: TQuadroEntradaVTT is what the input controller
+// (TEntradaQuadro) touches of the board, and Evento hands it the view's pointer events,
+// mapped to board pixels (the press, the moves and the release of a drag that began on
+// the background) and to window pixels (a pan), the wheel and the pinch. The pieces
+// other parts still build (the ruler, the alignment frame, the lights grid and mask, the
+// proportion slider, the group grid, free tokens) answer nothing until they land.
+//
+//   f.Entrada().vModo = 7;               // the click marker's button
+//   // a press on the map: SetClick there, "|VTT|CLICK|x|y|" to the others
+
+#include "EntradaQuadro.h"
+
+class QEvent;
+class QObject;
+class TFrmVTT;
+
+class TQuadroEntradaVTT : public IQuadroEntrada {
+public:
+    explicit TQuadroEntradaVTT(TFrmVTT &f) : m_f(f) {}
+    bool Mestre() const override;
+    QString IdPersonagem() const override;
+    bool CenaAberta() const override;
+    QSizeF TamanhoMapa() const override;
+    QPointF PosicaoMapa() const override;
+    void SetPosicaoMapa(const QPointF &p) override;
+    QSizeF TamanhoJanela() const override;
+    double AlturaBarra() const override;
+    void Panoramica(bool ativa) override;
+    void SetBoardCursor(TCursorEntrada c) override;
+    void EscondeAvisos() override;
+    void EscondeMenu() override;
+    void EscondeAlcance() override;
+    void AddObj(double x, double y) override;
+    void Texto(double x, double y) override;
+    void Editar() override;
+    void PosicionaAjust(double, double) override {}
+    void SetPos(double x, double y, int t) override;
+    void SetClick(double x, double y) override;
+    void AddAvulso(double, double) override {}
+    void GravaToken(int t) override;
+    void Move(double x, double y, int t, int tipo) override;
+    void Medir(const QPointF &, const QPointF &) override {}
+    void GetLuzes() override;
+    void SetLightCenter(int, const QPointF &) override {}
+    void Envia(const QString &para, const Canal::TComando &c) override;
+    void Regua(const QPointF &) override {}
+    int ProporcaoToken() const override { return -1; }
+    int ProporcaoValor() const override { return 100; }
+    void FechaProporcao() override {}
+    QVector<QPair<QString, QString>> Grupo() const override { return {}; }
+    int NovaLuz(int, int) override { return -1; }
+    void MarcaLuz(int, const QRectF &) override {}
+    void GuardaLuz(int, int, int) override {}
+    int TagMarcaLuz() const override { return -1; }
+    QVector<int> LuzesDoToken(const QString &) const override { return {}; }
+    void Chegada(int linha, const QPointF &p) override;
+    QRectF Token(int t) const override;
+    void MoveToken(int t, const QPointF &p) override;
+    void GiraToken(int t, double angulo) override;
+    void MoveObjeto(int arrasto, int linha, const QPointF &p) override;
+    void MoveTexto(int n, const QPointF &p) override;
+    QRectF Area() const override;
+    bool AreaVisivel() const override;
+    void GiraArea(double angulo) override;
+    QStringList CamposArea() const override { return {}; }
+    void HabilitaTudo() override {}
+    void MostraEditor() override;
+    void ReiniciaAjusta() override;
+    void ParaAjusta() override;
+    void EscondeGiro() override {}
+    int IndiceZoom() const override;
+    void SetIndiceZoom(int i) override;
+    void Ripple(bool visivel, double tamanho) override;
+    void PararClique() override;
+
+private:
+    TFrmVTT &m_f;
+};
+
+namespace EntradaVTT {
+
+// The view's pointer events: true when the board's input took it.
+bool Evento(TFrmVTT &f, QObject *o, QEvent *e);
+// A click marker at grid point (x, y): shown and rippling where the scene is open.
+void SetClick(TFrmVTT &f, double x, double y);
+
+}

@@ -1,0 +1,593 @@
+// The board's zoom offscreen on a fixture scene (Grade 70, Left 35): the zoom list's
+// steps and Redimensionar, the tokens' places and looks at each size, the layers keeping
+// their squares, the stacking order of a master's and a player's board, the configuration
+// entered at 300 %, a scene without a Grade, the two bars and the two window arrangements
+// at 1366x768 in both themes.
+#include "Aparencia.h"
+#include "ItemToken.h"
+#include "MapaVTT.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "ZoomVTT.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <algorithm>
+
+namespace {
+
+class ZoomVTTTest : public ::testing::Test {
+protected:
+    TSessao sessao;
+    std::unique_ptr<TFrmVTT> form;
+
+    void SetUp() override
+    {
+        sessao = Sessao();
+        Uteis::CreateStores();
+        Uteis::Store(Uteis::Doc::Vtt).doc.setText(QString());
+        EstadoQuadro() = TEstadoQuadro{};
+        // The rows are never saved.
+        EstadoQuadro().tokens = TTokensVTT([](qint64, const QString &, const QStringList &) { return qint64(1); });
+        MapaVTT::Atual() = MapaVTT::TMapaAtual{};
+        Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+        ZoomVTT::DefinirTelas({QRect(0, 0, 1366, 768)});
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TokensVisuais::Limpa();
+        EstadoQuadro() = TEstadoQuadro{};
+        MapaVTT::Atual() = MapaVTT::TMapaAtual{};
+        ZoomVTT::DefinirTelas({});
+        Aparencia::DefinirAreaUtil(QRect());
+        TabuleiroUi::Fontes() = TFontesVTT{};
+        Sessao() = sessao;
+    }
+    static void comoMestre()
+    {
+        TSessao &s = Sessao();
+        s.vMestre = true;
+        s.vPDJ = false;
+        s.vID_PER = QString();
+        s.CallingFormName = QStringLiteral("FrmINI");
+    }
+    static void comoJogador()
+    {
+        TSessao &s = Sessao();
+        s.vMestre = false;
+        s.vPDJ = true;
+        s.vID_PER = QStringLiteral("7");
+        s.CallingFormName = QStringLiteral("FrmFichas");
+    }
+    // A loaded board: the map 1400x1050, Grade 70 with Left 35, on a grid.
+    void monta(int grade = 70)
+    {
+        form = std::make_unique<TFrmVTT>(std::make_unique<TPecasMapa>());
+        form->resize(1366, 768);
+        form->show();
+        form->TShow->stop();
+        form->PAguarde->hide();
+        TEstadoQuadro &q = EstadoQuadro();
+        q.vMapa[0] = {1400, 1050, grade > 0 ? 50 : 0, 0, grade, 3, 0};
+        Mapa::TConfigMapa &c = MapaVTT::Atual().config;
+        c.largura = QStringLiteral("1400");
+        c.altura = QStringLiteral("1050");
+        c.esquerda = QStringLiteral("35");
+        c.topo = QStringLiteral("0");
+        c.grade = QString::number(grade);
+        c.cor = 0xFF00FF00u;
+        q.SetGrade(c.grade);
+        form->Fundo()->setRect(0, 0, 1400, 1050);
+        if (grade > 0)
+            MapaVTT::MontaGrid(*form);
+        form->CmbZoom->setEnabled(grade > 0);
+        // As the loader's last stage leaves it.
+        form->PBotoes->setEnabled(true);
+        form->BarraRolagem->setEnabled(true);
+        Sessao().FormReady = true;
+    }
+    int token(const QString &nome, const QString &espaco, const QString &px, const QString &py,
+              const QString &controle = QString(), const QString &pv = QStringLiteral("10/10"))
+    {
+        TNovoToken n;
+        n.Nome = nome;
+        n.ALI = QStringLiteral("CRI");
+        n.TPINI = QStringLiteral("CRI_") + nome;
+        n.ID_MON = QStringLiteral("0");
+        n.ESPACO = espaco;
+        n.PV = pv;
+        n.Ver = QStringLiteral("S");
+        n.CNT = controle;
+        TTokensVTT &tk = EstadoQuadro().tokens;
+        const int t = tk.CriaToken(n);
+        tk.SetCampo(t, ColToken::PX, px);
+        tk.SetCampo(t, ColToken::PY, py);
+        tk.SetCampo(t, ColToken::CONTROLE, controle);
+        tk.SetCampo(t, ColToken::PROPORCAO, QStringLiteral("100"));
+        form->Pecas().CriaItemToken(*form, t);
+        return t;
+    }
+    // A stand-in for an element another part builds, in scene units.
+    QGraphicsRectItem *peca(const QString &nome, const QRectF &r = QRectF(0, 0, 70, 70))
+    {
+        auto *i = new QGraphicsRectItem(QRectF(QPointF(0, 0), r.size()), form->Fundo());
+        i->setPos(r.topLeft());
+        i->setData(0, nome);
+        form->Itens().Registra(nome, i);
+        return i;
+    }
+    // Fog, a wall, an event, two texts and the other parts' elements.
+    void camadas()
+    {
+        TEstadoQuadro &q = EstadoQuadro();
+        for (int r = 0; r < 2; ++r) {
+            const int l = q.GridNevoas.Adiciona();
+            const QStringList cel = {QString::number(r), QStringLiteral("2"), QStringLiteral("1"),
+                                     QString::number(3 * r), QStringLiteral("4"), QStringLiteral("0"),
+                                     QString::number(r), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")};
+            for (int c = 0; c < cel.size(); ++c)
+                q.GridNevoas.SetCelula(l, c, cel[c]);
+            q.vNevoas.append({float(r), 0, 0, 0, 0, float(r), 0, 1});
+            MapaVTT::MontaNevoa(*form, l);
+        }
+        const int p = q.GridParedes.Adiciona();
+        for (const auto &[c, v] : {std::pair{1, "1"}, {2, "3"}, {3, "8"}, {4, "1"}, {5, "0"}, {6, "1"}})
+            q.GridParedes.SetCelula(p, c, QString::fromLatin1(v));
+        MapaVTT::MontaParede(*form, p);
+        form->CamadaEditor = 1;
+        MapaVTT::AddObj(*form, 5 * 70, 2 * 70);
+        q.vTextos = {{0, 0, 0, 0}, {2, 10, 10, 20}, {5, 100, 100, 20}};
+        MapaVTT::Texto(*form, 10, 10);
+        for (const char *n : {"ImgArea", "REventos", "Alcance", "Desloca", "RLuz", "Fim0", "ImgLuz", "BalaoL", "BalaoR"})
+            peca(QString::fromLatin1(n));
+        q.vTextos = {{0, 0, 0, 0}, {float(q.vTextoSel), 10, 10, 20}};
+    }
+    // The map's named children bottom to top.
+    QStringList ordem() const
+    {
+        QList<QGraphicsItem *> filhos = form->Fundo()->childItems();
+        std::stable_sort(filhos.begin(), filhos.end(),
+                         [](QGraphicsItem *a, QGraphicsItem *b) { return a->zValue() < b->zValue(); });
+        QStringList n;
+        for (QGraphicsItem *i : filhos)
+            if (!i->data(0).toString().isEmpty())
+                n << i->data(0).toString();
+        return n;
+    }
+    // An element's rectangle in board pixels (the view's transform applied).
+    QRectF noQuadro(const QString &nome) const
+    {
+        // The shapes' own outlines, without their cosmetic pens.
+        if (auto *r = dynamic_cast<QGraphicsRectItem *>(form->Itens().Acha(nome)))
+            return form->Vista()->transform().mapRect(r->mapRectToScene(r->rect()));
+        if (auto *c = dynamic_cast<QGraphicsPathItem *>(form->Itens().Acha(nome)))
+            return form->Vista()->transform().mapRect(c->mapRectToScene(c->path().boundingRect()));
+        QGraphicsItem *i = form->Itens().Acha(nome);
+        return i ? form->Vista()->transform().mapRect(i->sceneBoundingRect()) : QRectF();
+    }
+    TItemToken *item(int t) const { return TokensVisuais::Item(*form, t); }
+    QPointF posQuadro(int t) const { return form->Vista()->transform().map(item(t)->pos()); }
+};
+
+TEST_F(ZoomVTTTest, TheZoomListScalesTheBoardAndTheTokensTakeTheirPlacesAndLooksAtTheNewSize)
+{
+    comoMestre();
+    monta();
+    const int grande = token(QStringLiteral("Ogro"), QStringLiteral("3"), QStringLiteral("2,51"), QStringLiteral("1"));
+    const int minimo = token(QStringLiteral("Rato"), QStringLiteral("0,1"), QStringLiteral("1"), QStringLiteral("1"));
+    const int metade = token(QStringLiteral("Anao"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("0"));
+    EstadoQuadro().tokens.SetCampo(metade, ColToken::PROPORCAO, QStringLiteral("50"));
+    const int ferido = token(QStringLiteral("Orc"), QStringLiteral("1,5"), QStringLiteral("6"), QStringLiteral("2"),
+                             QString(), QStringLiteral("3/12"));
+
+    form->CmbZoom->setCurrentIndex(5);  // "200%"
+    TEstadoQuadro &q = EstadoQuadro();
+    EXPECT_FLOAT_EQ(q.vGrade, 140);
+    EXPECT_DOUBLE_EQ(form->Vista()->transform().m11(), 2);
+    EXPECT_EQ(q.vMapa[0][5], 5);
+    // The configuration fields follow; the grid offset is in pixels of the new size.
+    const Mapa::TConfigMapa &c = MapaVTT::Atual().config;
+    EXPECT_EQ(c.largura, QStringLiteral("2800"));
+    EXPECT_EQ(c.esquerda, QStringLiteral("70"));
+    EXPECT_EQ(c.grade, QStringLiteral("140"));
+
+    EXPECT_DOUBLE_EQ(item(grande)->Visual().diametro, 280);
+    EXPECT_EQ(item(grande)->Visual().borda, 28);
+    EXPECT_EQ(item(grande)->Visual().estilo, QStringLiteral("LbTk40B"));
+    EXPECT_DOUBLE_EQ(item(grande)->Visual().alturaBarra, 12);
+    EXPECT_DOUBLE_EQ(item(minimo)->Visual().diametro, 35);
+    EXPECT_DOUBLE_EQ(item(metade)->Visual().diametro, 140);
+    // Drawn at board pixels: 280 on the screen, 140 in scene units.
+    EXPECT_DOUBLE_EQ(noQuadro(NomeQuadro::Token(grande)).width() > 279, true);
+    EXPECT_DOUBLE_EQ(item(grande)->scale(), 0.5);
+    // Snapped to multiples of 140 plus 70.
+    EXPECT_EQ(posQuadro(grande), QPointF(490, 140));
+    EXPECT_EQ(posQuadro(minimo), QPointF(210, 140));
+    EXPECT_EQ(posQuadro(metade), QPointF(630, 0));
+    EXPECT_EQ(item(ferido)->Visual().barra.percentual, 25);
+    EXPECT_DOUBLE_EQ(item(ferido)->Visual().barra.largura, 35);
+    EXPECT_EQ(item(ferido)->Visual().barra.cor.rgba(), 0xFFFF4500u);
+
+    // At 25 % the smallest bar and label; back at 100 % everything as loaded.
+    form->CmbZoom->setCurrentIndex(0);
+    EXPECT_FLOAT_EQ(q.vGrade, 18);
+    EXPECT_DOUBLE_EQ(item(ferido)->Visual().diametro, 18);
+    EXPECT_DOUBLE_EQ(item(ferido)->Visual().alturaBarra, 6);
+    EXPECT_EQ(item(ferido)->Visual().estilo, QStringLiteral("LbTk15B"));
+    form->CmbZoom->setCurrentIndex(3);
+    EXPECT_DOUBLE_EQ(form->Vista()->transform().m11(), 1);
+    EXPECT_DOUBLE_EQ(item(ferido)->Visual().diametro, 70);
+    EXPECT_DOUBLE_EQ(item(ferido)->scale(), 1);
+    EXPECT_EQ(posQuadro(ferido), QPointF(6 * 70 + 35, 140));
+}
+
+TEST_F(ZoomVTTTest, LayersKeepTheirSquaresAcrossZoomsAndTheAreaTemplateNeverCompounds)
+{
+    comoMestre();
+    monta();
+    camadas();
+    const QRectF area(2 * 70, 3 * 70, 3 * 70, 3 * 70);
+    peca(QStringLiteral("ImgArea"))->setRect(0, 0, 1, 1);
+    auto *modelo = static_cast<QGraphicsRectItem *>(form->Itens().Acha(QStringLiteral("ImgArea")));
+    modelo->setRect(QRectF(QPointF(0, 0), area.size()));
+    modelo->setPos(area.topLeft());
+    for (const int indice : {1, 7, 13, 0, 3}) {
+        form->CmbZoom->setCurrentIndex(indice);
+        const double g = EstadoQuadro().vGrade;
+        // The master's event from its grid row: X 5, Y 2, one square.
+        EXPECT_EQ(noQuadro(NomeQuadro::Evento(0)), QRectF(5 * g, 2 * g, g, g)) << indice;
+        EXPECT_EQ(noQuadro(NomeQuadro::Parede(0)), QRectF(8 * g, 1 * g, g, 3 * g)) << indice;
+        EXPECT_EQ(noQuadro(NomeQuadro::Nevoa(1)), QRectF(3 * g, 4 * g, 2 * g, g)) << indice;
+        EXPECT_EQ(noQuadro(QStringLiteral("ImgArea")), QRectF(2 * g, 3 * g, 3 * g, 3 * g)) << indice;
+        // The fog table other parts read is in board pixels of the new size.
+        EXPECT_FLOAT_EQ(EstadoQuadro().vNevoas[1][1], float(3 * g)) << indice;
+        EXPECT_FLOAT_EQ(EstadoQuadro().vNevoas[1][4], float(5 * g)) << indice;
+    }
+}
+
+TEST_F(ZoomVTTTest, GoldenStackingOfAMastersAndAPlayersBoard)
+{
+    comoMestre();
+    monta();
+    token(QStringLiteral("A"), QStringLiteral("1,5"), QStringLiteral("1"), QStringLiteral("1"));
+    token(QStringLiteral("B"), QStringLiteral("1,5"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("7"));
+    camadas();
+    ZoomVTT::OrdenarObjetos(*form);
+    const QString n = QString::number(EstadoQuadro().vTextoSel);
+    EXPECT_EQ(ordem().join(QLatin1Char(' ')),
+              QStringLiteral("Grid ImgArea REventos Alcance Desloca LayTxt%1 RLuz Tok0 Tok1 Nev0 Nev1 Prd0 Evn0 Fim0 "
+                             "ImgLuz BalaoL BalaoR")
+                  .arg(n));
+
+    form.reset();
+    EstadoQuadro() = TEstadoQuadro{};
+    EstadoQuadro().tokens = TTokensVTT([](qint64, const QString &, const QStringList &) { return qint64(1); });
+    comoJogador();
+    monta();
+    const int alheio = token(QStringLiteral("A"), QStringLiteral("1,5"), QStringLiteral("1"), QStringLiteral("1"));
+    const int proprio = token(QStringLiteral("B"), QStringLiteral("1,5"), QStringLiteral("2"), QStringLiteral("1"),
+                              QStringLiteral("3,7"));
+    camadas();
+    form->PAreas->show();
+    form->CmbZoom->setCurrentIndex(5);
+    const QString m = QString::number(EstadoQuadro().vTextoSel);
+    // His own token over the darkness, the other under it; the template above the board
+    // while its panel is open.
+    EXPECT_EQ(ordem().join(QLatin1Char(' ')),
+              QStringLiteral("Grid LayTxt%1 REventos Alcance Desloca Tok0 RLuz Tok1 Nev0 Nev1 Prd0 Evn0 Fim0 ImgLuz "
+                             "ImgArea BalaoL BalaoR")
+                  .arg(m));
+    // Only the controller sees a life bar, at every size.
+    EXPECT_FALSE(item(alheio)->Visual().barraVisivel);
+    EXPECT_TRUE(item(proprio)->Visual().barraVisivel);
+    EXPECT_DOUBLE_EQ(item(alheio)->Visual().diametro, 140);
+}
+
+TEST_F(ZoomVTTTest, TheConfigurationOpensAt100AndGivesTheZoomBack)
+{
+    comoMestre();
+    monta();
+    token(QStringLiteral("A"), QStringLiteral("1,5"), QStringLiteral("1"), QStringLiteral("1"));
+    Sessao().vVTTAberto = true;
+    form->CmbZoom->setCurrentIndex(7);  // "300%"
+    EXPECT_DOUBLE_EQ(form->Vista()->transform().m11(), 3);
+    ZoomVTT::BtnConfigClick(*form);
+    EXPECT_TRUE(form->PConfig->isVisible());
+    EXPECT_EQ(form->CmbZoom->currentText(), QStringLiteral("100%"));
+    EXPECT_FALSE(form->CmbZoom->isEnabled());
+    EXPECT_FLOAT_EQ(EstadoQuadro().vGrade, 70);
+    EXPECT_DOUBLE_EQ(form->Vista()->transform().m11(), 1);
+    EXPECT_DOUBLE_EQ(item(0)->Visual().diametro, 70);
+    EXPECT_EQ(EstadoQuadro().vMapa[0][5], 7);
+    // The scene in use cannot be swapped.
+    EXPECT_FALSE(form->LayCenas->isEnabled());
+    form->BtnCancela->click();
+    EXPECT_FALSE(form->PConfig->isVisible());
+    EXPECT_TRUE(form->CmbZoom->isEnabled());
+    EXPECT_EQ(form->CmbZoom->currentText(), QStringLiteral("300%"));
+    EXPECT_DOUBLE_EQ(form->Vista()->transform().m11(), 3);
+    EXPECT_DOUBLE_EQ(item(0)->Visual().diametro, 210);
+    Sessao().vVTTAberto = false;
+    ZoomVTT::BtnConfigClick(*form);
+    EXPECT_TRUE(form->LayCenas->isEnabled());
+    // Another panel closes the configuration the same way.
+    form->PVisivel(form->PStatus);
+    EXPECT_FALSE(form->PConfig->isVisible());
+    EXPECT_EQ(form->CmbZoom->currentText(), QStringLiteral("300%"));
+    EXPECT_TRUE(form->CmbZoom->isEnabled());
+}
+
+TEST_F(ZoomVTTTest, ASceneWithoutAGradeIsNeverRescaled)
+{
+    comoMestre();
+    monta(0);
+    const int t = token(QStringLiteral("A"), QStringLiteral("1,5"), QStringLiteral("1"), QStringLiteral("1"));
+    const QPointF antes = item(t)->pos();
+    EXPECT_FALSE(form->CmbZoom->isEnabled());
+    ZoomVTT::Redimensionar(*form, 140, 1);
+    form->CmbZoom->setCurrentIndex(5);
+    EXPECT_DOUBLE_EQ(form->Vista()->transform().m11(), 1);
+    EXPECT_EQ(item(t)->pos(), antes);
+    EXPECT_FALSE(form->CmbZoom->isEnabled());
+    EXPECT_EQ(MapaVTT::Atual().config.largura, QStringLiteral("1400"));
+}
+
+// Every bar button on the screen (scrolled into view where the bar scrolls sideways).
+void botoesNaTelaZoom(TFrmVTT &f, const char *quando)
+{
+    QCoreApplication::processEvents();
+    const QRect tela(0, 0, 1366, 768);
+    int vistos = 0;
+    for (const QString &n : f.ItensBarra()) {
+        if (!n.startsWith(QLatin1String("BtnTop")))
+            continue;
+        QWidget *b = f.ItemBarra(n);
+        if (!b->isVisibleTo(&f))
+            continue;
+        f.BarraRolagem->ensureWidgetVisible(b, 0, 0);
+        const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+        EXPECT_TRUE(tela.contains(r)) << quando << " " << n.toStdString() << " at " << r.x() << "," << r.y();
+        const QRect vista(f.BarraRolagem->viewport()->mapToGlobal(QPoint(0, 0)), f.BarraRolagem->viewport()->size());
+        EXPECT_TRUE(vista.contains(r)) << quando << " " << n.toStdString() << " " << r.y() << "+" << r.height()
+                                       << " in " << vista.y() << "+" << vista.height();
+        ++vistos;
+    }
+    EXPECT_GE(vistos, 10) << quando;
+}
+
+TEST_F(ZoomVTTTest, BothBarsAndBothArrangementsKeepEveryButtonOnA1366Screen)
+{
+    comoMestre();
+    for (const int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        monta();
+        for (const char *n : {"BoxTop01", "BoxTop02", "BoxTop03", "BoxTop11", "BoxTop12", "BoxTop14", "BoxTop16",
+                              "BoxTop17", "BoxTop18", "BoxTop19"})
+            form->ItemBarra(QString::fromLatin1(n))->show();
+        form->move(0, 0);
+        form->resize(1366, 768);
+        ZoomVTT::BtnExpClick(*form);
+        EXPECT_TRUE(ZoomVTT::BarraExpandida(*form));
+        EXPECT_EQ(form->ItemBarra(QStringLiteral("BoxTop02"))->width(), 100);
+        EXPECT_TRUE(form->ItemBarra(QStringLiteral("LbTop02"))->isVisibleTo(form.get()));
+        botoesNaTelaZoom(*form, "expanded");
+        ZoomVTT::BtnRedzClick(*form);
+        EXPECT_FALSE(ZoomVTT::BarraExpandida(*form));
+        EXPECT_EQ(form->ItemBarra(QStringLiteral("BoxTop02"))->width(), 48);
+        EXPECT_FALSE(form->ItemBarra(QStringLiteral("LbTop02"))->isVisibleTo(form.get()));
+        EXPECT_EQ(form->Vista()->y(), form->AlturaBarra());
+        botoesNaTelaZoom(*form, "compact");
+        // Beside the opener, then alone again.
+        form->CmbZoom->setCurrentIndex(5);
+        ZoomVTT::BtnResizeClick(*form);
+        // 485 from the display's left, moved back onto the screen by its overhang.
+        EXPECT_GT(form->x(), 470);
+        EXPECT_LE(form->frameGeometry().right(), 1365);
+        EXPECT_EQ(form->CmbZoom->currentIndex(), 4);
+        EXPECT_EQ(form->BtnResize->property("Imagem").toInt(), 13);
+        botoesNaTelaZoom(*form, "beside");
+        ZoomVTT::BtnExpClick(*form);
+        botoesNaTelaZoom(*form, "beside, expanded");
+        ZoomVTT::BtnResizeClick(*form);
+        EXPECT_EQ(form->frameGeometry(), QRect(0, 0, 1366, 768));
+        EXPECT_EQ(form->BtnResize->property("Imagem").toInt(), 12);
+        botoesNaTelaZoom(*form, "alone");
+        form.reset();
+    }
+}
+
+TEST_F(ZoomVTTTest, AResizeLaysTheBarAgainOnTheNextTick)
+{
+    comoMestre();
+    monta();
+    ZoomVTT::BtnRedzClick(*form);
+    form->resize(1000, 700);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->TResize->isActive());
+    ZoomVTT::TResizeTimer(*form);
+    EXPECT_FALSE(form->TResize->isActive());
+    EXPECT_EQ(form->ItemBarra(QStringLiteral("BoxTop02"))->width(), 37);
+    Sessao().FormReady = false;
+    form->resize(1100, 700);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->TResize->isActive());
+}
+
+// The view's pointer events reach the board's input in board pixels: a block layout
+// pressed at the same spot of the scene lands the same at 50 % and at 200 %, a drag on
+// the background pans, the wheel steps the zoom list.
+void mouseZoomVTT(QWidget *w, QEvent::Type tipo, const QPoint &p, Qt::MouseButtons botoes)
+{
+    QMouseEvent e(tipo, QPointF(p), w->mapToGlobal(QPointF(p)),
+                  tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, botoes, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+TEST_F(ZoomVTTTest, PointerEventsReachTheBoardInBoardPixelsAtEveryZoom)
+{
+    comoMestre();
+    Sessao().vVTTAberto = false;
+    monta();
+    MapaVTT::Atual().config.livre = true;
+    QStringList nomes;
+    for (int i = 0; i < 4; ++i) {
+        const int t = token(QStringLiteral("P%1").arg(i), QStringLiteral("1,5"), QStringLiteral("10"), QStringLiteral("10"));
+        EstadoQuadro().tokens.SetCampo(t, ColToken::ALI, i % 2 ? QStringLiteral("ALI") : QStringLiteral("PDJ"));
+    }
+    token(QStringLiteral("Orc"), QStringLiteral("1,5"), QStringLiteral("12"), QStringLiteral("12"));
+    QWidget *vp = form->Vista()->viewport();
+    for (const int indice : {1, 5}) {
+        form->CmbZoom->setCurrentIndex(indice);
+        QCoreApplication::processEvents();
+        form->Entrada().vModo = 5;
+        // The scene's point (210, 140): square (3, 2) at every zoom.
+        const QPoint p = form->Vista()->mapFromScene(QPointF(210, 140));
+        mouseZoomVTT(vp, QEvent::MouseButtonPress, p, Qt::LeftButton);
+        mouseZoomVTT(vp, QEvent::MouseButtonRelease, p, Qt::NoButton);
+        EXPECT_EQ(form->Entrada().vModo, 0);
+        const TTokensVTT &tk = EstadoQuadro().tokens;
+        EXPECT_EQ(tk.Linha(0).value(ColToken::PX), QStringLiteral("3,00")) << indice;
+        EXPECT_EQ(tk.Linha(3).value(ColToken::PX), QStringLiteral("4,00")) << indice;
+        EXPECT_EQ(tk.Linha(3).value(ColToken::PY), QStringLiteral("3,00")) << indice;
+        EXPECT_EQ(tk.Linha(4).value(ColToken::PX), QStringLiteral("12")) << indice;
+        EXPECT_EQ(form->Vista()->transform().map(item(3)->pos()),
+                  QPointF(4 * EstadoQuadro().vGrade, 3 * EstadoQuadro().vGrade)) << indice;
+        for (int t = 0; t < 4; ++t)
+            EstadoQuadro().tokens.SetCampo(t, ColToken::PX, QStringLiteral("10"));
+    }
+    // A drag on the background pans the board under the pointer.
+    form->Vista()->horizontalScrollBar()->setValue(0);
+    form->Vista()->verticalScrollBar()->setValue(0);
+    mouseZoomVTT(vp, QEvent::MouseButtonPress, QPoint(400, 300), Qt::LeftButton);
+    EXPECT_TRUE(form->Entrada().vMoveMapa);
+    mouseZoomVTT(vp, QEvent::MouseMove, QPoint(300, 250), Qt::LeftButton);
+    EXPECT_EQ(form->Vista()->horizontalScrollBar()->value(), 100);
+    EXPECT_EQ(form->Vista()->verticalScrollBar()->value(), 50);
+    mouseZoomVTT(vp, QEvent::MouseButtonRelease, QPoint(300, 250), Qt::NoButton);
+    EXPECT_FALSE(form->Entrada().vMoveMapa);
+    EXPECT_TRUE(form->BarraRolagem->isVisible());
+    // Past the picture's bounds ("Exceder Limites da Imagem"): at 25 % the whole map fits,
+    // and still it follows the pointer.
+    EstadoQuadro().vLimite = false;
+    form->CmbZoom->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    const QPoint origem = form->Vista()->mapFromScene(QPointF(0, 0));
+    mouseZoomVTT(vp, QEvent::MouseButtonPress, origem + QPoint(100, 100), Qt::LeftButton);
+    mouseZoomVTT(vp, QEvent::MouseMove, origem + QPoint(160, 130), Qt::LeftButton);
+    EXPECT_EQ(form->Vista()->mapFromScene(QPointF(0, 0)), origem + QPoint(60, 30));
+    mouseZoomVTT(vp, QEvent::MouseButtonRelease, origem + QPoint(160, 130), Qt::NoButton);
+    EstadoQuadro().vLimite = true;
+    form->CmbZoom->setCurrentIndex(3);
+    // The wheel: one entry up, never past "400%".
+    for (int i = 0; i < 6; ++i) {
+        QWheelEvent w(QPointF(100, 100), vp->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(vp, &w);
+    }
+    EXPECT_EQ(form->CmbZoom->currentText(), QStringLiteral("400%"));
+    EXPECT_FLOAT_EQ(EstadoQuadro().vGrade, 280);
+}
+
+// An event's sound plays its repeats on the board's sound timer; a file address never
+// reaches the player.
+TEST_F(ZoomVTTTest, AnEventSoundPlaysItsRepeatsFromAWebAddressOnly)
+{
+    struct TSomZoomFalso : ISomQuadro {
+        QStringList *carregados;
+        int *tocadas;
+        void Carrega(const QString &e) override { *carregados << e; }
+        void Toca() override { ++*tocadas; }
+        bool Tocando() const override { return false; }
+        void Volume(double) override {}
+    };
+    QStringList carregados;
+    int tocadas = 0;
+    comoMestre();
+    monta();
+    auto som = std::make_unique<TSomZoomFalso>();
+    som->carregados = &carregados;
+    som->tocadas = &tocadas;
+    form->DefineSom(std::move(som));
+    form->TocaSom(QStringLiteral("file:///home/x/som.wav"), 3);
+    EXPECT_FALSE(form->TPlay->isActive());
+    form->TocaSom(QStringLiteral("https://sons.example/porta.ogg"), 3);
+    EXPECT_TRUE(form->TPlay->isActive());
+    QElapsedTimer espera;
+    espera.start();
+    while (form->TPlay->isActive() && espera.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_FALSE(form->TPlay->isActive());
+    EXPECT_EQ(carregados, QStringList{QStringLiteral("https://sons.example/porta.ogg")});
+    EXPECT_EQ(tocadas, 3);
+}
+
+// A click marker (here one another copy sent) ripples around its grid point for 36 ticks
+// and goes; on a scene not open for the players nothing shows.
+TEST_F(ZoomVTTTest, TheClickMarkerRipplesAroundItsPointAndGoes)
+{
+    comoJogador();
+    monta();
+    Sessao().vVTTAberto = false;
+    form->Pecas().SetClick(*form, 12.5, 7);
+    EXPECT_EQ(form->Itens().Acha(QStringLiteral("RMouse")), nullptr);
+    EXPECT_FALSE(form->TClick->isActive());
+    Sessao().vVTTAberto = true;
+    form->CmbZoom->setCurrentIndex(5);
+    form->Pecas().SetClick(*form, 12.5, 7);
+    auto *marca = dynamic_cast<QGraphicsEllipseItem *>(form->Itens().Acha(QStringLiteral("RMouse")));
+    ASSERT_NE(marca, nullptr);
+    EXPECT_TRUE(form->TClick->isActive());
+    for (int n = 1; n <= 7; ++n)
+        form->Entrada().TClickTimer();
+    // Tick 7: 30 screen pixels across at any zoom, centred on (12.5, 7) squares.
+    EXPECT_TRUE(marca->isVisible());
+    const QRectF r = form->Vista()->transform().mapRect(marca->mapRectToScene(marca->rect()));
+    EXPECT_NEAR(r.width(), 30, 1e-6);
+    EXPECT_NEAR(r.center().x(), 12.5 * 140, 1e-6);
+    EXPECT_NEAR(r.center().y(), 7 * 140, 1e-6);
+    for (int n = 8; n <= 37; ++n)
+        form->Entrada().TClickTimer();
+    EXPECT_FALSE(marca->isVisible());
+    EXPECT_FALSE(form->TClick->isActive());
+}
+
+// Pictures of the fixture board at 50 % and 200 % (a tool, not a test): build/zoom-50.png
+// and build/zoom-200.png.
+TEST_F(ZoomVTTTest, DISABLED_Captura)
+{
+    comoMestre();
+    monta();
+    form->Fundo()->setBrush(QColor(96, 120, 70));
+    const char *pvs[] = {"20/20", "17/20", "12/20", "8/20", "4/20", "1/20", "0/20", "20"};
+    for (int i = 0; i < 8; ++i)
+        token(QStringLiteral("Criatura %1").arg(i), i % 3 == 2 ? QStringLiteral("3") : QStringLiteral("1,5"),
+              QString::number(1 + 2 * (i % 4)), QString::number(1 + 3 * (i / 4)), QString(), QString::fromLatin1(pvs[i]));
+    camadas();
+    for (const int indice : {1, 5}) {
+        form->CmbZoom->setCurrentIndex(indice);
+        QImage img(form->size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        form->render(&p);
+        p.end();
+        img.save(QStringLiteral("build/zoom-%1.png").arg(Zoom::Percentual(indice)));
+    }
+}
+
+}
