@@ -2065,6 +2065,44 @@ TEST_F(NoiteDeJogo, AMestraFazUmPDMDoHumanoNoBestiario)
     EXPECT_EQ(m.Le(QStringLiteral("FrmNiveis/EdtNV")), "2");
 }
 
+// The master zooms the board to 200 %: the list reads it, the configuration opens at 100 %
+// with the list held and gives 200 % back when closed; zooming moves no token on the server.
+TEST_F(NoiteDeJogo, AMestraAproximaOTabuleiroEAConfiguracaoVoltaA100)
+{
+    Copia &m = *mestre;
+    const std::string cmp = "(SELECT ID FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "')";
+    const std::string lugares = "SELECT ifnull(group_concat(TPINI || '@' || PX || ';' || PY, ' '), '') FROM "
+                                "(SELECT TPINI, PX, PY FROM campanha.tokens WHERE ID_CMP = " + cmp + " ORDER BY ID)";
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
+        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
+    // A scene not yet open for the players loads with its configuration on show.
+    if (m.Descreve(QStringLiteral("FrmVTT/PConfig")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnCancela")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmVTT/BoxZoom")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/BoxZoom")), QStringLiteral("100%"));
+    const QJsonArray itens = m.Descreve(QStringLiteral("FrmVTT/BoxZoom")).value("itens").toArray();
+    EXPECT_EQ(itens.size(), 14);
+    EXPECT_EQ(itens.last().toString(), QStringLiteral("750%"));
+    const std::string antes = Guardado(lugares);
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/BoxZoom"), QStringLiteral("200%")));
+    EXPECT_TRUE(AteQue(m, [&] { return m.Le(QStringLiteral("FrmVTT/BoxZoom")) == QStringLiteral("200%"); }));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop01")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PConfig")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/BoxZoom")), QStringLiteral("100%"));
+    EXPECT_FALSE(m.Descreve(QStringLiteral("FrmVTT/BoxZoom")).value("habilitado").toBool());
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnCancela")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmVTT/BoxZoom")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/BoxZoom")), QStringLiteral("200%"));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << "a refusal on screen";
+    // What the server holds of the tokens' places did not follow the zoom.
+    EXPECT_EQ(Guardado(lugares), antes);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}
+
 // Before the next fight the master weighs the catalogue's ogre against the party: the
 // pane's "Chances" shows the balance report with the campaign's characters and their best
 // attacks, "Voltar" brings the ogre back, and the report stored nothing.
@@ -2224,44 +2262,6 @@ TEST_F(NoiteDeJogo, AMestraCustomizaUmPergaminhoParaACampanha)
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.itens WHERE ITEM = 'Pergaminho da Cripta'"), "1");
     EXPECT_EQ(Guardado("SELECT CLASSIFICACAO FROM campanha.itens WHERE ITEM = 'Pergaminho da Cripta'"), "Pergaminho Mágico");
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
-}
-
-// The master zooms the board to 200 %: the list reads it, the configuration opens at 100 %
-// with the list held and gives 200 % back when closed; zooming moves no token on the server.
-TEST_F(NoiteDeJogo, AMestraAproximaOTabuleiroEAConfiguracaoVoltaA100)
-{
-    Copia &m = *mestre;
-    const std::string cmp = "(SELECT ID FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "')";
-    const std::string lugares = "SELECT ifnull(group_concat(TPINI || '@' || PX || ';' || PY, ' '), '') FROM "
-                                "(SELECT TPINI, PX, PY FROM campanha.tokens WHERE ID_CMP = " + cmp + " ORDER BY ID)";
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
-        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
-    // A scene not yet open for the players loads with its configuration on show.
-    if (m.Descreve(QStringLiteral("FrmVTT/PConfig")).value("visivel").toBool())
-        ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnCancela")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmVTT/BoxZoom")));
-    EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/BoxZoom")), QStringLiteral("100%"));
-    const QJsonArray itens = m.Descreve(QStringLiteral("FrmVTT/BoxZoom")).value("itens").toArray();
-    EXPECT_EQ(itens.size(), 14);
-    EXPECT_EQ(itens.last().toString(), QStringLiteral("750%"));
-    const std::string antes = Guardado(lugares);
-    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/BoxZoom"), QStringLiteral("200%")));
-    EXPECT_TRUE(AteQue(m, [&] { return m.Le(QStringLiteral("FrmVTT/BoxZoom")) == QStringLiteral("200%"); }));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop01")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PConfig")));
-    EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/BoxZoom")), QStringLiteral("100%"));
-    EXPECT_FALSE(m.Descreve(QStringLiteral("FrmVTT/BoxZoom")).value("habilitado").toBool());
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnCancela")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmVTT/BoxZoom")));
-    EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/BoxZoom")), QStringLiteral("200%"));
-    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << "a refusal on screen";
-    // What the server holds of the tokens' places did not follow the zoom.
-    EXPECT_EQ(Guardado(lugares), antes);
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
 }
 
 // Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
