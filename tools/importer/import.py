@@ -2144,12 +2144,13 @@ def creatures(srd, monster_ids):
                 OUT.add('monstro_prc', dict(ID_MON=mid, ID_PRC=sid, GRADUACAO=ranks,
                                             MODIFICADOR=(total - abmod - ranks) or None, TIPO=specialty))
         for part in creature_feats(m):
-            bonus = part.endswith('B') and not part.endswith(' B')
+            # "TrackB", "Weapon Finesse B" and "Weapon Focus (bite)B" all mark a bonus feat.
+            bonus = part.endswith('B')
             name = re.sub(r'B$', '', part).strip()
             base = re.sub(r'\s*\(.*', '', name).strip()
             fid = feat_pt.get(name) or feat_pt.get(base)
             if fid:
-                tipo = '<B>' if bonus else None
+                tipo = '<A>' if bonus else None
                 if base == 'Weapon Focus' and not bonus:
                     tipo = focus_weapon(name, routine)
                 OUT.add('monstro_tal', dict(ID_MON=mid, ID_TAL=fid, TIPO=tipo))
