@@ -1895,8 +1895,46 @@ def attacks(text):
         out.append(dict(QTD=int(qty) if qty else 1, NOME=name, ID_ARM=iid,
                         QTD_DADO=d.group(1) if d else None, DADO=d.group(2) if d else None,
                         MOD=num(mod.group(1)) if mod and mod.group(1) else 0,
-                        BONUS=extra or None, ARMA=iid in WEAPON_GROUP, MAGICO=magico, ALT=alt))
+                        BONUS=extra or None, ARMA=iid in WEAPON_GROUP, MAGICO=magico, ALT=alt,
+                        ATAQUE=num(m.group(3))))
     return out
+
+
+SIZE_ATTACK = {'Fine': 8, 'Diminutive': 4, 'Tiny': 2, 'Small': 1, 'Medium': 0, 'Large': -1, 'Huge': -2,
+               'Gargantuan': -4, 'Colossal': -8}
+
+
+def primary_bonuses(m, row):
+    """The bonuses a primary natural attack of the stat block can show (base attack, size,
+    Strength, or Dexterity with Weapon Finesse or no Strength score), and the penalty of a
+    secondary one (-5, -2 with Multiattack, none with Improved Multiattack)."""
+    bab = re.match(r'\s*([+-]?\d+)', (m['base_attack_grapple'] or '').replace('–', '-'))
+    if not bab or m['size'] not in SIZE_ATTACK:
+        return None
+    base = int(bab.group(1)) + SIZE_ATTACK[m['size']]
+    def mod(col):
+        return (row[col] - 10) // 2 if isinstance(row.get(col), int) else None
+    feats = m['feats'] or ''
+    out = set()
+    if mod('FORCA') is not None:
+        out.add(base + mod('FORCA'))
+    if (mod('FORCA') is None or 'Weapon Finesse' in feats) and mod('DESTREZA') is not None:
+        out.add(base + mod('DESTREZA'))
+    penalty = 0 if 'Improved Multiattack' in feats else (2 if 'Multiattack' in feats else 5)
+    return out, penalty
+
+
+def natural_mark(a, primarias):
+    """'1' or '2' for a natural attack whose printed bonus is a primary or a secondary one
+    (and not both); None when the bonus tells neither."""
+    if primarias is None or a['ARMA'] or a.get('ATAQUE') is None or a['ID_ARM'] == NATURAL_ID['swarm']:
+        return None
+    bonuses, penalty = primarias
+    primary = a['ATAQUE'] in bonuses
+    secondary = penalty > 0 and a['ATAQUE'] + penalty in bonuses
+    if primary == secondary:
+        return None
+    return '1' if primary else '2'
 
 
 def focus_weapon(feat, routine):
@@ -2095,6 +2133,7 @@ def creatures(srd, monster_ids):
             gap = DICE_GAPS.get(eng, {}).get(a['NOME'].lower())
             if gap and not a['QTD_DADO']:
                 a['QTD_DADO'], a['DADO'] = gap.split('d')[0], 'd' + gap.split('d')[1]
+        primarias = primary_bonuses(m, row)
         for i, a in enumerate(routine):
             # Strength multiplier from the listed damage: 1 primary, 0.5 secondary, 1.5 two-handed.
             abre = i == 0 or a.get('ALT') is not None
@@ -2109,7 +2148,8 @@ def creatures(srd, monster_ids):
                 OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=a['ID_ARM'], QTD=1, BONUS=0))
             OUT.add('monstro_atq', dict(ORD=i, ID_MON=mid, TIPO='Ataque:' if i == 0 else ('ou' if abre else None),
                                         QTD=a['QTD'], ID_ARM=a['ID_ARM'], BONUS=a['BONUS'],
-                                        BASE=a.get('BASE') or ('1' if abre or a['ARMA'] or xfor >= 1 else '2'),
+                                        BASE=a.get('BASE') or natural_mark(a, primarias) or
+                                        ('1' if abre or a['ARMA'] or xfor >= 1 else '2'),
                                         QTD_DADO=a['QTD_DADO'], DADO=a['DADO'], XFOR=xfor,
                                         MAGICO=str(a['MAGICO']) if a['MAGICO'] else None,
                                         USA_BBA='1' if a['ARMA'] else None))
