@@ -1744,7 +1744,8 @@ ARMOR_WORDS = {'light shield': 'Shield, light wooden', 'heavy shield': 'Shield, 
                'chain shirt': 'Chain shirt', 'scale mail': 'Scale mail', 'hide armor': 'Hide', 'hide': 'Hide',
                'leather armor': 'Leather', 'leather': 'Leather', 'half-plate armor': 'Half-plate',
                'full plate armor': 'Full plate', 'chainmail': 'Chainmail', 'breastplate': 'Breastplate',
-               'banded mail': 'Banded mail'}
+               'banded mail': 'Banded mail', 'chain shirt barding': 'Chain shirt', 'plate barding': 'Full plate',
+               'mithral chain shirt': 'Chain shirt'}
 
 
 ATTACK_WORDS = sorted([w for _, _, _, _, ws in NATURAL for w in ws], key=len, reverse=True)
@@ -2116,10 +2117,11 @@ def creatures(srd, monster_ids):
         # Attack rows: the full attack routine.
         # Equipment: worn armour and shields named in the armour class, and the manufactured
         # weapons of the attack routine.
-        for arm in re.findall(r'\+\d+ ([a-z ,\-]+?)(?=[,)])', ac):
+        # "+11 +3 full plate armor": the item's enhancement is its row's BONUS.
+        for melhoria, arm in re.findall(r'\+\d+ (?:\+(\d+) )?([a-z ,\-]+?)(?=[,)])', ac):
             iid = ARMOR_ALIAS.get(arm.strip())
             if iid:
-                OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=iid, QTD=1, BONUS=0))
+                OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=iid, QTD=1, BONUS=int(melhoria or 0)))
         strmod = (row['FORCA'] - 10) // 2 if row.get('FORCA') else 0
         routine = attacks(m['full_attack'] or m['attack'])
         if m['age'] and m['size'] in DRAGON_ATTACKS:
