@@ -1938,6 +1938,11 @@ def natural_mark(a, primarias):
     return '1' if primary else '2'
 
 
+# Feats whose benefit goes to one weapon: the row's TIPO names its item.
+WEAPON_FEATS = ('Weapon Focus', 'Greater Weapon Focus', 'Epic Weapon Focus', 'Weapon Specialization',
+                'Greater Weapon Specialization', 'Epic Weapon Specialization')
+
+
 def focus_weapon(feat, routine):
     """The item name (as the attack rows name it) of the weapon a "Weapon Focus (greatclub)"
     names, which the builder matches against each attack's item; None when the feat names
@@ -2066,7 +2071,9 @@ def creatures(srd, monster_ids):
             row['ESPACO'] = float(ft_to_m(feet(sr[0])))
             row['ALCANCE'] = float(ft_to_m(feet(sr[1])))
         row.update(speeds(m['speed']))
-        ac = m['armor_class'] or ''
+        # A creature of two forms prints the second's armour class after " or " (the
+        # ghaele's globe): the row is the first form's.
+        ac = re.split(r',?\s*\bor\s+\d', m['armor_class'] or '')[0]
         row['CA_MATURAL'] = num((re.search(r'([+-]\d+) natural', ac) or [None, None])[1]) or None
         row['CA_DEFLEXAO'] = num((re.search(r'([+-]\d+) deflection', ac) or [None, None])[1]) or None
         row['ND'] = cr(m['challenge_rating'])
@@ -2139,7 +2146,8 @@ def creatures(srd, monster_ids):
         for i, a in enumerate(routine):
             # Strength multiplier from the listed damage: 1 primary, 0.5 secondary, 1.5 two-handed.
             abre = i == 0 or a.get('ALT') is not None
-            xfor = 1.0 if abre else 0.5
+            marca = natural_mark(a, primarias)
+            xfor = 1.0 if abre and marca != '2' else 0.5
             if strmod > 0 and a['MOD']:
                 xfor = min((1.5, 1.0, 0.5), key=lambda x: abs(x * strmod - a['MOD']))
             if a.get('XFOR') is not None:
@@ -2150,7 +2158,7 @@ def creatures(srd, monster_ids):
                 OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=a['ID_ARM'], QTD=1, BONUS=0))
             OUT.add('monstro_atq', dict(ORD=i, ID_MON=mid, TIPO='Ataque:' if i == 0 else ('ou' if abre else None),
                                         QTD=a['QTD'], ID_ARM=a['ID_ARM'], BONUS=a['BONUS'],
-                                        BASE=a.get('BASE') or natural_mark(a, primarias) or
+                                        BASE=a.get('BASE') or marca or
                                         ('1' if abre or a['ARMA'] or xfor >= 1 else '2'),
                                         QTD_DADO=a['QTD_DADO'], DADO=a['DADO'], XFOR=xfor,
                                         MAGICO=str(a['MAGICO']) if a['MAGICO'] else None,
@@ -2193,7 +2201,7 @@ def creatures(srd, monster_ids):
             fid = feat_pt.get(name) or feat_pt.get(base)
             if fid:
                 tipo = '<A>' if bonus else None
-                if base == 'Weapon Focus' and not bonus:
+                if base in WEAPON_FEATS and not bonus:
                     tipo = focus_weapon(name, routine)
                 OUT.add('monstro_tal', dict(ID_MON=mid, ID_TAL=fid, TIPO=tipo))
         for aq, field in (('A', 'special_attacks'), ('Q', 'special_qualities')):
