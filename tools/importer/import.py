@@ -2150,6 +2150,11 @@ def creatures(srd, monster_ids):
             xfor = 1.0 if abre and marca != '2' else 0.5
             if strmod > 0 and a['MOD']:
                 xfor = min((1.5, 1.0, 0.5), key=lambda x: abs(x * strmod - a['MOD']))
+            if (not a['ARMA'] and a['QTD_DADO'] and not a['MOD'] and int(strmod * xfor) != 0
+                    and a.get('XFOR') is None):
+                # Damage printed without the Strength the attack would add: an energy touch,
+                # an ability drain (the lamia's touch, the will-o'-wisp's shock).
+                xfor = 0.0
             if a.get('XFOR') is not None:
                 xfor = a['XFOR']
             if a['ID_ARM'] == NATURAL_ID['swarm']:
