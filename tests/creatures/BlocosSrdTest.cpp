@@ -56,39 +56,52 @@ struct DiferencaBloco {
 
 // Reasons shared by several creatures.
 constexpr const char *kLicantropo =
-    "a lycanthrope stacks its animal's hit dice (good Fortitude and Reflex, the animal's base attack) on its own; the row holds one hit-dice count and one progression (QTD_DV, FORTITUDE, REFLEXOS, VONTADE)";
+    "a lycanthrope stacks its animal's hit dice (good Fortitude and Reflex, the animal's base attack) on its "
+    "own; the row holds one hit-dice count and one progression (QTD_DV, FORTITUDE, REFLEXOS, VONTADE)";
 constexpr const char *kSecundariaForca =
-    "the builder halves a secondary natural attack's Strength modifier, a penalty too (int(mod * 0.5)); the printed block takes a Strength penalty whole";
+    "the builder halves a secondary natural attack's Strength modifier, a penalty too (int(mod * 0.5)); the "
+    "printed block takes a Strength penalty whole";
 constexpr const char *kArcoForca =
-    "the builder adds Strength to the damage of melee and thrown weapons only; the printed block takes a Strength penalty on a bow or crossbow too";
+    "the builder adds Strength to the damage of melee and thrown weapons only; the printed block takes a "
+    "Strength penalty on a bow or crossbow too";
 constexpr const char *kArcoComposto =
     "a composite bow's Strength rating has no column (monstro_atq BONUS holds text), so its damage shows no Strength";
 constexpr const char *kPedra =
-    "a thrown rock is stored as the improvised melee weapon (monstro_atq ID_ARM 100, base CC) and takes Strength to hit; the printed block throws it with Dexterity";
+    "a thrown rock is stored as the improvised melee weapon (monstro_atq ID_ARM 100, base CC) and takes "
+    "Strength to hit; the printed block throws it with Dexterity";
 constexpr const char *kIterativaUnica =
-    "a weapon row that follows the base attack shows its iterative attacks (thrown, single-action or natural-like weapons too); the printed block gives one attack";
+    "a weapon row that follows the base attack shows its iterative attacks (thrown, single-action or "
+    "natural-like weapons too); the printed block gives one attack";
 constexpr const char *kArmaGrande =
-    "the creature wields a weapon one or more sizes larger, two-handed; monstro_atq has no column for the weapon's size, so the builder moves the weapon's dice to the creature's size with one-handed Strength";
+    "the creature wields a weapon one or more sizes larger, two-handed; monstro_atq has no column for the "
+    "weapon's size, so the builder moves the weapon's dice to the creature's size with one-handed Strength";
 constexpr const char *kIncorporeo =
     "a creature with no Strength score attacks in melee with its Dexterity; the builder reads the missing score as +0";
 constexpr const char *kInsight =
     "its armour class counts insight, profane or armour bonuses the row has no column for (only CA_MATURAL and CA_DEFLEXAO)";
 constexpr const char *kItensMagicos =
-    "worn items other than armour and shields (bracers of armour, rings of protection, cloaks of resistance) are not among the builder's arguments";
+    "worn items other than armour and shields (bracers of armour, rings of protection, cloaks of resistance) "
+    "are not among the builder's arguments";
 constexpr const char *kRacial =
     "the race's traits (its saves bonus, a dodge bonus) belong to the RACIAL column, which the creature-data rewrite fills";
 constexpr const char *kEpicoSalva =
-    "an epic creature's saves count epic feats and bonuses the catalogue has no row for yet (the epic feats' benefits beyond the ones it reads)";
+    "an epic creature's saves count epic feats and bonuses the catalogue has no row for yet (the epic feats' "
+    "benefits beyond the ones it reads)";
 constexpr const char *kZumbiArma =
-    "a zombie keeps its base creature's weapon rows and the builder gives them their iterative attacks and the base creature's bonuses; the printed zombie has single actions";
+    "a zombie keeps its base creature's weapon rows and the builder gives them their iterative attacks and the "
+    "base creature's bonuses; the printed zombie has single actions";
 constexpr const char *kSemAtaque =
-    "an attack of the printed routine without damage dice (web, rope, tentacles that only grab) is not among the creature's attack rows (monstro_atq)";
+    "an attack of the printed routine without damage dice (web, rope, tentacles that only grab) is not among "
+    "the creature's attack rows (monstro_atq)";
 constexpr const char *kDanoZero =
-    "an attack the block prints with no damage (0 or 1 point) is stored with the natural weapon's own dice (monstro_atq QTD_DADO, DADO empty)";
+    "an attack the block prints with no damage (0 or 1 point) is stored with the natural weapon's own dice "
+    "(monstro_atq QTD_DADO, DADO empty)";
 constexpr const char *kFintaArma =
-    "a weapon's enhancement, masterwork or special material is stored as the weapon's text, not in MAGICO, so the builder adds no bonus";
+    "a weapon's enhancement, masterwork or special material is stored as the weapon's text, not in MAGICO, so "
+    "the builder adds no bonus";
 constexpr const char *kSemDestreza =
-    "a creature with no Dexterity score takes -5 to its armour class and has no Reflex save; the builder reads the missing score as +0";
+    "a creature with no Dexterity score takes -5 to its armour class and has no Reflex save; the builder reads "
+    "the missing score as +0";
 constexpr const char *kDestrezaMaxima =
     "the builder does not cap Dexterity by the worn armour's maximum Dexterity bonus";
 constexpr const char *kDuasArmas =
@@ -96,7 +109,8 @@ constexpr const char *kDuasArmas =
 constexpr const char *kAuraProfana =
     "the desecrating aura's +2 profane bonus on attacks, damage and saves is a quality's text, not a benefit";
 constexpr const char *kQualidadeSalva =
-    "a quality that changes the saves (unearthly grace adds Charisma, madness uses Charisma for Will) is a quality's text, not a benefit";
+    "a quality that changes the saves (unearthly grace adds Charisma, madness uses Charisma for Will) is a "
+    "quality's text, not a benefit";
 constexpr const char *kChifreMagico =
     "the horn counts as a +3 magic weapon; the natural attack's row has no enhancement in MAGICO";
 constexpr const char *kEpicoAtaque =
@@ -108,15 +122,21 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Badger", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
     {"Cat", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
     {"Octopus", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
-    {"Shark, Huge", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +4, built +6)"},
+    {"Shark, Huge", "will", PorqueDiferenca::ErroSrd,
+        "printed +4, computed +6: poor Will +3, Wisdom +1 and Iron Will +2 (the block leaves out its own feat)"},
     {"Snake, Tiny Viper", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
-    {"Snake, Huge Viper", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 13: armour class 15 less Dexterity +2"},
+    {"Snake, Huge Viper", "flat-footed", PorqueDiferenca::ErroSrd,
+        "printed 15, computed 13: armour class 15 less Dexterity +2"},
     {"Squid", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
-    {"Belker", "attacks", PorqueDiferenca::ErroSrd, "printed bite and claws +4, computed +7: with Multiattack a secondary attack takes -2, not -5"},
+    {"Belker", "attacks", PorqueDiferenca::ErroSrd,
+        "printed bite and claws +4, computed +7: with Multiattack a secondary attack takes -2, not -5"},
     {"Bralani", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
     {"Centaur", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
-    {"Babau", "attacks", PorqueDiferenca::ErroSrd, "printed bite +7, computed +10: with Multiattack a secondary attack takes -2, not -5"},
-    {"Balor", "attacks", PorqueDiferenca::Pendente, "cause not traced yet (printed 1 +31/+26/+21/+16 2d6+8 ; 1 +30/+25 1d4+4 | 2 +31 1d10+7, built 1 +33/+28/+23/+18 2d6+13 ; 1 +32/+27/+22/+17 1d4+13 | 2 +31 1d10+6)"},
+    {"Babau", "attacks", PorqueDiferenca::ErroSrd,
+        "printed bite +7, computed +10: with Multiattack a secondary attack takes -2, not -5"},
+    {"Balor", "attacks", PorqueDiferenca::Regra,
+        "the longsword and the whip are used together: the builder applies no two-weapon penalty (-2 printed) "
+        "and gives the whip iterative attacks; the damage difference is not traced yet"},
     {"Bebilith", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
     {"Marilith", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
     {"Quasit", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
@@ -124,7 +144,8 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Derro", "will", PorqueDiferenca::Pendente, kQualidadeSalva},
     {"Chain Devil (Kyton)", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
     {"Erinyes", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
-    {"Megaraptor", "fortitude", PorqueDiferenca::Pendente, "cause not traced yet (printed +10, built +11)"},
+    {"Megaraptor", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +10, computed +11: good Fortitude +6 at 8 hit dice and Constitution 21 (+5)"},
     {"Drider", "attacks", PorqueDiferenca::Regra, kDuasArmas},
     {"Dryad", "attacks", PorqueDiferenca::Catalogo, kFintaArma},
     {"Ettin", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
@@ -134,7 +155,8 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Shrieker", "touch", PorqueDiferenca::Regra, kSemDestreza},
     {"Shrieker", "flat-footed", PorqueDiferenca::Regra, kSemDestreza},
     {"Shrieker", "reflex", PorqueDiferenca::Regra, kSemDestreza},
-    {"Janni", "attacks", PorqueDiferenca::ErroSrd, "printed 1d6+4, computed 1d6+3: Strength 16 gives +3 with the one-handed scimitar"},
+    {"Janni", "attacks", PorqueDiferenca::ErroSrd,
+        "printed 1d6+4, computed 1d6+3: Strength 16 gives +3 with the one-handed scimitar"},
     {"Ghast", "touch", PorqueDiferenca::ErroSrd, "printed 12, computed 13: 10 and Dexterity +3"},
     {"Cloud Giant", "attacks", PorqueDiferenca::Catalogo, kPedra},
     {"Fire Giant", "attacks", PorqueDiferenca::Catalogo, kPedra},
@@ -150,7 +172,8 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Svirfneblin, 1st-Level Warrior", "fortitude", PorqueDiferenca::Pendente, kRacial},
     {"Svirfneblin, 1st-Level Warrior", "reflex", PorqueDiferenca::Pendente, kRacial},
     {"Svirfneblin, 1st-Level Warrior", "will", PorqueDiferenca::Pendente, kRacial},
-    {"Grimlock", "attacks", PorqueDiferenca::ErroSrd, "printed 1d8+3, computed 1d8+2: Strength 15 gives +2 with the one-handed battleaxe"},
+    {"Grimlock", "attacks", PorqueDiferenca::ErroSrd,
+        "printed 1d8+3, computed 1d8+2: Strength 15 gives +2 with the one-handed battleaxe"},
     {"Halfling, 1st-Level Warrior", "fortitude", PorqueDiferenca::Pendente, kRacial},
     {"Halfling, 1st-Level Warrior", "reflex", PorqueDiferenca::Pendente, kRacial},
     {"Halfling, 1st-Level Warrior", "will", PorqueDiferenca::Pendente, kRacial},
@@ -161,9 +184,11 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Harpy Archer, 7th-Level Fighter", "reflex", PorqueDiferenca::Pendente, kItensMagicos},
     {"Harpy Archer, 7th-Level Fighter", "will", PorqueDiferenca::Pendente, kItensMagicos},
     {"Harpy Archer, 7th-Level Fighter", "attacks", PorqueDiferenca::Catalogo, kFintaArma},
-    {"Ten-Headed Hydra", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +3, built +5)"},
+    {"Ten-Headed Hydra", "will", PorqueDiferenca::ErroSrd,
+        "printed +3, computed +5: poor Will +3, Wisdom +0 and Iron Will +2 (the block leaves out its own feat)"},
     {"Zelekhut", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
-    {"Aboleth Mage, 10th-Level Wizard", "fortitude", PorqueDiferenca::Pendente, "cause not traced yet (printed +15, built +14)"},
+    {"Aboleth Mage, 10th-Level Wizard", "fortitude", PorqueDiferenca::Pendente,
+        "cause not traced yet (printed +15, built +14)"},
     {"Aboleth Mage, 10th-Level Wizard", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +15, built +16)"},
     {"Allip", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Angel, Astral Deva", "attacks", PorqueDiferenca::Catalogo, kFintaArma},
@@ -253,7 +278,9 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Hill Giant Dire Wereboar Hybrid Boar Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
     {"Hill Giant Dire Wereboar Hybrid Boar Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
     {"Hill Giant Dire Wereboar Hybrid Boar Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Manticore", "attacks", PorqueDiferenca::Pendente, "cause not traced yet (printed 2 +10 2d4+5 ; 1 +8 1d8+2 | 6 +8 1d8+2, built 2 +10 2d4+5 ; 1 +8 1d8+2 | 6 +9 1d8+2)"},
+    {"Manticore", "attacks", PorqueDiferenca::Catalogo,
+        "the tail spikes are thrown (ranged, Dexterity, printed +8); the row stores them as the natural sting "
+        "(item Ferrão, base CC, Strength) marked secondary"},
     {"Mimic", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 14: armour class 15 less Dexterity +1"},
     {"Mohrg", "flat-footed", PorqueDiferenca::ErroSrd, "printed 14, computed 19: armour class 23 less Dexterity +4"},
     {"Mummy Lord, 10th-Level Cleric", "fortitude", PorqueDiferenca::Pendente, kItensMagicos},
@@ -284,14 +311,18 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Ogre, 4th-Level Barbarian", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
     {"Pseudodragon", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
     {"Roper", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
-    {"Sahuagin", "attacks", PorqueDiferenca::Pendente, "cause not traced yet (printed 1 +4 1d8+3 ; 1 +2 1d4+1 | 2 +4 1d4+2 ; 1 +2 1d4+1 | 1 +3 1d10, built 1 +4 1d8+2 ; 1 +2 1d4+1 | 2 +4 1d4+2 ; 1 +2 1d4+1 | 1 +3 1d10)"},
+    {"Sahuagin", "attacks", PorqueDiferenca::Catalogo,
+        "the trident is wielded two-handed (1.5 Strength, 1d8+3); a slot weapon's Strength multiplier comes "
+        "from its category, and monstro_atq holds no two-handed use"},
     {"Noble Salamander", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
     {"Satyr", "attacks", PorqueDiferenca::Catalogo, kSecundariaArma},
     {"Shadow", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Greater Shadow", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Cloud Giant Skeleton", "attacks", PorqueDiferenca::Catalogo, kPedra},
-    {"Young Adult Red Dragon Skeleton", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +8, built +11)"},
-    {"Spectre", "flat-footed", PorqueDiferenca::ErroSrd, "printed 13, computed 12: armour class 15 less Dexterity +3 (the deflection stays)"},
+    {"Young Adult Red Dragon Skeleton", "will", PorqueDiferenca::ErroSrd,
+        "printed +8, computed +11: an undead's good Will at 19 hit dice is +11, Wisdom +0"},
+    {"Spectre", "flat-footed", PorqueDiferenca::ErroSrd,
+        "printed 13, computed 12: armour class 15 less Dexterity +3 (the deflection stays)"},
     {"Spectre", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Grig", "flat-footed", PorqueDiferenca::ErroSrd, "printed 16, computed 14: armour class 18 less Dexterity +4"},
     {"Grig", "attacks", PorqueDiferenca::Regra, kArcoForca},
@@ -301,7 +332,8 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Titan", "armour class", PorqueDiferenca::Regra, kDestrezaMaxima},
     {"Titan", "touch", PorqueDiferenca::Regra, kDestrezaMaxima},
     {"Titan", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
-    {"Troll Hunter, 6th-Level Ranger", "armour class", PorqueDiferenca::Pendente, "cause not traced yet (printed 21, built 22)"},
+    {"Troll Hunter, 6th-Level Ranger", "armour class", PorqueDiferenca::Pendente,
+        "cause not traced yet (printed 21, built 22)"},
     {"Troll Hunter, 6th-Level Ranger", "flat-footed", PorqueDiferenca::Pendente, "cause not traced yet (printed 20, built 21)"},
     {"Troll Hunter, 6th-Level Ranger", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
     {"Unicorn", "attacks", PorqueDiferenca::Catalogo, kChifreMagico},
@@ -316,14 +348,20 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Kobold Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
     {"Bugbear Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
     {"Minotaur Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
-    {"Wyvern Zombie", "armour class", PorqueDiferenca::Pendente, "cause not traced yet (printed 20, built 21)"},
-    {"Wyvern Zombie", "touch", PorqueDiferenca::Pendente, "cause not traced yet (printed 8, built 9)"},
-    {"Wyvern Zombie", "flat-footed", PorqueDiferenca::Pendente, "cause not traced yet (printed 20, built 21)"},
-    {"Monstrous Centipede, Colossal", "armour class", PorqueDiferenca::ErroSrd, "printed 20, computed 19: Dexterity 13 gives +1, the block counts +2"},
-    {"Monstrous Centipede, Colossal", "touch", PorqueDiferenca::ErroSrd, "printed 4, computed 3: Dexterity 13 gives +1, the block counts +2"},
+    {"Wyvern Zombie", "armour class", PorqueDiferenca::ErroSrd,
+        "printed 20, computed 21: the block's size is Large (-1), its armour class counts -2"},
+    {"Wyvern Zombie", "touch", PorqueDiferenca::ErroSrd,
+        "printed 8, computed 9: the block's size is Large (-1), its armour class counts -2"},
+    {"Wyvern Zombie", "flat-footed", PorqueDiferenca::ErroSrd,
+        "printed 20, computed 21: the block's size is Large (-1), its armour class counts -2"},
+    {"Monstrous Centipede, Colossal", "armour class", PorqueDiferenca::ErroSrd,
+        "printed 20, computed 19: Dexterity 13 gives +1, the block counts +2"},
+    {"Monstrous Centipede, Colossal", "touch", PorqueDiferenca::ErroSrd,
+        "printed 4, computed 3: Dexterity 13 gives +1, the block counts +2"},
     {"Monstrous Scorpion, Tiny", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
     {"Monstrous Scorpion, Small", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
-    {"Monstrous Spider, Huge", "attacks", PorqueDiferenca::ErroSrd, "printed +9, computed +8: base attack +6, size -2 and Strength +4"},
+    {"Monstrous Spider, Huge", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +9, computed +8: base attack +6, size -2 and Strength +4"},
     {"Anaxim", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Atropal", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
     {"Hecatoncheires", "armour class", PorqueDiferenca::Catalogo, kInsight},
@@ -332,7 +370,7 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Phane", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Xixecal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Xixecal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Behemoth Eagle", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +16, built +18)"},
+    {"Behemoth Eagle", "will", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Flesh Colossus", "armour class", PorqueDiferenca::Catalogo, kInsight},
     {"Flesh Colossus", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
     {"Demilich", "armour class", PorqueDiferenca::Catalogo, kInsight},
@@ -391,16 +429,22 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Worm That Walks", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
     {"Blue, 1st-Level Psion (Telepath)", "armour class", PorqueDiferenca::Catalogo, kInsight},
     {"Blue, 1st-Level Psion (Telepath)", "flat-footed", PorqueDiferenca::Catalogo, kInsight},
-    {"Blue, 1st-Level Psion (Telepath)", "attacks", PorqueDiferenca::Pendente, "cause not traced yet (printed 1 -2 1d4-2 | 1 +0 1d6, built 1 -1 1d4-2 | 1 +1 1d6)"},
+    {"Blue, 1st-Level Psion (Telepath)", "attacks", PorqueDiferenca::ErroSrd,
+        "printed -2 and +0, computed -1 and +1: the block leaves out the Small size's +1 to attack"},
     {"Half-Giant, 1st-Level Warrior", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
-    {"Puppeteer, Flesh Harrower", "armour class", PorqueDiferenca::Pendente, "cause not traced yet (printed 16, built 17)"},
-    {"Puppeteer, Flesh Harrower", "touch", PorqueDiferenca::Pendente, "cause not traced yet (printed 13, built 14)"},
-    {"Puppeteer, Flesh Harrower", "flat-footed", PorqueDiferenca::Pendente, "cause not traced yet (printed 13, built 14)"},
+    {"Puppeteer, Flesh Harrower", "armour class", PorqueDiferenca::ErroSrd,
+        "printed 16, computed 17: the block's size is Small, its armour class leaves out the size's +1"},
+    {"Puppeteer, Flesh Harrower", "touch", PorqueDiferenca::ErroSrd,
+        "printed 13, computed 14: the block's size is Small, its armour class leaves out the size's +1"},
+    {"Puppeteer, Flesh Harrower", "flat-footed", PorqueDiferenca::ErroSrd,
+        "printed 13, computed 14: the block's size is Small, its armour class leaves out the size's +1"},
     {"Udoroot", "armour class", PorqueDiferenca::Regra, kSemDestreza},
     {"Udoroot", "touch", PorqueDiferenca::Regra, kSemDestreza},
     {"Udoroot", "flat-footed", PorqueDiferenca::Regra, kSemDestreza},
     {"Unbodied", "attacks", PorqueDiferenca::Regra, kIncorporeo},
-    {"Xeph, 1st-Level Warrior", "attacks", PorqueDiferenca::Pendente, "cause not traced yet (printed 1 +2 1d6 | 1 +2 1d8, built 1 +1 1d6 | 1 +2 1d8)"},
+    {"Xeph, 1st-Level Warrior", "attacks", PorqueDiferenca::Regra,
+        "the builder applies Weapon Finesse to light weapons only; the rapier, which the feat names, takes "
+        "Strength"},
 };
 
 QString semSinaisBloco(QString s)
