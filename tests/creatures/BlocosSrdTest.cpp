@@ -11,6 +11,7 @@
 #include "PainelBestiario.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
+#include "TextoPaginaCriatura.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -500,17 +501,7 @@ std::vector<BlocoSrd> leBlocosSrd(const QString &caminho)
     return blocos;
 }
 
-QString textoPagina(const QString &html)
-{
-    QString t = html;
-    t.remove(QRegularExpression(QStringLiteral("<(style|script)[^>]*>.*</\\1>"),
-                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption));
-    t.replace(QRegularExpression(QStringLiteral("<br\\s*/?>|</p>|</h\\d>|</div>|</tr>"), QRegularExpression::CaseInsensitiveOption),
-              QStringLiteral("\n"));
-    t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    t.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    return semSinaisBloco(t);
-}
+QString textoPagina(const QString &html) { return semSinaisBloco(TextoPaginaCriatura(html)); }
 
 QString comSinal(const QString &n)
 {
