@@ -92,8 +92,8 @@ constexpr const char *kZumbiArma =
     "a zombie keeps its base creature's weapon rows and the builder gives them their iterative attacks and the "
     "base creature's bonuses; the printed zombie has single actions";
 constexpr const char *kSemAtaque =
-    "an attack of the printed routine without damage dice (web, rope, tentacles that only grab) is not among "
-    "the creature's attack rows (monstro_atq)";
+    "an attack of the printed routine without damage dice (eye rays, a rope) is not among the creature's "
+    "attack rows (monstro_atq)";
 constexpr const char *kDanoZero =
     "an attack the block prints with no damage (0 or 1 point) is stored with the natural weapon's own dice "
     "(monstro_atq QTD_DADO, DADO empty)";
@@ -138,13 +138,14 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Balor", "attacks", PorqueDiferenca::Regra,
         "the longsword and the whip are used together: the builder applies no two-weapon penalty (-2 printed) "
         "and gives the whip iterative attacks; the damage difference is not traced yet"},
-    {"Bebilith", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
     {"Marilith", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
     {"Quasit", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
     {"Retriever", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
     {"Derro", "will", PorqueDiferenca::Pendente, kQualidadeSalva},
     {"Chain Devil (Kyton)", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
-    {"Erinyes", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
+    {"Erinyes", "attacks", PorqueDiferenca::Catalogo,
+        "the composite bow's Strength rating has no column (its damage shows none), and the entangling rope is not "
+        "among the attack rows (monstro_atq)"},
     {"Megaraptor", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +10, computed +11: good Fortitude +6 at 8 hit dice and Constitution 21 (+5)"},
     {"Drider", "attacks", PorqueDiferenca::Regra, kDuasArmas},
@@ -194,7 +195,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Allip", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Angel, Astral Deva", "attacks", PorqueDiferenca::Catalogo, kFintaArma},
     {"Angel, Solar", "attacks", PorqueDiferenca::Catalogo, kFintaArma},
-    {"Aranea", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
     {"Athach", "attacks", PorqueDiferenca::Catalogo, kPedra},
     {"Golden Protector (Celestial Half-Dragon Lammasu)", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
     {"Golden Protector (Celestial Half-Dragon Lammasu)", "touch", PorqueDiferenca::Pendente, kItensMagicos},
@@ -287,7 +287,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Mummy Lord, 10th-Level Cleric", "fortitude", PorqueDiferenca::Pendente, kItensMagicos},
     {"Mummy Lord, 10th-Level Cleric", "reflex", PorqueDiferenca::Pendente, kItensMagicos},
     {"Mummy Lord, 10th-Level Cleric", "will", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Guardian Naga", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
     {"Night Hag", "fortitude", PorqueDiferenca::Pendente, "cause not traced yet (printed +12, built +10)"},
     {"Night Hag", "reflex", PorqueDiferenca::Pendente, "cause not traced yet (printed +9, built +7)"},
     {"Night Hag", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +10, built +8)"},
@@ -311,7 +310,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Ogre, 4th-Level Barbarian", "flat-footed", PorqueDiferenca::Pendente, kItensMagicos},
     {"Ogre, 4th-Level Barbarian", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
     {"Pseudodragon", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
-    {"Roper", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
     {"Sahuagin", "attacks", PorqueDiferenca::Catalogo,
         "the trident is wielded two-handed (1.5 Strength, 1d8+3); a slot weapon's Strength multiplier comes "
         "from its category, and monstro_atq holds no two-handed use"},
@@ -364,7 +362,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Monstrous Spider, Huge", "attacks", PorqueDiferenca::ErroSrd,
         "printed +9, computed +8: base attack +6, size -2 and Strength +4"},
     {"Anaxim", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Atropal", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
     {"Hecatoncheires", "armour class", PorqueDiferenca::Catalogo, kInsight},
     {"Hecatoncheires", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
     {"Phane", "armour class", PorqueDiferenca::Catalogo, kInsight},
@@ -388,7 +385,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Water Elemental, Primal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Water Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Gibbering Orb", "armour class", PorqueDiferenca::Catalogo, kInsight},
-    {"Gibbering Orb", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
     {"Gloom", "armour class", PorqueDiferenca::Catalogo, kInsight},
     {"Gloom", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Mithral Golem", "armour class", PorqueDiferenca::Catalogo, kInsight},
@@ -415,7 +411,9 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Tayellah", "will", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Tayellah", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Thorciasid", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Thorciasid", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
+    {"Thorciasid", "attacks", PorqueDiferenca::Catalogo,
+        "the first attack is printed with no damage (0) and stored with its natural weapon's dice; the second's "
+        "+1 is not traced yet"},
     {"Titan,Elder", "armour class", PorqueDiferenca::Catalogo, kInsight},
     {"Titan,Elder", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
     {"Treant,Elder", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
@@ -521,7 +519,7 @@ ValoresBloco valoresMontados(const QString &html, bool desarmado)
     static const QRegularExpression reCa(QStringLiteral("^CA: (-?\\d+).*Toque (-?\\d+), Surpresa (-?\\d+)"));
     static const QRegularExpression reSalva(QStringLiteral("^Testes de Resistência: Fort (\\S+); Ref (\\S+); Von (\\S+)"));
     static const QRegularExpression reAtaque(
-        QStringLiteral("^(Ataque:|ou|e) (?:(\\d+) )?(.+?): ([-+]\\d+(?:/[-+]\\d+)*) \\(Dano: ([^ )\\[]+)"));
+        QStringLiteral("^(Ataque:|ou|e) (?:(\\d+) )?(.+?): ([-+]\\d+(?:/[-+]\\d+)*) \\(Dano: ([^ )\\[]*)"));
     for (const QString &bruta : textoPagina(html).split(QLatin1Char('\n'))) {
         const QString l = bruta.trimmed();
         QRegularExpressionMatch m = reCa.match(l);
@@ -550,7 +548,8 @@ ValoresBloco valoresMontados(const QString &html, bool desarmado)
         }
         if (ignorando)
             continue;
-        QString dano = m.captured(5);
+        // A touch that only entangles or grabs has no dice: "(Dano: )".
+        QString dano = m.captured(5).isEmpty() ? QStringLiteral("-") : m.captured(5);
         dano.remove(QRegularExpression(QStringLiteral("[+-]0$")));
         atual << (m.captured(2).isEmpty() ? QStringLiteral("1") : m.captured(2)) + QLatin1Char(' ') + m.captured(4) +
                      QLatin1Char(' ') + dano;
@@ -775,16 +774,19 @@ TEST_F(BlocosSrdTest, RoutinesCompareAttackByAttackAndOnlyWhatIsPrinted)
 }
 
 // The page as the builder writes it, read back: armour class, saves (a missing one "none"),
-// the unarmed strike left out unless the block names it, the attacks of each routine.
+// the unarmed strike left out unless the block names it, the attacks of each routine (a
+// touch without dice "-").
 TEST_F(BlocosSrdTest, ReadsTheBuiltValuesFromThePage)
 {
     const QString html = QStringLiteral(
         "<p>CA: 16 (+5 Natural, -1 Tamanho), Toque 8, Surpresa 16</p><p>Testes de Resistência: Fort +6; Ref -; Von +1</p>"
         "<p>Ataque: Ataque Desarmado: +7 (Dano: 1d4+5 [20: 2d4+10])</p><p>Ataque: Clava Grande: +8/+3 (Dano: 2d8+7 [20: 4d8+14])</p>"
-        "<p>ou Azagaia: +1 (Dano: 1d8+5 [20: 2d8+10])</p><p>ou 2 Pancadas: +7 (Dano: 1d4+0)</p><p>e Mordida: +2 (Dano: 1d6)</p>");
+        "<p>ou Azagaia: +1 (Dano: 1d8+5 [20: 2d8+10])</p><p>ou 2 Pancadas: +7 (Dano: 1d4+0)</p><p>e Mordida: +2 (Dano: 1d6)</p>"
+        "<p>ou Toque à Distância: +11 (Dano: )</p>");
     const ValoresBloco v = valoresMontados(html, false);
     EXPECT_EQ((std::vector<QString>{v[kCA], v[kToque], v[kSurpresa], v[kFortitude], v[kReflexos], v[kVontade]}),
               (std::vector<QString>{"16", "8", "16", "+6", "none", "+1"}));
-    EXPECT_EQ(v[kAtaques].toStdString(), "1 +8/+3 2d8+7 | 1 +1 1d8+5 | 2 +7 1d4 ; 1 +2 1d6");
-    EXPECT_EQ(valoresMontados(html, true)[kAtaques].toStdString(), "1 +7 1d4+5 | 1 +8/+3 2d8+7 | 1 +1 1d8+5 | 2 +7 1d4 ; 1 +2 1d6");
+    EXPECT_EQ(v[kAtaques].toStdString(), "1 +8/+3 2d8+7 | 1 +1 1d8+5 | 2 +7 1d4 ; 1 +2 1d6 | 1 +11 -");
+    EXPECT_EQ(valoresMontados(html, true)[kAtaques].toStdString(),
+              "1 +7 1d4+5 | 1 +8/+3 2d8+7 | 1 +1 1d8+5 | 2 +7 1d4 ; 1 +2 1d6 | 1 +11 -");
 }
