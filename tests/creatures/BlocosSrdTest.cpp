@@ -343,7 +343,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Wraith", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Dread Wraith", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Xill", "attacks", PorqueDiferenca::Regra, kDuasArmas},
-    {"Yrthak", "attacks", PorqueDiferenca::Catalogo, kPedra},
     {"Kobold Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
     {"Bugbear Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
     {"Minotaur Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},

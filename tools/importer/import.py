@@ -1876,7 +1876,8 @@ def attacks(text):
                 iid = NATURAL_ID[w]
                 break
         magico = None
-        if iid is None and re.search(r'\brays?\b', low):
+        if iid is None and (re.search(r'\brays?\b', low) or re.search(r'ranged\s+touch', part)):
+            # A ranged touch is no manufactured weapon, whatever its name ("sonic lance").
             iid = 391
         if iid is None:
             iid, magico = weapon_of({'chains': 'spiked chain'}.get(low, low))
