@@ -98,8 +98,8 @@ constexpr const char *kDanoZero =
     "an attack the block prints with no damage (0 or 1 point) is stored with the natural weapon's own dice "
     "(monstro_atq QTD_DADO, DADO empty)";
 constexpr const char *kFintaArma =
-    "a weapon's enhancement, masterwork or special material is stored as the weapon's text, not in MAGICO, so "
-    "the builder adds no bonus";
+    "a masterwork weapon's +1 is not stored (monstro_atq MAGICO holds only the +N enhancements the importer "
+    "reads)";
 constexpr const char *kSemDestreza =
     "a creature with no Dexterity score takes -5 to its armour class and has no Reflex save; the builder reads "
     "the missing score as +0";
@@ -151,7 +151,9 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Drider", "attacks", PorqueDiferenca::Regra, kDuasArmas},
     {"Dryad", "attacks", PorqueDiferenca::Catalogo, kFintaArma},
     {"Ettin", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
-    {"Formian Myrmarch", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
+    {"Formian Myrmarch", "attacks", PorqueDiferenca::Regra,
+        "the javelin's dice move to the creature's size (Large, 1d8) and it takes every iterative attack of base "
+        "attack +12; the block prints a Medium javelin's 1d6 and two attacks"},
     {"Formian Queen", "reflex", PorqueDiferenca::Regra, kSemDestreza},
     {"Shrieker", "armour class", PorqueDiferenca::Regra, kSemDestreza},
     {"Shrieker", "touch", PorqueDiferenca::Regra, kSemDestreza},
@@ -185,7 +187,9 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Harpy Archer, 7th-Level Fighter", "fortitude", PorqueDiferenca::Pendente, kItensMagicos},
     {"Harpy Archer, 7th-Level Fighter", "reflex", PorqueDiferenca::Pendente, kItensMagicos},
     {"Harpy Archer, 7th-Level Fighter", "will", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Harpy Archer, 7th-Level Fighter", "attacks", PorqueDiferenca::Catalogo, kFintaArma},
+    {"Harpy Archer, 7th-Level Fighter", "attacks", PorqueDiferenca::Pendente,
+        "the composite bow's Strength rating (+1) has no column, so its damage shows none; the attack's missing +1 "
+        "is not traced yet"},
     {"Ten-Headed Hydra", "will", PorqueDiferenca::ErroSrd,
         "printed +3, computed +5: poor Will +3, Wisdom +0 and Iron Will +2 (the block leaves out its own feat)"},
     {"Zelekhut", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
@@ -193,8 +197,10 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "cause not traced yet (printed +15, built +14)"},
     {"Aboleth Mage, 10th-Level Wizard", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +15, built +16)"},
     {"Allip", "attacks", PorqueDiferenca::Regra, kIncorporeo},
-    {"Angel, Astral Deva", "attacks", PorqueDiferenca::Catalogo, kFintaArma},
-    {"Angel, Solar", "attacks", PorqueDiferenca::Catalogo, kFintaArma},
+    {"Angel, Astral Deva", "attacks", PorqueDiferenca::Catalogo,
+        "the heavy mace is wielded two-handed (1.5 Strength, 1d8+12); a slot weapon's Strength multiplier comes "
+        "from its category, and monstro_atq holds no two-handed use"},
+    {"Angel, Solar", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
     {"Athach", "attacks", PorqueDiferenca::Catalogo, kPedra},
     {"Golden Protector (Celestial Half-Dragon Lammasu)", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
     {"Golden Protector (Celestial Half-Dragon Lammasu)", "touch", PorqueDiferenca::Pendente, kItensMagicos},
@@ -338,7 +344,7 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Unicorn", "attacks", PorqueDiferenca::Catalogo, kChifreMagico},
     {"Celestial Charger, 7th-Level Cleric", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
     {"Celestial Charger, 7th-Level Cleric", "flat-footed", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Celestial Charger, 7th-Level Cleric", "attacks", PorqueDiferenca::Catalogo, kFintaArma},
+    {"Celestial Charger, 7th-Level Cleric", "attacks", PorqueDiferenca::Catalogo, kChifreMagico},
     {"Vargouille", "touch", PorqueDiferenca::ErroSrd, "printed 11, computed 12: 10, size +1 and Dexterity +1"},
     {"Wraith", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Dread Wraith", "attacks", PorqueDiferenca::Regra, kIncorporeo},
