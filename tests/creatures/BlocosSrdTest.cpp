@@ -76,6 +76,9 @@ constexpr const char *kIterativaUnica =
 constexpr const char *kArmaGrande =
     "the creature wields a weapon one or more sizes larger, two-handed; monstro_atq has no column for the "
     "weapon's size, so the builder moves the weapon's dice to the creature's size with one-handed Strength";
+constexpr const char *kArmaMedia =
+    "the creature wields a Medium weapon; monstro_atq has no column for the weapon's size, so the builder moves "
+    "its dice to the creature's own size";
 constexpr const char *kIncorporeo =
     "a creature with no Strength score attacks in melee with its Dexterity; the builder reads the missing score as +0";
 constexpr const char *kInsight =
@@ -315,11 +318,13 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Ogre, 4th-Level Barbarian", "touch", PorqueDiferenca::Pendente, kItensMagicos},
     {"Ogre, 4th-Level Barbarian", "flat-footed", PorqueDiferenca::Pendente, kItensMagicos},
     {"Ogre, 4th-Level Barbarian", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
-    {"Pseudodragon", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
+    {"Pseudodragon", "attacks", PorqueDiferenca::Pendente,
+        "the sting's 1 printed point is stored with the natural weapon's dice; the bonuses (+6 and +1 built, +4 and "
+        "-1 printed) are not traced yet"},
     {"Sahuagin", "attacks", PorqueDiferenca::Catalogo,
         "the trident is wielded two-handed (1.5 Strength, 1d8+3); a slot weapon's Strength multiplier comes "
         "from its category, and monstro_atq holds no two-handed use"},
-    {"Noble Salamander", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+    {"Noble Salamander", "attacks", PorqueDiferenca::Catalogo, kArmaMedia},
     {"Satyr", "attacks", PorqueDiferenca::Catalogo, kSecundariaArma},
     {"Shadow", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Greater Shadow", "attacks", PorqueDiferenca::Regra, kIncorporeo},
@@ -399,7 +404,7 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Hunefer", "armour class", PorqueDiferenca::Catalogo, kInsight},
     {"Leshay", "armour class", PorqueDiferenca::Catalogo, kInsight},
     {"Leshay", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Mercane", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+    {"Mercane", "attacks", PorqueDiferenca::Catalogo, kArmaMedia},
     {"Mu Spore", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Neh-Thalggu (Brain Collector)", "armour class", PorqueDiferenca::Catalogo, kInsight},
     {"Neh-Thalggu (Brain Collector)", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
