@@ -27,7 +27,7 @@
 
 namespace {
 
-enum ValorBloco { kCA, kToque, kSurpresa, kFortitude, kReflexos, kVontade, kAtaques, kValoresBloco };
+enum ValorBloco { kBlocoCA, kBlocoToque, kBlocoSurpresa, kBlocoFortitude, kBlocoReflexos, kBlocoVontade, kBlocoAtaques, kValoresBloco };
 const char *const kNomesValorBloco[kValoresBloco] = {"armour class", "touch", "flat-footed", "fortitude",
                                                      "reflex",       "will",  "attacks"};
 
@@ -497,21 +497,21 @@ std::vector<BlocoSrd> leBlocosSrd(const QString &caminho)
         BlocoSrd b;
         b.nome = c[0];
         b.id = c[1].toLongLong();
-        for (int i = 0; i < kAtaques; ++i)
+        for (int i = 0; i < kBlocoAtaques; ++i)
             b.impresso[i] = c[2 + i];
         QString rotina = c[8];
         b.ataquesParciais = rotina.endsWith(QStringLiteral(" ..."));
         if (b.ataquesParciais)
             rotina.chop(4);
-        b.impresso[kAtaques] = rotina == QLatin1String("-") ? QStringLiteral("none") : rotinaSemNomes(rotina);
+        b.impresso[kBlocoAtaques] = rotina == QLatin1String("-") ? QStringLiteral("none") : rotinaSemNomes(rotina);
         blocos.push_back(b);
     }
     return blocos;
 }
 
-QString textoPagina(const QString &html) { return semSinaisBloco(TextoPaginaCriatura(html)); }
+QString textoPaginaBloco(const QString &html) { return semSinaisBloco(TextoPaginaCriatura(html)); }
 
-QString comSinal(const QString &n)
+QString comSinalBloco(const QString &n)
 {
     bool ok = false;
     const int v = n.toInt(&ok);
@@ -520,7 +520,7 @@ QString comSinal(const QString &n)
 
 // The built values, read from the page as the master reads it. Whether the printed block
 // names an unarmed strike decides whether the page's own unarmed line counts.
-ValoresBloco valoresMontados(const QString &html, bool desarmado)
+ValoresBloco valoresMontadosBloco(const QString &html, bool desarmado)
 {
     ValoresBloco v;
     QStringList grupos;
@@ -530,20 +530,20 @@ ValoresBloco valoresMontados(const QString &html, bool desarmado)
     static const QRegularExpression reSalva(QStringLiteral("^Testes de Resistência: Fort (\\S+); Ref (\\S+); Von (\\S+)"));
     static const QRegularExpression reAtaque(
         QStringLiteral("^(Ataque:|ou|e) (?:(\\d+) )?(.+?): ([-+]\\d+(?:/[-+]\\d+)*) \\(Dano: ([^ )\\[]*)"));
-    for (const QString &bruta : textoPagina(html).split(QLatin1Char('\n'))) {
+    for (const QString &bruta : textoPaginaBloco(html).split(QLatin1Char('\n'))) {
         const QString l = bruta.trimmed();
         QRegularExpressionMatch m = reCa.match(l);
         if (m.hasMatch()) {
-            v[kCA] = m.captured(1);
-            v[kToque] = m.captured(2);
-            v[kSurpresa] = m.captured(3);
+            v[kBlocoCA] = m.captured(1);
+            v[kBlocoToque] = m.captured(2);
+            v[kBlocoSurpresa] = m.captured(3);
             continue;
         }
         m = reSalva.match(l);
         if (m.hasMatch()) {
-            v[kFortitude] = comSinal(m.captured(1));
-            v[kReflexos] = comSinal(m.captured(2));
-            v[kVontade] = comSinal(m.captured(3).remove(QLatin1Char(';')));
+            v[kBlocoFortitude] = comSinalBloco(m.captured(1));
+            v[kBlocoReflexos] = comSinalBloco(m.captured(2));
+            v[kBlocoVontade] = comSinalBloco(m.captured(3).remove(QLatin1Char(';')));
             continue;
         }
         m = reAtaque.match(l);
@@ -566,7 +566,7 @@ ValoresBloco valoresMontados(const QString &html, bool desarmado)
     }
     if (!atual.isEmpty())
         grupos << atual.join(QStringLiteral(" ; "));
-    v[kAtaques] = grupos.isEmpty() ? QStringLiteral("none") : grupos.join(QStringLiteral(" | "));
+    v[kBlocoAtaques] = grupos.isEmpty() ? QStringLiteral("none") : grupos.join(QStringLiteral(" | "));
     return v;
 }
 
@@ -629,7 +629,7 @@ ConfrontoBlocos confrontaBlocos(const std::vector<BlocoSrd> &blocos, const std::
             if (b.impresso[i] == QLatin1String("-"))
                 continue;
             QString nosso = it->second[i];
-            if (i == kAtaques)
+            if (i == kBlocoAtaques)
                 nosso = rotinaComparada(nosso, b.impresso[i], b.ataquesParciais);
             ++r.comparadosValor[i];
             const bool mesmo = nosso == b.impresso[i];
@@ -660,7 +660,7 @@ ConfrontoBlocos confrontaBlocos(const std::vector<BlocoSrd> &blocos, const std::
     return r;
 }
 
-bool nomeiaDesarmado(const BlocoSrd &b) { return b.nome.contains(QStringLiteral("Monk")); }
+bool nomeiaDesarmadoBloco(const BlocoSrd &b) { return b.nome.contains(QStringLiteral("Monk")); }
 
 class BlocosSrdTest : public ::testing::Test {
 protected:
@@ -689,7 +689,7 @@ protected:
             try {
                 Bestiario::TPedidoCalculo p;
                 p.criatura = b.id;
-                montados[b.id] = valoresMontados(Bestiario::CalculaCriatura(p).pagina, nomeiaDesarmado(b));
+                montados[b.id] = valoresMontadosBloco(Bestiario::CalculaCriatura(p).pagina, nomeiaDesarmadoBloco(b));
             } catch (const std::exception &e) {
                 falhas << b.nome + QStringLiteral(": ") + QString::fromUtf8(e.what());
             }
@@ -734,8 +734,8 @@ TEST_F(BlocosSrdTest, AnUnlistedDifferenceAndAStaleEntryBothFail)
     EXPECT_EQ(limpo.iguais, 1) << limpo.naoListadas.join(QLatin1Char('\n')).toStdString();
 
     BlocoSrd alterado = *it;
-    alterado.impresso[kCA] = QString::number(alterado.impresso[kCA].toInt() + 1);
-    alterado.impresso[kAtaques].replace(QStringLiteral("+7"), QStringLiteral("+8"));
+    alterado.impresso[kBlocoCA] = QString::number(alterado.impresso[kBlocoCA].toInt() + 1);
+    alterado.impresso[kBlocoAtaques].replace(QStringLiteral("+7"), QStringLiteral("+8"));
     const ConfrontoBlocos r = confrontaBlocos({alterado}, montados, {});
     EXPECT_EQ(r.iguais, 0);
     ASSERT_EQ(r.naoListadas.size(), 2);
@@ -793,10 +793,10 @@ TEST_F(BlocosSrdTest, ReadsTheBuiltValuesFromThePage)
         "<p>Ataque: Ataque Desarmado: +7 (Dano: 1d4+5 [20: 2d4+10])</p><p>Ataque: Clava Grande: +8/+3 (Dano: 2d8+7 [20: 4d8+14])</p>"
         "<p>ou Azagaia: +1 (Dano: 1d8+5 [20: 2d8+10])</p><p>ou 2 Pancadas: +7 (Dano: 1d4+0)</p><p>e Mordida: +2 (Dano: 1d6)</p>"
         "<p>ou Toque à Distância: +11 (Dano: )</p>");
-    const ValoresBloco v = valoresMontados(html, false);
-    EXPECT_EQ((std::vector<QString>{v[kCA], v[kToque], v[kSurpresa], v[kFortitude], v[kReflexos], v[kVontade]}),
+    const ValoresBloco v = valoresMontadosBloco(html, false);
+    EXPECT_EQ((std::vector<QString>{v[kBlocoCA], v[kBlocoToque], v[kBlocoSurpresa], v[kBlocoFortitude], v[kBlocoReflexos], v[kBlocoVontade]}),
               (std::vector<QString>{"16", "8", "16", "+6", "none", "+1"}));
-    EXPECT_EQ(v[kAtaques].toStdString(), "1 +8/+3 2d8+7 | 1 +1 1d8+5 | 2 +7 1d4 ; 1 +2 1d6 | 1 +11 -");
-    EXPECT_EQ(valoresMontados(html, true)[kAtaques].toStdString(),
+    EXPECT_EQ(v[kBlocoAtaques].toStdString(), "1 +8/+3 2d8+7 | 1 +1 1d8+5 | 2 +7 1d4 ; 1 +2 1d6 | 1 +11 -");
+    EXPECT_EQ(valoresMontadosBloco(html, true)[kBlocoAtaques].toStdString(),
               "1 +7 1d4+5 | 1 +8/+3 2d8+7 | 1 +1 1d8+5 | 2 +7 1d4 ; 1 +2 1d6 | 1 +11 -");
 }
