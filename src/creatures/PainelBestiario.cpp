@@ -11,6 +11,9 @@
 #include "Texto.h"
 #include "Trace.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <cmath>
 
 namespace Bestiario {
@@ -73,14 +76,23 @@ std::array<int, 6> colunas(const TRegistroCriatura &r)
 // Names of a rules statement, once each, in alphabetical order without accents.
 QStringList nomesOrdenados(const QString &sql)
 {
-    QStringList nomes;
+    // Each name's key is taken once: the pane fills these lists every time it opens, and
+    // the catalogue's item and feat lists run to thousands of names.
+    QList<QPair<QString, QString>> chaves;
+    QSet<QString> vistos;
     Sql::Comando q = Regras::Banco().Prepara(sql);
-    while (q.step())
-        if (!q.texto(0).trimmed().isEmpty() && !nomes.contains(q.texto(0)))
-            nomes << q.texto(0);
-    std::sort(nomes.begin(), nomes.end(), [](const QString &a, const QString &b) {
-        return Uteis::StripAccents(a).compare(Uteis::StripAccents(b), Qt::CaseInsensitive) < 0;
-    });
+    while (q.step()) {
+        const QString nome = q.texto(0);
+        if (!nome.trimmed().isEmpty() && !vistos.contains(nome)) {
+            vistos.insert(nome);
+            chaves.append({Uteis::StripAccents(nome).toCaseFolded(), nome});
+        }
+    }
+    std::stable_sort(chaves.begin(), chaves.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList nomes;
+    nomes.reserve(chaves.size());
+    for (const auto &c : chaves)
+        nomes << c.second;
     return nomes;
 }
 

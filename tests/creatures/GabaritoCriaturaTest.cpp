@@ -13,6 +13,7 @@
 #include "Numeros.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
+#include "TextoPaginaCriatura.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,21 +139,7 @@ const std::vector<Diferenca> kDiferencas = {
      "trap sense and uncanny dodge are class features, listed with the feats"},
 };
 
-QString semTags(const QString &html)
-{
-    QString t = html;
-    t.remove(QRegularExpression(QStringLiteral("<(style|script)[^>]*>.*</\\1>"),
-                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption));
-    t.replace(QRegularExpression(QStringLiteral("<br\\s*/?>|</p>|</h\\d>|</div>|</tr>"), QRegularExpression::CaseInsensitiveOption),
-              QStringLiteral("\n"));
-    t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    t.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    QStringList linhas;
-    for (const QString &l : t.split(QLatin1Char('\n')))
-        if (!l.trimmed().isEmpty())
-            linhas << l.trimmed();
-    return linhas.join(QLatin1Char('\n'));
-}
+QString semTags(const QString &html) { return TextoPaginaCriatura(html); }
 
 // "–1", "+3" and "—" as the stat blocks print them.
 QString sinal(QString s)

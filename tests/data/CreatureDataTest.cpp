@@ -629,13 +629,13 @@ TEST_F(CreatureData, EveryListedMovementModeHasItsSpeed)
 TEST_F(CreatureData, WeaponFocusNamesAWeaponOfTheCreaturesAttacks)
 {
     EXPECT_EQ(one("select TIPO from monstro_tal where ID_MON = 449 and ID_TAL = 319"), "Clava Grande");
-    EXPECT_EQ(one("select count(*) from monstro_tal t where t.ID_TAL = 319 and coalesce(t.TIPO, '') not in ('', '<B>') "
+    EXPECT_EQ(one("select count(*) from monstro_tal t where t.ID_TAL = 319 and coalesce(t.TIPO, '') not in ('', '<A>') "
                   "and not exists (select 1 from monstro_atq a join item i on i.ID = a.ID_ARM "
                   "where a.ID_MON = t.ID_MON and i.ITEM = t.TIPO)"),
               "0");
     // Left empty: the werewolves' human forms (their bite is the animal form's), the leShay's
-    // unnamed weapon; the elder arrow hawk's is a bonus feat ("<B>").
+    // unnamed weapon; the elder arrow hawk's is a bonus feat ("<A>").
     EXPECT_EQ(one("select group_concat(ID_MON) from (select ID_MON from monstro_tal where ID_TAL = 319 "
-                  "and coalesce(TIPO, '') in ('', '<B>') order by ID_MON)"),
+                  "and coalesce(TIPO, '') in ('', '<A>') order by ID_MON)"),
               "383,410,413,660");
 }

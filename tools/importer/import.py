@@ -1744,7 +1744,8 @@ ARMOR_WORDS = {'light shield': 'Shield, light wooden', 'heavy shield': 'Shield, 
                'chain shirt': 'Chain shirt', 'scale mail': 'Scale mail', 'hide armor': 'Hide', 'hide': 'Hide',
                'leather armor': 'Leather', 'leather': 'Leather', 'half-plate armor': 'Half-plate',
                'full plate armor': 'Full plate', 'chainmail': 'Chainmail', 'breastplate': 'Breastplate',
-               'banded mail': 'Banded mail'}
+               'banded mail': 'Banded mail', 'chain shirt barding': 'Chain shirt', 'plate barding': 'Full plate',
+               'mithral chain shirt': 'Chain shirt'}
 
 
 ATTACK_WORDS = sorted([w for _, _, _, _, ws in NATURAL for w in ws], key=len, reverse=True)
@@ -1875,7 +1876,8 @@ def attacks(text):
                 iid = NATURAL_ID[w]
                 break
         magico = None
-        if iid is None and re.search(r'\brays?\b', low):
+        if iid is None and (re.search(r'\brays?\b', low) or re.search(r'ranged\s+touch', part)):
+            # A ranged touch is no manufactured weapon, whatever its name ("sonic lance").
             iid = 391
         if iid is None:
             iid, magico = weapon_of({'chains': 'spiked chain'}.get(low, low))
@@ -1895,8 +1897,51 @@ def attacks(text):
         out.append(dict(QTD=int(qty) if qty else 1, NOME=name, ID_ARM=iid,
                         QTD_DADO=d.group(1) if d else None, DADO=d.group(2) if d else None,
                         MOD=num(mod.group(1)) if mod and mod.group(1) else 0,
-                        BONUS=extra or None, ARMA=iid in WEAPON_GROUP, MAGICO=magico, ALT=alt))
+                        BONUS=extra or None, ARMA=iid in WEAPON_GROUP, MAGICO=magico, ALT=alt,
+                        ATAQUE=num(m.group(3))))
     return out
+
+
+SIZE_ATTACK = {'Fine': 8, 'Diminutive': 4, 'Tiny': 2, 'Small': 1, 'Medium': 0, 'Large': -1, 'Huge': -2,
+               'Gargantuan': -4, 'Colossal': -8}
+
+
+def primary_bonuses(m, row):
+    """The bonuses a primary natural attack of the stat block can show (base attack, size,
+    Strength, or Dexterity with Weapon Finesse or no Strength score), and the penalty of a
+    secondary one (-5, -2 with Multiattack, none with Improved Multiattack)."""
+    bab = re.match(r'\s*([+-]?\d+)', (m['base_attack_grapple'] or '').replace('–', '-'))
+    if not bab or m['size'] not in SIZE_ATTACK:
+        return None
+    base = int(bab.group(1)) + SIZE_ATTACK[m['size']]
+    def mod(col):
+        return (row[col] - 10) // 2 if isinstance(row.get(col), int) else None
+    feats = m['feats'] or ''
+    out = set()
+    if mod('FORCA') is not None:
+        out.add(base + mod('FORCA'))
+    if (mod('FORCA') is None or 'Weapon Finesse' in feats) and mod('DESTREZA') is not None:
+        out.add(base + mod('DESTREZA'))
+    penalty = 0 if 'Improved Multiattack' in feats else (2 if 'Multiattack' in feats else 5)
+    return out, penalty
+
+
+def natural_mark(a, primarias):
+    """'1' or '2' for a natural attack whose printed bonus is a primary or a secondary one
+    (and not both); None when the bonus tells neither."""
+    if primarias is None or a['ARMA'] or a.get('ATAQUE') is None or a['ID_ARM'] == NATURAL_ID['swarm']:
+        return None
+    bonuses, penalty = primarias
+    primary = a['ATAQUE'] in bonuses
+    secondary = penalty > 0 and a['ATAQUE'] + penalty in bonuses
+    if primary == secondary:
+        return None
+    return '1' if primary else '2'
+
+
+# Feats whose benefit goes to one weapon: the row's TIPO names its item.
+WEAPON_FEATS = ('Weapon Focus', 'Greater Weapon Focus', 'Epic Weapon Focus', 'Weapon Specialization',
+                'Greater Weapon Specialization', 'Epic Weapon Specialization')
 
 
 def focus_weapon(feat, routine):
@@ -2027,7 +2072,9 @@ def creatures(srd, monster_ids):
             row['ESPACO'] = float(ft_to_m(feet(sr[0])))
             row['ALCANCE'] = float(ft_to_m(feet(sr[1])))
         row.update(speeds(m['speed']))
-        ac = m['armor_class'] or ''
+        # A creature of two forms prints the second's armour class after " or " (the
+        # ghaele's globe): the row is the first form's.
+        ac = re.split(r',?\s*\bor\s+\d', m['armor_class'] or '')[0]
         row['CA_MATURAL'] = num((re.search(r'([+-]\d+) natural', ac) or [None, None])[1]) or None
         row['CA_DEFLEXAO'] = num((re.search(r'([+-]\d+) deflection', ac) or [None, None])[1]) or None
         row['ND'] = cr(m['challenge_rating'])
@@ -2078,10 +2125,11 @@ def creatures(srd, monster_ids):
         # Attack rows: the full attack routine.
         # Equipment: worn armour and shields named in the armour class, and the manufactured
         # weapons of the attack routine.
-        for arm in re.findall(r'\+\d+ ([a-z ,\-]+?)(?=[,)])', ac):
+        # "+11 +3 full plate armor": the item's enhancement is its row's BONUS.
+        for melhoria, arm in re.findall(r'\+\d+ (?:\+(\d+) )?([a-z ,\-]+?)(?=[,)])', ac):
             iid = ARMOR_ALIAS.get(arm.strip())
             if iid:
-                OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=iid, QTD=1, BONUS=0))
+                OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=iid, QTD=1, BONUS=int(melhoria or 0)))
         strmod = (row['FORCA'] - 10) // 2 if row.get('FORCA') else 0
         routine = attacks(m['full_attack'] or m['attack'])
         if m['age'] and m['size'] in DRAGON_ATTACKS:
@@ -2095,12 +2143,19 @@ def creatures(srd, monster_ids):
             gap = DICE_GAPS.get(eng, {}).get(a['NOME'].lower())
             if gap and not a['QTD_DADO']:
                 a['QTD_DADO'], a['DADO'] = gap.split('d')[0], 'd' + gap.split('d')[1]
+        primarias = primary_bonuses(m, row)
         for i, a in enumerate(routine):
             # Strength multiplier from the listed damage: 1 primary, 0.5 secondary, 1.5 two-handed.
             abre = i == 0 or a.get('ALT') is not None
-            xfor = 1.0 if abre else 0.5
+            marca = natural_mark(a, primarias)
+            xfor = 1.0 if abre and marca != '2' else 0.5
             if strmod > 0 and a['MOD']:
                 xfor = min((1.5, 1.0, 0.5), key=lambda x: abs(x * strmod - a['MOD']))
+            if (not a['ARMA'] and a['QTD_DADO'] and not a['MOD'] and int(strmod * xfor) != 0
+                    and a.get('XFOR') is None):
+                # Damage printed without the Strength the attack would add: an energy touch,
+                # an ability drain (the lamia's touch, the will-o'-wisp's shock).
+                xfor = 0.0
             if a.get('XFOR') is not None:
                 xfor = a['XFOR']
             if a['ID_ARM'] == NATURAL_ID['swarm']:
@@ -2109,7 +2164,8 @@ def creatures(srd, monster_ids):
                 OUT.add('monstro_item', dict(ID_MON=mid, ID_ITEM=a['ID_ARM'], QTD=1, BONUS=0))
             OUT.add('monstro_atq', dict(ORD=i, ID_MON=mid, TIPO='Ataque:' if i == 0 else ('ou' if abre else None),
                                         QTD=a['QTD'], ID_ARM=a['ID_ARM'], BONUS=a['BONUS'],
-                                        BASE=a.get('BASE') or ('1' if abre or a['ARMA'] or xfor >= 1 else '2'),
+                                        BASE=a.get('BASE') or marca or
+                                        ('1' if abre or a['ARMA'] or xfor >= 1 else '2'),
                                         QTD_DADO=a['QTD_DADO'], DADO=a['DADO'], XFOR=xfor,
                                         MAGICO=str(a['MAGICO']) if a['MAGICO'] else None,
                                         USA_BBA='1' if a['ARMA'] else None))
@@ -2144,13 +2200,14 @@ def creatures(srd, monster_ids):
                 OUT.add('monstro_prc', dict(ID_MON=mid, ID_PRC=sid, GRADUACAO=ranks,
                                             MODIFICADOR=(total - abmod - ranks) or None, TIPO=specialty))
         for part in creature_feats(m):
-            bonus = part.endswith('B') and not part.endswith(' B')
+            # "TrackB", "Weapon Finesse B" and "Weapon Focus (bite)B" all mark a bonus feat.
+            bonus = part.endswith('B')
             name = re.sub(r'B$', '', part).strip()
             base = re.sub(r'\s*\(.*', '', name).strip()
             fid = feat_pt.get(name) or feat_pt.get(base)
             if fid:
-                tipo = '<B>' if bonus else None
-                if base == 'Weapon Focus' and not bonus:
+                tipo = '<A>' if bonus else None
+                if base in WEAPON_FEATS and not bonus:
                     tipo = focus_weapon(name, routine)
                 OUT.add('monstro_tal', dict(ID_MON=mid, ID_TAL=fid, TIPO=tipo))
         for aq, field in (('A', 'special_attacks'), ('Q', 'special_qualities')):

@@ -1,0 +1,802 @@
+// Every catalogue creature that has a printed stat block, built through the creature
+// calculator at its catalogue defaults on the real rules database, against the printed
+// armour class (touch, flat-footed), saves and full attack (tests/creatures/dados/
+// blocos-srd.tsv, written by tools/importer/stat_blocks.py). Each difference must stand in
+// the list below with its reason, and a listed one that no longer shows fails too, so the
+// list only ever holds what is still true.
+#include "BancoMemoria.h"
+#include "Beneficios.h"
+#include "CalculadoraBestiario.h"
+#include "CopiaBancoRegras.h"
+#include "PainelBestiario.h"
+#include "Sessao.h"
+#include "TabelasRegras.h"
+#include "TextoPaginaCriatura.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+enum ValorBloco { kBlocoCA, kBlocoToque, kBlocoSurpresa, kBlocoFortitude, kBlocoReflexos, kBlocoVontade, kBlocoAtaques, kValoresBloco };
+const char *const kNomesValorBloco[kValoresBloco] = {"armour class", "touch", "flat-footed", "fortitude",
+                                                     "reflex",       "will",  "attacks"};
+
+using ValoresBloco = std::array<QString, kValoresBloco>;
+
+struct BlocoSrd {
+    QString nome;
+    qint64 id = 0;
+    ValoresBloco impresso;   // "-": the block prints none
+    bool ataquesParciais = false;
+};
+
+// Why a built value may differ from the printed one.
+enum class PorqueDiferenca {
+    Regra,      // our rules give it otherwise (the rule named)
+    ErroSrd,    // the printed figure is wrong (printed and computed, and why)
+    Catalogo,   // the catalogue cannot hold the creature's rule (the column named)
+    Pendente,   // what still has to be built (named)
+};
+
+struct DiferencaBloco {
+    const char *criatura;
+    const char *valor;
+    PorqueDiferenca porque;
+    const char *razao;
+};
+
+// Reasons shared by several creatures.
+constexpr const char *kLicantropo =
+    "a lycanthrope stacks its animal's hit dice (good Fortitude and Reflex, the animal's base attack) on its "
+    "own; the row holds one hit-dice count and one progression (QTD_DV, FORTITUDE, REFLEXOS, VONTADE)";
+constexpr const char *kSecundariaForca =
+    "the builder halves a secondary natural attack's Strength modifier, a penalty too (int(mod * 0.5)); the "
+    "printed block takes a Strength penalty whole";
+constexpr const char *kArcoForca =
+    "the builder adds Strength to the damage of melee and thrown weapons only; the printed block takes a "
+    "Strength penalty on a bow or crossbow too";
+constexpr const char *kArcoComposto =
+    "a composite bow's Strength rating has no column (monstro_atq BONUS holds text), so its damage shows no Strength";
+constexpr const char *kPedra =
+    "a thrown rock is stored as the improvised melee weapon (monstro_atq ID_ARM 100, base CC) and takes "
+    "Strength to hit; the printed block throws it with Dexterity";
+constexpr const char *kIterativaUnica =
+    "a weapon row that follows the base attack shows its iterative attacks (thrown, single-action or "
+    "natural-like weapons too); the printed block gives one attack";
+constexpr const char *kArmaGrande =
+    "the creature wields a weapon one or more sizes larger, two-handed; monstro_atq has no column for the "
+    "weapon's size, so the builder moves the weapon's dice to the creature's size with one-handed Strength";
+constexpr const char *kArmaMedia =
+    "the creature wields a Medium weapon; monstro_atq has no column for the weapon's size, so the builder moves "
+    "its dice to the creature's own size";
+constexpr const char *kIncorporeo =
+    "a creature with no Strength score attacks in melee with its Dexterity; the builder reads the missing score as +0";
+constexpr const char *kInsight =
+    "its armour class counts insight, profane or armour bonuses the row has no column for (only CA_MATURAL and CA_DEFLEXAO)";
+constexpr const char *kItensMagicos =
+    "worn items other than armour and shields (bracers of armour, rings of protection, cloaks of resistance) "
+    "are not among the builder's arguments";
+constexpr const char *kRacial =
+    "the race's traits (its saves bonus, a dodge bonus) belong to the RACIAL column, which the creature-data rewrite fills";
+constexpr const char *kEpicoSalva =
+    "an epic creature's saves count epic feats and bonuses the catalogue has no row for yet (the epic feats' "
+    "benefits beyond the ones it reads)";
+constexpr const char *kZumbiArma =
+    "a zombie keeps its base creature's weapon rows and the builder gives them their iterative attacks and the "
+    "base creature's bonuses; the printed zombie has single actions";
+constexpr const char *kSemAtaque =
+    "an attack of the printed routine without damage dice (eye rays, a rope) is not among the creature's "
+    "attack rows (monstro_atq)";
+constexpr const char *kDanoZero =
+    "an attack the block prints with no damage (0 or 1 point) is stored with the natural weapon's own dice "
+    "(monstro_atq QTD_DADO, DADO empty)";
+constexpr const char *kFintaArma =
+    "a masterwork weapon's +1 is not stored (monstro_atq MAGICO holds only the +N enhancements the importer "
+    "reads)";
+constexpr const char *kSemDestreza =
+    "a creature with no Dexterity score takes -5 to its armour class and has no Reflex save; the builder reads "
+    "the missing score as +0";
+constexpr const char *kDestrezaMaxima =
+    "the builder does not cap Dexterity by the worn armour's maximum Dexterity bonus";
+constexpr const char *kDuasArmas =
+    "the builder applies no two-weapon or multiweapon fighting penalty to weapons used together";
+constexpr const char *kAuraProfana =
+    "the desecrating aura's +2 profane bonus on attacks, damage and saves is a quality's text, not a benefit";
+constexpr const char *kQualidadeSalva =
+    "a quality that changes the saves (unearthly grace adds Charisma, madness uses Charisma for Will) is a "
+    "quality's text, not a benefit";
+constexpr const char *kChifreMagico =
+    "the horn counts as a +3 magic weapon; the natural attack's row has no enhancement in MAGICO";
+constexpr const char *kEpicoAtaque =
+    "an epic creature's attack counts epic feats, abilities or magic weapons the catalogue has no row or benefit for yet";
+constexpr const char *kSecundariaArma =
+    "a weapon used as a secondary attack beside a natural one is stored primary (monstro_atq BASE of a weapon row)";
+
+const std::vector<DiferencaBloco> kDiferencasBlocos = {
+    {"Badger", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
+    {"Cat", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
+    {"Octopus", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
+    {"Shark, Huge", "will", PorqueDiferenca::ErroSrd,
+        "printed +4, computed +6: poor Will +3, Wisdom +1 and Iron Will +2 (the block leaves out its own feat)"},
+    {"Snake, Tiny Viper", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
+    {"Snake, Huge Viper", "flat-footed", PorqueDiferenca::ErroSrd,
+        "printed 15, computed 13: armour class 15 less Dexterity +2"},
+    {"Squid", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
+    {"Belker", "attacks", PorqueDiferenca::ErroSrd,
+        "printed bite and claws +4, computed +7: with Multiattack a secondary attack takes -2, not -5"},
+    {"Bralani", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
+    {"Centaur", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
+    {"Babau", "attacks", PorqueDiferenca::ErroSrd,
+        "printed bite +7, computed +10: with Multiattack a secondary attack takes -2, not -5"},
+    {"Balor", "attacks", PorqueDiferenca::Regra,
+        "the longsword and the whip are used together: the builder applies no two-weapon penalty (-2 printed) "
+        "and gives the whip iterative attacks; the damage difference is not traced yet"},
+    {"Marilith", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
+    {"Quasit", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
+    {"Retriever", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
+    {"Derro", "will", PorqueDiferenca::Pendente, kQualidadeSalva},
+    {"Chain Devil (Kyton)", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
+    {"Erinyes", "attacks", PorqueDiferenca::Catalogo,
+        "the composite bow's Strength rating has no column (its damage shows none), and the entangling rope is not "
+        "among the attack rows (monstro_atq)"},
+    {"Megaraptor", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +10, computed +11: good Fortitude +6 at 8 hit dice and Constitution 21 (+5)"},
+    {"Drider", "attacks", PorqueDiferenca::Regra, kDuasArmas},
+    {"Dryad", "attacks", PorqueDiferenca::Catalogo, kFintaArma},
+    {"Ettin", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
+    {"Formian Myrmarch", "attacks", PorqueDiferenca::Regra,
+        "the javelin's dice move to the creature's size (Large, 1d8) and it takes every iterative attack of base "
+        "attack +12; the block prints a Medium javelin's 1d6 and two attacks"},
+    {"Formian Queen", "reflex", PorqueDiferenca::Regra, kSemDestreza},
+    {"Shrieker", "armour class", PorqueDiferenca::Regra, kSemDestreza},
+    {"Shrieker", "touch", PorqueDiferenca::Regra, kSemDestreza},
+    {"Shrieker", "flat-footed", PorqueDiferenca::Regra, kSemDestreza},
+    {"Shrieker", "reflex", PorqueDiferenca::Regra, kSemDestreza},
+    {"Janni", "attacks", PorqueDiferenca::ErroSrd,
+        "printed 1d6+4, computed 1d6+3: Strength 16 gives +3 with the one-handed scimitar"},
+    {"Ghast", "touch", PorqueDiferenca::ErroSrd, "printed 12, computed 13: 10 and Dexterity +3"},
+    {"Cloud Giant", "attacks", PorqueDiferenca::Catalogo, kPedra},
+    {"Fire Giant", "attacks", PorqueDiferenca::Catalogo, kPedra},
+    {"Frost Giant", "attacks", PorqueDiferenca::Catalogo, kPedra},
+    {"Frost Giant Jarl, 8th-Level Blackguard", "attacks", PorqueDiferenca::Catalogo, kPedra},
+    {"Hill Giant", "attacks", PorqueDiferenca::Catalogo, kPedra},
+    {"Stone Giant", "attacks", PorqueDiferenca::Catalogo, kPedra},
+    {"Storm Giant", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
+    {"Gibbering Mouther", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
+    {"Girallon", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 13: armour class 16 less Dexterity +3"},
+    {"Svirfneblin, 1st-Level Warrior", "armour class", PorqueDiferenca::Pendente, kRacial},
+    {"Svirfneblin, 1st-Level Warrior", "touch", PorqueDiferenca::Pendente, kRacial},
+    {"Svirfneblin, 1st-Level Warrior", "fortitude", PorqueDiferenca::Pendente, kRacial},
+    {"Svirfneblin, 1st-Level Warrior", "reflex", PorqueDiferenca::Pendente, kRacial},
+    {"Svirfneblin, 1st-Level Warrior", "will", PorqueDiferenca::Pendente, kRacial},
+    {"Grimlock", "attacks", PorqueDiferenca::ErroSrd,
+        "printed 1d8+3, computed 1d8+2: Strength 15 gives +2 with the one-handed battleaxe"},
+    {"Halfling, 1st-Level Warrior", "fortitude", PorqueDiferenca::Pendente, kRacial},
+    {"Halfling, 1st-Level Warrior", "reflex", PorqueDiferenca::Pendente, kRacial},
+    {"Halfling, 1st-Level Warrior", "will", PorqueDiferenca::Pendente, kRacial},
+    {"Harpy Archer, 7th-Level Fighter", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Harpy Archer, 7th-Level Fighter", "touch", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Harpy Archer, 7th-Level Fighter", "flat-footed", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Harpy Archer, 7th-Level Fighter", "fortitude", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Harpy Archer, 7th-Level Fighter", "reflex", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Harpy Archer, 7th-Level Fighter", "will", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Harpy Archer, 7th-Level Fighter", "attacks", PorqueDiferenca::Pendente,
+        "the composite bow's Strength rating (+1) has no column, so its damage shows none; the attack's missing +1 "
+        "is not traced yet"},
+    {"Ten-Headed Hydra", "will", PorqueDiferenca::ErroSrd,
+        "printed +3, computed +5: poor Will +3, Wisdom +0 and Iron Will +2 (the block leaves out its own feat)"},
+    {"Zelekhut", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
+    {"Aboleth Mage, 10th-Level Wizard", "fortitude", PorqueDiferenca::Pendente,
+        "cause not traced yet (printed +15, built +14)"},
+    {"Aboleth Mage, 10th-Level Wizard", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +15, built +16)"},
+    {"Allip", "attacks", PorqueDiferenca::Regra, kIncorporeo},
+    {"Angel, Astral Deva", "attacks", PorqueDiferenca::Catalogo,
+        "the heavy mace is wielded two-handed (1.5 Strength, 1d8+12); a slot weapon's Strength multiplier comes "
+        "from its category, and monstro_atq holds no two-handed use"},
+    {"Angel, Solar", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
+    {"Athach", "attacks", PorqueDiferenca::Catalogo, kPedra},
+    {"Golden Protector (Celestial Half-Dragon Lammasu)", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Golden Protector (Celestial Half-Dragon Lammasu)", "touch", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Golden Protector (Celestial Half-Dragon Lammasu)", "flat-footed", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Werebear, Human Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werebear, Human Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werebear, Human Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werebear, Bear Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werebear, Bear Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werebear, Bear Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werebear, Bear Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werebear, Hybrid Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werebear, Hybrid Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werebear, Hybrid Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werebear, Hybrid Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wereboar, Human Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wereboar, Human Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wereboar, Human Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wereboar, Human Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wereboar, Boar Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wereboar, Boar Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wereboar, Boar Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wereboar, Boar Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wereboar, Hybrid Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wereboar, Hybrid Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wereboar, Hybrid Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wereboar, Hybrid Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wererat, Human Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wererat, Human Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wererat, Human Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wererat, Human Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wererat, Dire Rat Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wererat, Dire Rat Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wererat, Dire Rat Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wererat, Dire Rat Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wererat, Hybrid Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wererat, Hybrid Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wererat, Hybrid Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Wererat, Hybrid Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Weretiger, Human Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Weretiger, Human Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Weretiger, Human Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Weretiger, Human Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Weretiger, Tiger Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Weretiger, Tiger Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Weretiger, Tiger Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Weretiger, Tiger Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Weretiger, Hybrid Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Weretiger, Hybrid Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Weretiger, Hybrid Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Weretiger, Hybrid Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf, Human Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf, Human Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf, Human Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf, Wolf Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf, Wolf Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf, Wolf Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf, Hybrid Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf, Hybrid Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf, Hybrid Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf Lord, Human Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf Lord, Human Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf Lord, Human Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf Lord, Human Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf Lord, Dire Wolf Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf Lord, Dire Wolf Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf Lord, Dire Wolf Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf Lord, Dire Wolf Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf Lord, Hybrid Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf Lord, Hybrid Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf Lord, Hybrid Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Werewolf Lord, Hybrid Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Hill Giant Dire Wereboar Giant Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Hill Giant Dire Wereboar Giant Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Hill Giant Dire Wereboar Giant Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Hill Giant Dire Wereboar Giant Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Hill Giant Dire Wereboar Dire Boar Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Hill Giant Dire Wereboar Dire Boar Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Hill Giant Dire Wereboar Dire Boar Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Hill Giant Dire Wereboar Dire Boar Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Hill Giant Dire Wereboar Hybrid Boar Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Hill Giant Dire Wereboar Hybrid Boar Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Hill Giant Dire Wereboar Hybrid Boar Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Hill Giant Dire Wereboar Hybrid Boar Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Manticore", "attacks", PorqueDiferenca::Catalogo,
+        "the tail spikes are thrown (ranged, Dexterity, printed +8); the row stores them as the natural sting "
+        "(item Ferrão, base CC, Strength) marked secondary"},
+    {"Mimic", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 14: armour class 15 less Dexterity +1"},
+    {"Mohrg", "flat-footed", PorqueDiferenca::ErroSrd, "printed 14, computed 19: armour class 23 less Dexterity +4"},
+    {"Mummy Lord, 10th-Level Cleric", "fortitude", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Mummy Lord, 10th-Level Cleric", "reflex", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Mummy Lord, 10th-Level Cleric", "will", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Night Hag", "fortitude", PorqueDiferenca::Pendente, "cause not traced yet (printed +12, built +10)"},
+    {"Night Hag", "reflex", PorqueDiferenca::Pendente, "cause not traced yet (printed +9, built +7)"},
+    {"Night Hag", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +10, built +8)"},
+    {"Nightcrawler", "fortitude", PorqueDiferenca::Pendente, kAuraProfana},
+    {"Nightcrawler", "reflex", PorqueDiferenca::Pendente, kAuraProfana},
+    {"Nightcrawler", "will", PorqueDiferenca::Pendente, kAuraProfana},
+    {"Nightcrawler", "attacks", PorqueDiferenca::Pendente, kAuraProfana},
+    {"Nightwalker", "fortitude", PorqueDiferenca::Pendente, kAuraProfana},
+    {"Nightwalker", "reflex", PorqueDiferenca::Pendente, kAuraProfana},
+    {"Nightwalker", "will", PorqueDiferenca::Pendente, kAuraProfana},
+    {"Nightwalker", "attacks", PorqueDiferenca::Pendente, kAuraProfana},
+    {"Nightwing", "fortitude", PorqueDiferenca::Pendente, kAuraProfana},
+    {"Nightwing", "reflex", PorqueDiferenca::Pendente, kAuraProfana},
+    {"Nightwing", "will", PorqueDiferenca::Pendente, kAuraProfana},
+    {"Nightwing", "attacks", PorqueDiferenca::Pendente, kAuraProfana},
+    {"Nymph", "fortitude", PorqueDiferenca::Pendente, kQualidadeSalva},
+    {"Nymph", "reflex", PorqueDiferenca::Pendente, kQualidadeSalva},
+    {"Nymph", "will", PorqueDiferenca::Pendente, kQualidadeSalva},
+    {"Ogre, 4th-Level Barbarian", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Ogre, 4th-Level Barbarian", "touch", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Ogre, 4th-Level Barbarian", "flat-footed", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Ogre, 4th-Level Barbarian", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
+    {"Pseudodragon", "attacks", PorqueDiferenca::Pendente,
+        "the sting's 1 printed point is stored with the natural weapon's dice; the bonuses (+6 and +1 built, +4 and "
+        "-1 printed) are not traced yet"},
+    {"Sahuagin", "attacks", PorqueDiferenca::Catalogo,
+        "the trident is wielded two-handed (1.5 Strength, 1d8+3); a slot weapon's Strength multiplier comes "
+        "from its category, and monstro_atq holds no two-handed use"},
+    {"Noble Salamander", "attacks", PorqueDiferenca::Catalogo, kArmaMedia},
+    {"Satyr", "attacks", PorqueDiferenca::Catalogo, kSecundariaArma},
+    {"Shadow", "attacks", PorqueDiferenca::Regra, kIncorporeo},
+    {"Greater Shadow", "attacks", PorqueDiferenca::Regra, kIncorporeo},
+    {"Cloud Giant Skeleton", "attacks", PorqueDiferenca::Catalogo, kPedra},
+    {"Young Adult Red Dragon Skeleton", "will", PorqueDiferenca::ErroSrd,
+        "printed +8, computed +11: an undead's good Will at 19 hit dice is +11, Wisdom +0"},
+    {"Spectre", "flat-footed", PorqueDiferenca::ErroSrd,
+        "printed 13, computed 12: armour class 15 less Dexterity +3 (the deflection stays)"},
+    {"Spectre", "attacks", PorqueDiferenca::Regra, kIncorporeo},
+    {"Grig", "flat-footed", PorqueDiferenca::ErroSrd, "printed 16, computed 14: armour class 18 less Dexterity +4"},
+    {"Grig", "attacks", PorqueDiferenca::Regra, kArcoForca},
+    {"Pixie", "attacks", PorqueDiferenca::Regra, kArcoForca},
+    {"Bat Swarm", "touch", PorqueDiferenca::ErroSrd, "printed 14, computed 16: 10, size +4 and Dexterity +2"},
+    {"Bat Swarm", "flat-footed", PorqueDiferenca::ErroSrd, "printed 12, computed 14: 10 and size +4"},
+    {"Titan", "armour class", PorqueDiferenca::Regra, kDestrezaMaxima},
+    {"Titan", "touch", PorqueDiferenca::Regra, kDestrezaMaxima},
+    {"Titan", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+    {"Troll Hunter, 6th-Level Ranger", "armour class", PorqueDiferenca::Pendente,
+        "cause not traced yet (printed 21, built 22)"},
+    {"Troll Hunter, 6th-Level Ranger", "flat-footed", PorqueDiferenca::Pendente, "cause not traced yet (printed 20, built 21)"},
+    {"Troll Hunter, 6th-Level Ranger", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
+    {"Unicorn", "attacks", PorqueDiferenca::Catalogo, kChifreMagico},
+    {"Celestial Charger, 7th-Level Cleric", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Celestial Charger, 7th-Level Cleric", "flat-footed", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Celestial Charger, 7th-Level Cleric", "attacks", PorqueDiferenca::Catalogo, kChifreMagico},
+    {"Vargouille", "touch", PorqueDiferenca::ErroSrd, "printed 11, computed 12: 10, size +1 and Dexterity +1"},
+    {"Wraith", "attacks", PorqueDiferenca::Regra, kIncorporeo},
+    {"Dread Wraith", "attacks", PorqueDiferenca::Regra, kIncorporeo},
+    {"Xill", "attacks", PorqueDiferenca::Regra, kDuasArmas},
+    {"Kobold Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
+    {"Bugbear Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
+    {"Minotaur Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
+    {"Wyvern Zombie", "armour class", PorqueDiferenca::ErroSrd,
+        "printed 20, computed 21: the block's size is Large (-1), its armour class counts -2"},
+    {"Wyvern Zombie", "touch", PorqueDiferenca::ErroSrd,
+        "printed 8, computed 9: the block's size is Large (-1), its armour class counts -2"},
+    {"Wyvern Zombie", "flat-footed", PorqueDiferenca::ErroSrd,
+        "printed 20, computed 21: the block's size is Large (-1), its armour class counts -2"},
+    {"Monstrous Centipede, Colossal", "armour class", PorqueDiferenca::ErroSrd,
+        "printed 20, computed 19: Dexterity 13 gives +1, the block counts +2"},
+    {"Monstrous Centipede, Colossal", "touch", PorqueDiferenca::ErroSrd,
+        "printed 4, computed 3: Dexterity 13 gives +1, the block counts +2"},
+    {"Monstrous Scorpion, Tiny", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
+    {"Monstrous Scorpion, Small", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
+    {"Monstrous Spider, Huge", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +9, computed +8: base attack +6, size -2 and Strength +4"},
+    {"Anaxim", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Hecatoncheires", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Hecatoncheires", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+    {"Phane", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Phane", "attacks", PorqueDiferenca::Regra, kIncorporeo},
+    {"Xixecal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Xixecal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Behemoth Eagle", "will", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Flesh Colossus", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Flesh Colossus", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+    {"Demilich", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Demilich", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Demilich", "will", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Demilich", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Air Elemental, Primal", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Air Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Earth Elemental, Primal", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Earth Elemental, Primal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Earth Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Fire Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Water Elemental, Primal", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Water Elemental, Primal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Water Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Gibbering Orb", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Gloom", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Gloom", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Mithral Golem", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Ha-Naga", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Hoary Hunter", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Hoary Hunter", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Hunefer", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Leshay", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Leshay", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Mercane", "attacks", PorqueDiferenca::Catalogo, kArmaMedia},
+    {"Mu Spore", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Neh-Thalggu (Brain Collector)", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Neh-Thalggu (Brain Collector)", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Pseudonatural Troll", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Ruin Swarm", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Shadow of the Void", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Shadow of the Void", "attacks", PorqueDiferenca::Regra, kIncorporeo},
+    {"Shape of Fire", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Shape of Fire", "attacks", PorqueDiferenca::Regra, kIncorporeo},
+    {"Three-Headed Sirrush", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Three-Headed Sirrush", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Three-Headed Sirrush", "will", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Tayellah", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Tayellah", "will", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Tayellah", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Thorciasid", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Thorciasid", "attacks", PorqueDiferenca::Catalogo,
+        "the first attack is printed with no damage (0) and stored with its natural weapon's dice; the second's "
+        "+1 is not traced yet"},
+    {"Titan,Elder", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Titan,Elder", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+    {"Treant,Elder", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Umbral Blot (Blackball)", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Uvuudaum", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Uvuudaum", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Uvuudaum", "will", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Worm That Walks", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Worm That Walks", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Worm That Walks", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Worm That Walks", "will", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Worm That Walks", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
+    {"Blue, 1st-Level Psion (Telepath)", "armour class", PorqueDiferenca::Catalogo, kInsight},
+    {"Blue, 1st-Level Psion (Telepath)", "flat-footed", PorqueDiferenca::Catalogo, kInsight},
+    {"Blue, 1st-Level Psion (Telepath)", "attacks", PorqueDiferenca::ErroSrd,
+        "printed -2 and +0, computed -1 and +1: the block leaves out the Small size's +1 to attack"},
+    {"Half-Giant, 1st-Level Warrior", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+    {"Puppeteer, Flesh Harrower", "armour class", PorqueDiferenca::ErroSrd,
+        "printed 16, computed 17: the block's size is Small, its armour class leaves out the size's +1"},
+    {"Puppeteer, Flesh Harrower", "touch", PorqueDiferenca::ErroSrd,
+        "printed 13, computed 14: the block's size is Small, its armour class leaves out the size's +1"},
+    {"Puppeteer, Flesh Harrower", "flat-footed", PorqueDiferenca::ErroSrd,
+        "printed 13, computed 14: the block's size is Small, its armour class leaves out the size's +1"},
+    {"Udoroot", "armour class", PorqueDiferenca::Regra, kSemDestreza},
+    {"Udoroot", "touch", PorqueDiferenca::Regra, kSemDestreza},
+    {"Udoroot", "flat-footed", PorqueDiferenca::Regra, kSemDestreza},
+    {"Unbodied", "attacks", PorqueDiferenca::Regra, kIncorporeo},
+    {"Xeph, 1st-Level Warrior", "attacks", PorqueDiferenca::Regra,
+        "the builder applies Weapon Finesse to light weapons only; the rapier, which the feat names, takes "
+        "Strength"},
+};
+
+QString semSinaisBloco(QString s)
+{
+    s.replace(QChar(0x2013), QLatin1Char('-')).replace(QChar(0x2014), QLatin1Char('-')).replace(QChar(0x2212), QLatin1Char('-'));
+    return s;
+}
+
+// "2 claws +7 1d6+5 ; 1 bite +2 1d6+2 | ..." without the attack names: "2 +7 1d6+5".
+QString rotinaSemNomes(const QString &rotina)
+{
+    QStringList grupos;
+    for (const QString &g : rotina.split(QStringLiteral(" | "))) {
+        QStringList ataques;
+        for (const QString &a : g.split(QStringLiteral(" ; "))) {
+            const QStringList p = a.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (p.size() >= 3)
+                ataques << p.first() + QLatin1Char(' ') + p.at(p.size() - 2) + QLatin1Char(' ') + p.last();
+        }
+        grupos << ataques.join(QStringLiteral(" ; "));
+    }
+    return grupos.join(QStringLiteral(" | "));
+}
+
+std::vector<BlocoSrd> leBlocosSrd(const QString &caminho)
+{
+    std::vector<BlocoSrd> blocos;
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << caminho.toStdString();
+        return blocos;
+    }
+    for (const QString &linha : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (linha.isEmpty() || linha.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList c = linha.split(QLatin1Char('\t'));
+        if (c.size() != 9) {
+            ADD_FAILURE() << "bad stat block line: " << linha.toStdString();
+            continue;
+        }
+        BlocoSrd b;
+        b.nome = c[0];
+        b.id = c[1].toLongLong();
+        for (int i = 0; i < kBlocoAtaques; ++i)
+            b.impresso[i] = c[2 + i];
+        QString rotina = c[8];
+        b.ataquesParciais = rotina.endsWith(QStringLiteral(" ..."));
+        if (b.ataquesParciais)
+            rotina.chop(4);
+        b.impresso[kBlocoAtaques] = rotina == QLatin1String("-") ? QStringLiteral("none") : rotinaSemNomes(rotina);
+        blocos.push_back(b);
+    }
+    return blocos;
+}
+
+QString textoPaginaBloco(const QString &html) { return semSinaisBloco(TextoPaginaCriatura(html)); }
+
+QString comSinalBloco(const QString &n)
+{
+    bool ok = false;
+    const int v = n.toInt(&ok);
+    return ok ? QString::asprintf("%+d", v) : QStringLiteral("none");
+}
+
+// The built values, read from the page as the master reads it. Whether the printed block
+// names an unarmed strike decides whether the page's own unarmed line counts.
+ValoresBloco valoresMontadosBloco(const QString &html, bool desarmado)
+{
+    ValoresBloco v;
+    QStringList grupos;
+    QStringList atual;
+    bool ignorando = false;
+    static const QRegularExpression reCa(QStringLiteral("^CA: (-?\\d+).*Toque (-?\\d+), Surpresa (-?\\d+)"));
+    static const QRegularExpression reSalva(QStringLiteral("^Testes de Resistência: Fort (\\S+); Ref (\\S+); Von (\\S+)"));
+    static const QRegularExpression reAtaque(
+        QStringLiteral("^(Ataque:|ou|e) (?:(\\d+) )?(.+?): ([-+]\\d+(?:/[-+]\\d+)*) \\(Dano: ([^ )\\[]*)"));
+    for (const QString &bruta : textoPaginaBloco(html).split(QLatin1Char('\n'))) {
+        const QString l = bruta.trimmed();
+        QRegularExpressionMatch m = reCa.match(l);
+        if (m.hasMatch()) {
+            v[kBlocoCA] = m.captured(1);
+            v[kBlocoToque] = m.captured(2);
+            v[kBlocoSurpresa] = m.captured(3);
+            continue;
+        }
+        m = reSalva.match(l);
+        if (m.hasMatch()) {
+            v[kBlocoFortitude] = comSinalBloco(m.captured(1));
+            v[kBlocoReflexos] = comSinalBloco(m.captured(2));
+            v[kBlocoVontade] = comSinalBloco(m.captured(3).remove(QLatin1Char(';')));
+            continue;
+        }
+        m = reAtaque.match(l);
+        if (!m.hasMatch())
+            continue;
+        const QString inicio = m.captured(1);
+        if (inicio != QLatin1String("e")) {
+            if (!atual.isEmpty())
+                grupos << atual.join(QStringLiteral(" ; "));
+            atual.clear();
+            ignorando = !desarmado && m.captured(3) == QLatin1String("Ataque Desarmado");
+        }
+        if (ignorando)
+            continue;
+        // A touch that only entangles or grabs has no dice: "(Dano: )".
+        QString dano = m.captured(5).isEmpty() ? QStringLiteral("-") : m.captured(5);
+        dano.remove(QRegularExpression(QStringLiteral("[+-]0$")));
+        atual << (m.captured(2).isEmpty() ? QStringLiteral("1") : m.captured(2)) + QLatin1Char(' ') + m.captured(4) +
+                     QLatin1Char(' ') + dano;
+    }
+    if (!atual.isEmpty())
+        grupos << atual.join(QStringLiteral(" ; "));
+    v[kBlocoAtaques] = grupos.isEmpty() ? QStringLiteral("none") : grupos.join(QStringLiteral(" | "));
+    return v;
+}
+
+// Attack by attack, in order: count, bonuses and damage; a printed routine that shows only
+// its first attacks is matched against as many of ours, and a bonus or damage the block does
+// not print ("-") matches any. Gives the built routine as compared.
+QString rotinaComparada(const QString &montada, const QString &impressa, bool parcial)
+{
+    const QStringList gi = impressa.split(QStringLiteral(" | "));
+    QStringList gm = montada.split(QStringLiteral(" | "));
+    if (parcial)
+        gm = gm.mid(0, 1);
+    for (int g = 0; g < gm.size() && g < gi.size(); ++g) {
+        const QStringList ai = gi[g].split(QStringLiteral(" ; "));
+        QStringList am = gm[g].split(QStringLiteral(" ; "));
+        if (parcial)
+            am = am.mid(0, int(ai.size()));
+        for (int a = 0; a < am.size() && a < ai.size(); ++a) {
+            // A swarm's attack hits without a roll: the block prints no bonus.
+            QStringList i = ai[a].split(QLatin1Char(' ')), m = am[a].split(QLatin1Char(' '));
+            for (int c = 1; c < 3 && i.size() == 3 && m.size() == 3; ++c)
+                if (i[c] == QLatin1String("-"))
+                    m[c] = i[c];
+            am[a] = m.join(QLatin1Char(' '));
+        }
+        gm[g] = am.join(QStringLiteral(" ; "));
+    }
+    return gm.join(QStringLiteral(" | "));
+}
+
+struct ConfrontoBlocos {
+    int comparadas = 0, iguais = 0;
+    std::array<int, kValoresBloco> comparadosValor{}, iguaisValor{};
+    QStringList naoListadas;   // differences missing from the list, in its own syntax
+    QStringList obsoletas;     // listed differences that no longer show
+    QString Resumo() const
+    {
+        QString s = QStringLiteral("stat blocks: %1 creatures compared, %2 match (%3%)")
+                        .arg(comparadas)
+                        .arg(iguais)
+                        .arg(comparadas ? 100.0 * iguais / comparadas : 0.0, 0, 'f', 1);
+        for (int i = 0; i < kValoresBloco; ++i)
+            s += QStringLiteral("; %1 %2/%3").arg(QString::fromLatin1(kNomesValorBloco[i])).arg(iguaisValor[i]).arg(comparadosValor[i]);
+        return s;
+    }
+};
+
+ConfrontoBlocos confrontaBlocos(const std::vector<BlocoSrd> &blocos, const std::map<qint64, ValoresBloco> &montados,
+                                const std::vector<DiferencaBloco> &lista)
+{
+    ConfrontoBlocos r;
+    std::vector<bool> usada(lista.size(), false);
+    for (const BlocoSrd &b : blocos) {
+        const auto it = montados.find(b.id);
+        if (it == montados.end())
+            continue;
+        ++r.comparadas;
+        bool igual = true;
+        for (int i = 0; i < kValoresBloco; ++i) {
+            if (b.impresso[i] == QLatin1String("-"))
+                continue;
+            QString nosso = it->second[i];
+            if (i == kBlocoAtaques)
+                nosso = rotinaComparada(nosso, b.impresso[i], b.ataquesParciais);
+            ++r.comparadosValor[i];
+            const bool mesmo = nosso == b.impresso[i];
+            if (mesmo)
+                ++r.iguaisValor[i];
+            else
+                igual = false;
+            int listada = -1;
+            for (size_t k = 0; k < lista.size(); ++k)
+                if (b.nome == QString::fromUtf8(lista[k].criatura) && qstrcmp(lista[k].valor, kNomesValorBloco[i]) == 0)
+                    listada = int(k);
+            if (listada >= 0)
+                usada[size_t(listada)] = true;
+            if (mesmo && listada >= 0)
+                r.obsoletas << QStringLiteral("%1 %2 now matches (%3): take it off the list")
+                                   .arg(b.nome, QString::fromLatin1(kNomesValorBloco[i]), nosso);
+            else if (!mesmo && listada < 0)
+                r.naoListadas << QStringLiteral("{\"%1\", \"%2\", ?, \"printed %3, built %4\"},")
+                                     .arg(b.nome, QString::fromLatin1(kNomesValorBloco[i]), b.impresso[i], nosso);
+        }
+        if (igual)
+            ++r.iguais;
+    }
+    for (size_t k = 0; k < lista.size(); ++k)
+        if (!usada[k])
+            r.obsoletas << QStringLiteral("%1 %2 is listed but has no printed value to compare: take it off the list")
+                               .arg(QString::fromUtf8(lista[k].criatura), QString::fromLatin1(lista[k].valor));
+    return r;
+}
+
+bool nomeiaDesarmadoBloco(const BlocoSrd &b) { return b.nome.contains(QStringLiteral("Monk")); }
+
+class BlocosSrdTest : public ::testing::Test {
+protected:
+    static inline std::vector<BlocoSrd> blocos;
+    static inline std::map<qint64, ValoresBloco> montados;
+    static inline QStringList falhas;
+
+    static void SetUpTestSuite()
+    {
+        QTemporaryDir dir;
+        const QString copia = CopiaBancoRegras(dir);
+        if (copia.isEmpty())
+            return;
+        auto banco = std::make_unique<BancoMemoria>(copia);
+        Uteis::LimpaCachesRegras();
+        EstadoBeneficios() = TEstadoBeneficios();
+        CriaturaRegras() = TCriaturaRegras();
+        EstadoCriatura() = TEstadoCriatura();
+        Sessao().vMontando = false;
+        Sessao().Crinado = false;
+        Sessao().vID_CMP = QStringLiteral("0");
+        blocos = leBlocosSrd(QStringLiteral(TAVRO_SOURCE_DIR "/tests/creatures/dados/blocos-srd.tsv"));
+        for (const BlocoSrd &b : blocos) {
+            if (b.id <= 0 || montados.count(b.id))
+                continue;
+            try {
+                Bestiario::TPedidoCalculo p;
+                p.criatura = b.id;
+                montados[b.id] = valoresMontadosBloco(Bestiario::CalculaCriatura(p).pagina, nomeiaDesarmadoBloco(b));
+            } catch (const std::exception &e) {
+                falhas << b.nome + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            }
+        }
+        EstadoBeneficios() = TEstadoBeneficios();
+        EstadoCriatura() = TEstadoCriatura();
+        CriaturaRegras() = TCriaturaRegras();
+        Uteis::LimpaCachesRegras();
+    }
+    static void TearDownTestSuite()
+    {
+        blocos.clear();
+        montados.clear();
+        falhas.clear();
+    }
+};
+
+}
+
+TEST_F(BlocosSrdTest, EveryCatalogueCreatureMatchesItsPrintedStatBlockOrIsListed)
+{
+    ASSERT_FALSE(blocos.empty());
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+    const ConfrontoBlocos r = confrontaBlocos(blocos, montados, kDiferencasBlocos);
+    std::cout << r.Resumo().toStdString() << std::endl;
+    RecordProperty("summary", r.Resumo().toStdString());
+    EXPECT_TRUE(r.naoListadas.isEmpty()) << r.naoListadas.size() << " unlisted differences:\n"
+                                         << r.naoListadas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(r.obsoletas.isEmpty()) << r.obsoletas.join(QLatin1Char('\n')).toStdString();
+}
+
+// A printed figure altered in one row is a difference the list does not hold; an entry for a
+// value that matches, or for a creature that is not compared, is stale: both fail the check.
+TEST_F(BlocosSrdTest, AnUnlistedDifferenceAndAStaleEntryBothFail)
+{
+    const auto it = std::find_if(blocos.begin(), blocos.end(), [](const BlocoSrd &b) { return b.nome == QLatin1String("Ape"); });
+    ASSERT_NE(it, blocos.end());
+    ASSERT_TRUE(montados.count(it->id));
+    const std::vector<BlocoSrd> intacto{*it};
+    const ConfrontoBlocos limpo = confrontaBlocos(intacto, montados, {});
+    EXPECT_EQ(limpo.comparadas, 1);
+    EXPECT_EQ(limpo.iguais, 1) << limpo.naoListadas.join(QLatin1Char('\n')).toStdString();
+
+    BlocoSrd alterado = *it;
+    alterado.impresso[kBlocoCA] = QString::number(alterado.impresso[kBlocoCA].toInt() + 1);
+    alterado.impresso[kBlocoAtaques].replace(QStringLiteral("+7"), QStringLiteral("+8"));
+    const ConfrontoBlocos r = confrontaBlocos({alterado}, montados, {});
+    EXPECT_EQ(r.iguais, 0);
+    ASSERT_EQ(r.naoListadas.size(), 2);
+    EXPECT_TRUE(r.naoListadas[0].startsWith(QStringLiteral("{\"Ape\", \"armour class\""))) << r.naoListadas[0].toStdString();
+    EXPECT_TRUE(r.naoListadas[1].contains(QStringLiteral("printed 2 +8 1d6+5"))) << r.naoListadas[1].toStdString();
+
+    // Listed, the same differences pass; the list then goes stale on the intact row.
+    const std::vector<DiferencaBloco> lista{{"Ape", "armour class", PorqueDiferenca::ErroSrd, "altered"},
+                                            {"Ape", "attacks", PorqueDiferenca::ErroSrd, "altered"}};
+    const ConfrontoBlocos listado = confrontaBlocos({alterado}, montados, lista);
+    EXPECT_TRUE(listado.naoListadas.isEmpty());
+    EXPECT_TRUE(listado.obsoletas.isEmpty());
+    const ConfrontoBlocos velho = confrontaBlocos(intacto, montados, lista);
+    ASSERT_EQ(velho.obsoletas.size(), 2);
+    EXPECT_TRUE(velho.obsoletas[0].startsWith(QStringLiteral("Ape armour class now matches"))) << velho.obsoletas[0].toStdString();
+    const ConfrontoBlocos ninguem =
+        confrontaBlocos(intacto, montados, {{"No Such Creature", "will", PorqueDiferenca::Pendente, "gone"}});
+    ASSERT_EQ(ninguem.obsoletas.size(), 1);
+    EXPECT_TRUE(ninguem.obsoletas[0].contains(QStringLiteral("No Such Creature"))) << ninguem.obsoletas[0].toStdString();
+}
+
+// The routine as compared: attack by attack in order, a block that prints only its first
+// attacks (the true dragons' bite) against as many of ours, and what it leaves unprinted
+// (a swarm's bonus, a web's damage) matching anything.
+TEST_F(BlocosSrdTest, RoutinesCompareAttackByAttackAndOnlyWhatIsPrinted)
+{
+    struct Caso {
+        const char *impressa, *montada;
+        bool parcial;
+        const char *comparada;
+    };
+    const Caso casos[] = {
+        {"2 +7 1d6+5 ; 1 +2 1d6+2", "2 +7 1d6+5 ; 1 +2 1d6+2", false, "2 +7 1d6+5 ; 1 +2 1d6+2"},
+        {"1 +12 -", "1 +12 1d8+2 ; 2 +7 1d6+1 ; 2 +7 1d4+1", true, "1 +12 -"},
+        {"1 - 1d6", "1 +2 1d6", false, "1 - 1d6"},
+        {"1 +19 2d6+9 | 1 +11 -", "1 +19 2d6+9", false, "1 +19 2d6+9"},
+        {"2 +4 1d2-1 ; 1 -1 1d3-1", "2 +4 1d2-1 ; 1 -1 1d3", false, "2 +4 1d2-1 ; 1 -1 1d3"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(rotinaComparada(QString::fromUtf8(c.montada), QString::fromUtf8(c.impressa), c.parcial).toStdString(), c.comparada)
+            << c.impressa;
+    // The data file's names are left out of the comparison.
+    EXPECT_EQ(rotinaSemNomes(QStringLiteral("2 claws +7 1d6+5 ; 1 tail slap +2 1d6+2 | 1 +1 frost composite longbow +22/+17 1d8+4"))
+                  .toStdString(),
+              "2 +7 1d6+5 ; 1 +2 1d6+2 | 1 +22/+17 1d8+4");
+}
+
+// The page as the builder writes it, read back: armour class, saves (a missing one "none"),
+// the unarmed strike left out unless the block names it, the attacks of each routine (a
+// touch without dice "-").
+TEST_F(BlocosSrdTest, ReadsTheBuiltValuesFromThePage)
+{
+    const QString html = QStringLiteral(
+        "<p>CA: 16 (+5 Natural, -1 Tamanho), Toque 8, Surpresa 16</p><p>Testes de Resistência: Fort +6; Ref -; Von +1</p>"
+        "<p>Ataque: Ataque Desarmado: +7 (Dano: 1d4+5 [20: 2d4+10])</p><p>Ataque: Clava Grande: +8/+3 (Dano: 2d8+7 [20: 4d8+14])</p>"
+        "<p>ou Azagaia: +1 (Dano: 1d8+5 [20: 2d8+10])</p><p>ou 2 Pancadas: +7 (Dano: 1d4+0)</p><p>e Mordida: +2 (Dano: 1d6)</p>"
+        "<p>ou Toque à Distância: +11 (Dano: )</p>");
+    const ValoresBloco v = valoresMontadosBloco(html, false);
+    EXPECT_EQ((std::vector<QString>{v[kBlocoCA], v[kBlocoToque], v[kBlocoSurpresa], v[kBlocoFortitude], v[kBlocoReflexos], v[kBlocoVontade]}),
+              (std::vector<QString>{"16", "8", "16", "+6", "none", "+1"}));
+    EXPECT_EQ(v[kBlocoAtaques].toStdString(), "1 +8/+3 2d8+7 | 1 +1 1d8+5 | 2 +7 1d4 ; 1 +2 1d6 | 1 +11 -");
+    EXPECT_EQ(valoresMontadosBloco(html, true)[kBlocoAtaques].toStdString(),
+              "1 +7 1d4+5 | 1 +8/+3 2d8+7 | 1 +1 1d8+5 | 2 +7 1d4 ; 1 +2 1d6 | 1 +11 -");
+}
