@@ -58,4 +58,10 @@ struct TPedidoGrimorio {
 QString TagGrimorio(const TPedidoGrimorio &p);
 std::optional<TPedidoGrimorio> LeTagGrimorio(const QString &tagString, int tag);
 
+// The user's own note on a spell, one row per user, character and spell (comum.magia).
+struct TNotaMagia {
+    qint64 magia = 0, personagem = 0, usuario = 0, campanha = 0;
+    QString nome, nota;
+};
+
 }

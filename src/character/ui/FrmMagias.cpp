@@ -185,6 +185,44 @@ TLigacoesMagias TFrmMagias::LigacoesPadrao()
         }
     };
     d.LimpaCampanha = [] { Uteis::LimpaCamp(); };
+    d.PerguntaTag = [](const QString &t, int n, int tag, const QString &tagString) {
+        if (!Mensagem)
+            return;
+        Mensagem->Tag = tag;
+        Mensagem->TagString = tagString;
+        Mensagem->Pergunta(t, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), n);
+    };
+    d.GravaLinhaItem = [](TLinhaItem &l) { return LinhaItem::Grava(l); };
+    // One row per user, character and spell: the caller's row is found and written whole;
+    // an insert the unique key refuses (another copy saved first) updates that copy's row.
+    d.GravaNota = [](const Magias::TNotaMagia &n) {
+        if (n.magia < 1)
+            return false;
+        const QString condicao = QStringLiteral("ID_PER = %1 and ID_MAG = %2").arg(n.personagem).arg(n.magia);
+        const auto linha = [&condicao] {
+            const QString id = Uteis::GetTag(
+                Uteis::SelectRows(QStringLiteral("comum"), QStringLiteral("magia"), QStringLiteral("ID"), condicao,
+                                  QStringLiteral("1")),
+                QStringLiteral("ID"));
+            return id.isEmpty() ? QStringLiteral("0") : id;
+        };
+        const QString campos = QStringLiteral("ID_MAG,ID_PER,ID_USU,ID_CMP,MAGIA,NOTA");
+        const QStringList valores = {QString::number(n.magia), QString::number(n.personagem), QString::number(n.usuario),
+                                     QString::number(n.campanha), n.nome, n.nota};
+        try {
+            const QString id = linha();
+            try {
+                return Uteis::ServerSave(QStringLiteral("comum"), QStringLiteral("magia"), id, campos, valores) > 0;
+            } catch (const std::exception &) {
+                const QString outra = id == QLatin1String("0") ? linha() : QStringLiteral("0");
+                if (outra == QLatin1String("0"))
+                    throw;
+                return Uteis::ServerSave(QStringLiteral("comum"), QStringLiteral("magia"), outra, campos, valores) > 0;
+            }
+        } catch (const std::exception &) {
+            return false;
+        }
+    };
     d.Pergunta = [](const QString &t, const QString &b1, const QString &b2, const QString &b3, int n) {
         if (Mensagem)
             Mensagem->Pergunta(t, b1, b2, b3, n);
@@ -453,6 +491,8 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
     PAguarde->hide();
 
     TShow = Shell::Temporizador(this, "TShow", 250);
+    TPrint = Shell::Temporizador(this, "TPrint", 250);
+    connect(TPrint, &QTimer::timeout, this, &TFrmMagias::TPrintTimer);
     TResize = Shell::Temporizador(this, "TResize", 250);
     connect(TShow, &QTimer::timeout, this, &TFrmMagias::TShowTimer);
     connect(TResize, &QTimer::timeout, this, &TFrmMagias::TResizeTimer);
@@ -481,6 +521,11 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
             GridMAGCellClick(linha);
     });
     connect(CmbPP, &QComboBox::currentIndexChanged, this, &TFrmMagias::CmbPPChange);
+    connect(ChkCon, &QCheckBox::toggled, this, &TFrmMagias::ChkConChange);
+    connect(chkFAV, &QCheckBox::toggled, this, &TFrmMagias::ChkConChange);
+    connect(EdtPrep, &QLineEdit::textChanged, this, &TFrmMagias::ChkConChange);
+    connect(ChkAdicional, &QCheckBox::toggled, this, &TFrmMagias::ChkAdicionalChange);
+    MemNotas->installEventFilter(this);
 
     LayGuia->Layout(false, 1024);
     resize(1024, 700);
@@ -489,6 +534,9 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
 
 TFrmMagias::~TFrmMagias()
 {
+    // A print cut short must not leave the pollers paused.
+    if (m_impressao.ativa)
+        Sessao().vMontando = false;
     if (FrmMagias == this)
         FrmMagias = nullptr;
 }
@@ -644,6 +692,9 @@ void TFrmMagias::BtnRedzClick() { LayGuia->Layout(false, width()); }
 
 void TFrmMagias::mostraSpell(bool mostra)
 {
+    // Leaving the spell keeps what was typed in its note.
+    if (!mostra && LaySet->isVisibleTo(this))
+        MemNotasExit();
     LaySet->setVisible(mostra);
     LayCab->setVisible(!mostra);
     GridMAG->setVisible(!mostra);
@@ -688,10 +739,7 @@ void TFrmMagias::Entrada(int entrada)
     TLigacoesMagias &l = Ligacoes();
     switch (entrada) {
     case Guia::TMAG:
-        if (l.ImprimeGrimorio)
-            l.ImprimeGrimorio();
-        else if (l.Alerta)
-            l.Alerta(QStringLiteral("A impressão do grimório ainda não está disponível nesta versão do Tavro."));
+        Imprimir();
         return;
     case Guia::VTT:
         BtnVTTClick();
