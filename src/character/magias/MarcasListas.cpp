@@ -120,4 +120,36 @@ std::optional<TPedidoGrimorio> LeTagGrimorio(const QString &tagString, int tag)
     return p;
 }
 
+QString CondicaoNota(const TNotaMagia &n)
+{
+    return QStringLiteral("ID_PER = %1 and ID_MAG = %2").arg(n.personagem).arg(n.magia);
+}
+
+bool GravaNota(const TNotaMagia &n, const std::function<QString(const QString &condicao)> &leId,
+               const std::function<int(const QString &id, const QString &campos, const QStringList &valores)> &grava)
+{
+    if (n.magia < 1 || !leId || !grava)
+        return false;
+    const QString campos = QStringLiteral("ID_MAG,ID_PER,ID_USU,ID_CMP,MAGIA,NOTA");
+    const QStringList valores = {QString::number(n.magia), QString::number(n.personagem), QString::number(n.usuario),
+                                 QString::number(n.campanha), n.nome, n.nota};
+    const auto id = [&] {
+        const QString t = leId(CondicaoNota(n)).trimmed();
+        return t.isEmpty() ? QStringLiteral("0") : t;
+    };
+    try {
+        const QString atual = id();
+        try {
+            return grava(atual, campos, valores) > 0;
+        } catch (const std::exception &) {
+            const QString outra = atual == QLatin1String("0") ? id() : QStringLiteral("0");
+            if (outra == QLatin1String("0"))
+                throw;
+            return grava(outra, campos, valores) > 0;
+        }
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 }

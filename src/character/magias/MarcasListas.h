@@ -10,6 +10,8 @@
 #include "ListasMagia.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace Magias {
@@ -63,5 +65,12 @@ struct TNotaMagia {
     qint64 magia = 0, personagem = 0, usuario = 0, campanha = 0;
     QString nome, nota;
 };
+// The condition that finds the caller's row ("ID_PER = 7 and ID_MAG = 45").
+QString CondicaoNota(const TNotaMagia &n);
+// The note written as one row: the caller's row (leId: its ID, "0" when none) updated, or
+// a new one inserted (grava: the id written, a refusal throws); an insert refused because
+// another copy saved first updates that copy's row. False when refused or failed.
+bool GravaNota(const TNotaMagia &n, const std::function<QString(const QString &condicao)> &leId,
+               const std::function<int(const QString &id, const QString &campos, const QStringList &valores)> &grava);
 
 }

@@ -193,35 +193,18 @@ TLigacoesMagias TFrmMagias::LigacoesPadrao()
         Mensagem->Pergunta(t, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), n);
     };
     d.GravaLinhaItem = [](TLinhaItem &l) { return LinhaItem::Grava(l); };
-    // One row per user, character and spell: the caller's row is found and written whole;
-    // an insert the unique key refuses (another copy saved first) updates that copy's row.
+    // The server hands back only the caller's own row to update.
     d.GravaNota = [](const Magias::TNotaMagia &n) {
-        if (n.magia < 1)
-            return false;
-        const QString condicao = QStringLiteral("ID_PER = %1 and ID_MAG = %2").arg(n.personagem).arg(n.magia);
-        const auto linha = [&condicao] {
-            const QString id = Uteis::GetTag(
-                Uteis::SelectRows(QStringLiteral("comum"), QStringLiteral("magia"), QStringLiteral("ID"), condicao,
-                                  QStringLiteral("1")),
-                QStringLiteral("ID"));
-            return id.isEmpty() ? QStringLiteral("0") : id;
-        };
-        const QString campos = QStringLiteral("ID_MAG,ID_PER,ID_USU,ID_CMP,MAGIA,NOTA");
-        const QStringList valores = {QString::number(n.magia), QString::number(n.personagem), QString::number(n.usuario),
-                                     QString::number(n.campanha), n.nome, n.nota};
-        try {
-            const QString id = linha();
-            try {
-                return Uteis::ServerSave(QStringLiteral("comum"), QStringLiteral("magia"), id, campos, valores) > 0;
-            } catch (const std::exception &) {
-                const QString outra = id == QLatin1String("0") ? linha() : QStringLiteral("0");
-                if (outra == QLatin1String("0"))
-                    throw;
-                return Uteis::ServerSave(QStringLiteral("comum"), QStringLiteral("magia"), outra, campos, valores) > 0;
-            }
-        } catch (const std::exception &) {
-            return false;
-        }
+        return Magias::GravaNota(
+            n,
+            [](const QString &condicao) {
+                return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("comum"), QStringLiteral("magia"), QStringLiteral("ID"),
+                                                       condicao, QStringLiteral("1")),
+                                     QStringLiteral("ID"));
+            },
+            [](const QString &id, const QString &campos, const QStringList &valores) {
+                return Uteis::ServerSave(QStringLiteral("comum"), QStringLiteral("magia"), id, campos, valores);
+            });
     };
     d.Pergunta = [](const QString &t, const QString &b1, const QString &b2, const QString &b3, int n) {
         if (Mensagem)
