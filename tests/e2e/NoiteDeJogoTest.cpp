@@ -2026,6 +2026,77 @@ TEST_F(NoiteDeJogo, AMestraFazUmPDMDoHumanoNoBestiario)
     EXPECT_EQ(m.Le(QStringLiteral("FrmNiveis/EdtNV")), "2");
 }
 
+// Lina, a wizard, prepares her magic missiles twice, keeps them among her favourites and
+// writes them into her spellbook paying the cost; her note on the words of the spell stays
+// on the server; leaving stores her lists in her sheet. The spellbook print says what it
+// still needs.
+TEST_F(NoiteDeJogo, LinaPreparaSeusMisseisEOsEscreveNoGrimorio)
+{
+    Copia &j = *jogador;
+    const std::string lina = "(SELECT ID FROM campanha.personagem WHERE NOME = 'Lina')";
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Lina"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTMAG")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbClasse"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmMagias/CmbClasse"), QStringLiteral("Mago")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbCIR"), {}, kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmMagias/CmbCIR"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos"),
+                         kInstante));
+    QString id;
+    for (const QStringList &l : j.Linhas(QStringLiteral("FrmMagias/GridMAG")))
+        if (l.value(4) == QStringLiteral("Mísseis Mágicos"))
+            id = l.value(0);
+    ASSERT_FALSE(id.isEmpty());
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/LaySet"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+
+    // Into the spellbook: the cost of a first-circle spell, accepted.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmMagias/ChkAdicional")));
+    ASSERT_TRUE(j.Responde(QStringLiteral("Deseja adicionar adicionar o custo de 100 PO pela magia Mísseis Mágicos?"),
+                           QStringLiteral("Sim")));
+    ASSERT_TRUE(Ciente(j, QStringLiteral("Custo de escrever Mísseis Mágicos lançado nos itens: 100 PO.")));
+    EXPECT_EQ(j.Le(QStringLiteral("FrmMagias/ChkAdicional")), QStringLiteral("Adicionada ao Grimório"));
+    const std::string custo = " FROM campanha.itens WHERE ITEM = 'Custo de Escrever Mísseis Mágicos' AND ID_PER = " + lina;
+    EXPECT_EQ(Guardado("SELECT COUNT(*)" + custo), "1");
+    EXPECT_EQ(std::stod(Guardado("SELECT VALOR" + custo)), 100.0);
+    EXPECT_EQ(Guardado("SELECT ORIGEM || SOMA || ID_ITEM" + custo).substr(0, 6), "CS3472");
+
+    // Two prepared, a favourite, and her note on the words, kept when she moves on.
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmMagias/EdtPrep"), QStringLiteral("2")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmMagias/chkFAV")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmMagias/MemNotas"), QStringLiteral("Palavras: sagitta, magica")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    EXPECT_EQ(Guardado("SELECT NOTA || '|' || MAGIA FROM comum.magia WHERE ID_MAG = " + id.toStdString() + " AND ID_PER = " + lina),
+              "Palavras: sagitta, magica|Mísseis Mágicos");
+
+    // Back to the list, the row shows her marks; the print needs the page viewer.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmMagias/BtnFecha")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/GridMAG"), {}, kInstante));
+    for (const QStringList &l : j.Linhas(QStringLiteral("FrmMagias/GridMAG")))
+        if (l.value(0) == id)
+            EXPECT_EQ(l.mid(1, 3), (QStringList{"X", "2", "X"}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmMagias/BtnTMAG")));
+    EXPECT_TRUE(Ciente(j, QStringLiteral("O visualizador de páginas ainda não está disponível")));
+
+    // Leaving stores the lists in her sheet.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmMagias/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    const std::string ficha = Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Lina'");
+    EXPECT_NE(ficha.find("Adicionais=" + id.toStdString()), std::string::npos) << ficha;
+    EXPECT_NE(ficha.find("Preparadas=" + id.toStdString() + "[2][8][1]"), std::string::npos) << ficha;
+    EXPECT_NE(ficha.find("Favoritas=" + id.toStdString() + "[8][1]"), std::string::npos) << ficha;
+}
+
 // Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
 // the server holds both sides, the gift and what Ayla gained.
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
