@@ -776,6 +776,7 @@ TEST_F(MagiasLista, ConcentrationFromThePageAndItsFailure)
 #include "LinhaItem.h"
 #include "PaginaLeitura.h"
 
+#include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -1015,6 +1016,57 @@ TEST_F(MagiasLista, ThePrintAddsAPagePerSeventeenSpells)
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos[0].startsWith("O visualizador de páginas ainda não está disponível"));
     EXPECT_FALSE(Sessao().vMontando);
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+// Pictures of the spell view with its boxes and note, and of a printed spellbook page in
+// a reading view, both themes, at 1366×768 (TAVRO_CAPTURA=<folder>; not a test).
+TEST_F(MagiasLista, DISABLED_CapturaGrimorio)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    QString pagina;
+    TFrmMagias::Ligacoes().AbreWeb = [] {};
+    TFrmMagias::Ligacoes().AddPage = [&pagina](const QString &, const QString &html, int) { pagina = html; };
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        delete f;
+        aberto();
+        f->resize(1366, 728);
+        f->CmbClasse->setCurrentText("Mago");
+        f->CmbCIR->setCurrentText("3");
+        f->Imprimir();
+        for (int i = 0; i < 40 && f->Imprimindo(); ++i)
+            f->TPrintTimer();
+        f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+        f->MemNotas->setPlainText("Palavras: ignis, flamma");
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magias-grimorio-vista-tema%2.png").arg(saida).arg(tema)));
+        TPaginaLeitura vista;
+        vista.SetFolhaA4(true);
+        vista.resize(1366, 728);
+        vista.MostrarTexto(pagina);
+        vista.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(vista.grab().save(QStringLiteral("%1/magias-grimorio-pagina-tema%2.png").arg(saida).arg(tema)));
+        // The whole sheet, as it prints.
+        QImage folha(794, 1123, QImage::Format_ARGB32);
+        folha.fill(Qt::white);
+        QPainter p(&folha);
+        std::unique_ptr<QTextDocument> doc(vista.document()->clone());
+        doc->setDocumentMargin(0);
+        doc->setPageSize(QSizeF(794, 1123));
+        doc->drawContents(&p);
+        p.end();
+        EXPECT_TRUE(folha.save(QStringLiteral("%1/magias-grimorio-folha-tema%2.png").arg(saida).arg(tema)));
+    }
 }
 
 }
