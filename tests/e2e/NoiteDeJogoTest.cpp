@@ -2041,8 +2041,13 @@ TEST_F(NoiteDeJogo, LinaPreparaSeusMisseisEOsEscreveNoGrimorio)
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Lina"), kInstante));
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTMAG")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbClasse"), {}, kInstante));
+    // Her feats still to choose, she opens on her identity page; its strip leads to her spells.
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/EdtIdade"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnTMAG")));
+    // Her sheet is put together first, then the page opens.
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbClasse"), {}, 6 * kInstante))
+        << j.Mensagem().value("texto").toString().toStdString();
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmMagias/CmbClasse"), QStringLiteral("Mago")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbCIR"), {}, kInstante));

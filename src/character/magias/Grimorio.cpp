@@ -1,6 +1,7 @@
 #include "Grimorio.h"
 
 #include "Formulas.h"
+#include "MarcasListas.h"
 #include "Numeros.h"
 #include "PaginaFicha.h"
 #include "Pagina.h"
@@ -19,15 +20,6 @@ QString celulaGrimorio(const QStringList &linha, int coluna) { return linha.valu
 QString semRotuloGrimorio(const QString &linha, const QString &rotulo)
 {
     return linha.startsWith(rotulo) ? linha.mid(rotulo.size()) : linha;
-}
-
-int digitosGrimorio(const QString &texto)
-{
-    QString d;
-    for (QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            d += c;
-    return d.isEmpty() ? 0 : d.left(4).toInt();
 }
 
 // A value written into the page: escaped, and with no "|" left to look like a placeholder.
@@ -83,7 +75,7 @@ TBlocoGrimorio BlocoGrimorio(const QStringList &linha, const TMagia &m, const TC
     bool ok = false;
     const qint64 lida = celulaGrimorio(linha, 6).trimmed().toLongLong(&ok);
     const qint64 idClasse = ok && lida > 0 ? lida : 0;
-    const int circulo = digitosGrimorio(celulaGrimorio(linha, 5).section(u'|', 0, 0));
+    const int circulo = DigitosCirculo(celulaGrimorio(linha, 5).section(u'|', 0, 0), 0);
     const int e = CirculoEfetivo(circulo, o.meta);
     const int base = std::max(0, Uteis::InteiroOu(celulaGrimorio(linha, 7), 0));
     const int nc = NivelConjurador(base, idClasse, m, b.escola, o.quem);

@@ -77,13 +77,13 @@ TMudancaGrimorio MarcaGrimorio(TListasMagia &l, qint64 id, bool marcada)
     return m;
 }
 
-int CirculoGrimorio(const QString &circuloClasse)
+int DigitosCirculo(const QString &texto, int semDigitos)
 {
     QString digitos;
-    for (QChar c : circuloClasse)
+    for (QChar c : texto)
         if (c >= u'0' && c <= u'9')
             digitos += c;
-    return digitos.isEmpty() ? 1 : digitos.left(4).toInt();
+    return digitos.isEmpty() ? semDigitos : digitos.left(4).toInt();
 }
 
 QString TextoPerguntaGrimorio(const QString &nome, int circulo)

@@ -44,8 +44,10 @@ struct TMudancaGrimorio {
 };
 TMudancaGrimorio MarcaGrimorio(TListasMagia &l, qint64 id, bool marcada);
 
+// The digits of a circle text as a number ("3 Mag" is 3); `semDigitos` when it holds none.
+int DigitosCirculo(const QString &texto, int semDigitos);
 // The circle of the grid's "circle class" text: its digits; a text without digits counts 1.
-int CirculoGrimorio(const QString &circuloClasse);
+inline int CirculoGrimorio(const QString &circuloClasse) { return DigitosCirculo(circuloClasse, 1); }
 // The question about the writing cost, 100 PO per circle.
 inline constexpr int PerguntaCustoGrimorio = 80;
 QString TextoPerguntaGrimorio(const QString &nome, int circulo);
