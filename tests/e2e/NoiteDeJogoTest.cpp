@@ -2026,80 +2026,72 @@ TEST_F(NoiteDeJogo, AMestraFazUmPDMDoHumanoNoBestiario)
     EXPECT_EQ(m.Le(QStringLiteral("FrmNiveis/EdtNV")), "2");
 }
 
-// Lina, a wizard, prepares her magic missiles twice, keeps them among her favourites and
-// writes them into her spellbook paying the cost; her note on the words of the spell stays
-// on the server; leaving stores her lists in her sheet. The spellbook print says what it
-// still needs.
-TEST_F(NoiteDeJogo, LinaPreparaSeusMisseisEOsEscreveNoGrimorio)
+// From the tracker the master marks the magic missiles known and prepared twice on the
+// page, rewrites her note on them, which the server keeps at once, and leaves: her marks
+// stay on the page's row while she looks, and no sheet changes.
+TEST_F(NoiteDeJogo, AMestraMarcaEAnotaOsMisseisPeloRastreador)
 {
-    Copia &j = *jogador;
-    const std::string lina = "(SELECT ID FROM campanha.personagem WHERE NOME = 'Lina')";
-    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina"), kInstante));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Lina"), kInstante));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    // Her feats still to choose, she opens on her identity page; its strip leads to her spells.
-    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/EdtIdade"), {}, kInstante));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnTMAG")));
-    // Her sheet is put together first, then the page opens.
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbClasse"), {}, 6 * kInstante))
-        << j.Mensagem().value("texto").toString().toStdString();
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmMagias/CmbClasse"), QStringLiteral("Mago")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbCIR"), {}, kInstante));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmMagias/CmbCIR"), QStringLiteral("1")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos"),
+    Copia &m = *mestre;
+    const std::string ayla = "SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'";
+    const auto magiasDaAyla = [&ayla] {
+        const QString ficha = QString::fromStdString(Guardado(ayla));
+        const qsizetype i = ficha.indexOf(QStringLiteral("[Magias]"));
+        return i < 0 ? QString() : ficha.mid(i).section(QStringLiteral("\r\n\r\n"), 0, 0);
+    };
+    const QString magiasAntes = magiasDaAyla();
+    // Back to the tracker from the non-player character she just made.
+    for (int i = 0; i < 3 && !m.Descreve(QStringLiteral("FrmINI/BtnMagia")).value("visivel").toBool(); ++i) {
+        ASSERT_TRUE(m.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    }
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/BtnMagia"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnMagia")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/ChkAllCla"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbClasse"), QStringLiteral("Mago")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbCIR"), {}, kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbCIR"), QStringLiteral("1")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos"),
                          kInstante));
     QString id;
-    for (const QStringList &l : j.Linhas(QStringLiteral("FrmMagias/GridMAG")))
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmMagias/GridMAG")))
         if (l.value(4) == QStringLiteral("Mísseis Mágicos"))
             id = l.value(0);
     ASSERT_FALSE(id.isEmpty());
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/LaySet"), {}, kInstante));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/LaySet"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmMagias/MemNotas")), QStringLiteral("Nota da mestra"));
 
-    // Into the spellbook: the cost of a first-circle spell, accepted.
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmMagias/ChkAdicional")));
-    ASSERT_TRUE(j.Responde(QStringLiteral("Deseja adicionar adicionar o custo de 100 PO pela magia Mísseis Mágicos?"),
-                           QStringLiteral("Sim")));
-    ASSERT_TRUE(Ciente(j, QStringLiteral("Custo de escrever Mísseis Mágicos lançado nos itens: 100 PO.")));
-    EXPECT_EQ(j.Le(QStringLiteral("FrmMagias/ChkAdicional")), QStringLiteral("Adicionada ao Grimório"));
-    const std::string custo = " FROM campanha.itens WHERE ITEM = 'Custo de Escrever Mísseis Mágicos' AND ID_PER = " + lina;
-    EXPECT_EQ(Guardado("SELECT COUNT(*)" + custo), "1");
-    EXPECT_EQ(std::stod(Guardado("SELECT VALOR" + custo)), 100.0);
-    EXPECT_EQ(Guardado("SELECT ORIGEM || SOMA || ID_ITEM" + custo).substr(0, 6), "CS3472");
+    // Known, two prepared; her note rewritten and kept as she moves on.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/ChkCon")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMagias/EdtPrep"), QStringLiteral("2")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMagias/MemNotas"), QStringLiteral("Palavras: sagitta, magica")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    const std::string notas = " FROM comum.magia WHERE ID_MAG = " + id.toStdString() + " AND ID_USU = " + IdDe(kMestre);
+    EXPECT_EQ(Guardado("SELECT COUNT(*)" + notas + " AND NOTA = 'Palavras: sagitta, magica' AND MAGIA = 'Mísseis Mágicos'"),
+              "1");
+    // The player's own note is his.
+    EXPECT_EQ(Guardado("SELECT NOTA FROM comum.magia WHERE ID_MAG = " + id.toStdString() + " AND ID_USU = " + IdDe(kJogador)),
+              "Nota do jogador");
 
-    // Two prepared, a favourite, and her note on the words, kept when she moves on.
-    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmMagias/EdtPrep"), QStringLiteral("2")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmMagias/chkFAV")));
-    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmMagias/MemNotas"), QStringLiteral("Palavras: sagitta, magica")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
-    EXPECT_EQ(Guardado("SELECT NOTA || '|' || MAGIA FROM comum.magia WHERE ID_MAG = " + id.toStdString() + " AND ID_PER = " + lina),
-              "Palavras: sagitta, magica|Mísseis Mágicos");
-
-    // Back to the list, the row shows her marks; the print needs the page viewer.
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmMagias/BtnFecha")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/GridMAG"), {}, kInstante));
-    for (const QStringList &l : j.Linhas(QStringLiteral("FrmMagias/GridMAG")))
-        if (l.value(0) == id)
-            EXPECT_EQ(l.mid(1, 3), (QStringList{"X", "2", "X"}));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmMagias/BtnTMAG")));
-    EXPECT_TRUE(Ciente(j, QStringLiteral("O visualizador de páginas ainda não está disponível")));
-
-    // Leaving stores the lists in her sheet.
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmMagias/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
-    const std::string ficha = Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Lina'");
-    EXPECT_NE(ficha.find("Adicionais=" + id.toStdString()), std::string::npos) << ficha;
-    EXPECT_NE(ficha.find("Preparadas=" + id.toStdString() + "[2][8][1]"), std::string::npos) << ficha;
-    EXPECT_NE(ficha.find("Favoritas=" + id.toStdString() + "[8][1]"), std::string::npos) << ficha;
+    // Back to the list: the row shows her marks.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnFecha")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/GridMAG"), {}, kInstante));
+    bool achou = false;
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmMagias/GridMAG")))
+        if (l.value(0) == id) {
+            achou = true;
+            EXPECT_EQ(l.mid(1, 2), (QStringList{"X", "2"}));
+        }
+    EXPECT_TRUE(achou);
+    // Leaving goes back to the tracker; from there no sheet is written.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    EXPECT_EQ(magiasDaAyla(), magiasAntes);
 }
 
 // Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
