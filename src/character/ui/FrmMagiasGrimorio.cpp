@@ -100,8 +100,9 @@ void TFrmMagias::ChkAdicionalChange()
     const TSessao &s = Sessao();
     const qint64 per = numeroGrimorioUi(s.vID_PER);
     TLigacoesMagias &l = Ligacoes();
-    // The page goes on; the answer, whenever it comes, writes the row of this spell.
-    if (m.pergunta && per > 0 && l.PerguntaTag)
+    // The page goes on; the answer, whenever it comes, writes the row of this spell. Only a
+    // character's own lists (sheet or shape) have a ledger to pay from.
+    if (m.pergunta && per > 0 && Magias::LeFicha(Contexto()) && l.PerguntaTag)
         l.PerguntaTag(Magias::TextoPerguntaGrimorio(nome, circulo), Magias::PerguntaCustoGrimorio, circulo,
                       Magias::TagGrimorio({per, numeroGrimorioUi(s.vID_CMP), id, circulo, nome}));
     escreveGrimorioUi(GridMAG, linha, 1, m.colunaConhecida);

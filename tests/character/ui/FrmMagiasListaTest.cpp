@@ -884,6 +884,13 @@ TEST_F(MagiasLista, TheSpellbookCostIsAskedOnceAndItsAnswerWritesThatSpellsRow)
     EXPECT_EQ(celulaMarcas(f, bola, 1), "");
     EXPECT_EQ(f->ChkAdicional->text(), "Adicionar ao Grimório");
 
+    // Looked at from the tracker, the lists are nobody's: nothing to pay, nothing asked.
+    Sessao().CallingFormName = "FrmINI";
+    f->ChkAdicional->setChecked(true);
+    EXPECT_FALSE(Mensagem->vExibindo);
+    f->ChkAdicional->setChecked(false);
+    Sessao().CallingFormName = "FrmFichas";
+
     // A refused insert is said.
     QStringList erros;
     l.Erro = [&erros](const QString &t) { erros << t; };
