@@ -9,6 +9,7 @@
 #include "TextosRegras.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace Magias {
 
