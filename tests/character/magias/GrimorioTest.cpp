@@ -4,6 +4,7 @@
 #include "Grimorio.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
