@@ -19,6 +19,7 @@
 #include "ICallbackSink.h"
 #include "ListaDescricoes.h"
 #include "Mensagem.h"
+#include "LinhaItem.h"
 #include "MortePersonagem.h"
 #include "AbreTeste.h"
 #include "AbridoresJogadores.h"
@@ -194,7 +195,8 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmINI->turnos.vizinhos.AvisaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Web"), QStringLiteral("the in-program web page form")},
-        {QStringLiteral("TFrmMagias::Ligacoes().ImprimeGrimorio"), QStringLiteral("the spellbook print")},
+        {QStringLiteral("TFrmMagias::Ligacoes().AbreWeb"), QStringLiteral("the in-program web page form")},
+        {QStringLiteral("TFrmMagias::Ligacoes().AddPage"), QStringLiteral("the in-program web page form")},
         {QStringLiteral("TFrmXP_PO::Espolios()"), QStringLiteral("the combat's treasure sharing")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
     };
@@ -850,6 +852,34 @@ TEST_F(ProgramaLigadoTest, TheSpellDCRollOnTheTestFormResumesTheCast)
     TFrmFichas::Ligacoes().ZeraContadoresMagias();
     EXPECT_EQ(TFrmFichas::Ligacoes().ContadoresMagias(), "0|0|0|0|0|0|0|0|0|0|");
     Campanha().vCD = 0;
+    delete FrmMagias;
+}
+
+// The spellbook's question goes through the program's one dialog, waits behind what is on
+// screen, and its "Sim" writes the ledger row of the spell it asked about.
+TEST_F(ProgramaLigadoTest, TheSpellbookQuestionIsAnsweredThroughTheProgramsDialog)
+{
+    ASSERT_TRUE(FabricaPersonagem().Cria(PaginaPer::Magias));
+    ASSERT_TRUE(Mensagem);
+    EXPECT_EQ(Respostas().Dono(Magias::PerguntaCustoGrimorio, 1), "FrmMagias");
+    EXPECT_EQ(Respostas().Dono(Magias::PerguntaCustoGrimorio, 3), "");
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    const auto gravaReal = l.GravaLinhaItem;
+    QStringList itens;
+    l.GravaLinhaItem = [&itens](TLinhaItem &li) {
+        itens << li[ColItem::ITEM] + u'/' + li[ColItem::QTDE] + u'/' + li[ColItem::ID_PER];
+        return 9;
+    };
+    Mensagem->Alerta(QStringLiteral("antes"));
+    l.PerguntaTag(Magias::TextoPerguntaGrimorio(QStringLiteral("Sono"), 1), Magias::PerguntaCustoGrimorio, 1,
+                  Magias::TagGrimorio({7, 3, 45, 1, QStringLiteral("Sono")}));
+    Mensagem->Btn01Click();
+    EXPECT_TRUE(Mensagem->TextoAtual().contains(QStringLiteral("o custo de 100 PO pela magia Sono?")));
+    Mensagem->Btn01Click();
+    EXPECT_EQ(itens, QStringList{QStringLiteral("Custo de Escrever Sono/1/7")});
+    while (Mensagem->vExibindo)
+        Mensagem->Btn01Click();
+    l.GravaLinhaItem = gravaReal;
     delete FrmMagias;
 }
 

@@ -2065,6 +2065,74 @@ TEST_F(NoiteDeJogo, AMestraFazUmPDMDoHumanoNoBestiario)
     EXPECT_EQ(m.Le(QStringLiteral("FrmNiveis/EdtNV")), "2");
 }
 
+// From the tracker the master marks the magic missiles known and prepared twice on the
+// page, rewrites her note on them, which the server keeps at once, and leaves: her marks
+// stay on the page's row while she looks, and no sheet changes.
+TEST_F(NoiteDeJogo, AMestraMarcaEAnotaOsMisseisPeloRastreador)
+{
+    Copia &m = *mestre;
+    const std::string ayla = "SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'";
+    const auto magiasDaAyla = [&ayla] {
+        const QString ficha = QString::fromStdString(Guardado(ayla));
+        const qsizetype i = ficha.indexOf(QStringLiteral("[Magias]"));
+        return i < 0 ? QString() : ficha.mid(i).section(QStringLiteral("\r\n\r\n"), 0, 0);
+    };
+    const QString magiasAntes = magiasDaAyla();
+    // Back to the tracker from the non-player character she just made.
+    for (int i = 0; i < 3 && !m.Descreve(QStringLiteral("FrmINI/BtnMagia")).value("visivel").toBool(); ++i) {
+        ASSERT_TRUE(m.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    }
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/BtnMagia"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnMagia")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/ChkAllCla"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbClasse"), QStringLiteral("Mago")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbCIR"), {}, kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/CmbCIR"), QStringLiteral("1")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos"),
+                         kInstante));
+    QString id;
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmMagias/GridMAG")))
+        if (l.value(4) == QStringLiteral("Mísseis Mágicos"))
+            id = l.value(0);
+    ASSERT_FALSE(id.isEmpty());
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Mísseis Mágicos")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/LaySet"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmMagias/MemNotas")), QStringLiteral("Nota da mestra"));
+
+    // Known, two prepared; her note rewritten and kept as she moves on.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/ChkCon")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMagias/EdtPrep"), QStringLiteral("2")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMagias/MemNotas"), QStringLiteral("Palavras: sagitta, magica")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    const std::string notas = " FROM comum.magia WHERE ID_MAG = " + id.toStdString() + " AND ID_USU = " + IdDe(kMestre);
+    EXPECT_EQ(Guardado("SELECT COUNT(*)" + notas + " AND NOTA = 'Palavras: sagitta, magica' AND MAGIA = 'Mísseis Mágicos'"),
+              "1");
+    // The player's own note is his.
+    EXPECT_EQ(Guardado("SELECT NOTA FROM comum.magia WHERE ID_MAG = " + id.toStdString() + " AND ID_USU = " + IdDe(kJogador)),
+              "Nota do jogador");
+
+    // Back to the list: the row shows her marks.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnFecha")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/GridMAG"), {}, kInstante));
+    bool achou = false;
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmMagias/GridMAG")))
+        if (l.value(0) == id) {
+            achou = true;
+            EXPECT_EQ(l.mid(1, 2), (QStringList{"X", "2"}));
+        }
+    EXPECT_TRUE(achou);
+    // Leaving goes back to the tracker; from there no sheet is written.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    EXPECT_EQ(magiasDaAyla(), magiasAntes);
+}
+
 // The master zooms the board to 200 %: the list reads it, the configuration opens at 100 %
 // with the list held and gives 200 % back when closed; zooming moves no token on the server.
 TEST_F(NoiteDeJogo, AMestraAproximaOTabuleiroEAConfiguracaoVoltaA100)

@@ -325,7 +325,7 @@ TLinhaItem Melhoria(qint64 idPer, qint64 idCmp, double valor)
 TLinhaItem CustoEscrever(qint64 idPer, qint64 idCmp, const QString &magia, int circulo)
 {
     TLinhaItem l = base(idPer, idCmp, Origem::Compra, TipoDinheiro::CustoEscrever,
-                        QStringLiteral("Custo de Escrever ") + magia);
+                        QStringLiteral("Custo de Escrever ") + magia.left(81));
     l.Set(ColItem::QTDE, circulo).Set(ColItem::ATUAL, QStringLiteral("0")).Set(ColItem::CONSUMO, QStringLiteral("1"));
     l.Set(ColItem::PERCENTUAL, QStringLiteral("100")).Set(ColItem::VALOR, Uteis::MoneyText(circulo * 100.0, 1));
     l.Set(ColItem::CARGA, QStringLiteral("N")).Set(ColItem::SOMA, QStringLiteral("S"));

@@ -187,6 +187,27 @@ TLigacoesMagias TFrmMagias::LigacoesPadrao()
         }
     };
     d.LimpaCampanha = [] { Uteis::LimpaCamp(); };
+    d.PerguntaTag = [](const QString &t, int n, int tag, const QString &tagString) {
+        if (!Mensagem)
+            return;
+        Mensagem->Tag = tag;
+        Mensagem->TagString = tagString;
+        Mensagem->Pergunta(t, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), n);
+    };
+    d.GravaLinhaItem = [](TLinhaItem &l) { return LinhaItem::Grava(l); };
+    // The server hands back only the caller's own row to update.
+    d.GravaNota = [](const Magias::TNotaMagia &n) {
+        return Magias::GravaNota(
+            n,
+            [](const QString &condicao) {
+                return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("comum"), QStringLiteral("magia"), QStringLiteral("ID"),
+                                                       condicao, QStringLiteral("1")),
+                                     QStringLiteral("ID"));
+            },
+            [](const QString &id, const QString &campos, const QStringList &valores) {
+                return Uteis::ServerSave(QStringLiteral("comum"), QStringLiteral("magia"), id, campos, valores);
+            });
+    };
     d.Pergunta = [](const QString &t, const QString &b1, const QString &b2, const QString &b3, int n) {
         if (Mensagem)
             Mensagem->Pergunta(t, b1, b2, b3, n);
@@ -458,6 +479,8 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
     PAguarde->hide();
 
     TShow = Shell::Temporizador(this, "TShow", 250);
+    TPrint = Shell::Temporizador(this, "TPrint", 250);
+    connect(TPrint, &QTimer::timeout, this, &TFrmMagias::TPrintTimer);
     TResize = Shell::Temporizador(this, "TResize", 250);
     connect(TShow, &QTimer::timeout, this, &TFrmMagias::TShowTimer);
     connect(TResize, &QTimer::timeout, this, &TFrmMagias::TResizeTimer);
@@ -486,6 +509,11 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
             GridMAGCellClick(linha);
     });
     connect(CmbPP, &QComboBox::currentIndexChanged, this, &TFrmMagias::CmbPPChange);
+    connect(ChkCon, &QCheckBox::toggled, this, &TFrmMagias::ChkConChange);
+    connect(chkFAV, &QCheckBox::toggled, this, &TFrmMagias::ChkConChange);
+    connect(EdtPrep, &QLineEdit::textChanged, this, &TFrmMagias::ChkConChange);
+    connect(ChkAdicional, &QCheckBox::toggled, this, &TFrmMagias::ChkAdicionalChange);
+    MemNotas->installEventFilter(this);
 
     LayGuia->Layout(false, 1024);
     resize(1024, 700);
@@ -494,6 +522,9 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
 
 TFrmMagias::~TFrmMagias()
 {
+    // A print cut short must not leave the pollers paused.
+    if (m_impressao.ativa)
+        Sessao().vMontando = false;
     if (FrmMagias == this)
         FrmMagias = nullptr;
 }
@@ -649,6 +680,9 @@ void TFrmMagias::BtnRedzClick() { LayGuia->Layout(false, width()); }
 
 void TFrmMagias::mostraSpell(bool mostra)
 {
+    // Leaving the spell keeps what was typed in its note.
+    if (!mostra && LaySet->isVisibleTo(this))
+        MemNotasExit();
     LaySet->setVisible(mostra);
     LayCab->setVisible(!mostra);
     GridMAG->setVisible(!mostra);
@@ -693,10 +727,7 @@ void TFrmMagias::Entrada(int entrada)
     TLigacoesMagias &l = Ligacoes();
     switch (entrada) {
     case Guia::TMAG:
-        if (l.ImprimeGrimorio)
-            l.ImprimeGrimorio();
-        else if (l.Alerta)
-            l.Alerta(QStringLiteral("A impressão do grimório ainda não está disponível nesta versão do Tavro."));
+        Imprimir();
         return;
     case Guia::VTT:
         BtnVTTClick();

@@ -12,12 +12,15 @@
 #include "Conjuracao.h"
 #include "DescricaoMagia.h"
 #include "GradeMagias.h"
+#include "Grimorio.h"
 #include "ListasMagia.h"
+#include "MarcasListas.h"
 #include "PaginaMagias.h"
 #include "SlotsMagias.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -37,6 +40,7 @@ class QToolButton;
 class QVBoxLayout;
 class TGuiaPersonagem;
 class TPainelArmaMagia;
+class TLinhaItem;
 
 struct TLigacoesMagias {
     // A strip entry carried out by the character window's own handler (Guia::Entrada).
@@ -86,8 +90,16 @@ struct TLigacoesMagias {
     std::function<void()> ReselecionaRastreador;
     // The campaign config's [Config] Ultima (the last-played date) saved; false when refused.
     std::function<bool(const QString &data)> GravaUltima;
-    // The spellbook print: null until it lands.
-    std::function<void()> ImprimeGrimorio;
+    // The page viewer (TFrmWeb): created and shown, then one tab per page (page 1 the
+    // first tab). Null until the viewer lands.
+    std::function<void()> AbreWeb;
+    std::function<void(const QString &titulo, const QString &html, int pagina)> AddPage;
+    // A question whose answer reads the dialog's tag number and tag text.
+    std::function<void(const QString &texto, int numero, int tag, const QString &tagString)> PerguntaTag;
+    // A ledger row inserted (campanha.itens): the new id; a refusal throws.
+    std::function<int(TLinhaItem &linha)> GravaLinhaItem;
+    // The user's note on a spell written as one row (comum.magia); false when refused or failed.
+    std::function<bool(const Magias::TNotaMagia &nota)> GravaNota;
     // Leaving the page in a context that drops the character (closing to the hub).
     // The user's own note on a spell under a condition (comum.magia NOTA), "" when none.
     std::function<QString(const QString &condicao)> NotaMagia;
@@ -197,6 +209,17 @@ public:
     static void RegistraRespostas();
     // The spell's metamagic list as the dice form writes it back after a roll.
     void GravaMetaPreparada(const QString &lista);
+    // The spell view's marks ("Conhecida", "Favoritar", "Preparadas"), the spellbook box
+    // and the personal note (saved when the memo is left, the spell closed or another opened).
+    void ChkConChange();
+    void ChkAdicionalChange();
+    void MemNotasExit();
+    // The printed spellbook: the listed spells, one block per tick, a viewer tab per page.
+    void Imprimir();
+    void TPrintTimer();
+    bool Imprimindo() const { return m_impressao.ativa; }
+    // Question 80's "Sim": the writing-cost row of the spell the question carried.
+    static void LancaCustoGrimorio(const QString &tagString, int tag);
     // A new day: no casts today, on the page and in the slot grid.
     void ZeraContadores();
     Magias::TEstadoConjuracao estadoConjuracao;
@@ -271,8 +294,10 @@ public:
     QLabel *lblStatus = nullptr;
     QTimer *TShow = nullptr;
     QTimer *TResize = nullptr;
+    QTimer *TPrint = nullptr;
 
 protected:
+    bool eventFilter(QObject *obj, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -300,6 +325,19 @@ private:
     Magias::TPedidoConjuracao pedidoConjuracao(int linha);
     void fimConjuracao();
     void escreveSpell(const Magias::TMagia &m, const Magias::TDescricao &d);
+    Magias::TConjurador conjurador() const;
+    int linhaAberta() const;
+    Magias::TBlocoGrimorio blocoImpresso(const QStringList &linha);
+    // The print's state: the rows, title and slot rows taken when it started.
+    struct TImpressao {
+        bool ativa = false;
+        int linha = 1, bloco = 1, pagina = 1, blocos = 0;
+        QVector<QStringList> linhas;
+        QString titulo, personagem, texto;
+        std::array<QString, 10> conhecidas, diarias;
+    } m_impressao;
+    int m_linhaAberta = -1;
+    QString m_notaLida;
     bool m_reconstruir = true;
     bool m_preenchendo = true;
     bool m_fechando = false;

@@ -261,6 +261,9 @@ void TFrmMagias::RegistraRespostas()
         if (FrmMagias)
             FrmMagias->Conjurar(9);
     });
+    // The writing cost: the spell the question asked about, whenever the answer comes.
+    Respostas().Registrar(Magias::PerguntaCustoGrimorio, 1, QStringLiteral("FrmMagias"),
+                          [](const TContextoResposta &c) { LancaCustoGrimorio(c.tagString, c.tag); });
 }
 
 Magias::TPedidoConjuracao TFrmMagias::pedidoConjuracao(int linha)

@@ -123,7 +123,7 @@ void TFrmMagias::montaSpell(QWidget *pai, QVBoxLayout *set)
     set->addWidget(new QLabel(QStringLiteral("Minhas anotações:"), pai));
     MemNotas = new QTextEdit(pai);
     MemNotas->setObjectName(QStringLiteral("MemNotas"));
-    MemNotas->setReadOnly(true);
+    MemNotas->setPlaceholderText(QStringLiteral("Notas Pessoais / Componentes Verbais da Magia"));
     MemNotas->setFixedHeight(60);
     set->addWidget(MemNotas);
 }
@@ -176,7 +176,11 @@ void TFrmMagias::GridMAGCellClick(int linha)
     const qint64 id = idSpell(celulaSpell(GridMAG, linha, 0));
     if (id < 1)
         return;
+    // The note of the spell open before this one is kept first.
+    if (LaySet->isVisibleTo(this))
+        MemNotasExit();
     m_ocupado = true;
+    m_linhaAberta = linha;
     const TEstadoPersonagem &e = EstadoPersonagem();
     const TPersonagemRegras &pr = PersonagemRegras();
 
@@ -225,14 +229,7 @@ void TFrmMagias::GridMAGCellClick(int linha)
     o.pontosPP = poder && CmbPP->currentIndex() >= 0 ? Uteis::InteiroOu(CmbPP->currentText(), 0) : 0;
     o.custoBasePP = m_custoBasePP;
 
-    Magias::TConjurador c = Magias::MontaConjurador(e.PerAllTal, e.talentos, pr.niveisClasse, e.modificadoresElemento, pr.nivel);
-    // The tracker's three fields stand in for a creature; a character's own scores otherwise.
-    const bool rastreador = Contexto() == Magias::TContexto::Rastreador;
-    c.modInt = rastreador ? modInt : Uteis::AbilityModifier(pr.atributos[3]);
-    c.modSab = rastreador ? modSab : Uteis::AbilityModifier(pr.atributos[4]);
-    c.modCar = rastreador ? modCar : Uteis::AbilityModifier(pr.atributos[5]);
-    c.mac = e.MAC;
-    c.nivelPsionico = e.nivelPsionico;
+    const Magias::TConjurador c = conjurador();
 
     const Magias::TDescricao d = Magias::Descreve(m, c, o);
     m_aberta = {};
@@ -272,6 +269,7 @@ void TFrmMagias::GridMAGCellClick(int linha)
     const QString nota = Magias::PrimeiraNota(Magias::CondicoesNota(idSpell(ss.vID_PER), idSpell(ss.vID_CMP), id),
                                               Ligacoes().NotaMagia);
     MemNotas->setPlainText(nota);
+    m_notaLida = nota;
     m_ocupado = false;
     Uteis::Trace(QStringLiteral("TFrmMagias.GridMAGCellClick_End"));
 }
@@ -329,9 +327,27 @@ void TFrmMagias::MontaHSM(const QString &id, const QString &classe, const QStrin
         EdtPrep->clear();
     }
     Layout2->hide();
+    m_linhaAberta = -1;
     escreveSpell(m, d);
+    MemNotas->clear();
+    m_notaLida.clear();
     m_ocupado = false;
     Uteis::Trace(QStringLiteral("TFrmMagias.GridMAGCellClick_End"));
+}
+
+Magias::TConjurador TFrmMagias::conjurador() const
+{
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    const TPersonagemRegras &pr = PersonagemRegras();
+    Magias::TConjurador c = Magias::MontaConjurador(e.PerAllTal, e.talentos, pr.niveisClasse, e.modificadoresElemento, pr.nivel);
+    // The tracker's three fields stand in for a creature; a character's own scores otherwise.
+    const bool rastreador = Contexto() == Magias::TContexto::Rastreador;
+    c.modInt = rastreador ? modInt : Uteis::AbilityModifier(pr.atributos[3]);
+    c.modSab = rastreador ? modSab : Uteis::AbilityModifier(pr.atributos[4]);
+    c.modCar = rastreador ? modCar : Uteis::AbilityModifier(pr.atributos[5]);
+    c.mac = e.MAC;
+    c.nivelPsionico = e.nivelPsionico;
+    return c;
 }
 
 void TFrmMagias::CmbPPChange()

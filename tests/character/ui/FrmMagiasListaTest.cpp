@@ -799,3 +799,311 @@ TEST_F(MagiasLista, ConcentrationFromThePageAndItsFailure)
 
 }
 }
+
+// --- The spell view's marks, the spellbook's writing cost, the note and the print.
+
+#include "LinhaItem.h"
+#include "PaginaLeitura.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace magias_lista_teste {
+namespace {
+
+QString celulaMarcas(TFrmMagias *f, int linha, int coluna)
+{
+    return f->GridMAG->item(linha, coluna) ? f->GridMAG->item(linha, coluna)->text() : QString();
+}
+
+TEST_F(MagiasLista, TheMarksChangeTheListsAndTheRow)
+{
+    aberto();
+    f->Listas().conhecidas = {12, 300};
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    const int r = linhaDaMagia(f, "Bola de Fogo");
+    f->GridMAGCellClick(r);
+    ASSERT_TRUE(f->ChkAdicional->isEnabled());
+
+    f->ChkCon->setChecked(true);
+    EXPECT_EQ(Magias::TextoIds(f->Listas().conhecidas), "12,101,300");
+    EXPECT_EQ(celulaMarcas(f, r, 1), "X");
+    // Known and not in the spellbook: it cannot be added from here.
+    EXPECT_FALSE(f->ChkAdicional->isEnabled());
+    f->chkFAV->setChecked(true);
+    EXPECT_EQ(Magias::TextoFavoritas(f->Listas().favoritas), "101[8][5]");
+    EXPECT_EQ(celulaMarcas(f, r, 3), "X");
+    f->EdtPrep->setText("2");
+    EXPECT_EQ(Magias::TextoPreparadas(f->Listas().preparadas), "101[2][8][5]");
+    f->EdtPrep->setText("3");
+    EXPECT_EQ(Magias::TextoPreparadas(f->Listas().preparadas), "101[3][8][5]");
+    EXPECT_EQ(celulaMarcas(f, r, 2), "3");
+    f->EdtPrep->clear();
+    EXPECT_TRUE(f->Listas().preparadas.isEmpty());
+    f->ChkCon->setChecked(false);
+    f->chkFAV->setChecked(false);
+    EXPECT_EQ(Magias::TextoIds(f->Listas().conhecidas), "12,300");
+    EXPECT_TRUE(f->Listas().favoritas.isEmpty());
+    EXPECT_EQ(celulaMarcas(f, r, 1), "");
+    EXPECT_TRUE(f->ChkAdicional->isEnabled());
+
+    // Opening a spell sets the boxes from its row without touching the lists.
+    f->ChkCon->setChecked(true);
+    f->BtnFechaClick();
+    f->ChkCon->setChecked(false);
+    f->GridMAGCellClick(r);
+    EXPECT_TRUE(f->ChkCon->isChecked());
+    EXPECT_EQ(Magias::TextoIds(f->Listas().conhecidas), "12,101,300");
+}
+
+// The question waits behind another message; each answer writes the row of the spell it
+// asked about; "Não" writes nothing; unchecking leaves the row.
+TEST_F(MagiasLista, TheSpellbookCostIsAskedOnceAndItsAnswerWritesThatSpellsRow)
+{
+    Mensagem = new TMensagem;
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    l.PerguntaTag = TFrmMagias::LigacoesPadrao().PerguntaTag;
+    QList<TLinhaItem> linhas;
+    l.GravaLinhaItem = [&linhas](TLinhaItem &li) {
+        linhas << li;
+        return 50;
+    };
+    QStringList avisos;
+    l.Alerta = [&avisos](const QString &t) { avisos << t; };
+    Sessao().vID_CMP = "3";
+    aberto();
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("1");
+    Mensagem->Alerta("outra mensagem");
+    f->GridMAGCellClick(linhaDaMagia(f, "Mísseis Mágicos"));
+    f->ChkAdicional->setChecked(true);
+    EXPECT_EQ(f->ChkAdicional->text(), "Adicionada ao Grimório");
+    EXPECT_EQ(Magias::TextoIds(f->Listas().adicionais), "104");
+    EXPECT_FALSE(f->ChkCon->isEnabled());
+    f->BtnFechaClick();
+    f->CmbCIR->setCurrentText("3");
+    const int bola = linhaDaMagia(f, "Bola de Fogo");
+    f->GridMAGCellClick(bola);
+    f->ChkAdicional->setChecked(true);
+    EXPECT_EQ(celulaMarcas(f, bola, 1), "X");
+    ASSERT_EQ(Mensagem->vFila.size(), 2);
+    EXPECT_TRUE(linhas.isEmpty());
+
+    Mensagem->Btn01Click(); // the alert
+    EXPECT_EQ(Mensagem->TextoAtual(), "Por regra, adicionar uma magia ao Grimório custa 100 PO por Nível da Magia.\r"
+                                      "Deseja adicionar adicionar o custo de 100 PO pela magia Mísseis Mágicos?");
+    Mensagem->Btn01Click(); // "Sim"
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0][ColItem::ITEM], "Custo de Escrever Mísseis Mágicos");
+    EXPECT_EQ(linhas[0][ColItem::ID_PER], "7");
+    EXPECT_EQ(linhas[0][ColItem::ID_CMP], "3");
+    EXPECT_EQ(linhas[0][ColItem::QTDE], "1");
+    EXPECT_EQ(linhas[0][ColItem::VALOR], "100.00");
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(Mensagem->TextoAtual().contains("o custo de 300 PO pela magia Bola de Fogo?"));
+    Mensagem->Btn03Click(); // "Não"
+    EXPECT_EQ(linhas.size(), 1);
+
+    // Unchecked, the spell leaves the additions; the row stays; the known column follows
+    // the known list.
+    f->ChkAdicional->setChecked(false);
+    EXPECT_EQ(Magias::TextoIds(f->Listas().adicionais), "104");
+    EXPECT_EQ(celulaMarcas(f, bola, 1), "");
+    EXPECT_EQ(f->ChkAdicional->text(), "Adicionar ao Grimório");
+
+    // Looked at from the tracker, the lists are nobody's: nothing to pay, nothing asked.
+    Sessao().CallingFormName = "FrmINI";
+    f->ChkAdicional->setChecked(true);
+    EXPECT_FALSE(Mensagem->vExibindo);
+    f->ChkAdicional->setChecked(false);
+    Sessao().CallingFormName = "FrmFichas";
+
+    // A refused insert is said.
+    QStringList erros;
+    l.Erro = [&erros](const QString &t) { erros << t; };
+    l.GravaLinhaItem = [](TLinhaItem &) -> int { throw std::runtime_error("recusado"); };
+    f->ChkAdicional->setChecked(true);
+    Mensagem->Btn01Click();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].startsWith("O custo de escrever Bola de Fogo no Grimório não foi lançado nos itens."));
+    delete Mensagem;
+    Mensagem = nullptr;
+}
+
+TEST_F(MagiasLista, TheNoteIsSavedWhenLeftAndKeptWhenEmptied)
+{
+    QList<Magias::TNotaMagia> notas;
+    bool aceita = true;
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    l.GravaNota = [&](const Magias::TNotaMagia &n) {
+        notas << n;
+        return aceita;
+    };
+    QStringList erros;
+    l.Erro = [&erros](const QString &t) { erros << t; };
+    Sessao().vID_USU = "4";
+    Sessao().vID_CMP = "3";
+    aberto();
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    const int r = linhaDaMagia(f, "Bola de Fogo");
+    f->GridMAGCellClick(r);
+    f->MemNotas->setPlainText("Palavras: ignis");
+    f->MemNotasExit();
+    ASSERT_EQ(notas.size(), 1);
+    EXPECT_EQ(notas[0].magia, 101);
+    EXPECT_EQ(notas[0].personagem, 7);
+    EXPECT_EQ(notas[0].usuario, 4);
+    EXPECT_EQ(notas[0].campanha, 3);
+    EXPECT_EQ(notas[0].nome, "Bola de Fogo");
+    EXPECT_EQ(notas[0].nota, "Palavras: ignis");
+    // Unchanged or emptied: nothing written.
+    f->MemNotasExit();
+    f->MemNotas->setPlainText("   ");
+    f->MemNotasExit();
+    EXPECT_EQ(notas.size(), 1);
+    // Closing the spell keeps what was typed.
+    f->MemNotas->setPlainText("Palavras: ignis maior");
+    f->BtnFechaClick();
+    ASSERT_EQ(notas.size(), 2);
+    EXPECT_EQ(notas[1].nota, "Palavras: ignis maior");
+    // A refusal is said.
+    aceita = false;
+    f->GridMAGCellClick(r);
+    f->MemNotas->setPlainText("outra");
+    f->MemNotasExit();
+    EXPECT_EQ(erros, QStringList{"A nota da magia não foi gravada."});
+}
+
+// The print: one block per tick, a viewer tab per 17 listed spells, blank blocks to the
+// end of the last page, the pollers paused until the last tick.
+TEST_F(MagiasLista, ThePrintAddsAPagePerSeventeenSpells)
+{
+    QList<std::tuple<QString, QString, int>> paginas;
+    int aberturas = 0;
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    l.AbreWeb = [&aberturas] { ++aberturas; };
+    l.AddPage = [&paginas](const QString &t, const QString &html, int n) { paginas << std::make_tuple(t, html, n); };
+    EstadoPersonagem().PerNome = "Aria <b>";
+    aberto();
+    f->CmbClasse->setCurrentText("Mago");
+    f->CmbCIR->setCurrentText("3");
+    const auto imprime = [&](int magias) {
+        paginas.clear();
+        f->GridMAG->setRowCount(1 + magias);
+        for (int i = 1; i <= magias; ++i) {
+            const QStringList c = {"101", "", "", "", i == 1 ? "<b>x</b>" : "Bola de Fogo", "3 Mag", "8", "5", "", "Dano",
+                                   "Evocação", "Ref", "Metade", "Sim", "1 Ação", "Longo", "V,G,M", "explode"};
+            for (int k = 0; k < c.size(); ++k)
+                f->GridMAG->setItem(i, k, new QTableWidgetItem(c[k]));
+        }
+        f->Imprimir();
+        EXPECT_TRUE(Sessao().vMontando);
+        EXPECT_TRUE(f->PAguarde->isVisible());
+        for (int i = 0; i < 200 && f->Imprimindo(); ++i)
+            f->TPrintTimer();
+        EXPECT_FALSE(f->Imprimindo());
+        EXPECT_FALSE(Sessao().vMontando);
+        EXPECT_FALSE(f->PAguarde->isVisible());
+    };
+    for (const auto &[magias, esperadas] : {std::pair{1, 1}, {17, 1}, {18, 2}}) {
+        imprime(magias);
+        ASSERT_EQ(paginas.size(), esperadas) << magias;
+        EXPECT_EQ(std::get<0>(paginas.last()), QStringLiteral("Página %1").arg(esperadas));
+        EXPECT_EQ(std::get<2>(paginas.last()), esperadas);
+    }
+    EXPECT_EQ(aberturas, 3);
+    const QString &ultima = std::get<1>(paginas.last());
+    // Page 2 of 18: one spell and sixteen blank blocks.
+    EXPECT_EQ(ultima.count("Bola de Fogo"), 1);
+    EXPECT_TRUE(ultima.contains("Magias de Mago  3º NÍvel"));
+    EXPECT_TRUE(ultima.contains("Aria &lt;b&gt;"));
+    const QString &primeira = std::get<1>(paginas.first());
+    EXPECT_TRUE(primeira.contains("&lt;b&gt;x&lt;/b&gt;"));
+    EXPECT_TRUE(primeira.contains("Longo (180m)"));
+    EXPECT_EQ(primeira.count("Bola de Fogo"), 16);
+
+    // The page prints as one A4 sheet.
+    TPaginaLeitura vista;
+    vista.SetFolhaA4(true);
+    vista.MostrarTexto(primeira);
+    std::unique_ptr<QTextDocument> doc(vista.document()->clone());
+    doc->setDocumentMargin(0);
+    doc->setPageSize(QSizeF(794, 1123));
+    EXPECT_EQ(doc->pageCount(), 1);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = pasta.path() + "/grimorio.pdf";
+    printer.setOutputFileName(pdf);
+    vista.Imprimir(&printer);
+    QFile arquivo(pdf);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+
+    // Without a viewer the user is told; a list whose filter column is empty prints nothing.
+    l.AbreWeb = nullptr;
+    QStringList avisos;
+    l.Alerta = [&avisos](const QString &t) { avisos << t; };
+    f->Imprimir();
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith("O visualizador de páginas ainda não está disponível"));
+    EXPECT_FALSE(Sessao().vMontando);
+}
+
+}
+}
+
+namespace magias_lista_teste {
+namespace {
+
+// Pictures of the spell view with its boxes and note, and of a printed spellbook page in
+// a reading view, both themes, at 1366×768 (TAVRO_CAPTURA=<folder>; not a test).
+TEST_F(MagiasLista, DISABLED_CapturaGrimorio)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    QString pagina;
+    TFrmMagias::Ligacoes().AbreWeb = [] {};
+    TFrmMagias::Ligacoes().AddPage = [&pagina](const QString &, const QString &html, int) { pagina = html; };
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        delete f;
+        aberto();
+        f->resize(1366, 728);
+        f->CmbClasse->setCurrentText("Mago");
+        f->CmbCIR->setCurrentText("3");
+        f->Imprimir();
+        for (int i = 0; i < 40 && f->Imprimindo(); ++i)
+            f->TPrintTimer();
+        f->GridMAGCellClick(linhaDaMagia(f, "Bola de Fogo"));
+        f->MemNotas->setPlainText("Palavras: ignis, flamma");
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/magias-grimorio-vista-tema%2.png").arg(saida).arg(tema)));
+        TPaginaLeitura vista;
+        vista.SetFolhaA4(true);
+        vista.resize(1366, 728);
+        vista.MostrarTexto(pagina);
+        vista.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(vista.grab().save(QStringLiteral("%1/magias-grimorio-pagina-tema%2.png").arg(saida).arg(tema)));
+        // The whole sheet, as it prints.
+        QImage folha(794, 1123, QImage::Format_ARGB32);
+        folha.fill(Qt::white);
+        QPainter p(&folha);
+        std::unique_ptr<QTextDocument> doc(vista.document()->clone());
+        doc->setDocumentMargin(0);
+        doc->setPageSize(QSizeF(794, 1123));
+        doc->drawContents(&p);
+        p.end();
+        EXPECT_TRUE(folha.save(QStringLiteral("%1/magias-grimorio-folha-tema%2.png").arg(saida).arg(tema)));
+    }
+}
+
+}
+}

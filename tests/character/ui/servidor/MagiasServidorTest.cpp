@@ -224,3 +224,78 @@ TEST_F(MagiasServidor, CastingSpendsOnlyTheCastersOwnRowsAndTellsTheMaster)
     EXPECT_EQ(c.Palavras().at(0), "MSG");
     EXPECT_EQ(c.Palavras().at(1), aviso) << recebido.toStdString();
 }
+
+// The personal note and the spellbook's writing cost against the real server: one row per
+// user, character and spell, written, changed and kept; a second copy's insert lands on
+// the first copy's row; names with commas stay whole; another player's rows and
+// characters are refused and nothing changes.
+TEST_F(MagiasServidor, TheNoteIsOneRowPerUserCharacterAndSpell)
+{
+    Server &srv = world->server;
+    srv.sql("DELETE FROM comum.magia");
+    Sessao().vID_PER = QString::number(world->per1);
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    Magias::TNotaMagia n{45, world->per1, world->jog1, world->cmp, "Bola de Fogo, Maior", "ignis"};
+    ASSERT_TRUE(l.GravaNota(n));
+    n.nota = "ignis maior, 'dito' alto";
+    ASSERT_TRUE(l.GravaNota(n));
+    const std::string onde = " FROM comum.magia WHERE ID_MAG = 45 AND ID_PER = " + world->s(world->per1);
+    EXPECT_EQ(srv.scalar("SELECT COUNT(*)" + onde), "1");
+    EXPECT_EQ(srv.scalar("SELECT MAGIA || '|' || NOTA || '|' || ID_USU || '|' || ID_CMP" + onde),
+              "Bola de Fogo, Maior|ignis maior, 'dito' alto|" + world->s(world->jog1) + "|" + world->s(world->cmp));
+    EXPECT_EQ(l.NotaMagia(Magias::CondicaoNota(n)), "ignis maior, 'dito' alto");
+
+    // A second copy that read no row before the first one saved: its insert is refused by
+    // the unique key, and it updates that row instead.
+    n.nota = "da segunda cópia";
+    int leituras = 0;
+    const auto leId = [&](const QString &c) {
+        return leituras++ == 0 ? QString()
+                               : Uteis::GetTag(Uteis::SelectRows("comum", "magia", "ID", c, "1"), QStringLiteral("ID"));
+    };
+    EXPECT_TRUE(Magias::GravaNota(n, leId, [](const QString &id, const QString &c, const QStringList &v) {
+        return Uteis::ServerSave("comum", "magia", id, c, v);
+    }));
+    EXPECT_EQ(srv.scalar("SELECT COUNT(*)" + onde), "1");
+    EXPECT_EQ(srv.scalar("SELECT NOTA" + onde), "da segunda cópia");
+
+    // Another player can neither reach that row nor write a note for a character of
+    // someone else: both refused, nothing changed.
+    const std::string antes = srv.scalar("SELECT COUNT(*) || ':' || MAX(NOTA) FROM comum.magia");
+    Sessao().vToken = QString::fromStdString(world->tJog2);
+    Sessao().vID_USU = QString::number(world->jog2);
+    EXPECT_FALSE(l.GravaNota({45, world->per1, world->jog2, world->cmp, "Bola de Fogo", "tomada"}));
+    const QString idDela = QString::fromStdString(srv.scalar("SELECT ID" + onde));
+    EXPECT_THROW(Uteis::ServerSave("comum", "magia", idDela, "NOTA", QStringList{"tomada"}), std::exception);
+    EXPECT_EQ(srv.scalar("SELECT COUNT(*) || ':' || MAX(NOTA) FROM comum.magia"), antes);
+    // His own note on his own character is his row.
+    EXPECT_TRUE(l.GravaNota({45, world->per2, world->jog2, world->cmp, "Bola de Fogo", "minha"}));
+    EXPECT_EQ(srv.scalar("SELECT COUNT(*) FROM comum.magia"), "2");
+}
+
+TEST_F(MagiasServidor, TheWritingCostRowGoesOnlyToACharacterTheUserMayWrite)
+{
+    Server &srv = world->server;
+    srv.sql("DELETE FROM campanha.itens");
+    const auto pedido = [&](int64_t per) {
+        return Magias::TagGrimorio({per, world->cmp, 45, 3, "Bola de Fogo, Maior"});
+    };
+    TFrmMagias::LancaCustoGrimorio(pedido(world->per1), 3);
+    const std::string onde = " FROM campanha.itens WHERE ID_PER = " + world->s(world->per1);
+    EXPECT_EQ(srv.scalar("SELECT COUNT(*)" + onde), "1");
+    EXPECT_EQ(srv.scalar("SELECT ITEM || '|' || ORIGEM || '|' || SOMA || '|' || CLASSIFICACAO || '|' || CARGA" + onde),
+              "Custo de Escrever Bola de Fogo, Maior|C|S|Componente|N");
+    const std::pair<const char *, double> numeros[] = {{"ID_ITEM", 3472}, {"QTDE", 3}, {"ATUAL", 0}, {"CONSUMO", 1},
+                                                       {"PERCENTUAL", 100}, {"VALOR", 300}, {"ID_CMP", double(world->cmp)}};
+    for (const auto &[coluna, valor] : numeros)
+        EXPECT_EQ(std::stod(srv.scalar(std::string("SELECT ") + coluna + onde)), valor) << coluna;
+    EXPECT_TRUE(Mensagem->LbPergunta->text().contains("lançado nos itens: 300 PO."));
+    Mensagem->hide();
+    Mensagem->vExibindo = false;
+
+    // Player one asks for the row of player two's character: refused, said, nothing written.
+    TFrmMagias::LancaCustoGrimorio(pedido(world->per2), 3);
+    EXPECT_EQ(srv.scalar("SELECT COUNT(*) FROM campanha.itens"), "1");
+    EXPECT_TRUE(Mensagem->LbPergunta->text().contains("não foi lançado nos itens."))
+        << Mensagem->LbPergunta->text().toStdString();
+}
