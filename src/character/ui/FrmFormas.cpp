@@ -262,7 +262,9 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     BtnForma = botaoFormas("BtnForma", QString(), BoxMid03);
     LbTop22 = new QLabel(kAtivarForma, BoxMid03);
     LbTop22->setObjectName(QStringLiteral("LbTop22"));
-    BtnForma->setToolTip(kAtivarForma);
+    // The button carries its caption; the label keeps it for the code that reads it.
+    BtnForma->setText(kAtivarForma);
+    LbTop22->hide();
     b3->addWidget(BtnForma);
     b3->addWidget(LbTop22);
     pv->addWidget(BoxMid03);
@@ -383,7 +385,7 @@ void TFrmFormas::TShowTimer()
     TLigacoesFormas &l = Ligacoes();
     const bool vestida = Vestida();
     LbTop22->setText(vestida ? kDesativarForma : kAtivarForma);
-    BtnForma->setToolTip(LbTop22->text());
+    BtnForma->setText(LbTop22->text());
     LayGuia->BoxTurno[1]->setVisible(Guia::NaCampanha(s.vID_CMP) && vestida);
     MontaLista();
     const QString lista = FormaFicha::Le(QStringLiteral("Lista"));

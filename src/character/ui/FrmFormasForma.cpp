@@ -258,7 +258,7 @@ void TFrmFormas::ativa(const Formas::THabilidade &h)
     FormaFicha::Grava(QStringLiteral("Forma"), CmbFRM->currentText());
     FormaFicha::Grava(QStringLiteral("Ativa"), QStringLiteral("True"));
     LbTop22->setText(QStringLiteral("Desativar Forma"));
-    BtnForma->setToolTip(LbTop22->text());
+    BtnForma->setText(LbTop22->text());
     CmbLstFRM->setEnabled(false);
     CmbFRM->setEnabled(false);
     LayGuia->BoxTurno[1]->setVisible(Guia::NaCampanha(Sessao().vID_CMP));
@@ -270,7 +270,7 @@ void TFrmFormas::desativa()
     TLigacoesFormas &l = Ligacoes();
     const TPersonagemRegras &r = PersonagemRegras();
     LbTop22->setText(QStringLiteral("Ativar Forma"));
-    BtnForma->setToolTip(LbTop22->text());
+    BtnForma->setText(LbTop22->text());
     FormaFicha::Grava(QStringLiteral("Ativa"), QStringLiteral("False"));
     TPontosVida &pv = EstadoBeneficios().pv;
     // One value for the sheet: the points back in the character's terms with the healing

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -299,4 +300,38 @@ TEST_F(FrmFormasPagina, SimNaPergunta4GastaAMagiaEVesteAForma)
     EXPECT_TRUE(talentosBaixados.isEmpty());
     // "Não" does nothing.
     ASSERT_TRUE(Respostas().Passo(4, 3));
+}
+
+// Pictures for a person to look at: the start page in both strip layouts and a worn wild
+// shape, both themes, at 1366×768. Only with TAVRO_CAPTURA set:
+//   xvfb-run -a -s '-screen 0 1366x768x24' env QT_QPA_PLATFORM=xcb TAVRO_CAPTURA=/tmp/shots
+//   tavro_character_ui_tests --gtest_filter='*FrmFormas*Captura*' --gtest_also_run_disabled_tests
+TEST_F(FrmFormasPagina, DISABLED_Captura)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    TFrmFormas::Montador() = nullptr;
+    Sessao().vVersao = QStringLiteral("26.12.16");
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Forma", "Ativa", "False");
+        Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Forma", "Lista", "");
+        aberto();
+        f->resize(1366, 728);
+        f->BtnRedzClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/formas-inicio-compacto-tema%2.png").arg(saida).arg(tema)));
+        f->BtnExpClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/formas-inicio-expandido-tema%2.png").arg(saida).arg(tema)));
+        escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
+        f->BtnFormaClick();
+        f->BtnRedzClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/formas-vestida-tema%2.png").arg(saida).arg(tema)));
+        delete f;
+        f = nullptr;
+    }
 }
