@@ -164,8 +164,8 @@ QString TamanhosAprimorada(int nivel)
 
 QString TiposAprimorada(int nivel)
 {
-    QString t = QStringLiteral("'Animal','Humanóide'");
-    const char *const tipos[] = {"'Gigante'", "'Humanóide Monstruoso'", "'Fada'",     "'Inseto'",
+    QString t = QStringLiteral("'Animal','Humanoide'");
+    const char *const tipos[] = {"'Gigante'", "'Humanoide Monstruoso'", "'Fada'",     "'Inseto'",
                                  "'Aberração'", "'Planta'",            "'Limo'",     "'Elemental'", "'Dragão'"};
     for (int i = 0; i < 9; ++i)
         if (nivel > i + 1)

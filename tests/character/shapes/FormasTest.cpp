@@ -103,14 +103,14 @@ TEST(FormasCondicao, AprimoradaAlterarSeMetamorfoseELicantropo)
         int nivel;
         QString tamanhos, tipos;
     } casos[] = {
-        {1, QStringLiteral("'Pequeno','Médio'"), QStringLiteral("'Animal','Humanóide'")},
-        {4, QStringLiteral("'Pequeno','Médio','Grande'"), QStringLiteral("'Animal','Humanóide','Gigante','Humanóide Monstruoso','Fada'")},
+        {1, QStringLiteral("'Pequeno','Médio'"), QStringLiteral("'Animal','Humanoide'")},
+        {4, QStringLiteral("'Pequeno','Médio','Grande'"), QStringLiteral("'Animal','Humanoide','Gigante','Humanoide Monstruoso','Fada'")},
         {6, QStringLiteral("'Miúdo','Pequeno','Médio','Grande'"),
-         QStringLiteral("'Animal','Humanóide','Gigante','Humanóide Monstruoso','Fada','Inseto','Aberração'")},
+         QStringLiteral("'Animal','Humanoide','Gigante','Humanoide Monstruoso','Fada','Inseto','Aberração'")},
         {8, QStringLiteral("'Miúdo','Pequeno','Médio','Grande','Enorme'"),
-         QStringLiteral("'Animal','Humanóide','Gigante','Humanóide Monstruoso','Fada','Inseto','Aberração','Planta','Limo'")},
+         QStringLiteral("'Animal','Humanoide','Gigante','Humanoide Monstruoso','Fada','Inseto','Aberração','Planta','Limo'")},
         {10, QStringLiteral("'Miúdo','Pequeno','Médio','Grande','Enorme'"),
-         QStringLiteral("'Animal','Humanóide','Gigante','Humanóide Monstruoso','Fada','Inseto','Aberração','Planta','Limo',"
+         QStringLiteral("'Animal','Humanoide','Gigante','Humanoide Monstruoso','Fada','Inseto','Aberração','Planta','Limo',"
                         "'Elemental','Dragão'")},
     };
     for (const Caso &c : casos) {
@@ -130,18 +130,18 @@ TEST(FormasCondicao, AprimoradaAlterarSeMetamorfoseELicantropo)
     EXPECT_EQ(Formas::Condicao(QStringLiteral("Alterar-se"), QStringLiteral("TAMANHO in (:TAM)"), p),
               QStringLiteral("TAMANHO in ('Médio','Grande')"));
 
-    const QString meta = QStringLiteral("TIPO in ('Animal','Humanóide','Inseto') and QTD_DV <= :DV");
+    const QString meta = QStringLiteral("TIPO in ('Animal','Humanoide','Inseto') and QTD_DV <= :DV");
     p.nivel = 20;
-    p.tipo = QStringLiteral("Humanóide");
+    p.tipo = QStringLiteral("Humanoide");
     EXPECT_EQ(Formas::Condicao(QStringLiteral("Metamorfose"), meta, p),
-              QStringLiteral("TIPO in ('Animal','Humanóide','Inseto') and QTD_DV <= 15"));
+              QStringLiteral("TIPO in ('Animal','Humanoide','Inseto') and QTD_DV <= 15"));
     p.tipo = QStringLiteral("Extra-Planar");
     EXPECT_EQ(Formas::Condicao(QStringLiteral("Metamorfosear Objetos"), meta, p),
-              QStringLiteral("TIPO in ('Animal','Humanóide','Inseto','Extra-Planar') and QTD_DV <= 15"));
+              QStringLiteral("TIPO in ('Animal','Humanoide','Inseto','Extra-Planar') and QTD_DV <= 15"));
     // A type holding a quote stays one literal.
     p.tipo = QStringLiteral("Fada' or '1'='1");
     EXPECT_EQ(Formas::Condicao(QStringLiteral("Metamorfose"), meta, p),
-              QStringLiteral("TIPO in ('Animal','Humanóide','Inseto','Fada'' or ''1''=''1') and QTD_DV <= 15"));
+              QStringLiteral("TIPO in ('Animal','Humanoide','Inseto','Fada'' or ''1''=''1') and QTD_DV <= 15"));
     EXPECT_EQ(Formas::Condicao(QStringLiteral("Forma de Dragão"), QStringLiteral("QTD_DV <= :DV"), p),
               QStringLiteral("QTD_DV <= 20"));
 
@@ -277,14 +277,14 @@ protected:
 insert into monstro (ID, MONSTRO, TIPO, SUBTIPO, TAMANHO, QTD_DV, ID_FON) values
   (1,'Lobo','Animal',NULL,'Médio',2,1), (2,'Urso Atroz','Animal',NULL,'Grande',12,1),
   (3,'Baleia','Animal',NULL,'Imenso',20,2), (4,'Grifo','Besta Mágica',NULL,'Grande',7,1),
-  (5,'Orc','Humanóide','Orc','Médio',1,1), (6,'Ogro','Gigante',NULL,'Grande',4,1),
+  (5,'Orc','Humanoide','Orc','Médio',1,1), (6,'Ogro','Gigante',NULL,'Grande',4,1),
   (7,'Fada Sombria','Fada',NULL,'Miúdo',1,1), (8,'Anjo','Extra-Planar',NULL,'Médio',6,1);
 insert into modelo (ID, MODELO, SUBTIPO) values
   (1,'Lobisomem (Humano)','Licantropo'), (2,'Lobisomem (Lobo)','Licantropo'), (3,'Meio-Dragão',NULL),
   (4,'Homem-Urso (Urso)','Licantropo');
 insert into forma (ID, NOME, GUIA, BUSCA, METODO, ID_TAL, ID_MAG, ID_FON) values
   (1,'Forma Selvagem','Forma','TIPO in (:TIPO) and TAMANHO in (:TAM) and QTD_DV <= :DV','Forma Selvagem',1,NULL,1),
-  (2,'Alterar-se','Forma','TIPO = ''Humanóide'' and TAMANHO in (:TAM) and QTD_DV <= 5','Alterar-se',NULL,23,1),
+  (2,'Alterar-se','Forma','TIPO = ''Humanoide'' and TAMANHO in (:TAM) and QTD_DV <= 5','Alterar-se',NULL,23,1),
   (3,'Metamorfose','Forma','TIPO in (''Animal'',''Gigante'',''Inseto'') and QTD_DV <= :DV','Alterar Forma',NULL,40,1),
   (4,'Forma Selvagem Aprimorada','Forma','TIPO in (:TIPO) and TAMANHO in (:TAM) and QTD_DV <= :DV','Forma Selvagem',NULL,NULL,2),
   (5,'Licantropo','Forma',NULL,'Licantropo',NULL,NULL,1),

@@ -56,10 +56,10 @@ protected:
         BancoRegras::SetUp();
         sql(R"(
 insert into monstro (ID, MONSTRO, TIPO, TAMANHO, QTD_DV, FORCA, DESTREZA, CONSTITUICAO, FOR_MOD, DES_MOD, CON_MOD, ID_FON) values
-  (1,'Lobo','Animal','Médio',2,13,15,15,NULL,NULL,NULL,1), (2,'Orc','Humanóide','Médio',1,4,10,2,'S','N','S',1);
+  (1,'Lobo','Animal','Médio',2,13,15,15,NULL,NULL,NULL,1), (2,'Orc','Humanoide','Médio',1,4,10,2,'S','N','S',1);
 insert into forma (ID, NOME, GUIA, BUSCA, METODO, ID_TAL, ID_MAG, ID_FON, PAGINA) values
   (1,'Forma Selvagem','Forma','TIPO in (:TIPO) and TAMANHO in (:TAM) and QTD_DV <= :DV','Forma Selvagem',1,NULL,1,'12'),
-  (2,'Alterar-se','Forma','TIPO = ''Humanóide'' and TAMANHO in (:TAM) and QTD_DV <= 5','Alterar-se',NULL,23,1,NULL),
+  (2,'Alterar-se','Forma','TIPO = ''Humanoide'' and TAMANHO in (:TAM) and QTD_DV <= 5','Alterar-se',NULL,23,1,NULL),
   (3,'Forma Predileta','Forma','QTD_DV <= :DV','Forma Predileta',657,NULL,1,NULL),
   (4,'Hengeyokai','Forma','QTD_DV <= 1','Hengeyokai',NULL,NULL,1,NULL);
 insert into magias_cla (ID, ID_MAG, ID_CLA, NIVEL) values (1, 23, 4, 1);
