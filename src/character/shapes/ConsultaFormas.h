@@ -4,6 +4,7 @@
 // skill rows of its slots. A failed statement answers empty and is logged; it never
 // throws.
 
+#include "EstatisticasForma.h"
 #include "Formas.h"
 
 #include <QList>
@@ -35,6 +36,8 @@ QList<TPericiaRegra> PericiasRegras();
 QList<TPericiaCriatura> PericiasCriatura(qint64 idMonstro);
 // The spell's circle for the class (-1 when the class does not have it).
 int CirculoMagia(qint64 idClasse, qint64 idMagia);
+// The size row a creature grows into from its size (dados.tamanho ANTERIOR, ATUAL).
+std::optional<TLinhaTamanho> LinhaCrescimento(const QString &anterior, const QString &atual);
 // The book's name for the source line.
 QString NomeFonte(qint64 idFonte);
 

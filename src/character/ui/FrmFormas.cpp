@@ -11,6 +11,10 @@
 #include "FrmFichas.h"
 #include "FrmNiveis.h"
 #include "Guia.h"
+#include "Beneficios.h"
+#include "Listas.h"
+#include "MontaForma.h"
+#include "TabelasRegras.h"
 #include "GuiaPersonagem.h"
 #include "Janelas.h"
 #include "Mensagem.h"
@@ -54,37 +58,97 @@ struct TTracoFormas {
     QString m_nome;
 };
 
-// The page's own stat block until the full one lands: the shape's title, source line,
-// hit dice and proposed scores; the form's Constitution from the proposed score.
-class TMontaFormaBasica : public IMontaForma {
+// The shape's stat block in the page's web view: the merged statistics of the builder,
+// its results in the current creature the dice, damage and actions forms read.
+class TMontaFormaPagina : public IMontaForma {
 public:
     void MontaMON(TPaginaLeitura *pagina, const TPedidoForma &p) override
     {
-        m_modCon = Uteis::AbilityModifier(p.atributos[2]);
-        if (!pagina)
+        const QString id = Sessao().vID_PER.trimmed();
+        Formas::TPedidoMON pedido;
+        pedido.registroMonstro = p.registroMonstro;
+        pedido.registroTipo = p.registroTipo;
+        pedido.metodo = p.metodo;
+        pedido.habilidade = p.habilidade;
+        pedido.linhaFonte = p.linhaFonte;
+        pedido.dadosVida = p.dadosVida;
+        pedido.propostos = p.atributos;
+        pedido.teto18 = Uteis::GetTag(p.registroModelo, QStringLiteral("ID")).trimmed() == QLatin1String("61");
+        Formas::TFontesMON f;
+        const QString dono = QStringLiteral("FRM_") + id;
+        f.soma = [dono](const QString &tipo) { return Uteis::SumBenefits(tipo, QStringLiteral("1"), dono, QStringLiteral("P")); };
+        f.crescimento = &Formas::LinhaCrescimento;
+        f.acTamanho = [](const QString &t) { return Uteis::GetTag(Uteis::SizeRecord(t), QStringLiteral("AC_CA")).toInt(); };
+        f.livro = [](const QString &idFonte) { return Uteis::SourceBooks(idFonte); };
+        m_forma = Formas::MontaMON(pedido, personagemMON(p.metodo), f);
+        if (!m_forma.valida)
             return;
-        static const char *const nomes[] = {"For", "Des", "Con", "Int", "Sab", "Car"};
-        QStringList atr;
-        for (int i = 0; i < 6; ++i)
-            atr << QLatin1String(nomes[i]) + QLatin1Char(' ') + QString::number(p.atributos[size_t(i)]);
-        Uteis::BuildPage(QStringLiteral("Iniciar"));
-        Uteis::BuildPage(QStringLiteral("Titulo"), p.entrada);
-        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Origem:"), p.linhaFonte);
-        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Dados de Vida:"), QString::number(p.dadosVida));
-        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Atributos:"), atr.join(QStringLiteral(", ")));
-        pagina->MostrarTexto(Uteis::FecharPagina());
+        TCriaturaRegras &c = CriaturaRegras();
+        c.dadosVida = m_forma.dadosVida;
+        c.bba = m_forma.bba;
+        c.atributos = m_forma.atributos;
+        c.modificadores = m_forma.modificadores;
+        if (pagina)
+            pagina->MostrarTexto(m_forma.html);
     }
-    int ModConForma() const override { return m_modCon; }
+    int ModConForma() const override { return m_forma.modificadores[2]; }
     QStringList Ataques() const override { return {}; }
     bool SimilaresMagia() const override { return false; }
+    QString Resumo() const override { return m_forma.resumo; }
+    QString ResumoAliado() const override { return m_forma.resumoAliado; }
 
 private:
-    int m_modCon = 0;
+    static Formas::TPersonagemMON personagemMON(const QString &metodo)
+    {
+        const TPersonagemRegras &r = PersonagemRegras();
+        const TEstadoPersonagem &e = EstadoPersonagem();
+        const TPontosVida &pv = EstadoBeneficios().pv;
+        Formas::TPersonagemMON c;
+        c.id = Sessao().vID_PER.trimmed();
+        c.nome = e.PerNome;
+        c.atributos = r.atributos;
+        c.modificadores = r.modificadores;
+        c.nivel = r.nivel;
+        c.bba = r.bba;
+        c.fort = e.baseFort;
+        c.ref = e.baseRef;
+        c.von = e.baseVon;
+        c.pvMax = pv.PV_MAX;
+        c.pvAtu = pv.PV_ATU;
+        c.pvTmp = pv.PV_TMP;
+        c.pvDd = pv.PV_DD;
+        c.pvBf = pv.PV_BF;
+        c.pvDn = pv.PV_DN;
+        c.deficit = std::min(0, e.nivelEfetivo - r.nivel);
+        for (const QStringList &l : r.niveisClasse) {
+            bool ok = false;
+            l.value(ColResumoClasse::ID).toLongLong(&ok);
+            if (ok)
+                c.classes << std::pair(l.value(ColResumoClasse::NV).toInt(), l.value(ColResumoClasse::DV));
+        }
+        c.tipo = e.tipoCriatura;
+        c.tendencia1 = e.tendenciaLei;
+        c.tendencia2 = e.tendenciaMoral;
+        const QString ativos =
+            Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Formas"), QStringLiteral("Ativos"));
+        c.armadura = Uteis::ListContains(QStringLiteral("ARD_1"), ativos, true, false, true);
+        c.escudo = Uteis::ListContains(QStringLiteral("ESC_1"), ativos, true, false, true);
+        c.destrezaMaxima = e.destrezaMaxima;
+        c.caArmadura = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Imprimir"), QStringLiteral("CA_ARD")).toInt();
+        c.caEscudo = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Imprimir"), QStringLiteral("CA_ESC")).toInt();
+        c.pvFicha = FrmFichas && FrmFichas->EdtPV ? FrmFichas->EdtPV->text()
+                                                  : QString::number(pv.PV_ATU) + QLatin1Char('/') + QString::number(pv.PV_MAX);
+        c.formaAtiva = FormaFicha::Le(QStringLiteral("Ativa")) == QLatin1String("True");
+        c.pvGuardado = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), metodo, QStringLiteral("PV"));
+        return c;
+    }
+
+    Formas::TFormaMontada m_forma;
 };
 
-TMontaFormaBasica &montaBasicaFormas()
+TMontaFormaPagina &montaPaginaFormas()
 {
-    static TMontaFormaBasica m;
+    static TMontaFormaPagina m;
     return m;
 }
 
@@ -216,7 +280,7 @@ IMontaForma *&TFrmFormas::Montador()
     return m;
 }
 
-IMontaForma &TFrmFormas::Monta() { return Montador() ? *Montador() : montaBasicaFormas(); }
+IMontaForma &TFrmFormas::Monta() { return Montador() ? *Montador() : montaPaginaFormas(); }
 
 void TFrmFormas::RegistraRespostas()
 {

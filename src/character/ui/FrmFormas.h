@@ -48,6 +48,9 @@ public:
     // The shape's attack names (the dice form's list), empty names kept in place.
     virtual QStringList Ataques() const = 0;
     virtual bool SimilaresMagia() const = 0;
+    // The shape's creature summary (vIniciAlvo) and its ally-kind summary; "" before a build.
+    virtual QString Resumo() const { return {}; }
+    virtual QString ResumoAliado() const { return {}; }
 };
 
 struct TLigacoesFormas {
@@ -95,7 +98,7 @@ public:
 
     static TLigacoesFormas &Ligacoes();
     static TLigacoesFormas LigacoesPadrao();
-    // The stat block's builder; null: the page's own until the full stat block lands.
+    // The stat block's builder; null: the page's own.
     static IMontaForma *&Montador();
     IMontaForma &Monta();
     // Question 4's "Sim" spends the prepared spell (registered once).

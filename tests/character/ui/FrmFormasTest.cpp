@@ -302,6 +302,26 @@ TEST_F(FrmFormasPagina, SimNaPergunta4GastaAMagiaEVesteAForma)
     ASSERT_TRUE(Respostas().Passo(4, 3));
 }
 
+// The page's own builder: the stat block in the web view, the current creature the other
+// forms read, and the form's Constitution the hit points convert with.
+TEST_F(FrmFormasPagina, OBlocoDaFormaNaPaginaENaCriaturaAtual)
+{
+    TFrmFormas::Montador() = nullptr;
+    PersonagemRegras().bba = 6;
+    aberto();
+    escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
+    const QString texto = f->WBForma->toPlainText();
+    EXPECT_TRUE(texto.contains(QStringLiteral("For 13, Des 15, Con 15, Int 10, Sab 16, Car 8"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Criatura: Lobo"))) << texto.toStdString();
+    EXPECT_EQ(CriaturaRegras().atributos, (std::array<int, 6>{13, 15, 15, 10, 16, 8}));
+    EXPECT_EQ(CriaturaRegras().dadosVida, 8);
+    EXPECT_DOUBLE_EQ(CriaturaRegras().bba, 6);
+    EXPECT_EQ(f->Monta().ModConForma(), 2);
+    EXPECT_TRUE(f->Monta().Resumo().contains(QStringLiteral("<CRIA>Lobo</CRIA>")));
+    // Not worn: the box shows the character's points in the shape's terms (30 - 8 + 16).
+    EXPECT_EQ(f->EdtPV->text(), QStringLiteral("38/40"));
+}
+
 // Pictures for a person to look at: the start page in both strip layouts and a worn wild
 // shape, both themes, at 1366×768. Only with TAVRO_CAPTURA set:
 //   xvfb-run -a -s '-screen 0 1366x768x24' env QT_QPA_PLATFORM=xcb TAVRO_CAPTURA=/tmp/shots
