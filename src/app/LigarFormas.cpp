@@ -2,6 +2,9 @@
 
 #include "FabricaPersonagem.h"
 #include "FontesBase.h"
+#include "FontesTipo.h"
+#include "MontaTipo.h"
+#include "Sessao.h"
 #include "FrmFormas.h"
 #include "FrmRolagens.h"
 #include "GuiaPersonagem.h"
@@ -46,6 +49,33 @@ void LigarAbridores()
     };
     f.ataques = [] { return FrmFormas ? FrmFormas->Monta().Ataques() : QStringList(); };
     f.similaresMagia = [] { return FrmFormas && FrmFormas->Monta().SimilaresMagia(); };
+
+    // The acting creature's lists: the shape's while the shape acts, else whoever set them
+    // before (the tracker's creature, an ally).
+    const auto forma = [] {
+        return FrmFormas && FrmFormas->UltimoPedido() && Rolagem::Origens(Sessao().OrgPDJ, Sessao().CallingFormName).forma;
+    };
+    TListasTipo &t = ListasTipo();
+    t.resumoCriatura = [forma, antes = t.resumoCriatura] {
+        return forma() ? FrmFormas->Monta().Resumo() : antes ? antes() : QString();
+    };
+    t.criatura = [forma, antes = t.criatura] {
+        if (!forma())
+            return antes ? antes() : Rolagem::CriaturaDasRegras();
+        Rolagem::TValoresCriatura v = Rolagem::CriaturaDasRegras();
+        v.tamanho = FrmFormas->Monta().Tamanho();
+        v.registro = FrmFormas->UltimoPedido()->registroMonstro;
+        return v;
+    };
+    ListasBase().talentosCriatura = [forma, antes = ListasBase().talentosCriatura] {
+        if (!forma())
+            return antes ? antes() : QString();
+        QStringList ids;
+        for (const Formas::TSlotTalento &s : FrmFormas->UltimoPedido()->talentos)
+            if (!s.id.isEmpty())
+                ids << s.id;
+        return ids.join(QLatin1Char(','));
+    };
 }
 
 }

@@ -705,6 +705,8 @@ public:
     int ModConForma() const override { return 3; }
     QStringList Ataques() const override { return {QStringLiteral("Mordida"), QStringLiteral("Garra")}; }
     bool SimilaresMagia() const override { return false; }
+    QString Resumo() const override { return QStringLiteral("<CRIA>Lobo</CRIA>"); }
+    QString Tamanho() const override { return QStringLiteral("Médio"); }
 };
 
 // The actions form's shapes view, the dice form's return button and the character
@@ -749,8 +751,20 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfTheShapesPageShowsIt)
     ASSERT_TRUE(AcoesUi::FrmAcoes && AcoesUi::FrmAcoes->vizinhos.RefazForma);
     // The actions form raised the building flag while it was made; it lowers it when shown.
     Sessao().Crinado = false;
+    QStringList talento(ColTalento::Colunas);
+    talento[ColTalento::Id] = QStringLiteral("81");
+    EstadoPersonagem().talentos = {QStringList(ColTalento::Colunas), talento};
     AcoesUi::FrmAcoes->vizinhos.RefazForma();
     EXPECT_EQ(monta.pedidos, QStringList{QStringLiteral("Lobo")});
+    // While the shape acts, the acting creature's lists are the shape's.
+    Sessao().OrgPDJ = QStringLiteral("Forma");
+    EXPECT_EQ(ListasTipo().resumoCriatura(), QStringLiteral("<CRIA>Lobo</CRIA>"));
+    EXPECT_EQ(ListasBase().talentosCriatura(), QStringLiteral("81"));
+    EXPECT_EQ(ListasTipo().criatura().tamanho, QStringLiteral("Médio"));
+    Sessao().OrgPDJ = QStringLiteral("Ficha");
+    EXPECT_NE(ListasTipo().resumoCriatura(), QStringLiteral("<CRIA>Lobo</CRIA>"));
+    EXPECT_NE(ListasBase().talentosCriatura(), QStringLiteral("81"));
+    EstadoPersonagem().talentos.clear();
 
     ASSERT_TRUE(FrmRolagens);
     EXPECT_TRUE(VizinhosRolagem().formas.existe());

@@ -96,6 +96,7 @@ public:
     bool SimilaresMagia() const override { return false; }
     QString Resumo() const override { return m_forma.resumo; }
     QString ResumoAliado() const override { return m_forma.resumoAliado; }
+    QString Tamanho() const override { return m_forma.tamanho; }
 
 private:
     static Formas::TPersonagemMON personagemMON(const QString &metodo)

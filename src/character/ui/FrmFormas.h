@@ -51,6 +51,7 @@ public:
     // The shape's creature summary (vIniciAlvo) and its ally-kind summary; "" before a build.
     virtual QString Resumo() const { return {}; }
     virtual QString ResumoAliado() const { return {}; }
+    virtual QString Tamanho() const { return {}; }
 };
 
 struct TLigacoesFormas {
