@@ -8,6 +8,7 @@
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "FrmFormas.h"
+#include "FrmNiveis.h"
 #include "Guia.h"
 #include "GuiaPersonagem.h"
 #include "PaginaLeitura.h"
@@ -300,6 +301,32 @@ TEST_F(FrmFormasPagina, SimNaPergunta4GastaAMagiaEVesteAForma)
     EXPECT_TRUE(talentosBaixados.isEmpty());
     // "Não" does nothing.
     ASSERT_TRUE(Respostas().Passo(4, 3));
+}
+
+// Wild shape's daily use goes through the levels page's routine, the one the start-up
+// gives the page: the feature's count for the day goes down by one.
+TEST_F(FrmFormasPagina, OUsoDiarioPassaPelaRotinaDaPaginaDeNiveis)
+{
+    sql("insert into talento (ID, TALENTO, BENEFICIOS) values (1, 'Forma Selvagem', '[D-1]');");
+    QStringList talento(ColTalento::Colunas);
+    talento[ColTalento::Id] = QStringLiteral("1");
+    talento[ColTalento::UsosDia] = QStringLiteral("3");
+    EstadoPersonagem().talentos = {QStringList(ColTalento::Colunas), talento};
+    TFrmFormas::Ligacoes().BaixaTalDia = TFrmFormas::LigacoesPadrao().BaixaTalDia;
+    const TLigacoesNiveis antes = TFrmNiveis::Ligacoes();
+    int gravacoes = 0;
+    TFrmNiveis::Ligacoes() = TLigacoesNiveis{};
+    TFrmNiveis::Ligacoes().GravaFicha = [&gravacoes] {
+        ++gravacoes;
+        return true;
+    };
+    aberto();
+    escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
+    f->BtnFormaClick();
+    EXPECT_EQ(ficha("Dia", "TAL_1"), QStringLiteral("2"));
+    EXPECT_EQ(gravacoes, 1);
+    EXPECT_EQ(ficha("Forma", "Ativa"), QStringLiteral("True"));
+    TFrmNiveis::Ligacoes() = antes;
 }
 
 // The page's own builder: the stat block in the web view, the current creature the other
