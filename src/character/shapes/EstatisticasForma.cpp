@@ -18,21 +18,21 @@ int inteiroEstat(const QString &t, int padrao)
     return ok ? n : padrao;
 }
 
-double realEstat(const QString &t)
+}
+
+double LeReal(const QString &t)
 {
     bool ok = false;
     const double d = QString(t.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok ? d : 0;
 }
 
-QString textoRealEstat(double v)
+QString TextoDecimal(double v)
 {
     QString t = QString::number(v, 'f', 2);
     while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
         t.chop(1);
     return t.replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 }
 
 bool Cresce(int dadosVida, const QString &prog2De)
@@ -139,7 +139,7 @@ Deslocamentos EmVigor(const Deslocamentos &criatura, const Deslocamentos &segund
     Deslocamentos r;
     for (int i : {0, 1, 2, 3, 5})
         r[size_t(i)] = Uteis::FormatDecimal(QString(), QStringLiteral("V"),
-                                            std::max(realEstat(criatura[size_t(i)]), realEstat(segunda[size_t(i)])));
+                                            std::max(LeReal(criatura[size_t(i)]), LeReal(segunda[size_t(i)])));
     r[4] = Uteis::ManeuverabilityName(criatura[4], segunda[4], 0);
     return r;
 }
@@ -148,12 +148,12 @@ QString TextoMovimento(const Deslocamentos &v, const Deslocamentos &c, const QSt
 {
     QString t;
     const auto parte = [&](int i, const QString &modo, bool primeira) {
-        const double a = realEstat(v[size_t(i)]), b = realEstat(c[size_t(i)]);
+        const double a = LeReal(v[size_t(i)]), b = LeReal(c[size_t(i)]);
         if (a <= 0 && b <= 0)
             return;
         if (!primeira)
             t += QStringLiteral(", ");
-        t += Uteis::MovementText(textoRealEstat(a + b), modo);
+        t += Uteis::MovementText(TextoDecimal(a + b), modo);
     };
     parte(0, QStringLiteral("T"), true);
     parte(1, QStringLiteral("N"), false);

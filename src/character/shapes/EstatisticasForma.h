@@ -13,6 +13,11 @@
 
 namespace Formas {
 
+// A stored decimal with a point or a comma (0 when unreadable), and one written with a
+// comma and without trailing zeros ("1,5", "3").
+double LeReal(const QString &texto);
+QString TextoDecimal(double valor);
+
 // A row of the size catalogue (dados.tamanho) as growth reads it.
 struct TLinhaTamanho {
     int id = 0;

@@ -22,21 +22,6 @@ int inteiroMontaForma(const QString &t, int padrao = 0)
     return ok ? int(Uteis::Trunca(d)) : padrao;
 }
 
-double realMontaForma(const QString &t)
-{
-    bool ok = false;
-    const double d = QString(t.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? d : 0;
-}
-
-QString decimalMontaForma(double v)
-{
-    QString t = QString::number(v, 'f', 2);
-    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
-        t.chop(1);
-    return t.replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 QString entreTags(const char *tag, const QString &valor)
 {
     const QString t = QLatin1String(tag);
@@ -63,7 +48,7 @@ QString TextoResistencias(int fort, int ref, int von)
 
 QString TextoNivelDesafio(double nd)
 {
-    return decimalMontaForma(nd > 1 ? Uteis::ArredondaPar(nd) : nd);
+    return TextoDecimal(nd > 1 ? Uteis::ArredondaPar(nd) : nd);
 }
 
 QString TextoTesouro(const QString &moedas, const QString &bens, const QString &itens, const QString &tesouros)
@@ -102,8 +87,8 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
                    tagMontaForma(r, "PAGINA");
 
     // The body, grown when the shape's hit dice reach the creature's larger size.
-    TCorpo corpo{p.propostos, tagMontaForma(r, "TAMANHO"), realMontaForma(tagMontaForma(r, "ESPACO")),
-                 realMontaForma(tagMontaForma(r, "ALCANCE")), realMontaForma(tagMontaForma(r, "ND"))};
+    TCorpo corpo{p.propostos, tagMontaForma(r, "TAMANHO"), LeReal(tagMontaForma(r, "ESPACO")),
+                 LeReal(tagMontaForma(r, "ALCANCE")), LeReal(tagMontaForma(r, "ND"))};
     if (Cresce(m.dadosVida, tagMontaForma(r, "PROG2_DE")) && f.crescimento)
         if (const std::optional<TLinhaTamanho> l = f.crescimento(corpo.tamanho, tagMontaForma(r, "PROG2_TM")))
             corpo = AplicaCrescimento(corpo, *l);
@@ -195,7 +180,7 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
     campo("Iniciativa:", Uteis::SignedText(m.iniciativa));
     campo("Deslocamento:", m.movimento);
     campo("CA:", m.ca.texto);
-    campo("Espaço/Alcance:", decimalMontaForma(m.espaco) + QLatin1Char('/') + decimalMontaForma(m.alcance));
+    campo("Espaço/Alcance:", TextoDecimal(m.espaco) + QLatin1Char('/') + TextoDecimal(m.alcance));
     campo("Testes de Resistência:", TextoResistencias(m.fort, m.ref, m.von));
     campo("Habilidades:", TextoAtributos(m.atributos));
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));

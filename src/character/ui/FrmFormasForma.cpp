@@ -8,6 +8,7 @@
 #include "EstadoRegras.h"
 #include "GuiaPersonagem.h"
 #include "Guia.h"
+#include "MortePersonagem.h"
 #include "PaginaLeitura.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -51,18 +52,6 @@ QString fontesListasFormas()
 {
     const TLigacoesFormas &l = TFrmFormas::Ligacoes();
     return l.Fontes ? l.Fontes() : QString();
-}
-
-QString valoresPVFormas(const TPontosVida &pv)
-{
-    return QStringLiteral(" PV_MAX=%1 PV_ATU=%2 PV_TMP=%3 PV_DD=%4 PV_BF=%5 PV_CON=%6 PV_DN=%7")
-        .arg(pv.PV_MAX)
-        .arg(pv.PV_ATU)
-        .arg(pv.PV_TMP)
-        .arg(pv.PV_DD)
-        .arg(pv.PV_BF)
-        .arg(pv.PV_CON)
-        .arg(pv.PV_DN);
 }
 
 void rastroFormas(const QString &linha)
@@ -249,7 +238,7 @@ void TFrmFormas::ativa(const Formas::THabilidade &h)
         mostraPV(e.texto);
         if (!m_metodo.isEmpty())
             Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), m_metodo, QStringLiteral("PV"), e.texto);
-        rastroFormas(QStringLiteral("Entrando na Forma Selvagem cura = DV") + valoresPVFormas(pv));
+        rastroFormas(QStringLiteral("Entrando na Forma Selvagem cura = DV") + QLatin1Char(' ') + MortePersonagem::TextoPV(pv));
         if (e.ganho > 0 && l.OK)
             l.OK(QStringLiteral("Ao usar ") + h.nome + QLatin1Char(' ') + EstadoPersonagem().PerNome +
                  QStringLiteral(" Recuperou ") + QString::number(e.ganho) + QStringLiteral(" PVs"));
@@ -287,7 +276,7 @@ void TFrmFormas::desativa()
     LayGuia->BoxTurno[1]->hide();
     CmbLstFRM->setEnabled(true);
     CmbFRM->setEnabled(true);
-    rastroFormas(QStringLiteral("Forma Selvagem igualoando os PVs") + valoresPVFormas(pv));
+    rastroFormas(QStringLiteral("Forma Selvagem igualoando os PVs") + QLatin1Char(' ') + MortePersonagem::TextoPV(pv));
     grava();
     if (l.Navega)
         l.Navega(Guia::TFIC, this);
