@@ -3,6 +3,7 @@
 #include "AberturaDescricao.h"
 #include "Aparencia.h"
 #include "CanalJogador.h"
+#include "Consulta.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "EtapasFicha.h"
@@ -271,6 +272,10 @@ TLigacoesFormas TFrmFormas::LigacoesPadrao()
     d.CampoAdm = [] { return TFrmCamPer::Ligacoes().CampoAdm ? TFrmCamPer::Ligacoes().CampoAdm() : QString(); };
     d.LimpaPersonagem = [] { Uteis::LimpaPer(); };
     d.LimpaCampanha = [] { Uteis::LimpaCamp(); };
+    d.Turno = [](qint64 idCmp) {
+        return Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("campanha"), QStringLiteral("TURNO"),
+                                 QString::number(idCmp));
+    };
     d.Fontes = [] { return LigacoesRegras().fontes ? LigacoesRegras().fontes() : QString(); };
     return d;
 }
@@ -329,6 +334,8 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     LbTop22->setObjectName(QStringLiteral("LbTop22"));
     // The button carries its caption; the label keeps it for the code that reads it.
     BtnForma->setText(kAtivarForma);
+    // Wide enough for the longer caption, which the button takes once the shape is worn.
+    BtnForma->setMinimumWidth(BtnForma->fontMetrics().horizontalAdvance(kDesativarForma) + 24);
     LbTop22->hide();
     b3->addWidget(BtnForma);
     b3->addWidget(LbTop22);

@@ -88,6 +88,8 @@ struct TLigacoesFormas {
     std::function<QString()> CampoAdm;
     std::function<void()> LimpaPersonagem;
     std::function<void()> LimpaCampanha;
+    // Whose turn it is in a campaign (campanha.campanha TURNO, "PDJ_" + character id).
+    std::function<QString(qint64 idCampanha)> Turno;
     // The campaign's permitted sources (comma list, blank for all).
     std::function<QString()> Fontes;
 };

@@ -166,6 +166,16 @@ void TFrmFormas::CmbFRMChange()
     FormaFicha::Grava(QStringLiteral("Forma"), p.entrada);
     Monta().MontaMON(WBForma, p);
     m_pedido = p;
+    // The end of the turn is offered while it is the character's turn in the campaign.
+    const qint64 cmp = s.vID_CMP.trimmed().toLongLong();
+    bool vez = false;
+    try {
+        const TLigacoesFormas &l = Ligacoes();
+        vez = cmp > 0 && l.Turno && l.Turno(cmp) == QStringLiteral("PDJ_") + s.vID_PER.trimmed();
+    } catch (const std::exception &erro) {
+        Uteis::AppendError(QStringLiteral("TFrmFormas.CmbFRMChange - Turno: ") + QString::fromUtf8(erro.what()));
+    }
+    LayGuia->BoxTurno[1]->setVisible(vez);
     // Not worn yet: the box shows the character's points in the shape's terms.
     if (!Vestida()) {
         const TPontosVida &pv = EstadoBeneficios().pv;

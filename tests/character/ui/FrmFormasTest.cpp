@@ -303,6 +303,23 @@ TEST_F(FrmFormasPagina, SimNaPergunta4GastaAMagiaEVesteAForma)
     ASSERT_TRUE(Respostas().Passo(4, 3));
 }
 
+// After a build the end-of-turn item follows the campaign's turn, hidden outside one.
+TEST_F(FrmFormasPagina, FimDoTurnoSegueOTurnoDaCampanha)
+{
+    QString turno = QStringLiteral("PDJ_7");
+    TFrmFormas::Ligacoes().Turno = [&turno](qint64 cmp) { return cmp == 3 ? turno : QString(); };
+    aberto();
+    escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
+    EXPECT_FALSE(f->LayGuia->BoxTurno[1]->isHidden());
+    turno = QStringLiteral("PDJ_8");
+    f->CmbFRMChange();
+    EXPECT_TRUE(f->LayGuia->BoxTurno[1]->isHidden());
+    turno = QStringLiteral("PDJ_7");
+    Sessao().vID_CMP = QStringLiteral("0");
+    f->CmbFRMChange();
+    EXPECT_TRUE(f->LayGuia->BoxTurno[1]->isHidden());
+}
+
 // Wild shape's daily use goes through the levels page's routine, the one the start-up
 // gives the page: the feature's count for the day goes down by one.
 TEST_F(FrmFormasPagina, OUsoDiarioPassaPelaRotinaDaPaginaDeNiveis)
