@@ -146,6 +146,22 @@ std::optional<TLinhaTamanho> LinhaCrescimento(const QString &anterior, const QSt
         });
 }
 
+std::array<double, 3> Carga(int forca)
+{
+    std::array<double, 3> r{999, 999, 999};
+    const auto lida = consultaFormas(QStringLiteral("SELECT DD35_LEVE, DD35_MEDIA, DD35_PESADA FROM carga WHERE FORCA = ?"),
+                                     [&](Sql::Comando &q) -> std::optional<std::array<double, 3>> {
+                                         q.bind(1, forca);
+                                         if (!q.step())
+                                             return std::nullopt;
+                                         std::array<double, 3> v{};
+                                         for (int i = 0; i < 3; ++i)
+                                             v[size_t(i)] = q.nulo(i) ? 999 : q.real(i);
+                                         return v;
+                                     });
+    return lida ? *lida : r;
+}
+
 QString NomeFonte(qint64 idFonte)
 {
     return Regras::Nome(QStringLiteral("fonte"), QStringLiteral("LIVRO"), QString::number(idFonte));

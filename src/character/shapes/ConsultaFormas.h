@@ -38,6 +38,8 @@ QList<TPericiaCriatura> PericiasCriatura(qint64 idMonstro);
 int CirculoMagia(qint64 idClasse, qint64 idMagia);
 // The size row a creature grows into from its size (dados.tamanho ANTERIOR, ATUAL).
 std::optional<TLinhaTamanho> LinhaCrescimento(const QString &anterior, const QString &atual);
+// Light, medium and heavy load of a Strength score; 999 each when the table has no row.
+std::array<double, 3> Carga(int forca);
 // The book's name for the source line.
 QString NomeFonte(qint64 idFonte);
 

@@ -4,6 +4,8 @@
 #include "Pagina.h"
 #include "Tags.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace Formas {
@@ -68,6 +70,28 @@ QString TextoTesouro(const QString &moedas, const QString &bens, const QString &
         t += tesouros.trimmed() + QStringLiteral(", ");
     t.chop(std::min<qsizetype>(2, t.size()));
     return t;
+}
+
+QString TextoProgressao(const QString &prog1De, const QString &prog1A, const QString &tamanho, const QString &prog2De,
+                        const QString &prog2A, const QString &prog2Tm, const QString &progClas)
+{
+    QString t;
+    if (!prog1De.trimmed().isEmpty())
+        t = prog1De.trimmed() + QStringLiteral(" a ") + prog1A.trimmed() + QLatin1Char(' ') + tamanho.trimmed();
+    if (!prog2De.trimmed().isEmpty())
+        t += (t.isEmpty() ? QString() : QStringLiteral(", ")) + prog2De.trimmed() + QStringLiteral(" a ") + prog2A.trimmed() +
+             QLatin1Char(' ') + prog2Tm.trimmed();
+    if (progClas.trimmed() == QLatin1String("1"))
+        t += (t.isEmpty() ? QString() : QStringLiteral(" ou ")) + QStringLiteral("Conforme a classe de personagem");
+    return t;
+}
+
+QString TextoCarga(const std::array<double, 3> &c, double fator)
+{
+    const auto kg = [](double v) { return Uteis::FormatDecimal(QString(), QStringLiteral("V"), v) + QStringLiteral("Kg"); };
+    return QStringLiteral("Leve até ") + kg(c[0] * fator) + QStringLiteral(" | Média até ") + kg(c[1] * fator) +
+           QStringLiteral(" | Pesada até ") + kg(c[2] * fator) + QStringLiteral(" | Erguer até ") + kg(c[2] * fator * 2) +
+           QStringLiteral(" | Empurrar até ") + kg(c[2] * fator * 5);
 }
 
 TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFontesMON &f)
@@ -185,13 +209,42 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
     campo("Habilidades:", TextoAtributos(m.atributos));
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     campo("Ataque Base:", QString::number(m.bba));
+    if (f.plano)
+        campo("Plano de Origem:", f.plano(tagMontaForma(r, "ID_PLN")));
     campo("Ambiente / Clima:", tagMontaForma(r, "AMBIENTE") + QLatin1Char('/') + tagMontaForma(r, "CLIMA"));
     campo("Organização:", tagMontaForma(r, "ORGANIZACAO"));
     campo("Nível de Desafio:", TextoNivelDesafio(m.nd));
     campo("Tesouros:", TextoTesouro(tagMontaForma(r, "MOEDAS"), tagMontaForma(r, "BENS"), tagMontaForma(r, "ITENS"),
                                     tagMontaForma(r, "TESOUROS")));
     campo("Tendência:", c.tendencia1 + QLatin1Char('/') + c.tendencia2);
+    campo("Progressão:", TextoProgressao(tagMontaForma(r, "PROG1_DE"), tagMontaForma(r, "PROG1_A"), tagMontaForma(r, "TAMANHO"),
+                                         tagMontaForma(r, "PROG2_DE"), tagMontaForma(r, "PROG2_A"),
+                                         tagMontaForma(r, "PROG2_TM"), tagMontaForma(r, "PROG_CLAS")));
     campo("Ajuste de Nível:", QString::number(inteiroMontaForma(tagMontaForma(r, "AJUSTENIVEL"))));
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    // Load: a quadruped's factor for a four-legged body.
+    const std::pair<double, double> fatores = f.fatoresCarga ? f.fatoresCarga(m.tamanho) : std::pair(1.0, 1.0);
+    const QString bipede = tagMontaForma(r, "BIPEDE");
+    double fator = bipede == QLatin1String("Q") || bipede == QLatin1String("R") ? fatores.second : fatores.first;
+    if (fator <= 0)
+        fator = 1;
+    const std::array<double, 3> carga = f.carga ? f.carga(m.atributos[0]) : std::array<double, 3>{999, 999, 999};
+    campo("Carga:", TextoCarga(carga, fator));
+    // The creature's own description, a line each.
+    const QStringList descricao = tagMontaForma(r, "DESCRICAO").split(QRegularExpression(QStringLiteral("[\\r\\n]+")),
+                                                                      Qt::SkipEmptyParts);
+    if (!descricao.isEmpty()) {
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        Uteis::BuildPage(QStringLiteral("LinhaNegrito"), QStringLiteral("Descrições da Criatura:"));
+        for (const QString &l : descricao)
+            if (!l.trimmed().isEmpty())
+                Uteis::BuildPage(QStringLiteral("LinhaSimples"), l.trimmed());
+    }
+    const QString descTipo = tagMontaForma(p.registroTipo, "DESCRICAO");
+    if (!descTipo.isEmpty()) {
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        Uteis::BuildPage(QStringLiteral("CampoValor"), m.tipo + QLatin1Char(':'), descTipo);
+    }
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     campo("Fonte:", m.linhaFonte);
     m.html = Uteis::FecharPagina();

@@ -50,6 +50,12 @@ struct TFontesMON {
     // The size modifier to armour class of a size name.
     std::function<int(const QString &tamanho)> acTamanho;
     std::function<QString(const QString &idFonte)> livro;
+    // The size row's load factors (CARGA, QUADRUPEDES) of a size name; 1 when unset.
+    std::function<std::pair<double, double>(const QString &tamanho)> fatoresCarga;
+    // Light, medium and heavy load of a Strength score (dados.carga), 999 each when none.
+    std::function<std::array<double, 3>(int forca)> carga;
+    // The plane's name (dados.planos PLANO) of an id.
+    std::function<QString(const QString &idPlano)> plano;
 };
 
 struct TFormaMontada {
@@ -75,5 +81,8 @@ QString TextoResistencias(int fort, int ref, int von);
 // A rating above 1 rounded halves to even; 1 or less keeps its fraction; decimal comma.
 QString TextoNivelDesafio(double nd);
 QString TextoTesouro(const QString &moedas, const QString &bens, const QString &itens, const QString &tesouros);
+QString TextoProgressao(const QString &prog1De, const QString &prog1A, const QString &tamanho, const QString &prog2De,
+                        const QString &prog2A, const QString &prog2Tm, const QString &progClas);
+QString TextoCarga(const std::array<double, 3> &carga, double fator);
 
 }

@@ -13,6 +13,7 @@
 #include "FrmNiveis.h"
 #include "Guia.h"
 #include "Beneficios.h"
+#include "LeituraRegras.h"
 #include "Listas.h"
 #include "MontaForma.h"
 #include "TabelasRegras.h"
@@ -81,6 +82,15 @@ public:
         f.crescimento = &Formas::LinhaCrescimento;
         f.acTamanho = [](const QString &t) { return Uteis::GetTag(Uteis::SizeRecord(t), QStringLiteral("AC_CA")).toInt(); };
         f.livro = [](const QString &idFonte) { return Uteis::SourceBooks(idFonte); };
+        f.fatoresCarga = [](const QString &t) {
+            const QString r = Uteis::SizeRecord(t);
+            const auto v = [&r](const char *c) {
+                return Formas::LeReal(Uteis::GetTag(r, QLatin1String(c)));
+            };
+            return std::pair(v("CARGA"), v("QUADRUPEDES"));
+        };
+        f.carga = &Formas::Carga;
+        f.plano = [](const QString &id) { return Regras::Nome(QStringLiteral("planos"), QStringLiteral("PLANO"), id); };
         m_forma = Formas::MontaMON(pedido, personagemMON(p.metodo), f);
         if (!m_forma.valida)
             return;

@@ -142,6 +142,24 @@ TEST(MontaForma, LicantropiaRecontaOsPontosDeVida)
     EXPECT_EQ(Formas::MontaMON(p, c, {}).textoPV, QStringLiteral("33/40"));
 }
 
+TEST(MontaForma, CargaPeloCorpoEProgressao)
+{
+    Formas::TFontesMON f;
+    f.fatoresCarga = [](const QString &) { return std::pair(1.0, 1.5); };
+    f.carga = [](int forca) { return forca == 13 ? std::array<double, 3>{25, 50, 75} : std::array<double, 3>{999, 999, 999}; };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    const Formas::TFormaMontada bipede = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_TRUE(bipede.html.contains(QStringLiteral("Leve até 25,00Kg | Média até 50,00Kg"))) << bipede.html.toStdString();
+    p.registroMonstro += QStringLiteral("<BIPEDE>Q</BIPEDE><DESCRICAO>Um lobo.\nCaça em bando.</DESCRICAO>");
+    const Formas::TFormaMontada quadrupede = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_TRUE(quadrupede.html.contains(QStringLiteral("Leve até 37,50Kg"))) << quadrupede.html.toStdString();
+    EXPECT_TRUE(quadrupede.html.contains(QStringLiteral("Caça em bando.")));
+    EXPECT_EQ(Formas::TextoProgressao(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("Médio"), QStringLiteral("6"),
+                                      QStringLiteral("9"), QStringLiteral("Grande"), QStringLiteral("1")),
+              QStringLiteral("3 a 5 Médio, 6 a 9 Grande ou Conforme a classe de personagem"));
+    EXPECT_EQ(Formas::TextoProgressao({}, {}, {}, {}, {}, {}, QStringLiteral("1")), QStringLiteral("Conforme a classe de personagem"));
+}
+
 TEST(MontaForma, TextosDaPagina)
 {
     EXPECT_EQ(Formas::TextoAtributos({10, 0, 12, 3, 4, 0}), QStringLiteral("For 10, Des -, Con 12, Int 3, Sab 4, Car -"));
