@@ -26,6 +26,7 @@
 #include "PonteAcoes.h"
 #include "Respostas.h"
 #include "Sessao.h"
+#include "RecordText.h"
 #include "Stores.h"
 #include "Tags.h"
 #include "Trace.h"
@@ -91,9 +92,25 @@ public:
         };
         f.carga = &Formas::Carga;
         f.plano = [](const QString &id) { return Regras::Nome(QStringLiteral("planos"), QStringLiteral("PLANO"), id); };
-        m_forma = Formas::MontaMON(pedido, personagemMON(p.metodo), f);
+        if (Uteis::GetTag(p.registroMonstro, QStringLiteral("ID")).trimmed().toLongLong() <= 0)
+            return;
+        // The effects switched on for the character count while it wears the shape: its own
+        // owner key, never the key another creature's build left.
+        QString &origens = EstadoBeneficios().origensAtivas;
+        origens.clear();
+        try {
+            const TLigacoesFormas &l = TFrmFormas::Ligacoes();
+            for (const QString &o : l.OrigensAtivas ? l.OrigensAtivas(QStringLiteral("PDJ_") + id) : QStringList())
+                origens = Uteis::ListInsertSorted(o, origens);
+        } catch (const std::exception &erro) {
+            Uteis::AppendError(QStringLiteral("TFrmFormas.MontaMON - Ativos: ") + QString::fromUtf8(erro.what()));
+        }
+        const Formas::TPersonagemMON personagem = personagemMON(p.metodo);
+        m_forma = Formas::MontaMON(pedido, personagem, f);
         if (!m_forma.valida)
             return;
+        // Armour and shield left off count for the sums made after the armour class.
+        origens = Formas::AtivosComMarcas(origens, personagem.armadura, personagem.escudo);
         TCriaturaRegras &c = CriaturaRegras();
         c.dadosVida = m_forma.dadosVida;
         c.bba = m_forma.bba;
@@ -282,6 +299,16 @@ TLigacoesFormas TFrmFormas::LigacoesPadrao()
     d.CampoAdm = [] { return TFrmCamPer::Ligacoes().CampoAdm ? TFrmCamPer::Ligacoes().CampoAdm() : QString(); };
     d.LimpaPersonagem = [] { Uteis::LimpaPer(); };
     d.LimpaCampanha = [] { Uteis::LimpaCamp(); };
+    d.OrigensAtivas = [](const QString &dono) {
+        QStringList r;
+        const QString t = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("ativos"), QStringLiteral("ORG"),
+                                            QStringLiteral("TIPO = ") + Uteis::QuotedStr(dono) + QStringLiteral(" and ID_CMP = 0") +
+                                                QString::number(Sessao().vID_CMP.trimmed().toLongLong()),
+                                            QString());
+        for (int i = 1; i <= Uteis::RecordCount(t); ++i)
+            r << Uteis::GetTag(Uteis::GetTag(t, RecordText::RowTag(i)), QStringLiteral("ORG"));
+        return r;
+    };
     d.Turno = [](qint64 idCmp) {
         return Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("campanha"), QStringLiteral("TURNO"),
                                  QString::number(idCmp));

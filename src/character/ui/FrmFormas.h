@@ -88,6 +88,8 @@ struct TLigacoesFormas {
     std::function<QString()> CampoAdm;
     std::function<void()> LimpaPersonagem;
     std::function<void()> LimpaCampanha;
+    // The origins of the active effects of an owner key in the campaign (campanha.ativos ORG).
+    std::function<QStringList(const QString &dono)> OrigensAtivas;
     // Whose turn it is in a campaign (campanha.campanha TURNO, "PDJ_" + character id).
     std::function<QString(qint64 idCampanha)> Turno;
     // The campaign's permitted sources (comma list, blank for all).

@@ -366,6 +366,23 @@ TEST_F(FrmFormasPagina, OBlocoDaFormaNaPaginaENaCriaturaAtual)
     EXPECT_EQ(f->EdtPV->text(), QStringLiteral("38/40"));
 }
 
+// The effects in force are the character's own key's, with the markers of the armour and
+// shield the shape does not wear.
+TEST_F(FrmFormasPagina, EfeitosDaChaveDoPersonagemEMarcasDeArmadura)
+{
+    TFrmFormas::Montador() = nullptr;
+    QStringList donos;
+    TFrmFormas::Ligacoes().OrigensAtivas = [&donos](const QString &dono) {
+        donos << dono;
+        return dono == QLatin1String("PDJ_7") ? QStringList{QStringLiteral("MAG_3")} : QStringList{QStringLiteral("MAG_9")};
+    };
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Formas", "Ativos", "ARD_1");
+    aberto();
+    escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
+    EXPECT_EQ(donos, QStringList{QStringLiteral("PDJ_7")});
+    EXPECT_EQ(EstadoBeneficios().origensAtivas, QStringLiteral("AÇA_208,MAG_3"));
+}
+
 // Pictures for a person to look at: the start page in both strip layouts and a worn wild
 // shape, both themes, at 1366×768. Only with TAVRO_CAPTURA set:
 //   xvfb-run -a -s '-screen 0 1366x768x24' env QT_QPA_PLATFORM=xcb TAVRO_CAPTURA=/tmp/shots
