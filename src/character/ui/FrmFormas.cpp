@@ -371,8 +371,6 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     LbTop22->setObjectName(QStringLiteral("LbTop22"));
     // The button carries its caption; the label keeps it for the code that reads it.
     BtnForma->setText(kAtivarForma);
-    // Wide enough for the longer caption, which the button takes once the shape is worn.
-    BtnForma->setMinimumWidth(BtnForma->fontMetrics().horizontalAdvance(kDesativarForma) + 24);
     LbTop22->hide();
     b3->addWidget(BtnForma);
     b3->addWidget(LbTop22);
@@ -465,6 +463,13 @@ void TFrmFormas::FormShow()
     TSessao &s = Sessao();
     Aparencia::Tema(this);
     Aparencia::SetSize(this);
+    // Wide enough, in the theme now applied, for the longer caption a worn shape shows.
+    {
+        const QString texto = BtnForma->text();
+        BtnForma->setText(kDesativarForma);
+        BtnForma->setMinimumWidth(BtnForma->sizeHint().width() + 8);
+        BtnForma->setText(texto);
+    }
     setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QStringLiteral(")       ") + EstadoPersonagem().PerNome);
     s.CallingFormName = QStringLiteral("FrmFormas");
     s.OrgPDJ = QStringLiteral("Forma");
