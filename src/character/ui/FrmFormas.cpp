@@ -379,7 +379,7 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     BoxMid04->setObjectName(QStringLiteral("BoxMid04"));
     auto *b4 = new QHBoxLayout(BoxMid04);
     b4->setContentsMargins(0, 0, 0, 0);
-    BtnRefresh = botaoFormas("BtnRefresh", QStringLiteral("Refresh"), BoxMid04);
+    BtnRefresh = botaoFormas("BtnRefresh", QStringLiteral("Atualizar"), BoxMid04);
     b4->addWidget(BtnRefresh);
     pv->addWidget(BoxMid04);
     pv->addStretch(1);
