@@ -240,6 +240,25 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
             if (!l.trimmed().isEmpty())
                 Uteis::BuildPage(QStringLiteral("LinhaSimples"), l.trimmed());
     }
+    // The feats' descriptions, each up to its class blocks ("----").
+    bool primeiro = true;
+    for (const TSlotTalento &t : p.talentos) {
+        if (t.id.isEmpty() || !f.descricaoTalento)
+            continue;
+        QString d = f.descricaoTalento(t.id);
+        const qsizetype corte = d.indexOf(QLatin1String("----"));
+        if (corte >= 0)
+            d = d.left(corte);
+        d = d.trimmed();
+        if (d.isEmpty())
+            continue;
+        if (primeiro) {
+            Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+            Uteis::BuildPage(QStringLiteral("LinhaNegrito"), QStringLiteral("Descrições dos Talentos:"));
+            primeiro = false;
+        }
+        Uteis::BuildPage(QStringLiteral("CampoValor"), t.nome, d);
+    }
     const QString descTipo = tagMontaForma(p.registroTipo, "DESCRICAO");
     if (!descTipo.isEmpty()) {
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));

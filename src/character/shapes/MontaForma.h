@@ -22,6 +22,7 @@ struct TPedidoMON {
     Atributos propostos{};
     // A lycanthrope template 61 chosen in the list (never one another build left).
     bool teto18 = false;
+    Talentos talentos{};
 };
 
 // The wearer: the mind, training and hit points the shape keeps.
@@ -54,6 +55,8 @@ struct TFontesMON {
     std::function<std::pair<double, double>(const QString &tamanho)> fatoresCarga;
     // Light, medium and heavy load of a Strength score (dados.carga), 999 each when none.
     std::function<std::array<double, 3>(int forca)> carga;
+    // A feat's description (talento DESCRICAO).
+    std::function<QString(const QString &idTalento)> descricaoTalento;
     // The plane's name (dados.planos PLANO) of an id.
     std::function<QString(const QString &idPlano)> plano;
 };

@@ -76,6 +76,7 @@ public:
         pedido.linhaFonte = p.linhaFonte;
         pedido.dadosVida = p.dadosVida;
         pedido.propostos = p.atributos;
+        pedido.talentos = p.talentos;
         pedido.teto18 = Uteis::GetTag(p.registroModelo, QStringLiteral("ID")).trimmed() == QLatin1String("61");
         Formas::TFontesMON f;
         const QString dono = QStringLiteral("FRM_") + id;
@@ -91,6 +92,7 @@ public:
             return std::pair(v("CARGA"), v("QUADRUPEDES"));
         };
         f.carga = &Formas::Carga;
+        f.descricaoTalento = [](const QString &idTal) { return Uteis::FeatLookup(idTal, QStringLiteral("DESCRICAO"), QString()); };
         f.plano = [](const QString &id) { return Regras::Nome(QStringLiteral("planos"), QStringLiteral("PLANO"), id); };
         if (Uteis::GetTag(p.registroMonstro, QStringLiteral("ID")).trimmed().toLongLong() <= 0)
             return;

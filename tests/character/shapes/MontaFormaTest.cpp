@@ -160,6 +160,23 @@ TEST(MontaForma, CargaPeloCorpoEProgressao)
     EXPECT_EQ(Formas::TextoProgressao({}, {}, {}, {}, {}, {}, QStringLiteral("1")), QStringLiteral("Conforme a classe de personagem"));
 }
 
+TEST(MontaForma, DescricoesDosTalentosAteOsBlocosDeClasse)
+{
+    Formas::TFontesMON f;
+    f.descricaoTalento = [](const QString &id) {
+        return id == QLatin1String("12") ? QStringLiteral("Esquiva um ataque.----Guerreiro----{x}") : QString();
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.talentos[0] = {QStringLiteral("12"), QStringLiteral("Esquiva"), {}};
+    p.talentos[1] = {QStringLiteral("40"), QStringLiteral("Sem Texto"), {}};
+    const QString html = Formas::MontaMON(p, anaMontaForma(), f).html;
+    EXPECT_TRUE(html.contains(QStringLiteral("Descrições dos Talentos:")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Esquiva um ataque.")));
+    EXPECT_FALSE(html.contains(QStringLiteral("Guerreiro")));
+    EXPECT_FALSE(html.contains(QStringLiteral("Sem Texto")));
+    EXPECT_FALSE(Formas::MontaMON(pedidoMontaForma(5), anaMontaForma(), f).html.contains(QStringLiteral("Descrições dos Talentos:")));
+}
+
 TEST(MontaForma, TextosDaPagina)
 {
     EXPECT_EQ(Formas::TextoAtributos({10, 0, 12, 3, 4, 0}), QStringLiteral("For 10, Des -, Con 12, Int 3, Sab 4, Car -"));
