@@ -108,7 +108,18 @@ public:
             Uteis::AppendError(QStringLiteral("TFrmFormas.MontaMON - Ativos: ") + QString::fromUtf8(erro.what()));
         }
         const Formas::TPersonagemMON personagem = personagemMON(p.metodo);
-        m_forma = Formas::MontaMON(pedido, personagem, f);
+        try {
+            m_forma = Formas::MontaMON(pedido, personagem, f);
+        } catch (const std::exception &erro) {
+            // A failed read leaves the page as it was; the list's choice stays.
+            m_forma = Formas::TFormaMontada{};
+            if (Uteis::PaginaEmConstrucao())
+                Uteis::FecharPagina();
+            Uteis::AppendError(QStringLiteral("TFrmFormas.MontaMON - ") + QString::fromUtf8(erro.what()));
+            if (TFrmFormas::Ligacoes().Erro)
+                TFrmFormas::Ligacoes().Erro(QStringLiteral("Não foi possível montar a forma: ") + QString::fromUtf8(erro.what()));
+            return;
+        }
         if (!m_forma.valida)
             return;
         // Armour and shield left off count for the sums made after the armour class.
