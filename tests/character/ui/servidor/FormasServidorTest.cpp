@@ -11,6 +11,7 @@
 #include "EstadoRegras.h"
 #include "FrmModulo.h"
 #include "FrmFormas.h"
+#include "GuiaPersonagem.h"
 #include "IniDocument.h"
 #include "Mensagem.h"
 #include "Sessao.h"
@@ -139,4 +140,18 @@ TEST_F(FormasServidor, APlayerCannotWriteTheShapeIntoAnotherPlayersSheet)
     const IniDocument d = ficha(world->per2);
     EXPECT_EQ(d.value("Forma", "Ativa"), "");
     EXPECT_EQ(d.value("Magias", "Conhecidas"), "300");
+}
+
+// After a build the end-of-turn item follows the campaign's turn as the server holds it.
+TEST_F(FormasServidor, TheEndOfTurnItemFollowsTheCampaignsTurn)
+{
+    world->server.sql("UPDATE campanha.campanha SET TURNO = 'PDJ_" + world->s(world->per1) + "' WHERE ID = " +
+                      world->s(world->cmp));
+    TFrmFormas *f = abre(world->per1);
+    ASSERT_EQ(f->CmbFRM->currentText(), "Lobo");
+    EXPECT_FALSE(f->LayGuia->BoxTurno[1]->isHidden());
+    world->server.sql("UPDATE campanha.campanha SET TURNO = 'PDJ_" + world->s(world->per2) + "' WHERE ID = " +
+                      world->s(world->cmp));
+    f->CmbFRMChange();
+    EXPECT_TRUE(f->LayGuia->BoxTurno[1]->isHidden());
 }
