@@ -177,6 +177,18 @@ TEST(MontaForma, DescricoesDosTalentosAteOsBlocosDeClasse)
     EXPECT_FALSE(Formas::MontaMON(pedidoMontaForma(5), anaMontaForma(), f).html.contains(QStringLiteral("Descrições dos Talentos:")));
 }
 
+TEST(MontaForma, AlterarSeGuardaOCorpoDoPersonagem)
+{
+    Formas::TPedidoMON p = pedidoMontaForma(3);
+    p.metodo = QStringLiteral("Alterar-se");
+    p.habilidade = QStringLiteral("Alterar-se");
+    const Formas::TFormaMontada m = Formas::MontaMON(p, anaMontaForma(), {});
+    EXPECT_EQ(m.atributos, (Formas::Atributos{12, 14, 13, 10, 16, 8}));
+    EXPECT_EQ(m.resumo.count(QStringLiteral("<AESP>-</AESP>")), 1);
+    EXPECT_FALSE(m.html.contains(QStringLiteral("Ataques Especiais:")));
+    EXPECT_EQ(m.iniciativa, 2);
+}
+
 TEST(MontaForma, TextosDaPagina)
 {
     EXPECT_EQ(Formas::TextoAtributos({10, 0, 12, 3, 4, 0}), QStringLiteral("For 10, Des -, Con 12, Int 3, Sab 4, Car -"));
