@@ -42,6 +42,7 @@
 #include "LigarAcoes.h"
 #include "LigarRolagens.h"
 #include "LigarFicha.h"
+#include "LigarFormas.h"
 #include "LigarMagias.h"
 #include "LigarTabuleiro.h"
 #include "LimpezaFim.h"
@@ -307,6 +308,8 @@ void Ligar()
     LigarAcoes();
     // The spells page and every opener of it.
     MagiasUi::LigarAbridores();
+    // The shapes page and every opener of it.
+    FormasUi::LigarAbridores();
     // The tabletop: the tracker's and the sheet's openers and the board they drive.
     TabuleiroUi::LigarAbridores();
 }

@@ -61,6 +61,7 @@
 #include "FrmInter.h"
 #include "FrmItens.h"
 #include "Campos.h"
+#include "FrmFormas.h"
 #include "FrmMagias.h"
 #include "PainelArmaMagia.h"
 #include "FrmMonstros.h"
@@ -164,16 +165,8 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("Envio::VizinhosEnvio().secaoAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("BotoesVizinhos().finalizaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("BotoesVizinhos().mostraAliados"), QStringLiteral("the allies form")},
-        {QStringLiteral("VizinhosRolagem().formas.existe"), QStringLiteral("the shapes form")},
-        {QStringLiteral("VizinhosRolagem().formas.fimTurno"), QStringLiteral("the shapes form")},
-        {QStringLiteral("VizinhosRolagem().formas.ataques"), QStringLiteral("the shapes form")},
-        {QStringLiteral("VizinhosRolagem().formas.similaresMagia"), QStringLiteral("the shapes form")},
         {QStringLiteral("Envio::VizinhosEnvio().pvForma"), QStringLiteral("the shapes form")},
-        {QStringLiteral("BotoesVizinhos().mostraFormas"), QStringLiteral("the shapes form")},
-        {QStringLiteral("ServicoAcoes().vizinhos.AbreFormas"), QStringLiteral("the shapes form")},
-        {QStringLiteral("ServicoAcoes().vizinhos.RefazForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("ServicoAcoes().vizinhos.MontaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("AcoesUi::FrmAcoes->vizinhos.RefazForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("AcoesUi::FrmAcoes->vizinhos.MontaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("AcoesUi::FrmAcoes->vizinhos.FimTurnoAliados"), QStringLiteral("the allies form")},
         {QStringLiteral("AcoesUi::FrmAcoes->confirma.NomeAliado"), QStringLiteral("the allies form")},
@@ -460,6 +453,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(TFrmItens::Ligacoes(), TLigacoesItens);
     PROGRAMA_TABELA(TFrmFichas::Ligacoes(), TLigacoesFichas);
     PROGRAMA_TABELA(TFrmMagias::Ligacoes(), TLigacoesMagias);
+    PROGRAMA_TABELA(TFrmFormas::Ligacoes(), TLigacoesFormas);
     PROGRAMA_TABELA(ServicoAcoes().vizinhos, TVizinhosAcoes);
     PROGRAMA_TABELA(TabuleiroUi::Fontes(), TFontesVTT);
     PROGRAMA_TABELA(TabuleiroPersonagem(), TTabuleiroPersonagem);
@@ -731,6 +725,95 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfTheSpellsPageShowsIt)
     EXPECT_TRUE(f.Cria(PaginaPer::Magias));
     EXPECT_TRUE(qobject_cast<QWidget *>(f.Formulario(PaginaPer::Magias)));
     delete FrmMagias;
+}
+
+// The shape's stat block as the dice and actions forms read it: two attacks, and how
+// often the actions form asked for a rebuild.
+class TMontaFormaPrograma : public IMontaForma {
+public:
+    QStringList pedidos;
+    void MontaMON(TPaginaLeitura *, const TPedidoForma &p) override { pedidos << p.entrada; }
+    int ModConForma() const override { return 3; }
+    QStringList Ataques() const override { return {QStringLiteral("Mordida"), QStringLiteral("Garra")}; }
+    bool SimilaresMagia() const override { return false; }
+    QString Resumo() const override { return QStringLiteral("<CRIA>Lobo</CRIA>"); }
+    QString Tamanho() const override { return QStringLiteral("Médio"); }
+};
+
+// The actions form's shapes view, the dice form's return button and the character
+// window's factory show the one shapes page; the actions form's rebuild reaches its
+// stat block and the dice form opened from it acts as the shape.
+TEST_F(ProgramaLigadoTest, EveryOpenerOfTheShapesPageShowsIt)
+{
+    ASSERT_TRUE(ServicoAcoes().vizinhos.AbreFormas && ServicoAcoes().vizinhos.RefazForma && BotoesVizinhos().mostraFormas);
+    const struct {
+        const char *nome;
+        std::function<void()> abrir;
+    } casos[] = {
+        {"actions", [] { ServicoAcoes().vizinhos.AbreFormas(); }},
+        {"dice", [] { BotoesVizinhos().mostraFormas(); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (FrmFormas)
+            FrmFormas->hide();
+        c.abrir();
+        ASSERT_TRUE(FrmFormas);
+        EXPECT_TRUE(FrmFormas->isVisible());
+        FrmFormas->TShowTimer();
+        EXPECT_TRUE(Sessao().FormReady);
+        EXPECT_EQ(Sessao().OrgPDJ, QStringLiteral("Forma"));
+    }
+    TFabricaPersonagem &f = FabricaPersonagem();
+    EXPECT_EQ(f.Formulario(PaginaPer::Formas), static_cast<QWidget *>(FrmFormas));
+
+    TMontaFormaPrograma monta;
+    TFrmFormas::Montador() = &monta;
+    {
+        const QSignalBlocker a(FrmFormas->CmbLstFRM);
+        const QSignalBlocker b(FrmFormas->CmbFRM);
+        FrmFormas->CmbLstFRM->addItem(QStringLiteral("Forma Selvagem"));
+        FrmFormas->CmbLstFRM->setCurrentIndex(0);
+        FrmFormas->CmbFRM->addItem(QStringLiteral("Lobo"));
+        FrmFormas->CmbFRM->setCurrentIndex(0);
+    }
+    ASSERT_TRUE(Shell::PonteAcoes().Acoes);
+    Shell::PonteAcoes().Acoes();
+    ASSERT_TRUE(AcoesUi::FrmAcoes && AcoesUi::FrmAcoes->vizinhos.RefazForma);
+    // The actions form raised the building flag while it was made; it lowers it when shown.
+    Sessao().Crinado = false;
+    QStringList talento(ColTalento::Colunas);
+    talento[ColTalento::Id] = QStringLiteral("81");
+    EstadoPersonagem().talentos = {QStringList(ColTalento::Colunas), talento};
+    AcoesUi::FrmAcoes->vizinhos.RefazForma();
+    EXPECT_EQ(monta.pedidos, QStringList{QStringLiteral("Lobo")});
+    // While the shape acts, the acting creature's lists are the shape's.
+    Sessao().OrgPDJ = QStringLiteral("Forma");
+    EXPECT_EQ(ListasTipo().resumoCriatura(), QStringLiteral("<CRIA>Lobo</CRIA>"));
+    EXPECT_EQ(ListasBase().talentosCriatura(), QStringLiteral("81"));
+    EXPECT_EQ(ListasTipo().criatura().tamanho, QStringLiteral("Médio"));
+    Sessao().OrgPDJ = QStringLiteral("Ficha");
+    EXPECT_NE(ListasTipo().resumoCriatura(), QStringLiteral("<CRIA>Lobo</CRIA>"));
+    EXPECT_NE(ListasBase().talentosCriatura(), QStringLiteral("81"));
+    EstadoPersonagem().talentos.clear();
+
+    ASSERT_TRUE(FrmRolagens);
+    EXPECT_TRUE(VizinhosRolagem().formas.existe());
+    FrmFormas->BtnRolaClick();
+    EXPECT_TRUE(FrmRolagens->isVisible());
+    EXPECT_EQ(Sessao().OrgPDJ, QStringLiteral("Forma"));
+    QStringList tipos;
+    ESPERA_QUE([&] {
+            tipos.clear();
+            for (int i = 0; i < FrmRolagens->CmbRola->count(); ++i)
+                tipos << FrmRolagens->CmbRola->itemText(i);
+            return tipos.join(',').contains(QStringLiteral("Garra"));
+        }(), 5000);
+    EXPECT_TRUE(tipos.join(',').contains(QStringLiteral("Mordida"))) << tipos.join(", ").toStdString();
+    FrmRolagens->hide();
+    TFrmFormas::Montador() = nullptr;
+    delete FrmFormas;
+    EXPECT_FALSE(f.Existe(PaginaPer::Formas));
 }
 
 // The bestiary's tools arrow opens the non-player character tools on the real form.

@@ -18,6 +18,7 @@
 #include "FrmINI.h"
 #include "FrmItens.h"
 #include "FrmInter.h"
+#include "FrmFormas.h"
 #include "FrmMagias.h"
 #include "FrmMonstros.h"
 #include "FrmNewMon.h"
@@ -210,6 +211,7 @@ protected:
         delete AcoesUi::FrmAcoes;
         AcoesUi::FrmAcoes = nullptr;
         delete FrmMagias;
+        delete FrmFormas;
         Programa::Destruir();
         Shell::InstalarManipulador(nullptr);
         test::DesfazJogoNoServidor();
@@ -373,6 +375,23 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              EXPECT_TRUE(FrmMagias->isVisible());
              FrmMagias->TShowTimer();
              FrmMagias->BtnExpClick();
+         }},
+        // The shapes page from the character window's strip, in both strip layouts.
+        {"formas",
+         [] {
+             Sessao().FormReady = true;
+             FrmCamPer->BtnTFRMClick();
+             ASSERT_TRUE(FrmFormas);
+             EXPECT_TRUE(FrmFormas->isVisible());
+             FrmFormas->TShowTimer();
+         }},
+        {"formas expandida",
+         [] {
+             Sessao().FormReady = true;
+             FrmCamPer->BtnTFRMClick();
+             ASSERT_TRUE(FrmFormas);
+             FrmFormas->TShowTimer();
+             FrmFormas->BtnExpClick();
          }},
         {"bestiário", [] { VizinhosCampanha().Monstros(); }},
         // The troop tab with ten rolled members of a human fighter.

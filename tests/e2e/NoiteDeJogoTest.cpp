@@ -2334,6 +2334,40 @@ TEST_F(NoiteDeJogo, AMestraCustomizaUmPergaminhoParaACampanha)
 
 // Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
 // the server holds both sides, the gift and what Ayla gained.
+// From Lina's pages the player opens her shapes page, has her alter herself into a dwarf
+// (a spell she has not prepared: nothing is spent) and ends it: the page shows the shape,
+// the sheet stores the shape keys, and ending brings her back to her sheet.
+TEST_F(NoiteDeJogo, OJogadorLevaLinaAAlterarSeEmAnaoEVolta)
+{
+    Copia &j = *jogador;
+    const auto ficha = [] { return Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Lina'"); };
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFRM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFormas/CmbLstFRM"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/WBForma"), QStringLiteral("Defina uma Forma")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmFormas/CmbLstFRM"), QStringLiteral("Alterar-se")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmFormas/CmbFRM"), QStringLiteral("Anão")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/WBForma"), QStringLiteral("Anão"), kInstante));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmFormas/BtnForma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/BtnForma"), QStringLiteral("Desativar Forma"), kInstante));
+    EXPECT_TRUE(j.Espera(QStringLiteral("desabilitado"), QStringLiteral("FrmFormas/CmbLstFRM")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    std::string f = ficha();
+    EXPECT_NE(f.find("Ativa=True"), std::string::npos) << f;
+    EXPECT_NE(f.find("Lista=Alterar-se"), std::string::npos) << f;
+    EXPECT_NE(f.find("Forma=Anão"), std::string::npos) << f;
+
+    // Ending the shape: her sheet again, the shape remembered but no longer worn.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmFormas/BtnForma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    f = ficha();
+    EXPECT_NE(f.find("Ativa=False"), std::string::npos) << f;
+    EXPECT_NE(f.find("Forma=Anão"), std::string::npos) << f;
+}
+
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
 {
     Copia &j = *jogador;

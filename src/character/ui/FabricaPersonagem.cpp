@@ -2,6 +2,7 @@
 
 #include "FrmCamPer.h"
 #include "FrmFichas.h"
+#include "FrmFormas.h"
 #include "QuadroPaginas.h"
 #include "FrmItens.h"
 #include "FrmMagias.h"
@@ -39,6 +40,11 @@ bool TFabricaPersonagem::Cria(PaginaPer pagina)
             FrmMagias = new TFrmMagias;
         return true;
     }
+    if (pagina == PaginaPer::Formas) {
+        if (!FrmFormas)
+            FrmFormas = new TFrmFormas;
+        return true;
+    }
     if (pagina == PaginaPer::Acoes) {
         // The actions form belongs to the combat forms: reached through the program's bridge.
         if (!m_acoes && Shell::PonteAcoes().Acoes)
@@ -64,6 +70,8 @@ bool TFabricaPersonagem::Existe(PaginaPer pagina) const
         return FrmMagias;
     if (pagina == PaginaPer::Acoes)
         return m_acoes;
+    if (pagina == PaginaPer::Formas)
+        return FrmFormas;
     return pagina == PaginaPer::Niveis && FrmNiveis;
 }
 
@@ -92,6 +100,8 @@ QWidget *TFabricaPersonagem::Formulario(PaginaPer pagina)
         return FrmMagias;
     if (pagina == PaginaPer::Acoes)
         return m_acoes;
+    if (pagina == PaginaPer::Formas)
+        return FrmFormas;
     return pagina == PaginaPer::Niveis ? FrmNiveis : nullptr;
 }
 

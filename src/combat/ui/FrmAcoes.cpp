@@ -825,6 +825,11 @@ void Liga(TVizinhosFrmAcoes &v)
         if (Shell::PonteAcoes().ArmaImpressaoFicha)
             Shell::PonteAcoes().ArmaImpressaoFicha();
     };
+    // The shape's stat block is the shapes page's, set in the start-up on the service.
+    v.RefazForma = [] {
+        if (ServicoAcoes().vizinhos.RefazForma)
+            ServicoAcoes().vizinhos.RefazForma();
+    };
 }
 
 TFrmAcoes *Formulario()

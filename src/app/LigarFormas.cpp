@@ -1,0 +1,81 @@
+#include "LigarFormas.h"
+
+#include "FabricaPersonagem.h"
+#include "FontesBase.h"
+#include "FontesTipo.h"
+#include "MontaTipo.h"
+#include "Sessao.h"
+#include "FrmFormas.h"
+#include "FrmRolagens.h"
+#include "GuiaPersonagem.h"
+#include "Janelas.h"
+#include "ServicoAcoes.h"
+#include "VizinhosRolagem.h"
+
+#include <QWidget>
+
+namespace FormasUi {
+
+void Abrir()
+{
+    FabricaPersonagem().Cria(PaginaPer::Formas);
+    if (!FrmFormas)
+        return;
+    if (FrmFormas->isVisible()) {
+        FrmFormas->raise();
+        FrmFormas->FormShow();
+        return;
+    }
+    Shell::MostrarFormulario(FrmFormas);
+}
+
+void LigarAbridores()
+{
+    // The actions form's shapes view and the dice form's return button open the page.
+    ServicoAcoes().vizinhos.AbreFormas = [] { Abrir(); };
+    BotoesVizinhos().mostraFormas = [] { Abrir(); };
+    // An action changed while a shape is chosen rebuilds its stat block.
+    ServicoAcoes().vizinhos.RefazForma = [] {
+        if (FrmFormas)
+            FrmFormas->CmbFRMChange();
+    };
+    // The page's "Rolagens": the dice form on the shape, attack kind.
+    TFrmFormas::Ligacoes().Rolagens = [] { DadosUi::AbrirDasFormas(); };
+    // The dice form acting as the shape.
+    TCriaturaRolagem &f = VizinhosRolagem().formas;
+    f.existe = [] { return FrmFormas != nullptr; };
+    f.fimTurno = [] {
+        return FrmFormas && FrmFormas->LayGuia->BoxTurno[1] && !FrmFormas->LayGuia->BoxTurno[1]->isHidden();
+    };
+    f.ataques = [] { return FrmFormas ? FrmFormas->Monta().Ataques() : QStringList(); };
+    f.similaresMagia = [] { return FrmFormas && FrmFormas->Monta().SimilaresMagia(); };
+
+    // The acting creature's lists: the shape's while the shape acts, else whoever set them
+    // before (the tracker's creature, an ally).
+    const auto forma = [] {
+        return FrmFormas && FrmFormas->UltimoPedido() && Rolagem::Origens(Sessao().OrgPDJ, Sessao().CallingFormName).forma;
+    };
+    TListasTipo &t = ListasTipo();
+    t.resumoCriatura = [forma, antes = t.resumoCriatura] {
+        return forma() ? FrmFormas->Monta().Resumo() : antes ? antes() : QString();
+    };
+    t.criatura = [forma, antes = t.criatura] {
+        if (!forma())
+            return antes ? antes() : Rolagem::CriaturaDasRegras();
+        Rolagem::TValoresCriatura v = Rolagem::CriaturaDasRegras();
+        v.tamanho = FrmFormas->Monta().Tamanho();
+        v.registro = FrmFormas->UltimoPedido()->registroMonstro;
+        return v;
+    };
+    ListasBase().talentosCriatura = [forma, antes = ListasBase().talentosCriatura] {
+        if (!forma())
+            return antes ? antes() : QString();
+        QStringList ids;
+        for (const Formas::TSlotTalento &s : FrmFormas->UltimoPedido()->talentos)
+            if (!s.id.isEmpty())
+                ids << s.id;
+        return ids.join(QLatin1Char(','));
+    };
+}
+
+}

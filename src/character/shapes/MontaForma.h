@@ -1,0 +1,91 @@
+#pragma once
+// The stat block of a character in a shape, without widgets: the merged statistics, the
+// reading page and the two summaries other forms read (the creature summary and the
+// ally-kind summary). What it reads outside its inputs comes through TFontesMON, so tests
+// answer it and the page gives it the rules database and the benefit sums.
+//
+//   const Formas::TFormaMontada m = Formas::MontaMON(pedido, personagem, fontes);
+//   pagina->MostrarTexto(m.html);
+
+#include "EstatisticasForma.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace Formas {
+
+struct TPedidoMON {
+    QString registroMonstro, registroTipo;
+    QString metodo, habilidade, linhaFonte;
+    int dadosVida = 1;
+    Atributos propostos{};
+    // A lycanthrope template 61 chosen in the list (never one another build left).
+    bool teto18 = false;
+    Talentos talentos{};
+};
+
+// The wearer: the mind, training and hit points the shape keeps.
+struct TPersonagemMON {
+    QString id, nome;
+    Atributos atributos{};
+    std::array<int, 6> modificadores{};
+    int nivel = 1;
+    double bba = 0, fort = 0, ref = 0, von = 0;
+    int pvMax = 0, pvAtu = 0, pvTmp = 0, pvDd = 0, pvBf = 0, pvDn = 0;
+    int deficit = 0;
+    QList<std::pair<int, QString>> classes; // level count and hit die
+    QString tipo, tendencia1, tendencia2;
+    bool armadura = false, escudo = false; // kept in the shape
+    int destrezaMaxima = 99, caArmadura = 0, caEscudo = 0;
+    QString pvFicha;       // the sheet's hit-point text
+    bool formaAtiva = false;
+    QString pvGuardado;    // the shape method's stored "PV"
+};
+
+struct TFontesMON {
+    // The kept benefits of one statistic ("<FOR>", "<INI>", ...); none when unset.
+    std::function<int(const QString &tipo)> soma;
+    // The size row a creature grows into; none when the catalogue has no such step.
+    std::function<std::optional<TLinhaTamanho>(const QString &anterior, const QString &atual)> crescimento;
+    // The size modifier to armour class of a size name.
+    std::function<int(const QString &tamanho)> acTamanho;
+    std::function<QString(const QString &idFonte)> livro;
+    // The size row's load factors (CARGA, QUADRUPEDES) of a size name; 1 when unset.
+    std::function<std::pair<double, double>(const QString &tamanho)> fatoresCarga;
+    // Light, medium and heavy load of a Strength score (dados.carga), 999 each when none.
+    std::function<std::array<double, 3>(int forca)> carga;
+    // A feat's description (talento DESCRICAO).
+    std::function<QString(const QString &idTalento)> descricaoTalento;
+    // The plane's name (dados.planos PLANO) of an id.
+    std::function<QString(const QString &idPlano)> plano;
+};
+
+struct TFormaMontada {
+    bool valida = false;
+    qint64 idMonstro = 0;
+    QString nomeMonstro, tipo, tamanho;
+    Atributos atributos{};
+    std::array<int, 6> modificadores{};
+    int dadosVida = 1, bba = 0, fort = 0, ref = 0, von = 0, iniciativa = 0;
+    double nd = 0, espaco = 0, alcance = 0;
+    int pvAtual = 0, pvMax = 0, pvCon = 0;
+    QString linhaDV, textoPV, movimento, linhaFonte;
+    TClasseArmadura ca;
+    Deslocamentos emVigor{};
+    QString html, resumo, resumoAliado;
+};
+
+TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFontesMON &f);
+
+// The page's texts.
+QString TextoAtributos(const Atributos &a);
+QString TextoResistencias(int fort, int ref, int von);
+// A rating above 1 rounded halves to even; 1 or less keeps its fraction; decimal comma.
+QString TextoNivelDesafio(double nd);
+QString TextoTesouro(const QString &moedas, const QString &bens, const QString &itens, const QString &tesouros);
+QString TextoProgressao(const QString &prog1De, const QString &prog1A, const QString &tamanho, const QString &prog2De,
+                        const QString &prog2A, const QString &prog2Tm, const QString &progClas);
+QString TextoCarga(const std::array<double, 3> &carga, double fator);
+
+}

@@ -1,0 +1,179 @@
+#pragma once
+// The shape-changing page "Alterações e Formas": the character's shape abilities, the
+// creatures each allows, the stat block of the chosen shape in the web view, and the
+// button that takes the shape (paying a daily use or a prepared spell) and ends it
+// (the hit points converted back). Created once and only shown and hidden afterwards;
+// the choice and the worn state live in the sheet's [Forma] keys.
+//
+// The rules are Formas:: (src/character/shapes); the stat block is IMontaForma; whatever
+// lies outside the page goes through TLigacoesFormas.
+
+#include "ConsultaFormas.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QToolButton;
+class TGuiaPersonagem;
+class TPaginaLeitura;
+
+// What the stat block is built from (the merged body and mind of the chosen shape).
+struct TPedidoForma {
+    QString habilidade, metodo, entrada, linhaFonte;
+    QString registroMonstro, registroModelo, registroTipo;
+    Formas::Talentos talentos{};
+    Formas::Pericias pericias{};
+    int dadosVida = 0;
+    Formas::Atributos atributos{};
+    QString armadura;
+    QString bonus = QStringLiteral("0");
+};
+
+// The shape's stat block: builds it into the page's web view and leaves what the other
+// forms read of the shape.
+class IMontaForma {
+public:
+    virtual ~IMontaForma() = default;
+    virtual void MontaMON(TPaginaLeitura *pagina, const TPedidoForma &pedido) = 0;
+    // The form's Constitution modifier left by the last build.
+    virtual int ModConForma() const = 0;
+    // The shape's attack names (the dice form's list), empty names kept in place.
+    virtual QStringList Ataques() const = 0;
+    virtual bool SimilaresMagia() const = 0;
+    // The shape's creature summary (vIniciAlvo) and its ally-kind summary; "" before a build.
+    virtual QString Resumo() const { return {}; }
+    virtual QString ResumoAliado() const { return {}; }
+    virtual QString Tamanho() const { return {}; }
+};
+
+struct TLigacoesFormas {
+    // A strip entry carried out by the character window (Guia::Entrada).
+    std::function<void(int entrada, QWidget *origem)> Navega;
+    std::function<void(const QString &)> OK;
+    std::function<void(const QString &)> Erro;
+    std::function<void(const QString &texto, const QString &b1, const QString &b2, const QString &b3, int numero)>
+        Pergunta;
+    // The open character's sheet saved (Uteis::GravaFicha); false when refused or failed.
+    std::function<bool()> GravaFicha;
+    // A daily use of a feature spent (the levels page's routine, continuing at once).
+    std::function<void(const QString &idTalento)> BaixaTalDia;
+    // The sheet's hit-point setter: change kind, damage, current value.
+    std::function<void(int tp, const QString &dano, const QString &atual)> SetaPVFicha;
+    std::function<void()> CalculoBase;
+    std::function<void()> CalculoAtivos;
+    // The sheet's poller at an interval, and its refresh: back-off cleared and one poll now.
+    std::function<void(int intervalo)> RetornoFicha;
+    std::function<void()> RetornoAgora;
+    // The board: its scene's [Geral] Open read again (Uteis::LerVTT); the board opened.
+    std::function<QString()> VTTAberto;
+    std::function<void()> AbreVTT;
+    std::function<void()> FechaVTT;
+    std::function<bool()> VTTVisivel;
+    // The rules browser from this page; the dice form on the "Ataque" kind.
+    std::function<void(QWidget *origem)> Descricao;
+    std::function<void()> Rolagens;
+    std::function<void()> FinalizaFicha;
+    // Leaving: the hub shown and its list refilled; the hub's character-id field.
+    std::function<void()> MostraFicha;
+    std::function<void()> MostraHub;
+    std::function<void()> ListaHub;
+    std::function<QString()> CampoAdm;
+    std::function<void()> LimpaPersonagem;
+    std::function<void()> LimpaCampanha;
+    // The origins of the active effects of an owner key in the campaign (campanha.ativos ORG).
+    std::function<QStringList(const QString &dono)> OrigensAtivas;
+    // Whose turn it is in a campaign (campanha.campanha TURNO, "PDJ_" + character id).
+    std::function<QString(qint64 idCampanha)> Turno;
+    // The campaign's permitted sources (comma list, blank for all).
+    std::function<QString()> Fontes;
+};
+
+class TFrmFormas : public QWidget {
+public:
+    explicit TFrmFormas(QWidget *parent = nullptr);
+    ~TFrmFormas() override;
+
+    static TLigacoesFormas &Ligacoes();
+    static TLigacoesFormas LigacoesPadrao();
+    // The stat block's builder; null: the page's own.
+    static IMontaForma *&Montador();
+    IMontaForma &Monta();
+    // Question 4's "Sim" spends the prepared spell (registered once).
+    static void RegistraRespostas();
+
+    void FormShow();
+    void TShowTimer();
+    void TResizeTimer();
+    void BtnExpClick();
+    void BtnRedzClick();
+    // Strip entry 0..12 (Guia::Entrada).
+    void Entrada(int entrada);
+    void BtnVTTClick();
+    void BtnRolaClick();
+    void BtnFinalizaClick();
+    void BtnCloseClick();
+    void BtnRefreshClick();
+
+    void MontaLista();
+    void CmbLstFRMChange();
+    void CmbFRMChange();
+    void BtnFormaClick();
+    void ConjuraBaixa();
+
+    // What the page holds of the chosen ability.
+    const QString &Metodo() const { return m_metodo; }
+    const QString &LinhaFonte() const { return m_linhaFonte; }
+    bool Vestida() const;
+    const std::optional<TPedidoForma> &UltimoPedido() const { return m_pedido; }
+
+    TGuiaPersonagem *LayGuia = nullptr;
+    QWidget *LayPV = nullptr;
+    QToolButton *BtnPV = nullptr;
+    QLineEdit *EdtPV = nullptr;
+    QWidget *BoxMid03 = nullptr;
+    QToolButton *BtnForma = nullptr;
+    QLabel *LbTop22 = nullptr;
+    QWidget *BoxMid04 = nullptr;
+    QToolButton *BtnRefresh = nullptr;
+    QComboBox *CmbLstFRM = nullptr;
+    QComboBox *CmbFRM = nullptr;
+    TPaginaLeitura *WBForma = nullptr;
+    QFrame *PAguarde = nullptr;
+    QLabel *lblStatus = nullptr;
+    QTimer *TShow = nullptr;
+    QTimer *TResize = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Formas::TPersonagemForma personagem() const;
+    void paginaInicial();
+    void ativa(const Formas::THabilidade &h);
+    void desativa();
+    bool grava();
+    void mostraPV(const QString &texto);
+    std::optional<Formas::THabilidade> habilidadeAtual() const;
+
+    QString m_metodo;
+    QString m_linhaFonte;
+    std::optional<TPedidoForma> m_pedido;
+    bool m_guardaPV = false;
+};
+
+extern TFrmFormas *FrmFormas;
+
+// The sheet's [Forma] keys.
+namespace FormaFicha {
+QString Le(const QString &chave);
+void Grava(const QString &chave, const QString &valor);
+}

@@ -1,0 +1,203 @@
+#include "MontaForma.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString registroMontaForma(std::initializer_list<std::pair<const char *, const char *>> campos)
+{
+    QString r;
+    for (const auto &[k, v] : campos)
+        r += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(k), QString::fromUtf8(v));
+    return r;
+}
+
+const QString kLobo = registroMontaForma({{"ID", "1"}, {"MONSTRO", "Lobo"}, {"TIPO", "Animal"}, {"TAMANHO", "Médio"},
+                                          {"DV", "d8"}, {"QTD_DV", "2"}, {"ESPACO", "1.5"}, {"ALCANCE", "1.5"},
+                                          {"DESL_TERRA", "15"}, {"FORCA", "13"}, {"DESTREZA", "15"},
+                                          {"CONSTITUICAO", "15"}, {"CA_MATURAL", "2"}, {"ND", "1"}, {"MOEDAS", "Nenhum"},
+                                          {"PROG2_DE", "6"}, {"PROG2_TM", "Grande"}, {"ID_FON", "1"}, {"PAGINA", "9"}});
+
+Formas::TPersonagemMON anaMontaForma()
+{
+    Formas::TPersonagemMON c;
+    c.id = QStringLiteral("7");
+    c.nome = QStringLiteral("Ana");
+    c.atributos = {12, 14, 13, 10, 16, 8};
+    c.modificadores = {1, 2, 1, 0, 3, -1};
+    c.nivel = 8;
+    c.bba = 6.5;
+    c.fort = 6;
+    c.ref = 2.5;
+    c.von = 6;
+    c.pvMax = 40;
+    c.pvAtu = 30;
+    c.classes = {{8, QStringLiteral("d8")}};
+    c.pvFicha = QStringLiteral("30/40");
+    c.tendencia1 = QStringLiteral("Neutro");
+    c.tendencia2 = QStringLiteral("Bom");
+    return c;
+}
+
+Formas::TPedidoMON pedidoMontaForma(int dv)
+{
+    Formas::TPedidoMON p;
+    p.registroMonstro = kLobo;
+    p.metodo = QStringLiteral("Forma Selvagem");
+    p.habilidade = QStringLiteral("Forma Selvagem");
+    p.linhaFonte = QStringLiteral("Forma: Forma Selvagem Livro Página: 12; ");
+    p.dadosVida = dv;
+    p.propostos = {13, 15, 15, 10, 16, 8};
+    return p;
+}
+
+}
+
+TEST(MontaForma, LoboPorFormaSelvagem)
+{
+    Formas::TFontesMON f;
+    f.livro = [](const QString &id) { return id == QLatin1String("1") ? QStringLiteral("Livro do Jogador") : QString(); };
+    const Formas::TFormaMontada m = Formas::MontaMON(pedidoMontaForma(5), anaMontaForma(), f);
+    ASSERT_TRUE(m.valida);
+    EXPECT_EQ(m.atributos, (Formas::Atributos{13, 15, 15, 10, 16, 8}));
+    EXPECT_EQ(m.bba, 6);  // the wearer's own
+    EXPECT_EQ(m.fort, 8);
+    EXPECT_EQ(m.ref, 4);
+    EXPECT_EQ(m.von, 9);
+    EXPECT_EQ(m.iniciativa, 2);
+    EXPECT_DOUBLE_EQ(m.nd, 4);  // 1 + 5 - 2
+    EXPECT_EQ(m.tamanho, QStringLiteral("Médio"));
+    EXPECT_EQ(m.ca.texto, QStringLiteral("14 (+2 Destreza, +2 Natural), Toque 12, Surpresa 12"));
+    EXPECT_EQ(m.movimento, QStringLiteral("15 m (10 quadrados)"));
+    EXPECT_EQ(m.linhaDV, QStringLiteral("8d8 +8 (40 PV)"));
+    EXPECT_EQ(m.linhaFonte, QStringLiteral("Forma: Forma Selvagem Livro Página: 12; Criatura: Lobo Livro do Jogador Página: 9"));
+    EXPECT_EQ(m.resumo,
+              QStringLiteral("<ID>1</ID><NM>Ana</NM><CRIA>Lobo</CRIA><PV>30</PV><PVA>30/40</PVA><DV>5d8</DV><INI>2</INI>"
+                             "<TAM>Médio</TAM><CA>14 T:12 S:12</CA><FRT>8</FRT><REF>4</REF><VON>9</VON><FOR>13</FOR>"
+                             "<DES>15</DES><CON>15</CON><INT>10</INT><SAB>16</SAB><CAR>8</CAR><BBA>6</BBA><AESP>-</AESP>"
+                             "<ND>4</ND>"));
+    EXPECT_TRUE(m.resumoAliado.startsWith(QStringLiteral("<ID>1</ID><NOME>Ana</NOME><MONSTRO>Lobo</MONSTRO>")));
+    for (const char *linha : {"Habilidades:", "For 13, Des 15, Con 15, Int 10, Sab 16, Car 8", "Nível de Desafio:",
+                              "Tesouros:", "Nenhuma Moeda", "Testes de Resistência:", "Fort +8, Ref +4, Von +9"})
+        EXPECT_TRUE(m.html.contains(QString::fromUtf8(linha))) << linha;
+
+    // Without a record id nothing is built.
+    Formas::TPedidoMON sem = pedidoMontaForma(5);
+    sem.registroMonstro = QStringLiteral("<MONSTRO>Lobo</MONSTRO>");
+    const Formas::TFormaMontada vazia = Formas::MontaMON(sem, anaMontaForma(), f);
+    EXPECT_FALSE(vazia.valida);
+    EXPECT_TRUE(vazia.html.isEmpty());
+
+    // Without a name: "Forma de" and no name in the ally summary; a name with markup is text.
+    Formas::TPersonagemMON anonimo = anaMontaForma();
+    anonimo.nome.clear();
+    const Formas::TFormaMontada a = Formas::MontaMON(pedidoMontaForma(5), anonimo, f);
+    EXPECT_TRUE(a.html.contains(QStringLiteral("Forma de Lobo")));
+    EXPECT_FALSE(a.resumoAliado.contains(QStringLiteral("<NOME>")));
+    Formas::TPersonagemMON marcado = anaMontaForma();
+    marcado.nome = QStringLiteral("<b>Ana</b>");
+    EXPECT_FALSE(Formas::MontaMON(pedidoMontaForma(5), marcado, f).html.contains(QStringLiteral("<b>Ana")));
+}
+
+TEST(MontaForma, CresceComOsDadosDeVidaESomaOsBeneficios)
+{
+    Formas::TFontesMON f;
+    f.crescimento = [](const QString &anterior, const QString &atual) -> std::optional<Formas::TLinhaTamanho> {
+        if (anterior == QStringLiteral("Médio") && atual == QStringLiteral("Grande"))
+            return Formas::TLinhaTamanho{6, QStringLiteral("Grande"), 8, -2, 4, 3, 1.5};
+        return std::nullopt;
+    };
+    f.acTamanho = [](const QString &t) { return t == QStringLiteral("Grande") ? -1 : 0; };
+    f.soma = [](const QString &tipo) { return tipo == QLatin1String("<FOR>") ? 2 : tipo == QLatin1String("<INI>") ? 4 : 0; };
+    const Formas::TFormaMontada m = Formas::MontaMON(pedidoMontaForma(6), anaMontaForma(), f);
+    EXPECT_EQ(m.tamanho, QStringLiteral("Grande"));
+    EXPECT_EQ(m.atributos[0], 23);  // 13 + 8 + 2
+    EXPECT_EQ(m.atributos[1], 13);
+    EXPECT_DOUBLE_EQ(m.espaco, 3);
+    EXPECT_DOUBLE_EQ(m.nd, 6);  // 1 + 1 + 6 - 2
+    EXPECT_EQ(m.iniciativa, 5);  // +1 Dexterity, +4 kept
+    EXPECT_EQ(m.ca.ca, 12);      // 10 - 1 + 1 + 2
+    const Formas::TFormaMontada menor = Formas::MontaMON(pedidoMontaForma(5), anaMontaForma(), f);
+    EXPECT_EQ(menor.tamanho, QStringLiteral("Médio"));
+    EXPECT_EQ(menor.atributos[0], 15);
+}
+
+TEST(MontaForma, LicantropiaRecontaOsPontosDeVida)
+{
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.metodo = QStringLiteral("Licantropia");
+    p.propostos = {13, 15, 16, 10, 16, 8};
+    Formas::TPersonagemMON c = anaMontaForma();
+    c.nivel = 5;
+    c.pvBf = 25;
+    c.classes = {{5, QStringLiteral("d8")}};
+    const Formas::TFormaMontada m = Formas::MontaMON(p, c, {});
+    EXPECT_EQ(m.pvAtual, 40);  // 30 + 5 x (3 - 1)
+    EXPECT_EQ(m.pvCon, 15);
+    EXPECT_EQ(m.pvMax, 40);
+    EXPECT_EQ(m.textoPV, QStringLiteral("40/40"));
+    EXPECT_EQ(m.linhaDV, QStringLiteral("5d8 +15 (40 PV)"));
+    c.formaAtiva = true;
+    c.pvGuardado = QStringLiteral("33/38");
+    EXPECT_EQ(Formas::MontaMON(p, c, {}).textoPV, QStringLiteral("33/40"));
+}
+
+TEST(MontaForma, CargaPeloCorpoEProgressao)
+{
+    Formas::TFontesMON f;
+    f.fatoresCarga = [](const QString &) { return std::pair(1.0, 1.5); };
+    f.carga = [](int forca) { return forca == 13 ? std::array<double, 3>{25, 50, 75} : std::array<double, 3>{999, 999, 999}; };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    const Formas::TFormaMontada bipede = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_TRUE(bipede.html.contains(QStringLiteral("Leve até 25,00Kg | Média até 50,00Kg"))) << bipede.html.toStdString();
+    p.registroMonstro += QStringLiteral("<BIPEDE>Q</BIPEDE><DESCRICAO>Um lobo.\nCaça em bando.</DESCRICAO>");
+    const Formas::TFormaMontada quadrupede = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_TRUE(quadrupede.html.contains(QStringLiteral("Leve até 37,50Kg"))) << quadrupede.html.toStdString();
+    EXPECT_TRUE(quadrupede.html.contains(QStringLiteral("Caça em bando.")));
+    EXPECT_EQ(Formas::TextoProgressao(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("Médio"), QStringLiteral("6"),
+                                      QStringLiteral("9"), QStringLiteral("Grande"), QStringLiteral("1")),
+              QStringLiteral("3 a 5 Médio, 6 a 9 Grande ou Conforme a classe de personagem"));
+    EXPECT_EQ(Formas::TextoProgressao({}, {}, {}, {}, {}, {}, QStringLiteral("1")), QStringLiteral("Conforme a classe de personagem"));
+}
+
+TEST(MontaForma, DescricoesDosTalentosAteOsBlocosDeClasse)
+{
+    Formas::TFontesMON f;
+    f.descricaoTalento = [](const QString &id) {
+        return id == QLatin1String("12") ? QStringLiteral("Esquiva um ataque.----Guerreiro----{x}") : QString();
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.talentos[0] = {QStringLiteral("12"), QStringLiteral("Esquiva"), {}};
+    p.talentos[1] = {QStringLiteral("40"), QStringLiteral("Sem Texto"), {}};
+    const QString html = Formas::MontaMON(p, anaMontaForma(), f).html;
+    EXPECT_TRUE(html.contains(QStringLiteral("Descrições dos Talentos:")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Esquiva um ataque.")));
+    EXPECT_FALSE(html.contains(QStringLiteral("Guerreiro")));
+    EXPECT_FALSE(html.contains(QStringLiteral("Sem Texto")));
+    EXPECT_FALSE(Formas::MontaMON(pedidoMontaForma(5), anaMontaForma(), f).html.contains(QStringLiteral("Descrições dos Talentos:")));
+}
+
+TEST(MontaForma, AlterarSeGuardaOCorpoDoPersonagem)
+{
+    Formas::TPedidoMON p = pedidoMontaForma(3);
+    p.metodo = QStringLiteral("Alterar-se");
+    p.habilidade = QStringLiteral("Alterar-se");
+    const Formas::TFormaMontada m = Formas::MontaMON(p, anaMontaForma(), {});
+    EXPECT_EQ(m.atributos, (Formas::Atributos{12, 14, 13, 10, 16, 8}));
+    EXPECT_EQ(m.resumo.count(QStringLiteral("<AESP>-</AESP>")), 1);
+    EXPECT_FALSE(m.html.contains(QStringLiteral("Ataques Especiais:")));
+    EXPECT_EQ(m.iniciativa, 2);
+}
+
+TEST(MontaForma, TextosDaPagina)
+{
+    EXPECT_EQ(Formas::TextoAtributos({10, 0, 12, 3, 4, 0}), QStringLiteral("For 10, Des -, Con 12, Int 3, Sab 4, Car -"));
+    EXPECT_EQ(Formas::TextoResistencias(-1, 0, 3), QStringLiteral("Fort -1, Ref +0, Von +3"));
+    EXPECT_EQ(Formas::TextoNivelDesafio(2.5), QStringLiteral("2"));
+    EXPECT_EQ(Formas::TextoNivelDesafio(3.5), QStringLiteral("4"));
+    EXPECT_EQ(Formas::TextoNivelDesafio(0.5), QStringLiteral("0,5"));
+    EXPECT_EQ(Formas::TextoTesouro(QStringLiteral("Nenhum"), {}, {}, {}), QStringLiteral("Nenhuma Moeda"));
+    EXPECT_EQ(Formas::TextoTesouro(QStringLiteral("Padrão"), QStringLiteral("Nenhum"), QStringLiteral("Dobro"),
+                                   QStringLiteral("Arca")),
+              QStringLiteral("Padrão de Moedas, Nenhum Bem, Dobro de Itens, Arca"));
+}
