@@ -733,6 +733,192 @@ QString SinalAtaque(int v)
 
 }
 
+QString Criaturas::TextoDadosVida(int dvRaciais, const QString &dado, int niveis, const QString &dadoClasse, int modCon)
+{
+    QString texto;
+    if (dvRaciais >= 1)
+        texto = QString::number(dvRaciais) + dado;
+    if (niveis >= 1)
+        texto += (dvRaciais >= 1 ? QStringLiteral(" mais ") : QString()) + QString::number(niveis) + QLatin1Char('d') + dadoClasse;
+    const int dados = dvRaciais + niveis;
+    if (modCon >= 1)
+        texto += QLatin1Char('+') + QString::number(dados * modCon);
+    else if (modCon < 0)
+        texto += QString::number(dados * modCon);
+    return texto;
+}
+
+int Criaturas::SomaDadosVida(int dvRaciais, const QString &dado, int niveis, const QString &dadoClasse, bool classeCheia,
+                             bool racialCheio)
+{
+    const auto digitos = [](const QString &d, int padrao) {
+        const QString n = Uteis::DigitsOnly(d);
+        return n.isEmpty() ? padrao : n.toInt();
+    };
+    int soma = 0;
+    for (int n = 1; n <= niveis; ++n) {
+        if (n == 1)
+            soma += digitos(dadoClasse, 0);
+        else if (classeCheia)
+            soma += digitos(dadoClasse, 8);
+        else
+            soma += int(ArredondaPar(digitos(dadoClasse, 8) / 2.0)) + (n % 2 == 1 ? 1 : 0);
+    }
+    for (int n = 1; n <= dvRaciais; ++n) {
+        if (racialCheio)
+            soma += digitos(dado, 8);
+        else
+            soma += int(ArredondaPar(digitos(dado, 8) / 2.0)) + (n % 2 == 0 ? 1 : 0);
+    }
+    return soma;
+}
+
+QString Criaturas::PartesBeneficiosCA(const QString &detalhe, int &toque, int &surpresa)
+{
+    QString partes;
+    for (const QString &entrada : detalhe.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const qsizetype gt = entrada.indexOf(QLatin1Char('>'));
+        if (gt < 0)
+            continue;
+        const QString abrev = entrada.left(gt);
+        const int valor = Int(entrada.mid(gt + 1));
+        if (valor == 0)
+            continue;
+        if (Uteis::BonusTypeField(QString(), abrev, QStringLiteral("SU")) == QLatin1String("1"))
+            surpresa += valor;
+        if (Uteis::BonusTypeField(QString(), abrev, QStringLiteral("TO")) == QLatin1String("1"))
+            toque += valor;
+        partes += Uteis::SignedText(valor) + QLatin1Char(' ') + Uteis::BonusTypeField(QString(), abrev, QStringLiteral("BO")) +
+                  QStringLiteral(", ");
+    }
+    return partes;
+}
+
+QString Criaturas::PartesTamanhoDes(int acCa, int modDes)
+{
+    QString partes;
+    if (acCa >= 1)
+        partes += QLatin1Char('+') + QString::number(acCa) + QStringLiteral(" Tamanho, ");
+    else if (acCa < 0)
+        partes += QString::number(acCa) + QStringLiteral(" Tamanho, ");
+    if (modDes > 0)
+        partes += QLatin1Char('+') + QString::number(modDes) + QStringLiteral(" Des, ");
+    else if (modDes < 0)
+        partes += QString::number(modDes) + QStringLiteral(" Des, ");
+    return partes;
+}
+
+void Criaturas::ItensCA(const QString &idCriatura, const QString &idArmadura, const QString &idEscudo, bool escolheDefesas,
+                        int &ca, int &toque, int &surpresa, QString &partes)
+{
+    for (const TRegistroCriatura &it :
+         Linhas(QStringLiteral("SELECT ID_ITEM, BONUS FROM monstro_item WHERE ID_MON = ? order by ID"), {qlonglong(Int(idCriatura))})) {
+        const QString idItem = it.value(QStringLiteral("ID_ITEM"));
+        // The armour or shield chosen in the pane counts once, with its own enhancement.
+        if ((!idArmadura.isEmpty() && Int(idItem) == Int(idArmadura)) || (!idEscudo.isEmpty() && Int(idItem) == Int(idEscudo)))
+            continue;
+        const int b = Int(it.value(QStringLiteral("BONUS"))) + Int(Uteis::ItemLookup(idItem, QStringLiteral("BONUS"), QString()));
+        if (b == 0)
+            continue;   // a weapon among the creature's items is no part of its armour class
+        // Listed armour or a shield does not stop a touch attack any more than worn armour does.
+        const QString classe = Uteis::ItemLookup(idItem, QStringLiteral("CLASSIFICACAO"), QString());
+        const bool defesa = classe.startsWith(QStringLiteral("Armadura")) || classe == QLatin1String("Escudo");
+        // A pane with armour and shield boxes decides those itself: "Nenhum" takes them off.
+        if (defesa && escolheDefesas)
+            continue;
+        ca += b;
+        surpresa += b;
+        if (!defesa)
+            toque += b;
+        partes += Uteis::ItemLookup(idItem, QStringLiteral("ITEM"), QString()) + QStringLiteral(", ");
+    }
+}
+
+QString Criaturas::TextoDeslocamento(const QVector<QStringList> &m)
+{
+    const QString siglas[5] = {QStringLiteral("T"), QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("E"), QString()};
+    const int colunas[5] = {0, 1, 2, 5, 3};
+    QString desl;
+    for (int k = 0; k < 5; ++k) {
+        const int col = colunas[k];
+        const double soma = Real(m.value(2).value(col)) + Real(m.value(3).value(col));
+        if (Real(m.value(2).value(col)) > 0 || Real(m.value(3).value(col)) > 0)
+            desl += (k == 0 ? QString() : QStringLiteral(", ")) +
+                    Uteis::MovementText(Num(soma), k == 4 ? m.value(2).value(4) : siglas[k]);
+    }
+    if (desl.startsWith(QStringLiteral(", ")))
+        desl = desl.mid(2);
+    return desl;
+}
+
+QString Criaturas::LinhaHabilidades(const std::array<int, 6> &atributos)
+{
+    const char *nomes[6] = {"For ", "Des ", "Con ", "Int ", "Sab ", "Car "};
+    QString hab;
+    for (int i = 0; i < 6; ++i)
+        hab += QString::fromLatin1(nomes[i]) + (atributos[i] == 0 ? QStringLiteral("-") : QString::number(atributos[i])) +
+               (i < 5 || atributos[i] == 0 ? QStringLiteral(", ") : QString());
+    return hab;
+}
+
+QString Criaturas::CodigoAtaque(const QString &base, bool fina)
+{
+    const bool corpo = base == QLatin1String("CC") || base == QLatin1String("TQ");
+    if (corpo && fina)
+        return QStringLiteral("DF");
+    if (base == QLatin1String("AA") || base == QLatin1String("AD") || base == QLatin1String("TD") || fina)
+        return QStringLiteral("D");
+    if (corpo)
+        return QStringLiteral("F");
+    return QString();
+}
+
+int Criaturas::ModificadorAtaque(const QString &codigo, const std::array<int, 6> &mod)
+{
+    if (codigo == QLatin1String("DF"))
+        return std::max(mod[0], mod[1]);
+    if (codigo == QLatin1String("D"))
+        return mod[1];
+    return codigo == QLatin1String("F") ? mod[0] : 0;
+}
+
+int Criaturas::MelhoriaAtaque(const QString &texto, int &ataque)
+{
+    if (texto.trimmed() == QLatin1String("OP")) {
+        ataque = 1;
+        return 0;
+    }
+    const int n = Int(Uteis::DigitsOnly(texto));
+    ataque = n;
+    return n;
+}
+
+int Criaturas::ForcaNoDano(const TRegistroCriatura &item, int modForca, double multiplicador)
+{
+    const QString base = item.value(QStringLiteral("BASE"));
+    const bool forca = base == QLatin1String("CC") || base == QLatin1String("AA") ||
+                       item.value(QStringLiteral("BONUS")).contains(QStringLiteral("Reforçado"));
+    // The fraction is dropped, as the game drops it.
+    return forca ? int(modForca * multiplicador) : 0;
+}
+
+bool Criaturas::DadoModeloTm(const QString &idModelo, const QString &tamanho, QString &qtd, QString &dado, double &multiplicador)
+{
+    if (!TemDigito(idModelo))
+        return false;
+    const TRegistroCriatura tm = Linha(QStringLiteral("SELECT QTD_DADO, DADO, XFOR FROM modelo_tm WHERE ID_MOD = ? and TAMANHO = ?"),
+                                       {qlonglong(Int(idModelo)), tamanho});
+    if (tm.isEmpty())
+        return false;
+    if (Int(tm.value(QStringLiteral("QTD_DADO"))) != 0)
+        qtd = tm.value(QStringLiteral("QTD_DADO")).trimmed();
+    if (!tm.value(QStringLiteral("DADO")).trimmed().isEmpty())
+        dado = tm.value(QStringLiteral("DADO")).trimmed();
+    if (Real(tm.value(QStringLiteral("XFOR"))) != 0)
+        multiplicador = Real(tm.value(QStringLiteral("XFOR")));
+    return true;
+}
+
 QString Criaturas::AtaquesIterativos(int ataque, int bba)
 {
     QStringList serie{SinalAtaque(ataque)};
@@ -840,32 +1026,15 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
     };
     // Ability code and attack bonus; an attack kind with no ability leaves the code empty.
     const auto habilidade = [&](const TRegistroCriatura &item, int beneficios, QString &codigo) {
-        const QString base = item.value(QStringLiteral("BASE")), categoria = item.value(QStringLiteral("CATEGORIA"));
-        const bool corpo = base == QLatin1String("CC") || base == QLatin1String("TQ");
-        if (corpo && categoria == fineza) {
-            codigo = QStringLiteral("DF");
-            return tamanho + bba + std::max(mod[0], mod[1]) + beneficios;
-        }
-        if (base == QLatin1String("AA") || base == QLatin1String("AD") || base == QLatin1String("TD") || categoria == fineza) {
-            codigo = QStringLiteral("D");
-            return tamanho + bba + mod[1] + beneficios;
-        }
-        if (corpo) {
-            codigo = QStringLiteral("F");
-            return tamanho + bba + mod[0] + beneficios;
-        }
-        codigo.clear();
-        return 0;
+        codigo = Criaturas::CodigoAtaque(item.value(QStringLiteral("BASE")), item.value(QStringLiteral("CATEGORIA")) == fineza);
+        return codigo.isEmpty() ? 0 : tamanho + bba + Criaturas::ModificadorAtaque(codigo, mod) + beneficios;
     };
     // Strength (its fraction dropped), damage benefits and enhancement, and weapon
     // specialization; the summary's part leaves Strength out.
     const auto dano = [&](const TRegistroCriatura &item, int n, double multiplicador, int melhoria, int &parteDano) {
-        const QString base = item.value(QStringLiteral("BASE"));
-        const bool forca = base == QLatin1String("CC") || base == QLatin1String("AA") ||
-                           item.value(QStringLiteral("BONUS")).contains(QStringLiteral("Reforçado"));
         const int beneficios = Uteis::SumBenefits(QStringLiteral("<ADN>"), QString::number(n), kDono, QStringLiteral("M"));
         parteDano = beneficios + melhoria;
-        int modDano = (forca ? int(mod[0] * multiplicador) : 0) + parteDano;
+        int modDano = Criaturas::ForcaNoDano(item, mod[0], multiplicador) + parteDano;
         if (especializada(item.value(QStringLiteral("ITEM")))) {
             modDano += 2;
             parteDano += 2;
@@ -873,15 +1042,7 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
         return modDano;
     };
     const auto textoDano = [](int v) { return v == 0 ? QString() : SinalAtaque(v); };
-    const auto melhoriaDe = [](const QString &texto, int &ataque) {
-        if (texto.trimmed() == QLatin1String("OP")) {
-            ataque = 1;
-            return 0;
-        }
-        const int n = Int(Uteis::DigitsOnly(texto));
-        ataque = n;
-        return n;
-    };
+    const auto melhoriaDe = &Criaturas::MelhoriaAtaque;
 
     QString resumo = QStringLiteral("<ATQ>");
     QString idSlot1 = QStringLiteral("000");
@@ -962,22 +1123,9 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
                 multiplicador = it("CATEGORIA") == QStringLiteral("Duas Mãos") ? 1.5 : 1.0;
             }
         } else if (natural && dado.toLower().contains(QLatin1String("dx"))) {
-            for (const QString &m : {idM1, idM2}) {
-                if (!TemDigito(m))
-                    continue;
-                const TRegistroCriatura tm = Linha(
-                    QStringLiteral("SELECT QTD_DADO, DADO, XFOR FROM modelo_tm WHERE ID_MOD = ? and TAMANHO = ?"),
-                    {qlonglong(Int(m)), e.tamanho});
-                if (tm.isEmpty())
-                    continue;
-                if (Int(tm.value(QStringLiteral("QTD_DADO"))) != 0)
-                    qtd = tm.value(QStringLiteral("QTD_DADO")).trimmed();
-                if (!tm.value(QStringLiteral("DADO")).trimmed().isEmpty())
-                    dado = tm.value(QStringLiteral("DADO")).trimmed();
-                if (Real(tm.value(QStringLiteral("XFOR"))) != 0)
-                    multiplicador = Real(tm.value(QStringLiteral("XFOR")));
-                break;
-            }
+            for (const QString &m : {idM1, idM2})
+                if (Criaturas::DadoModeloTm(m, e.tamanho, qtd, dado, multiplicador))
+                    break;
         }
         int parteDano = 0;
         const int modDano = dano(item, n, multiplicador, melhoria, parteDano);
@@ -1519,21 +1667,8 @@ void TMontaCriatura::Pagina(Construcao &c)
         Uteis::BuildPage(QStringLiteral("Imagem"), imagem);
 
     // Hit dice and hit points.
-    auto digitos = [](const QString &d, int padrao) {
-        const QString n = Uteis::DigitsOnly(d);
-        return n.isEmpty() ? padrao : n.toInt();
-    };
-    QString texto;
-    if (c.dvRaciais >= 1)
-        texto = QString::number(c.dvRaciais) + c.dado;
-    if (e.niveisClasse >= 1)
-        texto += (c.dvRaciais >= 1 ? QStringLiteral(" mais ") : QString()) + QString::number(e.niveisClasse) +
-                 QLatin1Char('d') + c.dadoClasse;
+    const QString texto = Criaturas::TextoDadosVida(c.dvRaciais, c.dado, e.niveisClasse, c.dadoClasse, mod[2]);
     const int dados = c.dvRaciais + e.niveisClasse;
-    if (mod[2] >= 1)
-        texto += QLatin1Char('+') + QString::number(dados * mod[2]);
-    else if (mod[2] < 0)
-        texto += QString::number(dados * mod[2]);
     const bool maximo = m_painel.PvMaximo();
     // The catalogue's challenge already counts the catalogue's own class levels (a goblin
     // warrior 1 is 1/3): only the levels added on top of them raise it.
@@ -1541,25 +1676,11 @@ void TMontaCriatura::Pagina(Construcao &c)
         e.idClasse.trimmed() == e.registro.value(QStringLiteral("ID_CLA")).trimmed()
             ? std::max(0, Int(e.registro.value(QStringLiteral("NIV_CLA")), 0))
             : 0;
-    int soma = 0;
-    for (int n = 1; n <= e.niveisClasse; ++n) {
-        if (n == 1) {
-            soma += digitos(c.dadoClasse, 0);
-        } else if (maximo || idM1 == QLatin1String("45") || idM1 == QLatin1String("46") || idM2 == QLatin1String("45") ||
-                   idM2 == QLatin1String("46")) {
-            soma += digitos(c.dadoClasse, 8);
-        } else {
-            soma += int(ArredondaPar(digitos(c.dadoClasse, 8) / 2.0)) + (n % 2 == 1 ? 1 : 0);
-        }
-        if (n > niveisCatalogo)
-            e.nd += 1;
-    }
-    for (int n = 1; n <= c.dvRaciais; ++n) {
-        if (maximo || idM1 == QLatin1String("46") || idM2 == QLatin1String("46"))
-            soma += digitos(c.dado, 8);
-        else
-            soma += int(ArredondaPar(digitos(c.dado, 8) / 2.0)) + (n % 2 == 0 ? 1 : 0);
-    }
+    e.nd += std::max(0, e.niveisClasse - niveisCatalogo);
+    const bool arcanoPv = idM1 == QLatin1String("46") || idM2 == QLatin1String("46");
+    const int soma = Criaturas::SomaDadosVida(c.dvRaciais, c.dado, e.niveisClasse, c.dadoClasse,
+                                              maximo || arcanoPv || idM1 == QLatin1String("45") || idM2 == QLatin1String("45"),
+                                              maximo || arcanoPv);
     e.pv = soma + dados * mod[2] + Uteis::SumBenefits(QStringLiteral("<PV>"), QStringLiteral("1"), kDono, QStringLiteral("M"));
     QString linhaDv = texto + QStringLiteral(" (") + QString::number(e.pv) + QStringLiteral(" PV)");
     linhaDv.replace(QLatin1String("dd"), QLatin1String("d"));   // a class die stored as "d10"
@@ -1576,22 +1697,7 @@ void TMontaCriatura::Pagina(Construcao &c)
     const QString detalhe = EstadoBeneficios().detalheBonus;
     int toque = acCa + mod[1] + 10;
     int surpresa = acCa + 10 + (mod[1] < 0 ? mod[1] : 0);
-    QString partes;
-    for (const QString &entrada : detalhe.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        const qsizetype gt = entrada.indexOf(QLatin1Char('>'));
-        if (gt < 0)
-            continue;
-        const QString abrev = entrada.left(gt);
-        const int valor = Int(entrada.mid(gt + 1));
-        if (valor == 0)
-            continue;
-        if (Uteis::BonusTypeField(QString(), abrev, QStringLiteral("SU")) == QLatin1String("1"))
-            surpresa += valor;
-        if (Uteis::BonusTypeField(QString(), abrev, QStringLiteral("TO")) == QLatin1String("1"))
-            toque += valor;
-        partes += Uteis::SignedText(valor) + QLatin1Char(' ') + Uteis::BonusTypeField(QString(), abrev, QStringLiteral("BO")) +
-                  QStringLiteral(", ");
-    }
+    QString partes = Criaturas::PartesBeneficiosCA(detalhe, toque, surpresa);
     const bool monge = e.idClasse == QLatin1String("9") && mod[4] >= 1;
     if (monge) {
         // A monk keeps his Wisdom when caught flat-footed.
@@ -1599,14 +1705,7 @@ void TMontaCriatura::Pagina(Construcao &c)
         toque += mod[4];
         surpresa += mod[4];
     }
-    if (acCa >= 1)
-        partes += QLatin1Char('+') + QString::number(acCa) + QStringLiteral(" Tamanho, ");
-    else if (acCa < 0)
-        partes += QString::number(acCa) + QStringLiteral(" Tamanho, ");
-    if (mod[1] > 0)
-        partes += QLatin1Char('+') + QString::number(mod[1]) + QStringLiteral(" Des, ");
-    else if (mod[1] < 0)
-        partes += QString::number(mod[1]) + QStringLiteral(" Des, ");
+    partes += Criaturas::PartesTamanhoDes(acCa, mod[1]);
     if (monge)
         partes += QLatin1Char('+') + QString::number(mod[4]) + QStringLiteral(" Sab, ");
     QString idArmadura;
@@ -1664,27 +1763,7 @@ void TMontaCriatura::Pagina(Construcao &c)
             Uteis::RacialSpeedRule(QStringLiteral("M"));
         }
     }
-    for (const TRegistroCriatura &it :
-         Linhas(QStringLiteral("SELECT ID_ITEM, BONUS FROM monstro_item WHERE ID_MON = ? order by ID"), {qlonglong(Int(e.id))})) {
-        const QString idItem = it.value(QStringLiteral("ID_ITEM"));
-        // The armour or shield chosen in the pane counts once, with its own enhancement.
-        if ((!idArmadura.isEmpty() && Int(idItem) == Int(idArmadura)) || (!idEscudo.isEmpty() && Int(idItem) == Int(idEscudo)))
-            continue;
-        const int b = Int(it.value(QStringLiteral("BONUS"))) + Int(Uteis::ItemLookup(idItem, QStringLiteral("BONUS"), QString()));
-        if (b == 0)
-            continue;   // a weapon among the creature's items is no part of its armour class
-        // Listed armour or a shield does not stop a touch attack any more than worn armour does.
-        const QString classe = Uteis::ItemLookup(idItem, QStringLiteral("CLASSIFICACAO"), QString());
-        const bool defesa = classe.startsWith(QStringLiteral("Armadura")) || classe == QLatin1String("Escudo");
-        // A pane with armour and shield boxes decides those itself: "Nenhum" takes them off.
-        if (defesa && m_painel.EscolheDefesas())
-            continue;
-        ca += b;
-        surpresa += b;
-        if (!defesa)
-            toque += b;
-        partes += Uteis::ItemLookup(idItem, QStringLiteral("ITEM"), QString()) + QStringLiteral(", ");
-    }
+    Criaturas::ItensCA(e.id, idArmadura, idEscudo, m_painel.EscolheDefesas(), ca, toque, surpresa, partes);
     partes.chop(2);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("CA:"),
                      QString::number(ca) + QStringLiteral(" (") + partes + QStringLiteral("), Toque ") + QString::number(toque) +
@@ -1706,20 +1785,7 @@ void TMontaCriatura::Pagina(Construcao &c)
     m_valores.dadoClasse = dc.isEmpty() || Uteis::DigitsOnly(dc) != dc || dc.toInt() < 1 ? 8 : dc.toInt();
 
     // Speeds.
-    const QVector<QStringList> &m = e.movimento();
-    QStringList modos;
-    const QString siglas[5] = {QStringLiteral("T"), QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("E"), QString()};
-    const int colunas[5] = {0, 1, 2, 5, 3};
-    QString desl;
-    for (int k = 0; k < 5; ++k) {
-        const int col = colunas[k];
-        const double soma = Real(m.value(2).value(col)) + Real(m.value(3).value(col));
-        if (Real(m.value(2).value(col)) > 0 || Real(m.value(3).value(col)) > 0)
-            desl += (k == 0 ? QString() : QStringLiteral(", ")) +
-                    Uteis::MovementText(Num(soma), k == 4 ? m.value(2).value(4) : siglas[k]);
-    }
-    if (desl.startsWith(QStringLiteral(", ")))
-        desl = desl.mid(2);
+    QString desl = Criaturas::TextoDeslocamento(e.movimento());
     if (deslocaArmadura == QLatin1String("Reduz"))
         desl += QStringLiteral(" (usando ") + c.a.armadura + QStringLiteral(", deslocamento base ") + terraBase +
                 QStringLiteral("m)");
@@ -1729,11 +1795,7 @@ void TMontaCriatura::Pagina(Construcao &c)
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Espaço/Alcance:"), Num(Real(c.espaco)) + QLatin1Char('/') + Num(Real(c.alcance)));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Testes de Resistência:"),
                      QStringLiteral("Fort %1; Ref %2; Von %3").arg(ComSinal(c.salvas[0]), ComSinal(c.salvas[1]), ComSinal(c.salvas[2])));
-    const char *nomes[6] = {"For ", "Des ", "Con ", "Int ", "Sab ", "Car "};
-    QString hab;
-    for (int i = 0; i < 6; ++i)
-        hab += QString::fromLatin1(nomes[i]) + (c.atributos[i] == 0 ? QStringLiteral("-") : QString::number(c.atributos[i])) +
-               (i < 5 || c.atributos[i] == 0 ? QStringLiteral(", ") : QString());
+    const QString hab = Criaturas::LinhaHabilidades(c.atributos);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Habilidades:"), hab);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     const int bba = int(CriaturaRegras().bba);

@@ -139,6 +139,37 @@ QString FonteModelo(const TRegistroCriatura &modelo);
 void JuntaMovimento(QVector<QStringList> &movimento);
 // "+14/+9/+4": the attack and one more for every 5 points of base attack above 5 (four at most).
 QString AtaquesIterativos(int ataque, int bba);
+
+// The pieces of the stat block's defence and attack lines that the allies' page shares.
+// "3d8 mais 2d12+5": racial dice, class levels, the Constitution part.
+QString TextoDadosVida(int dvRaciais, const QString &dado, int niveis, const QString &dadoClasse, int modCon);
+// The dice's hit points: the first class level full, the others and the racial dice at
+// half the die alternately rounded up, or full when the flags say so.
+int SomaDadosVida(int dvRaciais, const QString &dado, int niveis, const QString &dadoClasse, bool classeCheia,
+                  bool racialCheio);
+// "+2 Natural, +1 Deflexão, " from the benefit detail ("NAT>2|DEF>1|"); touch and
+// flat-footed take the parts their bonus types count for.
+QString PartesBeneficiosCA(const QString &detalhe, int &toque, int &surpresa);
+// "+1 Tamanho, -1 Des, ".
+QString PartesTamanhoDes(int acCa, int modDes);
+// The creature's listed items (monstro_item) with an armour bonus, but the chosen armour and
+// shield; armour and shields do not count against touch attacks.
+void ItensCA(const QString &idCriatura, const QString &idArmadura, const QString &idEscudo, bool escolheDefesas, int &ca,
+             int &toque, int &surpresa, QString &partes);
+// "9m, Voo 18m (Ruim)": row 2 of the movement table with row 3's bonuses.
+QString TextoDeslocamento(const QVector<QStringList> &movimento);
+// "For 21, Des 8, Con 15, Int 6, Sab 10, Car 7" ("-" for a score the creature lacks).
+QString LinhaHabilidades(const std::array<int, 6> &atributos);
+// A weapon's attack kind by its BASE: "DF" finesse melee, "D" ranged or finesse, "F" melee,
+// "" none; and the ability modifier that kind adds.
+QString CodigoAtaque(const QString &base, bool fina);
+int ModificadorAtaque(const QString &codigo, const std::array<int, 6> &modificadores);
+// An enhancement text ("OP", "+2"): its attack part into ataque, its damage part returned.
+int MelhoriaAtaque(const QString &texto, int &ataque);
+// Strength on a weapon's damage (melee, thrown or "Reforçado"), its fraction dropped.
+int ForcaNoDano(const TRegistroCriatura &item, int modForca, double multiplicador);
+// A template's natural-attack dice for a size (modelo_tm by template id): false without a row.
+bool DadoModeloTm(const QString &idModelo, const QString &tamanho, QString &qtd, QString &dado, double &multiplicador);
 }
 
 struct TArgumentosCriatura {

@@ -37,6 +37,16 @@ public:
     virtual bool ListaSelecionada() = 0;
     virtual bool CriaturaSelecionada() = 0;
     virtual void Alerta(const QString &texto) = 0;
+    // The ally record's "PV" ("current/maximum" once saved or damaged; "" none).
+    virtual QString RegistroPV() { return {}; }
+    // EdtPV; the builder sets it with the hit-point edit flag (Sessao().vPVOcupado) raised.
+    virtual void MostraPV(const QString &texto) { (void)texto; }
+    // WBAliados: the page and the web pictures it may show.
+    virtual void MostraPagina(const QString &html, const QStringList &imagens)
+    {
+        (void)html;
+        (void)imagens;
+    }
 };
 
 // One class of the master: id, levels, casting kind ("A", "D", "M", ...), caster level.
@@ -57,6 +67,7 @@ struct TMestreAliado {
     std::array<double, 3> salvas{}; // base Fortitude, Reflex, Will
     double bba = 0;                 // base attack
     int modCon = 0, modDes = 0, modSab = 0;
+    int pvMaximo = 0;               // maximum hit points (a familiar has half)
 };
 
 class IMestreAliado {
@@ -111,6 +122,7 @@ struct TValoresAliado {
     double nd = 0;
     double ndModelo = 0;
     TRegistroCriatura tamanho;   // the size record
+    int pvMestre = 0;            // the master's maximum hit points
 };
 
 // The ally's active effects' origins, a sorted comma list, are the session's vAtivosAli
@@ -122,7 +134,21 @@ struct TEstadoAliado {
     QString listaTalentos;     // sorted comma list of the ally's feat ids
     bool imuneCritico = false;
     TValoresAliado v;
+    // What the page leaves: the print summary (the printed sheet's), the hit-point maximum,
+    // the page, and the attack table the dice form rolls from (ColAtaqueAliado columns).
+    QString resumoImpressao;
+    int pvMaximo = 0;
+    QString pagina;
+    QVector<QStringList> ataques;
 };
+
+// The ally attack table's columns.
+namespace ColAtaqueAliado {
+inline constexpr int Item = 0, Nome = 1, QtdDados = 2, Dado = 3, Decisivo = 4, Margem = 5, Base = 6, Ataque = 7,
+                     Dano = 8, Bonus = 9, Colunas = 10;
+}
+// The attack names of the table in row order (the dice form's ally attack array).
+QStringList NomesAtaquesAliado();
 
 // Program-wide, like the creature state.
 TEstadoAliado &EstadoAliado();
@@ -165,6 +191,7 @@ public:
     // The build in progress (read and written by the later steps).
     TValoresAliado &v() { return EstadoAliado().v; }
     const TEntradaAliado &Entrada() const { return entrada; }
+    IFormAliado &Form() { return m_form; }
 
 private:
     void Monta(const TArgumentosAliado &a);

@@ -103,7 +103,13 @@ protected:
     FormAliadoModelo form;
     MestreModelo mestre;
     AtivosModelo ativos;
-    TMontaAliado monta{form, &mestre, &ativos};
+    // No server here: the catalogue has no pictures.
+    TEtapasAliado etapas = [] {
+        TEtapasAliado e;
+        e.imagemCatalogo = [](const QString &) { return QString(); };
+        return e;
+    }();
+    TMontaAliado monta{form, &mestre, &ativos, &etapas};
 
     void SetUp() override
     {
