@@ -31,7 +31,7 @@ insert into item (ID, ITEM, TAMANHO, BASE, CATEGORIA, SIMILAR, QTDD, DANO, DECIS
   (3,'Montante','Médio','CC','Duas Mãos','Montante','2','d6',2,'19-20',NULL,''),
   (4,'Adaga','Médio','CC','Leve','Adaga','1','d4',2,'19-20',NULL,''),
   (5,'Garra','Natural','CC','','','1','d4',2,NULL,NULL,''),
-  (6,'Arco Curto','Médio','AA','Arco','Arco Curto','1','d6',3,NULL,NULL,'');
+  (6,'Arco Curto','Médio','AD','Arco','Arco Curto','1','d6',3,NULL,NULL,'');
 )";
 
 class FormPaginaAliado : public FormAliadoModelo {
@@ -242,6 +242,133 @@ TEST_F(PaginaAliadoTest, ArmourClassSavesAbilitiesAndTheManoeuvres)
     monte(31, QStringLiteral("Animal"), QStringLiteral("Animal"), QStringLiteral("2"), {"13", "15", "15", "2", "12", "6"});
     EXPECT_EQ(campo(QStringLiteral("Manobras Especiais:")),
               QStringLiteral("Agarrar/Agarrado: +2, Atropelado: +4, Desarme: +0, Encontrão: +5, Imobilizado: +4, Separar: +0"));
+}
+
+// The attack entries of the ally summary, each split on its bars.
+QVector<QStringList> EntradasAtaqueAliado(const QString &resumo)
+{
+    QVector<QStringList> r;
+    static const QRegularExpression re(QStringLiteral("<AR(\\d+)>(.*?)</AR\\1>"));
+    auto it = re.globalMatch(Uteis::GetTag(resumo, QStringLiteral("ATQ")));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        r << (QStringList{m.captured(1)} + m.captured(2).split(QLatin1Char('|')));
+    }
+    return r;
+}
+
+TEST_F(PaginaAliadoTest, AttackRowsInTheirOrderOnThePageTheTableAndTheSummary)
+{
+    // Rows 2 and 5 of the database, row 5 first by ORD.
+    atq(2, 2, 11, 1, QStringLiteral("1"), QStringLiteral("0"));
+    atq(5, 1, 11, 2, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("TIPO = ''"));
+    atq(7, 3, 12, 1, QStringLiteral("1"), QStringLiteral("0"));   // the cat's
+    monte(11, QStringLiteral("Animal"), QStringLiteral("Animal"), QStringLiteral("2"), {"13", "15", "15", "2", "12", "6"});
+    const TEstadoAliado &ea = EstadoAliado();
+    ASSERT_EQ(ea.ataques.size(), 2);
+    EXPECT_EQ(ea.ataques[0][ColAtaqueAliado::Item], QStringLiteral("2"));
+    EXPECT_EQ(ea.ataques[1][ColAtaqueAliado::Item], QStringLiteral("1"));
+    EXPECT_EQ(NomesAtaquesAliado(), (QStringList{QStringLiteral("Espada Longa"), QStringLiteral("Mordida")}));
+    const auto entradas = EntradasAtaqueAliado(ea.resumo);
+    ASSERT_EQ(entradas.size(), 2);
+    EXPECT_EQ(entradas[0].value(0), QStringLiteral("1"));
+    EXPECT_EQ(entradas[0].value(2), QStringLiteral("2"));
+    EXPECT_EQ(entradas[1].value(0), QStringLiteral("2"));
+    EXPECT_EQ(entradas[1].value(2), QStringLiteral("1"));
+    // A blank label is "e"; the lines in ORD order.
+    const qsizetype espada = ea.pagina.indexOf(QStringLiteral("Espada Longa +"));
+    const qsizetype mordida = ea.pagina.indexOf(QStringLiteral("Mordida +"));
+    EXPECT_TRUE(espada >= 0 && mordida > espada) << ea.pagina.toStdString();
+    EXPECT_TRUE(Uteis::GetTag(ea.resumoImpressao, QStringLiteral("ATQ")).startsWith(QStringLiteral("e Espada Longa +")));
+}
+
+TEST_F(PaginaAliadoTest, IterativeAttacksCriticalsAndTheTableColumns)
+{
+    // A dragon of 11 dice: base attack 11; Strength 6 (-2): +9 with the longsword.
+    atq(1, 1, 13, 2, QStringLiteral("1"), QStringLiteral("1"));
+    atq(2, 2, 13, 1, QStringLiteral("1"), QStringLiteral("0"));
+    monte(13, QStringLiteral("Controle"), QString(), QStringLiteral("11"), {"6", "10", "10", "10", "10", "10"});
+    const TEstadoAliado &ea = EstadoAliado();
+    EXPECT_TRUE(ea.pagina.contains(QStringLiteral("Espada Longa +9/4/-1 (Dano: 1d8-2 [19-20x2])"))) << ea.pagina.toStdString();
+    EXPECT_TRUE(ea.pagina.contains(QStringLiteral("Mordida +9 (Dano: 1d6-2)"))) << ea.pagina.toStdString();
+    ASSERT_EQ(ea.ataques.size(), 2);
+    EXPECT_EQ(ea.ataques[0], (QStringList{"2", "Espada Longa", "1", "d8", "2", "19-20", "0", "9", "-2", ""}));
+    EXPECT_EQ(ea.ataques[1], (QStringList{"1", "Mordida", "1", "d6", "2", "20", "1", "9", "-2", ""}));
+    const auto entradas = EntradasAtaqueAliado(ea.resumo);
+    ASSERT_EQ(entradas.size(), 2);
+    EXPECT_EQ(entradas[0].mid(1, 10), (QStringList{"", "2", "", "BA", "F", "9", "0", "1.00", "", "1"}));
+}
+
+TEST_F(PaginaAliadoTest, SecondaryAttackPenaltiesByFeat)
+{
+    struct Caso {
+        const char *talento;
+        int arma;
+        int ataque;
+    };
+    // The wolf: base attack 1, Strength 13 (+1): a primary bite at +2.
+    for (const Caso &c : {Caso{"", 1, -3}, Caso{"81", 1, 0}, Caso{"648", 1, 2}, Caso{"648", 2, -3}, Caso{"81", 2, -3}}) {
+        SCOPED_TRACE(std::string(c.talento) + " " + std::to_string(c.arma));
+        banco->ExecDD(QStringLiteral("delete from monstro_atq"));
+        atq(1, 1, 11, c.arma, QStringLiteral("2"), QStringLiteral("0"));
+        escolhe(*monta, 11, QStringLiteral("Animal"), QStringLiteral("Animal"));
+        if (*c.talento)
+            monta->entrada.talentos[0] = {QLatin1String(c.talento), QStringLiteral("Ataques"), QString()};
+        monta->MontaMON(argumentos(QStringLiteral("2"), QString(), {"13", "15", "15", "2", "12", "6"}));
+        ASSERT_EQ(EstadoAliado().ataques.size(), 1);
+        EXPECT_EQ(EstadoAliado().ataques[0][ColAtaqueAliado::Ataque], QString::number(c.ataque));
+    }
+}
+
+TEST_F(PaginaAliadoTest, DamageStrengthFinesseAndTemplateDice)
+{
+    // A two-handed greatsword with Strength 20 (+5) x 1.5: +7.
+    atq(1, 1, 13, 3, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("XFOR = 1.5"));
+    // A dagger: Dexterity 18 (+4) beats Strength with Weapon Finesse.
+    atq(2, 2, 13, 4, QStringLiteral("1"), QStringLiteral("0"));
+    // A weapon missing from the items: no kind, its row's dice.
+    atq(3, 3, 13, 99, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("QTD_DADO = '2', DADO = 'd4', MAGICO = '+2'"));
+    // A bow: Dexterity, no Strength on its damage.
+    atq(4, 4, 13, 6, QStringLiteral("1"), QStringLiteral("0"));
+    escolhe(*monta, 13, QStringLiteral("Controle"), QString());
+    monta->entrada.talentos[0] = {QStringLiteral("207"), QStringLiteral("Acuidade com Arma"), QString()};
+    monta->MontaMON(argumentos(QStringLiteral("4"), QString(), {"20", "18", "10", "10", "10", "10"}));
+    const TEstadoAliado &ea = EstadoAliado();
+    ASSERT_EQ(ea.ataques.size(), 4);
+    // Base attack 4.
+    EXPECT_EQ(ea.ataques[0][ColAtaqueAliado::Dano], QStringLiteral("7"));
+    EXPECT_EQ(ea.ataques[0][ColAtaqueAliado::Ataque], QStringLiteral("9"));
+    EXPECT_EQ(ea.ataques[1][ColAtaqueAliado::Ataque], QStringLiteral("9"));   // the better of +5 and +4
+    EXPECT_EQ(ea.ataques[2][ColAtaqueAliado::Ataque], QStringLiteral("2"));   // only its enhancement
+    EXPECT_EQ(ea.ataques[2][ColAtaqueAliado::QtdDados], QStringLiteral("2"));
+    EXPECT_EQ(ea.ataques[2][ColAtaqueAliado::Dado], QStringLiteral("d4"));
+    EXPECT_EQ(ea.ataques[2][ColAtaqueAliado::Dano], QStringLiteral("2"));
+    EXPECT_EQ(ea.ataques[3][ColAtaqueAliado::Ataque], QStringLiteral("8"));
+    EXPECT_EQ(ea.ataques[3][ColAtaqueAliado::Dano], QStringLiteral("0"));
+    EXPECT_EQ(ea.ataques[3][ColAtaqueAliado::Decisivo], QStringLiteral("3"));
+    const auto entradas = EntradasAtaqueAliado(ea.resumo);
+    ASSERT_EQ(entradas.size(), 4);
+    const QStringList kinds{entradas[0].value(5), entradas[1].value(5), entradas[2].value(5), entradas[3].value(5)};
+    EXPECT_EQ(kinds, (QStringList{"F", "DF", "", "D"}));
+    for (const QStringList &en : entradas)
+        EXPECT_EQ(en.size(), entradas[0].size()) << en.join('|').toStdString();
+    EXPECT_TRUE(ea.pagina.contains(QStringLiteral("Montante +9 (Dano: 2d6+7 [19-20x2])"))) << ea.pagina.toStdString();
+}
+
+TEST_F(PaginaAliadoTest, ATemplatesDxClawTakesTheTemplatesDiceForTheAllysSize)
+{
+    banco->ExecDD(QStringLiteral(
+        "insert into modelo_tm (ID, ID_MOD, ID_MON, TAMANHO, QTD_DADO, DADO, XFOR) values "
+        "(1, 22, NULL, 'Grande', '1', 'd8', 1), (2, 22, NULL, 'Médio', '1', 'd6', 1), (3, 10, NULL, 'Grande', '3', 'd12', 1);"
+        "insert into monstro_atq (ID, ORD, ID_MON, ID_MOD, TIPO, QTD, ID_ARM, BONUS, BASE, QTD_DADO, DADO, XFOR, MAGICO, USA_BBA) "
+        "values (9, 1, NULL, 22, 'Ataque:', 2, 5, '', '1', '', 'dx', 1, '', '0');"));
+    monte(10, QStringLiteral("Controle"), QString(), QStringLiteral("4"), kOgroPagina, QStringLiteral("Alado"));
+    const TEstadoAliado &ea = EstadoAliado();
+    ASSERT_EQ(ea.ataques.size(), 1);
+    EXPECT_EQ(ea.ataques[0][ColAtaqueAliado::QtdDados], QStringLiteral("1"));
+    EXPECT_EQ(ea.ataques[0][ColAtaqueAliado::Dado], QStringLiteral("d8"));
+    EXPECT_EQ(ea.ataques[0][ColAtaqueAliado::Nome], QStringLiteral("2 Garra"));
+    EXPECT_TRUE(ea.pagina.contains(QStringLiteral("2 Garra +5 (Dano: 1d8+3)"))) << ea.pagina.toStdString();
 }
 
 }
