@@ -13,6 +13,7 @@
 #include "Numeros.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
+#include "TextoPagina.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,18 +141,7 @@ const std::vector<Diferenca> kDiferencas = {
 
 QString semTags(const QString &html)
 {
-    QString t = html;
-    t.remove(QRegularExpression(QStringLiteral("<(style|script)[^>]*>.*</\\1>"),
-                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption));
-    t.replace(QRegularExpression(QStringLiteral("<br\\s*/?>|</p>|</h\\d>|</div>|</tr>"), QRegularExpression::CaseInsensitiveOption),
-              QStringLiteral("\n"));
-    t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    t.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    QStringList linhas;
-    for (const QString &l : t.split(QLatin1Char('\n')))
-        if (!l.trimmed().isEmpty())
-            linhas << l.trimmed();
-    return linhas.join(QLatin1Char('\n'));
+    return TextoDaPagina(html);
 }
 
 // "–1", "+3" and "—" as the stat blocks print them.
