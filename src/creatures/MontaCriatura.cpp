@@ -1235,59 +1235,59 @@ void TMontaCriatura::Manobras(Construcao &c, int bba)
 }
 
 // Special attacks, then the spell-like abilities by period and uses, then the spells by level.
-void TMontaCriatura::EspeciaisEMagias()
+QString Criaturas::TextoEspeciais(const QVector<QStringList> &especiais, const QString &aq)
 {
-    TEstadoCriatura &e = EstadoCriatura();
-    QString ataques;
-    for (const QStringList &l : e.especiais)
-        if (l.value(1) == QLatin1String("A"))
-            ataques += l.value(3).trimmed().isEmpty() ? l.value(2) + QStringLiteral(", ")
-                                                      : l.value(2) + QLatin1Char(' ') + l.value(3) + QStringLiteral(", ");
-    ataques.chop(2);
-    e.ataquesEspeciais = ataques;
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataques Especiais:"),
-                     ataques.trimmed().isEmpty() ? QStringLiteral("-") : ataques);
-    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    QString texto;
+    for (const QStringList &l : especiais)
+        if (l.value(1) == aq)
+            texto += l.value(3).trimmed().isEmpty() ? l.value(2) + QStringLiteral(", ")
+                                                    : l.value(2) + QLatin1Char(' ') + l.value(3) + QStringLiteral(", ");
+    return texto;
+}
 
-    if (!e.magicas.isEmpty()) {
-        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Habilidades Similares à Magias:"), QString());
-        QVector<bool> escrita(e.magicas.size(), false);
-        for (const QString &periodo : PeriodosMagicas()) {
-            for (int usos = 20; usos >= 0; --usos) {
-                for (int i = 0; i < e.magicas.size(); ++i) {
-                    const QStringList &m = e.magicas.at(i);
-                    if (escrita.at(i) || m.value(5).trimmed() != QLatin1String("1"))
-                        continue;
-                    const QString texto = m.value(2);
-                    if (!texto.toLower().contains(periodo))
-                        continue;
-                    const QString digitos = Uteis::DigitsOnly(texto);
-                    if ((digitos.isEmpty() ? 0 : digitos.toInt()) != usos || digitos.size() > 3)
-                        continue;
-                    escrita[i] = true;
-                    const QString nome = NomePorId("magias", "MAGIA", Int(m.value(1)));
-                    QString valor = QStringLiteral(" (") + texto +
-                                    (TemDigito(m.value(3)) ? QStringLiteral(" NC: ") + m.value(3) + QLatin1Char(')')
-                                                           : QStringLiteral(")"));
-                    if (!m.value(0).trimmed().isEmpty())
-                        valor += QStringLiteral("(Org: ") + m.value(0) + QLatin1Char(')');
-                    Uteis::BuildPage(QStringLiteral("CampoValor"), nome, valor);
-                }
+void Criaturas::HabilidadesSimilares(const QVector<QStringList> &magicas, const QStringList &periodos, bool minusculas)
+{
+    if (magicas.isEmpty())
+        return;
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Habilidades Similares à Magias:"), QString());
+    QVector<bool> escrita(magicas.size(), false);
+    for (const QString &periodo : periodos) {
+        for (int usos = 20; usos >= 0; --usos) {
+            for (int i = 0; i < magicas.size(); ++i) {
+                const QStringList &m = magicas.at(i);
+                if (escrita.at(i) || m.value(5).trimmed() != QLatin1String("1"))
+                    continue;
+                const QString texto = m.value(2);
+                if (!(minusculas ? texto.toLower() : texto).contains(periodo))
+                    continue;
+                const QString digitos = Uteis::DigitsOnly(texto);
+                if ((digitos.isEmpty() ? 0 : digitos.toInt()) != usos || digitos.size() > 3)
+                    continue;
+                escrita[i] = true;
+                const QString nome = NomePorId("magias", "MAGIA", Int(m.value(1)));
+                QString valor = QStringLiteral(" (") + texto +
+                                (TemDigito(m.value(3)) ? QStringLiteral(" NC: ") + m.value(3) + QLatin1Char(')')
+                                                       : QStringLiteral(")"));
+                if (!m.value(0).trimmed().isEmpty())
+                    valor += QStringLiteral("(Org: ") + m.value(0) + QLatin1Char(')');
+                Uteis::BuildPage(QStringLiteral("CampoValor"), nome, valor);
             }
         }
-        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     }
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+}
 
+void Criaturas::MagiasPorNivel(const QVector<QStringList> &magicas, const std::array<int, 6> &mod)
+{
     bool magias = false;
-    for (const QStringList &m : e.magicas)
+    for (const QStringList &m : magicas)
         magias = magias || m.value(5).trimmed() == QLatin1String("2");
     if (!magias)
         return;
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Magias:"), QString());
-    const std::array<int, 6> &mod = CriaturaRegras().modificadores;
     for (int nivel = 0; nivel <= 9; ++nivel) {
         QString texto;
-        for (const QStringList &m : e.magicas) {
+        for (const QStringList &m : magicas) {
             if (m.value(5).trimmed() != QLatin1String("2") || !TemDigito(m.value(3)))
                 continue;
             const qlonglong classe = Int(m.value(6)), magia = Int(m.value(1));
@@ -1314,20 +1314,23 @@ void TMontaCriatura::EspeciaisEMagias()
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
 }
 
-// The skills line with its synergies, the points spent and available, and the summary's
-// skill tag (totals without the armour-check penalty).
-QString TMontaCriatura::Pericias(Construcao &c)
+void TMontaCriatura::EspeciaisEMagias()
 {
     TEstadoCriatura &e = EstadoCriatura();
-    const std::array<int, 6> &mod = CriaturaRegras().modificadores;
-    QString resumo = QStringLiteral("<PRC>]");
-    QVector<QStringList> *tabela = m_painel.Pericias();
-    if (!tabela) {
-        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Perícias:"), QString());
-        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
-        return resumo + QStringLiteral("</PRC>");
-    }
-    QVector<QStringList> &t = *tabela;
+    QString ataques = TextoEspeciais(e.especiais, QStringLiteral("A"));
+    ataques.chop(2);
+    e.ataquesEspeciais = ataques;
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataques Especiais:"),
+                     ataques.trimmed().isEmpty() ? QStringLiteral("-") : ataques);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    HabilidadesSimilares(e.magicas, PeriodosMagicas(), true);
+    MagiasPorNivel(e.magicas, CriaturaRegras().modificadores);
+}
+
+Criaturas::TLinhasPericias Criaturas::LinhasPericias(QVector<QStringList> &t, const std::array<int, 6> &mod, const QString &dono,
+                                                    int penalidade, int esconder, const std::function<int(int id, int graduacao)> &custo)
+{
+    TLinhasPericias r;
     for (QStringList &l : t)
         while (l.size() < 10)
             l << QString();
@@ -1348,10 +1351,6 @@ QString TMontaCriatura::Pericias(Construcao &c)
                                             {QStringLiteral("CONSTITUICAO"), 2}, {QStringLiteral("INTELIGENCIA"), 3},
                                             {QStringLiteral("SABEDORIA"), 4},    {QStringLiteral("CARISMA"), 5}};
     static const QSet<int> comPenalidade{2, 4, 28, 35, 41, 44};
-    const int penalidade = std::abs(m_valores.penalidade);
-    const bool porClasse = c.dvRaciais < 1 && e.niveisClasse >= 1;
-    QString partes;
-    int gastos = 0;
     for (int i = 1; i <= 54 && i < t.size(); ++i) {
         const QString graduacao = celula(i, 3), semGrad = Uteis::DigitsOnly(celula(i, 8));
         if (!TemDigito(graduacao) && semGrad == QLatin1String("1"))
@@ -1361,37 +1360,67 @@ QString TMontaCriatura::Pericias(Construcao &c)
         const int m = indice.contains(celula(i, 4).trimmed()) ? mod[indice.value(celula(i, 4).trimmed())] : 0;
         const int id = TemDigito(celula(i, 0)) ? Int(celula(i, 0)) : 0;
         int total = id >= 1 ? Int(graduacao) + Int(celula(i, 6)) + Int(celula(i, 7)) + m +
-                                  Uteis::SumBenefits(QStringLiteral("<PRC>"), QString::number(id), kDono, QStringLiteral("M"))
+                                  Uteis::SumBenefits(QStringLiteral("<PRC>"), QString::number(id), dono, QStringLiteral("M"))
                             : m;
+        if (id == 29)
+            total += esconder;   // Hide by the size
         if (id >= 1)
-            resumo += QString::number(id) + QLatin1Char(':') + QString::number(total) + QLatin1Char(']');
+            r.resumo += QString::number(id) + QLatin1Char(':') + QString::number(total) + QLatin1Char(']');
         if (comPenalidade.contains(id))
             total -= penalidade;
         if (!celula(i, 1).trimmed().isEmpty())
-            partes += celula(i, 1) + (total < 1 ? QStringLiteral(" ") : QStringLiteral(" +")) + QString::number(total) +
-                      QStringLiteral(", ");
-        const int g = Int(graduacao);
-        if (!porClasse || g == 0)
-            gastos += g;
-        else
-            gastos += Linhas(QStringLiteral("SELECT ID FROM classe_prc WHERE ID_CLA = ? AND ID_PRC = ? AND DE_CLASSE = 1 LIMIT 1"),
-                             {qlonglong(Int(e.idClasse)), qlonglong(id)})
-                              .isEmpty()
-                          ? 2 * g
-                          : g;
+            r.partes += celula(i, 1) + (total < 1 ? QStringLiteral(" ") : QStringLiteral(" +")) + QString::number(total) +
+                        QStringLiteral(", ");
+        if (TemDigito(graduacao))
+            r.lista += celula(i, 1) + QLatin1Char(' ') + QString::number(total) + QStringLiteral(", ");
+        r.gastos += custo(id, Int(graduacao));
     }
-    resumo += QStringLiteral("</PRC>");
+    return r;
+}
 
+int Criaturas::PontosPericiaDisponiveis(const TEstadoCriatura &e, int dvRaciais, int intMod)
+{
     int disponiveis = 0;
-    const int intMod = mod[3];
     if (TemDigito(e.idClasse) && e.niveisClasse >= 1) {
         const int porNivel = Int(e.registroClasse.value(QStringLiteral("PRC_NIV")), 1);
         const bool um = Int(e.idClasse) == 1;
         disponiveis += std::max(1, (porNivel + intMod + (um ? 4 : 0)) * 4);
         disponiveis += (e.niveisClasse - 1) * std::max(1, porNivel + intMod + (um ? 1 : 0));
     }
-    if (c.dvRaciais >= 1)
-        disponiveis += std::max(c.dvRaciais, (Int(e.registroTipo.value(QStringLiteral("PRC")), 1) + intMod) * c.dvRaciais);
+    if (dvRaciais >= 1)
+        disponiveis += std::max(dvRaciais, (Int(e.registroTipo.value(QStringLiteral("PRC")), 1) + intMod) * dvRaciais);
+    return disponiveis;
+}
+
+// The skills line with its synergies, the points spent and available, and the summary's
+// skill tag (totals without the armour-check penalty).
+QString TMontaCriatura::Pericias(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    const std::array<int, 6> &mod = CriaturaRegras().modificadores;
+    QString resumo = QStringLiteral("<PRC>]");
+    QVector<QStringList> *tabela = m_painel.Pericias();
+    if (!tabela) {
+        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Perícias:"), QString());
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        return resumo + QStringLiteral("</PRC>");
+    }
+    const bool porClasse = c.dvRaciais < 1 && e.niveisClasse >= 1;
+    const TLinhasPericias linhas = LinhasPericias(*tabela, mod, kDono, std::abs(m_valores.penalidade), 0, [&](int id, int g) {
+        if (!porClasse || g == 0)
+            return g;
+        return Linhas(QStringLiteral("SELECT ID FROM classe_prc WHERE ID_CLA = ? AND ID_PRC = ? AND DE_CLASSE = 1 LIMIT 1"),
+                      {qlonglong(Int(e.idClasse)), qlonglong(id)})
+                       .isEmpty()
+                   ? 2 * g
+                   : g;
+    });
+    resumo += linhas.resumo;
+    QString partes = linhas.partes;
+    const int gastos = linhas.gastos;
+    resumo += QStringLiteral("</PRC>");
+
+    const int disponiveis = PontosPericiaDisponiveis(e, c.dvRaciais, mod[3]);
     m_painel.MostraPontosPericia(c.atributos[3] == 0
                                      ? QStringLiteral("(0/0)")
                                      : QLatin1Char('(') + QString::number(gastos) + QLatin1Char('/') + QString::number(disponiveis) +
@@ -1420,42 +1449,33 @@ QString TMontaCriatura::QualidadesETalentos(Construcao &)
     }
     if (e.regeneracao >= 1)
         resumo += QStringLiteral("<RCA>") + QString::number(e.regeneracao) + QStringLiteral("</RCA>");
-    for (const QStringList &l : e.especiais)
-        if (l.value(1) == QLatin1String("Q"))
-            qualidades += l.value(3).trimmed().isEmpty() ? l.value(2) + QStringLiteral(", ")
-                                                         : l.value(2) + QLatin1Char(' ') + l.value(3) + QStringLiteral(", ");
+    qualidades += TextoEspeciais(e.especiais, QStringLiteral("Q"));
     e.qualidadesEspeciais = qualidades;
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Qualidades Especiais:"),
                      qualidades.trimmed().isEmpty() ? QStringLiteral("-") : qualidades);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
 
-    QString talentos;
-    for (const QStringList &t : e.talentos) {
-        if (t.value(1).trimmed().isEmpty())
-            continue;
-        talentos += t.value(2).trimmed().isEmpty() ? t.value(1) + QStringLiteral(", ")
-                                                   : t.value(1) + QStringLiteral(" (") + t.value(2) + QStringLiteral("), ");
-    }
-    talentos.chop(2);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Talentos:"), talentos);
-    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    LinhaTalentos(e.talentos);
     return resumo;
 }
 
-// Plane, environment, organisation, challenge, treasure, alignment, advancement and
-// level adjustment.
-void TMontaCriatura::Ecologia(Construcao &c, const QString &t1, const QString &t2)
+void Criaturas::LinhaTalentos(const QVector<QStringList> &talentos)
 {
-    TEstadoCriatura &e = EstadoCriatura();
-    const auto v = [&e](const char *col) { return e.registro.value(QString::fromLatin1(col)).trimmed(); };
-    const QString plano = TemDigito(v("ID_PLN")) ? NomePorId("planos", "PLANO", Int(v("ID_PLN"))) : QString();
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Plano de Origem:"), plano);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ambiente / Clima:"), c.ambiente + QLatin1Char('/') + c.clima);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Organização:"), c.organizacao);
-    // Challenge: above 1, a whole number (halves to even), which the save handlers read.
-    if (e.nd > 1)
-        e.nd = ArredondaPar(e.nd);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Nível de Desafio:"), Bestiario::TextoND(e.nd));
+    QString texto;
+    for (const QStringList &t : talentos) {
+        if (t.value(1).trimmed().isEmpty())
+            continue;
+        texto += t.value(2).trimmed().isEmpty() ? t.value(1) + QStringLiteral(", ")
+                                                : t.value(1) + QStringLiteral(" (") + t.value(2) + QStringLiteral("), ");
+    }
+    texto.chop(2);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Talentos:"), texto);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+}
+
+QString Criaturas::TextoTesouros(const TRegistroCriatura &registro)
+{
+    const auto v = [&registro](const char *col) { return registro.value(QString::fromLatin1(col)).trimmed(); };
     QString tesouros;
     const auto parte = [&tesouros](const QString &valor, const char *nenhum, const char *de) {
         if (valor == QLatin1String("Nenhum"))
@@ -1469,9 +1489,12 @@ void TMontaCriatura::Ecologia(Construcao &c, const QString &t1, const QString &t
     if (!v("TESOUROS").isEmpty())
         tesouros += v("TESOUROS") + QStringLiteral(", ");
     tesouros.chop(2);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tesouros:"), tesouros);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tendência:"),
-                     c.tendencia + QLatin1Char(' ') + t1 + QLatin1Char('/') + t2);
+    return tesouros;
+}
+
+QString Criaturas::TextoProgressao(const TRegistroCriatura &registro)
+{
+    const auto v = [&registro](const char *col) { return registro.value(QString::fromLatin1(col)).trimmed(); };
     QString progressao;
     if (!v("PROG1_DE").isEmpty())
         progressao = v("PROG1_DE") + QStringLiteral(" a ") + v("PROG1_A") + QLatin1Char(' ') + v("TAMANHO");
@@ -1481,6 +1504,57 @@ void TMontaCriatura::Ecologia(Construcao &c, const QString &t1, const QString &t
     if (v("PROG_CLAS") == QLatin1String("1"))
         progressao += progressao.isEmpty() ? QStringLiteral("Conforme a classe de personagem")
                                            : QStringLiteral(" ou Conforme a classe de personagem");
+    return progressao;
+}
+
+void Criaturas::LinhasOrigem(const TRegistroCriatura &registro, const QString &ambiente, const QString &clima,
+                             const QString &organizacao)
+{
+    const QString idPlano = registro.value(QStringLiteral("ID_PLN")).trimmed();
+    const QString plano = TemDigito(idPlano) ? NomePorId("planos", "PLANO", Int(idPlano)) : QString();
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Plano de Origem:"), plano);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ambiente / Clima:"), ambiente + QLatin1Char('/') + clima);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Organização:"), organizacao);
+}
+
+QString Criaturas::TextoCarga(const TRegistroCriatura &tamanho, bool quatroPatas, int forca)
+{
+    bool ok = false;
+    double fator = tamanho.value(quatroPatas ? QStringLiteral("QUADRUPEDES") : QStringLiteral("CARGA"))
+                       .trimmed()
+                       .replace(QLatin1Char(','), QLatin1Char('.'))
+                       .toDouble(&ok);
+    if (!ok)
+        fator = 1;
+    const TRegistroCriatura carga =
+        Linha(QStringLiteral("SELECT DD35_LEVE, DD35_MEDIA, DD35_PESADA FROM carga WHERE FORCA = ?"), {qlonglong(forca)});
+    const auto kg = [&](const char *col, double vezes) {
+        bool lido = false;
+        double n = carga.value(QString::fromLatin1(col)).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&lido);
+        if (!lido)
+            n = 999;
+        return Uteis::FormatDecimal(QString(), QStringLiteral("V"), n * fator * vezes);
+    };
+    return QStringLiteral("Leve até ") + kg("DD35_LEVE", 1) + QStringLiteral("Kg | Média até ") + kg("DD35_MEDIA", 1) +
+           QStringLiteral("Kg | Pesada até ") + kg("DD35_PESADA", 1) + QStringLiteral("Kg | Erguer até ") +
+           kg("DD35_PESADA", 2) + QStringLiteral("Kg | Empurrar até ") + kg("DD35_PESADA", 5) + QStringLiteral("Kg");
+}
+
+// Plane, environment, organisation, challenge, treasure, alignment, advancement and
+// level adjustment.
+void TMontaCriatura::Ecologia(Construcao &c, const QString &t1, const QString &t2)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    LinhasOrigem(e.registro, c.ambiente, c.clima, c.organizacao);
+    // Challenge: above 1, a whole number (halves to even), which the save handlers read.
+    if (e.nd > 1)
+        e.nd = ArredondaPar(e.nd);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Nível de Desafio:"), Bestiario::TextoND(e.nd));
+    const QString tesouros = TextoTesouros(e.registro);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tesouros:"), tesouros);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tendência:"),
+                     c.tendencia + QLatin1Char(' ') + t1 + QLatin1Char('/') + t2);
+    const QString progressao = TextoProgressao(e.registro);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Progressão:"), progressao);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ajuste de Nível:"), QString::number(c.ajuste));
 }
@@ -1493,26 +1567,7 @@ void TMontaCriatura::Carga(Construcao &c)
     if (bipede == QLatin1String("I") || bipede == QLatin1String("A"))
         return;
     const bool quatroPatas = bipede == QLatin1String("Q") || bipede == QLatin1String("R");
-    bool ok = false;
-    double fator = c.tamanho.value(quatroPatas ? QStringLiteral("QUADRUPEDES") : QStringLiteral("CARGA"))
-                       .trimmed()
-                       .replace(QLatin1Char(','), QLatin1Char('.'))
-                       .toDouble(&ok);
-    if (!ok)
-        fator = 1;
-    const TRegistroCriatura carga =
-        Linha(QStringLiteral("SELECT DD35_LEVE, DD35_MEDIA, DD35_PESADA FROM carga WHERE FORCA = ?"), {qlonglong(c.atributos[0])});
-    const auto kg = [&](const char *col, double vezes) {
-        bool lido = false;
-        double n = carga.value(QString::fromLatin1(col)).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&lido);
-        if (!lido)
-            n = 999;
-        return Uteis::FormatDecimal(QString(), QStringLiteral("V"), n * fator * vezes);
-    };
-    const QString texto = QStringLiteral("Leve até ") + kg("DD35_LEVE", 1) + QStringLiteral("Kg | Média até ") +
-                          kg("DD35_MEDIA", 1) + QStringLiteral("Kg | Pesada até ") + kg("DD35_PESADA", 1) +
-                          QStringLiteral("Kg | Erguer até ") + kg("DD35_PESADA", 2) + QStringLiteral("Kg | Empurrar até ") +
-                          kg("DD35_PESADA", 5) + QStringLiteral("Kg");
+    const QString texto = TextoCarga(c.tamanho, quatroPatas, c.atributos[0]);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Carga: "), texto);
 }
@@ -1551,23 +1606,15 @@ TRegistroCriatura Talento(qlonglong id)
 
 }
 
-// The descriptions of the creature, its feats, class, templates, type and subtypes.
-void TMontaCriatura::Descricoes(Construcao &c)
+void Criaturas::DescricoesTalentos(const QVector<QStringList> &talentos)
 {
-    const TEstadoCriatura &e = EstadoCriatura();
     const auto negrito = [](const QString &t) {
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
         Uteis::BuildPage(QStringLiteral("LinhaNegrito"), t);
     };
-    if (!c.descricao.trimmed().isEmpty()) {
-        negrito(QStringLiteral("Descrições da Criatura:"));
-        for (const QString &l : LinhasDoTexto(c.descricao))
-            LinhaDescricao(l, {QStringLiteral("):"), QStringLiteral("Magia:"), QStringLiteral("Magias:")});
-    }
-
     bool primeiro = true;
     QSet<int> descritos;
-    for (const QStringList &t : e.talentos) {
+    for (const QStringList &t : talentos) {
         // A feat taken twice (Fury at two levels) is described once.
         if (!TemDigito(t.value(0)) || descritos.contains(Int(Uteis::DigitsOnly(t.value(0)))))
             continue;
@@ -1582,7 +1629,14 @@ void TMontaCriatura::Descricoes(Construcao &c)
         primeiro = false;
         Uteis::BuildPage(QStringLiteral("CampoValor"), t.value(1), d.trimmed());
     }
+}
 
+void Criaturas::DescricoesClasse(const TEstadoCriatura &e)
+{
+    const auto negrito = [](const QString &t) {
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        Uteis::BuildPage(QStringLiteral("LinhaNegrito"), t);
+    };
     if (TemDigito(e.idClasse)) {
         negrito(QStringLiteral("Descrições da Classe:"));
         const QString classe = e.registroClasse.value(QStringLiteral("CLASSE"));
@@ -1602,6 +1656,24 @@ void TMontaCriatura::Descricoes(Construcao &c)
             Uteis::BuildPage(QStringLiteral("CampoValor"), tal.value(QStringLiteral("TALENTO")) + QLatin1Char(':'), d.trimmed());
         }
     }
+}
+
+// The descriptions of the creature, its feats, class, templates, type and subtypes.
+void TMontaCriatura::Descricoes(Construcao &c)
+{
+    const TEstadoCriatura &e = EstadoCriatura();
+    const auto negrito = [](const QString &t) {
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        Uteis::BuildPage(QStringLiteral("LinhaNegrito"), t);
+    };
+    if (!c.descricao.trimmed().isEmpty()) {
+        negrito(QStringLiteral("Descrições da Criatura:"));
+        for (const QString &l : LinhasDoTexto(c.descricao))
+            LinhaDescricao(l, {QStringLiteral("):"), QStringLiteral("Magia:"), QStringLiteral("Magias:")});
+    }
+
+    DescricoesTalentos(e.talentos);
+    DescricoesClasse(e);
 
     for (const TRegistroCriatura *m : {&e.registroModelo1, &e.registroModelo2}) {
         const QString d = m->value(QStringLiteral("DESCRICAO"));

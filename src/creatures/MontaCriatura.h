@@ -170,6 +170,38 @@ int MelhoriaAtaque(const QString &texto, int &ataque);
 int ForcaNoDano(const TRegistroCriatura &item, int modForca, double multiplicador);
 // A template's natural-attack dice for a size (modelo_tm by template id): false without a row.
 bool DadoModeloTm(const QString &idModelo, const QString &tamanho, QString &qtd, QString &dado, double &multiplicador);
+// "Name complement, Name, " of the special abilities of a kind ("A" attacks, "Q" qualities).
+QString TextoEspeciais(const QVector<QStringList> &especiais, const QString &aq);
+// The spell-like abilities by period word and uses (20 down to 0), each once; minusculas
+// matches the uses text in lower case.
+void HabilidadesSimilares(const QVector<QStringList> &magicas, const QStringList &periodos, bool minusculas);
+// The spells by level with their difficulties.
+void MagiasPorNivel(const QVector<QStringList> &magicas, const std::array<int, 6> &modificadores);
+// The feats line: name, or name (detail), of every row with a name.
+void LinhaTalentos(const QVector<QStringList> &talentos);
+// Plane, environment and climate, organisation lines.
+void LinhasOrigem(const TRegistroCriatura &registro, const QString &ambiente, const QString &clima,
+                  const QString &organizacao);
+// The treasure and advancement texts of a catalogue row.
+QString TextoTesouros(const TRegistroCriatura &registro);
+QString TextoProgressao(const TRegistroCriatura &registro);
+// "Leve até ..Kg | Média .. | Empurrar até ..Kg" by Strength and the size's load factor.
+QString TextoCarga(const TRegistroCriatura &tamanho, bool quatroPatas, int forca);
+// The skill table's lines (rows 1 to 54 of a pane's table, synergies written into column 7):
+// the summary's "id:total]" entries, the page's "Name +total, " parts, the print list's
+// "Name total, " of the skills with ranks, and the points spent (custo per skill).
+struct TLinhasPericias {
+    QString resumo, partes, lista;
+    int gastos = 0;
+};
+// penalidade: the armour-check penalty of the page's parts; esconder: the size's Hide bonus.
+TLinhasPericias LinhasPericias(QVector<QStringList> &tabela, const std::array<int, 6> &modificadores, const QString &dono,
+                               int penalidade, int esconder, const std::function<int(int id, int graduacao)> &custo);
+// Skill points of the class levels and the racial dice.
+int PontosPericiaDisponiveis(const TEstadoCriatura &e, int dvRaciais, int intMod);
+// "Descrições dos Talentos:" (each feat once) and "Descrições da Classe:" blocks.
+void DescricoesTalentos(const QVector<QStringList> &talentos);
+void DescricoesClasse(const TEstadoCriatura &e);
 }
 
 struct TArgumentosCriatura {

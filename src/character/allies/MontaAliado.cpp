@@ -72,6 +72,12 @@ QStringList NomesAtaquesAliado()
     return r;
 }
 
+bool TurnoDoAliado(const QString &turno, const QString &chave)
+{
+    const QString t = turno.trimmed(), c = chave.trimmed();
+    return !c.isEmpty() && (t == c || t == QStringLiteral("ALI_") + c);
+}
+
 QString ChaveAliado(const QString &tipo, const QString &idCriatura, const QString &idPersonagem)
 {
     static const QHash<QString, QString> prefixos{

@@ -47,6 +47,15 @@ public:
         (void)html;
         (void)imagens;
     }
+    // The ally's skill table, as the bestiary pane's (row i the skill of id i: id, name, kind,
+    // ranks, key ability, -, other bonus, synergy bonus, untrained use, -); null: none.
+    virtual QVector<QStringList> *Pericias() { return nullptr; }
+    // LbPrc: "(spent/available)".
+    virtual void MostraPontosPericia(const QString &texto) { (void)texto; }
+    // The list item holding BtnFinaliza ("Finalizar o Turno").
+    virtual void MostraFimTurno(bool visivel) { (void)visivel; }
+    // TResize.
+    virtual void IniciaRedimensionamento() {}
 };
 
 // One class of the master: id, levels, casting kind ("A", "D", "M", ...), caster level.
@@ -149,6 +158,10 @@ inline constexpr int Item = 0, Nome = 1, QtdDados = 2, Dado = 3, Decisivo = 4, M
 }
 // The attack names of the table in row order (the dice form's ally attack array).
 QStringList NomesAtaquesAliado();
+
+// Whether the campaign's turn (TURNO) is this ally's: its key, or "ALI_" + its key. The
+// set-up and every build show the end-turn item by this one rule.
+bool TurnoDoAliado(const QString &turno, const QString &chave);
 
 // Program-wide, like the creature state.
 TEstadoAliado &EstadoAliado();

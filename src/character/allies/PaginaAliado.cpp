@@ -10,6 +10,7 @@
 #include "Beneficios.h"
 #include "Campanha.h"
 #include "Consulta.h"
+#include "CriaturasPreparadas.h"
 #include "ImagensCampanha.h"
 #include "Listas.h"
 #include "MontaCriatura.h"
@@ -17,12 +18,14 @@
 #include "Pagina.h"
 #include "RegrasCriatura.h"
 #include "Sessao.h"
+#include "Stores.h"
 #include "TabelasRegras.h"
 #include "TextosRegras.h"
 #include "Texto.h"
 #include "Trace.h"
 
 #include <array>
+#include <optional>
 
 using namespace Criaturas;
 
@@ -337,6 +340,146 @@ void AtaquesAliado(PaginaAliadoCtx &c)
     ea.resumo += QStringLiteral("</ATQ>");
 }
 
+
+// Special attacks (the critical immunity read over every special ability), spell-like
+// abilities and spells.
+void EspeciaisAliado(PaginaAliadoCtx &c)
+{
+    for (const QStringList &l : c.e.especiais)
+        if (l.value(2).trimmed() == QLatin1String("Imunidade a Sucesso Decisivo"))
+            c.ea.imuneCritico = true;
+    QString ataques = TextoEspeciais(c.e.especiais, QStringLiteral("A"));
+    ataques.chop(2);
+    const bool vazio = ataques.trimmed().isEmpty();
+    if (!vazio)
+        c.ea.resumoImpressao += QStringLiteral("<AESP>") + ataques + QStringLiteral("</AESP>");
+    c.ea.resumo += QStringLiteral("<AESP>") + (vazio ? QStringLiteral("-") : ataques) + QStringLiteral("</AESP>");
+    if (c.m.Entrada().fonte != QLatin1String("Metamorfose")) {
+        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataques Especiais:"), vazio ? QStringLiteral("-") : ataques);
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    }
+    // The uses text as written: "sempre ativa" is no period.
+    static const QStringList periodos{QStringLiteral("Sempre Ativa"), QStringLiteral("Sem Limite"), QStringLiteral("Rod"),
+                                      QStringLiteral("Hora"),         QStringLiteral("Dia"),        QStringLiteral("Semana"),
+                                      QStringLiteral("Mês"),          QStringLiteral("Ano")};
+    HabilidadesSimilares(c.e.magicas, periodos, false);
+    MagiasPorNivel(c.e.magicas, c.mod);
+}
+
+// Skills, special qualities and feats.
+void PericiasEQualidadesAliado(PaginaAliadoCtx &c)
+{
+    TEstadoCriatura &e = c.e;
+    QVector<QStringList> *tabela = c.m.Form().Pericias();
+    TLinhasPericias p;
+    if (tabela) {
+        // No armour-check penalty; each rank costs one point.
+        p = LinhasPericias(*tabela, c.mod, c.chave, 0, NumeroCriatura(c.v.tamanho.value(QStringLiteral("ESCONDER"))),
+                           [](int, int graduacao) { return graduacao; });
+        const int disponiveis = PontosPericiaDisponiveis(e, c.v.dvRaciais, c.mod[3]);
+        c.m.Form().MostraPontosPericia(c.v.atributos[3] == 0 ? QStringLiteral("(0/0)")
+                                                             : QLatin1Char('(') + QString::number(p.gastos) + QLatin1Char('/') +
+                                                                   QString::number(disponiveis) + QLatin1Char(')'));
+    }
+    p.partes.chop(2);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Perícias:"), p.partes);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    c.ea.resumoImpressao += QStringLiteral("<PRC>") + p.lista + QStringLiteral("</PRC>");
+    c.ea.resumo += QStringLiteral("<PRC>]") + p.resumo + QStringLiteral("</PRC>");
+
+    QString qualidades;
+    const QString rd = e.rd();
+    if (!Uteis::DigitsOnly(rd).isEmpty()) {
+        qualidades += QStringLiteral("Redução de Dano ") + rd + QStringLiteral(", ");
+        c.ea.resumo += QStringLiteral("<RD>") + rd + QStringLiteral("</RD>");
+    }
+    if (e.rm >= 1) {
+        qualidades += QStringLiteral("Resistência a Magia ") + QString::number(e.rm) + QStringLiteral(", ");
+        c.ea.resumo += QStringLiteral("<RM>") + QString::number(e.rm) + QStringLiteral("</RM>");
+    }
+    if (e.regeneracao >= 1)
+        c.ea.resumo += QStringLiteral("<RCA>") + QString::number(e.regeneracao) + QStringLiteral("</RCA>");
+    qualidades += TextoEspeciais(e.especiais, QStringLiteral("Q"));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Qualidades Especiais:"), qualidades);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    c.ea.resumoImpressao += QStringLiteral("<QESP>") + qualidades + QStringLiteral("</QESP>");
+    c.ea.resumo += QStringLiteral("<QESP>") + qualidades + QStringLiteral("</QESP>");
+
+    for (const QStringList &t : e.talentos) {
+        const int id = NumeroCriatura(t.value(0));
+        if (id == 1211 || id == 2461)
+            c.ea.imuneCritico = true;
+    }
+    LinhaTalentos(e.talentos);
+}
+
+// Ecology, challenge, treasure, alignment, advancement, level adjustment and the load.
+void EcologiaAliado(PaginaAliadoCtx &c)
+{
+    TEstadoCriatura &e = c.e;
+    TValoresAliado &v = c.v;
+    LinhasOrigem(e.registro, v.ambiente, v.clima, v.organizacao);
+    if (e.nd > 1)
+        e.nd = ArredondaPar(e.nd);
+    const QString nd = Bestiario::TextoND(e.nd);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Nível de Desafio:"), nd);
+    c.ea.resumo += QStringLiteral("<ND>") + nd + QStringLiteral("</ND>");
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tesouros:"), TextoTesouros(e.registro));
+    const QString t1 = v.tendencias[1];
+    const QString t2 = AmaldicoadoAliado(c.m.Entrada()) ? QStringLiteral("Mau") : v.tendencias[2];
+    c.ea.resumo += QStringLiteral("<TEN>") + t1 + QLatin1Char('/') + t2 + QStringLiteral("</TEN>");
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tendência:"), t1 + QLatin1Char('/') + t2);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Progressão:"), TextoProgressao(e.registro));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ajuste de Nível:"), QString::number(v.ajuste));
+
+    const TRegistroCriatura animal =
+        LinhaPagAliado(QStringLiteral("SELECT PES, TIPO_MONT FROM animal WHERE ID = ?"), {qlonglong(NumeroCriatura(e.id))});
+    const QString bipede = e.registro.value(QStringLiteral("BIPEDE")).trimmed();
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    Uteis::BuildPage(QStringLiteral("CampoValor"),
+                     c.m.Entrada().tipo == QLatin1String("Montaria") ? QStringLiteral("Carga da Montaria: ") : QStringLiteral("Carga: "),
+                     TextoCarga(v.tamanho, bipede == QLatin1String("Q") || bipede == QLatin1String("R"), v.atributos[0]));
+    if (animal.value(QStringLiteral("TIPO_MONT")).contains(QStringLiteral("Com")))
+        Uteis::BuildPage(QStringLiteral("LinhaSimples"),
+                         QStringLiteral("* Se esta não é uma montaria comum, para montá-la são necessários Cela e equipamentos exóticos"));
+}
+
+// A description's lines with something on them, written as they are.
+void LinhasSimplesAliado(const QString &titulo, const QString &texto)
+{
+    QStringList linhas;
+    for (const QString &l : QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            linhas << l;
+    if (linhas.isEmpty())
+        return;
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    Uteis::BuildPage(QStringLiteral("LinhaNegrito"), titulo);
+    for (const QString &l : linhas)
+        Uteis::BuildPage(QStringLiteral("LinhaSimples"), l);
+}
+
+void DescricoesAliado(PaginaAliadoCtx &c)
+{
+    const TEstadoCriatura &e = c.e;
+    LinhasSimplesAliado(QStringLiteral("Descrições da Criatura:"), e.registro.value(QStringLiteral("DESCRICAO")));
+    DescricoesTalentos(e.talentos);
+    DescricoesClasse(e);
+    LinhasSimplesAliado(QStringLiteral("Descrições do Modelo ") + e.registroModelo1.value(QStringLiteral("MODELO")) +
+                            QLatin1Char(':'),
+                        e.registroModelo1.value(QStringLiteral("DESCRICAO")));
+    LinhasSimplesAliado(QStringLiteral("Descrições do Tipo ") + c.v.tipo + QLatin1Char(':'),
+                        e.registroTipo.value(QStringLiteral("DESCRICAO")));
+    if (c.v.subtipos.trimmed().isEmpty())
+        return;
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    Uteis::BuildPage(QStringLiteral("LinhaNegrito"), QStringLiteral("Descrições dos SubTipos:"));
+    for (const QString &sub : c.v.subtipos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString nome = sub.trimmed();
+        const TRegistroCriatura t = LinhaPagAliado(QStringLiteral("SELECT DESCRICAO FROM tipo WHERE NOME = ?"), {nome});
+        Uteis::BuildPage(QStringLiteral("CampoValor"), Uteis::ProperCase(nome) + QLatin1Char(':'), t.value(QStringLiteral("DESCRICAO")));
+    }
+}
 }
 
 void TEtapasAliado::Pagina(TMontaAliado &m)
@@ -385,8 +528,32 @@ void TEtapasAliado::Pagina(TMontaAliado &m)
 
     DefesasPvAliado(c);
     DefesasAliado(c);
+    EspeciaisAliado(c);
     AtaquesAliado(c);
+    PericiasEQualidadesAliado(c);
+    EcologiaAliado(c);
+    DescricoesAliado(c);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Fonte:"), ea.fonte);
+    ea.fonte.clear();
 
     ea.pagina = Uteis::FecharPagina();
     m.Form().MostraPagina(ea.pagina, imagem.isEmpty() ? QStringList() : QStringList{imagem});
+
+    // The end-turn item follows the campaign's turn, read now.
+    QString turno;
+    try {
+        if (turnoCampanha) {
+            turno = turnoCampanha();
+        } else if (!Sessao().vToken.isEmpty()) {
+            const std::optional<qint64> cmp = Uteis::IdValido(Sessao().vID_CMP);
+            if (cmp)
+                turno = Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("campanha"), QStringLiteral("TURNO"),
+                                          QString::number(*cmp));
+        }
+    } catch (const std::exception &ex) {
+        Uteis::AppendError(QStringLiteral("TFrmAliados.MontaMON - turno: ") + QString::fromUtf8(ex.what()));
+    }
+    m.Form().MostraFimTurno(TurnoDoAliado(turno, ea.chave));
+    m.Form().IniciaRedimensionamento();
 }

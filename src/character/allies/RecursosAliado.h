@@ -34,4 +34,6 @@ public:
 
     // The catalogue's picture address of a creature (imagens.monstro); the server's when unset.
     std::function<QString(const QString &idCriatura)> imagemCatalogo;
+    // The current campaign's TURNO, read fresh; the server's when unset.
+    std::function<QString()> turnoCampanha;
 };
