@@ -5,6 +5,7 @@
 
 #include "Campanha.h"
 #include "RecursosAliado.h"
+#include "ResumoAliado.h"
 #include "Tags.h"
 
 #include <QRegularExpression>
@@ -369,6 +370,214 @@ TEST_F(PaginaAliadoTest, ATemplatesDxClawTakesTheTemplatesDiceForTheAllysSize)
     EXPECT_EQ(ea.ataques[0][ColAtaqueAliado::Dado], QStringLiteral("d8"));
     EXPECT_EQ(ea.ataques[0][ColAtaqueAliado::Nome], QStringLiteral("2 Garra"));
     EXPECT_TRUE(ea.pagina.contains(QStringLiteral("2 Garra +5 (Dano: 1d8+3)"))) << ea.pagina.toStdString();
+}
+
+}
+
+namespace {
+
+class RestoPaginaAliadoTest : public PaginaAliadoTest {
+protected:
+    QString turno;
+    bool fimTurno = false;
+    void SetUp() override
+    {
+        PaginaAliadoTest::SetUp();
+        etapas.turnoCampanha = [this] { return turno; };
+        banco->ExecDD(QStringLiteral(
+            "insert into magias (ID, MAGIA) values (1, 'Luz'), (2, 'Escuridão'), (3, 'Voo');"
+            "insert into hsm (ID, ID_MON, ID_MAG, QTD_DIA, TIPO) values (1, 12, 2, '3/Dia', '1'), (2, 12, 1, 'Sempre Ativa', '1'),"
+            " (3, 12, 3, 'sempre ativa', '1');"
+            "insert into carga (FORCA, DD35_LEVE, DD35_MEDIA, DD35_PESADA) values (13, 25, 50, 75), (15, 33, 66, 100);"
+            "insert into animal (ID, TIPO_MONT) values (15, 'Comum'), (11, 'Exótica');"
+            "insert into sinergias (ID, ID_PRC_GRAD, ID_PRC_SIN) values (1, 1, 2), (2, 1, 3);"
+            "update tamanho set ESCONDER = 8 where ATUAL = 'Miúdo';"));
+    }
+    void constroi(int criatura, const QString &tipo, const QString &fonte, const QString &dv,
+                  const QStringList &atr = {"13", "15", "15", "2", "12", "6"}, const QString &talento = QString())
+    {
+        escolhe(*monta, criatura, tipo, fonte);
+        if (!talento.isEmpty())
+            monta->entrada.talentos[0] = {talento, QStringLiteral("Talento ") + talento, QString()};
+        monta->MontaMON(argumentos(dv, QString(), atr));
+    }
+};
+
+class FormFimTurnoAliado : public FormPaginaAliado {
+public:
+    QList<bool> fimTurno;
+    int redimensiona = 0;
+    QVector<QStringList> pericias;
+    QString pontos;
+    QVector<QStringList> *Pericias() override { return pericias.isEmpty() ? nullptr : &pericias; }
+    void MostraPontosPericia(const QString &t) override { pontos = t; }
+    void MostraFimTurno(bool v) override { fimTurno << v; }
+    void IniciaRedimensionamento() override { ++redimensiona; }
+};
+
+TEST_F(RestoPaginaAliadoTest, CriticalImmunityOfAFamiliarByQualityOrFeat)
+{
+    banco->ExecDD(QStringLiteral("insert into talento (ID, TALENTO) values (1211, 'Imune 1211'), (2461, 'Imune 2461');"));
+    struct Caso {
+        const char *qualidade, *talento;
+        bool imune;
+    };
+    for (const Caso &c : {Caso{"", "", false}, Caso{"Imunidade a Sucesso Decisivo", "", true}, Caso{"", "1211", true},
+                          Caso{"", "2461", true}}) {
+        SCOPED_TRACE(std::string(c.qualidade) + c.talento);
+        banco->ExecDD(QStringLiteral("delete from especiais"));
+        if (*c.qualidade)
+            banco->ExecDD(QStringLiteral("insert into especiais (ID, ID_MON, AQ, NOME) values (1, 12, 'Q', '%1')")
+                              .arg(QLatin1String(c.qualidade)));
+        constroi(12, QStringLiteral("Familiar"), QStringLiteral("Familiar"), QStringLiteral("1"), {"3", "15", "10", "2", "12", "7"},
+                 QLatin1String(c.talento));
+        EXPECT_EQ(EstadoAliado().imuneCritico, c.imune);
+    }
+}
+
+TEST_F(RestoPaginaAliadoTest, SpellLikeAbilitiesByTheirPeriodWordsAsWritten)
+{
+    constroi(12, QStringLiteral("Familiar"), QStringLiteral("Familiar"), QStringLiteral("1"), {"3", "15", "10", "2", "12", "7"});
+    const QString &h = EstadoAliado().pagina;
+    const qsizetype luz = h.indexOf(QStringLiteral("Luz")), escuridao = h.indexOf(QStringLiteral("Escuridão"));
+    EXPECT_TRUE(luz >= 0 && escuridao > luz) << h.toStdString();
+    EXPECT_FALSE(h.contains(QStringLiteral("Voo")));
+}
+
+TEST_F(RestoPaginaAliadoTest, TheLoadLineByKindTheSaddleNoteAndEveryBody)
+{
+    struct Caso {
+        int criatura;
+        const char *tipo, *fonte, *rotulo;
+        bool nota;
+    };
+    for (const Caso &c : {Caso{15, "Montaria", "Montaria Especial", "Carga da Montaria:", true},
+                          Caso{11, "Companheiro", "Companheiro Animal", "Carga:", false},
+                          Caso{16, "Controle", "", "Carga:", false}}) {
+        SCOPED_TRACE(c.tipo);
+        constroi(c.criatura, QLatin1String(c.tipo), QString::fromUtf8(c.fonte), QStringLiteral("3"));
+        const QString h = EstadoAliado().pagina;
+        EXPECT_TRUE(h.contains(QLatin1String(c.rotulo))) << h.toStdString();
+        EXPECT_EQ(h.contains(QStringLiteral("Carga da Montaria:")), QLatin1String(c.tipo) == QLatin1String("Montaria"));
+        EXPECT_EQ(h.contains(QStringLiteral("Cela e equipamentos")), c.nota);
+    }
+}
+
+TEST_F(RestoPaginaAliadoTest, SynergiesHideBySizeAndTheSkillEntries)
+{
+    FormFimTurnoAliado f;
+    f.nome.clear();
+    TMontaAliado m(f, &mestre, &ativos, &etapas);
+    f.pericias = QVector<QStringList>(55, QStringList(10));
+    f.pericias[1] = {"1", "Equilíbrio", "", "5", "DESTREZA", "", "", "", "", ""};
+    f.pericias[2] = {"2", "Saltar", "", "", "FORCA", "", "", "", "0", ""};
+    f.pericias[3] = {"3", "Acrobacia", "", "", "DESTREZA", "", "", "", "0", ""};
+    f.pericias[29] = {"29", "Esconder-se", "", "2", "DESTREZA", "", "", "", "", ""};
+    escolhe(m, 12, QStringLiteral("Animal"), QStringLiteral("Animal"));
+    m.MontaMON(argumentos(QStringLiteral("1"), QString(), {"3", "15", "10", "2", "12", "7"}));
+    // Dexterity +2, Strength -4: synergy +2 on skills 2 and 3; the tiny cat hides at +8 more.
+    const QString prc = Uteis::GetTag(EstadoAliado().resumo, QStringLiteral("PRC"));
+    EXPECT_EQ(prc, QStringLiteral("]1:7]2:-2]3:4]29:12]"));
+    EXPECT_TRUE(EstadoAliado().pagina.contains(QStringLiteral("Esconder-se +12"))) << EstadoAliado().pagina.toStdString();
+    EXPECT_EQ(Uteis::GetTag(EstadoAliado().resumoImpressao, QStringLiteral("PRC")), QStringLiteral("Equilíbrio 7, Esconder-se 12, "));
+    EXPECT_EQ(f.pontos.section(QLatin1Char('/'), 0, 0), QStringLiteral("(7"));
+}
+
+TEST_F(RestoPaginaAliadoTest, TheEndTurnItemFollowsTheCampaignsTurnAfterEveryBuild)
+{
+    FormFimTurnoAliado f;
+    TMontaAliado m(f, &mestre, &ativos, &etapas);
+    escolhe(m, 11, QStringLiteral("Companheiro"), QStringLiteral("Companheiro Animal"));
+    const QString chave = ChaveAliado(QStringLiteral("Companheiro"), QStringLiteral("11"), QStringLiteral("7"));
+    for (const QString &t : {chave, QStringLiteral("ALI_") + chave, QStringLiteral("PDJ_7"), QString()}) {
+        turno = t;
+        m.MontaMON(argumentos(QStringLiteral("2"), QString(), {"13", "15", "15", "2", "12", "6"}));
+        m.Remonta();
+    }
+    EXPECT_EQ(f.fimTurno, (QList<bool>{true, true, true, true, false, false, false, false}));
+    EXPECT_EQ(f.redimensiona, 8);
+    EXPECT_FALSE(TurnoDoAliado(QString(), QString()));
+}
+
+TEST_F(RestoPaginaAliadoTest, SummariesOfAnUnnamedAllyWithoutSpecialAttacks)
+{
+    constroi(11, QStringLiteral("Animal"), QStringLiteral("Animal"), QStringLiteral("2"));
+    const TEstadoAliado &ea = EstadoAliado();
+    EXPECT_FALSE(ea.resumoImpressao.contains(QStringLiteral("<NOME>")));
+    EXPECT_TRUE(ea.resumo.contains(QStringLiteral("<NM></NM>")));
+    EXPECT_TRUE(ea.resumo.contains(QStringLiteral("<AESP>-</AESP>")));
+    EXPECT_FALSE(ea.resumoImpressao.contains(QStringLiteral("<AESP>")));
+    EXPECT_FALSE(ea.resumo.contains(QStringLiteral("PVMAX")));
+    // The tags in their order.
+    QStringList ordem;
+    static const QRegularExpression abre(QStringLiteral("<([A-Z]+)>"));
+    for (auto it = abre.globalMatch(ea.resumo); it.hasNext();)
+        ordem << it.next().captured(1);
+    ordem.removeDuplicates();
+    EXPECT_EQ(ordem.join(' '), QStringLiteral("ID NM CRIA PV PVA DV INI TAM CA FRT REF VON FOR DES CON INT SAB CAR BBA AESP ATQ "
+                                             "PRC QESP ND TEN"));
+    ordem.clear();
+    for (auto it = abre.globalMatch(ea.resumoImpressao); it.hasNext();)
+        ordem << it.next().captured(1);
+    EXPECT_EQ(ordem.join(' '), QStringLiteral("ID MONSTRO TIPO TAMANHO PV DV INICIA DESLOCA CA FORT REF VON HAB ATQ PRC QESP"));
+}
+
+TEST_F(RestoPaginaAliadoTest, ABestiaryBuildBetweenAnAllysBuildAndItsSaveLeavesTheAllysSummaries)
+{
+    constroi(11, QStringLiteral("Companheiro"), QStringLiteral("Companheiro Animal"), QStringLiteral("2"));
+    const QString resumo = EstadoAliado().resumo, impressao = EstadoAliado().resumoImpressao;
+    PainelAliadosModelo painel;
+    PaginaAliadosModelo pagina;
+    TMontaCriatura bestiario(painel, pagina);
+    TArgumentosCriatura a;
+    a.qtdDv = QStringLiteral("4");
+    for (int i = 0; i < 6; ++i)
+        a.atributos[i] = QStringLiteral("12");
+    bestiario.MontaMON(a);
+    EXPECT_NE(EstadoCriatura().resumo, resumo);
+    EXPECT_EQ(EstadoAliado().resumo, resumo);
+    EXPECT_EQ(EstadoAliado().resumoImpressao, impressao);
+}
+
+TEST_F(RestoPaginaAliadoTest, TheReaderGivesTheFormsFieldsAndAStoredSummaryKeepsItsHitPoints)
+{
+    atq(1, 1, 11, 1, QStringLiteral("1"), QStringLiteral("0"));
+    fp.registroPV = QStringLiteral("7/22");
+    fp.nome = QStringLiteral("Rex");
+    constroi(11, QStringLiteral("Companheiro"), QStringLiteral("Companheiro Animal"), QStringLiteral("2"));
+    const QString guardado = EstadoAliado().resumo;
+    const TResumoAliado r = LeResumoAliado(guardado);
+    EXPECT_EQ(r.nome, QStringLiteral("Rex"));
+    EXPECT_EQ(r.criatura, QStringLiteral("Lobo"));
+    EXPECT_EQ(r.id, QStringLiteral("11"));
+    EXPECT_EQ(r.pva, QStringLiteral("7/22"));
+    EXPECT_EQ(r.pvAtual, 7);
+    EXPECT_EQ(r.base.pv, EstadoAliado().pvMaximo);
+    EXPECT_EQ(r.tamanho, QStringLiteral("Médio"));
+    EXPECT_EQ(r.atributos[0], 13);
+    EXPECT_EQ(r.base.fortitude, EstadoAliado().v.salvas[0]);
+    EXPECT_EQ(r.base.caTotal, Uteis::GetTag(guardado, QStringLiteral("CA")).section(QLatin1Char(' '), 0, 0).toInt());
+    ASSERT_EQ(r.base.ataques.size(), 1);
+    EXPECT_EQ(r.base.ataques[0].numero, 1);
+    EXPECT_EQ(r.base.ataques[0].idItem, QStringLiteral("1"));
+    EXPECT_EQ(r.base.ataques[0].habilidade, QStringLiteral("F"));
+    EXPECT_EQ(r.base.ataques[0].ataque, EstadoAliado().ataques[0][ColAtaqueAliado::Ataque].toInt());
+    EXPECT_EQ(r.especiais, QStringLiteral("-"));
+
+    // Another ally built in between; the stored copy read again still has its own points.
+    fp.registroPV.clear();
+    constroi(12, QStringLiteral("Animal"), QStringLiteral("Animal"), QStringLiteral("1"), {"3", "15", "10", "2", "12", "7"});
+    EXPECT_EQ(LeResumoAliado(guardado).pvAtual, 7);
+    EXPECT_NE(LeResumoAliado(EstadoAliado().resumo).pvAtual, 7);
+}
+
+TEST_F(RestoPaginaAliadoTest, ASubtypeAndADescriptionLineHoldingAScriptShowAsText)
+{
+    banco->ExecDD(QStringLiteral("update monstro set SUBTIPO = '<script>a</script>', DESCRICAO = 'linha <script>b</script>' "
+                                 "where ID = 11"));
+    constroi(11, QStringLiteral("Animal"), QStringLiteral("Animal"), QStringLiteral("2"));
+    EXPECT_FALSE(fp.html.contains(QStringLiteral("<script>")));
+    EXPECT_TRUE(fp.html.contains(QStringLiteral("&lt;script&gt;b")));
 }
 
 }
