@@ -11,6 +11,7 @@
 #include "Numeros.h"
 #include "RegrasCriatura.h"
 #include "RecursosAliado.h"
+#include "Tags.h"
 #include "TextoPagina.h"
 
 #include <QJsonArray>
@@ -367,10 +368,15 @@ TEST_F(GabaritoAliadoTest, ThePagesOfTheOgresAndTheWolfCompanionAgainstTheirGold
         {"aliado-lobo-companheiro.txt",
          {"Wolf", "character/allies/dados/srd-aliados.json", "Lobo", "Companheiro", "Companheiro Animal", "2", lobo, "", "",
           {{"4", 6, "D", 6}}}},
+        {"aliado-gato-familiar.txt",
+         {"Cat", "character/allies/dados/srd-aliados.json", "Gato", "Familiar", "Familiar", "1",
+          {"3", "15", "10", "2", "12", "7"}, "", "", {{"8", 5, "A", 5}}}},
     };
     static constexpr const char *kFeatsOfTheForm =
         "the catalogue's feats (Toughness, Weapon Focus) reach the feat table through the allies form, which this check "
         "leaves empty";
+    static constexpr const char *kSkillsOfTheForm =
+        "the skill ranks are the allies form's skill table, which this check leaves empty";
     // Where the ally's page may differ from the printed block, and why.
     struct Diferenca {
         const char *srd, *campo, *razao;
@@ -386,6 +392,23 @@ TEST_F(GabaritoAliadoTest, ThePagesOfTheOgresAndTheWolfCompanionAgainstTheirGold
          "the ring of protection and the hide armour's +1 are not among the ogre's listed items; the allies form's armour box "
          "gives them"},
         {"Ogre, 4th-Level Barbarian", "attack", "the +1 greatclub is the rules row's plain greatclub; Weapon Focus as for the ogre"},
+        {"Ogre", "skills", kSkillsOfTheForm},
+        {"Ogre, 4th-Level Barbarian", "skills", kSkillsOfTheForm},
+        {"Wolf", "skills", kSkillsOfTheForm},
+        {"Ogre Zombie", "challenge",
+         "the dice above the ogre's own count one challenge per step of the undead type's dice, as the bestiary counts them"},
+        {"Ogre Zombie", "qualities",
+         "the zombie's single actions and undead traits are the template's text, not qualities"},
+        {"Ogre, 4th-Level Barbarian", "qualities", "trap sense and uncanny dodge are class features, listed with the feats"},
+        {"Cat", "hit points", "a familiar has half its master's maximum hit points (27 here)"},
+        {"Cat", "armour class", "the familiar's natural armour +3 of the master's level table"},
+        {"Cat", "grapple", "the familiar takes its master's base attack (+2)"},
+        {"Cat", "attack", "the master's base attack; Weapon Finesse is among the catalogue's feats the allies form loads"},
+        {"Cat", "saves", "the familiar takes its master's better base Will (+4)"},
+        {"Cat", "abilities", "the familiar's Intelligence 8 of the master's level table"},
+        {"Cat", "challenge", "a familiar counts its master's level as its hit dice, and dice above the catalogue's raise the "
+                             "challenge as the bestiary counts them"},
+        {"Cat", "skills", kSkillsOfTheForm},
         {"Wolf", "hit points", "the companion's 6 dice at half the die alternately rounded up; the printed wolf has 2 dice"},
         {"Wolf", "armour class", "the companion's natural armour +4 of the druid's table"},
         {"Wolf", "grapple", "the companion's base attack +4 and Strength 15 of the druid's table"},
@@ -395,6 +418,7 @@ TEST_F(GabaritoAliadoTest, ThePagesOfTheOgresAndTheWolfCompanionAgainstTheirGold
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.arquivo);
+        mestre.m.pvMaximo = 27;   // a familiar has half its master's
         monte(c.p);
         ConfereArquivoAliado(QLatin1String(c.arquivo), DespejoPaginaAliado());
 
@@ -424,6 +448,26 @@ TEST_F(GabaritoAliadoTest, ThePagesOfTheOgresAndTheWolfCompanionAgainstTheirGold
             EstadoAliado().ataques.isEmpty() ? QString()
                                              : QLatin1Char('+') + EstadoAliado().ataques[0][ColAtaqueAliado::Ataque];
         campos["attack"] = {ataqueImpresso, ataqueMontado};
+        campos["challenge"] = {o["challenge_rating"].toString(), LinhaPaginaAliado(QStringLiteral("Nível de Desafio:"))};
+        campos["skills"] = {o["skills"].toString() == QStringLiteral("\u2014") ? QString() : o["skills"].toString(),
+                            LinhaPaginaAliado(QStringLiteral("Perícias:"))};
+        // Each printed quality under its name in the rules data, in the order printed.
+        static const std::map<QString, QString> qualidades{
+            {"darkvision", "Visão no Escuro"}, {"low-light vision", "Visão na Penumbra"}, {"scent", "Faro"},
+            {"damage reduction", "Redução de Dano"}, {"single actions only", "Ações Limitadas"},
+            {"undead traits", "Traços de Morto-Vivo"}, {"trap sense", "Sentir Armadilhas"}, {"uncanny dodge", "Esquiva Sobrenatural"}};
+        QStringList impressas, achadas;
+        const QString qesp = Uteis::GetTag(EstadoAliado().resumo, QStringLiteral("QESP"));
+        for (const QString &q : o["special_qualities"].toString().split(QStringLiteral(", "))) {
+            QString nome = q.toLower();
+            for (const auto &[en, pt] : qualidades)
+                if (nome.startsWith(en)) {
+                    impressas << pt;
+                    if (qesp.contains(pt))
+                        achadas << pt;
+                }
+        }
+        campos["qualities"] = {impressas.join(QStringLiteral(", ")), achadas.join(QStringLiteral(", "))};
         for (const auto &[campo, par] : campos) {
             bool listada = false;
             for (const Diferenca &d : diferencas)
