@@ -149,6 +149,9 @@ struct TEstadoAliado {
     int pvMaximo = 0;
     QString pagina;
     QVector<QStringList> ataques;
+    // The ally's special abilities as built (the creature state's columns), kept apart from
+    // the creature state that a bestiary build replaces.
+    QVector<QStringList> especiais;
 };
 
 // The ally attack table's columns.

@@ -345,6 +345,7 @@ void AtaquesAliado(PaginaAliadoCtx &c)
 // abilities and spells.
 void EspeciaisAliado(PaginaAliadoCtx &c)
 {
+    c.ea.especiais = c.e.especiais;
     for (const QStringList &l : c.e.especiais)
         if (l.value(2).trimmed() == QLatin1String("Imunidade a Sucesso Decisivo"))
             c.ea.imuneCritico = true;

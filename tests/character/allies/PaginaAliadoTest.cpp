@@ -574,10 +574,14 @@ TEST_F(RestoPaginaAliadoTest, TheReaderGivesTheFormsFieldsAndAStoredSummaryKeeps
 TEST_F(RestoPaginaAliadoTest, ASubtypeAndADescriptionLineHoldingAScriptShowAsText)
 {
     banco->ExecDD(QStringLiteral("update monstro set SUBTIPO = '<script>a</script>', DESCRICAO = 'linha <script>b</script>' "
-                                 "where ID = 11"));
+                                 "where ID = 11;"
+                                 "insert into especiais (ID, ID_MON, AQ, NOME) values (1, 11, 'A', '<script>c</script>')"));
     constroi(11, QStringLiteral("Animal"), QStringLiteral("Animal"), QStringLiteral("2"));
     EXPECT_FALSE(fp.html.contains(QStringLiteral("<script>")));
     EXPECT_TRUE(fp.html.contains(QStringLiteral("&lt;script&gt;b")));
+    EXPECT_TRUE(fp.html.contains(QStringLiteral("&lt;script&gt;c")));
+    ASSERT_EQ(EstadoAliado().especiais.size(), 1);
+    EXPECT_EQ(EstadoAliado().especiais[0].value(2), QStringLiteral("<script>c</script>"));
 }
 
 }
