@@ -7,6 +7,7 @@
 #include "RecursosAliado.h"
 #include "ResumoAliado.h"
 #include "Tags.h"
+#include "Verso.h"
 
 #include <QRegularExpression>
 
@@ -582,6 +583,22 @@ TEST_F(RestoPaginaAliadoTest, ASubtypeAndADescriptionLineHoldingAScriptShowAsTex
     EXPECT_TRUE(fp.html.contains(QStringLiteral("&lt;script&gt;c")));
     ASSERT_EQ(EstadoAliado().especiais.size(), 1);
     EXPECT_EQ(EstadoAliado().especiais[0].value(2), QStringLiteral("<script>c</script>"));
+}
+
+}
+
+namespace {
+
+TEST_F(RestoPaginaAliadoTest, ThePrintedSheetsBackPageShowsTheAllysPrintSummary)
+{
+    atq(1, 1, 11, 1, QStringLiteral("1"), QStringLiteral("0"));
+    fp.nome = QStringLiteral("Rex");
+    constroi(11, QStringLiteral("Companheiro"), QStringLiteral("Companheiro Animal"), QStringLiteral("2"));
+    const QString bloco = Verso::BlocoAliado(EstadoAliado().resumoImpressao);
+    EXPECT_TRUE(bloco.contains(QStringLiteral("<b>Rex</b><br>(Lobo - Animal - Médio)"))) << bloco.toStdString();
+    EXPECT_TRUE(bloco.contains(QStringLiteral("<b>PV:</b> %1").arg(EstadoAliado().pvMaximo))) << bloco.toStdString();
+    EXPECT_TRUE(bloco.contains(QStringLiteral("Ataque: Mordida +"))) << bloco.toStdString();
+    EXPECT_FALSE(bloco.contains(QStringLiteral("Ataques Especiais")));
 }
 
 }
