@@ -808,6 +808,30 @@ QString Criaturas::PartesTamanhoDes(int acCa, int modDes)
     return partes;
 }
 
+int Criaturas::ArmaduraVestida(const QString &armadura, const QString &bonus, const QString &racial, int &ca, int &surpresa,
+                               QString &partes, QString &idArmadura, QString &desloca)
+{
+    if (armadura.isEmpty())
+        return 0;
+    const TRegistroCriatura arm = Linha(QStringLiteral("SELECT ID, BONUS, DESLOCA, PENALIDADE FROM item WHERE ITEM = ?"), {armadura});
+    if (arm.isEmpty())
+        return 0;
+    idArmadura = arm.value(QStringLiteral("ID"));
+    desloca = arm.value(QStringLiteral("DESLOCA"));
+    const int b = Int(arm.value(QStringLiteral("BONUS"))) + Int(Uteis::DigitsOnly(bonus));
+    // Armour does not count against touch attacks; it is worn when flat-footed.
+    ca += b;
+    surpresa += b;
+    partes += bonus.isEmpty() ? QLatin1Char('+') + arm.value(QStringLiteral("BONUS")) + QLatin1Char(' ') + armadura + QStringLiteral(", ")
+                              : QLatin1Char('+') + QString::number(b) + QLatin1Char(' ') + armadura + QLatin1Char(' ') + bonus +
+                                    QStringLiteral(", ");
+    if (desloca == QLatin1String("Reduz") && racial != QStringLiteral("Anão")) {
+        CriaturaRegras().deslocamentoReduzido = true;
+        Uteis::RacialSpeedRule(QStringLiteral("M"));
+    }
+    return Int(arm.value(QStringLiteral("PENALIDADE")));
+}
+
 void Criaturas::ItensCA(const QString &idCriatura, const QString &idArmadura, const QString &idEscudo, bool escolheDefesas,
                         int &ca, int &toque, int &surpresa, QString &partes)
 {
@@ -1784,27 +1808,8 @@ void TMontaCriatura::Pagina(Construcao &c)
     QString deslocaArmadura;
     // The speed the armour slows, named beside the slowed one.
     const QString terraBase = Num(Real(e.movimento().value(2).value(0)));
-    if (!c.a.armadura.isEmpty()) {
-        const TRegistroCriatura arm =
-            Linha(QStringLiteral("SELECT ID, BONUS, DESLOCA, PENALIDADE FROM item WHERE ITEM = ?"), {c.a.armadura});
-        if (!arm.isEmpty()) {
-            idArmadura = arm.value(QStringLiteral("ID"));
-            deslocaArmadura = arm.value(QStringLiteral("DESLOCA"));
-            const int b = Int(arm.value(QStringLiteral("BONUS"))) + Int(Uteis::DigitsOnly(c.a.bonus));
-            // Armour does not count against touch attacks; it is worn when flat-footed.
-            ca += b;
-            surpresa += b;
-            m_valores.penalidade = Int(arm.value(QStringLiteral("PENALIDADE")));
-            partes += c.a.bonus.isEmpty()
-                          ? QLatin1Char('+') + arm.value(QStringLiteral("BONUS")) + QLatin1Char(' ') + c.a.armadura + QStringLiteral(", ")
-                          : QLatin1Char('+') + QString::number(b) + QLatin1Char(' ') + c.a.armadura + QLatin1Char(' ') +
-                                c.a.bonus + QStringLiteral(", ");
-            if (deslocaArmadura == QLatin1String("Reduz") && c.racial != QStringLiteral("Anão")) {
-                CriaturaRegras().deslocamentoReduzido = true;
-                Uteis::RacialSpeedRule(QStringLiteral("M"));
-            }
-        }
-    }
+    m_valores.penalidade =
+        Criaturas::ArmaduraVestida(c.a.armadura, c.a.bonus, c.racial, ca, surpresa, partes, idArmadura, deslocaArmadura);
     const bool arcano = idM1 == QLatin1String("46") || idM2 == QLatin1String("46");
     QString idEscudo;
     if (m_painel.EscudoIndice() >= 1 || arcano) {

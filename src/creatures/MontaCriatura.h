@@ -152,6 +152,11 @@ int SomaDadosVida(int dvRaciais, const QString &dado, int niveis, const QString 
 QString PartesBeneficiosCA(const QString &detalhe, int &toque, int &surpresa);
 // "+1 Tamanho, -1 Des, ".
 QString PartesTamanhoDes(int acCa, int modDes);
+// The worn armour by its name and enhancement text ("+2"): its bonus on armour class and
+// flat-footed, its part, its id and speed rule (a "Reduz" armour slows all but dwarves).
+// Returns its check penalty; nothing without such an item.
+int ArmaduraVestida(const QString &armadura, const QString &bonus, const QString &racial, int &ca, int &surpresa,
+                    QString &partes, QString &idArmadura, QString &desloca);
 // The creature's listed items (monstro_item) with an armour bonus, but the chosen armour and
 // shield; armour and shields do not count against touch attacks.
 void ItensCA(const QString &idCriatura, const QString &idArmadura, const QString &idEscudo, bool escolheDefesas, int &ca,

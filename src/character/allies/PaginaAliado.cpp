@@ -128,25 +128,8 @@ void DefesasAliado(PaginaAliadoCtx &c)
     QString partes = PartesBeneficiosCA(EstadoBeneficios().detalheBonus, toque, surpresa) + PartesTamanhoDes(acCa, c.mod[1]);
     QString idArmadura, deslocaArmadura;
     const QString terraBase = TextoReal(Real(e.movimento().value(2).value(0)));
-    if (!v.a.armadura.isEmpty()) {
-        const TRegistroCriatura arm =
-            LinhaPagAliado(QStringLiteral("SELECT ID, BONUS, DESLOCA FROM item WHERE ITEM = ?"), {v.a.armadura});
-        if (!arm.isEmpty()) {
-            idArmadura = arm.value(QStringLiteral("ID"));
-            deslocaArmadura = arm.value(QStringLiteral("DESLOCA"));
-            const int b = NumeroCriatura(arm.value(QStringLiteral("BONUS"))) + NumeroCriatura(Uteis::DigitsOnly(v.a.bonus));
-            ca += b;
-            surpresa += b;
-            partes += v.a.bonus.isEmpty() ? QLatin1Char('+') + arm.value(QStringLiteral("BONUS")) + QLatin1Char(' ') +
-                                                v.a.armadura + QStringLiteral(", ")
-                                          : QLatin1Char('+') + QString::number(b) + QLatin1Char(' ') + v.a.armadura +
-                                                QLatin1Char(' ') + v.a.bonus + QStringLiteral(", ");
-            if (deslocaArmadura == QLatin1String("Reduz") && v.racial != QStringLiteral("Anão")) {
-                CriaturaRegras().deslocamentoReduzido = true;
-                Uteis::RacialSpeedRule(QStringLiteral("M"));
-            }
-        }
-    }
+    // The armour has no check penalty here.
+    ArmaduraVestida(v.a.armadura, v.a.bonus, v.racial, ca, surpresa, partes, idArmadura, deslocaArmadura);
     if (e.idModelo1.trimmed() == QLatin1String("46")) {
         // The arcane shield guards against touch attacks too, not when caught flat-footed.
         partes += QStringLiteral("+4 Escudo Arcano, ");
