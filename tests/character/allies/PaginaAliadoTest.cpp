@@ -602,3 +602,22 @@ TEST_F(RestoPaginaAliadoTest, ThePrintedSheetsBackPageShowsTheAllysPrintSummary)
 }
 
 }
+
+namespace {
+
+TEST_F(PaginaAliadoTest, TheArmourBoxCountsOnArmourClassAndFlatFootedNotTouch)
+{
+    banco->ExecDD(QStringLiteral("insert into item (ID, ITEM, BONUS, DESLOCA, CLASSIFICACAO) values "
+                                 "(20, 'Cota de Malha', 5, 'Reduz', 'Armadura Média')"));
+    escolhe(*monta, 30, QStringLiteral("Controle"), QString());
+    TArgumentosAliado a = argumentos(QStringLiteral("1"), QString(), {"10", "10", "10", "10", "10", "10"});
+    a.armadura = QStringLiteral("Cota de Malha");
+    a.bonus = QStringLiteral("+1");
+    monta->MontaMON(a);
+    EXPECT_EQ(campo(QStringLiteral("CA:")), QStringLiteral("16 (+6 Cota de Malha +1), Toque 10, Surpresa 16"));
+    EXPECT_TRUE(campo(QStringLiteral("Deslocamento:")).contains(QStringLiteral("(usando Cota de Malha, deslocamento base 9m)")))
+        << campo(QStringLiteral("Deslocamento:")).toStdString();
+    EXPECT_EQ(Uteis::GetTag(EstadoAliado().resumoImpressao, QStringLiteral("CA")), QStringLiteral("16"));
+}
+
+}
