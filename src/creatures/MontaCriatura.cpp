@@ -733,6 +733,216 @@ QString SinalAtaque(int v)
 
 }
 
+QString Criaturas::TextoDadosVida(int dvRaciais, const QString &dado, int niveis, const QString &dadoClasse, int modCon)
+{
+    QString texto;
+    if (dvRaciais >= 1)
+        texto = QString::number(dvRaciais) + dado;
+    if (niveis >= 1)
+        texto += (dvRaciais >= 1 ? QStringLiteral(" mais ") : QString()) + QString::number(niveis) + QLatin1Char('d') + dadoClasse;
+    const int dados = dvRaciais + niveis;
+    if (modCon >= 1)
+        texto += QLatin1Char('+') + QString::number(dados * modCon);
+    else if (modCon < 0)
+        texto += QString::number(dados * modCon);
+    return texto;
+}
+
+int Criaturas::SomaDadosVida(int dvRaciais, const QString &dado, int niveis, const QString &dadoClasse, bool classeCheia,
+                             bool racialCheio)
+{
+    const auto digitos = [](const QString &d, int padrao) {
+        const QString n = Uteis::DigitsOnly(d);
+        return n.isEmpty() ? padrao : n.toInt();
+    };
+    int soma = 0;
+    for (int n = 1; n <= niveis; ++n) {
+        if (n == 1)
+            soma += digitos(dadoClasse, 0);
+        else if (classeCheia)
+            soma += digitos(dadoClasse, 8);
+        else
+            soma += int(ArredondaPar(digitos(dadoClasse, 8) / 2.0)) + (n % 2 == 1 ? 1 : 0);
+    }
+    for (int n = 1; n <= dvRaciais; ++n) {
+        if (racialCheio)
+            soma += digitos(dado, 8);
+        else
+            soma += int(ArredondaPar(digitos(dado, 8) / 2.0)) + (n % 2 == 0 ? 1 : 0);
+    }
+    return soma;
+}
+
+QString Criaturas::PartesBeneficiosCA(const QString &detalhe, int &toque, int &surpresa)
+{
+    QString partes;
+    for (const QString &entrada : detalhe.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const qsizetype gt = entrada.indexOf(QLatin1Char('>'));
+        if (gt < 0)
+            continue;
+        const QString abrev = entrada.left(gt);
+        const int valor = Int(entrada.mid(gt + 1));
+        if (valor == 0)
+            continue;
+        if (Uteis::BonusTypeField(QString(), abrev, QStringLiteral("SU")) == QLatin1String("1"))
+            surpresa += valor;
+        if (Uteis::BonusTypeField(QString(), abrev, QStringLiteral("TO")) == QLatin1String("1"))
+            toque += valor;
+        partes += Uteis::SignedText(valor) + QLatin1Char(' ') + Uteis::BonusTypeField(QString(), abrev, QStringLiteral("BO")) +
+                  QStringLiteral(", ");
+    }
+    return partes;
+}
+
+QString Criaturas::PartesTamanhoDes(int acCa, int modDes)
+{
+    QString partes;
+    if (acCa >= 1)
+        partes += QLatin1Char('+') + QString::number(acCa) + QStringLiteral(" Tamanho, ");
+    else if (acCa < 0)
+        partes += QString::number(acCa) + QStringLiteral(" Tamanho, ");
+    if (modDes > 0)
+        partes += QLatin1Char('+') + QString::number(modDes) + QStringLiteral(" Des, ");
+    else if (modDes < 0)
+        partes += QString::number(modDes) + QStringLiteral(" Des, ");
+    return partes;
+}
+
+int Criaturas::ArmaduraVestida(const QString &armadura, const QString &bonus, const QString &racial, int &ca, int &surpresa,
+                               QString &partes, QString &idArmadura, QString &desloca)
+{
+    if (armadura.isEmpty())
+        return 0;
+    const TRegistroCriatura arm = Linha(QStringLiteral("SELECT ID, BONUS, DESLOCA, PENALIDADE FROM item WHERE ITEM = ?"), {armadura});
+    if (arm.isEmpty())
+        return 0;
+    idArmadura = arm.value(QStringLiteral("ID"));
+    desloca = arm.value(QStringLiteral("DESLOCA"));
+    const int b = Int(arm.value(QStringLiteral("BONUS"))) + Int(Uteis::DigitsOnly(bonus));
+    // Armour does not count against touch attacks; it is worn when flat-footed.
+    ca += b;
+    surpresa += b;
+    partes += bonus.isEmpty() ? QLatin1Char('+') + arm.value(QStringLiteral("BONUS")) + QLatin1Char(' ') + armadura + QStringLiteral(", ")
+                              : QLatin1Char('+') + QString::number(b) + QLatin1Char(' ') + armadura + QLatin1Char(' ') + bonus +
+                                    QStringLiteral(", ");
+    if (desloca == QLatin1String("Reduz") && racial != QStringLiteral("Anão")) {
+        CriaturaRegras().deslocamentoReduzido = true;
+        Uteis::RacialSpeedRule(QStringLiteral("M"));
+    }
+    return Int(arm.value(QStringLiteral("PENALIDADE")));
+}
+
+void Criaturas::ItensCA(const QString &idCriatura, const QString &idArmadura, const QString &idEscudo, bool escolheDefesas,
+                        int &ca, int &toque, int &surpresa, QString &partes)
+{
+    for (const TRegistroCriatura &it :
+         Linhas(QStringLiteral("SELECT ID_ITEM, BONUS FROM monstro_item WHERE ID_MON = ? order by ID"), {qlonglong(Int(idCriatura))})) {
+        const QString idItem = it.value(QStringLiteral("ID_ITEM"));
+        // The armour or shield chosen in the pane counts once, with its own enhancement.
+        if ((!idArmadura.isEmpty() && Int(idItem) == Int(idArmadura)) || (!idEscudo.isEmpty() && Int(idItem) == Int(idEscudo)))
+            continue;
+        const int b = Int(it.value(QStringLiteral("BONUS"))) + Int(Uteis::ItemLookup(idItem, QStringLiteral("BONUS"), QString()));
+        if (b == 0)
+            continue;   // a weapon among the creature's items is no part of its armour class
+        // Listed armour or a shield does not stop a touch attack any more than worn armour does.
+        const QString classe = Uteis::ItemLookup(idItem, QStringLiteral("CLASSIFICACAO"), QString());
+        const bool defesa = classe.startsWith(QStringLiteral("Armadura")) || classe == QLatin1String("Escudo");
+        // A pane with armour and shield boxes decides those itself: "Nenhum" takes them off.
+        if (defesa && escolheDefesas)
+            continue;
+        ca += b;
+        surpresa += b;
+        if (!defesa)
+            toque += b;
+        partes += Uteis::ItemLookup(idItem, QStringLiteral("ITEM"), QString()) + QStringLiteral(", ");
+    }
+}
+
+QString Criaturas::TextoDeslocamento(const QVector<QStringList> &m)
+{
+    const QString siglas[5] = {QStringLiteral("T"), QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("E"), QString()};
+    const int colunas[5] = {0, 1, 2, 5, 3};
+    QString desl;
+    for (int k = 0; k < 5; ++k) {
+        const int col = colunas[k];
+        const double soma = Real(m.value(2).value(col)) + Real(m.value(3).value(col));
+        if (Real(m.value(2).value(col)) > 0 || Real(m.value(3).value(col)) > 0)
+            desl += (k == 0 ? QString() : QStringLiteral(", ")) +
+                    Uteis::MovementText(Num(soma), k == 4 ? m.value(2).value(4) : siglas[k]);
+    }
+    if (desl.startsWith(QStringLiteral(", ")))
+        desl = desl.mid(2);
+    return desl;
+}
+
+QString Criaturas::LinhaHabilidades(const std::array<int, 6> &atributos)
+{
+    const char *nomes[6] = {"For ", "Des ", "Con ", "Int ", "Sab ", "Car "};
+    QString hab;
+    for (int i = 0; i < 6; ++i)
+        hab += QString::fromLatin1(nomes[i]) + (atributos[i] == 0 ? QStringLiteral("-") : QString::number(atributos[i])) +
+               (i < 5 || atributos[i] == 0 ? QStringLiteral(", ") : QString());
+    return hab;
+}
+
+QString Criaturas::CodigoAtaque(const QString &base, bool fina)
+{
+    const bool corpo = base == QLatin1String("CC") || base == QLatin1String("TQ");
+    if (corpo && fina)
+        return QStringLiteral("DF");
+    if (base == QLatin1String("AA") || base == QLatin1String("AD") || base == QLatin1String("TD") || fina)
+        return QStringLiteral("D");
+    if (corpo)
+        return QStringLiteral("F");
+    return QString();
+}
+
+int Criaturas::ModificadorAtaque(const QString &codigo, const std::array<int, 6> &mod)
+{
+    if (codigo == QLatin1String("DF"))
+        return std::max(mod[0], mod[1]);
+    if (codigo == QLatin1String("D"))
+        return mod[1];
+    return codigo == QLatin1String("F") ? mod[0] : 0;
+}
+
+int Criaturas::MelhoriaAtaque(const QString &texto, int &ataque)
+{
+    if (texto.trimmed() == QLatin1String("OP")) {
+        ataque = 1;
+        return 0;
+    }
+    const int n = Int(Uteis::DigitsOnly(texto));
+    ataque = n;
+    return n;
+}
+
+int Criaturas::ForcaNoDano(const TRegistroCriatura &item, int modForca, double multiplicador)
+{
+    const QString base = item.value(QStringLiteral("BASE"));
+    const bool forca = base == QLatin1String("CC") || base == QLatin1String("AA") ||
+                       item.value(QStringLiteral("BONUS")).contains(QStringLiteral("Reforçado"));
+    // The fraction is dropped, as the game drops it.
+    return forca ? int(modForca * multiplicador) : 0;
+}
+
+bool Criaturas::DadoModeloTm(const QString &idModelo, const QString &tamanho, QString &qtd, QString &dado, double &multiplicador)
+{
+    if (!TemDigito(idModelo))
+        return false;
+    const TRegistroCriatura tm = Linha(QStringLiteral("SELECT QTD_DADO, DADO, XFOR FROM modelo_tm WHERE ID_MOD = ? and TAMANHO = ?"),
+                                       {qlonglong(Int(idModelo)), tamanho});
+    if (tm.isEmpty())
+        return false;
+    if (Int(tm.value(QStringLiteral("QTD_DADO"))) != 0)
+        qtd = tm.value(QStringLiteral("QTD_DADO")).trimmed();
+    if (!tm.value(QStringLiteral("DADO")).trimmed().isEmpty())
+        dado = tm.value(QStringLiteral("DADO")).trimmed();
+    if (Real(tm.value(QStringLiteral("XFOR"))) != 0)
+        multiplicador = Real(tm.value(QStringLiteral("XFOR")));
+    return true;
+}
+
 QString Criaturas::AtaquesIterativos(int ataque, int bba)
 {
     QStringList serie{SinalAtaque(ataque)};
@@ -840,32 +1050,15 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
     };
     // Ability code and attack bonus; an attack kind with no ability leaves the code empty.
     const auto habilidade = [&](const TRegistroCriatura &item, int beneficios, QString &codigo) {
-        const QString base = item.value(QStringLiteral("BASE")), categoria = item.value(QStringLiteral("CATEGORIA"));
-        const bool corpo = base == QLatin1String("CC") || base == QLatin1String("TQ");
-        if (corpo && categoria == fineza) {
-            codigo = QStringLiteral("DF");
-            return tamanho + bba + std::max(mod[0], mod[1]) + beneficios;
-        }
-        if (base == QLatin1String("AA") || base == QLatin1String("AD") || base == QLatin1String("TD") || categoria == fineza) {
-            codigo = QStringLiteral("D");
-            return tamanho + bba + mod[1] + beneficios;
-        }
-        if (corpo) {
-            codigo = QStringLiteral("F");
-            return tamanho + bba + mod[0] + beneficios;
-        }
-        codigo.clear();
-        return 0;
+        codigo = Criaturas::CodigoAtaque(item.value(QStringLiteral("BASE")), item.value(QStringLiteral("CATEGORIA")) == fineza);
+        return codigo.isEmpty() ? 0 : tamanho + bba + Criaturas::ModificadorAtaque(codigo, mod) + beneficios;
     };
     // Strength (its fraction dropped), damage benefits and enhancement, and weapon
     // specialization; the summary's part leaves Strength out.
     const auto dano = [&](const TRegistroCriatura &item, int n, double multiplicador, int melhoria, int &parteDano) {
-        const QString base = item.value(QStringLiteral("BASE"));
-        const bool forca = base == QLatin1String("CC") || base == QLatin1String("AA") ||
-                           item.value(QStringLiteral("BONUS")).contains(QStringLiteral("Reforçado"));
         const int beneficios = Uteis::SumBenefits(QStringLiteral("<ADN>"), QString::number(n), kDono, QStringLiteral("M"));
         parteDano = beneficios + melhoria;
-        int modDano = (forca ? int(mod[0] * multiplicador) : 0) + parteDano;
+        int modDano = Criaturas::ForcaNoDano(item, mod[0], multiplicador) + parteDano;
         if (especializada(item.value(QStringLiteral("ITEM")))) {
             modDano += 2;
             parteDano += 2;
@@ -873,15 +1066,7 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
         return modDano;
     };
     const auto textoDano = [](int v) { return v == 0 ? QString() : SinalAtaque(v); };
-    const auto melhoriaDe = [](const QString &texto, int &ataque) {
-        if (texto.trimmed() == QLatin1String("OP")) {
-            ataque = 1;
-            return 0;
-        }
-        const int n = Int(Uteis::DigitsOnly(texto));
-        ataque = n;
-        return n;
-    };
+    const auto melhoriaDe = &Criaturas::MelhoriaAtaque;
 
     QString resumo = QStringLiteral("<ATQ>");
     QString idSlot1 = QStringLiteral("000");
@@ -962,22 +1147,9 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
                 multiplicador = it("CATEGORIA") == QStringLiteral("Duas Mãos") ? 1.5 : 1.0;
             }
         } else if (natural && dado.toLower().contains(QLatin1String("dx"))) {
-            for (const QString &m : {idM1, idM2}) {
-                if (!TemDigito(m))
-                    continue;
-                const TRegistroCriatura tm = Linha(
-                    QStringLiteral("SELECT QTD_DADO, DADO, XFOR FROM modelo_tm WHERE ID_MOD = ? and TAMANHO = ?"),
-                    {qlonglong(Int(m)), e.tamanho});
-                if (tm.isEmpty())
-                    continue;
-                if (Int(tm.value(QStringLiteral("QTD_DADO"))) != 0)
-                    qtd = tm.value(QStringLiteral("QTD_DADO")).trimmed();
-                if (!tm.value(QStringLiteral("DADO")).trimmed().isEmpty())
-                    dado = tm.value(QStringLiteral("DADO")).trimmed();
-                if (Real(tm.value(QStringLiteral("XFOR"))) != 0)
-                    multiplicador = Real(tm.value(QStringLiteral("XFOR")));
-                break;
-            }
+            for (const QString &m : {idM1, idM2})
+                if (Criaturas::DadoModeloTm(m, e.tamanho, qtd, dado, multiplicador))
+                    break;
         }
         int parteDano = 0;
         const int modDano = dano(item, n, multiplicador, melhoria, parteDano);
@@ -1087,59 +1259,59 @@ void TMontaCriatura::Manobras(Construcao &c, int bba)
 }
 
 // Special attacks, then the spell-like abilities by period and uses, then the spells by level.
-void TMontaCriatura::EspeciaisEMagias()
+QString Criaturas::TextoEspeciais(const QVector<QStringList> &especiais, const QString &aq)
 {
-    TEstadoCriatura &e = EstadoCriatura();
-    QString ataques;
-    for (const QStringList &l : e.especiais)
-        if (l.value(1) == QLatin1String("A"))
-            ataques += l.value(3).trimmed().isEmpty() ? l.value(2) + QStringLiteral(", ")
-                                                      : l.value(2) + QLatin1Char(' ') + l.value(3) + QStringLiteral(", ");
-    ataques.chop(2);
-    e.ataquesEspeciais = ataques;
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataques Especiais:"),
-                     ataques.trimmed().isEmpty() ? QStringLiteral("-") : ataques);
-    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    QString texto;
+    for (const QStringList &l : especiais)
+        if (l.value(1) == aq)
+            texto += l.value(3).trimmed().isEmpty() ? l.value(2) + QStringLiteral(", ")
+                                                    : l.value(2) + QLatin1Char(' ') + l.value(3) + QStringLiteral(", ");
+    return texto;
+}
 
-    if (!e.magicas.isEmpty()) {
-        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Habilidades Similares à Magias:"), QString());
-        QVector<bool> escrita(e.magicas.size(), false);
-        for (const QString &periodo : PeriodosMagicas()) {
-            for (int usos = 20; usos >= 0; --usos) {
-                for (int i = 0; i < e.magicas.size(); ++i) {
-                    const QStringList &m = e.magicas.at(i);
-                    if (escrita.at(i) || m.value(5).trimmed() != QLatin1String("1"))
-                        continue;
-                    const QString texto = m.value(2);
-                    if (!texto.toLower().contains(periodo))
-                        continue;
-                    const QString digitos = Uteis::DigitsOnly(texto);
-                    if ((digitos.isEmpty() ? 0 : digitos.toInt()) != usos || digitos.size() > 3)
-                        continue;
-                    escrita[i] = true;
-                    const QString nome = NomePorId("magias", "MAGIA", Int(m.value(1)));
-                    QString valor = QStringLiteral(" (") + texto +
-                                    (TemDigito(m.value(3)) ? QStringLiteral(" NC: ") + m.value(3) + QLatin1Char(')')
-                                                           : QStringLiteral(")"));
-                    if (!m.value(0).trimmed().isEmpty())
-                        valor += QStringLiteral("(Org: ") + m.value(0) + QLatin1Char(')');
-                    Uteis::BuildPage(QStringLiteral("CampoValor"), nome, valor);
-                }
+void Criaturas::HabilidadesSimilares(const QVector<QStringList> &magicas, const QStringList &periodos, bool minusculas)
+{
+    if (magicas.isEmpty())
+        return;
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Habilidades Similares à Magias:"), QString());
+    QVector<bool> escrita(magicas.size(), false);
+    for (const QString &periodo : periodos) {
+        for (int usos = 20; usos >= 0; --usos) {
+            for (int i = 0; i < magicas.size(); ++i) {
+                const QStringList &m = magicas.at(i);
+                if (escrita.at(i) || m.value(5).trimmed() != QLatin1String("1"))
+                    continue;
+                const QString texto = m.value(2);
+                if (!(minusculas ? texto.toLower() : texto).contains(periodo))
+                    continue;
+                const QString digitos = Uteis::DigitsOnly(texto);
+                if ((digitos.isEmpty() ? 0 : digitos.toInt()) != usos || digitos.size() > 3)
+                    continue;
+                escrita[i] = true;
+                const QString nome = NomePorId("magias", "MAGIA", Int(m.value(1)));
+                QString valor = QStringLiteral(" (") + texto +
+                                (TemDigito(m.value(3)) ? QStringLiteral(" NC: ") + m.value(3) + QLatin1Char(')')
+                                                       : QStringLiteral(")"));
+                if (!m.value(0).trimmed().isEmpty())
+                    valor += QStringLiteral("(Org: ") + m.value(0) + QLatin1Char(')');
+                Uteis::BuildPage(QStringLiteral("CampoValor"), nome, valor);
             }
         }
-        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     }
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+}
 
+void Criaturas::MagiasPorNivel(const QVector<QStringList> &magicas, const std::array<int, 6> &mod)
+{
     bool magias = false;
-    for (const QStringList &m : e.magicas)
+    for (const QStringList &m : magicas)
         magias = magias || m.value(5).trimmed() == QLatin1String("2");
     if (!magias)
         return;
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Magias:"), QString());
-    const std::array<int, 6> &mod = CriaturaRegras().modificadores;
     for (int nivel = 0; nivel <= 9; ++nivel) {
         QString texto;
-        for (const QStringList &m : e.magicas) {
+        for (const QStringList &m : magicas) {
             if (m.value(5).trimmed() != QLatin1String("2") || !TemDigito(m.value(3)))
                 continue;
             const qlonglong classe = Int(m.value(6)), magia = Int(m.value(1));
@@ -1166,20 +1338,23 @@ void TMontaCriatura::EspeciaisEMagias()
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
 }
 
-// The skills line with its synergies, the points spent and available, and the summary's
-// skill tag (totals without the armour-check penalty).
-QString TMontaCriatura::Pericias(Construcao &c)
+void TMontaCriatura::EspeciaisEMagias()
 {
     TEstadoCriatura &e = EstadoCriatura();
-    const std::array<int, 6> &mod = CriaturaRegras().modificadores;
-    QString resumo = QStringLiteral("<PRC>]");
-    QVector<QStringList> *tabela = m_painel.Pericias();
-    if (!tabela) {
-        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Perícias:"), QString());
-        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
-        return resumo + QStringLiteral("</PRC>");
-    }
-    QVector<QStringList> &t = *tabela;
+    QString ataques = TextoEspeciais(e.especiais, QStringLiteral("A"));
+    ataques.chop(2);
+    e.ataquesEspeciais = ataques;
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataques Especiais:"),
+                     ataques.trimmed().isEmpty() ? QStringLiteral("-") : ataques);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    HabilidadesSimilares(e.magicas, PeriodosMagicas(), true);
+    MagiasPorNivel(e.magicas, CriaturaRegras().modificadores);
+}
+
+Criaturas::TLinhasPericias Criaturas::LinhasPericias(QVector<QStringList> &t, const std::array<int, 6> &mod, const QString &dono,
+                                                    int penalidade, int esconder, const std::function<int(int id, int graduacao)> &custo)
+{
+    TLinhasPericias r;
     for (QStringList &l : t)
         while (l.size() < 10)
             l << QString();
@@ -1200,10 +1375,6 @@ QString TMontaCriatura::Pericias(Construcao &c)
                                             {QStringLiteral("CONSTITUICAO"), 2}, {QStringLiteral("INTELIGENCIA"), 3},
                                             {QStringLiteral("SABEDORIA"), 4},    {QStringLiteral("CARISMA"), 5}};
     static const QSet<int> comPenalidade{2, 4, 28, 35, 41, 44};
-    const int penalidade = std::abs(m_valores.penalidade);
-    const bool porClasse = c.dvRaciais < 1 && e.niveisClasse >= 1;
-    QString partes;
-    int gastos = 0;
     for (int i = 1; i <= 54 && i < t.size(); ++i) {
         const QString graduacao = celula(i, 3), semGrad = Uteis::DigitsOnly(celula(i, 8));
         if (!TemDigito(graduacao) && semGrad == QLatin1String("1"))
@@ -1213,37 +1384,67 @@ QString TMontaCriatura::Pericias(Construcao &c)
         const int m = indice.contains(celula(i, 4).trimmed()) ? mod[indice.value(celula(i, 4).trimmed())] : 0;
         const int id = TemDigito(celula(i, 0)) ? Int(celula(i, 0)) : 0;
         int total = id >= 1 ? Int(graduacao) + Int(celula(i, 6)) + Int(celula(i, 7)) + m +
-                                  Uteis::SumBenefits(QStringLiteral("<PRC>"), QString::number(id), kDono, QStringLiteral("M"))
+                                  Uteis::SumBenefits(QStringLiteral("<PRC>"), QString::number(id), dono, QStringLiteral("M"))
                             : m;
+        if (id == 29)
+            total += esconder;   // Hide by the size
         if (id >= 1)
-            resumo += QString::number(id) + QLatin1Char(':') + QString::number(total) + QLatin1Char(']');
+            r.resumo += QString::number(id) + QLatin1Char(':') + QString::number(total) + QLatin1Char(']');
         if (comPenalidade.contains(id))
             total -= penalidade;
         if (!celula(i, 1).trimmed().isEmpty())
-            partes += celula(i, 1) + (total < 1 ? QStringLiteral(" ") : QStringLiteral(" +")) + QString::number(total) +
-                      QStringLiteral(", ");
-        const int g = Int(graduacao);
-        if (!porClasse || g == 0)
-            gastos += g;
-        else
-            gastos += Linhas(QStringLiteral("SELECT ID FROM classe_prc WHERE ID_CLA = ? AND ID_PRC = ? AND DE_CLASSE = 1 LIMIT 1"),
-                             {qlonglong(Int(e.idClasse)), qlonglong(id)})
-                              .isEmpty()
-                          ? 2 * g
-                          : g;
+            r.partes += celula(i, 1) + (total < 1 ? QStringLiteral(" ") : QStringLiteral(" +")) + QString::number(total) +
+                        QStringLiteral(", ");
+        if (TemDigito(graduacao))
+            r.lista += celula(i, 1) + QLatin1Char(' ') + QString::number(total) + QStringLiteral(", ");
+        r.gastos += custo(id, Int(graduacao));
     }
-    resumo += QStringLiteral("</PRC>");
+    return r;
+}
 
+int Criaturas::PontosPericiaDisponiveis(const TEstadoCriatura &e, int dvRaciais, int intMod)
+{
     int disponiveis = 0;
-    const int intMod = mod[3];
     if (TemDigito(e.idClasse) && e.niveisClasse >= 1) {
         const int porNivel = Int(e.registroClasse.value(QStringLiteral("PRC_NIV")), 1);
         const bool um = Int(e.idClasse) == 1;
         disponiveis += std::max(1, (porNivel + intMod + (um ? 4 : 0)) * 4);
         disponiveis += (e.niveisClasse - 1) * std::max(1, porNivel + intMod + (um ? 1 : 0));
     }
-    if (c.dvRaciais >= 1)
-        disponiveis += std::max(c.dvRaciais, (Int(e.registroTipo.value(QStringLiteral("PRC")), 1) + intMod) * c.dvRaciais);
+    if (dvRaciais >= 1)
+        disponiveis += std::max(dvRaciais, (Int(e.registroTipo.value(QStringLiteral("PRC")), 1) + intMod) * dvRaciais);
+    return disponiveis;
+}
+
+// The skills line with its synergies, the points spent and available, and the summary's
+// skill tag (totals without the armour-check penalty).
+QString TMontaCriatura::Pericias(Construcao &c)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    const std::array<int, 6> &mod = CriaturaRegras().modificadores;
+    QString resumo = QStringLiteral("<PRC>]");
+    QVector<QStringList> *tabela = m_painel.Pericias();
+    if (!tabela) {
+        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Perícias:"), QString());
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        return resumo + QStringLiteral("</PRC>");
+    }
+    const bool porClasse = c.dvRaciais < 1 && e.niveisClasse >= 1;
+    const TLinhasPericias linhas = LinhasPericias(*tabela, mod, kDono, std::abs(m_valores.penalidade), 0, [&](int id, int g) {
+        if (!porClasse || g == 0)
+            return g;
+        return Linhas(QStringLiteral("SELECT ID FROM classe_prc WHERE ID_CLA = ? AND ID_PRC = ? AND DE_CLASSE = 1 LIMIT 1"),
+                      {qlonglong(Int(e.idClasse)), qlonglong(id)})
+                       .isEmpty()
+                   ? 2 * g
+                   : g;
+    });
+    resumo += linhas.resumo;
+    QString partes = linhas.partes;
+    const int gastos = linhas.gastos;
+    resumo += QStringLiteral("</PRC>");
+
+    const int disponiveis = PontosPericiaDisponiveis(e, c.dvRaciais, mod[3]);
     m_painel.MostraPontosPericia(c.atributos[3] == 0
                                      ? QStringLiteral("(0/0)")
                                      : QLatin1Char('(') + QString::number(gastos) + QLatin1Char('/') + QString::number(disponiveis) +
@@ -1272,42 +1473,33 @@ QString TMontaCriatura::QualidadesETalentos(Construcao &)
     }
     if (e.regeneracao >= 1)
         resumo += QStringLiteral("<RCA>") + QString::number(e.regeneracao) + QStringLiteral("</RCA>");
-    for (const QStringList &l : e.especiais)
-        if (l.value(1) == QLatin1String("Q"))
-            qualidades += l.value(3).trimmed().isEmpty() ? l.value(2) + QStringLiteral(", ")
-                                                         : l.value(2) + QLatin1Char(' ') + l.value(3) + QStringLiteral(", ");
+    qualidades += TextoEspeciais(e.especiais, QStringLiteral("Q"));
     e.qualidadesEspeciais = qualidades;
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Qualidades Especiais:"),
                      qualidades.trimmed().isEmpty() ? QStringLiteral("-") : qualidades);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
 
-    QString talentos;
-    for (const QStringList &t : e.talentos) {
-        if (t.value(1).trimmed().isEmpty())
-            continue;
-        talentos += t.value(2).trimmed().isEmpty() ? t.value(1) + QStringLiteral(", ")
-                                                   : t.value(1) + QStringLiteral(" (") + t.value(2) + QStringLiteral("), ");
-    }
-    talentos.chop(2);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Talentos:"), talentos);
-    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    LinhaTalentos(e.talentos);
     return resumo;
 }
 
-// Plane, environment, organisation, challenge, treasure, alignment, advancement and
-// level adjustment.
-void TMontaCriatura::Ecologia(Construcao &c, const QString &t1, const QString &t2)
+void Criaturas::LinhaTalentos(const QVector<QStringList> &talentos)
 {
-    TEstadoCriatura &e = EstadoCriatura();
-    const auto v = [&e](const char *col) { return e.registro.value(QString::fromLatin1(col)).trimmed(); };
-    const QString plano = TemDigito(v("ID_PLN")) ? NomePorId("planos", "PLANO", Int(v("ID_PLN"))) : QString();
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Plano de Origem:"), plano);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ambiente / Clima:"), c.ambiente + QLatin1Char('/') + c.clima);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Organização:"), c.organizacao);
-    // Challenge: above 1, a whole number (halves to even), which the save handlers read.
-    if (e.nd > 1)
-        e.nd = ArredondaPar(e.nd);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Nível de Desafio:"), Bestiario::TextoND(e.nd));
+    QString texto;
+    for (const QStringList &t : talentos) {
+        if (t.value(1).trimmed().isEmpty())
+            continue;
+        texto += t.value(2).trimmed().isEmpty() ? t.value(1) + QStringLiteral(", ")
+                                                : t.value(1) + QStringLiteral(" (") + t.value(2) + QStringLiteral("), ");
+    }
+    texto.chop(2);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Talentos:"), texto);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+}
+
+QString Criaturas::TextoTesouros(const TRegistroCriatura &registro)
+{
+    const auto v = [&registro](const char *col) { return registro.value(QString::fromLatin1(col)).trimmed(); };
     QString tesouros;
     const auto parte = [&tesouros](const QString &valor, const char *nenhum, const char *de) {
         if (valor == QLatin1String("Nenhum"))
@@ -1321,9 +1513,12 @@ void TMontaCriatura::Ecologia(Construcao &c, const QString &t1, const QString &t
     if (!v("TESOUROS").isEmpty())
         tesouros += v("TESOUROS") + QStringLiteral(", ");
     tesouros.chop(2);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tesouros:"), tesouros);
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tendência:"),
-                     c.tendencia + QLatin1Char(' ') + t1 + QLatin1Char('/') + t2);
+    return tesouros;
+}
+
+QString Criaturas::TextoProgressao(const TRegistroCriatura &registro)
+{
+    const auto v = [&registro](const char *col) { return registro.value(QString::fromLatin1(col)).trimmed(); };
     QString progressao;
     if (!v("PROG1_DE").isEmpty())
         progressao = v("PROG1_DE") + QStringLiteral(" a ") + v("PROG1_A") + QLatin1Char(' ') + v("TAMANHO");
@@ -1333,6 +1528,57 @@ void TMontaCriatura::Ecologia(Construcao &c, const QString &t1, const QString &t
     if (v("PROG_CLAS") == QLatin1String("1"))
         progressao += progressao.isEmpty() ? QStringLiteral("Conforme a classe de personagem")
                                            : QStringLiteral(" ou Conforme a classe de personagem");
+    return progressao;
+}
+
+void Criaturas::LinhasOrigem(const TRegistroCriatura &registro, const QString &ambiente, const QString &clima,
+                             const QString &organizacao)
+{
+    const QString idPlano = registro.value(QStringLiteral("ID_PLN")).trimmed();
+    const QString plano = TemDigito(idPlano) ? NomePorId("planos", "PLANO", Int(idPlano)) : QString();
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Plano de Origem:"), plano);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ambiente / Clima:"), ambiente + QLatin1Char('/') + clima);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Organização:"), organizacao);
+}
+
+QString Criaturas::TextoCarga(const TRegistroCriatura &tamanho, bool quatroPatas, int forca)
+{
+    bool ok = false;
+    double fator = tamanho.value(quatroPatas ? QStringLiteral("QUADRUPEDES") : QStringLiteral("CARGA"))
+                       .trimmed()
+                       .replace(QLatin1Char(','), QLatin1Char('.'))
+                       .toDouble(&ok);
+    if (!ok)
+        fator = 1;
+    const TRegistroCriatura carga =
+        Linha(QStringLiteral("SELECT DD35_LEVE, DD35_MEDIA, DD35_PESADA FROM carga WHERE FORCA = ?"), {qlonglong(forca)});
+    const auto kg = [&](const char *col, double vezes) {
+        bool lido = false;
+        double n = carga.value(QString::fromLatin1(col)).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&lido);
+        if (!lido)
+            n = 999;
+        return Uteis::FormatDecimal(QString(), QStringLiteral("V"), n * fator * vezes);
+    };
+    return QStringLiteral("Leve até ") + kg("DD35_LEVE", 1) + QStringLiteral("Kg | Média até ") + kg("DD35_MEDIA", 1) +
+           QStringLiteral("Kg | Pesada até ") + kg("DD35_PESADA", 1) + QStringLiteral("Kg | Erguer até ") +
+           kg("DD35_PESADA", 2) + QStringLiteral("Kg | Empurrar até ") + kg("DD35_PESADA", 5) + QStringLiteral("Kg");
+}
+
+// Plane, environment, organisation, challenge, treasure, alignment, advancement and
+// level adjustment.
+void TMontaCriatura::Ecologia(Construcao &c, const QString &t1, const QString &t2)
+{
+    TEstadoCriatura &e = EstadoCriatura();
+    LinhasOrigem(e.registro, c.ambiente, c.clima, c.organizacao);
+    // Challenge: above 1, a whole number (halves to even), which the save handlers read.
+    if (e.nd > 1)
+        e.nd = ArredondaPar(e.nd);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Nível de Desafio:"), Bestiario::TextoND(e.nd));
+    const QString tesouros = TextoTesouros(e.registro);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tesouros:"), tesouros);
+    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Tendência:"),
+                     c.tendencia + QLatin1Char(' ') + t1 + QLatin1Char('/') + t2);
+    const QString progressao = TextoProgressao(e.registro);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Progressão:"), progressao);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ajuste de Nível:"), QString::number(c.ajuste));
 }
@@ -1345,26 +1591,7 @@ void TMontaCriatura::Carga(Construcao &c)
     if (bipede == QLatin1String("I") || bipede == QLatin1String("A"))
         return;
     const bool quatroPatas = bipede == QLatin1String("Q") || bipede == QLatin1String("R");
-    bool ok = false;
-    double fator = c.tamanho.value(quatroPatas ? QStringLiteral("QUADRUPEDES") : QStringLiteral("CARGA"))
-                       .trimmed()
-                       .replace(QLatin1Char(','), QLatin1Char('.'))
-                       .toDouble(&ok);
-    if (!ok)
-        fator = 1;
-    const TRegistroCriatura carga =
-        Linha(QStringLiteral("SELECT DD35_LEVE, DD35_MEDIA, DD35_PESADA FROM carga WHERE FORCA = ?"), {qlonglong(c.atributos[0])});
-    const auto kg = [&](const char *col, double vezes) {
-        bool lido = false;
-        double n = carga.value(QString::fromLatin1(col)).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&lido);
-        if (!lido)
-            n = 999;
-        return Uteis::FormatDecimal(QString(), QStringLiteral("V"), n * fator * vezes);
-    };
-    const QString texto = QStringLiteral("Leve até ") + kg("DD35_LEVE", 1) + QStringLiteral("Kg | Média até ") +
-                          kg("DD35_MEDIA", 1) + QStringLiteral("Kg | Pesada até ") + kg("DD35_PESADA", 1) +
-                          QStringLiteral("Kg | Erguer até ") + kg("DD35_PESADA", 2) + QStringLiteral("Kg | Empurrar até ") +
-                          kg("DD35_PESADA", 5) + QStringLiteral("Kg");
+    const QString texto = TextoCarga(c.tamanho, quatroPatas, c.atributos[0]);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Carga: "), texto);
 }
@@ -1403,23 +1630,15 @@ TRegistroCriatura Talento(qlonglong id)
 
 }
 
-// The descriptions of the creature, its feats, class, templates, type and subtypes.
-void TMontaCriatura::Descricoes(Construcao &c)
+void Criaturas::DescricoesTalentos(const QVector<QStringList> &talentos)
 {
-    const TEstadoCriatura &e = EstadoCriatura();
     const auto negrito = [](const QString &t) {
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
         Uteis::BuildPage(QStringLiteral("LinhaNegrito"), t);
     };
-    if (!c.descricao.trimmed().isEmpty()) {
-        negrito(QStringLiteral("Descrições da Criatura:"));
-        for (const QString &l : LinhasDoTexto(c.descricao))
-            LinhaDescricao(l, {QStringLiteral("):"), QStringLiteral("Magia:"), QStringLiteral("Magias:")});
-    }
-
     bool primeiro = true;
     QSet<int> descritos;
-    for (const QStringList &t : e.talentos) {
+    for (const QStringList &t : talentos) {
         // A feat taken twice (Fury at two levels) is described once.
         if (!TemDigito(t.value(0)) || descritos.contains(Int(Uteis::DigitsOnly(t.value(0)))))
             continue;
@@ -1434,7 +1653,14 @@ void TMontaCriatura::Descricoes(Construcao &c)
         primeiro = false;
         Uteis::BuildPage(QStringLiteral("CampoValor"), t.value(1), d.trimmed());
     }
+}
 
+void Criaturas::DescricoesClasse(const TEstadoCriatura &e)
+{
+    const auto negrito = [](const QString &t) {
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        Uteis::BuildPage(QStringLiteral("LinhaNegrito"), t);
+    };
     if (TemDigito(e.idClasse)) {
         negrito(QStringLiteral("Descrições da Classe:"));
         const QString classe = e.registroClasse.value(QStringLiteral("CLASSE"));
@@ -1454,6 +1680,24 @@ void TMontaCriatura::Descricoes(Construcao &c)
             Uteis::BuildPage(QStringLiteral("CampoValor"), tal.value(QStringLiteral("TALENTO")) + QLatin1Char(':'), d.trimmed());
         }
     }
+}
+
+// The descriptions of the creature, its feats, class, templates, type and subtypes.
+void TMontaCriatura::Descricoes(Construcao &c)
+{
+    const TEstadoCriatura &e = EstadoCriatura();
+    const auto negrito = [](const QString &t) {
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        Uteis::BuildPage(QStringLiteral("LinhaNegrito"), t);
+    };
+    if (!c.descricao.trimmed().isEmpty()) {
+        negrito(QStringLiteral("Descrições da Criatura:"));
+        for (const QString &l : LinhasDoTexto(c.descricao))
+            LinhaDescricao(l, {QStringLiteral("):"), QStringLiteral("Magia:"), QStringLiteral("Magias:")});
+    }
+
+    DescricoesTalentos(e.talentos);
+    DescricoesClasse(e);
 
     for (const TRegistroCriatura *m : {&e.registroModelo1, &e.registroModelo2}) {
         const QString d = m->value(QStringLiteral("DESCRICAO"));
@@ -1519,21 +1763,8 @@ void TMontaCriatura::Pagina(Construcao &c)
         Uteis::BuildPage(QStringLiteral("Imagem"), imagem);
 
     // Hit dice and hit points.
-    auto digitos = [](const QString &d, int padrao) {
-        const QString n = Uteis::DigitsOnly(d);
-        return n.isEmpty() ? padrao : n.toInt();
-    };
-    QString texto;
-    if (c.dvRaciais >= 1)
-        texto = QString::number(c.dvRaciais) + c.dado;
-    if (e.niveisClasse >= 1)
-        texto += (c.dvRaciais >= 1 ? QStringLiteral(" mais ") : QString()) + QString::number(e.niveisClasse) +
-                 QLatin1Char('d') + c.dadoClasse;
+    const QString texto = Criaturas::TextoDadosVida(c.dvRaciais, c.dado, e.niveisClasse, c.dadoClasse, mod[2]);
     const int dados = c.dvRaciais + e.niveisClasse;
-    if (mod[2] >= 1)
-        texto += QLatin1Char('+') + QString::number(dados * mod[2]);
-    else if (mod[2] < 0)
-        texto += QString::number(dados * mod[2]);
     const bool maximo = m_painel.PvMaximo();
     // The catalogue's challenge already counts the catalogue's own class levels (a goblin
     // warrior 1 is 1/3): only the levels added on top of them raise it.
@@ -1541,25 +1772,11 @@ void TMontaCriatura::Pagina(Construcao &c)
         e.idClasse.trimmed() == e.registro.value(QStringLiteral("ID_CLA")).trimmed()
             ? std::max(0, Int(e.registro.value(QStringLiteral("NIV_CLA")), 0))
             : 0;
-    int soma = 0;
-    for (int n = 1; n <= e.niveisClasse; ++n) {
-        if (n == 1) {
-            soma += digitos(c.dadoClasse, 0);
-        } else if (maximo || idM1 == QLatin1String("45") || idM1 == QLatin1String("46") || idM2 == QLatin1String("45") ||
-                   idM2 == QLatin1String("46")) {
-            soma += digitos(c.dadoClasse, 8);
-        } else {
-            soma += int(ArredondaPar(digitos(c.dadoClasse, 8) / 2.0)) + (n % 2 == 1 ? 1 : 0);
-        }
-        if (n > niveisCatalogo)
-            e.nd += 1;
-    }
-    for (int n = 1; n <= c.dvRaciais; ++n) {
-        if (maximo || idM1 == QLatin1String("46") || idM2 == QLatin1String("46"))
-            soma += digitos(c.dado, 8);
-        else
-            soma += int(ArredondaPar(digitos(c.dado, 8) / 2.0)) + (n % 2 == 0 ? 1 : 0);
-    }
+    e.nd += std::max(0, e.niveisClasse - niveisCatalogo);
+    const bool arcanoPv = idM1 == QLatin1String("46") || idM2 == QLatin1String("46");
+    const int soma = Criaturas::SomaDadosVida(c.dvRaciais, c.dado, e.niveisClasse, c.dadoClasse,
+                                              maximo || arcanoPv || idM1 == QLatin1String("45") || idM2 == QLatin1String("45"),
+                                              maximo || arcanoPv);
     e.pv = soma + dados * mod[2] + Uteis::SumBenefits(QStringLiteral("<PV>"), QStringLiteral("1"), kDono, QStringLiteral("M"));
     QString linhaDv = texto + QStringLiteral(" (") + QString::number(e.pv) + QStringLiteral(" PV)");
     linhaDv.replace(QLatin1String("dd"), QLatin1String("d"));   // a class die stored as "d10"
@@ -1576,22 +1793,7 @@ void TMontaCriatura::Pagina(Construcao &c)
     const QString detalhe = EstadoBeneficios().detalheBonus;
     int toque = acCa + mod[1] + 10;
     int surpresa = acCa + 10 + (mod[1] < 0 ? mod[1] : 0);
-    QString partes;
-    for (const QString &entrada : detalhe.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        const qsizetype gt = entrada.indexOf(QLatin1Char('>'));
-        if (gt < 0)
-            continue;
-        const QString abrev = entrada.left(gt);
-        const int valor = Int(entrada.mid(gt + 1));
-        if (valor == 0)
-            continue;
-        if (Uteis::BonusTypeField(QString(), abrev, QStringLiteral("SU")) == QLatin1String("1"))
-            surpresa += valor;
-        if (Uteis::BonusTypeField(QString(), abrev, QStringLiteral("TO")) == QLatin1String("1"))
-            toque += valor;
-        partes += Uteis::SignedText(valor) + QLatin1Char(' ') + Uteis::BonusTypeField(QString(), abrev, QStringLiteral("BO")) +
-                  QStringLiteral(", ");
-    }
+    QString partes = Criaturas::PartesBeneficiosCA(detalhe, toque, surpresa);
     const bool monge = e.idClasse == QLatin1String("9") && mod[4] >= 1;
     if (monge) {
         // A monk keeps his Wisdom when caught flat-footed.
@@ -1599,41 +1801,15 @@ void TMontaCriatura::Pagina(Construcao &c)
         toque += mod[4];
         surpresa += mod[4];
     }
-    if (acCa >= 1)
-        partes += QLatin1Char('+') + QString::number(acCa) + QStringLiteral(" Tamanho, ");
-    else if (acCa < 0)
-        partes += QString::number(acCa) + QStringLiteral(" Tamanho, ");
-    if (mod[1] > 0)
-        partes += QLatin1Char('+') + QString::number(mod[1]) + QStringLiteral(" Des, ");
-    else if (mod[1] < 0)
-        partes += QString::number(mod[1]) + QStringLiteral(" Des, ");
+    partes += Criaturas::PartesTamanhoDes(acCa, mod[1]);
     if (monge)
         partes += QLatin1Char('+') + QString::number(mod[4]) + QStringLiteral(" Sab, ");
     QString idArmadura;
     QString deslocaArmadura;
     // The speed the armour slows, named beside the slowed one.
     const QString terraBase = Num(Real(e.movimento().value(2).value(0)));
-    if (!c.a.armadura.isEmpty()) {
-        const TRegistroCriatura arm =
-            Linha(QStringLiteral("SELECT ID, BONUS, DESLOCA, PENALIDADE FROM item WHERE ITEM = ?"), {c.a.armadura});
-        if (!arm.isEmpty()) {
-            idArmadura = arm.value(QStringLiteral("ID"));
-            deslocaArmadura = arm.value(QStringLiteral("DESLOCA"));
-            const int b = Int(arm.value(QStringLiteral("BONUS"))) + Int(Uteis::DigitsOnly(c.a.bonus));
-            // Armour does not count against touch attacks; it is worn when flat-footed.
-            ca += b;
-            surpresa += b;
-            m_valores.penalidade = Int(arm.value(QStringLiteral("PENALIDADE")));
-            partes += c.a.bonus.isEmpty()
-                          ? QLatin1Char('+') + arm.value(QStringLiteral("BONUS")) + QLatin1Char(' ') + c.a.armadura + QStringLiteral(", ")
-                          : QLatin1Char('+') + QString::number(b) + QLatin1Char(' ') + c.a.armadura + QLatin1Char(' ') +
-                                c.a.bonus + QStringLiteral(", ");
-            if (deslocaArmadura == QLatin1String("Reduz") && c.racial != QStringLiteral("Anão")) {
-                CriaturaRegras().deslocamentoReduzido = true;
-                Uteis::RacialSpeedRule(QStringLiteral("M"));
-            }
-        }
-    }
+    m_valores.penalidade =
+        Criaturas::ArmaduraVestida(c.a.armadura, c.a.bonus, c.racial, ca, surpresa, partes, idArmadura, deslocaArmadura);
     const bool arcano = idM1 == QLatin1String("46") || idM2 == QLatin1String("46");
     QString idEscudo;
     if (m_painel.EscudoIndice() >= 1 || arcano) {
@@ -1664,27 +1840,7 @@ void TMontaCriatura::Pagina(Construcao &c)
             Uteis::RacialSpeedRule(QStringLiteral("M"));
         }
     }
-    for (const TRegistroCriatura &it :
-         Linhas(QStringLiteral("SELECT ID_ITEM, BONUS FROM monstro_item WHERE ID_MON = ? order by ID"), {qlonglong(Int(e.id))})) {
-        const QString idItem = it.value(QStringLiteral("ID_ITEM"));
-        // The armour or shield chosen in the pane counts once, with its own enhancement.
-        if ((!idArmadura.isEmpty() && Int(idItem) == Int(idArmadura)) || (!idEscudo.isEmpty() && Int(idItem) == Int(idEscudo)))
-            continue;
-        const int b = Int(it.value(QStringLiteral("BONUS"))) + Int(Uteis::ItemLookup(idItem, QStringLiteral("BONUS"), QString()));
-        if (b == 0)
-            continue;   // a weapon among the creature's items is no part of its armour class
-        // Listed armour or a shield does not stop a touch attack any more than worn armour does.
-        const QString classe = Uteis::ItemLookup(idItem, QStringLiteral("CLASSIFICACAO"), QString());
-        const bool defesa = classe.startsWith(QStringLiteral("Armadura")) || classe == QLatin1String("Escudo");
-        // A pane with armour and shield boxes decides those itself: "Nenhum" takes them off.
-        if (defesa && m_painel.EscolheDefesas())
-            continue;
-        ca += b;
-        surpresa += b;
-        if (!defesa)
-            toque += b;
-        partes += Uteis::ItemLookup(idItem, QStringLiteral("ITEM"), QString()) + QStringLiteral(", ");
-    }
+    Criaturas::ItensCA(e.id, idArmadura, idEscudo, m_painel.EscolheDefesas(), ca, toque, surpresa, partes);
     partes.chop(2);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("CA:"),
                      QString::number(ca) + QStringLiteral(" (") + partes + QStringLiteral("), Toque ") + QString::number(toque) +
@@ -1706,20 +1862,7 @@ void TMontaCriatura::Pagina(Construcao &c)
     m_valores.dadoClasse = dc.isEmpty() || Uteis::DigitsOnly(dc) != dc || dc.toInt() < 1 ? 8 : dc.toInt();
 
     // Speeds.
-    const QVector<QStringList> &m = e.movimento();
-    QStringList modos;
-    const QString siglas[5] = {QStringLiteral("T"), QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("E"), QString()};
-    const int colunas[5] = {0, 1, 2, 5, 3};
-    QString desl;
-    for (int k = 0; k < 5; ++k) {
-        const int col = colunas[k];
-        const double soma = Real(m.value(2).value(col)) + Real(m.value(3).value(col));
-        if (Real(m.value(2).value(col)) > 0 || Real(m.value(3).value(col)) > 0)
-            desl += (k == 0 ? QString() : QStringLiteral(", ")) +
-                    Uteis::MovementText(Num(soma), k == 4 ? m.value(2).value(4) : siglas[k]);
-    }
-    if (desl.startsWith(QStringLiteral(", ")))
-        desl = desl.mid(2);
+    QString desl = Criaturas::TextoDeslocamento(e.movimento());
     if (deslocaArmadura == QLatin1String("Reduz"))
         desl += QStringLiteral(" (usando ") + c.a.armadura + QStringLiteral(", deslocamento base ") + terraBase +
                 QStringLiteral("m)");
@@ -1729,11 +1872,7 @@ void TMontaCriatura::Pagina(Construcao &c)
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Espaço/Alcance:"), Num(Real(c.espaco)) + QLatin1Char('/') + Num(Real(c.alcance)));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Testes de Resistência:"),
                      QStringLiteral("Fort %1; Ref %2; Von %3").arg(ComSinal(c.salvas[0]), ComSinal(c.salvas[1]), ComSinal(c.salvas[2])));
-    const char *nomes[6] = {"For ", "Des ", "Con ", "Int ", "Sab ", "Car "};
-    QString hab;
-    for (int i = 0; i < 6; ++i)
-        hab += QString::fromLatin1(nomes[i]) + (c.atributos[i] == 0 ? QStringLiteral("-") : QString::number(c.atributos[i])) +
-               (i < 5 || c.atributos[i] == 0 ? QStringLiteral(", ") : QString());
+    const QString hab = Criaturas::LinhaHabilidades(c.atributos);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Habilidades:"), hab);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     const int bba = int(CriaturaRegras().bba);

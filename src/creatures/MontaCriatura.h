@@ -139,6 +139,74 @@ QString FonteModelo(const TRegistroCriatura &modelo);
 void JuntaMovimento(QVector<QStringList> &movimento);
 // "+14/+9/+4": the attack and one more for every 5 points of base attack above 5 (four at most).
 QString AtaquesIterativos(int ataque, int bba);
+
+// The pieces of the stat block's defence and attack lines that the allies' page shares.
+// "3d8 mais 2d12+5": racial dice, class levels, the Constitution part.
+QString TextoDadosVida(int dvRaciais, const QString &dado, int niveis, const QString &dadoClasse, int modCon);
+// The dice's hit points: the first class level full, the others and the racial dice at
+// half the die alternately rounded up, or full when the flags say so.
+int SomaDadosVida(int dvRaciais, const QString &dado, int niveis, const QString &dadoClasse, bool classeCheia,
+                  bool racialCheio);
+// "+2 Natural, +1 Deflexão, " from the benefit detail ("NAT>2|DEF>1|"); touch and
+// flat-footed take the parts their bonus types count for.
+QString PartesBeneficiosCA(const QString &detalhe, int &toque, int &surpresa);
+// "+1 Tamanho, -1 Des, ".
+QString PartesTamanhoDes(int acCa, int modDes);
+// The worn armour by its name and enhancement text ("+2"): its bonus on armour class and
+// flat-footed, its part, its id and speed rule (a "Reduz" armour slows all but dwarves).
+// Returns its check penalty; nothing without such an item.
+int ArmaduraVestida(const QString &armadura, const QString &bonus, const QString &racial, int &ca, int &surpresa,
+                    QString &partes, QString &idArmadura, QString &desloca);
+// The creature's listed items (monstro_item) with an armour bonus, but the chosen armour and
+// shield; armour and shields do not count against touch attacks.
+void ItensCA(const QString &idCriatura, const QString &idArmadura, const QString &idEscudo, bool escolheDefesas, int &ca,
+             int &toque, int &surpresa, QString &partes);
+// "9m, Voo 18m (Ruim)": row 2 of the movement table with row 3's bonuses.
+QString TextoDeslocamento(const QVector<QStringList> &movimento);
+// "For 21, Des 8, Con 15, Int 6, Sab 10, Car 7" ("-" for a score the creature lacks).
+QString LinhaHabilidades(const std::array<int, 6> &atributos);
+// A weapon's attack kind by its BASE: "DF" finesse melee, "D" ranged or finesse, "F" melee,
+// "" none; and the ability modifier that kind adds.
+QString CodigoAtaque(const QString &base, bool fina);
+int ModificadorAtaque(const QString &codigo, const std::array<int, 6> &modificadores);
+// An enhancement text ("OP", "+2"): its attack part into ataque, its damage part returned.
+int MelhoriaAtaque(const QString &texto, int &ataque);
+// Strength on a weapon's damage (melee, thrown or "Reforçado"), its fraction dropped.
+int ForcaNoDano(const TRegistroCriatura &item, int modForca, double multiplicador);
+// A template's natural-attack dice for a size (modelo_tm by template id): false without a row.
+bool DadoModeloTm(const QString &idModelo, const QString &tamanho, QString &qtd, QString &dado, double &multiplicador);
+// "Name complement, Name, " of the special abilities of a kind ("A" attacks, "Q" qualities).
+QString TextoEspeciais(const QVector<QStringList> &especiais, const QString &aq);
+// The spell-like abilities by period word and uses (20 down to 0), each once; minusculas
+// matches the uses text in lower case.
+void HabilidadesSimilares(const QVector<QStringList> &magicas, const QStringList &periodos, bool minusculas);
+// The spells by level with their difficulties.
+void MagiasPorNivel(const QVector<QStringList> &magicas, const std::array<int, 6> &modificadores);
+// The feats line: name, or name (detail), of every row with a name.
+void LinhaTalentos(const QVector<QStringList> &talentos);
+// Plane, environment and climate, organisation lines.
+void LinhasOrigem(const TRegistroCriatura &registro, const QString &ambiente, const QString &clima,
+                  const QString &organizacao);
+// The treasure and advancement texts of a catalogue row.
+QString TextoTesouros(const TRegistroCriatura &registro);
+QString TextoProgressao(const TRegistroCriatura &registro);
+// "Leve até ..Kg | Média .. | Empurrar até ..Kg" by Strength and the size's load factor.
+QString TextoCarga(const TRegistroCriatura &tamanho, bool quatroPatas, int forca);
+// The skill table's lines (rows 1 to 54 of a pane's table, synergies written into column 7):
+// the summary's "id:total]" entries, the page's "Name +total, " parts, the print list's
+// "Name total, " of the skills with ranks, and the points spent (custo per skill).
+struct TLinhasPericias {
+    QString resumo, partes, lista;
+    int gastos = 0;
+};
+// penalidade: the armour-check penalty of the page's parts; esconder: the size's Hide bonus.
+TLinhasPericias LinhasPericias(QVector<QStringList> &tabela, const std::array<int, 6> &modificadores, const QString &dono,
+                               int penalidade, int esconder, const std::function<int(int id, int graduacao)> &custo);
+// Skill points of the class levels and the racial dice.
+int PontosPericiaDisponiveis(const TEstadoCriatura &e, int dvRaciais, int intMod);
+// "Descrições dos Talentos:" (each feat once) and "Descrições da Classe:" blocks.
+void DescricoesTalentos(const QVector<QStringList> &talentos);
+void DescricoesClasse(const TEstadoCriatura &e);
 }
 
 struct TArgumentosCriatura {

@@ -13,7 +13,7 @@
 #include "Numeros.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
-#include "TextoPaginaCriatura.h"
+#include "TextoPagina.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,7 +139,10 @@ const std::vector<Diferenca> kDiferencas = {
      "trap sense and uncanny dodge are class features, listed with the feats"},
 };
 
-QString semTags(const QString &html) { return TextoPaginaCriatura(html); }
+QString semTags(const QString &html)
+{
+    return TextoDaPagina(html);
+}
 
 // "–1", "+3" and "—" as the stat blocks print them.
 QString sinal(QString s)

@@ -64,6 +64,20 @@ TEstadoAliado &EstadoAliado()
     return e;
 }
 
+QStringList NomesAtaquesAliado()
+{
+    QStringList r;
+    for (const QStringList &l : EstadoAliado().ataques)
+        r << l.value(ColAtaqueAliado::Nome);
+    return r;
+}
+
+bool TurnoDoAliado(const QString &turno, const QString &chave)
+{
+    const QString t = turno.trimmed(), c = chave.trimmed();
+    return !c.isEmpty() && (t == c || t == QStringLiteral("ALI_") + c);
+}
+
 QString ChaveAliado(const QString &tipo, const QString &idCriatura, const QString &idPersonagem)
 {
     static const QHash<QString, QString> prefixos{
@@ -96,6 +110,7 @@ TMestreAliado TMestrePersonagem::Mestre()
     m.modCon = r.modificadores[2];
     m.modDes = r.modificadores[1];
     m.modSab = r.modificadores[4];
+    m.pvMaximo = EstadoBeneficios().pv.PV_MAX;
     return m;
 }
 
@@ -213,6 +228,7 @@ void TMontaAliado::Monta(const TArgumentosAliado &args)
     ea.v = TValoresAliado();
     TValoresAliado &v = ea.v;
     v.a = a;
+    v.pvMestre = mestre.pvMaximo;
     e.magicas.clear();
     e.movimento() = QVector<QStringList>(4, QStringList(6));
     e.especiais.clear();

@@ -37,6 +37,25 @@ public:
     virtual bool ListaSelecionada() = 0;
     virtual bool CriaturaSelecionada() = 0;
     virtual void Alerta(const QString &texto) = 0;
+    // The ally record's "PV" ("current/maximum" once saved or damaged; "" none).
+    virtual QString RegistroPV() { return {}; }
+    // EdtPV; the builder sets it with the hit-point edit flag (Sessao().vPVOcupado) raised.
+    virtual void MostraPV(const QString &texto) { (void)texto; }
+    // WBAliados: the page and the web pictures it may show.
+    virtual void MostraPagina(const QString &html, const QStringList &imagens)
+    {
+        (void)html;
+        (void)imagens;
+    }
+    // The ally's skill table, as the bestiary pane's (row i the skill of id i: id, name, kind,
+    // ranks, key ability, -, other bonus, synergy bonus, untrained use, -); null: none.
+    virtual QVector<QStringList> *Pericias() { return nullptr; }
+    // LbPrc: "(spent/available)".
+    virtual void MostraPontosPericia(const QString &texto) { (void)texto; }
+    // The list item holding BtnFinaliza ("Finalizar o Turno").
+    virtual void MostraFimTurno(bool visivel) { (void)visivel; }
+    // TResize.
+    virtual void IniciaRedimensionamento() {}
 };
 
 // One class of the master: id, levels, casting kind ("A", "D", "M", ...), caster level.
@@ -57,6 +76,7 @@ struct TMestreAliado {
     std::array<double, 3> salvas{}; // base Fortitude, Reflex, Will
     double bba = 0;                 // base attack
     int modCon = 0, modDes = 0, modSab = 0;
+    int pvMaximo = 0;               // maximum hit points (a familiar has half)
 };
 
 class IMestreAliado {
@@ -111,6 +131,7 @@ struct TValoresAliado {
     double nd = 0;
     double ndModelo = 0;
     TRegistroCriatura tamanho;   // the size record
+    int pvMestre = 0;            // the master's maximum hit points
 };
 
 // The ally's active effects' origins, a sorted comma list, are the session's vAtivosAli
@@ -122,7 +143,28 @@ struct TEstadoAliado {
     QString listaTalentos;     // sorted comma list of the ally's feat ids
     bool imuneCritico = false;
     TValoresAliado v;
+    // What the page leaves: the print summary (the printed sheet's), the hit-point maximum,
+    // the page, and the attack table the dice form rolls from (ColAtaqueAliado columns).
+    QString resumoImpressao;
+    int pvMaximo = 0;
+    QString pagina;
+    QVector<QStringList> ataques;
+    // The ally's special abilities as built (the creature state's columns), kept apart from
+    // the creature state that a bestiary build replaces.
+    QVector<QStringList> especiais;
 };
+
+// The ally attack table's columns.
+namespace ColAtaqueAliado {
+inline constexpr int Item = 0, Nome = 1, QtdDados = 2, Dado = 3, Decisivo = 4, Margem = 5, Base = 6, Ataque = 7,
+                     Dano = 8, Bonus = 9, Colunas = 10;
+}
+// The attack names of the table in row order (the dice form's ally attack array).
+QStringList NomesAtaquesAliado();
+
+// Whether the campaign's turn (TURNO) is this ally's: its key, or "ALI_" + its key. The
+// set-up and every build show the end-turn item by this one rule.
+bool TurnoDoAliado(const QString &turno, const QString &chave);
 
 // Program-wide, like the creature state.
 TEstadoAliado &EstadoAliado();
@@ -165,6 +207,7 @@ public:
     // The build in progress (read and written by the later steps).
     TValoresAliado &v() { return EstadoAliado().v; }
     const TEntradaAliado &Entrada() const { return entrada; }
+    IFormAliado &Form() { return m_form; }
 
 private:
     void Monta(const TArgumentosAliado &a);

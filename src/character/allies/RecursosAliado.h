@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 // Puts a feat into the ally's feat table (id, name, detail) unless its id is there already:
 // into the first row without an id, or after the last row. False when it was there.
@@ -28,4 +29,11 @@ public:
     void Invocacao(TMontaAliado &m, const TMestreAliado &mestre) override;
     void RecursosTipo(TMontaAliado &m, const TMestreAliado &mestre) override;
     void Finais(TMontaAliado &m, const TMestreAliado &mestre) override;
+    // The stat block page and the ally's two summaries (PaginaAliado.cpp).
+    void Pagina(TMontaAliado &m) override;
+
+    // The catalogue's picture address of a creature (imagens.monstro); the server's when unset.
+    std::function<QString(const QString &idCriatura)> imagemCatalogo;
+    // The current campaign's TURNO, read fresh; the server's when unset.
+    std::function<QString()> turnoCampanha;
 };

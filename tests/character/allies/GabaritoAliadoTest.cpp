@@ -3,13 +3,16 @@
 // cat and a heavy warhorse as a pet, an animal companion, a familiar and a special mount,
 // the printed blocks adjusted by the kind's table where the ally has one. Every difference
 // must be one we know about and can name the reason of; a listed difference that no longer
-// shows fails too.
+// shows fails too. The stat block's lines, attack table and summaries of the ogres and the
+// wolf companion are golden files (TAVRO_GABARITOS=1 rewrites them).
 #include "AliadosFixture.h"
 
 #include "Listas.h"
 #include "Numeros.h"
 #include "RegrasCriatura.h"
 #include "RecursosAliado.h"
+#include "Tags.h"
+#include "TextoPagina.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -103,7 +106,13 @@ protected:
     FormAliadoModelo form;
     MestreModelo mestre;
     AtivosModelo ativos;
-    TMontaAliado monta{form, &mestre, &ativos};
+    // No server here: the catalogue has no pictures.
+    TEtapasAliado etapas = [] {
+        TEtapasAliado e;
+        e.imagemCatalogo = [](const QString &) { return QString(); };
+        return e;
+    }();
+    TMontaAliado monta{form, &mestre, &ativos, &etapas};
 
     void SetUp() override
     {
@@ -306,6 +315,169 @@ TEST_F(GabaritoAliadoTest, AHeavyWarhorseAsTheSpecialMountOfASixthLevelPaladin)
             false);
     for (const char *id : {"1638", "1187", "1790", "1633"})
         EXPECT_TRUE(tem(id)) << id;
+}
+
+
+// What the page says, the attack table and both summaries: the golden file.
+QString DespejoPaginaAliado()
+{
+    const TEstadoAliado &ea = EstadoAliado();
+    QStringList d{QStringLiteral("[pagina]"), TextoDaPagina(ea.pagina), QStringLiteral("[ataques]")};
+    for (const QStringList &l : ea.ataques)
+        d << l.join(QLatin1Char('|'));
+    d << QStringLiteral("[resumo]") << ea.resumo << QStringLiteral("[impressao]") << ea.resumoImpressao;
+    return d.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void ConfereArquivoAliado(const QString &nome, const QString &atual)
+{
+    const QString caminho = QStringLiteral(TAVRO_SOURCE_DIR "/tests/character/allies/dados/") + nome;
+    QFile f(caminho);
+    if (qEnvironmentVariableIsSet("TAVRO_GABARITOS")) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(atual.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString() << " (TAVRO_GABARITOS=1 writes it)";
+    EXPECT_EQ(atual.toStdString(), QString::fromUtf8(f.readAll()).toStdString()) << nome.toStdString();
+}
+
+// A page line's value by its label.
+QString LinhaPaginaAliado(const QString &rotulo)
+{
+    for (const QString &l : TextoDaPagina(EstadoAliado().pagina).split(QLatin1Char('\n')))
+        if (l.startsWith(rotulo))
+            return l.mid(rotulo.size()).trimmed();
+    return {};
+}
+
+TEST_F(GabaritoAliadoTest, ThePagesOfTheOgresAndTheWolfCompanionAgainstTheirGoldenFilesAndThePrintedBlocks)
+{
+    struct Caso {
+        const char *arquivo;
+        PedidoGabarito p;
+    };
+    const QStringList lobo{"13", "15", "15", "2", "12", "6"};
+    const Caso casos[] = {
+        {"aliado-ogro.txt", {"Ogre", "creatures/dados/srd-ogros.json", "Ogro", "Controle", "", "4", kOgroGabarito}},
+        {"aliado-ogro-zumbi.txt",
+         {"Ogre Zombie", "creatures/dados/srd-ogros.json", "Ogro", "Controle", "", "8", kOgroGabarito, "Zumbi"}},
+        {"aliado-ogro-barbaro.txt",
+         {"Ogre, 4th-Level Barbarian", "creatures/dados/srd-ogros.json", "Ogro", "Controle", "", "8",
+          {"26", "11", "18", "8", "10", "4"}, "", "Bárbaro"}},
+        {"aliado-lobo-companheiro.txt",
+         {"Wolf", "character/allies/dados/srd-aliados.json", "Lobo", "Companheiro", "Companheiro Animal", "2", lobo, "", "",
+          {{"4", 6, "D", 6}}}},
+        {"aliado-gato-familiar.txt",
+         {"Cat", "character/allies/dados/srd-aliados.json", "Gato", "Familiar", "Familiar", "1",
+          {"3", "15", "10", "2", "12", "7"}, "", "", {{"8", 5, "A", 5}}}},
+    };
+    static constexpr const char *kFeatsOfTheForm =
+        "the catalogue's feats (Toughness, Weapon Focus) reach the feat table through the allies form, which this check "
+        "leaves empty";
+    static constexpr const char *kSkillsOfTheForm =
+        "the skill ranks are the allies form's skill table, which this check leaves empty";
+    // Where the ally's page may differ from the printed block, and why.
+    struct Diferenca {
+        const char *srd, *campo, *razao;
+    };
+    const Diferenca diferencas[] = {
+        {"Ogre", "hit points", kFeatsOfTheForm},
+        {"Ogre", "attack", kFeatsOfTheForm},
+        {"Ogre Zombie", "armour class",
+         "the ogre's listed hide armour (+3) stays on its zombie: a template keeps the creature's listed items"},
+        {"Ogre, 4th-Level Barbarian", "hit points",
+         "the class dice count the first at its maximum and then alternate halves (the printed block averages)"},
+        {"Ogre, 4th-Level Barbarian", "armour class",
+         "the ring of protection and the hide armour's +1 are not among the ogre's listed items; the allies form's armour box "
+         "gives them"},
+        {"Ogre, 4th-Level Barbarian", "attack", "the +1 greatclub is the rules row's plain greatclub; Weapon Focus as for the ogre"},
+        {"Ogre", "skills", kSkillsOfTheForm},
+        {"Ogre, 4th-Level Barbarian", "skills", kSkillsOfTheForm},
+        {"Wolf", "skills", kSkillsOfTheForm},
+        {"Ogre Zombie", "challenge",
+         "the dice above the ogre's own count one challenge per step of the undead type's dice, as the bestiary counts them"},
+        {"Ogre Zombie", "qualities",
+         "the zombie's single actions and undead traits are the template's text, not qualities"},
+        {"Ogre, 4th-Level Barbarian", "qualities", "trap sense and uncanny dodge are class features, listed with the feats"},
+        {"Cat", "hit points", "a familiar has half its master's maximum hit points (27 here)"},
+        {"Cat", "armour class", "the familiar's natural armour +3 of the master's level table"},
+        {"Cat", "grapple", "the familiar takes its master's base attack (+2)"},
+        {"Cat", "attack", "the master's base attack; Weapon Finesse is among the catalogue's feats the allies form loads"},
+        {"Cat", "saves", "the familiar takes its master's better base Will (+4)"},
+        {"Cat", "abilities", "the familiar's Intelligence 8 of the master's level table"},
+        {"Cat", "challenge", "a familiar counts its master's level as its hit dice, and dice above the catalogue's raise the "
+                             "challenge as the bestiary counts them"},
+        {"Cat", "skills", kSkillsOfTheForm},
+        {"Wolf", "hit points", "the companion's 6 dice at half the die alternately rounded up; the printed wolf has 2 dice"},
+        {"Wolf", "armour class", "the companion's natural armour +4 of the druid's table"},
+        {"Wolf", "grapple", "the companion's base attack +4 and Strength 15 of the druid's table"},
+        {"Wolf", "attack", "the companion's base attack and Strength of the druid's table"},
+        {"Wolf", "saves", "the companion's 6 dice and Dexterity 17 of the druid's table"},
+        {"Wolf", "abilities", "the companion's Strength and Dexterity +2 of the druid's table"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        mestre.m.pvMaximo = 27;   // a familiar has half its master's
+        monte(c.p);
+        ConfereArquivoAliado(QLatin1String(c.arquivo), DespejoPaginaAliado());
+
+        const QJsonObject o = impresso(c.p.arquivo, c.p.srd);
+        std::map<std::string, std::pair<QString, QString>> campos;   // printed, built
+        const QString dv = sinalGabarito(o["hit_dice"].toString());
+        const QString pv = LinhaPaginaAliado(QStringLiteral("Dados de Vida:"));
+        campos["hit points"] = {dv.mid(dv.indexOf('(') + 1).section(' ', 0, 0), pv.mid(pv.indexOf('(') + 1).section(' ', 0, 0)};
+        campos["armour class"] = {sinalGabarito(o["armor_class"].toString()).section(' ', 0, 0),
+                                  LinhaPaginaAliado(QStringLiteral("CA:")).section(' ', 0, 0)};
+        campos["grapple"] = {sinalGabarito(o["base_attack_grapple"].toString()).section('/', 1),
+                             LinhaPaginaAliado(QStringLiteral("Manobras Especiais:")).section(',', 0, 0).section(' ', 1)};
+        QString salvas = sinalGabarito(o["saves"].toString());
+        salvas.replace(QStringLiteral("Will"), QStringLiteral("Von"));
+        QString salvasMontadas = LinhaPaginaAliado(QStringLiteral("Testes de Resistência:"));
+        salvasMontadas.replace(QStringLiteral("+-"), QStringLiteral("-"));
+        campos["saves"] = {salvas, salvasMontadas};
+        QString hab = sinalGabarito(o["abilities"].toString());
+        for (const auto &[en, pt] : std::map<QString, QString>{{"Str", "For"}, {"Dex", "Des"}, {"Wis", "Sab"}, {"Cha", "Car"}})
+            hab.replace(en, pt);
+        hab.replace(QChar(0x2014), QLatin1Char('-')).replace(QStringLiteral("- "), QStringLiteral("-"));
+        campos["abilities"] = {hab, LinhaPaginaAliado(QStringLiteral("Habilidades:")).remove(QRegularExpression(QStringLiteral(",\\s*$")))};
+        // The first attack's bonus.
+        static const QRegularExpression bonus(QStringLiteral("[-+]\\d+"));
+        const QString ataqueImpresso = bonus.match(sinalGabarito(o["attack"].toString()).remove(QRegularExpression("^\\+\\d "))).captured();
+        const QString ataqueMontado =
+            EstadoAliado().ataques.isEmpty() ? QString()
+                                             : QLatin1Char('+') + EstadoAliado().ataques[0][ColAtaqueAliado::Ataque];
+        campos["attack"] = {ataqueImpresso, ataqueMontado};
+        campos["challenge"] = {o["challenge_rating"].toString(), LinhaPaginaAliado(QStringLiteral("Nível de Desafio:"))};
+        campos["skills"] = {o["skills"].toString() == QStringLiteral("\u2014") ? QString() : o["skills"].toString(),
+                            LinhaPaginaAliado(QStringLiteral("Perícias:"))};
+        // Each printed quality under its name in the rules data, in the order printed.
+        static const std::map<QString, QString> qualidades{
+            {"darkvision", "Visão no Escuro"}, {"low-light vision", "Visão na Penumbra"}, {"scent", "Faro"},
+            {"damage reduction", "Redução de Dano"}, {"single actions only", "Ações Limitadas"},
+            {"undead traits", "Traços de Morto-Vivo"}, {"trap sense", "Sentir Armadilhas"}, {"uncanny dodge", "Esquiva Sobrenatural"}};
+        QStringList impressas, achadas;
+        const QString qesp = Uteis::GetTag(EstadoAliado().resumo, QStringLiteral("QESP"));
+        for (const QString &q : o["special_qualities"].toString().split(QStringLiteral(", "))) {
+            QString nome = q.toLower();
+            for (const auto &[en, pt] : qualidades)
+                if (nome.startsWith(en)) {
+                    impressas << pt;
+                    if (qesp.contains(pt))
+                        achadas << pt;
+                }
+        }
+        campos["qualities"] = {impressas.join(QStringLiteral(", ")), achadas.join(QStringLiteral(", "))};
+        for (const auto &[campo, par] : campos) {
+            bool listada = false;
+            for (const Diferenca &d : diferencas)
+                listada = listada || (QLatin1String(d.srd) == QLatin1String(c.p.srd) && campo == d.campo);
+            if (listada)
+                EXPECT_NE(par.first, par.second) << campo << ": a listed difference no longer shows";
+            else
+                EXPECT_EQ(par.first, par.second) << campo;
+        }
+    }
 }
 
 }
