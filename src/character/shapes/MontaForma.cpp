@@ -177,7 +177,7 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
     const int bonus = inteiroMontaForma(tagMontaForma(r, "CA_BON"));
     if (outro == QLatin1String("Natural"))
         ca.bonus << TBonusCA{outro, bonus, false, true};
-    else if (outro == QLatin1String("Deflexão") || outro == QLatin1String("Intuição"))
+    else if (outro == QStringLiteral("Deflexão") || outro == QStringLiteral("Intuição"))
         ca.bonus << TBonusCA{outro, bonus, true, true};
     else if (outro == QLatin1String("Racial") || outro == QLatin1String("Velocidade"))
         ca.bonus << TBonusCA{outro, bonus, true, true};
