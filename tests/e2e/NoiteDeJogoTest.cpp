@@ -1158,6 +1158,8 @@ TEST_F(NoiteDeJogo, AMestraConjuraMisseisMagicosNumGoblin)
                          kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnConJurar")));
     EXPECT_TRUE(Ciente(m, QStringLiteral("Defina o(s) alvo(s) da magia, clicando no Grid")));
+    // The refusal reads the target list again; the click comes once the page is idle.
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/GridPlays"), QStringLiteral("Goblin A")));
     bool marcado = false;
     for (const QStringList &l : m.Linhas(QStringLiteral("FrmMagias/GridPlays")))
@@ -1224,6 +1226,7 @@ TEST_F(NoiteDeJogo, AMestraDaUmaArmaMagicaAAyla)
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(AteQue(j, [&] { return Guardado(ativa) != antes; })) << "Ayla's copy never kept the weapon spell";
     EXPECT_FALSE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/PArma"), {}, 500));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMagias/EdtContendo"), QString()));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));

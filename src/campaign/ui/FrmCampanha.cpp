@@ -13,6 +13,7 @@
 #include "ConfigCampanha.h"
 #include "Consulta.h"
 #include "Formularios.h"
+#include "Ausencia.h"
 #include "FrmInter.h"
 #include "FrmModulo.h"
 #include "HubListas.h"
@@ -1323,6 +1324,9 @@ void TFrmCampanha::Falha(const QString &texto)
 {
     Uteis::AppendError(QStringLiteral("TFrmCampanha.Salvar: ") + texto);
     HabilitaSalvar(true);
+    // A server that does not answer gets its notice now, not at some poller's next failure.
+    if (TFrmInter::MensagemDeConexao(texto))
+        Shell::Ausencia().Falhou(false);
     if (Mensagem)
         Mensagem->Erro(kFalhaSalvar);
 }
