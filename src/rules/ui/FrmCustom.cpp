@@ -1211,6 +1211,7 @@ void Abrir(QWidget *chamador, std::function<void()> confirmado)
 void LigarAbridores()
 {
     VizinhosCampanha().Customizar = [](std::function<void()> confirmado) { Abrir(nullptr, std::move(confirmado)); };
+    RegistrarCalculadoras();
 }
 
 }

@@ -82,6 +82,20 @@ public:
     void EdtNmChange();
     void MagiaEscolhida(const QString &nome) override;
 
+    // Weapons and ammunition: the guards correct the controls without change events and
+    // say why, then the tab is priced once.
+    void CalculaARM();
+    void CalculaMUN();
+    void CmbArmMatChange() { CalculaARM(); }
+    void CmbMunMagChange() { CalculaMUN(); }
+    void BtnArmHabAddClick() { BtnHabAddClick(CmbArmHab); }
+    void BtnMunHabAddClick() { BtnHabAddClick(CmbMunHab); }
+    // Deletes the current tab's selected row and recalculates the current tab.
+    void BtnArmHabDelClick() { BtnHabDelClick(); }
+    void BtnMunHabDelClick() { BtnHabDelClick(); }
+    void GridARMCellClick(int linha) { GridCellClick(linha); }
+    void GridMUNCellClick(int linha) { GridCellClick(linha); }
+
     // The price breakdown the calculators build.
     QString vDetalhe;
 
@@ -146,6 +160,9 @@ private:
     Preco::TFiltroCampanha filtroAtual() const;
     QComboBox *materialDaAba() const;
     QComboBox *habilidadeDaAba() const;
+    QList<std::array<QString, 6>> linhasGrade(int aba) const;
+    void escreveResultado(int aba, const QString &nome, double preco, const QString &codigo, const QString &detalhe,
+                          const QList<std::array<QString, 6>> &linhas);
 
     int m_aba = 0;
     bool m_primeiraVez = true;
@@ -158,6 +175,8 @@ extern TFrmCustom *FrmCustom;
 namespace CustomUi {
 // Creates the form on Sessao().vItem and shows it; `confirmado` runs on "Concluir".
 void Abrir(QWidget *chamador, std::function<void()> confirmado);
-// Sets the campaign form's "Customizar" to this form.
+// Sets the campaign form's "Customizar" to this form, and registers the tabs' calculators.
 void LigarAbridores();
+// The calculators of the tabs that have one.
+void RegistrarCalculadoras();
 }

@@ -373,6 +373,130 @@ TEST_F(FrmCustomTest, BreakdownPageAndBack)
 
 // Pictures of the weapon tab with rows and of the breakdown page with its back control,
 // in both themes at 1366×768 (TAVRO_CAPTURAS names the folder); not a test.
+// The weapon and ammunition tabs with their real calculators.
+TEST_F(FrmCustomTest, WeaponTabPricesAndItsGuardsCorrectWithoutASecondRun)
+{
+    CustomUi::RegistrarCalculadoras();
+    int armas = 0;
+    TFrmCustom::Calculadoras()[0] = [&armas](TFrmCustom &f) {
+        ++armas;
+        f.CalculaARM();
+    };
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"),
+                         QString(), QStringLiteral("Insert"), 15);
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_FALSE(f->LbSemCalculo->isVisible());
+    EXPECT_EQ(f->EdtValor->text(), "15,00");
+    EXPECT_EQ(armas, 1);
+
+    // A material on a plain weapon: masterwork, one calculation, the alert.
+    armas = 0;
+    f->CmbArmMat->setCurrentIndex(f->CmbArmMat->findText(QStringLiteral("Adamante")));
+    EXPECT_EQ(armas, 1);
+    EXPECT_EQ(f->CmbArmMag->currentText(), "OP");
+    EXPECT_EQ(dialogo->TextoAtual(), "Armas de Materiais Especiais são Obras-Prima");
+    EXPECT_EQ(f->EdtValor->text(), "3015,00");
+    EXPECT_EQ(f->EdtNm->text(), "Espada Longa de Adamante Obra-Prima");
+    dialogo->Btn01Click();
+
+    // An ability on a masterwork weapon: "1".
+    armas = 0;
+    f->CmbArmHab->setCurrentIndex(f->CmbArmHab->findText(QStringLiteral("Explosão Flamejante")));
+    f->BtnArmHabAdd->click();
+    EXPECT_EQ(armas, 1);
+    EXPECT_EQ(f->CmbArmMag->currentText(), "1");
+    EXPECT_EQ(dialogo->TextoAtual(), "Só é possivel inserir habilidades em armas mágicas");
+    EXPECT_EQ(f->EdtValor->text(), "21015,00"); // 3015 + 3² × 2000
+    QTableWidget *g = f->m_blocos[0].Grid;
+    EXPECT_EQ(g->item(0, 1)->text(), "Bônus +");
+    EXPECT_EQ(g->item(0, 2)->text(), "2");
+
+    // A spell row; the row being edited follows the controls.
+    TFrmCustom::TBlocoMagia &b = f->m_blocos[0];
+    b.Mag->setText(QStringLiteral("Bola de Fogo"));
+    b.Cla->setCurrentIndex(b.Cla->findText(QStringLiteral("Fet_3º Niv")));
+    b.Nv->setCurrentIndex(b.Nv->findText(QStringLiteral("6")));
+    b.RbDia->setChecked(true);
+    b.Dia->setCurrentIndex(b.Dia->findText(QStringLiteral("3")));
+    b.BtnAdd->click();
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->item(1, 3)->text(), "3/dia");
+    EXPECT_EQ(f->EdtValor->text(), "37215,00"); // + 3 × 6 × 1500 × 0,6
+    b.Nv->setCurrentIndex(b.Nv->findText(QStringLiteral("7")));
+    EXPECT_EQ(g->item(1, 2)->text(), "7");
+    EXPECT_EQ(f->EdtValor->text(), "39915,00");
+    const QString codigo = Sessao().vItem.vCstCodigo;
+    EXPECT_EQ(codigo, "<BC>|<BTP>26|<TAM>4|<CMAT>1|<AC>1|<DN>1|<CHAB>9-|<HSM>296[3/dia][7][5]-||");
+    f->BtnConfirma->click();
+    EXPECT_EQ(Sessao().vItem.vCstValor, 39915);
+
+    // Reopened from the stored code and confirmed unchanged: the same price and code.
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"), codigo,
+             QStringLiteral("Edit"), 39915);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->EdtValor->text(), "39915,00");
+    f->BtnConfirma->click();
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, codigo);
+    EXPECT_EQ(Sessao().vItem.vCstValor, 39915);
+}
+
+TEST_F(FrmCustomTest, AmmunitionTabPricesOnePieceAndReopens)
+{
+    CustomUi::RegistrarCalculadoras();
+    TFrmCustom *f = abre(QStringLiteral("XP_PO"), QStringLiteral("Flechas (20)"), QStringLiteral("94"), QStringLiteral("Munição"),
+                         QStringLiteral("<BC>|<BTP>26|<AC>3|<DN>3|<CHAB>35-||"), QStringLiteral("Edit"), 1);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 1);
+    EXPECT_EQ(f->CmbMunMag->currentText(), "3");
+    EXPECT_EQ(f->EdtValor->text(), "1007,00"); // 1 + 6 + 5² × 40
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC>|<BTP>26|<AC>3|<DN>3|<CHAB>35-||");
+
+    TFrmCustom::TBlocoMagia &b = f->m_blocos[1];
+    b.Mag->setText(QStringLiteral("Bola de Fogo"));
+    b.Cla->setCurrentIndex(b.Cla->findText(QStringLiteral("Fet_3º Niv")));
+    b.Nv->setCurrentIndex(b.Nv->findText(QStringLiteral("6")));
+    f->BtnMunHabAddClick(); // the empty entry adds nothing
+    EXPECT_EQ(b.Grid->rowCount(), 1);
+    b.BtnAdd->click();
+    ASSERT_EQ(b.Grid->rowCount(), 2);
+    EXPECT_EQ(f->EdtValor->text(), "1277,00"); // + 3 × 6 × 15
+    EXPECT_TRUE(f->vDetalhe.contains("Os Custos foram baseados em uma única Carga"));
+    // Deleting the spell row recalculates the ammunition.
+    b.Grid->selectRow(1);
+    f->BtnMunHabDelClick();
+    EXPECT_EQ(b.Grid->rowCount(), 1);
+    EXPECT_EQ(f->EdtValor->text(), "1007,00");
+    // Deleting the only ability leaves an enhanced arrow; the material on a plain one asks for masterwork.
+    b.Grid->selectRow(0);
+    b.BtnDel->click();
+    EXPECT_EQ(f->EdtValor->text(), "367,00");
+    f->CmbMunMag->setCurrentIndex(0);
+    f->CmbMunMat->setCurrentIndex(f->CmbMunMat->findText(QStringLiteral("Adamante")));
+    EXPECT_EQ(f->CmbMunMag->currentText(), "OP");
+    EXPECT_EQ(dialogo->TextoAtual(), "Munições de Materiais especiais são Obra-Prima");
+    EXPECT_EQ(f->EdtValor->text(), "61,00");
+}
+
+TEST_F(FrmCustomTest, SpellRowDeleteOfTheArmourTabRecalculatesTheArmour)
+{
+    CustomUi::RegistrarCalculadoras();
+    int armas = 0, armaduras = 0;
+    TFrmCustom::Calculadoras()[0] = [&armas](TFrmCustom &) { ++armas; };
+    TFrmCustom::Calculadoras()[2] = [&armaduras](TFrmCustom &) { ++armaduras; };
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Camisão de Cota de Malha"), QStringLiteral("119"),
+                         QStringLiteral("Armadura Leve"), QStringLiteral("<BF>|<BTP>26|<TAM>4|<CA>1|<HSM>296[3/dia][5][8]-||"));
+    ASSERT_TRUE(f);
+    TFrmCustom::TBlocoMagia &b = f->m_blocos[2];
+    ASSERT_EQ(b.Grid->rowCount(), 1);
+    armaduras = 0;
+    b.Grid->selectRow(0);
+    b.BtnDel->click();
+    EXPECT_EQ(b.Grid->rowCount(), 0);
+    EXPECT_EQ(armaduras, 1);
+    EXPECT_EQ(armas, 0);
+}
+
 TEST_F(FrmCustomTest, DISABLED_Captura)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
@@ -390,6 +514,33 @@ TEST_F(FrmCustomTest, DISABLED_Captura)
         f->BtnInfPrc->click();
         QCoreApplication::processEvents();
         EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-detalhes-tema%1.png").arg(tema)));
+        delete f;
+    }
+}
+
+TEST_F(FrmCustomTest, DISABLED_CapturaArmas)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    CustomUi::RegistrarCalculadoras();
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"),
+                             QStringLiteral("<BC>|<BTP>26|<TAM>4|<CMAT>3|<AC>2|<DN>2|<CHAB>9-|<HSM>296[3/dia][5][8]-||"));
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-arma-precificada-tema%1.png").arg(tema)));
+        delete f;
+        f = abre(QStringLiteral("Campanha"), QStringLiteral("Flechas (20)"), QStringLiteral("94"), QStringLiteral("Munição"),
+                 QStringLiteral("<BC>|<BTP>26|<AC>2|<DN>2|<CHAB>35-|<HSM>296[1][5][8]-||"));
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-municao-tema%1.png").arg(tema)));
         delete f;
     }
 }

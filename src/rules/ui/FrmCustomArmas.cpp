@@ -1,0 +1,157 @@
+// The weapon and ammunition tabs of the pricing form: read the controls, let the guards
+// correct them quietly (no change event runs a second calculation), tell the user, then
+// price once and write the results back.
+
+#include "FrmCustom.h"
+
+#include "Mensagem.h"
+#include "Numeros.h"
+#include "PrecoArma.h"
+#include "Texto.h"
+#include "Trace.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace {
+
+QString TextoArmas(const QComboBox *c)
+{
+    return c && c->currentIndex() > 0 ? c->currentText() : QString();
+}
+
+Preco::TMagiaEditada MagiaEditadaArmas(const TFrmCustom::TBlocoMagia &b)
+{
+    Preco::TMagiaEditada m;
+    if (!b.Mag)
+        return m;
+    m.nome = b.Mag->text();
+    m.classe = b.Cla && b.Cla->currentIndex() >= 0 ? b.Cla->currentText() : QString();
+    m.nivel = b.Nv && b.Nv->currentIndex() >= 0 ? b.Nv->currentText() : QString();
+    m.ilimitado = b.RbIlm && b.RbIlm->isChecked();
+    if (b.Dia)
+        m.porDia = b.Dia->currentText();
+    m.meta1 = TextoArmas(b.Met1);
+    m.meta2 = TextoArmas(b.Met2);
+    return m;
+}
+
+int IdItemArmas()
+{
+    return Uteis::DigitsOnly(Sessao().vItem.vCstIdItem).left(9).toInt();
+}
+
+// The corrections, with events held back, then the messages.
+void CorrigeArmas(const Preco::TCorrecao &k, QComboBox *material, QComboBox *melhoria)
+{
+    if (k.material) {
+        const QSignalBlocker bloqueio(material);
+        material->setCurrentIndex(material->findText(*k.material));
+    }
+    if (k.melhoria) {
+        const QSignalBlocker bloqueio(melhoria);
+        melhoria->setCurrentIndex(*k.melhoria);
+    }
+    if (!Mensagem)
+        return;
+    for (const QString &e : k.erros)
+        Mensagem->Erro(e);
+    for (const QString &a : k.alertas)
+        Mensagem->Alerta(a);
+}
+
+}
+
+QList<std::array<QString, 6>> TFrmCustom::linhasGrade(int aba) const
+{
+    QList<std::array<QString, 6>> r;
+    const QTableWidget *g = m_blocos[aba].Grid;
+    if (!g)
+        return r;
+    for (int l = 0; l < g->rowCount(); ++l) {
+        std::array<QString, 6> linha;
+        for (int c = 0; c < 6; ++c)
+            if (const QTableWidgetItem *it = g->item(l, c))
+                linha[c] = it->text();
+        r << linha;
+    }
+    return r;
+}
+
+void TFrmCustom::escreveResultado(int aba, const QString &nome, double preco, const QString &codigo, const QString &detalhe,
+                                  const QList<std::array<QString, 6>> &linhas)
+{
+    if (QTableWidget *g = m_blocos[aba].Grid)
+        for (int l = 0; l < g->rowCount() && l < linhas.size(); ++l)
+            for (int c = 1; c < 6; ++c) {
+                const QTableWidgetItem *it = g->item(l, c);
+                if (!it || it->text() != linhas[l][c])
+                    g->setItem(l, c, new QTableWidgetItem(linhas[l][c]));
+            }
+    TSessao &s = Sessao();
+    s.vItem.vCstValor = preco;
+    s.vItem.vCstCodigo = codigo;
+    vDetalhe = detalhe;
+    EdtValor->setText(Uteis::FormatDecimal(QString(), QStringLiteral("V"), preco));
+    EdtNm->setText(nome);
+}
+
+void TFrmCustom::CalculaARM()
+{
+    if (!Sessao().FormReady)
+        return;
+    Uteis::Trace(QStringLiteral("TFrmCustom.CalculaARM"));
+    Preco::TEscolhaArma e;
+    e.idItem = IdItemArmas();
+    e.material = TextoArmas(CmbArmMat);
+    e.melhoria = std::max(0, CmbArmMag->currentIndex());
+    e.reforco = LayArmRef->isHidden() ? 0 : std::max(0, CmbArmRef->currentIndex());
+    e.tamanho = CmbArmTam->currentIndex() >= 0 ? CmbArmTam->currentIndex() : 4;
+    e.valorDiferenciado = EdtArmVlr->text();
+    e.linhas = linhasGrade(0);
+    e.magia = MagiaEditadaArmas(m_blocos[0]);
+    const Preco::TCorrecao k = Preco::NormalizaARM(*dados, e);
+    if (!k.Nada() || !k.erros.isEmpty()) {
+        CorrigeArmas(k, CmbArmMat, CmbArmMag);
+        e.material = TextoArmas(CmbArmMat);
+        e.melhoria = std::max(0, CmbArmMag->currentIndex());
+    }
+    const Preco::TResultadoPreco r = Preco::CalculaARM(*dados, e);
+    escreveResultado(0, r.nome, r.preco, r.codigo, r.detalhe, r.linhas);
+    Uteis::Trace(QStringLiteral("TFrmCustom.CalculaARM_End"));
+}
+
+void TFrmCustom::CalculaMUN()
+{
+    if (!Sessao().FormReady)
+        return;
+    Uteis::Trace(QStringLiteral("TFrmCustom.CalculaMUN"));
+    Preco::TEscolhaMunicao e;
+    e.idItem = IdItemArmas();
+    e.material = TextoArmas(CmbMunMat);
+    e.melhoria = std::max(0, CmbMunMag->currentIndex());
+    e.linhas = linhasGrade(1);
+    e.magia = MagiaEditadaArmas(m_blocos[1]);
+    const Preco::TCorrecao k = Preco::NormalizaMUN(*dados, e);
+    if (!k.Nada() || !k.erros.isEmpty()) {
+        CorrigeArmas(k, CmbMunMat, CmbMunMag);
+        e.material = TextoArmas(CmbMunMat);
+        e.melhoria = std::max(0, CmbMunMag->currentIndex());
+    }
+    const Preco::TResultadoPreco r = Preco::CalculaMUN(*dados, e);
+    escreveResultado(1, r.nome, r.preco, r.codigo, r.detalhe, r.linhas);
+}
+
+namespace CustomUi {
+
+void RegistrarCalculadoras()
+{
+    auto &c = TFrmCustom::Calculadoras();
+    c[int(Preco::Aba::Armas)] = [](TFrmCustom &f) { f.CalculaARM(); };
+    c[int(Preco::Aba::Municoes)] = [](TFrmCustom &f) { f.CalculaMUN(); };
+}
+
+}
