@@ -1,6 +1,7 @@
 // Weapons and ammunition priced on the SRD fixture: the worked prices of the item-creation
 // rules, the guards, and the round trip through the stored code.
 
+#include "ArtefatoFaltando.h"
 #include "FixturaPreco.h"
 #include "PrecoArma.h"
 #include "PrintQt.h"
@@ -329,4 +330,52 @@ TEST_F(PrecoArma, StoredCodeReopensToTheSamePrice)
         EXPECT_EQ(depois.codigo, antes.codigo);
         EXPECT_EQ(Preco::Valor2(depois.preco), Preco::Valor2(antes.preco)) << antes.codigo.toStdString();
     }
+}
+
+// The rules database the build made: adamantine and mithral carry their surcharge less the
+// masterwork cost for every section, and a +1 adamantine longsword prices as the rules do.
+TEST(PrecoArmaBanco, MaterialRowsOfTheBuiltRulesDatabase)
+{
+    const QString dd = QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll");
+    if (!QFile::exists(dd)) {
+        ArtefatoFaltando("the rules database dd.dll");
+        GTEST_SKIP() << "dd.dll not built";
+    }
+    auto banco = std::make_unique<BancoMemoria>(dd);
+    Uteis::LimpaCachesRegras();
+    Preco::TDadosPrecoBanco dados;
+    const Preco::TMaterial adamante = dados.MaterialPorId(1);
+    EXPECT_EQ(adamante.nome, "Adamante");
+    EXPECT_TRUE(adamante.preco.startsWith("ARM>FX,2700|ARDL>FX,4850|ARDM>FX,9850|ARDP>FX,14850|ESC>FX,4850|MUN>FX,54|"))
+        << adamante.preco.toStdString();
+    const Preco::TMaterial mitral = dados.MaterialPorId(5);
+    EXPECT_EQ(mitral.nome, "Mitral");
+    // The armour parts the build appends stay after the price sections.
+    EXPECT_TRUE(mitral.preco.startsWith("ARDL>FX,850|ARDM>FX,3850|ARDP>FX,8850|ESC>FX,850|ALL>KG1000|"))
+        << mitral.preco.toStdString();
+    EXPECT_TRUE(mitral.preco.contains("MD02|"));
+
+    Preco::TEscolhaArma e;
+    EXPECT_EQ(dados.Item(766).item, "Arco Longo Composto");
+    e.idItem = 766;
+    e.melhoria = 2;
+    e.reforco = 2;
+    EXPECT_EQ(Preco::Valor2(Preco::CalculaARM(dados, e).preco), "2600,00");
+    e.idItem = 764;
+    EXPECT_EQ(dados.Item(764).item, "Arco Curto Composto");
+    EXPECT_EQ(Preco::Valor2(Preco::CalculaARM(dados, e).preco), "2525,00");
+    e = {};
+    EXPECT_EQ(dados.Item(72).item, "Espada Longa");
+    e.idItem = 72;
+    e.melhoria = 2;
+    e.material = QStringLiteral("Adamante");
+    EXPECT_EQ(Preco::Valor2(Preco::CalculaARM(dados, e).preco), "5015,00");
+    Preco::TEscolhaMunicao m;
+    m.idItem = 94;
+    m.melhoria = 1;
+    m.material = QStringLiteral("Adamante");
+    const double flecha = Preco::CalculaMUN(dados, {94, {}, 1, {}, {}}).preco;
+    EXPECT_DOUBLE_EQ(Preco::CalculaMUN(dados, m).preco, flecha + 54);
+    banco.reset();
+    Uteis::LimpaCachesRegras();
 }
