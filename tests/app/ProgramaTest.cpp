@@ -662,6 +662,9 @@ TEST_F(ProgramaLigadoTest, CustomisingOpensThePricingForm)
 {
     ASSERT_TRUE(VizinhosCampanha().Customizar);
     ASSERT_TRUE(TFrmItens::Ligacoes().AbreCustom);
+    // The weapon and ammunition tabs price with their calculators.
+    EXPECT_TRUE(TFrmCustom::Calculadoras()[0]);
+    EXPECT_TRUE(TFrmCustom::Calculadoras()[1]);
     TItemEntregue &h = Sessao().vItem;
     h = TItemEntregue{};
     h.vCstOrigem = QStringLiteral("Campanha");
