@@ -1,4 +1,5 @@
 #include "PrecoArma.h"
+#include "PrecoComum.h"
 
 #include "Numeros.h"
 #include "RegrasPreco.h"
@@ -9,7 +10,7 @@
 
 namespace Preco {
 
-namespace {
+namespace Comum {
 
 // Whole number of the digits of a text; the fallback when there are none.
 int DigitosArma(const QString &texto, int seNada)
@@ -50,17 +51,6 @@ void RefrescaLinha(IDadosPreco &d, TLinhaGrade &l, const TMagiaEditada &m, bool 
     l[5] = l[4].isEmpty() ? QString() : id(m.meta2);
 }
 
-// What a spell row adds: its price, its code entry, its metamagic group, its lines.
-struct TMagiaPrecificada {
-    double preco = 0;
-    TEntradaMagia entrada;
-    TGrupoMeta meta;
-    QString nome;
-    QString linhas;
-};
-
-enum class ModoMagia { Usos, UmaCarga };
-
 TMagiaPrecificada PrecificaMagia(IDadosPreco &d, const TLinhaGrade &l, ModoMagia modo)
 {
     TMagiaPrecificada r;
@@ -98,7 +88,8 @@ TMagiaPrecificada PrecificaMagia(IDadosPreco &d, const TLinhaGrade &l, ModoMagia
     } else {
         const QString usos = l[3];
         const bool porDia = usos.contains(QStringLiteral("/dia"));
-        bool contagem = !usos.isEmpty();
+        // A bare count of charges; empty counts as 50.
+        bool contagem = true;
         for (QChar ch : usos)
             contagem = contagem && ch.isDigit();
         double fator = 2000, mult = 1;
@@ -143,7 +134,6 @@ TMagiaPrecificada PrecificaMagia(IDadosPreco &d, const TLinhaGrade &l, ModoMagia
     return r;
 }
 
-// The guards both tabs share, with their own messages.
 TCorrecao Normaliza(IDadosPreco &d, int idItem, const QString &material, int melhoria, bool temLinhas, const QString &alertaHab,
                     const QString &alertaMat)
 {
@@ -192,20 +182,53 @@ QString BeneficiosArma(const QString &beneficios)
     return f < 0 ? resto : resto.left(f);
 }
 
-constexpr int kFerroFrio = 3;
+bool LinhaHabilidade(IDadosPreco &d, const QString &tipo, TLinhaGrade &l, QString &nome, QString &detalhe, double &p, int &b,
+                     QList<int> &ids)
+{
+    const THabilidade h = d.Habilidade(tipo, l[0]);
+    if (h.id <= 0)
+        return false;
+    if (!h.renomear.isEmpty())
+        nome += u' ' + h.renomear;
+    ids << h.id;
+    const QString custo = Uteis::DigitsOnly(h.custo).left(9);
+    if (!custo.isEmpty()) {
+        detalhe += u'\r' + l[0] + u' ' + custo + QStringLiteral(" PO");
+        p += custo.toInt();
+        l[1] = Valor2(custo.toInt());
+    }
+    const QString bonus = Uteis::DigitsOnly(h.bonus).left(2);
+    if (!bonus.isEmpty()) {
+        detalhe += u'\r' + l[0] + QStringLiteral(" Custo Bônus +") + bonus;
+        b += bonus.toInt();
+        l[1] = QStringLiteral("Bônus +");
+        l[2] = bonus;
+    }
+    return true;
+}
 
+QString LinhasCriacao(double p, double mundano, const QString &tempo)
+{
+    return QStringLiteral("\r\rCriação:\r") + tempo + NumeroCurto(DiasCriacao(p - mundano)) + QStringLiteral(" dias\rCusto de Criação: ")
+        + Valor2((p - mundano) / 2) + QStringLiteral(" PO\rTalento Necessário para Criação: Criar Armaduras e Armas Mágicas.");
+}
+
+}
+
+namespace {
+constexpr int kFerroFrio = 3;
 }
 
 TCorrecao NormalizaARM(IDadosPreco &d, const TEscolhaArma &e)
 {
-    return Normaliza(d, e.idItem, e.material, e.melhoria, !e.linhas.isEmpty(),
+    return Comum::Normaliza(d, e.idItem, e.material, e.melhoria, !e.linhas.isEmpty(),
                      QStringLiteral("Só é possivel inserir habilidades em armas mágicas"),
                      QStringLiteral("Armas de Materiais Especiais são Obras-Prima"));
 }
 
 TCorrecao NormalizaMUN(IDadosPreco &d, const TEscolhaMunicao &e)
 {
-    return Normaliza(d, e.idItem, e.material, e.melhoria, !e.linhas.isEmpty(),
+    return Comum::Normaliza(d, e.idItem, e.material, e.melhoria, !e.linhas.isEmpty(),
                      QStringLiteral("Só é possivel inserir habilidades em Munições mágicas"),
                      QStringLiteral("Munições de Materiais especiais são Obra-Prima"));
 }
@@ -218,9 +241,9 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
     const bool temProprio = !proprio.isEmpty();
     const bool dupla = item.categoria.compare(QStringLiteral("Dupla"), Qt::CaseInsensitive) == 0;
     const int cabecas = dupla ? 2 : 1;
-    QString nome = NomeBase(item.item);
-    double p = NumeroArma(item.valor);
-    double w = NumeroArma(item.peso);
+    QString nome = Comum::NomeBase(item.item);
+    double p = Comum::NumeroArma(item.valor);
+    double w = Comum::NumeroArma(item.peso);
     const int melhoria = e.melhoria - 1;
     TCodigoArma &cod = r.arma;
     cod.tamanho = qBound(0, e.tamanho, 9);
@@ -260,7 +283,7 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
     } else if (!temProprio && nome.contains(QStringLiteral("Obra"))) {
         detalhe = QStringLiteral("Versão Obra-Prima da Arma: ") + NumeroCurto(p) + QStringLiteral(" PO");
     } else if (temProprio) {
-        detalhe = QStringLiteral("Versão Obra-Prima da Arma de ") + NomeMaterialProprio(d, proprio) + QStringLiteral(": ")
+        detalhe = QStringLiteral("Versão Obra-Prima da Arma de ") + Comum::NomeMaterialProprio(d, proprio) + QStringLiteral(": ")
             + NumeroCurto(p) + QStringLiteral(" PO");
     }
     detalhe += linhaReforco;
@@ -271,7 +294,7 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
         const TMaterial m = d.Material(e.material);
         idMaterial = m.id;
         cod.idMaterial = m.id;
-        cod.itensMaterial = BeneficiosArma(m.beneficios);
+        cod.itensMaterial = Comum::BeneficiosArma(m.beneficios);
         if (!m.renomear.isEmpty())
             nome += u' ' + m.renomear;
         w = PesoMaterial(w, m.peso);
@@ -339,28 +362,10 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
     if (!r.linhas.isEmpty())
         detalhe += QStringLiteral("\r\rHabilidades:");
     for (TLinhaGrade &l : r.linhas) {
-        const THabilidade h = d.Habilidade(tipo, l[0]);
-        if (h.id > 0) {
-            if (!h.renomear.isEmpty())
-                nome += u' ' + h.renomear;
-            cod.habilidades << h.id;
-            const QString custo = Uteis::DigitsOnly(h.custo).left(9);
-            if (!custo.isEmpty()) {
-                detalhe += u'\r' + l[0] + u' ' + custo + QStringLiteral(" PO");
-                p += custo.toInt();
-                l[1] = Valor2(custo.toInt());
-            }
-            const QString bonus = Uteis::DigitsOnly(h.bonus).left(2);
-            if (!bonus.isEmpty()) {
-                detalhe += u'\r' + l[0] + QStringLiteral(" Custo Bônus +") + bonus;
-                b += bonus.toInt();
-                l[1] = QStringLiteral("Bônus +");
-                l[2] = bonus;
-            }
+        if (Comum::LinhaHabilidade(d, tipo, l, nome, detalhe, p, b, cod.habilidades))
             continue;
-        }
-        RefrescaLinha(d, l, e.magia, true);
-        const TMagiaPrecificada m = PrecificaMagia(d, l, ModoMagia::Usos);
+        Comum::RefrescaLinha(d, l, e.magia, true);
+        const Comum::TMagiaPrecificada m = Comum::PrecificaMagia(d, l, Comum::ModoMagia::Usos);
         cod.magias << m.entrada;
         if (m.meta.talento1 > 0)
             cod.metamagia << m.meta;
@@ -377,9 +382,7 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
         detalhe += QStringLiteral("\rCusto das Habilidades ")
             + QString::number(qint64(precoMelhoria(b) - (melhoria > 0 ? precoMelhoria(melhoria) : 0))) + QStringLiteral(" PO");
     if (b > 0)
-        detalhe += QStringLiteral("\r\rCriação:\rTempo para Criar Arma Mágica: ") + NumeroCurto(DiasCriacao(p - mundano))
-            + QStringLiteral(" dias\rCusto de Criação: ") + Valor2((p - mundano) / 2)
-            + QStringLiteral(" PO\rTalento Necessário para Criação: Criar Armaduras e Armas Mágicas.");
+        detalhe += Comum::LinhasCriacao(p, mundano, QStringLiteral("Tempo para Criar Arma Mágica: "));
 
     r.preco = p;
     r.mundano = mundano;
@@ -395,9 +398,9 @@ TResultadoPreco CalculaMUN(IDadosPreco &d, const TEscolhaMunicao &e)
     const TItemBase item = d.Item(e.idItem);
     const QString proprio = item.material.trimmed();
     const bool temProprio = !proprio.isEmpty();
-    QString nome = NomeBase(item.item);
-    double p = NumeroArma(item.valor);
-    const double w = NumeroArma(item.peso);
+    QString nome = Comum::NomeBase(item.item);
+    double p = Comum::NumeroArma(item.valor);
+    const double w = Comum::NumeroArma(item.peso);
     const int melhoria = e.melhoria - 1;
     TCodigoMunicao &cod = r.municao;
     cod.melhoria = melhoria;
@@ -409,7 +412,7 @@ TResultadoPreco CalculaMUN(IDadosPreco &d, const TEscolhaMunicao &e)
     } else if (!temProprio && nome.contains(QStringLiteral("Obra"))) {
         detalhe = QStringLiteral("Versão Obra-Prima da Munição: ") + NumeroCurto(p) + QStringLiteral(" PO");
     } else if (temProprio) {
-        detalhe = QStringLiteral("Versão Obra-Prima da Munição de ") + NomeMaterialProprio(d, proprio) + QStringLiteral(": ")
+        detalhe = QStringLiteral("Versão Obra-Prima da Munição de ") + Comum::NomeMaterialProprio(d, proprio) + QStringLiteral(": ")
             + NumeroCurto(p) + QStringLiteral(" PO");
     }
 
@@ -454,28 +457,10 @@ TResultadoPreco CalculaMUN(IDadosPreco &d, const TEscolhaMunicao &e)
     if (!r.linhas.isEmpty())
         detalhe += QStringLiteral("\r\rHabilidades:");
     for (TLinhaGrade &l : r.linhas) {
-        const THabilidade h = d.Habilidade(QStringLiteral("Arma AD"), l[0]);
-        if (h.id > 0) {
-            if (!h.renomear.isEmpty())
-                nome += u' ' + h.renomear;
-            cod.habilidades << h.id;
-            const QString custo = Uteis::DigitsOnly(h.custo).left(9);
-            if (!custo.isEmpty()) {
-                detalhe += u'\r' + l[0] + u' ' + custo + QStringLiteral(" PO");
-                p += custo.toInt();
-                l[1] = Valor2(custo.toInt());
-            }
-            const QString bonus = Uteis::DigitsOnly(h.bonus).left(2);
-            if (!bonus.isEmpty()) {
-                detalhe += u'\r' + l[0] + QStringLiteral(" Custo Bônus +") + bonus;
-                b += bonus.toInt();
-                l[1] = QStringLiteral("Bônus +");
-                l[2] = bonus;
-            }
+        if (Comum::LinhaHabilidade(d, QStringLiteral("Arma AD"), l, nome, detalhe, p, b, cod.habilidades))
             continue;
-        }
-        RefrescaLinha(d, l, e.magia, false);
-        const TMagiaPrecificada m = PrecificaMagia(d, l, ModoMagia::UmaCarga);
+        Comum::RefrescaLinha(d, l, e.magia, false);
+        const Comum::TMagiaPrecificada m = Comum::PrecificaMagia(d, l, Comum::ModoMagia::UmaCarga);
         cod.magias << m.entrada;
         if (m.meta.talento1 > 0)
             cod.metamagia << m.meta;
@@ -489,9 +474,7 @@ TResultadoPreco CalculaMUN(IDadosPreco &d, const TEscolhaMunicao &e)
         detalhe += QStringLiteral("\rCusto das Habilidades ")
             + QString::number(qint64(precoMelhoria(b) - (melhoria > 0 ? precoMelhoria(melhoria) : 0))) + QStringLiteral(" PO");
     if (b > 0)
-        detalhe += QStringLiteral("\r\rCriação:\rTempo para Criar Munição Mágica: ") + NumeroCurto(DiasCriacao(p - mundano))
-            + QStringLiteral(" dias\rCusto de Criação: ") + Valor2((p - mundano) / 2)
-            + QStringLiteral(" PO\rTalento Necessário para Criação: Criar Armaduras e Armas Mágicas.");
+        detalhe += Comum::LinhasCriacao(p, mundano, QStringLiteral("Tempo para Criar Munição Mágica: "));
 
     r.preco = p;
     r.mundano = mundano;
