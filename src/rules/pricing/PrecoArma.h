@@ -65,12 +65,16 @@ TCorrecao NormalizaMUN(IDadosPreco &d, const TEscolhaMunicao &e);
 struct TResultadoPreco {
     double preco = 0;
     double mundano = 0;
+    double peso = 0; // after size and material; what a per-kilogram rule multiplies
     QString nome;   // as the name edit shows it
     QString codigo;
     QString detalhe; // lines separated by "\r"
     QList<TLinhaGrade> linhas; // the grid after the calculator wrote its cells
-    TCodigoArma arma;          // the struct the code was written from
+    // The struct the code was written from, by the tab.
+    TCodigoArma arma;
     TCodigoMunicao municao;
+    TCodigoArmadura armadura;
+    TCodigoEscudo escudo;
 };
 TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e);
 TResultadoPreco CalculaMUN(IDadosPreco &d, const TEscolhaMunicao &e);
