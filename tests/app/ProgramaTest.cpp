@@ -662,9 +662,9 @@ TEST_F(ProgramaLigadoTest, CustomisingOpensThePricingForm)
 {
     ASSERT_TRUE(VizinhosCampanha().Customizar);
     ASSERT_TRUE(TFrmItens::Ligacoes().AbreCustom);
-    // The weapon and ammunition tabs price with their calculators.
-    EXPECT_TRUE(TFrmCustom::Calculadoras()[0]);
-    EXPECT_TRUE(TFrmCustom::Calculadoras()[1]);
+    // The weapon, ammunition, armour and shield tabs price with their calculators.
+    for (int aba : {0, 1, 2, 3})
+        EXPECT_TRUE(TFrmCustom::Calculadoras()[aba]) << aba;
     TItemEntregue &h = Sessao().vItem;
     h = TItemEntregue{};
     h.vCstOrigem = QStringLiteral("Campanha");

@@ -95,6 +95,13 @@ public:
     void BtnMunHabDelClick() { BtnHabDelClick(); }
     void GridARMCellClick(int linha) { GridCellClick(linha); }
     void GridMUNCellClick(int linha) { GridCellClick(linha); }
+    // Armour and shields, one calculation with the shield's differences.
+    void CalculaARD();
+    void CalculaESC();
+    void CmbArdMagChange() { CalculaARD(); }
+    void CmbEscMagChange() { CalculaESC(); }
+    void GridARDCellClick(int linha) { GridCellClick(linha); }
+    void GridESCCellClick(int linha) { GridCellClick(linha); }
 
     // The price breakdown the calculators build.
     QString vDetalhe;
@@ -161,6 +168,7 @@ private:
     QComboBox *materialDaAba() const;
     QComboBox *habilidadeDaAba() const;
     QList<std::array<QString, 6>> linhasGrade(int aba) const;
+    void calculaDefesa(bool escudo);
     void escreveResultado(int aba, const QString &nome, double preco, const QString &codigo, const QString &detalhe,
                           const QList<std::array<QString, 6>> &linhas);
 

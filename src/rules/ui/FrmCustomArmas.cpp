@@ -7,6 +7,7 @@
 #include "Mensagem.h"
 #include "Numeros.h"
 #include "PrecoArma.h"
+#include "PrecoArmadura.h"
 #include "Texto.h"
 #include "Trace.h"
 
@@ -145,6 +146,47 @@ void TFrmCustom::CalculaMUN()
     escreveResultado(1, r.nome, r.preco, r.codigo, r.detalhe, r.linhas);
 }
 
+void TFrmCustom::CalculaARD()
+{
+    calculaDefesa(false);
+}
+
+void TFrmCustom::CalculaESC()
+{
+    calculaDefesa(true);
+}
+
+void TFrmCustom::calculaDefesa(bool escudo)
+{
+    if (!Sessao().FormReady)
+        return;
+    Uteis::Trace(escudo ? QStringLiteral("TFrmCustom.CalculaESC") : QStringLiteral("TFrmCustom.CalculaARD"));
+    const int aba = escudo ? int(Preco::Aba::Escudos) : int(Preco::Aba::Armaduras);
+    QComboBox *tam = escudo ? CmbEscTam : CmbArdTam;
+    QComboBox *mat = escudo ? CmbEscMat : CmbArdMat;
+    QComboBox *mag = escudo ? CmbEscMag : CmbArdMag;
+    Preco::TEscolhaArmadura e;
+    e.idItem = IdItemArmas();
+    e.escudo = escudo;
+    e.tamanho = tam->currentIndex();
+    e.naoHumanoide = !escudo && ChkArdNHm->isChecked();
+    e.material = TextoArmas(mat);
+    e.melhoria = std::max(0, mag->currentIndex());
+    e.cravos = (escudo ? ChkEscCrv : ChkArdCrv)->isChecked();
+    e.manopla = !escudo && ChkManopla->isChecked();
+    e.valorDiferenciado = (escudo ? EdtEscVlr : EdtArdVlr)->text();
+    e.linhas = linhasGrade(aba);
+    e.magia = MagiaEditadaArmas(m_blocos[aba]);
+    const Preco::TCorrecao k = Preco::NormalizaARD(*dados, e);
+    if (!k.Nada() || !k.erros.isEmpty()) {
+        CorrigeArmas(k, mat, mag);
+        e.material = TextoArmas(mat);
+        e.melhoria = std::max(0, mag->currentIndex());
+    }
+    const Preco::TResultadoPreco r = Preco::CalculaARD(*dados, e);
+    escreveResultado(aba, r.nome, r.preco, r.codigo, r.detalhe, r.linhas);
+}
+
 namespace CustomUi {
 
 void RegistrarCalculadoras()
@@ -152,6 +194,8 @@ void RegistrarCalculadoras()
     auto &c = TFrmCustom::Calculadoras();
     c[int(Preco::Aba::Armas)] = [](TFrmCustom &f) { f.CalculaARM(); };
     c[int(Preco::Aba::Municoes)] = [](TFrmCustom &f) { f.CalculaMUN(); };
+    c[int(Preco::Aba::Armaduras)] = [](TFrmCustom &f) { f.CalculaARD(); };
+    c[int(Preco::Aba::Escudos)] = [](TFrmCustom &f) { f.CalculaESC(); };
 }
 
 }

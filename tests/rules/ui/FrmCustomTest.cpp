@@ -478,6 +478,49 @@ TEST_F(FrmCustomTest, AmmunitionTabPricesOnePieceAndReopens)
     EXPECT_EQ(f->EdtValor->text(), "61,00");
 }
 
+TEST_F(FrmCustomTest, ArmourAndShieldTabsPriceWithTheirOwnRules)
+{
+    CustomUi::RegistrarCalculadoras();
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Camisão de Cota de Malha"), QStringLiteral("119"),
+                         QStringLiteral("Armadura Leve"), QString(), QStringLiteral("Insert"), 100);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 2);
+    EXPECT_EQ(f->EdtValor->text(), "100,00");
+    f->CmbArdMat->setCurrentIndex(f->CmbArdMat->findText(QStringLiteral("Mitral")));
+    EXPECT_EQ(f->CmbArdMag->currentText(), "OP");
+    EXPECT_EQ(dialogo->TextoAtual(), "Armduras de Materiais Especiais são Obra-Prima");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BF>|<BTP>26|<TAM>4|<CMAT>5|<CA>0||");
+    f->CmbArdMag->setCurrentIndex(f->CmbArdMag->findText(QStringLiteral("1")));
+    EXPECT_EQ(f->EdtValor->text(), "2100,00");
+    f->ChkArdCrv->setChecked(true);
+    f->ChkManopla->setChecked(true);
+    EXPECT_EQ(f->EdtValor->text(), "2158,00");
+    EXPECT_EQ(f->EdtNm->text(), "Camisão de Cota de Malha de Mitral com Cravos +1");
+    f->ChkArdNHm->setChecked(true);
+    f->CmbArdTam->setCurrentIndex(5); // Grande, not humanoid: ×4 on 100, the FX ×2
+    EXPECT_EQ(f->EdtValor->text(), "3308,00");
+    const QString codigo = Sessao().vItem.vCstCodigo;
+    EXPECT_EQ(codigo, "<BF>|<BTP>26|<TAM>5|<NHM>|<CRV>|<MAN>|<CMAT>5|<CA>1||");
+    f->BtnConfirma->click();
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Camisão de Cota de Malha"), QStringLiteral("119"),
+             QStringLiteral("Armadura Leve"), codigo, QStringLiteral("Edit"), 3308);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->EdtValor->text(), "3308,00");
+    f->BtnConfirma->click();
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, codigo);
+
+    f = abre(QStringLiteral("XP_PO"), QStringLiteral("Escudo Pesado de Aço"), QStringLiteral("132"), QStringLiteral("Escudo"),
+             QStringLiteral("<BF>|<BTP>2|<TAM>4|<CA>1||"), QStringLiteral("Edit"), 1170);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->EdtValor->text(), "1170,00");
+    f->ChkEscCrv->setChecked(true);
+    EXPECT_EQ(f->EdtValor->text(), "1180,00");
+    f->CmbEscHab->setCurrentIndex(f->CmbEscHab->findText(QStringLiteral("Fortificação Leve")));
+    f->BtnHabAddClick(f->CmbEscHab);
+    EXPECT_EQ(f->EdtValor->text(), "4180,00");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BF>|<BTP>2|<TAM>4|<CRV>|<CA>1|<CHAB>76-||");
+}
+
 TEST_F(FrmCustomTest, SpellRowDeleteOfTheArmourTabRecalculatesTheArmour)
 {
     CustomUi::RegistrarCalculadoras();
