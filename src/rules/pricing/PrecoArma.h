@@ -75,6 +75,7 @@ struct TResultadoPreco {
     TCodigoMunicao municao;
     TCodigoArmadura armadura;
     TCodigoEscudo escudo;
+    TCodigoGrimorio grimorio;
 };
 TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e);
 TResultadoPreco CalculaMUN(IDadosPreco &d, const TEscolhaMunicao &e);

@@ -12,6 +12,7 @@
 #include "Janelas.h"
 #include "Mensagem.h"
 #include "Numeros.h"
+#include "PrecoGrimorio.h"
 #include "RegrasPreco.h"
 #include "TabelasRegras.h"
 #include "Texto.h"
@@ -409,9 +410,15 @@ void TFrmCustom::montaAbas()
         habilidades(p, v, CmbGrmHab, "CmbGrmHab", nullptr, nullptr);
         CmbGrmAdl = novaLista(p, "CmbGrmAdl");
         auto *adl = novoBotao(p, "BtnGrmAdlAdd", QStringLiteral("Adicionar Armadilha"));
-        LayADL = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Armadilha:")), CmbGrmAdl, adl}, "LayADL");
+        auto *adlDel = novoBotao(p, "BtnGrmAdlDel", QStringLiteral("Remover"));
+        BtnGrmInfAdl = botaoInfo(p, "BtnGrmInfAdl");
+        LayADL = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Armadilha:")), CmbGrmAdl, adl, adlDel, BtnGrmInfAdl}, "LayADL");
         v->addWidget(LayADL);
         connect(adl, &QPushButton::clicked, this, [this] { BtnHabAddClick(CmbGrmAdl); });
+        connect(adlDel, &QPushButton::clicked, this, &TFrmCustom::BtnHabDelClick);
+        connect(BtnGrmInfAdl, &QToolButton::clicked, this, &TFrmCustom::BtnGrmInfAdlClick);
+        for (QComboBox *c : {CmbGrmHab, CmbGrmAdl})
+            connect(c, &QComboBox::currentIndexChanged, this, &TFrmCustom::CmbGrmHabChange);
         m_blocos[4].Grid = gradeCustom(p, "GridGRM", {QStringLiteral("Item"), QStringLiteral("Valor"), QString(), QString(),
                                                     QString(), QString()});
         v->addWidget(m_blocos[4].Grid, 1);
@@ -976,11 +983,20 @@ void TFrmCustom::GridCellClick(int linha)
     if (!b.Grid || linha < 0 || linha >= b.Grid->rowCount())
         return;
     const QString nome = celulaCustom(b.Grid, linha, 0);
+    if (m_aba == int(Aba::Grimorios)) {
+        // A trap row brings its ability and the trap row back; an ability row hides it.
+        const bool armadilha = Preco::LinhaArmadilha(nome);
+        selecionaCustom(CmbGrmHab, armadilha ? QStringLiteral("Armadilha Mágica") : nome);
+        if (armadilha)
+            selecionaCustom(CmbGrmAdl, nome);
+        LayADL->setVisible(armadilha);
+        return;
+    }
     if (QComboBox *hab = habilidadeDaAba(); hab && hab->findText(nome) > 0) {
         hab->setCurrentIndex(hab->findText(nome));
         return;
     }
-    if (m_aba == int(Aba::Maravilhosos) && celulaCustom(b.Grid, linha, 1) == QLatin1String("Competência")) {
+    if (m_aba == int(Aba::Maravilhosos) && celulaCustom(b.Grid, linha, 1) == QStringLiteral("Competência")) {
         selecionaCustom(CmbPer, nome);
         EdtPer->setText(celulaCustom(b.Grid, linha, 2));
         return;
@@ -1086,6 +1102,22 @@ void TFrmCustom::BtnInfHabClick()
         return;
     const int id = Uteis::LookupID(QStringLiteral("dados"), QStringLiteral("habilidades"), QStringLiteral("HABILIDADE"), c->currentText());
     Descricoes::Ler(this, QString::number(id), c->currentText(), Descricoes::Habilidades);
+}
+
+// The trap row shows while "Armadilha Mágica" is the chosen ability.
+void TFrmCustom::CmbGrmHabChange()
+{
+    if (!Sessao().FormReady)
+        return;
+    LayADL->setVisible(CmbGrmHab->currentIndex() > 0 && CmbGrmHab->currentText() == QStringLiteral("Armadilha Mágica"));
+}
+
+void TFrmCustom::BtnGrmInfAdlClick()
+{
+    if (CmbGrmAdl->currentIndex() <= 0 || CmbGrmAdl->currentText().isEmpty())
+        return;
+    const Preco::TItemBase t = dados->ItemPorNome(CmbGrmAdl->currentText());
+    Descricoes::Ler(this, t.id > 0 ? QString::number(t.id) : QStringLiteral("#"), CmbGrmAdl->currentText(), Descricoes::Itens);
 }
 
 void TFrmCustom::BtnBackClick()

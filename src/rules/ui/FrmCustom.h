@@ -102,6 +102,14 @@ public:
     void CmbEscMagChange() { CalculaESC(); }
     void GridARDCellClick(int linha) { GridCellClick(linha); }
     void GridESCCellClick(int linha) { GridCellClick(linha); }
+    // Spellbooks.
+    void CalculaGRM();
+    void CmbGrmCapChange() { CalculaGRM(); }
+    void CmbGrmHabChange();
+    void BtnGrmHabAddClick() { BtnHabAddClick(CmbGrmHab); }
+    void BtnGriHabDelClick() { BtnHabDelClick(); }
+    void GridGRMCellClick(int linha) { GridCellClick(linha); }
+    void BtnGrmInfAdlClick();
 
     // The price breakdown the calculators build.
     QString vDetalhe;
@@ -132,6 +140,7 @@ public:
     // Spellbooks.
     QComboBox *CmbGrmCap = nullptr, *CmbGrmPag = nullptr, *CmbGrmHab = nullptr, *CmbGrmAdl = nullptr;
     QWidget *LayADL = nullptr;
+    QToolButton *BtnGrmInfAdl = nullptr;
     // Wondrous items and rings.
     QComboBox *CmbItmBon = nullptr, *CmbPer = nullptr;
     QLineEdit *EdtFor = nullptr, *EdtDes = nullptr, *EdtCon = nullptr, *EdtInt = nullptr, *EdtSab = nullptr, *EdtCar = nullptr,

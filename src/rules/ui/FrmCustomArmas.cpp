@@ -8,6 +8,7 @@
 #include "Numeros.h"
 #include "PrecoArma.h"
 #include "PrecoArmadura.h"
+#include "PrecoGrimorio.h"
 #include "Texto.h"
 #include "Trace.h"
 
@@ -187,6 +188,20 @@ void TFrmCustom::calculaDefesa(bool escudo)
     escreveResultado(aba, r.nome, r.preco, r.codigo, r.detalhe, r.linhas);
 }
 
+void TFrmCustom::CalculaGRM()
+{
+    if (!Sessao().FormReady)
+        return;
+    Uteis::Trace(QStringLiteral("TFrmCustom.CalculaGRM"));
+    Preco::TEscolhaGrimorio e;
+    e.idItem = IdItemArmas();
+    e.capa = CmbGrmCap->currentIndex();
+    e.pagina = CmbGrmPag->currentIndex();
+    e.linhas = linhasGrade(int(Preco::Aba::Grimorios));
+    const Preco::TResultadoPreco r = Preco::CalculaGRM(*dados, e);
+    escreveResultado(int(Preco::Aba::Grimorios), r.nome, r.preco, r.codigo, r.detalhe, r.linhas);
+}
+
 namespace CustomUi {
 
 void RegistrarCalculadoras()
@@ -196,6 +211,7 @@ void RegistrarCalculadoras()
     c[int(Preco::Aba::Municoes)] = [](TFrmCustom &f) { f.CalculaMUN(); };
     c[int(Preco::Aba::Armaduras)] = [](TFrmCustom &f) { f.CalculaARD(); };
     c[int(Preco::Aba::Escudos)] = [](TFrmCustom &f) { f.CalculaESC(); };
+    c[int(Preco::Aba::Grimorios)] = [](TFrmCustom &f) { f.CalculaGRM(); };
 }
 
 }

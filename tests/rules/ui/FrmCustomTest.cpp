@@ -521,6 +521,59 @@ TEST_F(FrmCustomTest, ArmourAndShieldTabsPriceWithTheirOwnRules)
     EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BF>|<BTP>2|<TAM>4|<CRV>|<CA>1|<CHAB>76-||");
 }
 
+TEST_F(FrmCustomTest, SpellbookTabWithItsTrapRow)
+{
+    sql("insert into item (ID, ITEM, CLASSIFICACAO, VALOR, ID_FON) values (1100, 'Grimório *', 'Mágico', 15, 1), "
+        "(1101, 'Armadilha - Runas Explosivas', 'Armadilha', 1000, 1), (1102, 'Armadilha - Alarme', 'Armadilha', NULL, 1);"
+        "insert into habilidades (ID, HABILIDADE, TIPO, ID_FON) values (300, 'Armadilha Mágica', 'Grimório', 1);"
+        "insert into habilidades (ID, HABILIDADE, TIPO, CUSTO, RENOMEAR, ID_FON) values (301, 'Páginas Resistentes', 'Grimório', 1485, 'Resistente', 1);");
+    CustomUi::RegistrarCalculadoras();
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Grimório *"), QStringLiteral("1100"), QStringLiteral("Mágico"),
+                         QString(), QStringLiteral("Insert"), 15);
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_EQ(f->Aba(), 4);
+    EXPECT_EQ(f->EdtValor->text(), "15,00");
+    EXPECT_EQ(f->EdtNm->text(), "Grimório*");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC>04|");
+    EXPECT_FALSE(f->LayADL->isVisible());
+    f->CmbGrmCap->setCurrentIndex(1);
+    f->CmbGrmPag->setCurrentIndex(0);
+    EXPECT_EQ(f->EdtValor->text(), "700,00");
+    // The trap row shows with "Armadilha Mágica" only.
+    f->CmbGrmHab->setCurrentIndex(f->CmbGrmHab->findText(QStringLiteral("Armadilha Mágica")));
+    EXPECT_TRUE(f->LayADL->isVisible());
+    f->CmbGrmHab->setCurrentIndex(f->CmbGrmHab->findText(QStringLiteral("Páginas Resistentes")));
+    EXPECT_FALSE(f->LayADL->isVisible());
+    f->BtnGrmHabAddClick();
+    f->BtnGrmHabAddClick(); // once only
+    f->CmbGrmHab->setCurrentIndex(0);
+    EXPECT_FALSE(f->LayADL->isVisible());
+    QTableWidget *g = f->m_blocos[4].Grid;
+    ASSERT_EQ(g->rowCount(), 1);
+    f->CmbGrmAdl->setCurrentIndex(f->CmbGrmAdl->findText(QStringLiteral("Armadilha - Alarme")));
+    f->BtnHabAddClick(f->CmbGrmAdl);
+    f->BtnHabAddClick(f->CmbGrmAdl);
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(f->EdtValor->text(), "2185,00");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC>10<CHAB>301-|<CADL>1102-||");
+    // A click on the trap row shows it with the trap; on the ability row hides it.
+    f->CmbGrmAdl->setCurrentIndex(0);
+    f->GridGRMCellClick(1);
+    EXPECT_TRUE(f->LayADL->isVisible());
+    EXPECT_EQ(f->CmbGrmHab->currentText(), "Armadilha Mágica");
+    EXPECT_EQ(f->CmbGrmAdl->currentText(), "Armadilha - Alarme");
+    f->GridGRMCellClick(0);
+    EXPECT_FALSE(f->LayADL->isVisible());
+    EXPECT_EQ(f->CmbGrmHab->currentText(), "Páginas Resistentes");
+    // The trap without a price deletes like any row.
+    g->selectRow(1);
+    f->BtnGriHabDelClick();
+    EXPECT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC>10<CHAB>301-||");
+    EXPECT_EQ(f->EdtNm->text(), "Grimório Resistente*");
+}
+
 TEST_F(FrmCustomTest, SpellRowDeleteOfTheArmourTabRecalculatesTheArmour)
 {
     CustomUi::RegistrarCalculadoras();
