@@ -638,5 +638,25 @@ TEST_F(FrmCustomTest, DISABLED_CapturaArmas)
         QCoreApplication::processEvents();
         EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-municao-tema%1.png").arg(tema)));
         delete f;
+        f = abre(QStringLiteral("Campanha"), QStringLiteral("Camisão de Cota de Malha"), QStringLiteral("119"),
+                 QStringLiteral("Armadura Leve"), QStringLiteral("<BF>|<BTP>26|<TAM>4|<CRV>|<CMAT>5|<CA>1|<CHAB>47-|<HSM>296[3/dia][5][8]-||"));
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-armadura-tema%1.png").arg(tema)));
+        delete f;
+        sql("insert or ignore into item (ID, ITEM, CLASSIFICACAO, VALOR, ID_FON) values (1100, 'Grimório *', 'Mágico', 15, 1), "
+            "(1101, 'Armadilha - Runas Explosivas', 'Armadilha', 1000, 1);"
+            "insert or ignore into habilidades (ID, HABILIDADE, TIPO, ID_FON) values (300, 'Armadilha Mágica', 'Grimório', 1);");
+        f = abre(QStringLiteral("Campanha"), QStringLiteral("Grimório *"), QStringLiteral("1100"), QStringLiteral("Mágico"),
+                 QStringLiteral("<BC>13<CHAB>300-|<CADL>1101-||"));
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        f->GridGRMCellClick(0); // the trap row
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-grimorio-tema%1.png").arg(tema)));
+        delete f;
     }
 }
