@@ -55,7 +55,7 @@ int main(int argc, char **argv)
          PrimeirosNomes("select HABILIDADE from habilidades where TIPO = 'Arma CC' and CUSTO is null order by ID limit 6"))
         e.linhas.append({h, {}, {}, {}, {}, {}});
     const QStringList magias = PrimeirosNomes("select m.MAGIA from magias m where exists (select 1 from magias_cla c "
-                                              "where c.ID_MAG = m.ID and c.ID_CLA = 8) order by m.ID limit 6");
+                                              "where c.ID_MAG = m.ID and c.ID_CLA = 5) order by m.ID limit 6");
     for (const QString &m : magias) {
         const Preco::TEntradasClasse c = Preco::EntradasClasse(dados, dados.Magia(m).id);
         e.linhas.append({m, c.Escolhida(), QStringLiteral("12"), QStringLiteral("3/dia"), {}, {}});
