@@ -207,6 +207,11 @@ bool LinhaHabilidade(IDadosPreco &d, const QString &tipo, TLinhaGrade &l, QStrin
     return true;
 }
 
+QString LinhaEpica(int bonus, double preco)
+{
+    return QStringLiteral("\rBônus Efetivo (Épico)+") + QString::number(bonus) + u' ' + QString::number(qint64(preco)) + QStringLiteral(" PO");
+}
+
 QString LinhasCriacao(double p, double mundano, const QString &tempo)
 {
     return QStringLiteral("\r\rCriação:\r") + tempo + NumeroCurto(DiasCriacao(p - mundano)) + QStringLiteral(" dias\rCusto de Criação: ")
@@ -378,6 +383,8 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
         p += precoMelhoria(b);
     if (const std::optional<double> v = ValorDiferenciado(e.valorDiferenciado); v && *v != 0)
         p += *v;
+    if (b > 10 && b > melhoria)
+        detalhe += Comum::LinhaEpica(b, precoMelhoria(b));
     if (b > std::max(melhoria, 0))
         detalhe += QStringLiteral("\rCusto das Habilidades ")
             + QString::number(qint64(precoMelhoria(b) - (melhoria > 0 ? precoMelhoria(melhoria) : 0))) + QStringLiteral(" PO");
@@ -470,6 +477,8 @@ TResultadoPreco CalculaMUN(IDadosPreco &d, const TEscolhaMunicao &e)
     }
     if (b > 0)
         p += precoMelhoria(b);
+    if (b > 10 && b > melhoria)
+        detalhe += Comum::LinhaEpica(b, precoMelhoria(b));
     if (b > std::max(melhoria, 0))
         detalhe += QStringLiteral("\rCusto das Habilidades ")
             + QString::number(qint64(precoMelhoria(b) - (melhoria > 0 ? precoMelhoria(melhoria) : 0))) + QStringLiteral(" PO");

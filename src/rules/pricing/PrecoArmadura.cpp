@@ -190,6 +190,8 @@ TResultadoPreco CalculaARD(IDadosPreco &d, const TEscolhaArmadura &e)
         p += precoMelhoria(b);
     if (const std::optional<double> v = ValorDiferenciado(e.valorDiferenciado); v && *v != 0)
         p += *v;
+    if (b > 10 && b > melhoria)
+        detalhe += Comum::LinhaEpica(b, precoMelhoria(b));
     if (b > std::max(melhoria, 0))
         detalhe += QStringLiteral("\rCusto das Habilidades ")
             + QString::number(qint64(precoMelhoria(b) - (melhoria > 0 ? precoMelhoria(melhoria) : 0))) + QStringLiteral(" PO");

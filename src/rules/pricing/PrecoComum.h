@@ -44,6 +44,8 @@ struct TMagiaPrecificada {
 enum class ModoMagia { Usos, UmaCarga };
 TMagiaPrecificada PrecificaMagia(IDadosPreco &d, const TLinhaGrade &l, ModoMagia modo);
 
+// The effective bonus that the abilities carry past +10, priced at the epic rate.
+QString LinhaEpica(int bonus, double preco);
 // "Criação:" and its three lines; `tempo` is the time line's start.
 QString LinhasCriacao(double p, double mundano, const QString &tempo);
 

@@ -367,6 +367,7 @@ void TFrmCustom::montaAbas()
                                CmbMunMag}));
         habilidades(p, v, CmbMunHab, "CmbMunHab", nullptr, nullptr);
         blocoMagia(p, v, 1, "Mun", false, false, true);
+        m_blocos[1].Grid->setColumnHidden(3, true); // one charge: no uses column
     }
     { // 2 armour
         auto [p, v] = pagina("TARD");

@@ -180,6 +180,7 @@ TEST_F(PrecoArma, BreakdownLinesOfTheRules)
     r = Preco::CalculaARM(dados, arma(72, 11, {}, {linha("Flamejante")}));
     EXPECT_EQ(Preco::Valor2(r.preco), "2420315,00");
     EXPECT_TRUE(r.detalhe.contains("Custo das Habilidades 2220000 PO"));
+    EXPECT_TRUE(r.detalhe.contains("\rBônus Efetivo (Épico)+11 2420000 PO\r"));
 }
 
 TEST_F(PrecoArma, SpellRowsByTheirUses)
