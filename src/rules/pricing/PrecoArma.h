@@ -76,6 +76,7 @@ struct TResultadoPreco {
     TCodigoArmadura armadura;
     TCodigoEscudo escudo;
     TCodigoGrimorio grimorio;
+    TCodigoMaravilhoso maravilhoso;
 };
 TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e);
 TResultadoPreco CalculaMUN(IDadosPreco &d, const TEscolhaMunicao &e);
