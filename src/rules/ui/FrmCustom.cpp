@@ -2,6 +2,7 @@
 
 #include "Aparencia.h"
 #include "Campanha.h"
+#include "Campos.h"
 #include "Consulta.h"
 #include "CodigoItem.h"
 #include "DadosPrecoBanco.h"
@@ -439,18 +440,25 @@ void TFrmCustom::montaAbas()
         EdHabAviso->setReadOnly(true);
         for (QLineEdit *e : {EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar})
             e->setMaximumWidth(56);
+        // Bonuses are whole numbers: anything else never reaches the price or the code.
+        for (QLineEdit *e : {EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar})
+            Campos::Numerico(e, 0, 99);
         EdHabAviso->setMaximumWidth(220);
         LayAtributos = linhaCustom(p, {EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar, EdHabAviso}, "LayAtributos");
         v->addWidget(LayAtributos);
         EdtRM = novoCampo(p, "EdtRM", QStringLiteral("RM"));
         EdtCA = novoCampo(p, "EdtCA", QStringLiteral("CA"));
         EdtRes = novoCampo(p, "EdtRes", QStringLiteral("Resistência"));
+        Campos::Numerico(EdtRM, 0, 99);
+        Campos::Numerico(EdtCA, 0, 99);
+        Campos::Numerico(EdtRes, 0, 99);
         LayRM = linhaCustom(p, {rotuloCustom(p, QStringLiteral("RM:")), EdtRM}, "LayRM");
         LayCA = linhaCustom(p, {rotuloCustom(p, QStringLiteral("CA:")), EdtCA}, "LayCA");
         LayResist = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Resistência:")), EdtRes}, "LayResist");
         v->addWidget(linhaCustom(p, {LayRM, LayCA, LayResist}));
         CmbPer = novaLista(p, "CmbPer");
         EdtPer = novoCampo(p, "EdtPer", QStringLiteral("Bônus"));
+        Campos::Numerico(EdtPer, 0, 99);
         EdtPerAviso = novoCampo(p, "EdtPerAviso");
         EdtPerAviso->setText(QStringLiteral("Apenas Competência"));
         EdtPerAviso->setReadOnly(true);
@@ -458,7 +466,9 @@ void TFrmCustom::montaAbas()
         EdtPer->setMaximumWidth(70);
         EdtPerAviso->setMaximumWidth(160);
         CmbPer->setMaximumWidth(260);
-        LayPers = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Perícia:")), CmbPer, EdtPer, perAdd, EdtPerAviso}, "LayPers");
+        auto *perDel = novoBotao(p, "BtnItmPerDel", QStringLiteral("Remover"));
+        LayPers = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Perícia:")), CmbPer, EdtPer, perAdd, perDel, EdtPerAviso}, "LayPers");
+        connect(perDel, &QPushButton::clicked, this, &TFrmCustom::BtnHabDelClick);
         v->addWidget(LayPers);
         RbIncomum = novoRadio(p, "RbIncomum", QStringLiteral("Incomum"));
         RbProprio = novoRadio(p, "RbProprio", QStringLiteral("Próprio"));
@@ -466,14 +476,18 @@ void TFrmCustom::montaAbas()
         auto *esp = new QButtonGroup(p);
         for (QRadioButton *r : {RbIncomum, RbProprio, RbOff})
             esp->addButton(r);
-        LayEspacos = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Espaço no Corpo:")), RbIncomum, RbProprio, RbOff}, "LayEspacos");
+        BtnInfEsp = botaoInfo(p, "BtnInfEsp");
+        BtnInfUso = botaoInfo(p, "BtnInfUso");
+        connect(BtnInfEsp, &QToolButton::clicked, this, &TFrmCustom::BtnInfEspClick);
+        connect(BtnInfUso, &QToolButton::clicked, this, &TFrmCustom::BtnInfUsoClick);
+        LayEspacos = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Espaço no Corpo:")), RbIncomum, RbProprio, RbOff, BtnInfEsp}, "LayEspacos");
         v->addWidget(LayEspacos);
         RbContinuo = novoRadio(p, "RbContinuo", QStringLiteral("Uso Continuo"));
         RbComando = novoRadio(p, "RbComando", QStringLiteral("Palavra de Comando"));
         auto *ativ = new QButtonGroup(p);
         ativ->addButton(RbContinuo);
         ativ->addButton(RbComando);
-        v->addWidget(linhaCustom(p, {RbContinuo, RbComando}));
+        v->addWidget(linhaCustom(p, {RbContinuo, RbComando, BtnInfUso}));
         LayContinuo = LayAtributos;
         ChkReqPer = novaCaixa(p, "ChkReqPer", QStringLiteral("Ativar Requer Uma Perícia"));
         ChkReqEsp = novaCaixa(p, "ChkReqEsp", QStringLiteral("Ativar Requer Raça, Classe ou Tendência Especifica"));
@@ -777,7 +791,9 @@ void TFrmCustom::FormShow()
     // 11. The price as it came, then the one calculation.
     EdtValor->setText(Uteis::FormatDecimal(QString(), QStringLiteral("V"), s.vItem.vCstValor));
     s.FormReady = true;
+    m_abrindo = true;
     Calcula();
+    m_abrindo = false;
     Uteis::Trace(QStringLiteral("TFrmCustom.FormShow_End"));
 }
 
@@ -1119,6 +1135,16 @@ void TFrmCustom::BtnGrmInfAdlClick()
         return;
     const Preco::TItemBase t = dados->ItemPorNome(CmbGrmAdl->currentText());
     Descricoes::Ler(this, t.id > 0 ? QString::number(t.id) : QStringLiteral("#"), CmbGrmAdl->currentText(), Descricoes::Itens);
+}
+
+void TFrmCustom::BtnInfEspClick()
+{
+    Descricoes::Ler(this, QStringLiteral("107"), QStringLiteral("Espaço no Corpo"), Descricoes::Mecanicas);
+}
+
+void TFrmCustom::BtnInfUsoClick()
+{
+    Descricoes::Ler(this, QStringLiteral("172"), QStringLiteral("Palavra de Comando ou uso Contínuo"), Descricoes::Mecanicas);
 }
 
 void TFrmCustom::BtnBackClick()

@@ -110,6 +110,11 @@ public:
     void BtnGriHabDelClick() { BtnHabDelClick(); }
     void GridGRMCellClick(int linha) { GridCellClick(linha); }
     void BtnGrmInfAdlClick();
+    // Wondrous items and rings: the bonus fields by type, then the calculation.
+    void CalculaITM();
+    void CmbItmBonChange();
+    void BtnInfEspClick();
+    void BtnInfUsoClick();
 
     // The price breakdown the calculators build.
     QString vDetalhe;
@@ -140,7 +145,7 @@ public:
     // Spellbooks.
     QComboBox *CmbGrmCap = nullptr, *CmbGrmPag = nullptr, *CmbGrmHab = nullptr, *CmbGrmAdl = nullptr;
     QWidget *LayADL = nullptr;
-    QToolButton *BtnGrmInfAdl = nullptr;
+    QToolButton *BtnGrmInfAdl = nullptr, *BtnInfEsp = nullptr, *BtnInfUso = nullptr;
     // Wondrous items and rings.
     QComboBox *CmbItmBon = nullptr, *CmbPer = nullptr;
     QLineEdit *EdtFor = nullptr, *EdtDes = nullptr, *EdtCon = nullptr, *EdtInt = nullptr, *EdtSab = nullptr, *EdtCar = nullptr,
@@ -183,6 +188,7 @@ private:
 
     int m_aba = 0;
     bool m_primeiraVez = true;
+    bool m_abrindo = false; // the one calculation of the opening
     bool m_confirmou = false;
     TItemEntregue m_entrada; // the hand-over as it came: what a cancel leaves
 };

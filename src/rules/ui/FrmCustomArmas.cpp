@@ -9,9 +9,11 @@
 #include "PrecoArma.h"
 #include "PrecoArmadura.h"
 #include "PrecoGrimorio.h"
+#include "PrecoMaravilhoso.h"
 #include "Texto.h"
 #include "Trace.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -202,6 +204,91 @@ void TFrmCustom::CalculaGRM()
     escreveResultado(int(Preco::Aba::Grimorios), r.nome, r.preco, r.codigo, r.detalhe, r.linhas);
 }
 
+// The fields each bonus type enables, then the calculation.
+void TFrmCustom::CmbItmBonChange()
+{
+    if (!Sessao().FormReady)
+        return;
+    const auto limpa = [](QLineEdit *e) {
+        const QSignalBlocker bloqueio(e);
+        e->clear();
+    };
+    const QString rm = Uteis::DigitsOnly(EdtRM->text());
+    if (!rm.isEmpty() && rm.left(4).toInt() < 13) {
+        {
+            const QSignalBlocker bloqueio(EdtRM);
+            EdtRM->setText(QStringLiteral("13"));
+        }
+        if (Mensagem)
+            Mensagem->Erro(QStringLiteral("O Valor Mínimo de RM é 13"));
+    }
+    const int t = CmbItmBon->currentIndex();
+    LayCA->show();
+    LayRM->show();
+    LayPers->setEnabled(t == 2);
+    EdtPerAviso->setVisible(t != 2);
+    if (t != 2)
+        limpa(EdtPer);
+    LayAtributos->setEnabled(t == 7);
+    EdHabAviso->setVisible(t != 7);
+    if (t != 7)
+        for (QLineEdit *e : {EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar})
+            limpa(e);
+    const bool resiste = QList<int>{2, 5, 6, 7, 8, 10, 11, 12, 13}.contains(t);
+    LayResist->setVisible(resiste);
+    if (!resiste)
+        limpa(EdtRes);
+    if (QList<int>{1, 3, 4, 9, 14}.contains(t)) {
+        LayRM->hide();
+        limpa(EdtRM);
+    }
+    CalculaITM();
+}
+
+void TFrmCustom::CalculaITM()
+{
+    TSessao &s = Sessao();
+    // A stored code shows its stored price until a control changes.
+    if (!s.FormReady || (m_abrindo && !s.vItem.vCstCodigo.isEmpty()))
+        return;
+    Uteis::Trace(QStringLiteral("TFrmCustom.CalculaITM"));
+    const TBlocoMagia &b = m_blocos[int(Preco::Aba::Maravilhosos)];
+    Preco::TEscolhaMaravilhoso e;
+    e.nomeItem = s.vItem.vCstItem;
+    e.tipo = TextoArmas(CmbItmBon);
+    e.espaco = RbIncomum->isChecked() ? Preco::TEscolhaMaravilhoso::Incomum
+        : RbOff->isChecked()          ? Preco::TEscolhaMaravilhoso::SemLimite
+                                      : Preco::TEscolhaMaravilhoso::Proprio;
+    e.continuo = RbContinuo->isChecked();
+    e.ilimitado = !e.continuo && b.RbIlm && b.RbIlm->isChecked();
+    e.reqPericia = ChkReqPer->isChecked();
+    e.reqEspecifico = ChkReqEsp->isChecked();
+    e.semCustoMaterial = ChkCstMat->isChecked();
+    const QLineEdit *atributos[6] = {EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar};
+    for (int i = 0; i < 6; ++i)
+        e.atributos[i] = atributos[i]->text();
+    e.rm = EdtRM->text();
+    e.ca = EdtCA->text();
+    e.resistencia = EdtRes->text();
+    e.valorDiferenciado = EdtItmVlr->text();
+    e.linhas = linhasGrade(int(Preco::Aba::Maravilhosos));
+    e.magia = MagiaEditadaArmas(b);
+    e.usoEditado = e.continuo                      ? QStringLiteral("Continuo")
+        : b.RbIlm && b.RbIlm->isChecked()          ? QStringLiteral("Ilimitado")
+        : b.RbDia && b.RbDia->isChecked() && b.Dia ? b.Dia->currentText() + QStringLiteral("/dia")
+                                                   : QStringLiteral("Comando");
+    e.pericia = TextoArmas(CmbPer);
+    e.periciaBonus = EdtPer->text();
+    const Preco::TResultadoMaravilhoso r = Preco::CalculaITM(*dados, e);
+    if (!r.parada.isEmpty()) {
+        if (Mensagem)
+            Mensagem->Alerta(r.parada);
+        CmbItmBon->setFocus();
+        return;
+    }
+    escreveResultado(int(Preco::Aba::Maravilhosos), r.nome, r.preco, r.codigo, r.detalhe, r.linhas);
+}
+
 namespace CustomUi {
 
 void RegistrarCalculadoras()
@@ -212,6 +299,7 @@ void RegistrarCalculadoras()
     c[int(Preco::Aba::Armaduras)] = [](TFrmCustom &f) { f.CalculaARD(); };
     c[int(Preco::Aba::Escudos)] = [](TFrmCustom &f) { f.CalculaESC(); };
     c[int(Preco::Aba::Grimorios)] = [](TFrmCustom &f) { f.CalculaGRM(); };
+    c[int(Preco::Aba::Maravilhosos)] = [](TFrmCustom &f) { f.CmbItmBonChange(); };
 }
 
 }

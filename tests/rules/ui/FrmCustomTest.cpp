@@ -574,6 +574,45 @@ TEST_F(FrmCustomTest, SpellbookTabWithItsTrapRow)
     EXPECT_EQ(f->EdtNm->text(), "Grimório Resistente*");
 }
 
+TEST_F(FrmCustomTest, WondrousTabPricesByBonusTypeAndKeepsAStoredPrice)
+{
+    sql("insert into bonus (ID, BONUS, ABREV) values (1, 'Deflexão', 'DEF');");
+    CustomUi::RegistrarCalculadoras();
+    // A stored code shows its stored price until a control changes; confirmed, it stays.
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Anel de Proteção *"), QStringLiteral("801"),
+                         QStringLiteral("Anel Mágico"), QStringLiteral("<BF>|<ALV>0|<BTP>1|<CA>2||"), QStringLiteral("Edit"), 8000);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 5);
+    EXPECT_EQ(f->EdtValor->text(), "8000,00");
+    f->BtnConfirma->click();
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BF>|<ALV>0|<BTP>1|<CA>2||");
+    EXPECT_EQ(Sessao().vItem.vCstValor, 8000);
+
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Anel de Proteção *"), QStringLiteral("801"), QStringLiteral("Anel Mágico"),
+             QString(), QStringLiteral("Insert"), 0);
+    ASSERT_TRUE(f);
+    f->show();
+    f->RbContinuo->setChecked(true);
+    // A value without a type stops and says so.
+    f->EdtCA->setText(QStringLiteral("2"));
+    EXPECT_EQ(dialogo->TextoAtual(), "Defina o Tipo de Bônus");
+    dialogo->Btn01Click();
+    f->CmbItmBon->setCurrentIndex(f->CmbItmBon->findText(QStringLiteral("Deflexão")));
+    EXPECT_EQ(f->EdtValor->text(), "8000,00");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BF>|<ALV>0|<BTP>1|<CA>2||");
+    EXPECT_TRUE(f->vDetalhe.endsWith("Talento Necessário para Criação: Forjar Anel."));
+    EXPECT_FALSE(f->LayRM->isVisible()); // deflection takes no spell resistance
+    EXPECT_FALSE(f->LayAtributos->isEnabled());
+    // Competence enables the skills; a skill row prices.
+    f->CmbItmBon->setCurrentIndex(f->CmbItmBon->findText(QStringLiteral("Competência")));
+    EXPECT_TRUE(f->LayPers->isEnabled());
+    EXPECT_TRUE(f->LayRM->isVisible());
+    f->EdtRM->setText(QStringLiteral("12"));
+    EXPECT_EQ(f->EdtRM->text(), "13");
+    EXPECT_EQ(dialogo->TextoAtual(), "O Valor Mínimo de RM é 13");
+    dialogo->Btn01Click();
+}
+
 TEST_F(FrmCustomTest, SpellRowDeleteOfTheArmourTabRecalculatesTheArmour)
 {
     CustomUi::RegistrarCalculadoras();
@@ -657,6 +696,22 @@ TEST_F(FrmCustomTest, DISABLED_CapturaArmas)
         f->GridGRMCellClick(0); // the trap row
         QCoreApplication::processEvents();
         EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-grimorio-tema%1.png").arg(tema)));
+        delete f;
+        sql("insert or ignore into pericias (ID, PERICIA, RENOMEAR) values (21, 'Esconder-se', 'do Esconderijo');");
+        f = abre(QStringLiteral("Campanha"), QStringLiteral("Manto *"), QStringLiteral("801"), QStringLiteral("Anel Mágico"));
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        f->RbContinuo->setChecked(true);
+        f->CmbItmBon->setCurrentIndex(f->CmbItmBon->findText(QStringLiteral("Competência")));
+        f->CmbPer->setCurrentIndex(f->CmbPer->findText(QStringLiteral("Esconder-se")));
+        f->EdtPer->setText(QStringLiteral("5"));
+        f->m_blocos[5].Mag->setText(QStringLiteral("Disfarçar-se"));
+        f->m_blocos[5].BtnAdd->click();
+        f->AddGrid(QStringLiteral("Esconder-se"), f->m_blocos[5].Grid);
+        f->Calcula();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-maravilhoso-tema%1.png").arg(tema)));
         delete f;
     }
 }
