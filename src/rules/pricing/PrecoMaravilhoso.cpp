@@ -5,6 +5,7 @@
 #include "RegrasPreco.h"
 #include "Texto.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <limits>
 
@@ -19,6 +20,41 @@ std::optional<int> BonusInteiro(const QString &texto)
         if (!c.isDigit())
             return std::nullopt;
     return t.toInt();
+}
+
+const QStringList &PericiasMaravilhoso()
+{
+    static const QStringList l{QStringLiteral("Abrir Fechadura"), QStringLiteral("Acrobacia"), QStringLiteral("Adestrar Animais"),
+                               QStringLiteral("Arte da Fuga"), QStringLiteral("Atuação"), QStringLiteral("Avaliação"),
+                               QStringLiteral("Blefar"), QStringLiteral("Cavalgar"), QStringLiteral("Concentração"),
+                               QStringLiteral("Conhecimento"), QStringLiteral("Conhecimento (Arcano)"),
+                               QStringLiteral("Conhecimento (Arquitetura e Engenharia)"), QStringLiteral("Conhecimento (Geografia)"),
+                               QStringLiteral("Conhecimento (História)"), QStringLiteral("Conhecimento (Local)"),
+                               QStringLiteral("Conhecimento (Marcial)"), QStringLiteral("Conhecimento (Masmorras)"),
+                               QStringLiteral("Conhecimento (Natureza)"), QStringLiteral("Conhecimento (Nobreza e Realeza)"),
+                               QStringLiteral("Conhecimento (Planos)"), QStringLiteral("Conhecimento (Religião)"), QStringLiteral("Cura"),
+                               QStringLiteral("Decifrar Escrita"), QStringLiteral("Diplomacia"), QStringLiteral("Disfarce"),
+                               QStringLiteral("Empatia com a Natureza"), QStringLiteral("Equilíbrio"), QStringLiteral("Escalar"),
+                               QStringLiteral("Esconder-se"), QStringLiteral("Falar Idioma"), QStringLiteral("Falsificação"),
+                               QStringLiteral("Foco em Iaijutsu"), QStringLiteral("Furtividade"), QStringLiteral("Hipinose"),
+                               QStringLiteral("Identificar Magia"), QStringLiteral("Intimidar"), QStringLiteral("Lucidez Onírica"),
+                               QStringLiteral("Natação"), QStringLiteral("Observar"), QStringLiteral("Obter Informação"),
+                               QStringLiteral("Ofícios"), QStringLiteral("Operar Mecanismo"), QStringLiteral("Ouvir"),
+                               QStringLiteral("Prestidigitação"), QStringLiteral("Procurar"), QStringLiteral("Profissão"),
+                               QStringLiteral("Saltar"), QStringLiteral("Sentir Motivação"), QStringLiteral("Sobrevivência"),
+                               QStringLiteral("Usar Cordas"), QStringLiteral("Usar Instrumento Mágico")};
+    return l;
+}
+
+QString NomePericiaBanco(const QString &nome)
+{
+    // Where the list's wording differs from the rules database's.
+    static const QHash<QString, QString> outros{{QStringLiteral("Abrir Fechadura"), QStringLiteral("Abrir Fechaduras")},
+                                                {QStringLiteral("Conhecimento"), QStringLiteral("Conhecimento (Todos)")},
+                                                {QStringLiteral("Conhecimento (Planos)"), QStringLiteral("Conhecimento (Os Planos)")},
+                                                {QStringLiteral("Intimidar"), QStringLiteral("Intimidação")},
+                                                {QStringLiteral("Hipinose"), QStringLiteral("Auto-hipnose")}};
+    return outros.value(nome, nome);
 }
 
 namespace {
@@ -142,8 +178,8 @@ TResultadoMaravilhoso CalculaITM(IDadosPreco &d, const TEscolhaMaravilhoso &e)
     // Skill and spell rows.
     r.linhas = e.linhas;
     for (TLinhaGrade &l : r.linhas) {
-        const TPericia per = d.Pericia(l[0]);
-        if (per.id > 0) {
+        const TPericia per = d.Pericia(NomePericiaBanco(l[0]));
+        if (per.id > 0 || PericiasMaravilhoso().contains(l[0])) {
             l[1] = QStringLiteral("Competência");
             if (!e.pericia.isEmpty() && e.pericia == l[0])
                 l[2] = e.periciaBonus;

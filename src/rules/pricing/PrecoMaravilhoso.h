@@ -36,6 +36,10 @@ struct TResultadoMaravilhoso : TResultadoPreco {
 };
 
 TResultadoMaravilhoso CalculaITM(IDadosPreco &d, const TEscolhaMaravilhoso &e);
+// The skills the tab offers, in its order, and the rules database's name of each (a few
+// are worded differently there).
+const QStringList &PericiasMaravilhoso();
+QString NomePericiaBanco(const QString &nome);
 // A bonus edit's value: a whole number only; nothing for any other text.
 std::optional<int> BonusInteiro(const QString &texto);
 

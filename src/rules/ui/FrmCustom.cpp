@@ -14,6 +14,7 @@
 #include "Mensagem.h"
 #include "Numeros.h"
 #include "PrecoGrimorio.h"
+#include "PrecoMaravilhoso.h"
 #include "RegrasPreco.h"
 #include "TabelasRegras.h"
 #include "Texto.h"
@@ -631,25 +632,7 @@ void TFrmCustom::listasIniciais()
             copulaCustom(b.Met2, l.metaD);
         }
     }
-    QStringList pericias{QStringLiteral("Abrir Fechadura"), QStringLiteral("Acrobacia"), QStringLiteral("Adestrar Animais"),
-                         QStringLiteral("Arte da Fuga"), QStringLiteral("Atuação"), QStringLiteral("Avaliação"),
-                         QStringLiteral("Blefar"), QStringLiteral("Cavalgar"), QStringLiteral("Concentração"),
-                         QStringLiteral("Conhecimento"), QStringLiteral("Conhecimento (Arcano)"),
-                         QStringLiteral("Conhecimento (Arquitetura e Engenharia)"), QStringLiteral("Conhecimento (Geografia)"),
-                         QStringLiteral("Conhecimento (História)"), QStringLiteral("Conhecimento (Local)"),
-                         QStringLiteral("Conhecimento (Marcial)"), QStringLiteral("Conhecimento (Masmorras)"),
-                         QStringLiteral("Conhecimento (Natureza)"), QStringLiteral("Conhecimento (Nobreza e Realeza)"),
-                         QStringLiteral("Conhecimento (Planos)"), QStringLiteral("Conhecimento (Religião)"), QStringLiteral("Cura"),
-                         QStringLiteral("Decifrar Escrita"), QStringLiteral("Diplomacia"), QStringLiteral("Disfarce"),
-                         QStringLiteral("Empatia com a Natureza"), QStringLiteral("Equilíbrio"), QStringLiteral("Escalar"),
-                         QStringLiteral("Esconder-se"), QStringLiteral("Falar Idioma"), QStringLiteral("Falsificação"),
-                         QStringLiteral("Foco em Iaijutsu"), QStringLiteral("Furtividade"), QStringLiteral("Hipinose"),
-                         QStringLiteral("Identificar Magia"), QStringLiteral("Intimidar"), QStringLiteral("Lucidez Onírica"),
-                         QStringLiteral("Natação"), QStringLiteral("Observar"), QStringLiteral("Obter Informação"),
-                         QStringLiteral("Ofícios"), QStringLiteral("Operar Mecanismo"), QStringLiteral("Ouvir"),
-                         QStringLiteral("Prestidigitação"), QStringLiteral("Procurar"), QStringLiteral("Profissão"),
-                         QStringLiteral("Saltar"), QStringLiteral("Sentir Motivação"), QStringLiteral("Sobrevivência"),
-                         QStringLiteral("Usar Cordas"), QStringLiteral("Usar Instrumento Mágico")};
+    const QStringList &pericias = Preco::PericiasMaravilhoso();
     copulaCustom(CmbPer, pericias);
 }
 

@@ -1,10 +1,13 @@
 // Wondrous items and rings priced on the SRD fixture: the catalogue's own items by the
 // item-creation rules, the several-powers rule and the bonus edits that take whole numbers.
 
+#include "ArtefatoFaltando.h"
 #include "FixturaPreco.h"
 #include "PrecoMaravilhoso.h"
 #include "PrintQt.h"
 #include "RegrasPreco.h"
+
+#include <QFile>
 
 namespace {
 
@@ -156,4 +159,27 @@ TEST_F(PrecoMaravilhoso, SeveralPowersSlotsAndStops)
     r = Preco::CalculaITM(dados, com(item("Manto *", "Melhoria"), [](auto &e) { e.atributos[0] = "2|<FOR>10"; }));
     EXPECT_EQ(r.preco, 0);
     EXPECT_FALSE(r.codigo.contains("<FOR>"));
+}
+
+// The tab's skills against the rules database the build made: each one the database has
+// is found, under its own wording where the list's differs.
+TEST(PrecoMaravilhosoBanco, SkillsOfTheListFindTheirRows)
+{
+    const QString dd = QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll");
+    if (!QFile::exists(dd)) {
+        ArtefatoFaltando("the rules database dd.dll");
+        GTEST_SKIP() << "dd.dll not built";
+    }
+    auto banco = std::make_unique<BancoMemoria>(dd);
+    Uteis::LimpaCachesRegras();
+    Preco::TDadosPrecoBanco dados;
+    QStringList faltam;
+    for (const QString &p : Preco::PericiasMaravilhoso())
+        if (dados.Pericia(Preco::NomePericiaBanco(p)).id <= 0)
+            faltam << p;
+    // Skills of other books the rules database does not hold.
+    EXPECT_EQ(faltam, QStringList({"Conhecimento (Marcial)", "Empatia com a Natureza", "Foco em Iaijutsu", "Lucidez Onírica"}));
+    EXPECT_EQ(Preco::PericiasMaravilhoso().size(), 51);
+    banco.reset();
+    Uteis::LimpaCachesRegras();
 }
