@@ -207,6 +207,32 @@ bool LinhaHabilidade(IDadosPreco &d, const QString &tipo, TLinhaGrade &l, QStrin
     return true;
 }
 
+void AcrescentaMagia(IDadosPreco &d, const TLinhaGrade &l, ModoMagia modo, QList<TEntradaMagia> &magias,
+                     QList<TGrupoMeta> &metamagia, QString &nome, QString &detalhe, double &p)
+{
+    const TMagiaPrecificada m = PrecificaMagia(d, l, modo);
+    magias << m.entrada;
+    if (m.meta.talento1 > 0)
+        metamagia << m.meta;
+    nome += QStringLiteral(" de ") + l[0];
+    detalhe += m.linhas;
+    p += m.preco;
+}
+
+QString LinhasFinais(int b, int melhoria, const std::function<double(int)> &precoMelhoria, double p, double mundano,
+                     const QString &tempo)
+{
+    QString r;
+    if (b > 10 && b > melhoria)
+        r += LinhaEpica(b, precoMelhoria(b));
+    if (b > std::max(melhoria, 0))
+        r += QStringLiteral("\rCusto das Habilidades ")
+            + QString::number(qint64(precoMelhoria(b) - (melhoria > 0 ? precoMelhoria(melhoria) : 0))) + QStringLiteral(" PO");
+    if (b > 0)
+        r += LinhasCriacao(p, mundano, tempo);
+    return r;
+}
+
 QString LinhaEpica(int bonus, double preco)
 {
     return QStringLiteral("\rBônus Efetivo (Épico)+") + QString::number(bonus) + u' ' + QString::number(qint64(preco)) + QStringLiteral(" PO");
@@ -370,26 +396,14 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
         if (Comum::LinhaHabilidade(d, tipo, l, nome, detalhe, p, b, cod.habilidades))
             continue;
         Comum::RefrescaLinha(d, l, e.magia, true);
-        const Comum::TMagiaPrecificada m = Comum::PrecificaMagia(d, l, Comum::ModoMagia::Usos);
-        cod.magias << m.entrada;
-        if (m.meta.talento1 > 0)
-            cod.metamagia << m.meta;
-        nome += QStringLiteral(" de ") + l[0];
-        detalhe += m.linhas;
-        p += m.preco;
+        Comum::AcrescentaMagia(d, l, Comum::ModoMagia::Usos, cod.magias, cod.metamagia, nome, detalhe, p);
     }
 
     if (b > 0)
         p += precoMelhoria(b);
     if (const std::optional<double> v = ValorDiferenciado(e.valorDiferenciado); v && *v != 0)
         p += *v;
-    if (b > 10 && b > melhoria)
-        detalhe += Comum::LinhaEpica(b, precoMelhoria(b));
-    if (b > std::max(melhoria, 0))
-        detalhe += QStringLiteral("\rCusto das Habilidades ")
-            + QString::number(qint64(precoMelhoria(b) - (melhoria > 0 ? precoMelhoria(melhoria) : 0))) + QStringLiteral(" PO");
-    if (b > 0)
-        detalhe += Comum::LinhasCriacao(p, mundano, QStringLiteral("Tempo para Criar Arma Mágica: "));
+    detalhe += Comum::LinhasFinais(b, melhoria, precoMelhoria, p, mundano, QStringLiteral("Tempo para Criar Arma Mágica: "));
 
     r.preco = p;
     r.mundano = mundano;
@@ -467,23 +481,11 @@ TResultadoPreco CalculaMUN(IDadosPreco &d, const TEscolhaMunicao &e)
         if (Comum::LinhaHabilidade(d, QStringLiteral("Arma AD"), l, nome, detalhe, p, b, cod.habilidades))
             continue;
         Comum::RefrescaLinha(d, l, e.magia, false);
-        const Comum::TMagiaPrecificada m = Comum::PrecificaMagia(d, l, Comum::ModoMagia::UmaCarga);
-        cod.magias << m.entrada;
-        if (m.meta.talento1 > 0)
-            cod.metamagia << m.meta;
-        nome += QStringLiteral(" de ") + l[0];
-        detalhe += m.linhas;
-        p += m.preco;
+        Comum::AcrescentaMagia(d, l, Comum::ModoMagia::UmaCarga, cod.magias, cod.metamagia, nome, detalhe, p);
     }
     if (b > 0)
         p += precoMelhoria(b);
-    if (b > 10 && b > melhoria)
-        detalhe += Comum::LinhaEpica(b, precoMelhoria(b));
-    if (b > std::max(melhoria, 0))
-        detalhe += QStringLiteral("\rCusto das Habilidades ")
-            + QString::number(qint64(precoMelhoria(b) - (melhoria > 0 ? precoMelhoria(melhoria) : 0))) + QStringLiteral(" PO");
-    if (b > 0)
-        detalhe += Comum::LinhasCriacao(p, mundano, QStringLiteral("Tempo para Criar Munição Mágica: "));
+    detalhe += Comum::LinhasFinais(b, melhoria, precoMelhoria, p, mundano, QStringLiteral("Tempo para Criar Munição Mágica: "));
 
     r.preco = p;
     r.mundano = mundano;

@@ -178,25 +178,13 @@ TResultadoPreco CalculaARD(IDadosPreco &d, const TEscolhaArmadura &e)
         if (Comum::LinhaHabilidade(d, QString::fromUtf8(perfil.tipoHabilidade), l, nome, detalhe, p, b, habilidades))
             continue;
         Comum::RefrescaLinha(d, l, e.magia, true);
-        const Comum::TMagiaPrecificada m = Comum::PrecificaMagia(d, l, Comum::ModoMagia::Usos);
-        magias << m.entrada;
-        if (m.meta.talento1 > 0)
-            metamagia << m.meta;
-        nome += QStringLiteral(" de ") + l[0];
-        detalhe += m.linhas;
-        p += m.preco;
+        Comum::AcrescentaMagia(d, l, Comum::ModoMagia::Usos, magias, metamagia, nome, detalhe, p);
     }
     if (b > 0)
         p += precoMelhoria(b);
     if (const std::optional<double> v = ValorDiferenciado(e.valorDiferenciado); v && *v != 0)
         p += *v;
-    if (b > 10 && b > melhoria)
-        detalhe += Comum::LinhaEpica(b, precoMelhoria(b));
-    if (b > std::max(melhoria, 0))
-        detalhe += QStringLiteral("\rCusto das Habilidades ")
-            + QString::number(qint64(precoMelhoria(b) - (melhoria > 0 ? precoMelhoria(melhoria) : 0))) + QStringLiteral(" PO");
-    if (b > 0)
-        detalhe += Comum::LinhasCriacao(p, mundano, QString::fromUtf8(perfil.tempo));
+    detalhe += Comum::LinhasFinais(b, melhoria, precoMelhoria, p, mundano, QString::fromUtf8(perfil.tempo));
 
     if (e.escudo) {
         TCodigoEscudo &c = r.escudo;

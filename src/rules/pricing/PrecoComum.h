@@ -7,6 +7,7 @@
 #include "PrecoArma.h"
 
 #include <QString>
+#include <functional>
 
 namespace Preco::Comum {
 
@@ -46,6 +47,12 @@ TMagiaPrecificada PrecificaMagia(IDadosPreco &d, const TLinhaGrade &l, ModoMagia
 
 // The effective bonus that the abilities carry past +10, priced at the epic rate.
 QString LinhaEpica(int bonus, double preco);
+// A spell row priced and added: its entry, its metamagic group, its name part, its lines.
+void AcrescentaMagia(IDadosPreco &d, const TLinhaGrade &l, ModoMagia modo, QList<TEntradaMagia> &magias,
+                     QList<TGrupoMeta> &metamagia, QString &nome, QString &detalhe, double &p);
+// The lines after the rows: the epic rate, what the abilities cost, the creation.
+QString LinhasFinais(int b, int melhoria, const std::function<double(int)> &precoMelhoria, double p, double mundano,
+                     const QString &tempo);
 // "Criação:" and its three lines; `tempo` is the time line's start.
 QString LinhasCriacao(double p, double mundano, const QString &tempo);
 
