@@ -332,6 +332,9 @@ TResultadoMaravilhoso CalculaITM(IDadosPreco &d, const TEscolhaMaravilhoso &e)
         ultimo = mm.capturedEnd();
     }
     final += detalhe.mid(ultimo);
+    // No blank lines above the first one.
+    while (final.startsWith(u'\r'))
+        final.remove(0, 1);
     double p = 0;
     for (const TEntradaItm &t : entradas)
         p += t.preco;

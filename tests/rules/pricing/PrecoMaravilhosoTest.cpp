@@ -90,8 +90,11 @@ TEST_F(PrecoMaravilhoso, CatalogueItemsByTheRules)
         {"continuous, instantaneous", com(item("Manto *", ""), [](auto &e) { e.linhas.append({"Bola de Fogo", "Fet_3º Niv", "5", "Continuo", {}, {}}); }),
          "120000,00", "", "", "Preço * 4"},
     };
+    QString golden;
     for (const auto &c : casos) {
         const Preco::TResultadoMaravilhoso r = Preco::CalculaITM(dados, c.e);
+        golden += QStringLiteral("%1\nnome: %2\npreço: %3\ncódigo: %4\n%5\n\n")
+                      .arg(QString::fromUtf8(c.caso), r.nome, Preco::Valor2(r.preco), r.codigo, QString(r.detalhe).replace(u'\r', u'\n'));
         EXPECT_TRUE(r.parada.isEmpty()) << c.caso;
         EXPECT_EQ(Preco::Valor2(r.preco), QString::fromUtf8(c.preco)) << c.caso << "\n" << r.detalhe.toStdString();
         if (*c.nome)
@@ -102,6 +105,15 @@ TEST_F(PrecoMaravilhoso, CatalogueItemsByTheRules)
             EXPECT_TRUE(r.detalhe.contains(QString::fromUtf8(c.linha))) << c.caso << "\n" << r.detalhe.toStdString();
         EXPECT_FALSE(r.detalhe.contains("P$")) << c.caso;
     }
+    const QString caminho = QStringLiteral(TAVRO_SOURCE_DIR "/tests/rules/pricing/golden/maravilhosos.txt");
+    if (qEnvironmentVariableIsSet("TAVRO_GOLDEN_NOVO")) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(golden.toUtf8());
+    }
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+    EXPECT_EQ(golden.toStdString(), QString::fromUtf8(f.readAll()).toStdString());
 }
 
 TEST_F(PrecoMaravilhoso, SeveralPowersSlotsAndStops)
