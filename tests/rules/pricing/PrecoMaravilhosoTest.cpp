@@ -195,3 +195,41 @@ TEST(PrecoMaravilhosoBanco, SkillsOfTheListFindTheirRows)
     banco.reset();
     Uteis::LimpaCachesRegras();
 }
+
+// What the catalogue sells and what the tab prices give the character the same bonuses:
+// the priced code equals the catalogue's benefit string of the built rules database.
+TEST(PrecoMaravilhosoBanco, PricedCodesEqualTheCataloguesStrings)
+{
+    const QString dd = QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll");
+    if (!QFile::exists(dd)) {
+        ArtefatoFaltando("the rules database dd.dll");
+        GTEST_SKIP() << "dd.dll not built";
+    }
+    auto banco = std::make_unique<BancoMemoria>(dd);
+    Uteis::LimpaCachesRegras();
+    Preco::TDadosPrecoBanco dados;
+    const auto beneficios = [&](int id) {
+        Sql::Comando q = banco->Prepara(QStringLiteral("SELECT BENEFICIOS FROM item WHERE ID = ?"));
+        q.bind(1, id);
+        return q.step() ? q.texto(0) : QString();
+    };
+    const struct {
+        int id;
+        const char *nome, *tipo;
+        int campo; // 0..5 abilities, 6 armour class, 7 resistance
+        const char *valor;
+    } casos[] = {
+        {466, "Anel *", "Deflexão", 6, "2"},         {1476, "Manto *", "Resistência", 7, "3"},
+        {1442, "Braçadeiras *", "Armadura", 6, "3"}, {1407, "Amuleto *", "Natural", 6, "2"},
+        {1424, "Cinto *", "Melhoria", 0, "4"},
+    };
+    for (const auto &c : casos) {
+        Preco::TEscolhaMaravilhoso e;
+        e.nomeItem = QString::fromUtf8(c.nome);
+        e.tipo = QString::fromUtf8(c.tipo);
+        (c.campo == 6 ? e.ca : c.campo == 7 ? e.resistencia : e.atributos[c.campo]) = QString::fromUtf8(c.valor);
+        EXPECT_EQ(Preco::CalculaITM(dados, e).codigo, beneficios(c.id)) << c.id;
+    }
+    banco.reset();
+    Uteis::LimpaCachesRegras();
+}
