@@ -660,6 +660,9 @@ TEST_F(ProgramaLigadoTest, CustomisingOpensThePricingForm)
 {
     ASSERT_TRUE(VizinhosCampanha().Customizar);
     ASSERT_TRUE(TFrmItens::Ligacoes().AbreCustom);
+    // The weapon, ammunition, armour, shield, spellbook and wondrous item tabs price with their calculators.
+    for (int aba : {0, 1, 2, 3, 4, 5})
+        EXPECT_TRUE(TFrmCustom::Calculadoras()[aba]) << aba;
     TItemEntregue &h = Sessao().vItem;
     h = TItemEntregue{};
     h.vCstOrigem = QStringLiteral("Campanha");

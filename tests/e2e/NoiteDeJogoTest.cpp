@@ -2335,6 +2335,91 @@ TEST_F(NoiteDeJogo, AMestraCustomizaUmPergaminhoParaACampanha)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
 }
 
+// The master adds a longsword to the campaign's stock and customises it: on the weapon tab
+// "1" prices it as the item-creation rules do, and "Concluir" stores the price and the code.
+TEST_F(NoiteDeJogo, AMestraEncantaUmaEspadaLongaDaCampanha)
+{
+    Copia &m = *mestre;
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") && janela != QLatin1String("FrmInter") &&
+            m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnItens"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnItens")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnNewCst"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnNewCst")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDescricao/EdtContendo"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmDescricao/EdtContendo"), QStringLiteral("Espada Longa")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/CmbItemCla"), QStringLiteral("Todas")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnListar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmDescricao/Grid"), QStringLiteral("Espada Longa"), kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/Grid"), QStringLiteral("Espada Longa")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnEscolher")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridCustom"), QStringLiteral("Espada Longa"), kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCampanha/GridCustom"), QStringLiteral("Espada Longa")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnCst")));
+    // The weapon tab prices: no "not available" notice, the plain sword at its price.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCustom/CmbArmMag"), {}, kInstante));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCustom/LbSemCalculo"), {}, kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtValor")), "15,00");
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCustom/CmbArmMag"), QStringLiteral("1")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCustom/EdtValor"), QStringLiteral("2315,00"), kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtNm")), "Espada Longa +1");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCustom/BtnConfirma")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridCustom"), QStringLiteral("Espada Longa +1"),
+                         kInstante));
+    EXPECT_EQ(Guardado("SELECT printf('%.2f', VALOR) FROM campanha.itens WHERE ITEM = 'Espada Longa +1'"), "2315.00");
+    EXPECT_EQ(Guardado("SELECT CUSTOM FROM campanha.itens WHERE ITEM = 'Espada Longa +1'"), "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1||");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
+}
+
+// The master adds a chain shirt to the campaign's stock and has it made of mithral, +1:
+// the armour tab moves a material to masterwork with its alert, prices it as the rules do,
+// and "Concluir" stores the price and the code.
+TEST_F(NoiteDeJogo, AMestraFazUmCamisaoDeMitral)
+{
+    Copia &m = *mestre;
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") && janela != QLatin1String("FrmInter") &&
+            m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnItens"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnItens")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnNewCst"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnNewCst")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDescricao/EdtContendo"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmDescricao/EdtContendo"), QStringLiteral("Camisão de Cota")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/CmbItemCla"), QStringLiteral("Todas")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnListar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmDescricao/Grid"), QStringLiteral("Camisão de Cota de Malha"),
+                         kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/Grid"), QStringLiteral("Camisão de Cota de Malha")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnEscolher")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridCustom"), QStringLiteral("Camisão de Cota de Malha"),
+                         kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCampanha/GridCustom"), QStringLiteral("Camisão de Cota de Malha")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnCst")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCustom/CmbArdMat"), {}, kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtValor")), "100,00");
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCustom/CmbArdMat"), QStringLiteral("Mitral")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Armduras de Materiais Especiais são Obra-Prima")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/CmbArdMag")), "OP");
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCustom/CmbArdMag"), QStringLiteral("1")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCustom/EdtValor"), QStringLiteral("2100,00"), kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtNm")), "Camisão de Cota de Malha de Mitral +1");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCustom/BtnConfirma")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridCustom"),
+                         QStringLiteral("Camisão de Cota de Malha de Mitral +1"), kInstante));
+    const std::string onde = " FROM campanha.itens WHERE ITEM = 'Camisão de Cota de Malha de Mitral +1'";
+    EXPECT_EQ(Guardado("SELECT printf('%.2f', VALOR)" + onde), "2100.00");
+    EXPECT_EQ(Guardado("SELECT CUSTOM" + onde), "<BF>|<BTP>26|<TAM>4|<CMAT>5|<CA>1||");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
+}
+
 // Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
 // the server holds both sides, the gift and what Ayla gained.
 // From Lina's pages the player opens her shapes page, has her alter herself into a dwarf

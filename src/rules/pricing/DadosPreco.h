@@ -51,6 +51,8 @@ public:
     virtual ~IDadosPreco() = default;
     // A missing row answers a struct with id 0 and empty texts.
     virtual TItemBase Item(int id) = 0;
+    // An item by its exact name (a spellbook's trap row).
+    virtual TItemBase ItemPorNome(const QString &nome) = 0;
     virtual TMaterial Material(const QString &nome) = 0;
     virtual TMaterial MaterialPorId(int id) = 0;
     virtual QList<TMaterial> Materiais(const TFiltroCampanha &f) = 0;

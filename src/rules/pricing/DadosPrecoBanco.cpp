@@ -141,6 +141,11 @@ TItemBase TDadosPrecoBanco::Item(int id)
     return Um<TItemBase>(kItem + QStringLiteral("WHERE ID = ?"), [&](Sql::Comando &q) { q.bind(1, id); }, LeItem);
 }
 
+TItemBase TDadosPrecoBanco::ItemPorNome(const QString &nome)
+{
+    return Um<TItemBase>(kItem + QStringLiteral("WHERE ITEM = ?"), [&](Sql::Comando &q) { q.bind(1, nome); }, LeItem);
+}
+
 TMaterial TDadosPrecoBanco::Material(const QString &nome)
 {
     return Um<TMaterial>(kMaterial + QStringLiteral("WHERE NOME = ?"), [&](Sql::Comando &q) { q.bind(1, nome); }, LeMaterial);

@@ -10,6 +10,7 @@ namespace Preco {
 class TDadosPrecoBanco : public IDadosPreco {
 public:
     TItemBase Item(int id) override;
+    TItemBase ItemPorNome(const QString &nome) override;
     TMaterial Material(const QString &nome) override;
     TMaterial MaterialPorId(int id) override;
     QList<TMaterial> Materiais(const TFiltroCampanha &f) override;

@@ -2,6 +2,7 @@
 
 #include "Aparencia.h"
 #include "Campanha.h"
+#include "Campos.h"
 #include "Consulta.h"
 #include "CodigoItem.h"
 #include "DadosPrecoBanco.h"
@@ -12,6 +13,8 @@
 #include "Janelas.h"
 #include "Mensagem.h"
 #include "Numeros.h"
+#include "PrecoGrimorio.h"
+#include "PrecoMaravilhoso.h"
 #include "RegrasPreco.h"
 #include "TabelasRegras.h"
 #include "Texto.h"
@@ -366,6 +369,7 @@ void TFrmCustom::montaAbas()
                                CmbMunMag}));
         habilidades(p, v, CmbMunHab, "CmbMunHab", nullptr, nullptr);
         blocoMagia(p, v, 1, "Mun", false, false, true);
+        m_blocos[1].Grid->setColumnHidden(3, true); // one charge: no uses column
     }
     { // 2 armour
         auto [p, v] = pagina("TARD");
@@ -409,9 +413,15 @@ void TFrmCustom::montaAbas()
         habilidades(p, v, CmbGrmHab, "CmbGrmHab", nullptr, nullptr);
         CmbGrmAdl = novaLista(p, "CmbGrmAdl");
         auto *adl = novoBotao(p, "BtnGrmAdlAdd", QStringLiteral("Adicionar Armadilha"));
-        LayADL = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Armadilha:")), CmbGrmAdl, adl}, "LayADL");
+        auto *adlDel = novoBotao(p, "BtnGrmAdlDel", QStringLiteral("Remover"));
+        BtnGrmInfAdl = botaoInfo(p, "BtnGrmInfAdl");
+        LayADL = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Armadilha:")), CmbGrmAdl, adl, adlDel, BtnGrmInfAdl}, "LayADL");
         v->addWidget(LayADL);
         connect(adl, &QPushButton::clicked, this, [this] { BtnHabAddClick(CmbGrmAdl); });
+        connect(adlDel, &QPushButton::clicked, this, &TFrmCustom::BtnHabDelClick);
+        connect(BtnGrmInfAdl, &QToolButton::clicked, this, &TFrmCustom::BtnGrmInfAdlClick);
+        for (QComboBox *c : {CmbGrmHab, CmbGrmAdl})
+            connect(c, &QComboBox::currentIndexChanged, this, &TFrmCustom::CmbGrmHabChange);
         m_blocos[4].Grid = gradeCustom(p, "GridGRM", {QStringLiteral("Item"), QStringLiteral("Valor"), QString(), QString(),
                                                     QString(), QString()});
         v->addWidget(m_blocos[4].Grid, 1);
@@ -431,18 +441,25 @@ void TFrmCustom::montaAbas()
         EdHabAviso->setReadOnly(true);
         for (QLineEdit *e : {EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar})
             e->setMaximumWidth(56);
+        // Bonuses are whole numbers: anything else never reaches the price or the code.
+        for (QLineEdit *e : {EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar})
+            Campos::Numerico(e, 0, 99);
         EdHabAviso->setMaximumWidth(220);
         LayAtributos = linhaCustom(p, {EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar, EdHabAviso}, "LayAtributos");
         v->addWidget(LayAtributos);
         EdtRM = novoCampo(p, "EdtRM", QStringLiteral("RM"));
         EdtCA = novoCampo(p, "EdtCA", QStringLiteral("CA"));
         EdtRes = novoCampo(p, "EdtRes", QStringLiteral("Resistência"));
+        Campos::Numerico(EdtRM, 0, 99);
+        Campos::Numerico(EdtCA, 0, 99);
+        Campos::Numerico(EdtRes, 0, 99);
         LayRM = linhaCustom(p, {rotuloCustom(p, QStringLiteral("RM:")), EdtRM}, "LayRM");
         LayCA = linhaCustom(p, {rotuloCustom(p, QStringLiteral("CA:")), EdtCA}, "LayCA");
         LayResist = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Resistência:")), EdtRes}, "LayResist");
         v->addWidget(linhaCustom(p, {LayRM, LayCA, LayResist}));
         CmbPer = novaLista(p, "CmbPer");
         EdtPer = novoCampo(p, "EdtPer", QStringLiteral("Bônus"));
+        Campos::Numerico(EdtPer, 0, 99);
         EdtPerAviso = novoCampo(p, "EdtPerAviso");
         EdtPerAviso->setText(QStringLiteral("Apenas Competência"));
         EdtPerAviso->setReadOnly(true);
@@ -450,7 +467,9 @@ void TFrmCustom::montaAbas()
         EdtPer->setMaximumWidth(70);
         EdtPerAviso->setMaximumWidth(160);
         CmbPer->setMaximumWidth(260);
-        LayPers = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Perícia:")), CmbPer, EdtPer, perAdd, EdtPerAviso}, "LayPers");
+        auto *perDel = novoBotao(p, "BtnItmPerDel", QStringLiteral("Remover"));
+        LayPers = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Perícia:")), CmbPer, EdtPer, perAdd, perDel, EdtPerAviso}, "LayPers");
+        connect(perDel, &QPushButton::clicked, this, &TFrmCustom::BtnHabDelClick);
         v->addWidget(LayPers);
         RbIncomum = novoRadio(p, "RbIncomum", QStringLiteral("Incomum"));
         RbProprio = novoRadio(p, "RbProprio", QStringLiteral("Próprio"));
@@ -458,14 +477,18 @@ void TFrmCustom::montaAbas()
         auto *esp = new QButtonGroup(p);
         for (QRadioButton *r : {RbIncomum, RbProprio, RbOff})
             esp->addButton(r);
-        LayEspacos = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Espaço no Corpo:")), RbIncomum, RbProprio, RbOff}, "LayEspacos");
+        BtnInfEsp = botaoInfo(p, "BtnInfEsp");
+        BtnInfUso = botaoInfo(p, "BtnInfUso");
+        connect(BtnInfEsp, &QToolButton::clicked, this, &TFrmCustom::BtnInfEspClick);
+        connect(BtnInfUso, &QToolButton::clicked, this, &TFrmCustom::BtnInfUsoClick);
+        LayEspacos = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Espaço no Corpo:")), RbIncomum, RbProprio, RbOff, BtnInfEsp}, "LayEspacos");
         v->addWidget(LayEspacos);
         RbContinuo = novoRadio(p, "RbContinuo", QStringLiteral("Uso Continuo"));
         RbComando = novoRadio(p, "RbComando", QStringLiteral("Palavra de Comando"));
         auto *ativ = new QButtonGroup(p);
         ativ->addButton(RbContinuo);
         ativ->addButton(RbComando);
-        v->addWidget(linhaCustom(p, {RbContinuo, RbComando}));
+        v->addWidget(linhaCustom(p, {RbContinuo, RbComando, BtnInfUso}));
         LayContinuo = LayAtributos;
         ChkReqPer = novaCaixa(p, "ChkReqPer", QStringLiteral("Ativar Requer Uma Perícia"));
         ChkReqEsp = novaCaixa(p, "ChkReqEsp", QStringLiteral("Ativar Requer Raça, Classe ou Tendência Especifica"));
@@ -609,25 +632,7 @@ void TFrmCustom::listasIniciais()
             copulaCustom(b.Met2, l.metaD);
         }
     }
-    QStringList pericias{QStringLiteral("Abrir Fechadura"), QStringLiteral("Acrobacia"), QStringLiteral("Adestrar Animais"),
-                         QStringLiteral("Arte da Fuga"), QStringLiteral("Atuação"), QStringLiteral("Avaliação"),
-                         QStringLiteral("Blefar"), QStringLiteral("Cavalgar"), QStringLiteral("Concentração"),
-                         QStringLiteral("Conhecimento"), QStringLiteral("Conhecimento (Arcano)"),
-                         QStringLiteral("Conhecimento (Arquitetura e Engenharia)"), QStringLiteral("Conhecimento (Geografia)"),
-                         QStringLiteral("Conhecimento (História)"), QStringLiteral("Conhecimento (Local)"),
-                         QStringLiteral("Conhecimento (Marcial)"), QStringLiteral("Conhecimento (Masmorras)"),
-                         QStringLiteral("Conhecimento (Natureza)"), QStringLiteral("Conhecimento (Nobreza e Realeza)"),
-                         QStringLiteral("Conhecimento (Planos)"), QStringLiteral("Conhecimento (Religião)"), QStringLiteral("Cura"),
-                         QStringLiteral("Decifrar Escrita"), QStringLiteral("Diplomacia"), QStringLiteral("Disfarce"),
-                         QStringLiteral("Empatia com a Natureza"), QStringLiteral("Equilíbrio"), QStringLiteral("Escalar"),
-                         QStringLiteral("Esconder-se"), QStringLiteral("Falar Idioma"), QStringLiteral("Falsificação"),
-                         QStringLiteral("Foco em Iaijutsu"), QStringLiteral("Furtividade"), QStringLiteral("Hipinose"),
-                         QStringLiteral("Identificar Magia"), QStringLiteral("Intimidar"), QStringLiteral("Lucidez Onírica"),
-                         QStringLiteral("Natação"), QStringLiteral("Observar"), QStringLiteral("Obter Informação"),
-                         QStringLiteral("Ofícios"), QStringLiteral("Operar Mecanismo"), QStringLiteral("Ouvir"),
-                         QStringLiteral("Prestidigitação"), QStringLiteral("Procurar"), QStringLiteral("Profissão"),
-                         QStringLiteral("Saltar"), QStringLiteral("Sentir Motivação"), QStringLiteral("Sobrevivência"),
-                         QStringLiteral("Usar Cordas"), QStringLiteral("Usar Instrumento Mágico")};
+    const QStringList &pericias = Preco::PericiasMaravilhoso();
     copulaCustom(CmbPer, pericias);
 }
 
@@ -769,7 +774,9 @@ void TFrmCustom::FormShow()
     // 11. The price as it came, then the one calculation.
     EdtValor->setText(Uteis::FormatDecimal(QString(), QStringLiteral("V"), s.vItem.vCstValor));
     s.FormReady = true;
+    m_abrindo = true;
     Calcula();
+    m_abrindo = false;
     Uteis::Trace(QStringLiteral("TFrmCustom.FormShow_End"));
 }
 
@@ -976,6 +983,15 @@ void TFrmCustom::GridCellClick(int linha)
     if (!b.Grid || linha < 0 || linha >= b.Grid->rowCount())
         return;
     const QString nome = celulaCustom(b.Grid, linha, 0);
+    if (m_aba == int(Aba::Grimorios)) {
+        // A trap row brings its ability and the trap row back; an ability row hides it.
+        const bool armadilha = Preco::LinhaArmadilha(nome);
+        selecionaCustom(CmbGrmHab, armadilha ? QStringLiteral("Armadilha Mágica") : nome);
+        if (armadilha)
+            selecionaCustom(CmbGrmAdl, nome);
+        LayADL->setVisible(armadilha);
+        return;
+    }
     if (QComboBox *hab = habilidadeDaAba(); hab && hab->findText(nome) > 0) {
         hab->setCurrentIndex(hab->findText(nome));
         return;
@@ -1086,6 +1102,32 @@ void TFrmCustom::BtnInfHabClick()
         return;
     const int id = Uteis::LookupID(QStringLiteral("dados"), QStringLiteral("habilidades"), QStringLiteral("HABILIDADE"), c->currentText());
     Descricoes::Ler(this, QString::number(id), c->currentText(), Descricoes::Habilidades);
+}
+
+// The trap row shows while "Armadilha Mágica" is the chosen ability.
+void TFrmCustom::CmbGrmHabChange()
+{
+    if (!Sessao().FormReady)
+        return;
+    LayADL->setVisible(CmbGrmHab->currentIndex() > 0 && CmbGrmHab->currentText() == QStringLiteral("Armadilha Mágica"));
+}
+
+void TFrmCustom::BtnGrmInfAdlClick()
+{
+    if (CmbGrmAdl->currentIndex() <= 0 || CmbGrmAdl->currentText().isEmpty())
+        return;
+    const Preco::TItemBase t = dados->ItemPorNome(CmbGrmAdl->currentText());
+    Descricoes::Ler(this, t.id > 0 ? QString::number(t.id) : QStringLiteral("#"), CmbGrmAdl->currentText(), Descricoes::Itens);
+}
+
+void TFrmCustom::BtnInfEspClick()
+{
+    Descricoes::Ler(this, QStringLiteral("107"), QStringLiteral("Espaço no Corpo"), Descricoes::Mecanicas);
+}
+
+void TFrmCustom::BtnInfUsoClick()
+{
+    Descricoes::Ler(this, QStringLiteral("172"), QStringLiteral("Palavra de Comando ou uso Contínuo"), Descricoes::Mecanicas);
 }
 
 void TFrmCustom::BtnBackClick()
@@ -1211,6 +1253,7 @@ void Abrir(QWidget *chamador, std::function<void()> confirmado)
 void LigarAbridores()
 {
     VizinhosCampanha().Customizar = [](std::function<void()> confirmado) { Abrir(nullptr, std::move(confirmado)); };
+    RegistrarCalculadoras();
 }
 
 }

@@ -82,6 +82,40 @@ public:
     void EdtNmChange();
     void MagiaEscolhida(const QString &nome) override;
 
+    // Weapons and ammunition: the guards correct the controls without change events and
+    // say why, then the tab is priced once.
+    void CalculaARM();
+    void CalculaMUN();
+    void CmbArmMatChange() { CalculaARM(); }
+    void CmbMunMagChange() { CalculaMUN(); }
+    void BtnArmHabAddClick() { BtnHabAddClick(CmbArmHab); }
+    void BtnMunHabAddClick() { BtnHabAddClick(CmbMunHab); }
+    // Deletes the current tab's selected row and recalculates the current tab.
+    void BtnArmHabDelClick() { BtnHabDelClick(); }
+    void BtnMunHabDelClick() { BtnHabDelClick(); }
+    void GridARMCellClick(int linha) { GridCellClick(linha); }
+    void GridMUNCellClick(int linha) { GridCellClick(linha); }
+    // Armour and shields, one calculation with the shield's differences.
+    void CalculaARD();
+    void CalculaESC();
+    void CmbArdMagChange() { CalculaARD(); }
+    void CmbEscMagChange() { CalculaESC(); }
+    void GridARDCellClick(int linha) { GridCellClick(linha); }
+    void GridESCCellClick(int linha) { GridCellClick(linha); }
+    // Spellbooks.
+    void CalculaGRM();
+    void CmbGrmCapChange() { CalculaGRM(); }
+    void CmbGrmHabChange();
+    void BtnGrmHabAddClick() { BtnHabAddClick(CmbGrmHab); }
+    void BtnGriHabDelClick() { BtnHabDelClick(); }
+    void GridGRMCellClick(int linha) { GridCellClick(linha); }
+    void BtnGrmInfAdlClick();
+    // Wondrous items and rings: the bonus fields by type, then the calculation.
+    void CalculaITM();
+    void CmbItmBonChange();
+    void BtnInfEspClick();
+    void BtnInfUsoClick();
+
     // The price breakdown the calculators build.
     QString vDetalhe;
 
@@ -111,6 +145,7 @@ public:
     // Spellbooks.
     QComboBox *CmbGrmCap = nullptr, *CmbGrmPag = nullptr, *CmbGrmHab = nullptr, *CmbGrmAdl = nullptr;
     QWidget *LayADL = nullptr;
+    QToolButton *BtnGrmInfAdl = nullptr, *BtnInfEsp = nullptr, *BtnInfUso = nullptr;
     // Wondrous items and rings.
     QComboBox *CmbItmBon = nullptr, *CmbPer = nullptr;
     QLineEdit *EdtFor = nullptr, *EdtDes = nullptr, *EdtCon = nullptr, *EdtInt = nullptr, *EdtSab = nullptr, *EdtCar = nullptr,
@@ -146,9 +181,14 @@ private:
     Preco::TFiltroCampanha filtroAtual() const;
     QComboBox *materialDaAba() const;
     QComboBox *habilidadeDaAba() const;
+    QList<std::array<QString, 6>> linhasGrade(int aba) const;
+    void calculaDefesa(bool escudo);
+    void escreveResultado(int aba, const QString &nome, double preco, const QString &codigo, const QString &detalhe,
+                          const QList<std::array<QString, 6>> &linhas);
 
     int m_aba = 0;
     bool m_primeiraVez = true;
+    bool m_abrindo = false; // the one calculation of the opening
     bool m_confirmou = false;
     TItemEntregue m_entrada; // the hand-over as it came: what a cancel leaves
 };
@@ -158,6 +198,8 @@ extern TFrmCustom *FrmCustom;
 namespace CustomUi {
 // Creates the form on Sessao().vItem and shows it; `confirmado` runs on "Concluir".
 void Abrir(QWidget *chamador, std::function<void()> confirmado);
-// Sets the campaign form's "Customizar" to this form.
+// Sets the campaign form's "Customizar" to this form, and registers the tabs' calculators.
 void LigarAbridores();
+// The calculators of the tabs that have one.
+void RegistrarCalculadoras();
 }

@@ -16,6 +16,7 @@ namespace {
 class DadosFuzz : public Preco::IDadosPreco {
 public:
     Preco::TItemBase Item(int id) override { return {id, QStringLiteral("Item")}; }
+    Preco::TItemBase ItemPorNome(const QString &nome) override { return {0, nome}; }
     Preco::TMaterial Material(const QString &nome) override { return {1, nome}; }
     Preco::TMaterial MaterialPorId(int id) override { return {id, id < 1000 ? QStringLiteral("Mat%1").arg(id) : QString()}; }
     QList<Preco::TMaterial> Materiais(const Preco::TFiltroCampanha &) override { return {}; }

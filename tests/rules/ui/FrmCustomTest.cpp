@@ -373,6 +373,265 @@ TEST_F(FrmCustomTest, BreakdownPageAndBack)
 
 // Pictures of the weapon tab with rows and of the breakdown page with its back control,
 // in both themes at 1366×768 (TAVRO_CAPTURAS names the folder); not a test.
+// The weapon and ammunition tabs with their real calculators.
+TEST_F(FrmCustomTest, WeaponTabPricesAndItsGuardsCorrectWithoutASecondRun)
+{
+    CustomUi::RegistrarCalculadoras();
+    int armas = 0;
+    TFrmCustom::Calculadoras()[0] = [&armas](TFrmCustom &f) {
+        ++armas;
+        f.CalculaARM();
+    };
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"),
+                         QString(), QStringLiteral("Insert"), 15);
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_FALSE(f->LbSemCalculo->isVisible());
+    EXPECT_EQ(f->EdtValor->text(), "15,00");
+    EXPECT_EQ(armas, 1);
+
+    // A material on a plain weapon: masterwork, one calculation, the alert.
+    armas = 0;
+    f->CmbArmMat->setCurrentIndex(f->CmbArmMat->findText(QStringLiteral("Adamante")));
+    EXPECT_EQ(armas, 1);
+    EXPECT_EQ(f->CmbArmMag->currentText(), "OP");
+    EXPECT_EQ(dialogo->TextoAtual(), "Armas de Materiais Especiais são Obras-Prima");
+    EXPECT_EQ(f->EdtValor->text(), "3015,00");
+    EXPECT_EQ(f->EdtNm->text(), "Espada Longa de Adamante Obra-Prima");
+    dialogo->Btn01Click();
+
+    // An ability on a masterwork weapon: "1".
+    armas = 0;
+    f->CmbArmHab->setCurrentIndex(f->CmbArmHab->findText(QStringLiteral("Explosão Flamejante")));
+    f->BtnArmHabAdd->click();
+    EXPECT_EQ(armas, 1);
+    EXPECT_EQ(f->CmbArmMag->currentText(), "1");
+    EXPECT_EQ(dialogo->TextoAtual(), "Só é possivel inserir habilidades em armas mágicas");
+    EXPECT_EQ(f->EdtValor->text(), "21015,00"); // 3015 + 3² × 2000
+    QTableWidget *g = f->m_blocos[0].Grid;
+    EXPECT_EQ(g->item(0, 1)->text(), "Bônus +");
+    EXPECT_EQ(g->item(0, 2)->text(), "2");
+
+    // A spell row; the row being edited follows the controls.
+    TFrmCustom::TBlocoMagia &b = f->m_blocos[0];
+    b.Mag->setText(QStringLiteral("Bola de Fogo"));
+    b.Cla->setCurrentIndex(b.Cla->findText(QStringLiteral("Fet_3º Niv")));
+    b.Nv->setCurrentIndex(b.Nv->findText(QStringLiteral("6")));
+    b.RbDia->setChecked(true);
+    b.Dia->setCurrentIndex(b.Dia->findText(QStringLiteral("3")));
+    b.BtnAdd->click();
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->item(1, 3)->text(), "3/dia");
+    EXPECT_EQ(f->EdtValor->text(), "37215,00"); // + 3 × 6 × 1500 × 0,6
+    b.Nv->setCurrentIndex(b.Nv->findText(QStringLiteral("7")));
+    EXPECT_EQ(g->item(1, 2)->text(), "7");
+    EXPECT_EQ(f->EdtValor->text(), "39915,00");
+    const QString codigo = Sessao().vItem.vCstCodigo;
+    EXPECT_EQ(codigo, "<BC>|<BTP>26|<TAM>4|<CMAT>1|<AC>1|<DN>1|<CHAB>9-|<HSM>296[3/dia][7][5]-||");
+    f->BtnConfirma->click();
+    EXPECT_EQ(Sessao().vItem.vCstValor, 39915);
+
+    // Reopened from the stored code and confirmed unchanged: the same price and code.
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"), codigo,
+             QStringLiteral("Edit"), 39915);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->EdtValor->text(), "39915,00");
+    f->BtnConfirma->click();
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, codigo);
+    EXPECT_EQ(Sessao().vItem.vCstValor, 39915);
+}
+
+TEST_F(FrmCustomTest, AmmunitionTabPricesOnePieceAndReopens)
+{
+    CustomUi::RegistrarCalculadoras();
+    TFrmCustom *f = abre(QStringLiteral("XP_PO"), QStringLiteral("Flechas (20)"), QStringLiteral("94"), QStringLiteral("Munição"),
+                         QStringLiteral("<BC>|<BTP>26|<AC>3|<DN>3|<CHAB>35-||"), QStringLiteral("Edit"), 1);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 1);
+    EXPECT_EQ(f->CmbMunMag->currentText(), "3");
+    EXPECT_EQ(f->EdtValor->text(), "1007,00"); // 1 + 6 + 5² × 40
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC>|<BTP>26|<AC>3|<DN>3|<CHAB>35-||");
+
+    TFrmCustom::TBlocoMagia &b = f->m_blocos[1];
+    b.Mag->setText(QStringLiteral("Bola de Fogo"));
+    b.Cla->setCurrentIndex(b.Cla->findText(QStringLiteral("Fet_3º Niv")));
+    b.Nv->setCurrentIndex(b.Nv->findText(QStringLiteral("6")));
+    f->BtnMunHabAddClick(); // the empty entry adds nothing
+    EXPECT_EQ(b.Grid->rowCount(), 1);
+    b.BtnAdd->click();
+    ASSERT_EQ(b.Grid->rowCount(), 2);
+    EXPECT_EQ(f->EdtValor->text(), "1277,00"); // + 3 × 6 × 15
+    EXPECT_TRUE(f->vDetalhe.contains("Os Custos foram baseados em uma única Carga"));
+    // Deleting the spell row recalculates the ammunition.
+    b.Grid->selectRow(1);
+    f->BtnMunHabDelClick();
+    EXPECT_EQ(b.Grid->rowCount(), 1);
+    EXPECT_EQ(f->EdtValor->text(), "1007,00");
+    // Deleting the only ability leaves an enhanced arrow; the material on a plain one asks for masterwork.
+    b.Grid->selectRow(0);
+    b.BtnDel->click();
+    EXPECT_EQ(f->EdtValor->text(), "367,00");
+    f->CmbMunMag->setCurrentIndex(0);
+    f->CmbMunMat->setCurrentIndex(f->CmbMunMat->findText(QStringLiteral("Adamante")));
+    EXPECT_EQ(f->CmbMunMag->currentText(), "OP");
+    EXPECT_EQ(dialogo->TextoAtual(), "Munições de Materiais especiais são Obra-Prima");
+    EXPECT_EQ(f->EdtValor->text(), "61,00");
+}
+
+TEST_F(FrmCustomTest, ArmourAndShieldTabsPriceWithTheirOwnRules)
+{
+    CustomUi::RegistrarCalculadoras();
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Camisão de Cota de Malha"), QStringLiteral("119"),
+                         QStringLiteral("Armadura Leve"), QString(), QStringLiteral("Insert"), 100);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 2);
+    EXPECT_EQ(f->EdtValor->text(), "100,00");
+    f->CmbArdMat->setCurrentIndex(f->CmbArdMat->findText(QStringLiteral("Mitral")));
+    EXPECT_EQ(f->CmbArdMag->currentText(), "OP");
+    EXPECT_EQ(dialogo->TextoAtual(), "Armduras de Materiais Especiais são Obra-Prima");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BF>|<BTP>26|<TAM>4|<CMAT>5|<CA>0||");
+    f->CmbArdMag->setCurrentIndex(f->CmbArdMag->findText(QStringLiteral("1")));
+    EXPECT_EQ(f->EdtValor->text(), "2100,00");
+    f->ChkArdCrv->setChecked(true);
+    f->ChkManopla->setChecked(true);
+    EXPECT_EQ(f->EdtValor->text(), "2158,00");
+    EXPECT_EQ(f->EdtNm->text(), "Camisão de Cota de Malha de Mitral com Cravos +1");
+    f->ChkArdNHm->setChecked(true);
+    f->CmbArdTam->setCurrentIndex(5); // Grande, not humanoid: ×4 on 100, the FX ×2
+    EXPECT_EQ(f->EdtValor->text(), "3308,00");
+    const QString codigo = Sessao().vItem.vCstCodigo;
+    EXPECT_EQ(codigo, "<BF>|<BTP>26|<TAM>5|<NHM>|<CRV>|<MAN>|<CMAT>5|<CA>1||");
+    f->BtnConfirma->click();
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Camisão de Cota de Malha"), QStringLiteral("119"),
+             QStringLiteral("Armadura Leve"), codigo, QStringLiteral("Edit"), 3308);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->EdtValor->text(), "3308,00");
+    f->BtnConfirma->click();
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, codigo);
+
+    f = abre(QStringLiteral("XP_PO"), QStringLiteral("Escudo Pesado de Aço"), QStringLiteral("132"), QStringLiteral("Escudo"),
+             QStringLiteral("<BF>|<BTP>2|<TAM>4|<CA>1||"), QStringLiteral("Edit"), 1170);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->EdtValor->text(), "1170,00");
+    f->ChkEscCrv->setChecked(true);
+    EXPECT_EQ(f->EdtValor->text(), "1180,00");
+    f->CmbEscHab->setCurrentIndex(f->CmbEscHab->findText(QStringLiteral("Fortificação Leve")));
+    f->BtnHabAddClick(f->CmbEscHab);
+    EXPECT_EQ(f->EdtValor->text(), "4180,00");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BF>|<BTP>2|<TAM>4|<CRV>|<CA>1|<CHAB>76-||");
+}
+
+TEST_F(FrmCustomTest, SpellbookTabWithItsTrapRow)
+{
+    sql("insert into item (ID, ITEM, CLASSIFICACAO, VALOR, ID_FON) values (1100, 'Grimório *', 'Mágico', 15, 1), "
+        "(1101, 'Armadilha - Runas Explosivas', 'Armadilha', 1000, 1), (1102, 'Armadilha - Alarme', 'Armadilha', NULL, 1);"
+        "insert into habilidades (ID, HABILIDADE, TIPO, ID_FON) values (300, 'Armadilha Mágica', 'Grimório', 1);"
+        "insert into habilidades (ID, HABILIDADE, TIPO, CUSTO, RENOMEAR, ID_FON) values (301, 'Páginas Resistentes', 'Grimório', 1485, 'Resistente', 1);");
+    CustomUi::RegistrarCalculadoras();
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Grimório *"), QStringLiteral("1100"), QStringLiteral("Mágico"),
+                         QString(), QStringLiteral("Insert"), 15);
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_EQ(f->Aba(), 4);
+    EXPECT_EQ(f->EdtValor->text(), "15,00");
+    EXPECT_EQ(f->EdtNm->text(), "Grimório*");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC>04|");
+    EXPECT_FALSE(f->LayADL->isVisible());
+    f->CmbGrmCap->setCurrentIndex(1);
+    f->CmbGrmPag->setCurrentIndex(0);
+    EXPECT_EQ(f->EdtValor->text(), "700,00");
+    // The trap row shows with "Armadilha Mágica" only.
+    f->CmbGrmHab->setCurrentIndex(f->CmbGrmHab->findText(QStringLiteral("Armadilha Mágica")));
+    EXPECT_TRUE(f->LayADL->isVisible());
+    f->CmbGrmHab->setCurrentIndex(f->CmbGrmHab->findText(QStringLiteral("Páginas Resistentes")));
+    EXPECT_FALSE(f->LayADL->isVisible());
+    f->BtnGrmHabAddClick();
+    f->BtnGrmHabAddClick(); // once only
+    f->CmbGrmHab->setCurrentIndex(0);
+    EXPECT_FALSE(f->LayADL->isVisible());
+    QTableWidget *g = f->m_blocos[4].Grid;
+    ASSERT_EQ(g->rowCount(), 1);
+    f->CmbGrmAdl->setCurrentIndex(f->CmbGrmAdl->findText(QStringLiteral("Armadilha - Alarme")));
+    f->BtnHabAddClick(f->CmbGrmAdl);
+    f->BtnHabAddClick(f->CmbGrmAdl);
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(f->EdtValor->text(), "2185,00");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC>10<CHAB>301-|<CADL>1102-||");
+    // A click on the trap row shows it with the trap; on the ability row hides it.
+    f->CmbGrmAdl->setCurrentIndex(0);
+    f->GridGRMCellClick(1);
+    EXPECT_TRUE(f->LayADL->isVisible());
+    EXPECT_EQ(f->CmbGrmHab->currentText(), "Armadilha Mágica");
+    EXPECT_EQ(f->CmbGrmAdl->currentText(), "Armadilha - Alarme");
+    f->GridGRMCellClick(0);
+    EXPECT_FALSE(f->LayADL->isVisible());
+    EXPECT_EQ(f->CmbGrmHab->currentText(), "Páginas Resistentes");
+    // The trap without a price deletes like any row.
+    g->selectRow(1);
+    f->BtnGriHabDelClick();
+    EXPECT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC>10<CHAB>301-||");
+    EXPECT_EQ(f->EdtNm->text(), "Grimório Resistente*");
+}
+
+TEST_F(FrmCustomTest, WondrousTabPricesByBonusTypeAndKeepsAStoredPrice)
+{
+    sql("insert into bonus (ID, BONUS, ABREV) values (1, 'Deflexão', 'DEF');");
+    CustomUi::RegistrarCalculadoras();
+    // A stored code shows its stored price until a control changes; confirmed, it stays.
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Anel de Proteção *"), QStringLiteral("801"),
+                         QStringLiteral("Anel Mágico"), QStringLiteral("<BF>|<ALV>0|<BTP>1|<CA>2||"), QStringLiteral("Edit"), 8000);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 5);
+    EXPECT_EQ(f->EdtValor->text(), "8000,00");
+    f->BtnConfirma->click();
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BF>|<ALV>0|<BTP>1|<CA>2||");
+    EXPECT_EQ(Sessao().vItem.vCstValor, 8000);
+
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Anel de Proteção *"), QStringLiteral("801"), QStringLiteral("Anel Mágico"),
+             QString(), QStringLiteral("Insert"), 0);
+    ASSERT_TRUE(f);
+    f->show();
+    f->RbContinuo->setChecked(true);
+    // A value without a type stops and says so.
+    f->EdtCA->setText(QStringLiteral("2"));
+    EXPECT_EQ(dialogo->TextoAtual(), "Defina o Tipo de Bônus");
+    dialogo->Btn01Click();
+    f->CmbItmBon->setCurrentIndex(f->CmbItmBon->findText(QStringLiteral("Deflexão")));
+    EXPECT_EQ(f->EdtValor->text(), "8000,00");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BF>|<ALV>0|<BTP>1|<CA>2||");
+    EXPECT_TRUE(f->vDetalhe.endsWith("Talento Necessário para Criação: Forjar Anel."));
+    EXPECT_FALSE(f->LayRM->isVisible()); // deflection takes no spell resistance
+    EXPECT_FALSE(f->LayAtributos->isEnabled());
+    // Competence enables the skills; a skill row prices.
+    f->CmbItmBon->setCurrentIndex(f->CmbItmBon->findText(QStringLiteral("Competência")));
+    EXPECT_TRUE(f->LayPers->isEnabled());
+    EXPECT_TRUE(f->LayRM->isVisible());
+    f->EdtRM->setText(QStringLiteral("12"));
+    EXPECT_EQ(f->EdtRM->text(), "13");
+    EXPECT_EQ(dialogo->TextoAtual(), "O Valor Mínimo de RM é 13");
+    dialogo->Btn01Click();
+}
+
+TEST_F(FrmCustomTest, SpellRowDeleteOfTheArmourTabRecalculatesTheArmour)
+{
+    CustomUi::RegistrarCalculadoras();
+    int armas = 0, armaduras = 0;
+    TFrmCustom::Calculadoras()[0] = [&armas](TFrmCustom &) { ++armas; };
+    TFrmCustom::Calculadoras()[2] = [&armaduras](TFrmCustom &) { ++armaduras; };
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Camisão de Cota de Malha"), QStringLiteral("119"),
+                         QStringLiteral("Armadura Leve"), QStringLiteral("<BF>|<BTP>26|<TAM>4|<CA>1|<HSM>296[3/dia][5][8]-||"));
+    ASSERT_TRUE(f);
+    TFrmCustom::TBlocoMagia &b = f->m_blocos[2];
+    ASSERT_EQ(b.Grid->rowCount(), 1);
+    armaduras = 0;
+    b.Grid->selectRow(0);
+    b.BtnDel->click();
+    EXPECT_EQ(b.Grid->rowCount(), 0);
+    EXPECT_EQ(armaduras, 1);
+    EXPECT_EQ(armas, 0);
+}
+
 TEST_F(FrmCustomTest, DISABLED_Captura)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
@@ -390,6 +649,69 @@ TEST_F(FrmCustomTest, DISABLED_Captura)
         f->BtnInfPrc->click();
         QCoreApplication::processEvents();
         EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-detalhes-tema%1.png").arg(tema)));
+        delete f;
+    }
+}
+
+TEST_F(FrmCustomTest, DISABLED_CapturaArmas)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    CustomUi::RegistrarCalculadoras();
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"),
+                             QStringLiteral("<BC>|<BTP>26|<TAM>4|<CMAT>3|<AC>2|<DN>2|<CHAB>9-|<HSM>296[3/dia][5][8]-||"));
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-arma-precificada-tema%1.png").arg(tema)));
+        delete f;
+        f = abre(QStringLiteral("Campanha"), QStringLiteral("Flechas (20)"), QStringLiteral("94"), QStringLiteral("Munição"),
+                 QStringLiteral("<BC>|<BTP>26|<AC>2|<DN>2|<CHAB>35-|<HSM>296[1][5][8]-||"));
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-municao-tema%1.png").arg(tema)));
+        delete f;
+        f = abre(QStringLiteral("Campanha"), QStringLiteral("Camisão de Cota de Malha"), QStringLiteral("119"),
+                 QStringLiteral("Armadura Leve"), QStringLiteral("<BF>|<BTP>26|<TAM>4|<CRV>|<CMAT>5|<CA>1|<CHAB>47-|<HSM>296[3/dia][5][8]-||"));
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-armadura-tema%1.png").arg(tema)));
+        delete f;
+        sql("insert or ignore into item (ID, ITEM, CLASSIFICACAO, VALOR, ID_FON) values (1100, 'Grimório *', 'Mágico', 15, 1), "
+            "(1101, 'Armadilha - Runas Explosivas', 'Armadilha', 1000, 1);"
+            "insert or ignore into habilidades (ID, HABILIDADE, TIPO, ID_FON) values (300, 'Armadilha Mágica', 'Grimório', 1);");
+        f = abre(QStringLiteral("Campanha"), QStringLiteral("Grimório *"), QStringLiteral("1100"), QStringLiteral("Mágico"),
+                 QStringLiteral("<BC>13<CHAB>300-|<CADL>1101-||"));
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        f->GridGRMCellClick(0); // the trap row
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-grimorio-tema%1.png").arg(tema)));
+        delete f;
+        sql("insert or ignore into pericias (ID, PERICIA, RENOMEAR) values (21, 'Esconder-se', 'do Esconderijo');");
+        f = abre(QStringLiteral("Campanha"), QStringLiteral("Manto *"), QStringLiteral("801"), QStringLiteral("Anel Mágico"));
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        f->RbContinuo->setChecked(true);
+        f->CmbItmBon->setCurrentIndex(f->CmbItmBon->findText(QStringLiteral("Competência")));
+        f->CmbPer->setCurrentIndex(f->CmbPer->findText(QStringLiteral("Esconder-se")));
+        f->EdtPer->setText(QStringLiteral("5"));
+        f->m_blocos[5].Mag->setText(QStringLiteral("Disfarçar-se"));
+        f->m_blocos[5].BtnAdd->click();
+        f->AddGrid(QStringLiteral("Esconder-se"), f->m_blocos[5].Grid);
+        f->Calcula();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-maravilhoso-tema%1.png").arg(tema)));
         delete f;
     }
 }
