@@ -45,7 +45,7 @@ void SetPos(TFrmVTT &f, double x, double y, int t)
         p = QPointF(std::round(p.x()), std::round(p.y()));
     i->setPos(q.ParaCena(p));
     if (Sessao().vMontando)
-        f.Pecas().Move(f, x, y, t, 2);
+        f.Pecas().Move(f, x * q.vGrade, y * q.vGrade, t, 2);
     else if (Sessao().vMestre)
         q.tokens.GravaToken(t);
 }
