@@ -999,6 +999,28 @@ TEST_F(ProgramaLigadoTest, TheBoardsWindowArrangementsMoveTheTrackerAndItsBar)
     TabuleiroUi::Destruir();
 }
 
+// The turn's end reads the movement the board counted: the tracker's line of the turn
+// that ends and the sheet's turn end, both through the start-up's hooks to the real board.
+TEST_F(ProgramaLigadoTest, TheTurnsEndReadsTheBoardsMovement)
+{
+    FrmINI = new TFrmINI;
+    ASSERT_TRUE(FrmINI->turnos.vizinhos.MovimentoVTT);
+    ASSERT_TRUE(TFrmFichas::Ligacoes().turno.Movimento);
+    EXPECT_EQ(FrmINI->turnos.vizinhos.MovimentoVTT(), QString());
+    EXPECT_FALSE(TFrmFichas::Ligacoes().turno.Movimento().has_value());
+    TFrmVTT *f = TabuleiroUi::Formulario();
+    f->show();
+    f->TShow->stop();
+    EstadoQuadro().vVTTAtivo = true;
+    f->EdtMov->setText(QStringLiteral("Mov.(x2)   10,50 m"));
+    f->findChild<QLabel *>(QStringLiteral("BoxX"))->setText(QStringLiteral("X 7"));
+    f->findChild<QLabel *>(QStringLiteral("BoxY"))->setText(QStringLiteral("Y 3"));
+    EXPECT_EQ(FrmINI->turnos.vizinhos.MovimentoVTT().toStdString(), "Mov.(x2)   10,50 m");
+    EXPECT_EQ(TFrmFichas::Ligacoes().turno.Movimento().value_or(QString()).toStdString(), "Mov.(x2)   10,50 m X 7 Y 3");
+    EstadoQuadro().vVTTAtivo = false;
+    TabuleiroUi::Destruir();
+}
+
 // Feat 635's extra critical dice: one use per choice of the rolled weapon on the feat table
 // of a player's character; once for the master's creature.
 TEST_F(ProgramaLigadoTest, Feat635CountsTheUsesChosenForTheRolledWeapon)

@@ -18,6 +18,7 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -500,6 +501,82 @@ TEST_F(ZoomVTTTest, PointerEventsReachTheBoardInBoardPixelsAtEveryZoom)
     }
     EXPECT_EQ(form->CmbZoom->currentText(), QStringLiteral("400%"));
     EXPECT_FLOAT_EQ(EstadoQuadro().vGrade, 280);
+}
+
+// A token dragged through the view's own events: the press on it starts the drag, the
+// moves carry it, the release snaps it to its square after the snap timer, its place and
+// counts land on the row, the labels and the boxes; a player without control moves
+// nothing; a right press on the last pressed token opens its menu inside the window.
+void mouseTokenVTT(QWidget *w, QEvent::Type tipo, const QPoint &p, Qt::MouseButton botao, Qt::MouseButtons botoes)
+{
+    QMouseEvent e(tipo, QPointF(p), w->mapToGlobal(QPointF(p)), botao, botoes, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+TEST_F(ZoomVTTTest, ATokenDraggedThroughTheViewSnapsCountsAndOpensItsMenu)
+{
+    comoMestre();
+    Sessao().vVTTAberto = false;
+    QStringList gravados;
+    EstadoQuadro().tokens = TTokensVTT([&gravados](qint64, const QString &campos, const QStringList &v) {
+        const QStringList c = campos.split(QLatin1Char(','));
+        gravados << v.value(c.indexOf(QStringLiteral("PX"))) + QLatin1Char('/') + v.value(c.indexOf(QStringLiteral("PY")));
+        return qint64(1);
+    });
+    monta();
+    MapaVTT::Atual().config.esquerda = QStringLiteral("0");
+    const int t = token(QStringLiteral("Orc"), QStringLiteral("1,5"), QStringLiteral("2"), QStringLiteral("2"));
+    EstadoQuadro().tokens.SetCampo(t, ColToken::DESLOCA, QStringLiteral("T"));
+    EstadoQuadro().tokens.SetCampo(t, ColToken::TERRA, QStringLiteral("9"));
+    item(t)->setPos(140, 140);
+    // The loader's anchor, through the board's own route.
+    form->Pecas().Move(*form, 140, 140, t, 2);
+    QWidget *vp = form->Vista()->viewport();
+    const auto arrasta = [&](const QPointF &de, const QPointF &delta) {
+        const QPoint p = form->Vista()->mapFromScene(de);
+        mouseTokenVTT(vp, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 12; ++i)
+            mouseTokenVTT(vp, QEvent::MouseMove, p + (delta * i / 12).toPoint(), Qt::NoButton, Qt::LeftButton);
+        mouseTokenVTT(vp, QEvent::MouseButtonRelease, p + delta.toPoint(), Qt::LeftButton, Qt::NoButton);
+    };
+    const auto esperaAjuste = [&] {
+        QElapsedTimer r;
+        r.start();
+        while (form->TAjusta->isActive() && r.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    arrasta(QPointF(150, 150), QPointF(220, 75));
+    EXPECT_TRUE(form->TAjusta->isActive());
+    esperaAjuste();
+    EXPECT_EQ(item(t)->pos(), QPointF(350, 210));
+    const QStringList l = EstadoQuadro().tokens.Linha(t);
+    EXPECT_EQ(l.value(ColToken::PX).toStdString(), "5,00");
+    EXPECT_EQ(l.value(ColToken::PY).toStdString(), "3,00");
+    EXPECT_EQ(form->EdtMov->text().toStdString(), "Mov.(N)   4,50 m");
+    EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("BoxX"))->text().toStdString(), "X 5");
+    EXPECT_TRUE(gravados.contains(QStringLiteral("5.00/3.00"))) << gravados.join(QLatin1Char(' ')).toStdString();
+    // The tracker's and the sheet's turn ends read this board.
+    EXPECT_EQ(form->Movimento().toStdString(), "Mov.(N)   4,50 m");
+
+    // The token menu: a left press without a move, then a right press, opens it in the window.
+    const QPoint sobre = form->Vista()->mapFromScene(QPointF(360, 220));
+    mouseTokenVTT(vp, QEvent::MouseButtonPress, sobre, Qt::LeftButton, Qt::LeftButton);
+    mouseTokenVTT(vp, QEvent::MouseButtonRelease, sobre, Qt::LeftButton, Qt::NoButton);
+    esperaAjuste();
+    mouseTokenVTT(vp, QEvent::MouseButtonPress, sobre, Qt::RightButton, Qt::RightButton);
+    ASSERT_TRUE(form->Popup->isVisible());
+    EXPECT_TRUE(QRect(QPoint(0, 0), form->size()).contains(form->Popup->geometry()));
+    EXPECT_TRUE(form->Popup->findChild<QWidget *>(QStringLiteral("BtnVisivel"))->isVisibleTo(form->Popup));
+    EXPECT_EQ(form->Popup->height(), 60 + 30 * 6);  // undo x2, land, visibility, join, control
+    mouseTokenVTT(vp, QEvent::MouseButtonRelease, sobre, Qt::RightButton, Qt::NoButton);
+
+    // A player without control: the token stays, nothing is snapped or saved.
+    comoJogador();
+    gravados.clear();
+    arrasta(QPointF(360, 220), QPointF(140, 140));
+    EXPECT_FALSE(form->TAjusta->isActive());
+    EXPECT_EQ(item(t)->pos(), QPointF(350, 210));
+    EXPECT_TRUE(gravados.isEmpty());
 }
 
 // An event's sound plays its repeats on the board's sound timer; a file address never
