@@ -2,6 +2,7 @@
 
 #include "ComandosQuadro.h"
 #include "LinhaToken.h"
+#include "Listas.h"
 #include "Numeros.h"
 #include "Sessao.h"
 #include "TextosRegras.h"
