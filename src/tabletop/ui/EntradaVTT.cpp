@@ -2,6 +2,7 @@
 
 #include "FrmVTT.h"
 #include "ItemToken.h"
+#include "LuzVTT.h"
 #include "MapaVTT.h"
 #include "Numeros.h"
 #include "QuadroCanais.h"
@@ -384,7 +385,16 @@ void TQuadroEntradaVTT::Caixas(const QString &x, const QString &y)
                 filho->setText(texto);
 }
 
-void TQuadroEntradaVTT::LuzesTokens() { m_f.Pecas().GetLuzes(m_f); }
+void TQuadroEntradaVTT::LuzesTokens() { LuzVTT::LuzesTokens(m_f); }
+
+void TQuadroEntradaVTT::SetLightCenter(int i, const QPointF &centroJanela)
+{
+    // Window to board pixels, to scene pixels, to the mask's raster.
+    TItemLuz *item = LuzVTT::Item(m_f);
+    item->Mascara().SetLightCenter(i, cenaEntrada(m_f, centroJanela - PosicaoMapa()) * item->Escala());
+}
+
+QVector<int> TQuadroEntradaVTT::LuzesDoToken(const QString &tpini) const { return LuzVTT::LuzesDoToken(tpini); }
 void TQuadroEntradaVTT::Posiciona(int t) { m_f.Pecas().Posiciona(m_f, t); }
 
 quint32 TQuadroEntradaVTT::CorBorda(int t) const
@@ -427,6 +437,7 @@ QPointF TQuadroEntradaVTT::PosicaoMenu() const { return m_f.Popup ? QPointF(m_f.
 bool TQuadroEntradaVTT::MenuVisivel() const { return m_f.Popup && m_f.Popup->isVisible(); }
 
 void TPecasMapa::Move(TFrmVTT &f, double x, double y, int t, int tipo) { f.Entrada().Move(x, y, t, tipo); }
+void TPecasMapa::GetLuzes(TFrmVTT &f) { LuzVTT::GetLuzes(f); }
 
 namespace EntradaVTT {
 

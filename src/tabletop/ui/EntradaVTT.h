@@ -65,7 +65,7 @@ public:
     void Move(double x, double y, int t, int tipo) override;
     void Medir(const QPointF &, const QPointF &) override {}
     void GetLuzes() override;
-    void SetLightCenter(int, const QPointF &) override {}
+    void SetLightCenter(int i, const QPointF &centroJanela) override;
     void Envia(const QString &para, const Canal::TComando &c) override;
     void Regua(const QPointF &) override {}
     int ProporcaoToken() const override { return -1; }
@@ -76,7 +76,7 @@ public:
     void MarcaLuz(int, const QRectF &) override {}
     void GuardaLuz(int, int, int) override {}
     int TagMarcaLuz() const override { return -1; }
-    QVector<int> LuzesDoToken(const QString &) const override { return {}; }
+    QVector<int> LuzesDoToken(const QString &tpini) const override;
     void Chegada(int linha, const QPointF &p) override;
     QRectF Token(int t) const override;
     void MoveToken(int t, const QPointF &p) override;

@@ -114,4 +114,5 @@ public:
     void BtnRedzClick(TFrmVTT &f) override { ZoomVTT::BtnRedzClick(f); }
     void SetClick(TFrmVTT &f, double x, double y) override { EntradaVTT::SetClick(f, x, y); }
     void Move(TFrmVTT &f, double x, double y, int t, int tipo) override;
+    void GetLuzes(TFrmVTT &f) override;
 };

@@ -5,6 +5,7 @@
 // at 1366x768 in both themes.
 #include "Aparencia.h"
 #include "ItemToken.h"
+#include "LuzVTT.h"
 #include "MapaVTT.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -577,6 +578,59 @@ TEST_F(ZoomVTTTest, ATokenDraggedThroughTheViewSnapsCountsAndOpensItsMenu)
     EXPECT_FALSE(form->TAjusta->isActive());
     EXPECT_EQ(item(t)->pos(), QPointF(350, 210));
     EXPECT_TRUE(gravados.isEmpty());
+}
+
+// The scene's lights on the board: the mask covers the whole map whatever the pan (its
+// far corner dark), a fixed light and a token's light cut their holes, moonlight lightens
+// the dark, and a player without the token sees its light but not its darkvision.
+TEST_F(ZoomVTTTest, TheSceneLightsCutHolesInAMaskOverTheWholeMap)
+{
+    comoMestre();
+    monta();
+    MapaVTT::Atual().cena = QStringLiteral("Cena1");
+    const int orc = token(QStringLiteral("Orc"), QStringLiteral("1,5"), QStringLiteral("10"), QStringLiteral("10"));
+    const int elfo = token(QStringLiteral("Elfo"), QStringLiteral("1,5"), QStringLiteral("16"), QStringLiteral("2"));
+    EstadoQuadro().tokens.SetCampo(elfo, ColToken::VISIVEL, QStringLiteral("S"));
+    item(orc)->setPos(700, 700);
+    item(elfo)->setPos(1120, 140);
+    const auto cena = [](const char *luar) {
+        Uteis::Store(Uteis::Doc::Vtt).doc.setText(
+            QStringLiteral("[LuzesCena1]\nLUAR=%1\nTOKENS=<CRI_Orc>6|0|0|0|</CRI_Orc><CRI_Elfo>0|0|18|0|</CRI_Elfo>\n"
+                           "FIXOS=1<LUZ_2>6|1|4|7|</LUZ_2>\n")
+                .arg(QString::fromLatin1(luar)));
+    };
+    cena("False");
+    EstadoQuadro().vLuzes = true;
+    form->Pecas().GetLuzes(*form);
+    TItemLuz *luz = LuzVTT::Item(*form);
+    ASSERT_TRUE(luz->isVisible());
+    EXPECT_EQ(luz->boundingRect(), QRectF(0, 0, 1400, 1050));
+    TLightMask &m = luz->Mascara();
+    ASSERT_EQ(m.LightsCount(), 3);  // the fixed light, the orc's light, the elf's darkvision
+    ASSERT_TRUE(m.Rebuild(luz->Raster()));
+    const QImage &img = m.Mask();
+    EXPECT_EQ(qAlpha(img.pixel(280, 490)), 0);      // the fixed light at square (4, 7)
+    EXPECT_EQ(qAlpha(img.pixel(735, 735)), 0);      // the orc's light on its centre
+    EXPECT_EQ(qAlpha(img.pixel(1399, 1049)), 255);  // the map's far corner
+    EXPECT_EQ(qAlpha(img.pixel(0, 1049)), 255);
+    EXPECT_EQ(LuzVTT::LuzesDoToken(QStringLiteral("CRI_Orc")), QVector<int>{1});
+    // A drag moves the orc's hole through the board's input (window coordinates).
+    const QPointF janela = QPointF(form->Vista()->mapFromScene(QPointF(900, 300))) + QPointF(form->Vista()->pos());
+    form->LadoEntrada().SetLightCenter(1, janela);
+    EXPECT_NEAR(m.Lights()[1].Center.x(), 900, 1.0);
+    EXPECT_NEAR(m.Lights()[1].Center.y(), 300, 1.0);
+    // Moonlight: the dark at 191.
+    cena("True");
+    form->Pecas().GetLuzes(*form);
+    ASSERT_TRUE(m.Rebuild(luz->Raster()));
+    EXPECT_EQ(qAlpha(m.Mask().pixel(1399, 1049)), 191);
+    // A player who has not the elf: its darkvision cuts nothing.
+    comoJogador();
+    form->Pecas().GetLuzes(*form);
+    EXPECT_EQ(m.LightsCount(), 2);
+    EstadoQuadro().tokens.SetCampo(elfo, ColToken::CONTROLE, QStringLiteral("3,7"));
+    form->Pecas().GetLuzes(*form);
+    EXPECT_EQ(m.LightsCount(), 3);
 }
 
 // An event's sound plays its repeats on the board's sound timer; a file address never
