@@ -110,6 +110,10 @@ int main(int argc, char **argv)
     f.resize(1920, 1080);
     f.UsaOpenGL(false);
     montaMapaArrasto(f);
+    // As the loader's last stage leaves it.
+    Sessao().FormReady = true;
+    f.PBotoes->setEnabled(true);
+    f.BarraRolagem->setEnabled(true);
     MontaTokensBench(f, kLarguraArrasto / kGradeArrasto, kAlturaArrasto / kGradeArrasto, 1000);
     // The dragged token and its group of three, apart from the others at the map's top left.
     TTokensVTT &tk = EstadoQuadro().tokens;
@@ -133,8 +137,12 @@ int main(int argc, char **argv)
         const QPoint inicio = f.Vista()->mapFromScene(TokensVisuais::Item(f, 0)->pos() + QPointF(30, 30));
         rato(QEvent::MouseButtonPress, inicio, Qt::LeftButton);
         QApplication::processEvents();
-        if (!f.Entrada().vMoveToken)
-            std::printf("round %d: the press found no token to drag\n", r);
+        if (!f.Entrada().vMoveToken) {
+            std::printf("round %d: the press found no token to drag (ready %d, items:", r, int(Sessao().FormReady));
+            for (QGraphicsItem *i : f.Vista()->items(inicio))
+                std::printf(" %s", qPrintable(i->data(0).toString()));
+            std::printf(")\n");
+        }
         QPoint p = inicio;
         for (int i = 0; i < 600; ++i) {
             QElapsedTimer t;

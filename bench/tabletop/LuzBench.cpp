@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const QSize mapa(5760, 3240);
     const double grade = 60;
-    std::vector<double> inteiras, movimentos;
+    std::vector<double> inteiras, movimentos, rasters;
     QImage tela(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     for (int r = 0; r < rodadas; ++r) {
         TLightMask m;
@@ -54,6 +54,10 @@ int main(int argc, char **argv)
         for (int k = 0; k < 100; ++k) {
             t.restart();
             m.SetLightCenter(i, QPointF(300 + 12 * k, 300 + 5 * k));
+            QElapsedTimer so;
+            so.start();
+            m.Rebuild(mapa);
+            rasters.push_back(double(so.nsecsElapsed()) / 1e6);
             QPainter p(&tela);
             p.fillRect(tela.rect(), Qt::darkGreen);
             // The view at 100 %: the map's top-left 1920x1080 of the whole mask.
@@ -67,5 +71,7 @@ int main(int argc, char **argv)
     std::printf("one 6 m light moved, %zu moves (partial raster and the frame): p50 %.2f ms, p99 %.2f ms, slowest %.2f ms\n",
                 movimentos.size(), percentilLuz(movimentos, 0.5), percentilLuz(movimentos, 0.99),
                 *std::max_element(movimentos.begin(), movimentos.end()));
+    std::printf("  of which the partial raster: p50 %.2f ms, p99 %.2f ms\n", percentilLuz(rasters, 0.5),
+                percentilLuz(rasters, 0.99));
     return 0;
 }

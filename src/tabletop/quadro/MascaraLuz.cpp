@@ -12,6 +12,15 @@ namespace {
 
 float limitaLuz(float v, float lo, float hi) { return std::isfinite(v) ? std::clamp(v, lo, hi) : lo; }
 
+// Rounding a value of 0..255 to the nearest whole number, halves to the even one, inline
+// (the library's rounding is a call per rim pixel).
+inline int paridadeLuz(float v)
+{
+    const int b = int(v);
+    const float resto = v - float(b);
+    return resto > 0.5f ? b + 1 : resto < 0.5f ? b : b + (b & 1);
+}
+
 }
 
 int Alfa(float opacidade)
@@ -46,28 +55,52 @@ void Rasteriza(QImage &img, float darkOpacity, const QVector<TLightSpot> &luzes,
         const float inner = std::max(0.0f, r - f);
         const float r2 = r * r, i2 = inner * inner;
         const int holeA = Alfa(s.HoleOpacity);
+        // A hole no clearer than the dark lowers nothing.
+        if (holeA >= darkA)
+            continue;
         const QRect q = Quadrado(s).intersected(a);
         if (q.isEmpty())
             continue;
         const float cx = float(s.Center.x()), cy = float(s.Center.y());
+        const quint32 buraco = quint32(holeA) << 24;
         for (int y = q.top(); y <= q.bottom(); ++y) {
-            quint32 *linha = base + y * passo;
-            const float dy = float(y) + 0.5f - cy;
-            for (int x = q.left(); x <= q.right(); ++x) {
-                const float dx = float(x) + 0.5f - cx;
-                const float d2 = dx * dx + dy * dy;
-                int cand;
-                if (d2 <= i2) {
-                    cand = holeA;
-                } else if (f > 0 && d2 <= r2) {
-                    const float t = std::clamp((std::sqrt(d2) - inner) / f, 0.0f, 1.0f);
-                    cand = int(Uteis::ArredondaPar(double(holeA) + double(darkA - holeA) * double(t)));
+            const float dy = float(y) + 0.5f - cy, dy2 = dy * dy;
+            if (dy2 > r2)
+                continue;
+            // Only the columns inside the circle, the inner disc's found apart: there the
+            // alpha is the hole's, with no square root.
+            const float meia = std::sqrt(r2 - dy2);
+            const int x0 = std::max(q.left(), int(std::ceil(cx - 0.5f - meia)));
+            const int x1 = std::min(q.right(), int(std::floor(cx - 0.5f + meia)));
+            if (x0 > x1)
+                continue;
+            int i0 = x0, i1 = x1;
+            if (f > 0) {
+                if (dy2 <= i2) {
+                    const float mi = std::sqrt(i2 - dy2);
+                    i0 = std::max(x0, int(std::ceil(cx - 0.5f - mi)));
+                    i1 = std::min(x1, int(std::floor(cx - 0.5f + mi)));
                 } else {
-                    continue;
+                    i0 = x1 + 1;
+                    i1 = x1;
                 }
-                if (quint32(cand) < (linha[x] >> 24))
-                    linha[x] = quint32(cand) << 24;
             }
+            quint32 *linha = base + y * passo;
+            // Every pixel is black with its alpha in the top byte: the lower alpha is the
+            // lower word, so the rim keeps the clearer value without a branch.
+            const float delta = float(darkA - holeA), largura = f > 0 ? f : 1;
+            const auto borda = [&](int de, int ate) {
+                for (int x = de; x <= ate; ++x) {
+                    const float dx = float(x) + 0.5f - cx;
+                    const float d = std::sqrt(dx * dx + dy2);
+                    const float v = float(holeA) + delta * std::clamp((d - inner) / largura, 0.0f, 1.0f);
+                    linha[x] = std::min(linha[x], quint32(paridadeLuz(v)) << 24);
+                }
+            };
+            borda(x0, std::min(i0 - 1, x1));
+            for (int x = i0; x <= i1; ++x)
+                linha[x] = std::min(linha[x], buraco);
+            borda(std::max(i1 + 1, x0), x1);
         }
     }
 }
