@@ -12,13 +12,13 @@ namespace {
 
 float limitaLuz(float v, float lo, float hi) { return std::isfinite(v) ? std::clamp(v, lo, hi) : lo; }
 
-// Rounding a value of 0..255 to the nearest whole number, halves to the even one, inline
-// (the library's rounding is a call per rim pixel).
+// Rounding a value of 0..255 to the nearest whole number, halves to the even one: adding
+// and taking away 1.5 x 2^23 leaves the float rounded in the default rounding mode, with
+// no call and no branch, so the rim's loop vectorizes.
 inline int paridadeLuz(float v)
 {
-    const int b = int(v);
-    const float resto = v - float(b);
-    return resto > 0.5f ? b + 1 : resto < 0.5f ? b : b + (b & 1);
+    constexpr float magico = 12582912.0f;
+    return int((v + magico) - magico);
 }
 
 }
