@@ -445,8 +445,9 @@ QWidget *ConteudoMenu()
 {
     auto *w = new QWidget;
     auto *col = new QVBoxLayout(w);
-    col->setContentsMargins(4, 4, 4, 4);
-    col->setSpacing(2);
+    // Each button takes 30 of the menu's height (60 for the title and "Mudar o Token").
+    col->setContentsMargins(4, 0, 4, 0);
+    col->setSpacing(4);
     const std::pair<const char *, const char *> botoes[] = {
         {"BtnToken", "Mudar o Token"},
         {"BtnVisivel", "Visível Para"},
@@ -460,7 +461,7 @@ QWidget *ConteudoMenu()
     for (const auto &[nome, texto] : botoes) {
         auto *b = new QPushButton(QString::fromUtf8(texto));
         b->setObjectName(QString::fromLatin1(nome));
-        b->setFixedHeight(28);
+        b->setFixedHeight(26);
         col->addWidget(b);
     }
     col->addStretch(1);

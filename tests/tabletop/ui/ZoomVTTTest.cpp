@@ -721,4 +721,65 @@ TEST_F(ZoomVTTTest, DISABLED_Captura)
     }
 }
 
+
+// Pictures to look at (not a test): a token mid-turn with its reach and band circles and
+// its menu, in both themes at 1366x768; then a darkened scene with a fixed light and a
+// token's light, with and without moonlight.
+TEST_F(ZoomVTTTest, DISABLED_CapturaMovimentoELuzes)
+{
+    comoMestre();
+    Sessao().vVTTAberto = true;
+    for (const int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        monta();
+        Aparencia::Tema(form.get());
+        form->Fundo()->setBrush(QColor(96, 120, 70));
+        MapaVTT::Atual().config.esquerda = QStringLiteral("0");
+        const int t = token(QStringLiteral("Ayla"), QStringLiteral("1,5"), QStringLiteral("6"), QStringLiteral("4"));
+        token(QStringLiteral("Orc"), QStringLiteral("1,5"), QStringLiteral("9"), QStringLiteral("5"));
+        EstadoQuadro().tokens.SetCampo(t, ColToken::DESLOCA, QStringLiteral("T"));
+        EstadoQuadro().tokens.SetCampo(t, ColToken::TERRA, QStringLiteral("9"));
+        EstadoQuadro().tokens.SetCampo(t, ColToken::ARMA, QStringLiteral("3"));
+        item(t)->setPos(140, 140);
+        form->Pecas().Move(*form, 140, 140, t, 2);
+        form->Pecas().Move(*form, 420, 280, t, 2);
+        item(t)->setPos(420, 280);
+        QWidget *vp = form->Vista()->viewport();
+        const QPoint sobre = form->Vista()->mapFromScene(QPointF(455, 315));
+        mouseTokenVTT(vp, QEvent::MouseButtonPress, sobre, Qt::LeftButton, Qt::LeftButton);
+        QImage img(form->size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            form->Entrada().ContaMov(t);
+            form->Popup->show();
+            form->LadoEntrada().MostraMenu(t, Movimento::Menu(true, false, true, EstadoQuadro().tokens.Linha(t)),
+                                           QPointF(form->Vista()->mapFromScene(QPointF(490, 280))) + QPointF(form->Vista()->pos()));
+            form->render(&p);
+        }
+        img.save(QStringLiteral("build/movimento-tema%1.png").arg(tema));
+        mouseTokenVTT(vp, QEvent::MouseButtonRelease, sobre, Qt::LeftButton, Qt::NoButton);
+        form.reset();
+        EstadoQuadro() = TEstadoQuadro{};
+        EstadoQuadro().tokens = TTokensVTT([](qint64, const QString &, const QStringList &) { return qint64(1); });
+    }
+    monta();
+    form->Fundo()->setBrush(QColor(96, 120, 70));
+    MapaVTT::Atual().cena = QStringLiteral("Cena1");
+    const int orc = token(QStringLiteral("Orc"), QStringLiteral("1,5"), QStringLiteral("10"), QStringLiteral("5"));
+    item(orc)->setPos(700, 350);
+    EstadoQuadro().vLuzes = true;
+    for (const char *luar : {"False", "True"}) {
+        Uteis::Store(Uteis::Doc::Vtt).doc.setText(
+            QStringLiteral("[LuzesCena1]\nLUAR=%1\nTOKENS=<CRI_Orc>6|1|18|0|</CRI_Orc>\nFIXOS=1<LUZ_1>9|1|4|4|</LUZ_1>\n")
+                .arg(QString::fromLatin1(luar)));
+        form->Pecas().GetLuzes(*form);
+        QImage img(form->size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        form->render(&p);
+        p.end();
+        img.save(QStringLiteral("build/luzes-luar%1.png").arg(QString::fromLatin1(luar)));
+    }
+}
 }
