@@ -38,31 +38,6 @@ double percentilArrasto(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
-void montaMapaArrasto(TFrmVTT &f)
-{
-    QImage p(kLarguraArrasto, kAlturaArrasto, QImage::Format_RGB32);
-    QPainter g(&p);
-    QRandomGenerator r(7);
-    for (int y = 0; y < kAlturaArrasto; y += 64)
-        for (int x = 0; x < kLarguraArrasto; x += 64)
-            g.fillRect(x, y, 64, 64, QColor(90 + int(r.bounded(60)), 110 + int(r.bounded(60)), 70 + int(r.bounded(40))));
-    g.end();
-    TEstadoQuadro &q = EstadoQuadro();
-    q.vMapa[0] = {kLarguraArrasto, kAlturaArrasto, 0, 0, kGradeArrasto, 3, 0};
-    q.SetGrade(QString::number(kGradeArrasto));
-    MapaVTT::Atual().config.grade = QString::number(kGradeArrasto);
-    MapaVTT::Atual().config.esquerda = QStringLiteral("0");
-    MapaVTT::Atual().config.topo = QStringLiteral("0");
-    MapaVTT::Atual().config.cor = 0x78000000u;
-    f.Fundo()->setRect(0, 0, kLarguraArrasto, kAlturaArrasto);
-    auto *ladrilhos = new TFundoLadrilhos(f.Fundo());
-    ladrilhos->setData(0, QStringLiteral("ImgFundoLadrilhos"));
-    f.Itens().Registra(QStringLiteral("ImgFundoLadrilhos"), ladrilhos);
-    ladrilhos->SetTamanho(QSizeF(kLarguraArrasto, kAlturaArrasto));
-    ladrilhos->SetNiveis(TFundoLadrilhos::Corta(p));
-    MapaVTT::MontaGrid(f);
-}
-
 }
 
 int main(int argc, char **argv)
@@ -109,7 +84,9 @@ int main(int argc, char **argv)
     f.PAguarde->hide();
     f.resize(1920, 1080);
     f.UsaOpenGL(false);
-    montaMapaArrasto(f);
+    MontaMapaBench(f, kLarguraArrasto, kAlturaArrasto, kGradeArrasto);
+    MapaVTT::Atual().config.esquerda = QStringLiteral("0");
+    MapaVTT::Atual().config.topo = QStringLiteral("0");
     // As the loader's last stage leaves it.
     Sessao().FormReady = true;
     f.PBotoes->setEnabled(true);

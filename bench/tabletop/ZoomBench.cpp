@@ -35,29 +35,6 @@ namespace {
 constexpr int kLarguraZoom = 5760, kAlturaZoom = 3240, kGradeZoom = 60, kTokensZoom = 1000,
               kNevoasZoom = 200, kParedesZoom = 200;
 
-void montaMapaZoom(TFrmVTT &f)
-{
-    QImage p(kLarguraZoom, kAlturaZoom, QImage::Format_RGB32);
-    QPainter g(&p);
-    QRandomGenerator r(7);
-    for (int y = 0; y < kAlturaZoom; y += 64)
-        for (int x = 0; x < kLarguraZoom; x += 64)
-            g.fillRect(x, y, 64, 64, QColor(90 + int(r.bounded(60)), 110 + int(r.bounded(60)), 70 + int(r.bounded(40))));
-    g.end();
-    TEstadoQuadro &q = EstadoQuadro();
-    q.vMapa[0] = {kLarguraZoom, kAlturaZoom, 0, 0, kGradeZoom, 3, 0};
-    q.SetGrade(QString::number(kGradeZoom));
-    MapaVTT::Atual().config.grade = QString::number(kGradeZoom);
-    MapaVTT::Atual().config.cor = 0x78000000u;
-    f.Fundo()->setRect(0, 0, kLarguraZoom, kAlturaZoom);
-    auto *ladrilhos = new TFundoLadrilhos(f.Fundo());
-    ladrilhos->setData(0, QStringLiteral("ImgFundoLadrilhos"));
-    f.Itens().Registra(QStringLiteral("ImgFundoLadrilhos"), ladrilhos);
-    ladrilhos->SetTamanho(QSizeF(kLarguraZoom, kAlturaZoom));
-    ladrilhos->SetNiveis(TFundoLadrilhos::Corta(p));
-    MapaVTT::MontaGrid(f);
-}
-
 void montaCamadasZoom(TFrmVTT &f)
 {
     TEstadoQuadro &q = EstadoQuadro();
@@ -112,7 +89,7 @@ int main(int argc, char **argv)
     f.PAguarde->hide();
     f.resize(1920, 1080);
     f.UsaOpenGL(false);
-    montaMapaZoom(f);
+    MontaMapaBench(f, kLarguraZoom, kAlturaZoom, kGradeZoom);
     // For a profiler: SEM_TOKENS or SEM_CAMADAS leave those out.
     if (!qEnvironmentVariableIsSet("SEM_TOKENS"))
         MontaTokensBench(f, kLarguraZoom / kGradeZoom, kAlturaZoom / kGradeZoom, kTokensZoom,
