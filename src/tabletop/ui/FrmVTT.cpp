@@ -184,6 +184,14 @@ void TFrmVTT::FormCreate()
     });
     connect(TResize, &QTimer::timeout, this, [this] { ZoomVTT::TResizeTimer(*this); });
     connect(TAjusta, &QTimer::timeout, this, [this] { m_entrada->TAjustaTimer(); });
+    // After a zoom: a player centres on his own token, the master on the tracker's combatant.
+    connect(TPosiciona, &QTimer::timeout, this, [this] {
+        TPosiciona->stop();
+        if (Sessao().vPDJ)
+            Posiciona(QStringLiteral("PDJ_") + Sessao().vID_PER, QString(), -1);
+        else if (const auto &chave = TabuleiroUi::Fontes().ChaveINIAtual; chave && !chave().isEmpty())
+            Posiciona(QString(), chave(), -1);
+    });
     connect(TBorda, &QTimer::timeout, this, [this] {
         m_entrada->TBordaTimer();
         if (m_entrada->BordaTag() < 0)

@@ -251,6 +251,11 @@ void LigarAbridores()
         g.SetSelecionada(linha);
         FrmINI->GridClick(true);
     };
+    f.ChaveINIAtual = []() -> QString {
+        if (!FrmINI || FrmINI->grade.CurrentRow() < 1)
+            return {};
+        return FrmINI->grade.Cell(ColunaGrade::IniRow, FrmINI->grade.CurrentRow());
+    };
     f.BarraAbridor = [](Zoom::TAbridor a, bool expandida) {
         if (a == Zoom::TAbridor::INI && FrmINI) {
             if (expandida)

@@ -107,6 +107,8 @@ struct TFontesVTT {
     // The tracker's last row whose key column holds this GRID becomes its current row and
     // shows that combatant (GridClick), unless it is the caption row or already current.
     std::function<void(const QString &grid)> SelecionaINI;
+    // The key column of the tracker's current row ("" without the tracker).
+    std::function<QString()> ChaveINIAtual;
 };
 
 namespace TabuleiroUi {

@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -463,6 +464,43 @@ TEST_F(FrmVTTTest, ThePlayerListMarksAndItsAlert)
 // Pictures of the board to look at (not a test): the wait panel mid-load and a loaded
 // fixture scene with its combatants and the player list, in both themes.
 //   TAVRO_CAPTURA=<folder> tavro_tabletop_ui_tests --gtest_also_run_disabled_tests --gtest_filter='*Captura*'
+// After a zoom the view centres once: a player on his own token, the master on the
+// tracker's current combatant (found by its key), nothing without one.
+TEST_F(FrmVTTTest, AfterAZoomTheViewCentresOnThePlayersTokenOrTheTrackersCombatant)
+{
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    TNovoToken a;
+    a.Nome = QStringLiteral("Ayla");
+    a.TPINI = QStringLiteral("PDJ_7");
+    a.GRD = QStringLiteral("INI_1");
+    tk.CriaToken(a);
+    TNovoToken o;
+    o.Nome = QStringLiteral("Orc");
+    o.TPINI = QStringLiteral("CRI_3");
+    o.GRD = QStringLiteral("INI_2");
+    tk.CriaToken(o);
+    QString chave = QStringLiteral("INI_2");
+    TabuleiroUi::Fontes().ChaveINIAtual = [&chave] { return chave; };
+    struct Caso {
+        bool pdj;
+        const char *chave, *esperado;
+    };
+    const Caso casos[] = {{true, "", "Posiciona:0"}, {false, "INI_2", "Posiciona:1"}, {false, "", ""}};
+    for (const Caso &k : casos) {
+        Sessao().vPDJ = k.pdj;
+        Sessao().vID_PER = QStringLiteral("7");
+        chave = QString::fromLatin1(k.chave);
+        pecas->chamadas.clear();
+        form->TPosiciona->start(1);
+        QElapsedTimer r;
+        r.start();
+        while (form->TPosiciona->isActive() && r.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_FALSE(form->TPosiciona->isActive());
+        EXPECT_EQ(pecas->chamadas.filter(QStringLiteral("Posiciona")).join(QLatin1Char(' ')).toStdString(), k.esperado);
+    }
+}
+
 TEST_F(FrmVTTTest, DISABLED_Captura)
 {
     const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");
