@@ -1,5 +1,6 @@
 #include "LuzVTT.h"
 
+#include "ComandosQuadro.h"
 #include "FrmVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
@@ -48,7 +49,8 @@ namespace LuzVTT {
 
 namespace {
 
-QString secaoLuz() { return QStringLiteral("Luzes") + MapaVTT::Atual().cena; }
+QString cenaLuz() { return MapaVTT::Atual().cena.isEmpty() ? Uteis::CenaVTT() : MapaVTT::Atual().cena; }
+QString secaoLuz() { return QStringLiteral("Luzes") + cenaLuz(); }
 
 double baseLuz(TFrmVTT &f)
 {
@@ -153,6 +155,24 @@ void GetLuzes(TFrmVTT &f)
                               l.esmaecer == QLatin1String("1"), 0, false, -1);
     LuzesTokens(f);
     f.Pecas().OrdenarObjetos(f);
+}
+
+bool Salva(TFrmVTT &f, bool comLuz, bool luar)
+{
+    IniStore &ini = Uteis::Store(Uteis::Doc::Vtt);
+    const QString secao = secaoLuz();
+    const Luzes::TTextos t = Luzes::Textos(Linhas());
+    Uteis::MemIniOp(ini, QStringLiteral("G"), cenaLuz(), QStringLiteral("Luz"),
+                    comLuz ? QStringLiteral("ComLuz") : QStringLiteral("SemLuz"));
+    Uteis::MemIniOp(ini, QStringLiteral("G"), secao, QStringLiteral("LUAR"), luar ? QStringLiteral("True") : QStringLiteral("False"));
+    Uteis::MemIniOp(ini, QStringLiteral("G"), secao, QStringLiteral("TOKENS"), t.tokens);
+    Uteis::MemIniOp(ini, QStringLiteral("G"), secao, QStringLiteral("FIXOS"), t.fixos);
+    f.Estado().vLuar = luar;
+    if (!Uteis::GravaVTT())
+        return false;
+    if (Sessao().vVTTAberto)
+        f.EnviaCallBack(QStringLiteral("PDJ"), ComandosQuadro::Monta({QStringLiteral("LUZ")}, {}).Texto());
+    return true;
 }
 
 QVector<int> LuzesDoToken(const QString &tpini)

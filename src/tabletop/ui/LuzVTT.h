@@ -39,6 +39,10 @@ QVector<Luzes::TLinhaLuz> &Linhas();
 int AddLuz(TFrmVTT &f, const QPointF &centro, double raio, bool esmaecer, double escuro, bool penumbra, int indice);
 void GetLuzes(TFrmVTT &f);
 void LuzesTokens(TFrmVTT &f);
+// "Salvar": the rows into [Luzes<scene>] (LUAR, TOKENS, FIXOS) and [<scene>] Luz, the
+// scene document saved (the master's board only), then "|VTT|LUZ|" to the players while
+// the scene is open. False when the save was refused (its message already shown).
+bool Salva(TFrmVTT &f, bool comLuz, bool luar);
 // The mask's holes of the token with this key.
 QVector<int> LuzesDoToken(const QString &tpini);
 
