@@ -17,6 +17,8 @@
 #include "ZoomVTT.h"
 
 #include <QApplication>
+#include "PercentilBench.h"
+
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
@@ -31,12 +33,6 @@
 namespace {
 
 constexpr int kLarguraArrasto = 5760, kAlturaArrasto = 3240, kGradeArrasto = 60;
-
-double percentilArrasto(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
 
 }
 
@@ -67,7 +63,7 @@ int main(int argc, char **argv)
             tempos.push_back(double(t.nsecsElapsed()) / 1e6);
         }
         std::printf("ContaMov, 5,000 points of 100 tokens: p50 %.3f ms, p99 %.3f ms, slowest %.3f ms (%.0f)\n",
-                    percentilArrasto(tempos, 0.5), percentilArrasto(tempos, 0.99),
+                    PercentilBench(tempos, 0.5), PercentilBench(tempos, 0.99),
                     *std::max_element(tempos.begin(), tempos.end()), soma > 0 ? 1.0 : 0.0);
     }
 
@@ -139,8 +135,8 @@ int main(int argc, char **argv)
     }
     std::printf("drag of a group of three over 1,000 tokens, %zu moves: p50 %.2f ms, p99 %.2f ms, slowest %.2f ms; "
                 "snap and its frame p50 %.2f ms, slowest %.2f ms\n",
-                tempos.size(), percentilArrasto(tempos, 0.5), percentilArrasto(tempos, 0.99),
-                *std::max_element(tempos.begin(), tempos.end()), percentilArrasto(ajustes, 0.5),
+                tempos.size(), PercentilBench(tempos, 0.5), PercentilBench(tempos, 0.99),
+                *std::max_element(tempos.begin(), tempos.end()), PercentilBench(ajustes, 0.5),
                 *std::max_element(ajustes.begin(), ajustes.end()));
     return 0;
 }

@@ -6,6 +6,8 @@
 
 #include "MascaraLuz.h"
 
+#include "PercentilBench.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
@@ -13,16 +15,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double percentilLuz(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
-}
 
 int main(int argc, char **argv)
 {
@@ -66,12 +58,12 @@ int main(int argc, char **argv)
             movimentos.push_back(double(t.nsecsElapsed()) / 1e6);
         }
     }
-    std::printf("150 lights on 5760x3240 from nothing: p50 %.1f ms, slowest %.1f ms\n", percentilLuz(inteiras, 0.5),
+    std::printf("150 lights on 5760x3240 from nothing: p50 %.1f ms, slowest %.1f ms\n", PercentilBench(inteiras, 0.5),
                 *std::max_element(inteiras.begin(), inteiras.end()));
     std::printf("one 6 m light moved, %zu moves (partial raster and the frame): p50 %.2f ms, p99 %.2f ms, slowest %.2f ms\n",
-                movimentos.size(), percentilLuz(movimentos, 0.5), percentilLuz(movimentos, 0.99),
+                movimentos.size(), PercentilBench(movimentos, 0.5), PercentilBench(movimentos, 0.99),
                 *std::max_element(movimentos.begin(), movimentos.end()));
-    std::printf("  of which the partial raster: p50 %.2f ms, p99 %.2f ms\n", percentilLuz(rasters, 0.5),
-                percentilLuz(rasters, 0.99));
+    std::printf("  of which the partial raster: p50 %.2f ms, p99 %.2f ms\n", PercentilBench(rasters, 0.5),
+                PercentilBench(rasters, 0.99));
     return 0;
 }

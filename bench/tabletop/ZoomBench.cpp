@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include "PercentilBench.h"
+
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
@@ -62,12 +64,6 @@ void montaCamadasZoom(TFrmVTT &f)
                                               QStringLiteral("0"), QStringLiteral("1")});
         MapaVTT::MontaParede(f, l);
     }
-}
-
-double percentilZoom(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
 }
@@ -121,13 +117,13 @@ int main(int argc, char **argv)
     }
     for (int i = 0; i < n; ++i)
         std::printf("zoom %4d %%: step p50 %6.2f ms p99 %6.2f ms | next frame p50 %6.2f ms p99 %6.2f ms\n",
-                    Zoom::Percentual(i), percentilZoom(passo[i], 0.5), percentilZoom(passo[i], 0.99),
-                    percentilZoom(quadro[i], 0.5), percentilZoom(quadro[i], 0.99));
+                    Zoom::Percentual(i), PercentilBench(passo[i], 0.5), PercentilBench(passo[i], 0.99),
+                    PercentilBench(quadro[i], 0.5), PercentilBench(quadro[i], 0.99));
     std::printf("all %zu steps (1,000 tokens, %d fog, %d walls): step p50 %.2f p99 %.2f slowest %.2f ms; next frame "
                 "p50 %.2f p99 %.2f slowest %.2f ms\n",
-                todosPasso.size(), kNevoasZoom, kParedesZoom, percentilZoom(todosPasso, 0.5),
-                percentilZoom(todosPasso, 0.99), *std::max_element(todosPasso.begin(), todosPasso.end()),
-                percentilZoom(todosQuadro, 0.5), percentilZoom(todosQuadro, 0.99),
+                todosPasso.size(), kNevoasZoom, kParedesZoom, PercentilBench(todosPasso, 0.5),
+                PercentilBench(todosPasso, 0.99), *std::max_element(todosPasso.begin(), todosPasso.end()),
+                PercentilBench(todosQuadro, 0.5), PercentilBench(todosQuadro, 0.99),
                 *std::max_element(todosQuadro.begin(), todosQuadro.end()));
 
     // A pan by the pointer: a press on the background, 300 moves, the release, through the
@@ -172,7 +168,7 @@ int main(int argc, char **argv)
         rato(QEvent::MouseButtonRelease, p, Qt::NoButton);
         std::printf("pointer pan at %d %%, 300 moves (%s): p50 %.2f ms, p99 %.2f ms, slowest %.2f ms\n",
                     Zoom::Percentual(indice), f.Entrada().vMoveMapa ? "still panning" : "released",
-                    percentilZoom(tempos, 0.5), percentilZoom(tempos, 0.99),
+                    PercentilBench(tempos, 0.5), PercentilBench(tempos, 0.99),
                     *std::max_element(tempos.begin(), tempos.end()));
     }
     return 0;
