@@ -6,9 +6,38 @@
 
 #include "FrmVTT.h"
 #include "ItemToken.h"
+#include "LadrilhosVTT.h"
+#include "MapaVTT.h"
 
+#include <QGraphicsRectItem>
+#include <QPainter>
 #include <QPixmap>
 #include <QRandomGenerator>
+
+// A map of `largura` x `altura` pixels in 64-pixel patches of green, cut into tiles, with
+// its grid at `grade` pixels a square (a translucent black).
+inline void MontaMapaBench(TFrmVTT &f, int largura, int altura, int grade)
+{
+    QImage p(largura, altura, QImage::Format_RGB32);
+    QPainter g(&p);
+    QRandomGenerator r(7);
+    for (int y = 0; y < altura; y += 64)
+        for (int x = 0; x < largura; x += 64)
+            g.fillRect(x, y, 64, 64, QColor(90 + int(r.bounded(60)), 110 + int(r.bounded(60)), 70 + int(r.bounded(40))));
+    g.end();
+    TEstadoQuadro &q = EstadoQuadro();
+    q.vMapa[0] = {largura, altura, 0, 0, grade, 3, 0};
+    q.SetGrade(QString::number(grade));
+    MapaVTT::Atual().config.grade = QString::number(grade);
+    MapaVTT::Atual().config.cor = 0x78000000u;
+    f.Fundo()->setRect(0, 0, largura, altura);
+    auto *ladrilhos = new TFundoLadrilhos(f.Fundo());
+    ladrilhos->setData(0, QStringLiteral("ImgFundoLadrilhos"));
+    f.Itens().Registra(QStringLiteral("ImgFundoLadrilhos"), ladrilhos);
+    ladrilhos->SetTamanho(QSizeF(largura, altura));
+    ladrilhos->SetNiveis(TFundoLadrilhos::Corta(p));
+    MapaVTT::MontaGrid(f);
+}
 
 inline void MontaTokensBench(TFrmVTT &f, int colunas, int linhas, int quantos, bool imagens = true,
                              bool condicoes = true)

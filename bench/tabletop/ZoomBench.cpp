@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include "PercentilBench.h"
+
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
@@ -34,29 +36,6 @@ namespace {
 
 constexpr int kLarguraZoom = 5760, kAlturaZoom = 3240, kGradeZoom = 60, kTokensZoom = 1000,
               kNevoasZoom = 200, kParedesZoom = 200;
-
-void montaMapaZoom(TFrmVTT &f)
-{
-    QImage p(kLarguraZoom, kAlturaZoom, QImage::Format_RGB32);
-    QPainter g(&p);
-    QRandomGenerator r(7);
-    for (int y = 0; y < kAlturaZoom; y += 64)
-        for (int x = 0; x < kLarguraZoom; x += 64)
-            g.fillRect(x, y, 64, 64, QColor(90 + int(r.bounded(60)), 110 + int(r.bounded(60)), 70 + int(r.bounded(40))));
-    g.end();
-    TEstadoQuadro &q = EstadoQuadro();
-    q.vMapa[0] = {kLarguraZoom, kAlturaZoom, 0, 0, kGradeZoom, 3, 0};
-    q.SetGrade(QString::number(kGradeZoom));
-    MapaVTT::Atual().config.grade = QString::number(kGradeZoom);
-    MapaVTT::Atual().config.cor = 0x78000000u;
-    f.Fundo()->setRect(0, 0, kLarguraZoom, kAlturaZoom);
-    auto *ladrilhos = new TFundoLadrilhos(f.Fundo());
-    ladrilhos->setData(0, QStringLiteral("ImgFundoLadrilhos"));
-    f.Itens().Registra(QStringLiteral("ImgFundoLadrilhos"), ladrilhos);
-    ladrilhos->SetTamanho(QSizeF(kLarguraZoom, kAlturaZoom));
-    ladrilhos->SetNiveis(TFundoLadrilhos::Corta(p));
-    MapaVTT::MontaGrid(f);
-}
 
 void montaCamadasZoom(TFrmVTT &f)
 {
@@ -87,12 +66,6 @@ void montaCamadasZoom(TFrmVTT &f)
     }
 }
 
-double percentilZoom(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
 }
 
 int main(int argc, char **argv)
@@ -112,7 +85,7 @@ int main(int argc, char **argv)
     f.PAguarde->hide();
     f.resize(1920, 1080);
     f.UsaOpenGL(false);
-    montaMapaZoom(f);
+    MontaMapaBench(f, kLarguraZoom, kAlturaZoom, kGradeZoom);
     // For a profiler: SEM_TOKENS or SEM_CAMADAS leave those out.
     if (!qEnvironmentVariableIsSet("SEM_TOKENS"))
         MontaTokensBench(f, kLarguraZoom / kGradeZoom, kAlturaZoom / kGradeZoom, kTokensZoom,
@@ -144,13 +117,13 @@ int main(int argc, char **argv)
     }
     for (int i = 0; i < n; ++i)
         std::printf("zoom %4d %%: step p50 %6.2f ms p99 %6.2f ms | next frame p50 %6.2f ms p99 %6.2f ms\n",
-                    Zoom::Percentual(i), percentilZoom(passo[i], 0.5), percentilZoom(passo[i], 0.99),
-                    percentilZoom(quadro[i], 0.5), percentilZoom(quadro[i], 0.99));
+                    Zoom::Percentual(i), PercentilBench(passo[i], 0.5), PercentilBench(passo[i], 0.99),
+                    PercentilBench(quadro[i], 0.5), PercentilBench(quadro[i], 0.99));
     std::printf("all %zu steps (1,000 tokens, %d fog, %d walls): step p50 %.2f p99 %.2f slowest %.2f ms; next frame "
                 "p50 %.2f p99 %.2f slowest %.2f ms\n",
-                todosPasso.size(), kNevoasZoom, kParedesZoom, percentilZoom(todosPasso, 0.5),
-                percentilZoom(todosPasso, 0.99), *std::max_element(todosPasso.begin(), todosPasso.end()),
-                percentilZoom(todosQuadro, 0.5), percentilZoom(todosQuadro, 0.99),
+                todosPasso.size(), kNevoasZoom, kParedesZoom, PercentilBench(todosPasso, 0.5),
+                PercentilBench(todosPasso, 0.99), *std::max_element(todosPasso.begin(), todosPasso.end()),
+                PercentilBench(todosQuadro, 0.5), PercentilBench(todosQuadro, 0.99),
                 *std::max_element(todosQuadro.begin(), todosQuadro.end()));
 
     // A pan by the pointer: a press on the background, 300 moves, the release, through the
@@ -195,7 +168,7 @@ int main(int argc, char **argv)
         rato(QEvent::MouseButtonRelease, p, Qt::NoButton);
         std::printf("pointer pan at %d %%, 300 moves (%s): p50 %.2f ms, p99 %.2f ms, slowest %.2f ms\n",
                     Zoom::Percentual(indice), f.Entrada().vMoveMapa ? "still panning" : "released",
-                    percentilZoom(tempos, 0.5), percentilZoom(tempos, 0.99),
+                    PercentilBench(tempos, 0.5), PercentilBench(tempos, 0.99),
                     *std::max_element(tempos.begin(), tempos.end()));
     }
     return 0;

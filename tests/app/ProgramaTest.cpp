@@ -151,7 +151,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Desmarcar"), QStringLiteral("the tabletop")},
-        {QStringLiteral("TFrmFichas::Ligacoes().turno.Movimento"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
@@ -184,7 +183,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmFichas->Canal().Vizinhos().PVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().SetaPVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Enquete"), QStringLiteral("the polls form")},
-        {QStringLiteral("FrmINI->turnos.vizinhos.MovimentoVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmINI->turnos.vizinhos.AvisaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Web"), QStringLiteral("the in-program web page form")},
@@ -1114,6 +1112,28 @@ TEST_F(ProgramaLigadoTest, TheBoardsWindowArrangementsMoveTheTrackerAndItsBar)
     EXPECT_EQ(f->x(), 0);
     ZoomVTT::DefinirTelas({});
     Aparencia::DefinirAreaUtil(QRect());
+    TabuleiroUi::Destruir();
+}
+
+// The turn's end reads the movement the board counted: the tracker's line of the turn
+// that ends and the sheet's turn end, both through the start-up's hooks to the real board.
+TEST_F(ProgramaLigadoTest, TheTurnsEndReadsTheBoardsMovement)
+{
+    FrmINI = new TFrmINI;
+    ASSERT_TRUE(FrmINI->turnos.vizinhos.MovimentoVTT);
+    ASSERT_TRUE(TFrmFichas::Ligacoes().turno.Movimento);
+    EXPECT_EQ(FrmINI->turnos.vizinhos.MovimentoVTT(), QString());
+    EXPECT_FALSE(TFrmFichas::Ligacoes().turno.Movimento().has_value());
+    TFrmVTT *f = TabuleiroUi::Formulario();
+    f->show();
+    f->TShow->stop();
+    EstadoQuadro().vVTTAtivo = true;
+    f->EdtMov->setText(QStringLiteral("Mov.(x2)   10,50 m"));
+    f->findChild<QLabel *>(QStringLiteral("BoxX"))->setText(QStringLiteral("X 7"));
+    f->findChild<QLabel *>(QStringLiteral("BoxY"))->setText(QStringLiteral("Y 3"));
+    EXPECT_EQ(FrmINI->turnos.vizinhos.MovimentoVTT().toStdString(), "Mov.(x2)   10,50 m");
+    EXPECT_EQ(TFrmFichas::Ligacoes().turno.Movimento().value_or(QString()).toStdString(), "Mov.(x2)   10,50 m X 7 Y 3");
+    EstadoQuadro().vVTTAtivo = false;
     TabuleiroUi::Destruir();
 }
 

@@ -36,6 +36,8 @@ public:
     virtual void Posiciona(const QString &chave, const QString &linha, int t) {}
     // A combatant's token: its slot and, where the board draws, its item; its index.
     virtual int CriaToken(const TNovoToken &n, int T = -1) { return Tokens().CriaToken(n, T); }
+    // The movement the board counted for the selected token ("Mov.(N)   6,00 m").
+    virtual QString Movimento() const { return {}; }
 };
 
 // What the builders read and save outside the grid and the rules database; tests fake it.

@@ -107,6 +107,10 @@ void TFrmINI::ligaTurnos()
         VizinhosCombate().Rolagens(modo);
     };
     v.VTTAtivo = [] { return Sessao().vVTTAberto && quadro(); };
+    v.MovimentoVTT = [] {
+        IQuadroVTT *q = quadro();
+        return q ? q->Movimento() : QString();
+    };
     v.LimpaTokens = [] {
         if (IQuadroVTT *q = quadro())
             q->Tokens().Limpa();

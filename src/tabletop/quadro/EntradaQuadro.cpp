@@ -2,6 +2,7 @@
 
 #include "ComandosQuadro.h"
 #include "LinhaToken.h"
+#include "Listas.h"
 #include "Numeros.h"
 #include "Sessao.h"
 #include "TextosRegras.h"
@@ -241,7 +242,7 @@ void TEntradaQuadro::amostra(int t, const QPointF &topo)
     ++vPassos;
     if (vPassos >= 10) {
         vPassos = 0;
-        m_q.Move(topo.x(), topo.y(), t, 1);
+        Move(topo.x(), topo.y(), t, 1);
         if (EstadoQuadro().vLuzes) {
             const QRectF r = m_q.Token(t);
             const QPointF mapa = m_q.PosicaoMapa();
@@ -250,7 +251,7 @@ void TEntradaQuadro::amostra(int t, const QPointF &topo)
                 m_q.SetLightCenter(i, centro);
         }
     } else if (vPassos % 2 == 0) {
-        m_q.Move(topo.x(), topo.y(), t, 0);
+        Move(topo.x(), topo.y(), t, 0);
     }
 }
 
@@ -482,4 +483,192 @@ void TEntradaQuadro::TPlayTimer()
         --vRepete;
         m_som->Toca();
     }
+}
+
+void TEntradaQuadro::Move(double x, double y, int t, int tipo)
+{
+    vTrilha.Move(x, y, t, tipo, EstadoQuadro().vGrade);
+    m_q.Move(x, y, t, tipo);
+    if (tipo <= 0)
+        return;
+    const TTokensVTT &tk = EstadoQuadro().tokens;
+    QStringList unir;
+    for (int i = 0; i < tk.Tamanho(); ++i)
+        unir << tk.Linha(i).value(ColToken::UNIR);
+    for (const int i : Movimento::Membros(unir, t))
+        MoveJunto(t, i, tipo);
+}
+
+void TEntradaQuadro::MoveJunto(int t, int i, int modo)
+{
+    const QRectF lider = m_q.Token(t), membro = m_q.Token(i);
+    if (lider.isNull() || membro.isNull())
+        return;
+    const QPointF p = lider.center() - QPointF(membro.width() / 2, membro.height() / 2);
+    if (i != t)
+        m_q.MoveToken(i, p);
+    const double g = EstadoQuadro().vGrade;
+    if (modo != 2 || !(g > 0))
+        return;
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    const QString px = Uteis::FormatFloat2(float(p.x() / g)), py = Uteis::FormatFloat2(float(p.y() / g));
+    tk.SetCampo(i, ColToken::PX, px);
+    tk.SetCampo(i, ColToken::PY, py);
+    if (Sessao().vMontando)
+        return;
+    const QString para = m_q.Mestre() && m_q.CenaAberta() ? QStringLiteral("PDJ") : (m_q.Mestre() ? QString() : destino());
+    if (!para.isEmpty())
+        m_q.Envia(para, ComandosQuadro::Pos(i, px, py, QStringLiteral("0"), QStringLiteral("0"),
+                                            tk.Linha(i).value(ColToken::TPINI)));
+}
+
+void TEntradaQuadro::ZeraMov(int t)
+{
+    vTrilha.ZeraMov(t);
+    const QRectF r = m_q.Token(t);
+    if (!r.isNull())
+        Move(r.x(), r.y(), t, 2);
+}
+
+bool TEntradaQuadro::ContaMov(int t)
+{
+    const TEstadoQuadro &q = EstadoQuadro();
+    const QRectF r = m_q.Token(t);
+    m_contagem = vTrilha.Conta(t, q.vGrade, q.tokens.Linha(t), m_q.ComGrade(), r.width());
+    m_q.MostraMovimento(t, m_contagem);
+    // Only a token the viewer may move is shared: the others' boards would refuse it.
+    const bool pode = Movimento::PodeMover(m_q.Mestre(), m_q.IdPersonagem(), q.tokens.Linha(t).value(ColToken::CONTROLE));
+    if (pode && m_q.CenaAberta() && q.vGrade > 0) {
+        const QString para = destino();
+        if (!para.isEmpty())
+            m_q.Envia(para, ComandosQuadro::Pos(t, Uteis::FormatFloat2(float(r.x() / q.vGrade)),
+                                                Uteis::FormatFloat2(float(r.y() / q.vGrade)), m_contagem.EdtMov,
+                                                m_contagem.EdtMov2, q.tokens.Linha(t).value(ColToken::TPINI)));
+    }
+    return m_contagem.temPontos;
+}
+
+void TEntradaQuadro::Tok00MouseDown(int t, const QPointF &offset, Qt::MouseButtons botoes)
+{
+    const TSessao &s = Sessao();
+    if (s.Crinado || !s.FormReady || t < 0 || t >= EstadoQuadro().tokens.Tamanho())
+        return;
+    Uteis::Trace(QStringLiteral("TFrmVTT.Tok01MouseDown"));
+    vPassos = 0;
+    m_q.EscondeAvisos();
+    vTokenSel = t;
+    const QRectF r = m_q.Token(t);
+    const double g = EstadoQuadro().vGrade;
+    const int prop = m_q.ProporcaoToken();
+    if (prop >= 0 && prop != t) {
+        const QString chave = EstadoQuadro().tokens.Linha(prop).value(ColToken::TPINI);
+        m_q.Envia(QStringLiteral("ALL"), ComandosQuadro::Monta({QStringLiteral("PROP")},
+                                                               {QString::number(prop), QString::number(m_q.ProporcaoValor())},
+                                                               {chave}));
+        m_q.FechaProporcao();
+        m_q.GravaToken(prop);
+    }
+    if (botoes & Qt::RightButton) {
+        menuToken(t);
+        return;
+    }
+    if (vModo == 7 && g > 0) {
+        const double x = (offset.x() + r.x()) / g, y = (offset.y() + r.y()) / g;
+        m_q.SetClick(x, y);
+        const QString para = m_q.CenaAberta() && m_q.Mestre() ? QStringLiteral("PDJ") : destino();
+        if (!para.isEmpty())
+            m_q.Envia(para, ComandosQuadro::Monta({QStringLiteral("CLICK")},
+                                                  {Uteis::FormatFloat2(float(x)), Uteis::FormatFloat2(float(y))}));
+        return;
+    }
+    if (vModo == 13)
+        return;  // joining belongs to the menu's join entry
+    if (m_borda == t) {
+        m_q.SetCorBorda(t, m_corBorda);
+        m_borda = -1;
+    }
+    if (m_q.CenaAberta() && vModo == 2) {
+        vReguaX1 = vReguaX2 = float(r.center().x());
+        vReguaY1 = vReguaY2 = float(r.center().y());
+        m_q.Regua(r.center());
+        vModo = 3;
+        return;
+    }
+    const QStringList l = EstadoQuadro().tokens.Linha(t);
+    vPressX = float(offset.x());
+    vPressY = float(offset.y());
+    vOrigemX = float(r.x());
+    vOrigemY = float(r.y());
+    if (m_q.CenaAberta()) {
+        m_q.MostraAlcance(t, Movimento::Alcance(l.value(ColToken::ARMA), m_q.ListaAlcance(), r.size(), g));
+        m_q.BordaTracejada(t, true);
+    }
+    ContaMov(t);
+    vMoveToken = Movimento::PodeMover(m_q.Mestre(), m_q.IdPersonagem(), l.value(ColToken::CONTROLE));
+    m_q.DesligaLog();
+    if (Uteis::ListContains(QStringLiteral("FrmINI"), s.CallingFormName, true, true, true))
+        m_q.SelecionaCombatente(l.value(ColToken::GRID));
+}
+
+void TEntradaQuadro::menuToken(int t)
+{
+    const QRectF r = m_q.Token(t);
+    if (m_q.GiroVisivel() || m_q.MenuVisivel() || float(r.x()) != vOrigemX || float(r.y()) != vOrigemY)
+        return;
+    const QStringList l = EstadoQuadro().tokens.Linha(t);
+    const bool controla = Movimento::PodeMover(false, m_q.IdPersonagem(), l.value(ColToken::CONTROLE));
+    const bool temMov = (m_q.Mestre() || controla) && ContaMov(t);
+    const Movimento::TMenuToken m = Movimento::Menu(m_q.Mestre(), controla, temMov, l);
+    const QSizeF tam(m_q.TamanhoMenu().width(), m.Altura());
+    // Window coordinates: the menu opens toward the visible side whatever the pan.
+    const QRectF naJanela = r.translated(m_q.PosicaoMapa());
+    m_q.MostraMenu(t, m, Movimento::PosicaoMenu(naJanela, tam, m_q.TamanhoJanela(), m_q.PosicaoMenu()));
+}
+
+void TEntradaQuadro::TAjustaTimer()
+{
+    m_q.ParaAjusta();
+    const int t = vTokenSel;
+    const double g = EstadoQuadro().vGrade;
+    if (vMoveToken || t < 0 || !(g > 0))
+        return;
+    const QRectF r = m_q.Token(t);
+    if (r.isNull())
+        return;
+    const QStringList d = m_q.DeslocamentoGrade();
+    const QPointF p = Movimento::Ajusta(r.topLeft(), g, m_q.ComGrade(), d.value(0), d.value(1));
+    if (p != r.topLeft())
+        m_q.MoveToken(t, p);
+    Move(p.x(), p.y(), t, 2);
+    ContaMov(t);
+    vPassos = 0;
+    if (EstadoQuadro().vLuzes)
+        m_q.LuzesTokens();
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    tk.SetCampo(t, ColToken::PX, Uteis::FormatFloat2(float(p.x() / g)));
+    tk.SetCampo(t, ColToken::PY, Uteis::FormatFloat2(float(p.y() / g)));
+    m_q.Caixas(QStringLiteral("X ") + QString::number(qRound(p.x() / g)), QStringLiteral("Y ") + QString::number(qRound(p.y() / g)));
+    if (m_q.Mestre())
+        m_q.GravaToken(t);
+    m_q.EscondeDesloca();
+    m_q.BordaTracejada(t, false);
+    if (m_q.CenaAberta() && Trava())
+        m_q.Posiciona(t);
+}
+
+void TEntradaQuadro::Alerta(int t)
+{
+    if (m_borda >= 0 && m_borda != t)
+        m_q.SetCorBorda(m_borda, m_corBorda);
+    m_borda = t;
+    m_corBorda = m_q.CorBorda(t);
+}
+
+void TEntradaQuadro::TBordaTimer()
+{
+    const int t = m_borda;
+    if (t < 0 || m_q.Token(t).isNull())
+        return;
+    m_q.SetCorBorda(t, m_q.CorBorda(t) == m_corBorda ? 0xFFFFFFFFu : m_corBorda);
+    m_q.Posiciona(t);
 }

@@ -15,6 +15,7 @@
 
 #include "Comando.h"
 #include "EstadoQuadro.h"
+#include "MovimentoQuadro.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -106,6 +107,33 @@ public:
     // The click marker's ripple size (hidden when `visivel` is false).
     virtual void Ripple(bool visivel, double tamanho) = 0;
     virtual void PararClique() = 0;
+
+    // A token's press and its drag: the movement labels and the band circle on token t
+    // (hidden when the counts say so), the reach circle, the dashed border, the log
+    // panel's switch, the tracker's row of a GRID key, the snap's grid and its offsets
+    // (EdtLeft, EdtTop), the reach list's metres, the position boxes, the token lights,
+    // the view centred on a token, the alert's border colour.
+    virtual void MostraMovimento(int t, const Movimento::TContagem &c) = 0;
+    virtual void EscondeDesloca() = 0;
+    virtual void MostraAlcance(int t, const QSizeF &tamanho) = 0;
+    virtual void BordaTracejada(int t, bool tracejada) = 0;
+    virtual void DesligaLog() = 0;
+    virtual void SelecionaCombatente(const QString &grid) = 0;
+    virtual bool ComGrade() const = 0;
+    virtual QStringList DeslocamentoGrade() const = 0;
+    virtual QString ListaAlcance() const = 0;
+    virtual void Caixas(const QString &x, const QString &y) = 0;
+    virtual void LuzesTokens() = 0;
+    virtual void Posiciona(int t) = 0;
+    virtual quint32 CorBorda(int t) const = 0;
+    virtual void SetCorBorda(int t, quint32 argb) = 0;
+    // The token menu (window coordinates): shown with its buttons at a place, its size,
+    // its place now, whether it or the turning handle shows.
+    virtual void MostraMenu(int t, const Movimento::TMenuToken &m, const QPointF &pos) = 0;
+    virtual QSizeF TamanhoMenu() const = 0;
+    virtual QPointF PosicaoMenu() const = 0;
+    virtual bool MenuVisivel() const = 0;
+    virtual bool GiroVisivel() const = 0;
 };
 
 // The event sound's player: an address loaded, played, whether it plays, the volume.
@@ -174,6 +202,28 @@ public:
     void pBarraTMouseEnter();
     // A press on token t (its top-left offset) starting a drag.
     void IniciaArrasto(int t, const QPointF &offset);
+
+    // A press on token t at `offset` from its top-left (Tok00MouseDown): selects it,
+    // commits another token's proportion slider, opens the menu on a right press, acts in
+    // the marker, join and ruler modes, else starts a drag the viewer may or may not move.
+    void Tok00MouseDown(int t, const QPointF &offset, Qt::MouseButtons botoes);
+    void Tok00MouseEnter(int t) { vTokenSob = t; }
+    // The snap after a drag (TAjusta), the alert's blink (TBorda) and the alert started.
+    void TAjustaTimer();
+    void TBordaTimer();
+    void Alerta(int t);
+    int BordaTag() const { return m_borda; }
+    // The trail (points in grid units): a point of token t at board pixels, a group
+    // member placed on its leader (modo 2 stores and shares it), a turn started again,
+    // and the counts of the selected token shown and shared.
+    Movimento::TTrilha vTrilha;
+    float vOrigemX = -1e9f, vOrigemY = -1e9f;
+    void Move(double x, double y, int t, int tipo);
+    void MoveJunto(int t, int i, int modo);
+    void ZeraMov(int t);
+    bool ContaMov(int t);
+    // The last counts, as the turn's end reads them.
+    const Movimento::TContagem &Contagem() const { return m_contagem; }
     void TClickTimer();
     // The event sound: its address (only http and https are ever loaded) and repeats.
     void Som(const QString &endereco, int repeticoes);
@@ -190,7 +240,12 @@ private:
     void fimArrasto();
     QString destino() const;
 
+    void menuToken(int t);
+
     IQuadroEntrada &m_q;
     ISomQuadro *m_som;
+    Movimento::TContagem m_contagem;
+    int m_borda = -1;
+    quint32 m_corBorda = 0;
     bool m_play = false, m_clique = false;
 };

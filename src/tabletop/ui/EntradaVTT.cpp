@@ -2,13 +2,18 @@
 
 #include "FrmVTT.h"
 #include "ItemToken.h"
+#include "LuzVTT.h"
 #include "MapaVTT.h"
 #include "Numeros.h"
 #include "QuadroCanais.h"
 #include "Sessao.h"
 #include "Trace.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QGestureEvent>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
@@ -129,7 +134,8 @@ void TQuadroEntradaVTT::GravaToken(int t)
         m_f.Estado().tokens.GravaToken(t);
 }
 
-void TQuadroEntradaVTT::Move(double x, double y, int t, int tipo) { m_f.Pecas().Move(m_f, x, y, t, tipo); }
+// The trail lives in the input controller, which records every point itself.
+void TQuadroEntradaVTT::Move(double, double, int, int) {}
 void TQuadroEntradaVTT::GetLuzes() { m_f.Pecas().GetLuzes(m_f); }
 void TQuadroEntradaVTT::Envia(const QString &para, const Canal::TComando &c) { m_f.EnviaCallBack(para, c.Texto()); }
 
@@ -257,7 +263,236 @@ void TQuadroEntradaVTT::Ripple(bool visivel, double tamanho)
 
 void TQuadroEntradaVTT::PararClique() { m_f.TClick->stop(); }
 
+namespace {
+
+// A circle of the board (the reach or the band left) by its name, made on first use.
+QGraphicsEllipseItem *circuloEntrada(TFrmVTT &f, const QString &nome, const QColor &cor, bool tracejado)
+{
+    auto *c = dynamic_cast<QGraphicsEllipseItem *>(f.Itens().Acha(nome));
+    if (!c) {
+        c = new QGraphicsEllipseItem(f.Fundo());
+        c->setData(0, nome);
+        QPen caneta(cor, 2, tracejado ? Qt::DashLine : Qt::SolidLine);
+        caneta.setCosmetic(true);
+        c->setPen(caneta);
+        c->setBrush(Qt::NoBrush);
+        c->setAcceptedMouseButtons(Qt::NoButton);
+        f.Itens().Registra(nome, c);
+    }
+    return c;
+}
+
+// The circle of board size `tamanho` centred on token t.
+void centraEntrada(TFrmVTT &f, QGraphicsEllipseItem *c, const QRectF &token, const QSizeF &tamanho)
+{
+    const QPointF centro = cenaEntrada(f, token.center());
+    const QSizeF s = tamanho / (f.Estado().Fator() > 0 ? f.Estado().Fator() : 1);
+    c->setRect(centro.x() - s.width() / 2, centro.y() - s.height() / 2, s.width(), s.height());
+    c->setZValue(1e6 - 1);
+    c->show();
+}
+
+TItemToken *itemEntrada(TFrmVTT &f, int t) { return static_cast<TItemToken *>(TokensVisuais::Item(f, t)); }
+
+QWidget *barraEntrada(TFrmVTT &f, const char *nome) { return f.ItemBarra(QString::fromLatin1(nome)); }
+
+QString textoCaixaEntrada(TFrmVTT &f, const char *nome)
+{
+    auto *l = f.findChild<QLabel *>(QString::fromLatin1(nome));
+    if (!l)
+        if (QWidget *w = barraEntrada(f, nome))
+            l = qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w) : w->findChild<QLabel *>();
+    return l ? l->text() : QString();
+}
+
+}
+
+void TQuadroEntradaVTT::MostraMovimento(int t, const Movimento::TContagem &c)
+{
+    m_f.EdtMov->setText(c.EdtMov);
+    m_f.EdtMov2->setText(c.EdtMov2);
+    const QRectF r = Token(t);
+    auto *d = circuloEntrada(m_f, QStringLiteral("Desloca"), QColor(127, 255, 0), true);
+    if (!c.dimensiona) {
+        // Any other way of moving keeps the circle's size, centred on the token.
+        if (!d->rect().isEmpty())
+            centraEntrada(m_f, d, r, d->rect().size() * m_f.Estado().Fator());
+        return;
+    }
+    if (!c.mostraCirculo() || r.isNull()) {
+        d->hide();
+        return;
+    }
+    centraEntrada(m_f, d, r, QSizeF(c.diametro, c.diametro));
+}
+
+void TQuadroEntradaVTT::EscondeDesloca()
+{
+    if (QGraphicsItem *i = m_f.Itens().Acha(QStringLiteral("Desloca")))
+        i->hide();
+}
+
+void TQuadroEntradaVTT::MostraAlcance(int t, const QSizeF &tamanho)
+{
+    const QRectF r = Token(t);
+    if (!r.isNull())
+        centraEntrada(m_f, circuloEntrada(m_f, QStringLiteral("Alcance"), QColor(255, 69, 0), false), r, tamanho);
+}
+
+void TQuadroEntradaVTT::BordaTracejada(int t, bool tracejada)
+{
+    if (TItemToken *i = itemEntrada(m_f, t)) {
+        TItemToken::TVisual v = i->Visual();
+        if (v.tracejada == tracejada)
+            return;
+        v.tracejada = tracejada;
+        i->Define(v);
+    }
+}
+
+void TQuadroEntradaVTT::DesligaLog()
+{
+    if (auto *sw = m_f.findChild<QAbstractButton *>(QStringLiteral("SwMen")))
+        sw->setChecked(false);
+}
+
+void TQuadroEntradaVTT::SelecionaCombatente(const QString &grid)
+{
+    if (TabuleiroUi::Fontes().SelecionaINI)
+        TabuleiroUi::Fontes().SelecionaINI(grid);
+}
+
+bool TQuadroEntradaVTT::ComGrade() const { return !MapaVTT::Atual().config.livre; }
+
+QStringList TQuadroEntradaVTT::DeslocamentoGrade() const
+{
+    return {MapaVTT::Atual().config.esquerda, MapaVTT::Atual().config.topo};
+}
+
+QString TQuadroEntradaVTT::ListaAlcance() const
+{
+    auto *c = m_f.findChild<QComboBox *>(QStringLiteral("CmbAlcance"));
+    return c ? c->currentText() : QString();
+}
+
+void TQuadroEntradaVTT::Caixas(const QString &x, const QString &y)
+{
+    for (const auto &[nome, texto] : {std::pair{"BoxX", x}, std::pair{"BoxY", y}})
+        if (auto *l = qobject_cast<QLabel *>(barraEntrada(m_f, nome)))
+            l->setText(texto);
+        else if (QWidget *w = barraEntrada(m_f, nome))
+            if (auto *filho = w->findChild<QLabel *>())
+                filho->setText(texto);
+}
+
+void TQuadroEntradaVTT::LuzesTokens() { LuzVTT::LuzesTokens(m_f); }
+
+void TQuadroEntradaVTT::SetLightCenter(int i, const QPointF &centroJanela)
+{
+    // Window to board pixels, to scene pixels, to the mask's raster.
+    TItemLuz *item = LuzVTT::Item(m_f);
+    item->Mascara().SetLightCenter(i, cenaEntrada(m_f, centroJanela - PosicaoMapa()) * item->Escala());
+}
+
+QVector<int> TQuadroEntradaVTT::LuzesDoToken(const QString &tpini) const { return LuzVTT::LuzesDoToken(tpini); }
+void TQuadroEntradaVTT::Posiciona(int t) { m_f.Pecas().Posiciona(m_f, t); }
+
+quint32 TQuadroEntradaVTT::CorBorda(int t) const
+{
+    TItemToken *i = itemEntrada(m_f, t);
+    return i ? i->Visual().corBorda.rgba() : 0;
+}
+
+void TQuadroEntradaVTT::SetCorBorda(int t, quint32 argb)
+{
+    if (TItemToken *i = itemEntrada(m_f, t)) {
+        TItemToken::TVisual v = i->Visual();
+        v.corBorda = QColor::fromRgba(argb);
+        i->Define(v);
+    }
+}
+
+void TQuadroEntradaVTT::MostraMenu(int, const Movimento::TMenuToken &m, const QPointF &pos)
+{
+    QScrollArea *p = m_f.Popup;
+    if (!p)
+        return;
+    const std::pair<const char *, bool> botoes[] = {
+        {"BtnToken", m.token},     {"BtnVisivel", m.visivel}, {"BtnUmMov", m.umMov}, {"BtnAllMov", m.allMov},
+        {"BtnMovT", m.movT},       {"BtnMovE", m.movE},       {"BtnMovV", m.movV},   {"BtnControle", m.controle},
+        {"BtnUnir", m.unir}};
+    for (const auto &[nome, ver] : botoes)
+        if (QWidget *b = p->findChild<QWidget *>(QString::fromLatin1(nome)))
+            b->setVisible(ver);
+    if (auto *u = p->findChild<QPushButton *>(QStringLiteral("BtnUnir")))
+        u->setText(m.rotuloUnir);
+    p->resize(p->width(), m.Altura());
+    p->move(pos.toPoint());
+    p->show();
+    p->raise();
+}
+
+QSizeF TQuadroEntradaVTT::TamanhoMenu() const { return m_f.Popup ? QSizeF(m_f.Popup->size()) : QSizeF(200, 60); }
+QPointF TQuadroEntradaVTT::PosicaoMenu() const { return m_f.Popup ? QPointF(m_f.Popup->pos()) : QPointF(); }
+bool TQuadroEntradaVTT::MenuVisivel() const { return m_f.Popup && m_f.Popup->isVisible(); }
+
+void TPecasMapa::Move(TFrmVTT &f, double x, double y, int t, int tipo) { f.Entrada().Move(x, y, t, tipo); }
+void TPecasMapa::GetLuzes(TFrmVTT &f) { LuzVTT::GetLuzes(f); }
+
 namespace EntradaVTT {
+
+QWidget *ConteudoMenu()
+{
+    auto *w = new QWidget;
+    auto *col = new QVBoxLayout(w);
+    // Each button takes 30 of the menu's height (60 for the title and "Mudar o Token").
+    col->setContentsMargins(4, 0, 4, 0);
+    col->setSpacing(4);
+    const std::pair<const char *, const char *> botoes[] = {
+        {"BtnToken", "Mudar o Token"},
+        {"BtnVisivel", "Visível Para"},
+        {"BtnUmMov", "Volta Último Movimento"},
+        {"BtnAllMov", "Volta Todo Movimento"},
+        {"BtnMovT", "Setar Movimento Terra"},
+        {"BtnMovE", "Setar Movimento Escavar"},
+        {"BtnMovV", "Setar Movimento Voo"},
+        {"BtnControle", "Permitir Controle para"},
+        {"BtnUnir", "Unir-se a"}};
+    for (const auto &[nome, texto] : botoes) {
+        auto *b = new QPushButton(QString::fromUtf8(texto));
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setFixedHeight(26);
+        col->addWidget(b);
+    }
+    col->addStretch(1);
+    return w;
+}
+
+QWidget *ConteudoAlcance()
+{
+    auto *w = new QWidget;
+    auto *col = new QVBoxLayout(w);
+    auto *c = new QComboBox;
+    c->setObjectName(QStringLiteral("CmbAlcance"));
+    c->addItems({"1,5", "3", "4,5", "5", "6", "9", "10", "12", "15", "18", "21", "24", "30", "33", "36", "39", "45", "60"});
+    col->addWidget(new QLabel(QStringLiteral("Alcance (m)")));
+    col->addWidget(c);
+    col->addStretch(1);
+    return w;
+}
+
+QString MovimentoTurno(TFrmVTT *f)
+{
+    return f && f->EdtMov ? f->EdtMov->text() : QString();
+}
+
+std::optional<QString> MovimentoFicha(TFrmVTT *f)
+{
+    if (!f || !f->isVisible() || !f->EdtMov)
+        return std::nullopt;
+    return f->EdtMov->text() + QLatin1Char(' ') + textoCaixaEntrada(*f, "BoxX") + QLatin1Char(' ') +
+           textoCaixaEntrada(*f, "BoxY");
+}
 
 void SetClick(TFrmVTT &f, double x, double y)
 {
@@ -295,9 +530,19 @@ bool Evento(TFrmVTT &f, QObject *, QEvent *e)
     switch (e->type()) {
     case QEvent::MouseButtonPress: {
         auto *m = static_cast<QMouseEvent *>(e);
-        for (QGraphicsItem *i : v->items(m->position().toPoint()))
-            if (!fundoEntrada(i))
+        for (QGraphicsItem *i : v->items(m->position().toPoint())) {
+            if (fundoEntrada(i))
+                continue;
+            auto *tok = dynamic_cast<TItemToken *>(i);
+            if (!tok)
                 return false;
+            // A token: its press, then the drag it may start is the board's.
+            const QPointF p = quadro(m->position());
+            const QRectF r = f.LadoEntrada().Token(tok->Indice());
+            en.Tok00MouseDown(tok->Indice(), p - r.topLeft(), m->buttons());
+            arrastoEntrada() = !(m->buttons() & Qt::RightButton);
+            return true;
+        }
         en.ImgFundoMouseDown(quadro(m->position()), m->buttons());
         // A right press is the board's to ignore; a left one is its drag from here on.
         arrastoEntrada() = !(m->buttons() & Qt::RightButton);

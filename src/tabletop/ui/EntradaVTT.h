@@ -11,12 +11,35 @@
 
 #include "EntradaQuadro.h"
 
+#include <optional>
+
 class QEvent;
+class QWidget;
 class QObject;
 class TFrmVTT;
 
 class TQuadroEntradaVTT : public IQuadroEntrada {
 public:
+    void MostraMovimento(int t, const Movimento::TContagem &c) override;
+    void EscondeDesloca() override;
+    void MostraAlcance(int t, const QSizeF &tamanho) override;
+    void BordaTracejada(int t, bool tracejada) override;
+    void DesligaLog() override;
+    void SelecionaCombatente(const QString &grid) override;
+    bool ComGrade() const override;
+    QStringList DeslocamentoGrade() const override;
+    QString ListaAlcance() const override;
+    void Caixas(const QString &x, const QString &y) override;
+    void LuzesTokens() override;
+    void Posiciona(int t) override;
+    quint32 CorBorda(int t) const override;
+    void SetCorBorda(int t, quint32 argb) override;
+    void MostraMenu(int t, const Movimento::TMenuToken &m, const QPointF &pos) override;
+    QSizeF TamanhoMenu() const override;
+    QPointF PosicaoMenu() const override;
+    bool MenuVisivel() const override;
+    bool GiroVisivel() const override { return false; }
+
     explicit TQuadroEntradaVTT(TFrmVTT &f) : m_f(f) {}
     bool Mestre() const override;
     QString IdPersonagem() const override;
@@ -42,7 +65,7 @@ public:
     void Move(double x, double y, int t, int tipo) override;
     void Medir(const QPointF &, const QPointF &) override {}
     void GetLuzes() override;
-    void SetLightCenter(int, const QPointF &) override {}
+    void SetLightCenter(int i, const QPointF &centroJanela) override;
     void Envia(const QString &para, const Canal::TComando &c) override;
     void Regua(const QPointF &) override {}
     int ProporcaoToken() const override { return -1; }
@@ -53,7 +76,7 @@ public:
     void MarcaLuz(int, const QRectF &) override {}
     void GuardaLuz(int, int, int) override {}
     int TagMarcaLuz() const override { return -1; }
-    QVector<int> LuzesDoToken(const QString &) const override { return {}; }
+    QVector<int> LuzesDoToken(const QString &tpini) const override;
     void Chegada(int linha, const QPointF &p) override;
     QRectF Token(int t) const override;
     void MoveToken(int t, const QPointF &p) override;
@@ -84,5 +107,13 @@ namespace EntradaVTT {
 bool Evento(TFrmVTT &f, QObject *o, QEvent *e);
 // A click marker at grid point (x, y): shown and rippling where the scene is open.
 void SetClick(TFrmVTT &f, double x, double y);
+// The token menu's buttons (the optional ones named as the design names them), and the
+// reach list CmbAlcance (metres).
+QWidget *ConteudoMenu();
+QWidget *ConteudoAlcance();
+// The board's movement as the turn's end reads it: EdtMov's text, and with it the
+// position boxes ("Mov.(N)   6,00 m X 3 Y 4"); nothing while the board is closed.
+QString MovimentoTurno(TFrmVTT *f);
+std::optional<QString> MovimentoFicha(TFrmVTT *f);
 
 }

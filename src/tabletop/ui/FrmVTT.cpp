@@ -183,6 +183,20 @@ void TFrmVTT::FormCreate()
             TPlay->start();
     });
     connect(TResize, &QTimer::timeout, this, [this] { ZoomVTT::TResizeTimer(*this); });
+    connect(TAjusta, &QTimer::timeout, this, [this] { m_entrada->TAjustaTimer(); });
+    // After a zoom: a player centres on his own token, the master on the tracker's combatant.
+    connect(TPosiciona, &QTimer::timeout, this, [this] {
+        TPosiciona->stop();
+        if (Sessao().vPDJ)
+            Posiciona(QStringLiteral("PDJ_") + Sessao().vID_PER, QString(), -1);
+        else if (const auto &chave = TabuleiroUi::Fontes().ChaveINIAtual; chave && !chave().isEmpty())
+            Posiciona(QString(), chave(), -1);
+    });
+    connect(TBorda, &QTimer::timeout, this, [this] {
+        m_entrada->TBordaTimer();
+        if (m_entrada->BordaTag() < 0)
+            TBorda->stop();
+    });
 
     // The token items keep their pictures at screen resolution in the program's pixmap
     // cache: 1,000 of them pass its default 10 MB, and a pan would draw them all again.
@@ -428,7 +442,7 @@ void TFrmVTT::montaPaineis()
     Pluz = painel("Pluz", QStringLiteral("Pontos de Luz"));
     PStatus = painel("PStatus", QStringLiteral("Status"));
     PAreas = painel("PAreas", QStringLiteral("Areas de Magias e Habilidades"));
-    PAlcance = painel("PAlcance", QStringLiteral("Alcance"));
+    PAlcance = painel("PAlcance", QStringLiteral("Alcance"), EntradaVTT::ConteudoAlcance());
     PTextos = painel("PTextos", QStringLiteral("Textos na Cena"));
 
     auto *plays = new QWidget;
@@ -453,7 +467,7 @@ void TFrmVTT::montaPaineis()
     playsCol->addWidget(BtnPlays);
     PPlays = painel("PPlays", QStringLiteral("Jogadores"), plays);
     PPlays->setFixedWidth(220);
-    Popup = painel("Popup", QStringLiteral("Token"));
+    Popup = painel("Popup", QStringLiteral("Token"), EntradaVTT::ConteudoMenu());
     PToken = painel("PToken", QStringLiteral("Tokens Avulsos"));
     PGrupo = painel("PGrupo", QStringLiteral("Executar Em Grupo"));
     PCompartilha = painel("PCompartilha", QStringLiteral("Compartilhar"));
@@ -495,6 +509,8 @@ void TFrmVTT::montaAguarde()
     col->addStretch(1);
     PAguarde->hide();
 }
+
+QString TFrmVTT::Movimento() const { return EntradaVTT::MovimentoTurno(const_cast<TFrmVTT *>(this)); }
 
 void TFrmVTT::DefineSom(std::unique_ptr<ISomQuadro> som)
 {

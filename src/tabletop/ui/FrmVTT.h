@@ -42,10 +42,12 @@ public:
     TTokensVTT &Tokens() override;
     void EnviaCallBack(const QString &para, const QString &comando) override;
     void Posiciona(const QString &chave, const QString &linha, int t) override;
+    QString Movimento() const override;
 
     IPecasQuadro &Pecas() { return *m_pecas; }
     // The board's pointer input: the tool modes the buttons arm, the drags, the zoom steps.
     TEntradaQuadro &Entrada() { return *m_entrada; }
+    IQuadroEntrada &LadoEntrada() { return *m_ladoEntrada; }
     // An event's sound: a web address played `repeticoes` times (the player made on the
     // first sound); tests give their own player.
     void TocaSom(const QString &endereco, int repeticoes);

@@ -203,6 +203,12 @@ void TItemToken::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
         p->drawPixmap(quadrado, circuloToken(lado, m_v.borda, m_v.preenchimento, m_v.corBorda), origem);
     else
         p->drawPixmap(quadrado, retratoToken(m_v.imagem, lado, m_v.angulo), origem);
+    if (m_v.tracejada) {
+        QPen caneta(m_v.corBorda.alpha() ? m_v.corBorda : QColor(Qt::white), std::max(2, m_v.borda), Qt::DashLine);
+        p->setPen(caneta);
+        p->setBrush(Qt::NoBrush);
+        p->drawEllipse(quadrado.adjusted(1, 1, -1, -1));
+    }
     if (m_v.rotuloVisivel && !m_v.rotulo.isEmpty())
         p->drawPixmap(quadrado, rotuloToken(m_v.rotulo, m_v.estilo, lado), origem);
     if (m_v.deslocamento == QLatin1String("E") || m_v.deslocamento == QLatin1String("V")) {

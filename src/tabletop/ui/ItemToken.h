@@ -23,6 +23,7 @@ public:
         double diametro = 30;
         int borda = 3;
         QColor preenchimento, corBorda;
+        bool tracejada = false;     // the border dashed while the token is dragged
         QString rotulo;
         QString estilo;             // "LbTk30B" ...
         bool rotuloVisivel = true;

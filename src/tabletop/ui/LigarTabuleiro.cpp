@@ -2,6 +2,7 @@
 
 #include "Beneficios.h"
 #include "Concessoes.h"
+#include "EntradaVTT.h"
 #include "EnvioQuadro.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTableView>
 #include <QTimer>
 
 namespace TabuleiroUi {
@@ -170,6 +172,9 @@ void LigarAbridores()
             return false;
         }
     };
+    // The movement the board counted, for the character's turn end (the tracker's line of
+    // the turn that ends reads it through the board, IQuadroVTT::Movimento).
+    TFrmFichas::Ligacoes().turno.Movimento = [] { return EntradaVTT::MovimentoFicha(FrmVTT); };
     TFrmFichas::Ligacoes().Quadro = []() -> IQuadroJogador * { return FrmVTT ? canalJogadorVTT().get() : nullptr; };
     // The sheet's hit points, its transformation's size and the actions' conditions reach
     // the character's token on this board; the others hear of them through the channel.
@@ -228,6 +233,28 @@ void LigarAbridores()
         case Zoom::TAbridor::Ficha: return FrmFichas;
         default: return nullptr;
         }
+    };
+    f.SelecionaINI = [](const QString &grid) {
+        if (!FrmINI || grid.isEmpty())
+            return;
+        TGradeIniciativa &g = FrmINI->grade;
+        int linha = -1;
+        for (int l = g.RowCount() - 1; l >= 1 && linha < 0; --l)
+            if (g.Cell(ColunaGrade::IniRow, l) == grid)
+                linha = l;
+        if (linha <= 0 || linha == g.CurrentRow())
+            return;
+        if (QTableView *v = FrmINI->Grid) {
+            const int coluna = v->currentIndex().isValid() ? v->currentIndex().column() : ColunaGrade::Nome;
+            v->setCurrentIndex(g.index(linha, coluna));
+        }
+        g.SetSelecionada(linha);
+        FrmINI->GridClick(true);
+    };
+    f.ChaveINIAtual = []() -> QString {
+        if (!FrmINI || FrmINI->grade.CurrentRow() < 1)
+            return {};
+        return FrmINI->grade.Cell(ColunaGrade::IniRow, FrmINI->grade.CurrentRow());
     };
     f.BarraAbridor = [](Zoom::TAbridor a, bool expandida) {
         if (a == Zoom::TAbridor::INI && FrmINI) {

@@ -113,4 +113,6 @@ public:
     void BtnConfigClick(TFrmVTT &f) override { ZoomVTT::BtnConfigClick(f); }
     void BtnRedzClick(TFrmVTT &f) override { ZoomVTT::BtnRedzClick(f); }
     void SetClick(TFrmVTT &f, double x, double y) override { EntradaVTT::SetClick(f, x, y); }
+    void Move(TFrmVTT &f, double x, double y, int t, int tipo) override;
+    void GetLuzes(TFrmVTT &f) override;
 };

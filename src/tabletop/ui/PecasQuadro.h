@@ -104,6 +104,11 @@ struct TFontesVTT {
     // expanded or compact, for the window arrangements.
     std::function<QWidget *(Zoom::TAbridor)> JanelaAbridor;
     std::function<void(Zoom::TAbridor, bool expandida)> BarraAbridor;
+    // The tracker's last row whose key column holds this GRID becomes its current row and
+    // shows that combatant (GridClick), unless it is the caption row or already current.
+    std::function<void(const QString &grid)> SelecionaINI;
+    // The key column of the tracker's current row ("" without the tracker).
+    std::function<QString()> ChaveINIAtual;
 };
 
 namespace TabuleiroUi {

@@ -45,7 +45,7 @@ void SetPos(TFrmVTT &f, double x, double y, int t)
         p = QPointF(std::round(p.x()), std::round(p.y()));
     i->setPos(q.ParaCena(p));
     if (Sessao().vMontando)
-        f.Pecas().Move(f, x, y, t, 2);
+        f.Pecas().Move(f, x * q.vGrade, y * q.vGrade, t, 2);
     else if (Sessao().vMestre)
         q.tokens.GravaToken(t);
 }
@@ -158,7 +158,12 @@ void TQuadroJogadorVTT::GetTokens()
 }
 void TQuadroJogadorVTT::VTTOFF() { m_f.BtnCloseClick(); }
 void TQuadroJogadorVTT::VTTLog() { m_f.Pecas().VTTLog(m_f); }
-void TQuadroJogadorVTT::GetLuzes() { m_f.Pecas().GetLuzes(m_f); }
+void TQuadroJogadorVTT::GetLuzes()
+{
+    // The master saved the lights into the scene document: read it again first.
+    Uteis::LerVTT();
+    m_f.Pecas().GetLuzes(m_f);
+}
 void TQuadroJogadorVTT::GetTextos() { m_f.Pecas().GetTextos(m_f); }
 void TQuadroJogadorVTT::SetTrava(bool trava) { EstadoQuadro().vTrava = trava; }
 void TQuadroJogadorVTT::SetConfina(bool confina) { EstadoQuadro().vLimite = confina; }

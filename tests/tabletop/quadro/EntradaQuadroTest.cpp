@@ -73,8 +73,13 @@ public:
     int TagMarcaLuz() const override { return tagLuz; }
     QVector<int> LuzesDoToken(const QString &) const override { return luzesToken; }
     void Chegada(int l, const QPointF &) override { chamadas << QStringLiteral("Chegada:%1").arg(l); }
-    QRectF Token(int) const override { return QRectF(0, 0, 30, 30); }
-    void MoveToken(int t, const QPointF &p) override { chamadas << QStringLiteral("MoveToken:%1:%2:%3").arg(t).arg(p.x()).arg(p.y()); }
+    QRectF Token(int t) const override { return pecas.value(t, QRectF(0, 0, 30, 30)); }
+    void MoveToken(int t, const QPointF &p) override
+    {
+        chamadas << QStringLiteral("MoveToken:%1:%2:%3").arg(t).arg(p.x()).arg(p.y());
+        if (pecas.contains(t))
+            pecas[t].moveTopLeft(p);
+    }
     void GiraToken(int t, double a) override { chamadas << QStringLiteral("GiraToken:%1:%2").arg(t).arg(a); }
     void MoveObjeto(int a, int l, const QPointF &) override { chamadas << QStringLiteral("MoveObjeto:%1:%2").arg(a).arg(l); }
     void MoveTexto(int n, const QPointF &) override { chamadas << QStringLiteral("MoveTexto:%1").arg(n); }
@@ -96,6 +101,41 @@ public:
             ripples << t;
     }
     void PararClique() override { chamadas << QStringLiteral("PararClique"); }
+
+    // The token side: tokens placed by the test move; the rest recorded.
+    QMap<int, QRectF> pecas;
+    Movimento::TContagem mostrada;
+    bool comGrade = true, menuVisivel = false, giroVisivel = false;
+    QStringList deslocamento{QStringLiteral("0"), QStringLiteral("0")};
+    QString listaAlcance = QStringLiteral("9"), caixas;
+    QSizeF alcance;
+    QMap<int, quint32> bordas;
+    QPointF menuEm{-1, -1};
+    Movimento::TMenuToken menu;
+    void MostraMovimento(int, const Movimento::TContagem &c) override { mostrada = c; }
+    void EscondeDesloca() override { chamadas << QStringLiteral("EscondeDesloca"); }
+    void MostraAlcance(int, const QSizeF &t) override { alcance = t; }
+    void BordaTracejada(int t, bool b) override { chamadas << QStringLiteral("Tracejada:%1:%2").arg(t).arg(b); }
+    void DesligaLog() override { chamadas << QStringLiteral("DesligaLog"); }
+    void SelecionaCombatente(const QString &g) override { chamadas << QStringLiteral("Combatente:") + g; }
+    bool ComGrade() const override { return comGrade; }
+    QStringList DeslocamentoGrade() const override { return deslocamento; }
+    QString ListaAlcance() const override { return listaAlcance; }
+    void Caixas(const QString &x, const QString &y) override { caixas = x + QLatin1Char('/') + y; }
+    void LuzesTokens() override { chamadas << QStringLiteral("LuzesTokens"); }
+    void Posiciona(int t) override { chamadas << QStringLiteral("Posiciona:%1").arg(t); }
+    quint32 CorBorda(int t) const override { return bordas.value(t, 0xFF112233u); }
+    void SetCorBorda(int t, quint32 c) override { bordas[t] = c; }
+    void MostraMenu(int t, const Movimento::TMenuToken &m, const QPointF &p) override
+    {
+        chamadas << QStringLiteral("Menu:%1").arg(t);
+        menu = m;
+        menuEm = p;
+    }
+    QSizeF TamanhoMenu() const override { return {200, 60}; }
+    QPointF PosicaoMenu() const override { return menuEm; }
+    bool MenuVisivel() const override { return menuVisivel; }
+    bool GiroVisivel() const override { return giroVisivel; }
 
     int conta(const QString &inicio) const
     {
@@ -459,4 +499,220 @@ TEST_F(EntradaQuadroTest, ALightPointADragsSamplesAndTheLightsThatFollow)
     EXPECT_TRUE(q.chamadas.isEmpty());
 }
 
+
+// A token's press, drag and snap: who moves it, where it lands, what is stored and sent.
+TEST_F(EntradaQuadroTest, WhoMayDragATokenAndWhereTheSnapPutsIt)
+{
+    struct Caso {
+        bool mestre;
+        const char *id, *controle;
+        bool move;
+    };
+    const Caso casos[] = {{true, "", "", true},        {false, "12", "12,15", true}, {false, "15", "12.15", true},
+                          {false, "15", " 12 , 15 ", true}, {false, "1", "12,15", false}};
+    for (const Caso &k : casos) {
+        EstadoQuadro() = TEstadoQuadro{};
+        EstadoQuadro().vGrade = 30;
+        TEntradaQuadro en{q, &som};
+        const int t = token("Orc", "CRI");
+        EstadoQuadro().tokens.SetCampo(t, ColToken::CONTROLE, QString::fromLatin1(k.controle));
+        EstadoQuadro().tokens.SetCampo(t, ColToken::DESLOCA, QStringLiteral("T"));
+        EstadoQuadro().tokens.SetCampo(t, ColToken::TERRA, QStringLiteral("9"));
+        en.Move(0, 0, t, 2);
+        q.mestre = k.mestre;
+        q.id = QString::fromLatin1(k.id);
+        q.pecas.clear();
+        q.pecas[t] = QRectF(0, 0, 30, 30);
+        q.chamadas.clear();
+        q.enviados.clear();
+        en.Tok00MouseDown(t, QPointF(5, 5), Qt::LeftButton);
+        EXPECT_EQ(en.vMoveToken, k.move) << k.id;
+        for (int i = 1; i <= 4; ++i)
+            en.ImgFundoMouseMove(QPointF(5 + 11.0 * i, 5 + 19.0 * i), Qt::LeftButton);
+        en.ImgFundoMouseUp(QPointF(49, 81));
+        // The snap runs only when the release restarted its timer.
+        if (q.conta(QStringLiteral("ReiniciaAjusta")) > 0)
+            en.TAjustaTimer();
+        const QStringList l = EstadoQuadro().tokens.Linha(t);
+        if (k.move) {
+            EXPECT_EQ(q.pecas[t].topLeft(), QPointF(30, 90)) << k.id;
+            EXPECT_EQ(l.value(ColToken::PX), QString("1,00"));
+            EXPECT_EQ(l.value(ColToken::PY), QString("3,00"));
+            EXPECT_EQ(q.caixas, QString("X 1/Y 3"));
+            EXPECT_EQ(q.conta(QStringLiteral("GravaToken:0")), k.mestre ? 1 : 0);
+            EXPECT_TRUE(q.chamadas.contains(QStringLiteral("EscondeDesloca")));
+            ASSERT_FALSE(q.enviados.isEmpty());
+            // The last message: the new place with the counts and the token's key.
+            EXPECT_EQ(q.enviados.last().first, k.mestre ? QString("PDJ") : QString("-") + k.id);
+            EXPECT_EQ(q.enviados.last().second.toStdString(), "|VTT|POS|0|1,00|3,00|Mov.(N)   4,50 m|Percurso    5,38 m|CRI_Orc|");
+        } else {
+            EXPECT_EQ(q.pecas[t].topLeft(), QPointF(0, 0));
+            EXPECT_EQ(q.conta(QStringLiteral("MoveToken")), 0);
+            EXPECT_EQ(q.conta(QStringLiteral("ReiniciaAjusta")), 0);
+            EXPECT_EQ(l.value(ColToken::PX), QString());
+            // His press shows the counts but shares nothing the others would refuse.
+            EXPECT_TRUE(q.enviados.isEmpty());
+            EXPECT_EQ(q.mostrada.EdtMov.toStdString(), "Mov.(A)   0,00 m");
+        }
+    }
+}
+
+TEST_F(EntradaQuadroTest, TheSnapWithOffsetsInFreeMovementAndOnALockedBoard)
+{
+    const int t = token("Orc", "CRI");
+    struct Caso {
+        bool grade;
+        const char *left, *top;
+        QPointF esperado;
+        bool trava;
+    };
+    const Caso casos[] = {{true, "4", "-2", {34, 88}, false}, {false, "4", "4", {44, 76}, false}, {true, "0", "0", {30, 90}, true}};
+    for (const Caso &k : casos) {
+        q.pecas[t] = QRectF(44, 76, 30, 30);
+        q.comGrade = k.grade;
+        q.deslocamento = {QString::fromLatin1(k.left), QString::fromLatin1(k.top)};
+        EstadoQuadro().vTrava = k.trava;
+        q.chamadas.clear();
+        e.vTokenSel = t;
+        e.TAjustaTimer();
+        EXPECT_EQ(q.pecas[t].topLeft(), k.esperado) << k.left;
+        EXPECT_EQ(q.conta(QStringLiteral("Posiciona:0")), k.trava ? 1 : 0);
+    }
+    // A snap while a drag is live does nothing.
+    e.vMoveToken = true;
+    q.pecas[t] = QRectF(44, 76, 30, 30);
+    e.TAjustaTimer();
+    EXPECT_EQ(q.pecas[t].topLeft(), QPointF(44, 76));
+}
+
+TEST_F(EntradaQuadroTest, AGroupFollowsAtSamplesAndIsStoredAndSharedAtTheStop)
+{
+    const int lider = token("Orc", "CRI"), membro = token("Lobo", "CRI"), fora = token("Elfo", "ALI");
+    e.Move(0, 0, lider, 2);  // the loader's anchor, before the group was made
+    EstadoQuadro().tokens.SetCampo(lider, ColToken::UNIR, QStringLiteral("5"));
+    EstadoQuadro().tokens.SetCampo(membro, ColToken::UNIR, QStringLiteral("5"));
+    EstadoQuadro().tokens.SetCampo(fora, ColToken::UNIR, QStringLiteral("6"));
+    EstadoQuadro().tokens.SetCampo(lider, ColToken::DESLOCA, QStringLiteral("T"));
+    EstadoQuadro().tokens.SetCampo(lider, ColToken::TERRA, QStringLiteral("9"));
+    q.pecas[lider] = QRectF(0, 0, 30, 30);
+    q.pecas[membro] = QRectF(200, 200, 60, 60);
+    q.pecas[fora] = QRectF(400, 0, 30, 30);
+    e.Tok00MouseDown(lider, QPointF(0, 0), Qt::LeftButton);
+    q.enviados.clear();
+    for (int i = 1; i <= 10; ++i)
+        e.ImgFundoMouseMove(QPointF(6.0 * i, 0), Qt::LeftButton);
+    // The tenth move sampled: the member on the leader, nothing stored nor sent.
+    EXPECT_EQ(q.pecas[membro].center(), q.pecas[lider].center());
+    EXPECT_TRUE(q.enviados.isEmpty());
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(membro).value(ColToken::PX), QString());
+    e.ImgFundoMouseUp(QPointF(60, 0));
+    e.TAjustaTimer();
+    EXPECT_EQ(q.pecas[membro].center(), QPointF(75, 15));
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(membro).value(ColToken::PX), QString("1,50"));
+    EXPECT_EQ(q.pecas[fora].topLeft(), QPointF(400, 0));
+    std::vector<std::string> textos;
+    for (const auto &m : q.enviados)
+        textos.push_back(m.second.toStdString());
+    EXPECT_EQ(textos, (std::vector<std::string>{"|VTT|POS|0|2,00|0,00|0|0|CRI_Orc|", "|VTT|POS|1|1,50|-0,50|0|0|CRI_Lobo|",
+                                                "|VTT|POS|0|2,00|0,00|Mov.(N)   3,00 m|Percurso    3,00 m|CRI_Orc|"}));
+    // ZeraMov keeps the other tokens' points and starts this one's turn at its place.
+    e.Move(400, 0, fora, 2);
+    e.ZeraMov(lider);
+    EXPECT_TRUE(e.ContaMov(lider));
+    EXPECT_EQ(e.Contagem().EdtMov.toStdString(), "Mov.(A)   0,00 m");
+    EXPECT_TRUE(e.ContaMov(fora));
+}
+
+TEST_F(EntradaQuadroTest, TheTokenMenuOnlyForTheLastPressedUnmovedTokenAndTowardTheVisibleSide)
+{
+    const int t = token("Orc", "CRI"), outro = token("Lobo", "CRI");
+    EstadoQuadro().tokens.SetCampo(t, ColToken::TERRA, QStringLiteral("9"));
+    q.pecas[t] = QRectF(1100, 600, 30, 30);
+    q.pecas[outro] = QRectF(100, 100, 30, 30);
+    e.Move(1100, 600, t, 2);
+    // Not left-pressed yet: nothing.
+    e.Tok00MouseDown(t, QPointF(3, 3), Qt::RightButton);
+    EXPECT_EQ(q.conta(QStringLiteral("Menu:")), 0);
+    e.Tok00MouseDown(t, QPointF(3, 3), Qt::LeftButton);
+    e.ImgFundoMouseUp(QPointF(1103, 603));
+    // The map panned by half a screen: the token shows at (417, 248) in the window.
+    q.posMapa = QPointF(-683, -352);
+    q.mestre = false;
+    q.id = QStringLiteral("7");
+    e.Tok00MouseDown(t, QPointF(3, 3), Qt::RightButton);
+    ASSERT_EQ(q.conta(QStringLiteral("Menu:0")), 1);
+    EXPECT_FALSE(q.menu.token);  // a token the player does not control
+    EXPECT_EQ(q.menu.Altura(), 60);
+    EXPECT_TRUE(QRectF(0, 0, 1366, 768).contains(QRectF(q.menuEm, QSizeF(200, q.menu.Altura()))));
+    EXPECT_EQ(q.menuEm, QPointF(417 + 30, 248));
+    // The master sees every button his token has.
+    q.mestre = true;
+    e.Tok00MouseDown(t, QPointF(3, 3), Qt::RightButton);
+    EXPECT_TRUE(q.menu.visivel && q.menu.controle && q.menu.movT && q.menu.umMov);
+    EXPECT_EQ(q.menu.rotuloUnir.toStdString(), "Unir-se a");
+    // Another token's right press, the turning handle or an open menu: nothing.
+    q.chamadas.clear();
+    e.Tok00MouseDown(outro, QPointF(3, 3), Qt::RightButton);
+    q.giroVisivel = true;
+    e.Tok00MouseDown(t, QPointF(3, 3), Qt::RightButton);
+    q.giroVisivel = false;
+    q.menuVisivel = true;
+    e.Tok00MouseDown(t, QPointF(3, 3), Qt::RightButton);
+    EXPECT_EQ(q.conta(QStringLiteral("Menu:")), 0);
+    // Moved since its press: nothing either.
+    q.menuVisivel = false;
+    q.pecas[t].moveTopLeft(QPointF(1130, 600));
+    e.Tok00MouseDown(t, QPointF(3, 3), Qt::RightButton);
+    EXPECT_EQ(q.conta(QStringLiteral("Menu:")), 0);
+}
+
+TEST_F(EntradaQuadroTest, ATokenPressCommitsAnotherSliderShowsTheReachFindsTheTrackerRowAndEndsTheBlink)
+{
+    const int t = token("Orc", "CRI"), outro = token("Lobo", "CRI");
+    EstadoQuadro().tokens.SetCampo(t, ColToken::ARMA, QStringLiteral("4"));
+    EstadoQuadro().tokens.SetCampo(t, ColToken::GRID, QStringLiteral("INI_3"));
+    q.pecas[t] = QRectF(0, 0, 30, 30);
+    q.pecas[outro] = QRectF(90, 0, 30, 30);
+    // Its own slider stays open; another token's is committed and sent.
+    q.proporcao = t;
+    e.Tok00MouseDown(t, QPointF(1, 1), Qt::LeftButton);
+    EXPECT_EQ(q.proporcao, t);
+    EXPECT_EQ(q.alcance, QSizeF(13 * 30, 13 * 30));
+    EXPECT_TRUE(q.chamadas.contains(QStringLiteral("Tracejada:0:1")));
+    EXPECT_EQ(q.conta(QStringLiteral("Combatente:")), 0);
+    e.ImgFundoMouseUp(QPointF(1, 1));
+    q.proporcao = outro;
+    Sessao().CallingFormName = QStringLiteral("FrmMenu, frmini");
+    q.enviados.clear();
+    e.Tok00MouseDown(t, QPointF(1, 1), Qt::LeftButton);
+    EXPECT_EQ(q.proporcao, -1);
+    EXPECT_EQ(q.enviados.value(0).second.toStdString(), "|VTT|PROP|1|150|CRI_Lobo|");
+    EXPECT_TRUE(q.chamadas.contains(QStringLiteral("GravaToken:1")));
+    EXPECT_TRUE(q.chamadas.contains(QStringLiteral("Combatente:INI_3")));
+    e.ImgFundoMouseUp(QPointF(1, 1));
+    // The blink toggles white and back, following the token, until it is pressed.
+    e.Alerta(outro);
+    e.TBordaTimer();
+    EXPECT_EQ(q.bordas[outro], 0xFFFFFFFFu);
+    e.TBordaTimer();
+    EXPECT_EQ(q.bordas[outro], 0xFF112233u);
+    e.TBordaTimer();
+    EXPECT_EQ(q.conta(QStringLiteral("Posiciona:1")), 3);
+    e.Tok00MouseDown(outro, QPointF(1, 1), Qt::LeftButton);
+    EXPECT_EQ(e.BordaTag(), -1);
+    EXPECT_EQ(q.bordas[outro], 0xFF112233u);
+    // The ruler mode on a token starts the ruler at its centre.
+    e.ImgFundoMouseUp(QPointF(1, 1));
+    e.vModo = 2;
+    e.Tok00MouseDown(t, QPointF(1, 1), Qt::LeftButton);
+    EXPECT_EQ(e.vModo, 3);
+    EXPECT_FLOAT_EQ(e.vReguaX1, 15);
+    EXPECT_FALSE(e.vMoveToken);
+    // The click marker at the pressed point of the token.
+    e.vModo = 7;
+    q.enviados.clear();
+    e.Tok00MouseDown(outro, QPointF(15, 15), Qt::LeftButton);
+    EXPECT_TRUE(q.chamadas.contains(QStringLiteral("SetClick:3.5:0.5")));
+    EXPECT_EQ(q.enviados.value(0).second.toStdString(), "|VTT|CLICK|3,50|0,50|");
+}
 }

@@ -24,6 +24,8 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
+#include <QElapsedTimer>
+#include "LuzVTT.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -197,6 +199,36 @@ TEST_F(FrmVTTTest, TheMasterWithoutASceneLoadsTheTemplateThroughEveryStageAndGet
     EXPECT_TRUE(form->PAguarde->isVisible());
 }
 
+// The master's "Salvar" of the lights: the scene document on the server holds the lit
+// scene, the moonlight and the lights' texts, and the players are told once.
+TEST_F(FrmVTTTest, TheMastersLightsAreSavedIntoTheSceneAndThePlayersTold)
+{
+    comoMestre();
+    carrega();
+    ASSERT_FALSE(form->Falhou()) << form->lblStatus->text().toStdString();
+    Sessao().vVTTAberto = true;
+    QVector<Luzes::TLinhaLuz> &l = LuzVTT::Linhas();
+    l = Luzes::Linhas({{QStringLiteral("PDJ_12"), QStringLiteral("Ayla")}, {QStringLiteral("CRI_3"), QStringLiteral("Orc")}},
+                      QStringLiteral("<PDJ_12>6|1|18|0|</PDJ_12>"), QStringLiteral("1<LUZ_2>9|0|4|7|</LUZ_2>"));
+    TNovoToken pj;
+    pj.Nome = QStringLiteral("Aria");
+    pj.ALI = QStringLiteral("PDJ");
+    pj.TPINI = QStringLiteral("PDJ_") + QString::number(world->per1);
+    pj.ID_PER = QString::number(world->per1);
+    EstadoQuadro().tokens.CriaToken(pj);
+    world->server.sql("DELETE FROM campanha.callback");
+    ASSERT_TRUE(LuzVTT::Salva(*form, true, true));
+    const std::string doc = vtt(world->cmp);
+    const std::string cena = Uteis::CenaVTT().toStdString();
+    EXPECT_NE(doc.find("[Luzes" + cena + "]"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("FIXOS=1<LUZ_2>9|0|4|7|</LUZ_2>"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("TOKENS=<PDJ_12>6|1|18|0|</PDJ_12><CRI_3>||||</CRI_3>"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("LUAR=True"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("Luz=ComLuz"), std::string::npos) << doc;
+    EXPECT_EQ(enviados("PDJ", world->s(world->per1), "|VTT|LUZ|"), 1);
+    l.clear();
+}
+
 // Another window raising the program's ready flag while the tokens load does not stall the
 // board at "Criando os Token".
 TEST_F(FrmVTTTest, ALoadGoesOnPastItsTokensWhateverAnotherWindowSaysOfTheProgramsReadiness)
@@ -298,7 +330,8 @@ TEST_F(FrmVTTTest, APlayerSendsSizeAndSpeedOnlyWhenTheyDifferAndAlwaysHisPresenc
     const std::string antes = vtt(world->cmp);
     for (const nlohmann::json &ops :
          {nlohmann::json{"G", "Geral", "Open", "False"}, nlohmann::json{"G", "Cena1", "link", "x"},
-          nlohmann::json{"E", "Cena1", "", ""}}) {
+          nlohmann::json{"E", "Cena1", "", ""}, nlohmann::json{"G", "Cena1", "Luz", "ComLuz"},
+          nlohmann::json{"G", "LuzesCena1", "TOKENS", "<PDJ_1>6|1|18|0|</PDJ_1>"}}) {
         const auto r = world->as(world->tJog1)->call("AlterarDocumento", {"VTT", world->s(world->cmp), ops});
         EXPECT_EQ(r.status, 403) << ops.dump();
     }
@@ -463,6 +496,43 @@ TEST_F(FrmVTTTest, ThePlayerListMarksAndItsAlert)
 // Pictures of the board to look at (not a test): the wait panel mid-load and a loaded
 // fixture scene with its combatants and the player list, in both themes.
 //   TAVRO_CAPTURA=<folder> tavro_tabletop_ui_tests --gtest_also_run_disabled_tests --gtest_filter='*Captura*'
+// After a zoom the view centres once: a player on his own token, the master on the
+// tracker's current combatant (found by its key), nothing without one.
+TEST_F(FrmVTTTest, AfterAZoomTheViewCentresOnThePlayersTokenOrTheTrackersCombatant)
+{
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    TNovoToken a;
+    a.Nome = QStringLiteral("Ayla");
+    a.TPINI = QStringLiteral("PDJ_7");
+    a.GRD = QStringLiteral("INI_1");
+    tk.CriaToken(a);
+    TNovoToken o;
+    o.Nome = QStringLiteral("Orc");
+    o.TPINI = QStringLiteral("CRI_3");
+    o.GRD = QStringLiteral("INI_2");
+    tk.CriaToken(o);
+    QString chave = QStringLiteral("INI_2");
+    TabuleiroUi::Fontes().ChaveINIAtual = [&chave] { return chave; };
+    struct Caso {
+        bool pdj;
+        const char *chave, *esperado;
+    };
+    const Caso casos[] = {{true, "", "Posiciona:0"}, {false, "INI_2", "Posiciona:1"}, {false, "", ""}};
+    for (const Caso &k : casos) {
+        Sessao().vPDJ = k.pdj;
+        Sessao().vID_PER = QStringLiteral("7");
+        chave = QString::fromLatin1(k.chave);
+        pecas->chamadas.clear();
+        form->TPosiciona->start(1);
+        QElapsedTimer r;
+        r.start();
+        while (form->TPosiciona->isActive() && r.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_FALSE(form->TPosiciona->isActive());
+        EXPECT_EQ(pecas->chamadas.filter(QStringLiteral("Posiciona")).join(QLatin1Char(' ')).toStdString(), k.esperado);
+    }
+}
+
 TEST_F(FrmVTTTest, DISABLED_Captura)
 {
     const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");

@@ -5,6 +5,7 @@
 // at 1366x768 in both themes.
 #include "Aparencia.h"
 #include "ItemToken.h"
+#include "LuzVTT.h"
 #include "MapaVTT.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -18,6 +19,7 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -502,6 +504,135 @@ TEST_F(ZoomVTTTest, PointerEventsReachTheBoardInBoardPixelsAtEveryZoom)
     EXPECT_FLOAT_EQ(EstadoQuadro().vGrade, 280);
 }
 
+// A token dragged through the view's own events: the press on it starts the drag, the
+// moves carry it, the release snaps it to its square after the snap timer, its place and
+// counts land on the row, the labels and the boxes; a player without control moves
+// nothing; a right press on the last pressed token opens its menu inside the window.
+void mouseTokenVTT(QWidget *w, QEvent::Type tipo, const QPoint &p, Qt::MouseButton botao, Qt::MouseButtons botoes)
+{
+    QMouseEvent e(tipo, QPointF(p), w->mapToGlobal(QPointF(p)), botao, botoes, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+TEST_F(ZoomVTTTest, ATokenDraggedThroughTheViewSnapsCountsAndOpensItsMenu)
+{
+    comoMestre();
+    Sessao().vVTTAberto = false;
+    QStringList gravados;
+    EstadoQuadro().tokens = TTokensVTT([&gravados](qint64, const QString &campos, const QStringList &v) {
+        const QStringList c = campos.split(QLatin1Char(','));
+        gravados << v.value(c.indexOf(QStringLiteral("PX"))) + QLatin1Char('/') + v.value(c.indexOf(QStringLiteral("PY")));
+        return qint64(1);
+    });
+    monta();
+    MapaVTT::Atual().config.esquerda = QStringLiteral("0");
+    const int t = token(QStringLiteral("Orc"), QStringLiteral("1,5"), QStringLiteral("2"), QStringLiteral("2"));
+    EstadoQuadro().tokens.SetCampo(t, ColToken::DESLOCA, QStringLiteral("T"));
+    EstadoQuadro().tokens.SetCampo(t, ColToken::TERRA, QStringLiteral("9"));
+    item(t)->setPos(140, 140);
+    // The loader's anchor, through the board's own route.
+    form->Pecas().Move(*form, 140, 140, t, 2);
+    QWidget *vp = form->Vista()->viewport();
+    const auto arrasta = [&](const QPointF &de, const QPointF &delta) {
+        const QPoint p = form->Vista()->mapFromScene(de);
+        mouseTokenVTT(vp, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 12; ++i)
+            mouseTokenVTT(vp, QEvent::MouseMove, p + (delta * i / 12).toPoint(), Qt::NoButton, Qt::LeftButton);
+        mouseTokenVTT(vp, QEvent::MouseButtonRelease, p + delta.toPoint(), Qt::LeftButton, Qt::NoButton);
+    };
+    const auto esperaAjuste = [&] {
+        QElapsedTimer r;
+        r.start();
+        while (form->TAjusta->isActive() && r.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    arrasta(QPointF(150, 150), QPointF(220, 75));
+    EXPECT_TRUE(form->TAjusta->isActive());
+    esperaAjuste();
+    EXPECT_EQ(item(t)->pos(), QPointF(350, 210));
+    const QStringList l = EstadoQuadro().tokens.Linha(t);
+    EXPECT_EQ(l.value(ColToken::PX).toStdString(), "5,00");
+    EXPECT_EQ(l.value(ColToken::PY).toStdString(), "3,00");
+    EXPECT_EQ(form->EdtMov->text().toStdString(), "Mov.(N)   4,50 m");
+    EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("BoxX"))->text().toStdString(), "X 5");
+    EXPECT_TRUE(gravados.contains(QStringLiteral("5.00/3.00"))) << gravados.join(QLatin1Char(' ')).toStdString();
+    // The tracker's and the sheet's turn ends read this board.
+    EXPECT_EQ(form->Movimento().toStdString(), "Mov.(N)   4,50 m");
+
+    // The token menu: a left press without a move, then a right press, opens it in the window.
+    const QPoint sobre = form->Vista()->mapFromScene(QPointF(360, 220));
+    mouseTokenVTT(vp, QEvent::MouseButtonPress, sobre, Qt::LeftButton, Qt::LeftButton);
+    mouseTokenVTT(vp, QEvent::MouseButtonRelease, sobre, Qt::LeftButton, Qt::NoButton);
+    esperaAjuste();
+    mouseTokenVTT(vp, QEvent::MouseButtonPress, sobre, Qt::RightButton, Qt::RightButton);
+    ASSERT_TRUE(form->Popup->isVisible());
+    EXPECT_TRUE(QRect(QPoint(0, 0), form->size()).contains(form->Popup->geometry()));
+    EXPECT_TRUE(form->Popup->findChild<QWidget *>(QStringLiteral("BtnVisivel"))->isVisibleTo(form->Popup));
+    EXPECT_EQ(form->Popup->height(), 60 + 30 * 6);  // undo x2, land, visibility, join, control
+    mouseTokenVTT(vp, QEvent::MouseButtonRelease, sobre, Qt::RightButton, Qt::NoButton);
+
+    // A player without control: the token stays, nothing is snapped or saved.
+    comoJogador();
+    gravados.clear();
+    arrasta(QPointF(360, 220), QPointF(140, 140));
+    EXPECT_FALSE(form->TAjusta->isActive());
+    EXPECT_EQ(item(t)->pos(), QPointF(350, 210));
+    EXPECT_TRUE(gravados.isEmpty());
+}
+
+// The scene's lights on the board: the mask covers the whole map whatever the pan (its
+// far corner dark), a fixed light and a token's light cut their holes, moonlight lightens
+// the dark, and a player without the token sees its light but not its darkvision.
+TEST_F(ZoomVTTTest, TheSceneLightsCutHolesInAMaskOverTheWholeMap)
+{
+    comoMestre();
+    monta();
+    MapaVTT::Atual().cena = QStringLiteral("Cena1");
+    const int orc = token(QStringLiteral("Orc"), QStringLiteral("1,5"), QStringLiteral("10"), QStringLiteral("10"));
+    const int elfo = token(QStringLiteral("Elfo"), QStringLiteral("1,5"), QStringLiteral("16"), QStringLiteral("2"));
+    EstadoQuadro().tokens.SetCampo(elfo, ColToken::VISIVEL, QStringLiteral("S"));
+    item(orc)->setPos(700, 700);
+    item(elfo)->setPos(1120, 140);
+    const auto cena = [](const char *luar) {
+        Uteis::Store(Uteis::Doc::Vtt).doc.setText(
+            QStringLiteral("[LuzesCena1]\nLUAR=%1\nTOKENS=<CRI_Orc>6|0|0|0|</CRI_Orc><CRI_Elfo>0|0|18|0|</CRI_Elfo>\n"
+                           "FIXOS=1<LUZ_2>6|1|4|7|</LUZ_2>\n")
+                .arg(QString::fromLatin1(luar)));
+    };
+    cena("False");
+    EstadoQuadro().vLuzes = true;
+    form->Pecas().GetLuzes(*form);
+    TItemLuz *luz = LuzVTT::Item(*form);
+    ASSERT_TRUE(luz->isVisible());
+    EXPECT_EQ(luz->boundingRect(), QRectF(0, 0, 1400, 1050));
+    TLightMask &m = luz->Mascara();
+    ASSERT_EQ(m.LightsCount(), 3);  // the fixed light, the orc's light, the elf's darkvision
+    ASSERT_TRUE(m.Rebuild(luz->Raster()));
+    const QImage &img = m.Mask();
+    EXPECT_EQ(qAlpha(img.pixel(280, 490)), 0);      // the fixed light at square (4, 7)
+    EXPECT_EQ(qAlpha(img.pixel(735, 735)), 0);      // the orc's light on its centre
+    EXPECT_EQ(qAlpha(img.pixel(1399, 1049)), 255);  // the map's far corner
+    EXPECT_EQ(qAlpha(img.pixel(0, 1049)), 255);
+    EXPECT_EQ(LuzVTT::LuzesDoToken(QStringLiteral("CRI_Orc")), QVector<int>{1});
+    // A drag moves the orc's hole through the board's input (window coordinates).
+    const QPointF janela = QPointF(form->Vista()->mapFromScene(QPointF(900, 300))) + QPointF(form->Vista()->pos());
+    form->LadoEntrada().SetLightCenter(1, janela);
+    EXPECT_NEAR(m.Lights()[1].Center.x(), 900, 1.0);
+    EXPECT_NEAR(m.Lights()[1].Center.y(), 300, 1.0);
+    // Moonlight: the dark at 191.
+    cena("True");
+    form->Pecas().GetLuzes(*form);
+    ASSERT_TRUE(m.Rebuild(luz->Raster()));
+    EXPECT_EQ(qAlpha(m.Mask().pixel(1399, 1049)), 191);
+    // A player who has not the elf: its darkvision cuts nothing.
+    comoJogador();
+    form->Pecas().GetLuzes(*form);
+    EXPECT_EQ(m.LightsCount(), 2);
+    EstadoQuadro().tokens.SetCampo(elfo, ColToken::CONTROLE, QStringLiteral("3,7"));
+    form->Pecas().GetLuzes(*form);
+    EXPECT_EQ(m.LightsCount(), 3);
+}
+
 // An event's sound plays its repeats on the board's sound timer; a file address never
 // reaches the player.
 TEST_F(ZoomVTTTest, AnEventSoundPlaysItsRepeatsFromAWebAddressOnly)
@@ -590,4 +721,65 @@ TEST_F(ZoomVTTTest, DISABLED_Captura)
     }
 }
 
+
+// Pictures to look at (not a test): a token mid-turn with its reach and band circles and
+// its menu, in both themes at 1366x768; then a darkened scene with a fixed light and a
+// token's light, with and without moonlight.
+TEST_F(ZoomVTTTest, DISABLED_CapturaMovimentoELuzes)
+{
+    comoMestre();
+    Sessao().vVTTAberto = true;
+    for (const int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        monta();
+        Aparencia::Tema(form.get());
+        form->Fundo()->setBrush(QColor(96, 120, 70));
+        MapaVTT::Atual().config.esquerda = QStringLiteral("0");
+        const int t = token(QStringLiteral("Ayla"), QStringLiteral("1,5"), QStringLiteral("6"), QStringLiteral("4"));
+        token(QStringLiteral("Orc"), QStringLiteral("1,5"), QStringLiteral("9"), QStringLiteral("5"));
+        EstadoQuadro().tokens.SetCampo(t, ColToken::DESLOCA, QStringLiteral("T"));
+        EstadoQuadro().tokens.SetCampo(t, ColToken::TERRA, QStringLiteral("9"));
+        EstadoQuadro().tokens.SetCampo(t, ColToken::ARMA, QStringLiteral("3"));
+        item(t)->setPos(140, 140);
+        form->Pecas().Move(*form, 140, 140, t, 2);
+        form->Pecas().Move(*form, 420, 280, t, 2);
+        item(t)->setPos(420, 280);
+        QWidget *vp = form->Vista()->viewport();
+        const QPoint sobre = form->Vista()->mapFromScene(QPointF(455, 315));
+        mouseTokenVTT(vp, QEvent::MouseButtonPress, sobre, Qt::LeftButton, Qt::LeftButton);
+        QImage img(form->size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            form->Entrada().ContaMov(t);
+            form->Popup->show();
+            form->LadoEntrada().MostraMenu(t, Movimento::Menu(true, false, true, EstadoQuadro().tokens.Linha(t)),
+                                           QPointF(form->Vista()->mapFromScene(QPointF(490, 280))) + QPointF(form->Vista()->pos()));
+            form->render(&p);
+        }
+        img.save(QStringLiteral("build/movimento-tema%1.png").arg(tema));
+        mouseTokenVTT(vp, QEvent::MouseButtonRelease, sobre, Qt::LeftButton, Qt::NoButton);
+        form.reset();
+        EstadoQuadro() = TEstadoQuadro{};
+        EstadoQuadro().tokens = TTokensVTT([](qint64, const QString &, const QStringList &) { return qint64(1); });
+    }
+    monta();
+    form->Fundo()->setBrush(QColor(96, 120, 70));
+    MapaVTT::Atual().cena = QStringLiteral("Cena1");
+    const int orc = token(QStringLiteral("Orc"), QStringLiteral("1,5"), QStringLiteral("10"), QStringLiteral("5"));
+    item(orc)->setPos(700, 350);
+    EstadoQuadro().vLuzes = true;
+    for (const char *luar : {"False", "True"}) {
+        Uteis::Store(Uteis::Doc::Vtt).doc.setText(
+            QStringLiteral("[LuzesCena1]\nLUAR=%1\nTOKENS=<CRI_Orc>6|1|18|0|</CRI_Orc>\nFIXOS=1<LUZ_1>9|1|4|4|</LUZ_1>\n")
+                .arg(QString::fromLatin1(luar)));
+        form->Pecas().GetLuzes(*form);
+        QImage img(form->size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        form->render(&p);
+        p.end();
+        img.save(QStringLiteral("build/luzes-luar%1.png").arg(QString::fromLatin1(luar)));
+    }
+}
 }

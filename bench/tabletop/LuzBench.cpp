@@ -1,0 +1,69 @@
+// The light mask over a 5760x3240 map (Grade 60): 150 lights of 3 to 18 m built from
+// nothing, then one token light moved 100 times, each move its partial raster (the old
+// and new squares) and the frame drawing the mask's visible 1920x1080 part, smoothed.
+//
+//   tavro_bench_tabletop_luz [rounds]   (default 5)
+
+#include "MascaraLuz.h"
+
+#include "PercentilBench.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const QSize mapa(5760, 3240);
+    const double grade = 60;
+    std::vector<double> inteiras, movimentos, rasters;
+    QImage tela(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (int r = 0; r < rodadas; ++r) {
+        TLightMask m;
+        m.SetDarkOpacity(1);
+        m.SetDefaultFeather(30);
+        QRandomGenerator g(17 + r);
+        for (int i = 0; i < 150; ++i) {
+            const double metros = 3 + g.bounded(16);
+            const double raio = metros / 1.5 * grade;
+            m.AddLight(QPointF(g.bounded(mapa.width()), g.bounded(mapa.height())), float(raio), float(raio / 2), 0);
+        }
+        QElapsedTimer t;
+        t.start();
+        m.Rebuild(mapa);
+        inteiras.push_back(double(t.nsecsElapsed()) / 1e6);
+        // A token with a 6 m light carried across the visible part, square by square.
+        const int i = m.AddLight(QPointF(300, 300), float(6 / 1.5 * grade), float(3 / 1.5 * grade), 0);
+        m.Rebuild(mapa);
+        for (int k = 0; k < 100; ++k) {
+            t.restart();
+            m.SetLightCenter(i, QPointF(300 + 12 * k, 300 + 5 * k));
+            QElapsedTimer so;
+            so.start();
+            m.Rebuild(mapa);
+            rasters.push_back(double(so.nsecsElapsed()) / 1e6);
+            QPainter p(&tela);
+            p.fillRect(tela.rect(), Qt::darkGreen);
+            // The view at 100 %: the map's top-left 1920x1080 of the whole mask.
+            m.Paint(p, QRectF(0, 0, mapa.width(), mapa.height()), mapa);
+            p.end();
+            movimentos.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::printf("150 lights on 5760x3240 from nothing: p50 %.1f ms, slowest %.1f ms\n", PercentilBench(inteiras, 0.5),
+                *std::max_element(inteiras.begin(), inteiras.end()));
+    std::printf("one 6 m light moved, %zu moves (partial raster and the frame): p50 %.2f ms, p99 %.2f ms, slowest %.2f ms\n",
+                movimentos.size(), PercentilBench(movimentos, 0.5), PercentilBench(movimentos, 0.99),
+                *std::max_element(movimentos.begin(), movimentos.end()));
+    std::printf("  of which the partial raster: p50 %.2f ms, p99 %.2f ms\n", PercentilBench(rasters, 0.5),
+                PercentilBench(rasters, 0.99));
+    return 0;
+}
