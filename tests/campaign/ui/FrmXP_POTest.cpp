@@ -11,12 +11,16 @@
 #include "GradeIniciativa.h"
 #include "LinhaINI.h"
 #include "Mensagem.h"
+#include "PainelTesouros.h"
 #include "Sessao.h"
 #include "Stores.h"
 
 #include "PrintQt.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <algorithm>
 #include <QCoreApplication>
 #include <QDate>
@@ -117,12 +121,14 @@ protected:
         VizinhosFim() = TVizinhosFim{};
         VizinhosFim().VTTAberto = [] { return true; };
         VizinhosFim().VTTOFF = [this] { ++vttOff; };
+        TFrmXP_PO::Espolios() = PainelTesouros::Mostra;
         form = novo();
     }
 
     void TearDown() override
     {
         delete FrmXP_PO;
+        TFrmXP_PO::Espolios() = nullptr;
         VizinhosFim() = TVizinhosFim{};
         for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf, Uteis::Doc::Ficha})
             Uteis::Store(d).limpa();
@@ -369,6 +375,61 @@ TEST_F(FrmXP_POFalhaTest, AFailedClearingKeepsTheCombat)
               "CRI_1velho1");
     delete FrmXP_PO;
     test::DesfazFormServidor(dialogo);
+}
+
+// The treasure stage the skip opens: two rating-2 ogres worth 600 each, paid in coins,
+// goods and items, the loot list with a coin row per member.
+TEST_F(FrmXP_POTest, SkippingShowsTheLootList)
+{
+    form->show();
+    QTest::qWait(300);
+    form->BtnSemXPClick();
+    TPainelTesouros *p = PainelTesouros::De(*form);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(form->LbSemTesouros->isVisible());
+    EXPECT_TRUE(p->GridItens->isVisible());
+    EXPECT_EQ(p->LbConf->text(), "Configurações (Nível do Encontro: 2)");
+    EXPECT_EQ(p->CmbForma->currentIndex(), 2);
+    EXPECT_EQ(p->EdtVal->text(), "1200,00");
+    ASSERT_EQ(p->GridItens->rowCount(), 2);
+    EXPECT_EQ(p->GridItens->item(0, Espolios::NomePer)->text(), "Aria");
+    EXPECT_EQ(p->GridItens->item(1, Espolios::Valor)->text(), "0,00");
+    EXPECT_TRUE(form->LayPDJ->isVisible()) << "the party's loads stay beside the loot";
+
+    // Format 1 with a typed value pays it in coins.
+    p->CmbForma->setCurrentIndex(1);
+    p->EdtVal->setText("1000");
+    p->CmbFormaChange();
+    EXPECT_EQ(p->GridItens->item(0, Espolios::Valor)->text(), "500,00");
+    EXPECT_EQ(p->GridItens->item(1, Espolios::Valor)->text(), "500,00");
+    EXPECT_EQ(form->GridPDJ->item(0, TFrmXP_PO::ScNCrg)->text(), "0,500") << "50 platinum coins";
+}
+
+// The identification option goes into [Config] beside the other keys and comes back on the
+// next opening; a player cannot write it.
+TEST_F(FrmXP_POTest, TheIdentificationOptionIsStoredAndRestored)
+{
+    form->BtnSemXPClick();
+    TPainelTesouros *p = PainelTesouros::De(*form);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->RbNINF->isChecked());
+    p->RbNIF->setChecked(true);
+    EXPECT_NE(configs().find("Identificar=RbNIF\n"), std::string::npos) << configs();
+    EXPECT_NE(configs().find("Nome=Campanha A\n"), std::string::npos) << configs();
+
+    Uteis::Store(Uteis::Doc::Conf).limpa();
+    Uteis::LerConf();
+    form = novo();
+    form->BtnSemXPClick();
+    p = PainelTesouros::De(*form);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->RbNIF->isChecked());
+
+    const std::string antes = configs();
+    const auto r = world->as(world->tJog1)->call(
+        "AlterarDocumento", {"CONFIGS", s(world->cmp), {"G", "Config", "Identificar", "RbIden"}});
+    EXPECT_NE(r.status, 200);
+    EXPECT_EQ(configs(), antes);
 }
 
 // Pictures of the experience stage in both themes, for a person to look at: written only
