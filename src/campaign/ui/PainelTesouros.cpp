@@ -5,6 +5,7 @@
 #include "FrmXP_PO.h"
 #include "GradeIniciativa.h"
 #include "Mensagem.h"
+#include "Sessao.h"
 #include "Stores.h"
 #include "Trace.h"
 
@@ -257,6 +258,10 @@ void Mostra(TFrmXP_PO &form)
     for (int c = TFrmXP_PO::ScAtual; c <= TFrmXP_PO::ScPoNew; ++c)
         form.GridPDJ->setColumnHidden(c, false);
     form.LayPDJ->setEnabled(true);
+    p->GridItens->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; color: #202020; padding: 3px; border: 1px solid "
+                       "#a09a8c; }")
+            .arg(TFrmXP_PO::CorCabecalho(Sessao().vTema).name()));
     p->show();
     p->Espolios();
 }
