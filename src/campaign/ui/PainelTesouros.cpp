@@ -45,6 +45,7 @@ TPainelTesouros::TPainelTesouros(TFrmXP_PO &form)
 
     auto *conf = new QGridLayout;
     LbConf = new QLabel(QStringLiteral("Configurações (Nível do Encontro: 0)"), this);
+    LbConf->setObjectName(QStringLiteral("LbConf"));
     QFont f = LbConf->font();
     f.setBold(true);
     LbConf->setFont(f);
