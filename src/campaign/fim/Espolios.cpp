@@ -437,26 +437,36 @@ QStringList CargaPer(const FimCombate::TListas &l, const TGridItens &g)
     return r;
 }
 
+namespace {
+
+const QString kCamposItem =
+    QStringLiteral("SELECT ID, VALOR, PESO, ITEM, IDENTIFICAR, BENEFICIOS, CLASSIFICACAO FROM item WHERE ");
+
+TItemRegra itemDaLinha(Sql::Comando &q)
+{
+    TItemRegra it;
+    it.id = q.inteiro(0);
+    it.valor = q.nulo(1) ? 0 : espoliosNumero(q.texto(1));
+    it.peso = q.nulo(2) ? 0 : espoliosNumero(q.texto(2));
+    it.item = q.texto(3);
+    it.identificar = q.nulo(4) ? QString() : q.texto(4);
+    it.beneficios = q.nulo(5) ? QString() : q.texto(5);
+    it.classificacao = q.nulo(6) ? QString() : q.texto(6);
+    return it;
+}
+
+}
+
 TFontesEspolios FontesPadrao()
 {
     TFontesEspolios f;
     const auto item = [](const QString &onde, const auto &valor) -> std::optional<TItemRegra> {
         try {
-            Sql::Comando q = Regras::Banco().Prepara(
-                QStringLiteral("SELECT ID, VALOR, PESO, ITEM, IDENTIFICAR, BENEFICIOS, CLASSIFICACAO FROM item WHERE ")
-                + onde + QStringLiteral(" LIMIT 1"));
+            Sql::Comando q = Regras::Banco().Prepara(kCamposItem + onde + QStringLiteral(" LIMIT 1"));
             q.bind(1, valor);
             if (!q.step())
                 return std::nullopt;
-            TItemRegra it;
-            it.id = q.inteiro(0);
-            it.valor = q.nulo(1) ? 0 : espoliosNumero(q.texto(1));
-            it.peso = q.nulo(2) ? 0 : espoliosNumero(q.texto(2));
-            it.item = q.texto(3);
-            it.identificar = q.nulo(4) ? QString() : q.texto(4);
-            it.beneficios = q.nulo(5) ? QString() : q.texto(5);
-            it.classificacao = q.nulo(6) ? QString() : q.texto(6);
-            return it;
+            return itemDaLinha(q);
         } catch (const std::exception &ex) {
             Uteis::Trace(QStringLiteral("TFrmXP_PO.Espolios: ") + QString::fromUtf8(ex.what()));
             return std::nullopt;
@@ -490,21 +500,12 @@ TFontesEspolios FontesPadrao()
                                   "'Recipiente','Recurso','Roupa','Varinha'");
         try {
             Sql::Comando q = Regras::Banco().Prepara(
-                QStringLiteral("SELECT ID, VALOR, PESO, ITEM, BENEFICIOS, IDENTIFICAR FROM item WHERE CLASSIFICACAO in (")
-                + classes
+                kCamposItem + QStringLiteral("CLASSIFICACAO in (") + classes
                 + QStringLiteral(") and VALOR between ? and ? and not ITEM Like '%*%' ORDER BY RANDOM() LIMIT 100"));
             q.bind(1, qint64(baixo));
             q.bind(2, qint64(alto));
-            while (q.step()) {
-                TItemRegra it;
-                it.id = q.inteiro(0);
-                it.valor = q.nulo(1) ? 0 : espoliosNumero(q.texto(1));
-                it.peso = q.nulo(2) ? 0 : espoliosNumero(q.texto(2));
-                it.item = q.texto(3);
-                it.beneficios = q.nulo(4) ? QString() : q.texto(4);
-                it.identificar = q.nulo(5) ? QString() : q.texto(5);
-                r.append(it);
-            }
+            while (q.step())
+                r.append(itemDaLinha(q));
         } catch (const std::exception &ex) {
             Uteis::Trace(QStringLiteral("TFrmXP_PO.TesouroAleatorio: ") + QString::fromUtf8(ex.what()));
         }
