@@ -11,6 +11,7 @@
 #include "GradeIniciativa.h"
 #include "LinhaINI.h"
 #include "Mensagem.h"
+#include "Espolios.h"
 #include "PainelTesouros.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -430,6 +431,46 @@ TEST_F(FrmXP_POTest, TheIdentificationOptionIsStoredAndRestored)
         "AlterarDocumento", {"CONFIGS", s(world->cmp), {"G", "Config", "Identificar", "RbIden"}});
     EXPECT_NE(r.status, 200);
     EXPECT_EQ(configs(), antes);
+}
+
+// The draw's candidates from the rules database: the value range bound, weapons only when
+// asked, customisable templates never.
+TEST_F(FrmXP_POTest, TheDrawsCandidatesComeFromTheRulesDatabase)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(TFrmModulo::CaminhoBanco().toUtf8().constData(), &db), SQLITE_OK);
+    char *erro = nullptr;
+    const int rc = sqlite3_exec(
+        db,
+        "CREATE TABLE IF NOT EXISTS item (ID INTEGER PRIMARY KEY, ITEM TEXT, VALOR REAL, PESO REAL, IDENTIFICAR TEXT,"
+        " BENEFICIOS TEXT, CLASSIFICACAO TEXT);"
+        "INSERT OR REPLACE INTO item (ID, ITEM, VALOR, PESO, IDENTIFICAR, BENEFICIOS, CLASSIFICACAO) VALUES"
+        " (990001, 'Poção de Teste', 77777, 0.1, 'Um frasco', '<PV>1|', 'Poção Mágica'),"
+        " (990002, 'Espada de Teste', 77777, 2, '', '', 'Arma'),"
+        " (990003, 'Anel de Teste *', 77777, 0, '', '', 'Anel Mágico'),"
+        " (990004, 'Poção Cara de Teste', 77778, 0.1, '', '', 'Poção Mágica');",
+        nullptr, nullptr, &erro);
+    ASSERT_EQ(rc, SQLITE_OK) << (erro ? erro : "");
+    sqlite3_free(erro);
+    sqlite3_close(db);
+    Uteis::RecriaModulo();
+
+    const Espolios::TFontesEspolios f = Espolios::FontesPadrao();
+    const auto nomes = [&](bool armas) {
+        QStringList n;
+        for (const Espolios::TItemRegra &i : f.Candidatos(77777, 77777, armas))
+            n.append(i.item);
+        n.sort();
+        return n;
+    };
+    EXPECT_EQ(nomes(false), QStringList{"Poção de Teste"});
+    EXPECT_EQ(nomes(true), (QStringList{"Espada de Teste", "Poção de Teste"}));
+    const auto pocao = f.ItemPorNome(QStringLiteral("Poção de Teste"));
+    ASSERT_TRUE(pocao);
+    EXPECT_EQ(pocao->id, 990001);
+    EXPECT_EQ(pocao->identificar, "Um frasco");
+    EXPECT_EQ(pocao->beneficios, "<PV>1|");
+    EXPECT_FALSE(f.ItemPorNome(QStringLiteral("x' OR '1'='1")));
 }
 
 // Pictures of the experience stage in both themes, for a person to look at: written only
