@@ -38,6 +38,7 @@
 #include "FrmRolagens.h"
 #include "FrmTesteDesfechos.h"
 #include "FrmXP_PO.h"
+#include "PainelTesouros.h"
 #include "GradeAtaques.h"
 #include "LigarAcoes.h"
 #include "LigarRolagens.h"
@@ -284,6 +285,7 @@ void Ligar()
     };
     // The tracker's end button opens the end-of-combat form, whose clearing resets the tracker.
     VizinhosCombate().XP_PO = [] { FimCombateUi::Abrir(); };
+    TFrmXP_PO::Espolios() = PainelTesouros::Mostra;
     VizinhosFim().EmCurso = [] { return FrmINI && FrmINI->turnos.emCurso; };
     VizinhosFim().Reinicia = [] {
         if (!FrmINI)

@@ -101,6 +101,7 @@
 #include "AtaqueEspecial.h"
 #include "FimRolagem.h"
 #include "FrmXP_PO.h"
+#include "PainelTesouros.h"
 #include "PainelBestiario.h"
 #include "BancoMemoria.h"
 #include "TabelasRegras.h"
@@ -188,7 +189,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Web"), QStringLiteral("the in-program web page form")},
         {QStringLiteral("TFrmMagias::Ligacoes().AbreWeb"), QStringLiteral("the in-program web page form")},
         {QStringLiteral("TFrmMagias::Ligacoes().AddPage"), QStringLiteral("the in-program web page form")},
-        {QStringLiteral("TFrmXP_PO::Espolios()"), QStringLiteral("the combat's treasure sharing")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
     };
     return m;
@@ -678,6 +678,22 @@ TEST_F(ProgramaLigadoTest, CustomisingOpensThePricingForm)
     EXPECT_TRUE(Sessao().vItem.vCstConfirmado);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(FrmCustom);
+}
+
+// The tracker's end button opens the end-of-combat form, whose skip shows the treasure
+// stage the start-up set, with its loot list in place of the old notice.
+TEST_F(ProgramaLigadoTest, SkippingTheExperienceShowsTheLootList)
+{
+    ASSERT_TRUE(VizinhosCombate().XP_PO);
+    VizinhosCombate().XP_PO();
+    ASSERT_TRUE(FrmXP_PO);
+    FrmXP_PO->BtnSemXPClick();
+    TPainelTesouros *p = PainelTesouros::De(*FrmXP_PO);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->GridItens->isVisible());
+    EXPECT_EQ(p->GridItens->columnCount(), Espolios::NColunas);
+    EXPECT_FALSE(FrmXP_PO->LbSemTesouros->isVisible());
+    delete FrmXP_PO;
 }
 
 // The tracker's spells button, a spell action of the actions service, the dice form's

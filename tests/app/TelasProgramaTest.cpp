@@ -26,6 +26,7 @@
 #include "FrmLogin.h"
 #include "FrmRolagens.h"
 #include "FrmXP_PO.h"
+#include "PainelTesouros.h"
 #include "FrmCustom.h"
 #include "FrmVTT.h"
 #include "ZoomVTT.h"
@@ -502,6 +503,13 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
          }},
         {"bônus", [] { VizinhosCombate().Bonus(); }},
         {"fim do combate", [] { VizinhosCombate().XP_PO(); }},
+        {"tesouros do combate",
+         [] {
+             VizinhosCombate().XP_PO();
+             ASSERT_TRUE(FrmXP_PO);
+             FrmXP_PO->BtnSemXPClick();
+             ASSERT_TRUE(PainelTesouros::De(*FrmXP_PO));
+         }},
         {"dados", [] { TFrmFichas::Ligacoes().Rolagens(QStringLiteral("Ataque")); }},
         // The dice form's difficulty calculator, over the dice form.
         {"CD",

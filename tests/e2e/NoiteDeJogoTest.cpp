@@ -2455,6 +2455,30 @@ TEST_F(NoiteDeJogo, OJogadorLevaLinaAAlterarSeEmAnaoEVolta)
     EXPECT_NE(f.find("Ativa=False"), std::string::npos) << f;
     EXPECT_NE(f.find("Forma=Anão"), std::string::npos) << f;
 }
+// The master ends the combat again and skips to its treasure: the loot list and the
+// encounter level show, and the identification option he picks is stored in the
+// campaign's [Config] beside its other keys.
+TEST_F(NoiteDeJogo, AMestraVeOsTesourosDoCombate)
+{
+    Copia &m = *mestre;
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnFim")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmXP_PO"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Pular o XP")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmXP_PO/LbTopo"), QStringLiteral("Tesouros do Combate"), kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmXP_PO/GridItens"), {}, kInstante));
+    EXPECT_TRUE(m.Le(QStringLiteral("FrmXP_PO/LbConf")).startsWith(QStringLiteral("Configurações (Nível do Encontro: ")))
+        << m.Le(QStringLiteral("FrmXP_PO/LbConf")).toStdString();
+    const std::string sql = "SELECT CONFIGS FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    EXPECT_EQ(Guardado(sql).find("Identificar=RbIden"), std::string::npos);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/RbIden")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    EXPECT_TRUE(AteQue(m, [&] { return Guardado(sql).find("Identificar=RbIden") != std::string::npos; })) << Guardado(sql);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Fechar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmXP_PO"), {}, kInstante));
+}
 
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
 {

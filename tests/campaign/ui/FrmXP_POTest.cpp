@@ -11,12 +11,17 @@
 #include "GradeIniciativa.h"
 #include "LinhaINI.h"
 #include "Mensagem.h"
+#include "Espolios.h"
+#include "PainelTesouros.h"
 #include "Sessao.h"
 #include "Stores.h"
 
 #include "PrintQt.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <algorithm>
 #include <QCoreApplication>
 #include <QDate>
@@ -117,12 +122,14 @@ protected:
         VizinhosFim() = TVizinhosFim{};
         VizinhosFim().VTTAberto = [] { return true; };
         VizinhosFim().VTTOFF = [this] { ++vttOff; };
+        TFrmXP_PO::Espolios() = PainelTesouros::Mostra;
         form = novo();
     }
 
     void TearDown() override
     {
         delete FrmXP_PO;
+        TFrmXP_PO::Espolios() = nullptr;
         VizinhosFim() = TVizinhosFim{};
         for (auto d : {Uteis::Doc::Ini, Uteis::Doc::Conf, Uteis::Doc::Ficha})
             Uteis::Store(d).limpa();
@@ -369,6 +376,101 @@ TEST_F(FrmXP_POFalhaTest, AFailedClearingKeepsTheCombat)
               "CRI_1velho1");
     delete FrmXP_PO;
     test::DesfazFormServidor(dialogo);
+}
+
+// The treasure stage the skip opens: two rating-2 ogres worth 600 each, paid in coins,
+// goods and items, the loot list with a coin row per member.
+TEST_F(FrmXP_POTest, SkippingShowsTheLootList)
+{
+    form->show();
+    QTest::qWait(300);
+    form->BtnSemXPClick();
+    TPainelTesouros *p = PainelTesouros::De(*form);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(form->LbSemTesouros->isVisible());
+    EXPECT_TRUE(p->GridItens->isVisible());
+    EXPECT_EQ(p->LbConf->text(), "Configurações (Nível do Encontro: 2)");
+    EXPECT_EQ(p->CmbForma->currentIndex(), 2);
+    EXPECT_EQ(p->EdtVal->text(), "1200,00");
+    ASSERT_EQ(p->GridItens->rowCount(), 2);
+    EXPECT_EQ(p->GridItens->item(0, Espolios::NomePer)->text(), "Aria");
+    EXPECT_EQ(p->GridItens->item(1, Espolios::Valor)->text(), "0,00");
+    EXPECT_TRUE(form->LayPDJ->isVisible()) << "the party's loads stay beside the loot";
+
+    // Format 1 with a typed value pays it in coins.
+    p->CmbForma->setCurrentIndex(1);
+    p->EdtVal->setText("1000");
+    p->CmbFormaChange();
+    EXPECT_EQ(p->GridItens->item(0, Espolios::Valor)->text(), "500,00");
+    EXPECT_EQ(p->GridItens->item(1, Espolios::Valor)->text(), "500,00");
+    EXPECT_EQ(form->GridPDJ->item(0, TFrmXP_PO::ScNCrg)->text(), "0,500") << "50 platinum coins";
+}
+
+// The identification option goes into [Config] beside the other keys and comes back on the
+// next opening; a player cannot write it.
+TEST_F(FrmXP_POTest, TheIdentificationOptionIsStoredAndRestored)
+{
+    form->BtnSemXPClick();
+    TPainelTesouros *p = PainelTesouros::De(*form);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->RbNINF->isChecked());
+    p->RbNIF->setChecked(true);
+    EXPECT_NE(configs().find("Identificar=RbNIF\n"), std::string::npos) << configs();
+    EXPECT_NE(configs().find("Nome=Campanha A\n"), std::string::npos) << configs();
+
+    Uteis::Store(Uteis::Doc::Conf).limpa();
+    Uteis::LerConf();
+    form = novo();
+    form->BtnSemXPClick();
+    p = PainelTesouros::De(*form);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->RbNIF->isChecked());
+
+    const std::string antes = configs();
+    const auto r = world->as(world->tJog1)->call(
+        "AlterarDocumento", {"CONFIGS", s(world->cmp), {"G", "Config", "Identificar", "RbIden"}});
+    EXPECT_NE(r.status, 200);
+    EXPECT_EQ(configs(), antes);
+}
+
+// The draw's candidates from the rules database: the value range bound, weapons only when
+// asked, customisable templates never.
+TEST_F(FrmXP_POTest, TheDrawsCandidatesComeFromTheRulesDatabase)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(TFrmModulo::CaminhoBanco().toUtf8().constData(), &db), SQLITE_OK);
+    char *erro = nullptr;
+    const int rc = sqlite3_exec(
+        db,
+        "CREATE TABLE IF NOT EXISTS item (ID INTEGER PRIMARY KEY, ITEM TEXT, VALOR REAL, PESO REAL, IDENTIFICAR TEXT,"
+        " BENEFICIOS TEXT, CLASSIFICACAO TEXT);"
+        "INSERT OR REPLACE INTO item (ID, ITEM, VALOR, PESO, IDENTIFICAR, BENEFICIOS, CLASSIFICACAO) VALUES"
+        " (990001, 'Poção de Teste', 77777, 0.1, 'Um frasco', '<PV>1|', 'Poção Mágica'),"
+        " (990002, 'Espada de Teste', 77777, 2, '', '', 'Arma'),"
+        " (990003, 'Anel de Teste *', 77777, 0, '', '', 'Anel Mágico'),"
+        " (990004, 'Poção Cara de Teste', 77778, 0.1, '', '', 'Poção Mágica');",
+        nullptr, nullptr, &erro);
+    ASSERT_EQ(rc, SQLITE_OK) << (erro ? erro : "");
+    sqlite3_free(erro);
+    sqlite3_close(db);
+    Uteis::RecriaModulo();
+
+    const Espolios::TFontesEspolios f = Espolios::FontesPadrao();
+    const auto nomes = [&](bool armas) {
+        QStringList n;
+        for (const Espolios::TItemRegra &i : f.Candidatos(77777, 77777, armas))
+            n.append(i.item);
+        n.sort();
+        return n;
+    };
+    EXPECT_EQ(nomes(false), QStringList{"Poção de Teste"});
+    EXPECT_EQ(nomes(true), (QStringList{"Espada de Teste", "Poção de Teste"}));
+    const auto pocao = f.ItemPorNome(QStringLiteral("Poção de Teste"));
+    ASSERT_TRUE(pocao);
+    EXPECT_EQ(pocao->id, 990001);
+    EXPECT_EQ(pocao->identificar, "Um frasco");
+    EXPECT_EQ(pocao->beneficios, "<PV>1|");
+    EXPECT_FALSE(f.ItemPorNome(QStringLiteral("x' OR '1'='1")));
 }
 
 // Pictures of the experience stage in both themes, for a person to look at: written only

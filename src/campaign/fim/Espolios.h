@@ -1,0 +1,110 @@
+#pragma once
+// The treasure of a finished combat: its value from the defeated enemies, the encounter
+// level, the loot list (coins, enemy equipment, kept custom items) and the random draw
+// of items that pays the rest. Plain functions over the end-of-combat lists and a data
+// source that tests fill with fixture rows.
+//
+//   TEstadoTesouro e;                       // the stage's controls and values
+//   Espolios::Monta(listas, nomes, grid, e, fontes);
+//   Espolios::TesouroAleatorio(grid, e, fontes);
+//   Espolios::CargaPer(listas, grid);       // fills each member's cargas "nova"
+
+#include "FimCombate.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace Espolios {
+
+// Columns of the loot list.
+enum Coluna {
+    IdItem = 0, IdPer, NomePer, Origem, Valor, Qtde, Peso, Item, Ident, Desc, Benef,
+    NColunas
+};
+using TLinha = std::array<QString, NColunas>;
+
+// The loot list without its header row: coin rows first, then custom rows, then the rest.
+struct TGridItens {
+    QList<TLinha> linhas;
+    static QStringList Cabecalhos();
+    // Sum of value x quantity of rows [de, ate).
+    double Soma(int de = 0, int ate = -1) const;
+    // Leading "PO" rows.
+    int LinhasMoeda() const;
+};
+
+// Formats of the treasure, by the index of its list.
+enum Formato {
+    SemFormato = -1,
+    SoEquipamentos = 0,
+    EquipamentosMoedas = 1,
+    EquipamentosMoedasTesouros = 2,
+    TudoMoeda = 3,
+    TudoAleatorio = 4,
+    Nenhum = 5,
+};
+QStringList NomesFormatos();
+
+// The stage's controls and form-wide values.
+struct TEstadoTesouro {
+    int formato = SemFormato;
+    QString valor;      // EdtVal
+    QString percentual; // EdtPer
+    double fatorMoeda = 0, fatorBens = 0, fatorItens = 0;
+    bool equipamentos = false;
+    int nivelEncontro = 0;
+    int linhasLoot = 0; // data rows after the last set-up (the header not counted)
+    double valorTesouro = 0;
+};
+
+// A rules database item (dados.item).
+struct TItemRegra {
+    qint64 id = 0;
+    double valor = 0, peso = 0;
+    QString item, identificar, beneficios, classificacao;
+};
+// A row of a character's ledger (campanha.itens).
+struct TItemCampanha {
+    qint64 idItem = 0;
+    QString item, qtde, custom, classificacao;
+    double valor = 0;
+};
+
+struct TFontesEspolios {
+    std::function<std::optional<TItemRegra>(const QString &nome)> ItemPorNome;
+    std::function<std::optional<TItemRegra>(qint64 id)> ItemPorId;
+    std::function<QList<TItemCampanha>(qint64 idPersonagem)> ItensPersonagem;
+    // Up to 100 items worth between baixo and alto in the database's random order;
+    // comArmas false leaves weapons and armour out.
+    std::function<QList<TItemRegra>(int baixo, int alto, bool comArmas)> Candidatos;
+};
+// The running program's: the rules database and the campaign's ledger on the server.
+TFontesEspolios FontesPadrao();
+
+// Gold an enemy of rating n is worth (1 to 70; 0 otherwise).
+int POxND(int n);
+// "Triplo" 3, "Dobro" 2, "Padrão" 1, "Metade" 0.5, empty 1, a number itself, else 0.
+double FatorTesouro(const QString &palavra);
+// Gold a rating is worth: below 1 its fraction of rating 1.
+double ValorDoND(double nd);
+// Encounter level of the ratings (below 1 counts as 1, 0 and less are left out).
+int NivelEncontro(const QList<double> &nds);
+// The format chosen when none is selected.
+int FormatoAutomatico(double moeda, double bens, double itens, bool equipamentos);
+// The enhancement of an armour, shield or weapon as the benefit tags of its code.
+QString TagsMelhoria(const QString &classificacao, int bonus);
+
+// Sets the stage up and (re)builds the loot list.
+void Monta(const FimCombate::TListas &l, const QStringList &nomesRastreador, TGridItens &g,
+           TEstadoTesouro &e, const TFontesEspolios &f);
+// The random draw for the selected format; returns the drawn total.
+double TesouroAleatorio(TGridItens &g, TEstadoTesouro &e, const TFontesEspolios &f);
+// Each member's load with the loot ("Q" format), in party order.
+QStringList CargaPer(const FimCombate::TListas &l, const TGridItens &g);
+
+}
