@@ -1,5 +1,6 @@
 #include "FabricaPersonagem.h"
 
+#include "FrmAliados.h"
 #include "FrmCamPer.h"
 #include "FrmFichas.h"
 #include "QuadroPaginas.h"
@@ -39,6 +40,11 @@ bool TFabricaPersonagem::Cria(PaginaPer pagina)
             FrmMagias = new TFrmMagias;
         return true;
     }
+    if (pagina == PaginaPer::Aliados) {
+        if (!FrmAliados)
+            FrmAliados = new TFrmAliados;
+        return true;
+    }
     if (pagina == PaginaPer::Acoes) {
         // The actions form belongs to the combat forms: reached through the program's bridge.
         if (!m_acoes && Shell::PonteAcoes().Acoes)
@@ -62,6 +68,8 @@ bool TFabricaPersonagem::Existe(PaginaPer pagina) const
         return FrmPersona;
     if (pagina == PaginaPer::Magias)
         return FrmMagias;
+    if (pagina == PaginaPer::Aliados)
+        return FrmAliados;
     if (pagina == PaginaPer::Acoes)
         return m_acoes;
     return pagina == PaginaPer::Niveis && FrmNiveis;
@@ -90,6 +98,8 @@ QWidget *TFabricaPersonagem::Formulario(PaginaPer pagina)
         return FrmPersona;
     if (pagina == PaginaPer::Magias)
         return FrmMagias;
+    if (pagina == PaginaPer::Aliados)
+        return FrmAliados;
     if (pagina == PaginaPer::Acoes)
         return m_acoes;
     return pagina == PaginaPer::Niveis ? FrmNiveis : nullptr;
