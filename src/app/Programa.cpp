@@ -42,6 +42,7 @@
 #include "LigarAcoes.h"
 #include "LigarRolagens.h"
 #include "LigarFicha.h"
+#include "LigarAliados.h"
 #include "LigarMagias.h"
 #include "LigarTabuleiro.h"
 #include "LimpezaFim.h"
@@ -309,6 +310,8 @@ void Ligar()
     MagiasUi::LigarAbridores();
     // The tabletop: the tracker's and the sheet's openers and the board they drive.
     TabuleiroUi::LigarAbridores();
+    // The allies page: the dice form, the actions and the result sending reach its ally.
+    AliadosUi::LigarAbridores();
 }
 
 namespace {

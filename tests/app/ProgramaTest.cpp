@@ -55,6 +55,7 @@
 #include "FontesBase.h"
 #include "FontesTipo.h"
 #include "Formularios.h"
+#include "FrmAliados.h"
 #include "FrmCamPer.h"
 #include "FrmFichas.h"
 #include "FrmInter.h"
@@ -151,16 +152,8 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("VizinhosRolagem().aliados.existe"), QStringLiteral("the allies form")},
-        {QStringLiteral("VizinhosRolagem().aliados.fimTurno"), QStringLiteral("the allies form")},
-        {QStringLiteral("VizinhosRolagem().aliados.ataques"), QStringLiteral("the allies form")},
-        {QStringLiteral("VizinhosRolagem().aliados.similaresMagia"), QStringLiteral("the allies form")},
-        {QStringLiteral("Envio::VizinhosEnvio().nomeAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("Envio::VizinhosEnvio().talentosAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("Envio::VizinhosEnvio().pvAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("Envio::VizinhosEnvio().secaoAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("BotoesVizinhos().finalizaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("BotoesVizinhos().mostraAliados"), QStringLiteral("the allies form")},
+        {QStringLiteral("VizinhosRolagem().aliados.ataques"), QStringLiteral("the ally's stat-block attack table")},
+        {QStringLiteral("VizinhosRolagem().aliados.similaresMagia"), QStringLiteral("the ally's stat-block attack table")},
         {QStringLiteral("VizinhosRolagem().formas.existe"), QStringLiteral("the shapes form")},
         {QStringLiteral("VizinhosRolagem().formas.fimTurno"), QStringLiteral("the shapes form")},
         {QStringLiteral("VizinhosRolagem().formas.ataques"), QStringLiteral("the shapes form")},
@@ -169,11 +162,7 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("BotoesVizinhos().mostraFormas"), QStringLiteral("the shapes form")},
         {QStringLiteral("ServicoAcoes().vizinhos.AbreFormas"), QStringLiteral("the shapes form")},
         {QStringLiteral("ServicoAcoes().vizinhos.RefazForma"), QStringLiteral("the shapes form")},
-        {QStringLiteral("ServicoAcoes().vizinhos.MontaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("AcoesUi::FrmAcoes->vizinhos.RefazForma"), QStringLiteral("the shapes form")},
-        {QStringLiteral("AcoesUi::FrmAcoes->vizinhos.MontaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("AcoesUi::FrmAcoes->vizinhos.FimTurnoAliados"), QStringLiteral("the allies form")},
-        {QStringLiteral("AcoesUi::FrmAcoes->confirma.NomeAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("AcoesUi::FrmAcoes->confirma.Pericia2Criatura"), QStringLiteral("the allies form and the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().RecuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
@@ -193,6 +182,8 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Web"), QStringLiteral("the in-program web page form")},
         {QStringLiteral("TFrmMagias::Ligacoes().ImprimeGrimorio"), QStringLiteral("the spellbook print")},
+        {QStringLiteral("TFrmAliados::Ligacoes().EscolheCriatura"), QStringLiteral("loading and tuning the chosen ally")},
+        {QStringLiteral("TFrmAliados::Ligacoes().Finaliza"), QStringLiteral("the end of the ally's turn")},
         {QStringLiteral("TFrmXP_PO::Espolios()"), QStringLiteral("the combat's treasure sharing")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
     };
@@ -456,6 +447,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(TFrmItens::Ligacoes(), TLigacoesItens);
     PROGRAMA_TABELA(TFrmFichas::Ligacoes(), TLigacoesFichas);
     PROGRAMA_TABELA(TFrmMagias::Ligacoes(), TLigacoesMagias);
+    PROGRAMA_TABELA(TFrmAliados::Ligacoes(), TLigacoesAliados);
     PROGRAMA_TABELA(ServicoAcoes().vizinhos, TVizinhosAcoes);
     PROGRAMA_TABELA(TabuleiroUi::Fontes(), TFontesVTT);
     PROGRAMA_TABELA(TabuleiroPersonagem(), TTabuleiroPersonagem);
