@@ -643,7 +643,7 @@ void TFrmAliados::BtnKindClick(const QString &botao)
         ChkAllCri->setChecked(le(tipoAliado, QStringLiteral("AllCri")) == QLatin1String("True"));
     }
     QString favorito = le(QStringLiteral("PetFavorito"), tipoAliado).trimmed();
-    if (favorito == QLatin1String("Animal_de_Estimação"))
+    if (favorito == QStringLiteral("Animal_de_Estimação"))
         favorito = QStringLiteral("Animal de Estimação");
     if (favorito.isEmpty()) {
         if (botao == QLatin1String("BtnANM")) {
