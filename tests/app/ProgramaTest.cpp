@@ -1158,6 +1158,59 @@ TEST_F(ProgramaLigadoTest, TheDiceFormListsATrackerCreaturesAttacks)
     Uteis::LimpaCachesRegras();
 }
 
+// The allies page through the program's own wiring: the sheet-form factory makes it, the
+// actions form's ally turn end and rebuild reach it, the dice form opens from it on the
+// ally, and the result sending and the confirmation read its ally.
+TEST_F(ProgramaLigadoTest, TheAlliesPageIsReachedThroughTheStartUpsWiring)
+{
+    ASSERT_TRUE(FabricaPersonagem().Cria(PaginaPer::Aliados));
+    ASSERT_TRUE(FrmAliados);
+    EXPECT_EQ(FabricaPersonagem().Formulario(PaginaPer::Aliados), FrmAliados);
+    TLigacoesAliados &l = TFrmAliados::Ligacoes();
+    const auto turnoAntes = l.Turno;
+    l.Turno = [] { return QStringLiteral("ALI_Com_18_7"); };
+    int fins = 0;
+    l.Finaliza = [&] { ++fins; };
+    EstadoAliado().chave = QStringLiteral("Com_18_7");
+    EstadoAliado().listaTalentos = QStringLiteral("12,40");
+    FrmAliados->EdtNome->setText(QStringLiteral("Rex"));
+    FrmAliados->EdtPV->setText(QStringLiteral("12"));
+    FrmAliados->fonteAliado = QStringLiteral("Companheiro Animal");
+
+    ASSERT_TRUE(Shell::PonteAcoes().Acoes);
+    Shell::PonteAcoes().Acoes();
+    ASSERT_TRUE(AcoesUi::FrmAcoes);
+    TVizinhosFrmAcoes &v = AcoesUi::FrmAcoes->vizinhos;
+    EXPECT_TRUE(v.FimTurnoAliados());
+    v.Finalizar(FrmAcoesRegras::TFimTurno::Aliado);
+    EXPECT_EQ(fins, 1);
+    v.MontaAliado();   // nothing loaded yet: no build, no message
+    EXPECT_EQ(AcoesUi::FrmAcoes->confirma.NomeAliado(), "Rex");
+    EXPECT_TRUE(v.Mostrar(QStringLiteral("FrmAliados")));
+    EXPECT_TRUE(FrmAliados->isVisible());
+
+    EXPECT_TRUE(VizinhosRolagem().aliados.existe());
+    EXPECT_TRUE(VizinhosRolagem().aliados.fimTurno());
+    EXPECT_EQ(Envio::VizinhosEnvio().talentosAliado(), "12,40");
+    EXPECT_EQ(Envio::VizinhosEnvio().pvAliado(), "12");
+    EXPECT_EQ(Envio::VizinhosEnvio().secaoAliado(), "Companheiro Animal");
+
+    // The dice form from the page works on the ally.
+    ASSERT_TRUE(FrmRolagens);
+    FrmAliados->BtnRolaClick();
+    EXPECT_EQ(Sessao().CallingFormName, "FrmAliados");
+    EXPECT_EQ(Sessao().OrgPDJ, "Aliados");
+    EXPECT_TRUE(FrmRolagens->isVisible());
+    FrmRolagens->hide();
+
+    l.Turno = turnoAntes;
+    l.Finaliza = nullptr;
+    EstadoAliado() = TEstadoAliado{};
+    delete AcoesUi::FrmAcoes;
+    AcoesUi::FrmAcoes = nullptr;
+    delete FrmAliados;
+}
+
 // The weapon base set-up reads the character's level in a class (a monk's unarmed damage);
 // an ability test counts the ability's modifier alone.
 TEST_F(ProgramaLigadoTest, TheRollSetUpReadsTheCharactersClassLevels)
