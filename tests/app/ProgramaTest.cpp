@@ -182,7 +182,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Web"), QStringLiteral("the in-program web page form")},
         {QStringLiteral("TFrmMagias::Ligacoes().ImprimeGrimorio"), QStringLiteral("the spellbook print")},
-        {QStringLiteral("TFrmAliados::Ligacoes().EscolheCriatura"), QStringLiteral("loading and tuning the chosen ally")},
         {QStringLiteral("TFrmAliados::Ligacoes().Finaliza"), QStringLiteral("the end of the ally's turn")},
         {QStringLiteral("TFrmXP_PO::Espolios()"), QStringLiteral("the combat's treasure sharing")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},

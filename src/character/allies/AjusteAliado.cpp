@@ -208,4 +208,14 @@ QStringList ClassesIniciais()
     return r;
 }
 
+QStringList Armaduras()
+{
+    QStringList r;
+    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral(
+        "SELECT ITEM FROM item WHERE CLASSIFICACAO Like '%Armadur%' and coalesce(MAGICO,'') = '' ORDER BY ITEM"));
+    while (q.step())
+        r << q.texto(0);
+    return r;
+}
+
 }

@@ -44,7 +44,8 @@ struct TCriaturaCarregada {
 TCriaturaCarregada CarregaCriatura(const QString &nome);
 // The class record the builder reads, by class name; empty without.
 TRegistroCriatura RegistroClasse(const QString &nome);
-// The class list (TIPO "Inicial").
+// The class list (TIPO "Inicial") and the plain armours.
 QStringList ClassesIniciais();
+QStringList Armaduras();
 
 }

@@ -18,6 +18,7 @@
 #include "Mensagem.h"
 #include "Pagina.h"
 #include "PaginaLeitura.h"
+#include "RegrasCriatura.h"
 #include "Sessao.h"
 #include "Sondagem.h"
 #include "Stores.h"
@@ -317,12 +318,37 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
         Campos::Numerico(EdtAtr[i], 0, 99);
         ca->addWidget(EdtAtr[i]);
     }
-    CmbARD = new QComboBox(LayCstAdd);
+    LayARD = new QWidget(LayCstAdd);
+    LayARD->setObjectName(QStringLiteral("LayARD"));
+    auto *ard = new QHBoxLayout(LayARD);
+    ard->setContentsMargins(0, 0, 0, 0);
+    ard->addWidget(new QLabel(QStringLiteral("Armadura:"), LayARD));
+    CmbARD = new QComboBox(LayARD);
     CmbARD->setObjectName(QStringLiteral("CmbARD"));
-    CmbARDBON = new QComboBox(LayCstAdd);
+    CmbARD->setMinimumWidth(140);
+    CmbARDBON = new QComboBox(LayARD);
     CmbARDBON->setObjectName(QStringLiteral("CmbARDBON"));
-    ca->addWidget(CmbARD);
-    ca->addWidget(CmbARDBON);
+    CmbARDBON->addItems({QStringLiteral("OP"), QStringLiteral("+1"), QStringLiteral("+2"), QStringLiteral("+3"),
+                         QStringLiteral("+4"), QStringLiteral("+5")});
+    CmbARDBON->setCurrentIndex(-1);
+    ard->addWidget(CmbARD);
+    ard->addWidget(CmbARDBON);
+    ca->addWidget(LayARD);
+    LayCLA = new QWidget(LayCstAdd);
+    LayCLA->setObjectName(QStringLiteral("LayCLA"));
+    auto *cla = new QHBoxLayout(LayCLA);
+    cla->setContentsMargins(0, 0, 0, 0);
+    cla->addWidget(new QLabel(QStringLiteral("Classe:"), LayCLA));
+    CmbCLA = new QComboBox(LayCLA);
+    CmbCLA->setObjectName(QStringLiteral("CmbCLA"));
+    CmbCLA->setMinimumWidth(120);
+    cla->addWidget(CmbCLA);
+    ca->addWidget(LayCLA);
+    ca->addWidget(new QLabel(QStringLiteral("Talentos:"), LayCstAdd));
+    CmbNTal = new QComboBox(LayCstAdd);
+    CmbNTal->setObjectName(QStringLiteral("CmbNTal"));
+    CmbNTal->setToolTip(QStringLiteral("Espaços de talento da criatura"));
+    ca->addWidget(CmbNTal);
     ca->addStretch(1);
     LayCstAdd->hide();
     cu->addWidget(LayCstAdd);
@@ -375,6 +401,14 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     connect(ChkAllAni, &QCheckBox::toggled, this, &TFrmAliados::CmbListaChange);
     connect(ChkAllCri, &QCheckBox::toggled, this, &TFrmAliados::CmbListaChange);
     connect(CmbCria, &QComboBox::currentIndexChanged, this, &TFrmAliados::CmbCriaChange);
+    connect(CmbDV, &QComboBox::currentIndexChanged, this, &TFrmAliados::CmbDVChange);
+    for (QLineEdit *e : EdtAtr)
+        connect(e, &QLineEdit::textEdited, this, &TFrmAliados::CmbDVChange);
+    connect(CmbARD, &QComboBox::currentIndexChanged, this, &TFrmAliados::CmbDVChange);
+    connect(CmbARDBON, &QComboBox::currentIndexChanged, this, &TFrmAliados::CmbDVChange);
+    connect(CmbMod, &QComboBox::currentIndexChanged, this, &TFrmAliados::CmbModChange);
+    connect(CmbCLA, &QComboBox::currentIndexChanged, this, &TFrmAliados::CmbCLAChange);
+    connect(EdtNome, &QLineEdit::textEdited, this, &TFrmAliados::EdtNomeChange);
     connect(BtnCustom, &QToolButton::clicked, this, [this] {
         const bool abre = !LayCstAdd->isVisible();
         LayCstAdd->setVisible(abre);
@@ -410,6 +444,11 @@ void TFrmAliados::Alerta(const QString &texto)
 {
     if (Ligacoes().Alerta)
         Ligacoes().Alerta(texto);
+}
+
+void TFrmAliados::MontaCom(IMestreAliado *mestreAliado, IRepositorioAtivos *ativos)
+{
+    m_monta = std::make_unique<TMontaAliado>(*this, mestreAliado, ativos);
 }
 
 void TFrmAliados::Remonta()
@@ -517,6 +556,7 @@ void TFrmAliados::TShowTimer()
             const QSignalBlocker b(CmbCria);
             CmbCria->clear();
         }
+        MontaListas();
         m_primeira = false;
         estagio = 2;
         lblStatus->setText(QStringLiteral("Ajustando Tamanhos"));
@@ -711,13 +751,174 @@ void TFrmAliados::CmbListaChange()
         CmbCriaChange();
 }
 
+void TFrmAliados::MontaListas()
+{
+    const QSignalBlocker b1(CmbCLA), b2(CmbARD);
+    CmbCLA->clear();
+    CmbARD->clear();
+    try {
+        CmbCLA->addItems(Aliados::ClassesIniciais());
+        CmbARD->addItems(Aliados::Armaduras());
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmAliados.MontaListas: ") + QString::fromUtf8(e.what()));
+    }
+    CmbCLA->setCurrentIndex(-1);
+    CmbARD->setCurrentIndex(-1);
+}
+
+void TFrmAliados::Constroi()
+{
+    TArgumentosAliado a;
+    a.qtdDv = CmbDV->currentText();
+    a.modelo = !RecMod->isHidden() && CmbMod->currentIndex() > 0 ? CmbMod->currentText() : QString();
+    for (int i = 0; i < 6; ++i)
+        a.atributos[i] = EdtAtr[i]->text();
+    a.armadura = CmbARD->currentIndex() >= 0 ? CmbARD->currentText() : QString();
+    a.bonus = CmbARDBON->currentIndex() >= 0 ? CmbARDBON->currentText() : QString();
+    TEntradaAliado &e = m_monta->entrada;
+    e.tipo = tipoAliado;
+    e.fonte = fonteAliado;
+    e.registroClasse = Aliados::RegistroClasse(CmbCLA->currentIndex() >= 0 ? CmbCLA->currentText() : QString());
+    try {
+        m_monta->MontaMON(a);
+    } catch (const std::exception &ex) {
+        Uteis::AppendError(QStringLiteral("TFrmAliados.MontaMON: ") + QString::fromUtf8(ex.what()));
+    }
+    MostraFimTurno();
+}
+
 void TFrmAliados::CmbCriaChange()
 {
-    const TSessao &s = Sessao();
+    TSessao &s = Sessao();
     if (s.Crinado || s.vMontando || CmbCria->currentIndex() < 0)
         return;
-    if (Ligacoes().EscolheCriatura)
-        Ligacoes().EscolheCriatura();
+    TTracoAliados t(QStringLiteral("CmbCriaChange"));
+    LaySalvar->show();
+    s.vMontando = true;
+    {
+        const QSignalBlocker b1(CmbMod), b2(CmbARD), b3(CmbARDBON), b4(CmbNTal), b5(CmbDV), b6(CmbCLA);
+        for (QComboBox *c : {CmbMod, CmbARD, CmbARDBON, CmbNTal})
+            c->setCurrentIndex(-1);
+        EdtNome->clear();
+        for (QLineEdit *e : EdtAtr)
+            e->clear();
+        TEntradaAliado &e = m_monta->entrada;
+        e.talentos = QVector<QStringList>(50, QStringList{QString(), QString(), QString()});
+        if (CmbCria->currentText() == QLatin1String("Nenhum")) {
+            // No creature: nothing is built and the page stays as it is.
+            e.registro.clear();
+            e.registroClasse.clear();
+            m_criatura.clear();
+            CmbDV->clear();
+            CmbCLA->setCurrentIndex(-1);
+            s.vMontando = false;
+            return;
+        }
+        Aliados::TCriaturaCarregada c;
+        try {
+            c = Aliados::CarregaCriatura(CmbCria->currentText());
+        } catch (const std::exception &ex) {
+            Uteis::AppendError(QStringLiteral("TFrmAliados.CmbCriaChange: ") + QString::fromUtf8(ex.what()));
+        }
+        if (!c.encontrada) {
+            // The entry is a source's own name (no condition) or a missing row: nothing to load.
+            e.registro.clear();
+            m_criatura.clear();
+            CmbDV->clear();
+            s.vMontando = false;
+            return;
+        }
+        m_criatura = c.registro;
+        e.registro = c.registro;
+        e.talentos = c.talentos;
+        CmbDV->clear();
+        CmbDV->addItems(Aliados::OpcoesDv(c.registro));
+        CmbDV->setCurrentIndex(CmbDV->count() > 0 ? 0 : -1);
+        const double base = Criaturas::Real(c.registro.value(QStringLiteral("QTD_DV"))) +
+                            Criaturas::Real(c.registro.value(QStringLiteral("NIV_CLA")));
+        CmbNTal->clear();
+        for (int i = 1; i <= Aliados::VagasTalento(base, c.linhasA); ++i)
+            CmbNTal->addItem(QString::number(i));
+        LayARD->setVisible(c.tipo.value(QStringLiteral("ARM_LEV")).trimmed().compare(QLatin1String("SIM"), Qt::CaseInsensitive) == 0);
+        const bool porClasse = c.registro.value(QStringLiteral("PROG_CLAS")).trimmed() == QLatin1String("1");
+        LayCLA->setVisible(porClasse);
+        const std::array<QString, 6> caixas = Aliados::AtributosIniciais(c.registro);
+        for (int i = 0; i < 6; ++i)
+            EdtAtr[i]->setText(caixas[i]);
+        CmbCLA->setCurrentIndex(c.classe.isEmpty() ? -1 : CmbCLA->findText(c.classe));
+        if (!porClasse && c.classe.isEmpty())
+            CmbCLA->setCurrentIndex(-1);
+        if (Aliados::AtributosPorPrioridade(c.registro)) {
+            const QString prioridades = CmbCLA->currentIndex() >= 0
+                                            ? Aliados::RegistroClasse(CmbCLA->currentText()).value(QStringLiteral("ATRIBUTOS"))
+                                            : c.prioridades;
+            const std::array<int, 6> v = Aliados::AtributosHumanoide(prioridades, c.registro);
+            for (int i = 0; i < 6; ++i)
+                EdtAtr[i]->setText(QString::number(v[i]));
+        }
+        const bool mente = Criaturas::Real(c.registro.value(QStringLiteral("INTELIGENCIA"))) != 0;
+        CmbNTal->setEnabled(mente);
+    }
+    if (CmbDV->currentIndex() < 0) {
+        CmbDV->setFocus();
+        s.vMontando = false;
+        return;
+    }
+    Constroi();
+    s.vMontando = false;
+}
+
+void TFrmAliados::CmbDVChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || CmbCria->currentIndex() < 0 || m_criatura.isEmpty())
+        return;
+    TTracoAliados t(QStringLiteral("CmbDVChange"));
+    s.vMontando = true;
+    if (CmbDV->currentIndex() < 0) {
+        Alerta(QStringLiteral("Defina o dado de Vida"));
+        CmbDV->setFocus();
+        s.vMontando = false;
+        return;
+    }
+    std::array<int, 6> caixas{};
+    for (int i = 0; i < 6; ++i)
+        caixas[i] = EdtAtr[i]->text().trimmed().toInt();
+    const bool modelo = !RecMod->isHidden() && CmbMod->currentIndex() > 0;
+    const std::array<int, 6> novas = Aliados::AumentaAtributos(caixas, m_criatura, CmbDV->currentText(), modelo);
+    if (novas != caixas)
+        for (int i = 0; i < 6; ++i)
+            EdtAtr[i]->setText(QString::number(novas[i]));
+    Constroi();
+    s.vMontando = false;
+}
+
+void TFrmAliados::CmbModChange()
+{
+    const TSessao &s = Sessao();
+    if (s.Crinado || !s.FormReady)
+        return;
+    CmbDVChange();
+}
+
+void TFrmAliados::CmbCLAChange()
+{
+    if (Sessao().Crinado || Sessao().vMontando)
+        return;
+    CmbDVChange();
+}
+
+void TFrmAliados::EdtNomeChange()
+{
+    if (Sessao().Crinado || Sessao().vMontando)
+        return;
+    // Quotes and commas would break the ally's record and the initiative list.
+    const QString limpo = Uteis::StripQuotesCommas(EdtNome->text());
+    if (limpo != EdtNome->text()) {
+        const QSignalBlocker b(EdtNome);
+        EdtNome->setText(limpo);
+    }
+    CmbDVChange();
 }
 
 // --- The strip.

@@ -8,6 +8,7 @@
 // the ally is built by TMontaAliado, which reads this page through IFormAliado.
 // Everything outside the page goes through TLigacoesAliados.
 
+#include "AjusteAliado.h"
 #include "CandidatosAliado.h"
 #include "MontaAliado.h"
 
@@ -57,8 +58,6 @@ struct TLigacoesAliados {
     std::function<void(QWidget *origem)> Descricao;
     // The end of the ally's turn; null until it lands.
     std::function<void()> Finaliza;
-    // A creature chosen in CmbCria: loaded, tuned and built; null until it lands.
-    std::function<void()> EscolheCriatura;
     // Leaving: the sheet shown; the hub shown and its list refilled; the hub's character-id
     // field; the character and the campaign cleared.
     std::function<void()> MostraFicha;
@@ -99,6 +98,9 @@ public:
     std::function<Aliados::TMestreCandidatos()> mestre;
     // The ally's build (Part of the later steps' entry).
     TMontaAliado &Monta() { return *m_monta; }
+    // Tests build with their own master and active effects (null: the open character's
+    // and the server's).
+    void MontaCom(IMestreAliado *mestreAliado, IRepositorioAtivos *ativos);
     // The ally rebuilt with every argument "x" (the actions and spells forms' call).
     void Remonta();
     // The end-of-turn item's rule: the campaign's turn is the ally key or "ALI_" + key.
@@ -113,6 +115,14 @@ public:
     void BtnKindClick(const QString &botao);
     void CmbListaChange();
     void CmbCriaChange();
+    void CmbDVChange();
+    void CmbModChange();
+    void CmbCLAChange();
+    void EdtNomeChange();
+    // The stage-1 lists: classes and armours.
+    void MontaListas();
+    // The build with the form's values.
+    void Constroi();
     void BtnTACTClick();
     void BtnTMAGClick();
     void BtnVTTClick();
@@ -140,7 +150,8 @@ public:
     std::array<QWidget *, 5> BoxMid{};
     std::array<QToolButton *, 5> BtnKind{};
     QComboBox *CmbLista = nullptr, *CmbCria = nullptr, *CmbDV = nullptr, *CmbMod = nullptr;
-    QComboBox *CmbARD = nullptr, *CmbARDBON = nullptr;
+    QComboBox *CmbARD = nullptr, *CmbARDBON = nullptr, *CmbCLA = nullptr, *CmbNTal = nullptr;
+    QWidget *LayARD = nullptr, *LayCLA = nullptr;
     QWidget *RecMod = nullptr;
     QToolButton *BtnCustom = nullptr, *BtnSalvar = nullptr;
     TPaginaLeitura *WBAliados = nullptr;
@@ -162,6 +173,7 @@ private:
     void mostraPagina(QWidget *alvo);
 
     std::unique_ptr<TMontaAliado> m_monta;
+    TRegistroCriatura m_criatura;   // the creature loaded
     bool m_primeira = true;
     bool m_fechando = false;
 };

@@ -10,14 +10,17 @@
 #include "Guia.h"
 #include "GuiaPersonagem.h"
 #include "PaginaLeitura.h"
+#include "RepositorioAtivos.h"
 #include "Sessao.h"
 #include "Temas.h"
+#include "Trace.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QTimer>
 #include <QToolButton>
@@ -36,6 +39,32 @@ QStringList itensAliados(const QComboBox *c)
     return r;
 }
 
+// Active effects kept in memory, the master fixed: the build touches no server.
+class AtivosAliadosPagina : public IRepositorioAtivos {
+public:
+    QList<TLinhaAtivo> DaAcao(const QString &, int, qint64) override { return {}; }
+    bool InsereSeAusente(const TLinhaAtivo &) override { return true; }
+    void ApagaAcao(const QString &, int, qint64) override {}
+    void ApagaLinhas(const QList<qint64> &, const QString &, qint64) override {}
+    QList<TLinhaAtivo> DoDono(const QString &, qint64, bool) override { return {}; }
+    QList<TLinhaAtivo> Todas(const QString &) override { return {}; }
+    QList<TLinhaAtivo> DaAcaoOuOrigem(const QString &, int, const QString &) override { return {}; }
+    QString Resumo(qint64) override { return {}; }
+    void GravaResumoPV(qint64, const QString &, int) override {}
+};
+
+class MestreAliadosPagina : public IMestreAliado {
+public:
+    TMestreAliado Mestre() override
+    {
+        TMestreAliado m;
+        m.idPersonagem = QStringLiteral("7");
+        m.nivel = 3;
+        m.classes = {{QStringLiteral("4"), 3, QStringLiteral("D"), 3}};
+        return m;
+    }
+};
+
 class Aliados : public ::testing::Test {
 protected:
     std::unique_ptr<BancoMemoria> banco = std::make_unique<BancoMemoria>();
@@ -45,6 +74,8 @@ protected:
     QString turno, vttAberto = "False";
     int despachos = 0;
     TFrmAliados *f = nullptr;
+    AtivosAliadosPagina ativos;
+    MestreAliadosPagina mestreAliado;
 
     void SetUp() override
     {
@@ -85,6 +116,7 @@ insert into monstro (ID, MONSTRO, TIPO, TAMANHO, QTD_DV, ID_FON, BUSCA) values
         l.LeFicha = [this](const QString &secao, const QString &chave) { return ficha.value(secao + '/' + chave); };
         l.FontesCampanha = [] { return QString(); };
         f = new TFrmAliados;
+        f->MontaCom(&mestreAliado, &ativos);
         f->mestre = [] {
             ::Aliados::TMestreCandidatos m;
             m.talentos = "192";
@@ -314,8 +346,12 @@ TEST_F(Aliados, KindButtonsFavouritesAndCandidates)
     EXPECT_EQ(itensAliados(f->CmbCria), (QStringList{"Cavalo", "Gato", "Ogro"}));
     EXPECT_EQ(f->CmbCria->currentText(), "Ogro");
     // Unticking the box lists the animals again.
+    EXPECT_TRUE(Sessao().FormReady);
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_FALSE(Sessao().Crinado);
+    Uteis::ErrorBuffer().clear();
     f->ChkAllCri->setChecked(false);
-    EXPECT_EQ(itensAliados(f->CmbCria), (QStringList{"Cavalo", "Gato"}));
+    EXPECT_EQ(itensAliados(f->CmbCria), (QStringList{"Cavalo", "Gato"})) << Uteis::ErrorBuffer().toStdString();
 
     // The companion without a favourite: "Companheiro Animal", L 3 (none of these ids).
     f->BtnKind[1]->click();
@@ -325,6 +361,48 @@ TEST_F(Aliados, KindButtonsFavouritesAndCandidates)
     f->BtnKind[2]->click();
     EXPECT_EQ(f->CmbLista->currentIndex(), -1);
     EXPECT_EQ(f->tipoAliado, "Invocação");
+}
+
+}
+}
+
+namespace aliados_pagina_teste {
+namespace {
+
+TEST_F(Aliados, ChoosingACreatureLoadsItsHitDiceAndBuildsNenhumClears)
+{
+    ASSERT_TRUE(banco->ExecDD(QStringLiteral(R"(
+insert into tipo (ID, NOME, DV, BBA, FORT, REF, VON, ARM_LEV) values (2,'Animal','d8',15,12,12,0,'NAO');
+update monstro set PROG1_A = '3', PROG2_A = '4', FORCA = 3, DESTREZA = 15, CONSTITUICAO = 10, INTELIGENCIA = 2,
+                   SABEDORIA = 12, CARISMA = 7 where ID = 1;
+)")));
+    f->show();
+    monta();
+    f->BtnKind[3]->click();
+    ASSERT_EQ(f->CmbCria->findText("Gato"), 2);
+    f->CmbCria->setCurrentIndex(2);
+    EXPECT_EQ(itensAliados(f->CmbDV), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(f->CmbDV->currentText(), "1");
+    EXPECT_EQ(f->EdtAtr[1]->text(), "15");
+    EXPECT_EQ(itensAliados(f->CmbNTal), QStringList{"1"});
+    EXPECT_FALSE(f->LaySalvar->isHidden());
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_EQ(f->Monta().entrada.registro.value("MONSTRO"), "Gato");
+    EXPECT_EQ(f->Monta().entrada.tipo, "Familiar");
+    EXPECT_EQ(EstadoAliado().chave, ChaveAliado("Familiar", "1", "7"));
+
+    // Four hit dice: one ability point, to the odd highest score.
+    f->CmbDV->setCurrentIndex(3);
+    EXPECT_EQ(f->EdtAtr[1]->text(), "16");
+    EXPECT_FALSE(Sessao().vMontando);
+
+    // "Nenhum": the creature is cleared without a build.
+    EstadoAliado().chave = "antes";
+    f->CmbCria->setCurrentIndex(0);
+    EXPECT_TRUE(f->Monta().entrada.registro.isEmpty());
+    EXPECT_EQ(EstadoAliado().chave, "antes");
+    EXPECT_EQ(f->CmbDV->count(), 0);
+    EXPECT_FALSE(Sessao().vMontando);
 }
 
 }
