@@ -182,7 +182,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Web"), QStringLiteral("the in-program web page form")},
         {QStringLiteral("TFrmMagias::Ligacoes().ImprimeGrimorio"), QStringLiteral("the spellbook print")},
-        {QStringLiteral("TFrmAliados::Ligacoes().Finaliza"), QStringLiteral("the end of the ally's turn")},
         {QStringLiteral("TFrmXP_PO::Espolios()"), QStringLiteral("the combat's treasure sharing")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
     };
@@ -1169,7 +1168,16 @@ TEST_F(ProgramaLigadoTest, TheAlliesPageIsReachedThroughTheStartUpsWiring)
     const auto turnoAntes = l.Turno;
     l.Turno = [] { return QStringLiteral("ALI_Com_18_7"); };
     int fins = 0;
-    l.Finaliza = [&] { ++fins; };
+    TServicosTurno &turno = TFrmFichas::Ligacoes().turno;
+    const TServicosTurno servicosTurnoAntes = turno;
+    // No server here: the turn's effect reads and expiry answer empty.
+    turno.Ativos = [](const QString &) { return QList<QPair<QString, QString>>(); };
+    turno.Finalizar = [](int, const QString &, bool) {};
+    turno.LogTurn = [](const QString &, const QString &) {};
+    turno.EnviaMestre = [&](const QString &texto) {
+        if (texto.contains(QStringLiteral("<ALI>Com_18_7</ALI>")))
+            ++fins;
+    };
     EstadoAliado().chave = QStringLiteral("Com_18_7");
     EstadoAliado().listaTalentos = QStringLiteral("12,40");
     FrmAliados->EdtNome->setText(QStringLiteral("Rex"));
@@ -1203,7 +1211,7 @@ TEST_F(ProgramaLigadoTest, TheAlliesPageIsReachedThroughTheStartUpsWiring)
     FrmRolagens->hide();
 
     l.Turno = turnoAntes;
-    l.Finaliza = nullptr;
+    turno = servicosTurnoAntes;
     EstadoAliado() = TEstadoAliado{};
     delete AcoesUi::FrmAcoes;
     AcoesUi::FrmAcoes = nullptr;

@@ -11,14 +11,18 @@
 #include "EstadoPersonagem.h"
 #include "FabricaPersonagem.h"
 #include "FrmCamPer.h"
+#include "FimTurno.h"
 #include "FrmFichas.h"
+#include "Comando.h"
 #include "Guia.h"
 #include "GuiaPersonagem.h"
 #include "Janelas.h"
 #include "Mensagem.h"
 #include "Pagina.h"
 #include "PaginaLeitura.h"
+#include "Respostas.h"
 #include "RegrasCriatura.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Sondagem.h"
 #include "Stores.h"
@@ -170,6 +174,19 @@ TLigacoesAliados TFrmAliados::LigacoesPadrao()
         return Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), secao, chave);
     };
     d.FontesCampanha = [] { return Campanha().vFontes; };
+    d.GravaFicha = [] { return Uteis::GravaFicha(Sessao().vID_PER.trimmed()); };
+    d.AvisaMestre = [](const QString &comando) {
+        Uteis::SendCallBack(QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP.trimmed(), QStringLiteral("0"),
+                            comando);
+    };
+    d.Perguntar = [](int tag, const QString &texto) {
+        if (!Mensagem)
+            return;
+        Mensagem->Tag = tag;
+        Mensagem->Pergunta(texto, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 150);
+    };
+    d.RegraMorte = [] { return Campanha().vMorrendo; };
+    d.PorMinuto = [] { return Campanha().vPerdaDVMin; };
     return d;
 }
 
@@ -181,6 +198,55 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground, true);
     m_monta = std::make_unique<TMontaAliado>(*this);
     mestre = [] { return Aliados::MestreAtual(); };
+    TServicosPVAliado spv;
+    spv.Ativos = [] { return Sessao().vAtivosAli; };
+    spv.Talentos = [this] { return mestre ? mestre().talentos : QString(); };
+    spv.Chave = [] { return EstadoAliado().chave; };
+    spv.Maximo = [] { return EstadoCriatura().pv; };
+    spv.Campo = [this] { return EdtPV->text(); };
+    spv.MostraPV = [this](const QString &t) {
+        const QSignalBlocker b(EdtPV);
+        EdtPV->setText(t);
+    };
+    spv.GravaRegistro = [this](const QString &t) {
+        if (!fonteAliado.isEmpty())
+            Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), fonteAliado, QStringLiteral("PV"), t);
+    };
+    spv.Campanha = [] { return Sessao().vID_CMP.trimmed().toLongLong(); };
+    spv.OrdemMestre = [] { return Sessao().vCallDano; };
+    // The ally's conditions: its key owns them while the page is the ally's.
+    spv.SetaAcao = [](const QString &ad, const QString &id, const QString &dono) {
+        TSessao &s = Sessao();
+        s.OrgPDJ = QStringLiteral("Aliados");
+        s.vTPINI = dono;
+        ServicoAcoes().SetaAcao(ad, id, QString());
+    };
+    spv.EfeitoAplicando = [] { return ServicoAcoes().sucessoTeste; };
+    spv.PorMinuto = [] { return Ligacoes().PorMinuto && Ligacoes().PorMinuto(); };
+    spv.RegraMorte = [] { return Ligacoes().RegraMorte ? Ligacoes().RegraMorte() : 0; };
+    spv.DadosVida = [] { return EstadoAliado().v.dvRaciais + EstadoAliado().v.niveisClasse; };
+    spv.Constituicao = [] { return EstadoAliado().v.atributos[2]; };
+    spv.Perguntar = [](int tag, const QString &t) {
+        if (Ligacoes().Perguntar)
+            Ligacoes().Perguntar(tag, t);
+    };
+    spv.AvisaMestre = [](const QString &c) {
+        if (!Ligacoes().AvisaMestre)
+            return;
+        try {
+            Ligacoes().AvisaMestre(c);
+        } catch (const std::exception &e) {
+            if (Ligacoes().Erro)
+                Ligacoes().Erro(QStringLiteral("Os pontos de vida do aliado não chegaram ao mestre.\n") +
+                                QString::fromUtf8(e.what()));
+        }
+    };
+    m_pv = std::make_unique<TPontosVidaAliado>(spv);
+    // Question 150 resumes the setter with the call kind it was asked from.
+    Respostas().Registrar(150, 1, QStringLiteral("FrmAliados"),
+                          [this](const TContextoResposta &c) { SetaPV(c.tag + 10, QString(), QString()); });
+    Respostas().Registrar(150, 3, QStringLiteral("FrmAliados"),
+                          [this](const TContextoResposta &c) { SetaPV(c.tag + 20, QString(), QString()); });
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
@@ -392,6 +458,7 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     connect(LayGuia->BtnTurno[0], &QToolButton::clicked, this, &TFrmAliados::BtnRolaClick);
     connect(LayGuia->BtnTurno[1], &QToolButton::clicked, this, &TFrmAliados::BtnFinalizaClick);
     connect(BtnRefresh, &QToolButton::clicked, this, &TFrmAliados::BtnRefreshClick);
+    connect(EdtPV, &QLineEdit::returnPressed, this, &TFrmAliados::EdtPVEnter);
     for (int i = 0; i < 5; ++i) {
         connect(BtnKind[i], &QToolButton::clicked, this, [this, i] { BtnKindClick(QLatin1String(kBotoesAliados[i].nome)); });
         PersonagemUi::RetornoToque(BtnKind[i]);
@@ -425,6 +492,7 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
 
 TFrmAliados::~TFrmAliados()
 {
+    Respostas().Remover(QStringLiteral("FrmAliados"));
     if (FrmAliados == this)
         FrmAliados = nullptr;
 }
@@ -444,6 +512,16 @@ void TFrmAliados::Alerta(const QString &texto)
 {
     if (Ligacoes().Alerta)
         Ligacoes().Alerta(texto);
+}
+
+void TFrmAliados::EdtPVEnter()
+{
+    if (m_pv->Editando())
+        return;
+    TLigacoesAliados &l = Ligacoes();
+    m_pv->Digitado();
+    if (l.GravaFicha && !l.GravaFicha() && l.Erro)
+        l.Erro(QStringLiteral("Os pontos de vida do aliado não foram gravados na ficha."));
 }
 
 void TFrmAliados::MontaCom(IMestreAliado *mestreAliado, IRepositorioAtivos *ativos)
@@ -1083,10 +1161,55 @@ void TFrmAliados::BtnDescClick()
 
 void TFrmAliados::BtnFinalizaClick()
 {
-    if (Ligacoes().Finaliza)
-        Ligacoes().Finaliza();
-    else if (Ligacoes().Alerta)
-        Ligacoes().Alerta(QStringLiteral("O fim do turno do aliado ainda não está disponível nesta versão do Tavro."));
+    TTracoAliados t(QStringLiteral("BtnFinalizaClick"));
+    TSessao &s = Sessao();
+    s.OrgPDJ = QStringLiteral("Aliados");
+    QToolButton *botao = LayGuia->BtnTurno[1];
+    botao->setEnabled(false);
+    // Every way out gives the button back.
+    struct Fim {
+        TFrmAliados &f;
+        QToolButton *b;
+        ~Fim()
+        {
+            b->setEnabled(true);
+            f.TResize->start();
+        }
+    } fim{*this, botao};
+    // The sheet's turn services: the effects read, expired and logged the same way.
+    const TServicosTurno &tr = TFrmFichas::Ligacoes().turno;
+    const QString chave = EstadoAliado().chave;
+    QString linha;
+    try {
+        linha = FimTurno::LinhaAtivos(tr.Ativos ? tr.Ativos(chave) : QList<QPair<QString, QString>>());
+        if (tr.Finalizar)
+            tr.Finalizar(0, chave, true);
+        if (s.vVTTAberto && tr.Movimento)
+            if (const auto mov = tr.Movimento())
+                linha += QLatin1Char('\r') + *mov;
+        if (!tr.EnviaMestre)
+            throw std::runtime_error("sem ligação com o mestre");
+        tr.EnviaMestre(Canal::TComando({QStringLiteral("END"), QStringLiteral("TRN")})
+                           .AddTag(QStringLiteral("PER"), s.vID_PER.trimmed())
+                           .AddTag(QStringLiteral("ALI"), chave)
+                           .Texto());
+    } catch (const std::exception &e) {
+        // The turn stays open: the item remains for another try.
+        Uteis::AppendError(QStringLiteral("TFrmAliados.BtnFinalizaClick: ") + QString::fromUtf8(e.what()));
+        if (Ligacoes().Erro)
+            Ligacoes().Erro(QStringLiteral("O fim do turno do aliado não chegou ao mestre.\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    const QString log = s.vLogTurno.isEmpty() ? linha : s.vLogTurno + QLatin1Char('\r') + linha;
+    try {
+        if (!log.trimmed().isEmpty() && tr.LogTurn)
+            tr.LogTurn(EstadoPersonagem().PerNome, log);
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmAliados.BtnFinalizaClick - LogTurn: ") + QString::fromUtf8(e.what()));
+    }
+    s.vLogTurno.clear();
+    s.vAguardando.clear();
+    LayGuia->BoxTurno[1]->hide();
 }
 
 void TFrmAliados::BtnRefreshClick()

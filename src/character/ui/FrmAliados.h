@@ -10,6 +10,7 @@
 
 #include "AjusteAliado.h"
 #include "CandidatosAliado.h"
+#include "PontosVidaAliado.h"
 #include "MontaAliado.h"
 
 #include <QString>
@@ -56,8 +57,6 @@ struct TLigacoesAliados {
     std::function<void()> Rolagens;
     // The rules browser from this page.
     std::function<void(QWidget *origem)> Descricao;
-    // The end of the ally's turn; null until it lands.
-    std::function<void()> Finaliza;
     // Leaving: the sheet shown; the hub shown and its list refilled; the hub's character-id
     // field; the character and the campaign cleared.
     std::function<void()> MostraFicha;
@@ -70,6 +69,13 @@ struct TLigacoesAliados {
     std::function<QString(const QString &secao, const QString &chave)> LeFicha;
     // The campaign's allowed sources ([Config] Fontes).
     std::function<QString()> FontesCampanha;
+    // The ally's hit points: the sheet store saved; the report to the master; the bleeding
+    // question (question 150, the call kind as its tag); [Config] Morrendo and PerdaDVMin.
+    std::function<bool()> GravaFicha;
+    std::function<void(const QString &comando)> AvisaMestre;
+    std::function<void(int tag, const QString &texto)> Perguntar;
+    std::function<int()> RegraMorte;
+    std::function<bool()> PorMinuto;
 };
 
 class TFrmAliados : public QWidget, public IFormAliado {
@@ -103,6 +109,10 @@ public:
     void MontaCom(IMestreAliado *mestreAliado, IRepositorioAtivos *ativos);
     // The ally rebuilt with every argument "x" (the actions and spells forms' call).
     void Remonta();
+    // The ally's hit points (the setter and the field's Enter).
+    TPontosVidaAliado &PontosVida() { return *m_pv; }
+    void SetaPV(int tp, const QString &dan, const QString &atu) { m_pv->SetaPV(tp, dan, atu); }
+    void EdtPVEnter();
     // The end-of-turn item's rule: the campaign's turn is the ally key or "ALI_" + key.
     bool FimTurno() const;
     void MostraFimTurno();
@@ -173,6 +183,7 @@ private:
     void mostraPagina(QWidget *alvo);
 
     std::unique_ptr<TMontaAliado> m_monta;
+    std::unique_ptr<TPontosVidaAliado> m_pv;
     TRegistroCriatura m_criatura;   // the creature loaded
     bool m_primeira = true;
     bool m_fechando = false;
