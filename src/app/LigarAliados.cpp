@@ -1,5 +1,6 @@
 #include "LigarAliados.h"
 
+#include "AbreDano.h"
 #include "FontesBase.h"
 #include "FrmAliados.h"
 #include "FrmFichas.h"
@@ -57,6 +58,14 @@ void LigarAbridores()
     e.talentosAliado = [] { return EstadoAliado().listaTalentos; };
     e.pvAliado = [] { return FrmAliados ? FrmAliados->EdtPV->text() : QString(); };
     e.secaoAliado = [] { return FrmAliados ? FrmAliados->fonteAliado : QString(); };
+    // A confirmed blow on the ally through the damage form: its setter, as the master's order.
+    Recepcao::VizinhosDano().decisao.pvAliado = [] { return FrmAliados ? FrmAliados->EdtPV->text() : QString(); };
+    Recepcao::VizinhosDano().decisao.gravaAliado = [](const QString &pv) {
+        if (!FrmAliados)
+            return false;
+        FrmAliados->SetaPV(2, QString(), pv);
+        return true;
+    };
     TBotoesVizinhos &b = BotoesVizinhos();
     b.mostraAliados = [] {
         if (FrmAliados)

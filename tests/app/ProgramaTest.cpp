@@ -166,14 +166,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("AcoesUi::FrmAcoes->confirma.Pericia2Criatura"), QStringLiteral("the allies form and the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().RecuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().PVAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().MostraFinalizaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Jogo().Vizinhos().ChaveAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Jogo().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Jogo().Vizinhos().PVAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Jogo().Vizinhos().MaximoAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Jogo().Vizinhos().GravaPVAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Jogo().Vizinhos().CondicaoAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().PVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().SetaPVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Enquete"), QStringLiteral("the polls form")},
@@ -1209,6 +1201,25 @@ TEST_F(ProgramaLigadoTest, TheAlliesPageIsReachedThroughTheStartUpsWiring)
     EXPECT_EQ(Sessao().OrgPDJ, "Aliados");
     EXPECT_TRUE(FrmRolagens->isVisible());
     FrmRolagens->hide();
+
+    // A confirmed blow through the damage form's hooks, and the master's order through the
+    // sheet's dispatcher, set this ally's hit points.
+    EstadoCriatura().pv = 12;
+    FrmAliados->EdtPV->setText(QStringLiteral("8/12"));
+    ASSERT_TRUE(Recepcao::VizinhosDano().decisao.gravaAliado);
+    EXPECT_TRUE(Recepcao::VizinhosDano().decisao.gravaAliado(QStringLiteral("5")));
+    EXPECT_EQ(FrmAliados->EdtPV->text(), "5/12");
+    EXPECT_EQ(Recepcao::VizinhosDano().decisao.pvAliado(), "5/12");
+    if (FrmFichas || FabricaPersonagem().Cria(PaginaPer::Ficha)) {
+        ASSERT_TRUE(FrmFichas->Canal().Vizinhos().PVAliado);
+        FrmFichas->Canal().Vizinhos().PVAliado(QStringLiteral("Rex"), QStringLiteral("4"));
+        EXPECT_EQ(FrmAliados->EdtPV->text(), "4/12");
+        EXPECT_EQ(FrmFichas->Jogo().Vizinhos().ChaveAliado(), "Com_18_7");
+        EXPECT_EQ(FrmFichas->Jogo().Vizinhos().PVAliado(), "4/12");
+        delete FrmFichas;
+        FrmFichas = nullptr;
+    }
+    EstadoCriatura() = TEstadoCriatura{};
 
     l.Turno = turnoAntes;
     turno = servicosTurnoAntes;

@@ -16,6 +16,8 @@
 #include "Comando.h"
 #include "Guia.h"
 #include "GuiaPersonagem.h"
+#include "CanalJogador.h"
+#include "JogoJogador.h"
 #include "Janelas.h"
 #include "Mensagem.h"
 #include "Pagina.h"
@@ -1304,4 +1306,45 @@ void TFrmAliados::closeEvent(QCloseEvent *event)
     if (!m_fechando && Ligacoes().MostraFicha)
         Ligacoes().MostraFicha();
     QWidget::closeEvent(event);
+}
+
+namespace AliadosUi {
+
+void LigaCanal(TVizinhosCanalJogador &v)
+{
+    v.PVAliado = [](const QString &, const QString &valor) {
+        if (FrmAliados)
+            FrmAliados->SetaPV(2, QString(), valor);
+    };
+    v.MostraFinalizaAliado = [](bool mostra) {
+        if (FrmAliados)
+            FrmAliados->LayGuia->BoxTurno[1]->setVisible(mostra);
+    };
+}
+
+void LigaJogo(TVizinhosJogoJogador &j)
+{
+    j.ChaveAliado = [] { return EstadoAliado().chave; };
+    j.NomeAliado = [] {
+        const QString nome = FrmAliados ? FrmAliados->EdtNome->text().trimmed() : QString();
+        return nome.isEmpty() ? EstadoAliado().v.nome : nome;
+    };
+    j.PVAliado = [] { return FrmAliados ? FrmAliados->EdtPV->text() : QString(); };
+    j.MaximoAliado = [] { return EstadoCriatura().pv; };
+    j.GravaPVAliado = [](const QString &texto) {
+        if (!FrmAliados)
+            return;
+        const QSignalBlocker b(FrmAliados->EdtPV);
+        FrmAliados->EdtPV->setText(texto);
+        if (!FrmAliados->fonteAliado.isEmpty())
+            Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), FrmAliados->fonteAliado, QStringLiteral("PV"), texto);
+    };
+    j.CondicaoAliado = [](const QString &ad, const QString &id) {
+        TSessao &s = Sessao();
+        s.OrgPDJ = QStringLiteral("Aliados");
+        s.vTPINI = EstadoAliado().chave;
+        ServicoAcoes().SetaAcao(ad, id, QString());
+    };
+}
+
 }

@@ -190,3 +190,13 @@ private:
 };
 
 extern TFrmAliados *FrmAliados;
+
+struct TVizinhosCanalJogador;
+struct TVizinhosJogoJogador;
+
+namespace AliadosUi {
+// The sheet's dispatcher and game commands reach the ally shown here: its hit points,
+// its end-of-turn item, its key, name, maximum and conditions.
+void LigaCanal(TVizinhosCanalJogador &v);
+void LigaJogo(TVizinhosJogoJogador &j);
+}
