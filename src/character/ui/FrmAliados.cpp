@@ -284,8 +284,8 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     b3->setContentsMargins(0, 0, 0, 0);
     BtnRefresh = new QToolButton(BoxMid03);
     BtnRefresh->setObjectName(QStringLiteral("BtnRefresh"));
-    BtnRefresh->setText(QStringLiteral("Refresh"));
-    BtnRefresh->setToolTip(QStringLiteral("Refresh"));
+    BtnRefresh->setText(QStringLiteral("Atualizar"));
+    BtnRefresh->setToolTip(QStringLiteral("Atualizar"));
     b3->addWidget(BtnRefresh);
     pv->addWidget(BoxMid03);
     ChkAllAni = new QCheckBox(QStringLiteral("Qualquer Animal"), LayPV);
