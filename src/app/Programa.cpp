@@ -43,6 +43,7 @@
 #include "LigarAcoes.h"
 #include "LigarRolagens.h"
 #include "LigarFicha.h"
+#include "LigarAliados.h"
 #include "LigarFormas.h"
 #include "LigarMagias.h"
 #include "LigarTabuleiro.h"
@@ -314,6 +315,8 @@ void Ligar()
     FormasUi::LigarAbridores();
     // The tabletop: the tracker's and the sheet's openers and the board they drive.
     TabuleiroUi::LigarAbridores();
+    // The allies page: the dice form, the actions and the result sending reach its ally.
+    AliadosUi::LigarAbridores();
 }
 
 namespace {

@@ -56,6 +56,7 @@
 #include "FontesBase.h"
 #include "FontesTipo.h"
 #include "Formularios.h"
+#include "FrmAliados.h"
 #include "FrmCamPer.h"
 #include "FrmFichas.h"
 #include "FrmInter.h"
@@ -155,32 +156,11 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("VizinhosRolagem().aliados.existe"), QStringLiteral("the allies form")},
-        {QStringLiteral("VizinhosRolagem().aliados.fimTurno"), QStringLiteral("the allies form")},
-        {QStringLiteral("VizinhosRolagem().aliados.ataques"), QStringLiteral("the allies form")},
-        {QStringLiteral("VizinhosRolagem().aliados.similaresMagia"), QStringLiteral("the allies form")},
-        {QStringLiteral("Envio::VizinhosEnvio().nomeAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("Envio::VizinhosEnvio().talentosAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("Envio::VizinhosEnvio().pvAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("Envio::VizinhosEnvio().secaoAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("BotoesVizinhos().finalizaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("BotoesVizinhos().mostraAliados"), QStringLiteral("the allies form")},
-        {QStringLiteral("Envio::VizinhosEnvio().pvForma"), QStringLiteral("the shapes form")},
-        {QStringLiteral("ServicoAcoes().vizinhos.MontaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("AcoesUi::FrmAcoes->vizinhos.MontaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("AcoesUi::FrmAcoes->vizinhos.FimTurnoAliados"), QStringLiteral("the allies form")},
-        {QStringLiteral("AcoesUi::FrmAcoes->confirma.NomeAliado"), QStringLiteral("the allies form")},
+        {QStringLiteral("VizinhosRolagem().aliados.ataques"), QStringLiteral("the ally's stat-block attack table")},
+        {QStringLiteral("VizinhosRolagem().aliados.similaresMagia"), QStringLiteral("the ally's stat-block attack table")},
         {QStringLiteral("AcoesUi::FrmAcoes->confirma.Pericia2Criatura"), QStringLiteral("the allies form and the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().RecuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().PVAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().MostraFinalizaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Jogo().Vizinhos().ChaveAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Jogo().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Jogo().Vizinhos().PVAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Jogo().Vizinhos().MaximoAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Jogo().Vizinhos().GravaPVAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Jogo().Vizinhos().CondicaoAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().PVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().SetaPVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Enquete"), QStringLiteral("the polls form")},
@@ -452,6 +432,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(TFrmFichas::Ligacoes(), TLigacoesFichas);
     PROGRAMA_TABELA(TFrmMagias::Ligacoes(), TLigacoesMagias);
     PROGRAMA_TABELA(TFrmFormas::Ligacoes(), TLigacoesFormas);
+    PROGRAMA_TABELA(TFrmAliados::Ligacoes(), TLigacoesAliados);
     PROGRAMA_TABELA(ServicoAcoes().vizinhos, TVizinhosAcoes);
     PROGRAMA_TABELA(TabuleiroUi::Fontes(), TFontesVTT);
     PROGRAMA_TABELA(TabuleiroPersonagem(), TTabuleiroPersonagem);
@@ -1347,6 +1328,87 @@ TEST_F(ProgramaLigadoTest, TheDiceFormListsATrackerCreaturesAttacks)
     Selecionado::Reinicia();
     CombatenteAtual() = TCombatenteAtual{};
     Uteis::LimpaCachesRegras();
+}
+
+// The allies page through the program's own wiring: the sheet-form factory makes it, the
+// actions form's ally turn end and rebuild reach it, the dice form opens from it on the
+// ally, and the result sending and the confirmation read its ally.
+TEST_F(ProgramaLigadoTest, TheAlliesPageIsReachedThroughTheStartUpsWiring)
+{
+    ASSERT_TRUE(FabricaPersonagem().Cria(PaginaPer::Aliados));
+    ASSERT_TRUE(FrmAliados);
+    EXPECT_EQ(FabricaPersonagem().Formulario(PaginaPer::Aliados), FrmAliados);
+    TLigacoesAliados &l = TFrmAliados::Ligacoes();
+    const auto turnoAntes = l.Turno;
+    l.Turno = [] { return QStringLiteral("ALI_Com_18_7"); };
+    int fins = 0;
+    TServicosTurno &turno = TFrmFichas::Ligacoes().turno;
+    const TServicosTurno servicosTurnoAntes = turno;
+    // No server here: the turn's effect reads and expiry answer empty.
+    turno.Ativos = [](const QString &) { return QList<QPair<QString, QString>>(); };
+    turno.Finalizar = [](int, const QString &, bool) {};
+    turno.LogTurn = [](const QString &, const QString &) {};
+    turno.EnviaMestre = [&](const QString &texto) {
+        if (texto.contains(QStringLiteral("<ALI>Com_18_7</ALI>")))
+            ++fins;
+    };
+    EstadoAliado().chave = QStringLiteral("Com_18_7");
+    EstadoAliado().listaTalentos = QStringLiteral("12,40");
+    FrmAliados->EdtNome->setText(QStringLiteral("Rex"));
+    FrmAliados->EdtPV->setText(QStringLiteral("12"));
+    FrmAliados->fonteAliado = QStringLiteral("Companheiro Animal");
+
+    ASSERT_TRUE(Shell::PonteAcoes().Acoes);
+    Shell::PonteAcoes().Acoes();
+    ASSERT_TRUE(AcoesUi::FrmAcoes);
+    TVizinhosFrmAcoes &v = AcoesUi::FrmAcoes->vizinhos;
+    EXPECT_TRUE(v.FimTurnoAliados());
+    v.Finalizar(FrmAcoesRegras::TFimTurno::Aliado);
+    EXPECT_EQ(fins, 1);
+    v.MontaAliado();   // nothing loaded yet: no build, no message
+    EXPECT_EQ(AcoesUi::FrmAcoes->confirma.NomeAliado(), "Rex");
+    EXPECT_TRUE(v.Mostrar(QStringLiteral("FrmAliados")));
+    EXPECT_TRUE(FrmAliados->isVisible());
+
+    EXPECT_TRUE(VizinhosRolagem().aliados.existe());
+    EXPECT_TRUE(VizinhosRolagem().aliados.fimTurno());
+    EXPECT_EQ(Envio::VizinhosEnvio().talentosAliado(), "12,40");
+    EXPECT_EQ(Envio::VizinhosEnvio().pvAliado(), "12");
+    EXPECT_EQ(Envio::VizinhosEnvio().secaoAliado(), "Companheiro Animal");
+
+    // The dice form from the page works on the ally.
+    ASSERT_TRUE(FrmRolagens);
+    FrmAliados->BtnRolaClick();
+    EXPECT_EQ(Sessao().CallingFormName, "FrmAliados");
+    EXPECT_EQ(Sessao().OrgPDJ, "Aliados");
+    EXPECT_TRUE(FrmRolagens->isVisible());
+    FrmRolagens->hide();
+
+    // A confirmed blow through the damage form's hooks, and the master's order through the
+    // sheet's dispatcher, set this ally's hit points.
+    EstadoCriatura().pv = 12;
+    FrmAliados->EdtPV->setText(QStringLiteral("8/12"));
+    ASSERT_TRUE(Recepcao::VizinhosDano().decisao.gravaAliado);
+    EXPECT_TRUE(Recepcao::VizinhosDano().decisao.gravaAliado(QStringLiteral("5")));
+    EXPECT_EQ(FrmAliados->EdtPV->text(), "5/12");
+    EXPECT_EQ(Recepcao::VizinhosDano().decisao.pvAliado(), "5/12");
+    if (FrmFichas || FabricaPersonagem().Cria(PaginaPer::Ficha)) {
+        ASSERT_TRUE(FrmFichas->Canal().Vizinhos().PVAliado);
+        FrmFichas->Canal().Vizinhos().PVAliado(QStringLiteral("Rex"), QStringLiteral("4"));
+        EXPECT_EQ(FrmAliados->EdtPV->text(), "4/12");
+        EXPECT_EQ(FrmFichas->Jogo().Vizinhos().ChaveAliado(), "Com_18_7");
+        EXPECT_EQ(FrmFichas->Jogo().Vizinhos().PVAliado(), "4/12");
+        delete FrmFichas;
+        FrmFichas = nullptr;
+    }
+    EstadoCriatura() = TEstadoCriatura{};
+
+    l.Turno = turnoAntes;
+    turno = servicosTurnoAntes;
+    EstadoAliado() = TEstadoAliado{};
+    delete AcoesUi::FrmAcoes;
+    AcoesUi::FrmAcoes = nullptr;
+    delete FrmAliados;
 }
 
 // The weapon base set-up reads the character's level in a class (a monk's unarmed damage);

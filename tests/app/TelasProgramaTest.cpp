@@ -18,6 +18,7 @@
 #include "FrmINI.h"
 #include "FrmItens.h"
 #include "FrmInter.h"
+#include "FrmAliados.h"
 #include "FrmFormas.h"
 #include "FrmMagias.h"
 #include "FrmMonstros.h"
@@ -56,6 +57,7 @@
 #include <QTest>
 #include <functional>
 #include <optional>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,6 +215,7 @@ protected:
         AcoesUi::FrmAcoes = nullptr;
         delete FrmMagias;
         delete FrmFormas;
+        delete FrmAliados;
         Programa::Destruir();
         Shell::InstalarManipulador(nullptr);
         test::DesfazJogoNoServidor();
@@ -393,6 +396,28 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              ASSERT_TRUE(FrmFormas);
              FrmFormas->TShowTimer();
              FrmFormas->BtnExpClick();
+         }},
+        // The allies page from the character window's strip, set up as its timer does, with
+        // the familiar's lists filled, compact then expanded.
+        {"aliados",
+         [] {
+             Sessao().FormReady = true;
+             FrmCamPer->BtnTPETClick();
+             ASSERT_TRUE(FrmAliados);
+             EXPECT_TRUE(FrmAliados->isVisible());
+             for (int i = 0; i < 4 && FrmAliados->TShow->isActive(); ++i)
+                 FrmAliados->TShowTimer();
+             FrmAliados->BtnKind[3]->click();
+         }},
+        {"aliados expandido",
+         [] {
+             Sessao().FormReady = true;
+             FrmCamPer->BtnTPETClick();
+             ASSERT_TRUE(FrmAliados);
+             for (int i = 0; i < 4 && FrmAliados->TShow->isActive(); ++i)
+                 FrmAliados->TShowTimer();
+             FrmAliados->BtnKind[1]->click();
+             FrmAliados->BtnExpClick();
          }},
         {"bestiário", [] { VizinhosCampanha().Monstros(); }},
         // The troop tab with ten rolled members of a human fighter.

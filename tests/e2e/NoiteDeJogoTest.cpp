@@ -2335,6 +2335,46 @@ TEST_F(NoiteDeJogo, AMestraCustomizaUmPergaminhoParaACampanha)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
 }
 
+// Ayla looks for a mount: from her character window's strip the allies page opens on its
+// introduction; the mount button lists the common and exotic mounts, the common one first
+// with the campaign's riding animals; nothing is stored before she saves, and closing the
+// page takes her back to the hub.
+TEST_F(NoiteDeJogo, AylaProcuraUmaMontariaNaPaginaDeAliados)
+{
+    Copia &j = *jogador;
+    const std::string ficha = "SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'";
+    const std::string antes = Guardado(ficha);
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Ayla"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTPET")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAliados/WBAliados"),
+                         QStringLiteral("Divesas classes se beneficiam de aliados específicos"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAliados/BtnMON")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAliados/CmbLista"), QStringLiteral("Montaria Comum"),
+                         kInstante));
+    const QJsonArray fontes = j.Descreve(QStringLiteral("FrmAliados/CmbLista")).value("itens").toArray();
+    EXPECT_EQ(fontes, (QJsonArray{QStringLiteral("Montaria Comum"), QStringLiteral("Montaria Exotica")}));
+    const QJsonArray criaturas = j.Descreve(QStringLiteral("FrmAliados/CmbCria")).value("itens").toArray();
+    ASSERT_FALSE(criaturas.isEmpty());
+    EXPECT_EQ(criaturas.first().toString(), QStringLiteral("Nenhum"));
+    EXPECT_TRUE(criaturas.contains(QStringLiteral("Cavalo Leve"))) << QJsonDocument(criaturas).toJson().toStdString();
+    EXPECT_TRUE(criaturas.contains(QString::fromUtf8("Pônei"))) << QJsonDocument(criaturas).toJson().toStdString();
+    EXPECT_FALSE(criaturas.contains(QStringLiteral("Grifo")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmAliados/CmbLista"), QStringLiteral("Montaria Exotica")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Descreve(QStringLiteral("FrmAliados/CmbCria")).value("itens").toArray().contains(QStringLiteral("Grifo")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    // Nothing is kept before she saves; the page closes to the hub.
+    EXPECT_EQ(Guardado(ficha), antes);
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAliados/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+}
+
 // The master adds a longsword to the campaign's stock and customises it: on the weapon tab
 // "1" prices it as the item-creation rules do, and "Concluir" stores the price and the code.
 TEST_F(NoiteDeJogo, AMestraEncantaUmaEspadaLongaDaCampanha)

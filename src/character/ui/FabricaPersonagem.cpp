@@ -1,5 +1,6 @@
 #include "FabricaPersonagem.h"
 
+#include "FrmAliados.h"
 #include "FrmCamPer.h"
 #include "FrmFichas.h"
 #include "FrmFormas.h"
@@ -45,6 +46,11 @@ bool TFabricaPersonagem::Cria(PaginaPer pagina)
             FrmFormas = new TFrmFormas;
         return true;
     }
+    if (pagina == PaginaPer::Aliados) {
+        if (!FrmAliados)
+            FrmAliados = new TFrmAliados;
+        return true;
+    }
     if (pagina == PaginaPer::Acoes) {
         // The actions form belongs to the combat forms: reached through the program's bridge.
         if (!m_acoes && Shell::PonteAcoes().Acoes)
@@ -68,6 +74,8 @@ bool TFabricaPersonagem::Existe(PaginaPer pagina) const
         return FrmPersona;
     if (pagina == PaginaPer::Magias)
         return FrmMagias;
+    if (pagina == PaginaPer::Aliados)
+        return FrmAliados;
     if (pagina == PaginaPer::Acoes)
         return m_acoes;
     if (pagina == PaginaPer::Formas)
@@ -98,6 +106,8 @@ QWidget *TFabricaPersonagem::Formulario(PaginaPer pagina)
         return FrmPersona;
     if (pagina == PaginaPer::Magias)
         return FrmMagias;
+    if (pagina == PaginaPer::Aliados)
+        return FrmAliados;
     if (pagina == PaginaPer::Acoes)
         return m_acoes;
     if (pagina == PaginaPer::Formas)

@@ -1,6 +1,6 @@
 #pragma once
 // The sheet forms this version has, created on first use and kept: the advancement,
-// equipment, spells and shape pages, the player's sheet and the identity page.
+// equipment, spells, shape and allies pages, the player's sheet and the identity page.
 // Every other page answers that it does not exist yet.
 
 #include "FabricaFichas.h"

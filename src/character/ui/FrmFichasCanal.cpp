@@ -11,6 +11,7 @@
 #include "EsperaChamada.h"
 #include "EstadoRegras.h"
 #include "Formulas.h"
+#include "FrmAliados.h"
 #include "FrmNiveis.h"
 #include "Numeros.h"
 #include "Guia.h"
@@ -193,6 +194,7 @@ void TFrmFichas::LigaCanal()
     v.Jogo = [this](const QStringList &cabeca, const Canal::TComando &c) { m_jogo->Executa(cabeca, c); };
     v.Acao = [this](const Canal::TComando &c) { m_jogo->Executa({QString::fromUtf8("AÇA")}, c); };
     v.Buff = [](const QString &ad, const Canal::TComando &c) { BonusMestre::RecebeBuff(ad, c, ServicoAcoes()); };
+    AliadosUi::LigaCanal(v);
     m_canal = std::make_unique<TCanalJogador>(std::move(v));
     m_jogo = std::make_unique<TJogoJogador>(VizinhosJogo());
 
@@ -333,6 +335,7 @@ TVizinhosJogoJogador TFrmFichas::VizinhosJogo()
         }
     };
     j.CuraFicha = [this](int quantidade) { PontosVida().Cura(quantidade); };
+    AliadosUi::LigaJogo(j);
     j.EnviaMestre = [](const QString &texto) {
         if (Ligacoes().EnviaCallBack)
             Ligacoes().EnviaCallBack(QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP.trimmed(),

@@ -4,6 +4,8 @@
 #include "Conexao.h"
 #include "Listas.h"
 #include "Municao.h"
+#include "FontesBase.h"
+#include "SaidaEnvio.h"
 #include "VizinhosRolagem.h"
 #include "Aparencia.h"
 #include "EstadoPersonagem.h"
@@ -764,6 +766,10 @@ void Liga(TVizinhosFrmAcoes &v)
             VizinhosCombate().VTT();
             return true;
         }
+        if (form == QStringLiteral("FrmAliados") && BotoesVizinhos().mostraAliados) {
+            BotoesVizinhos().mostraAliados();
+            return true;
+        }
         return false;
     };
     v.Guia = [](int entrada) {
@@ -779,8 +785,16 @@ void Liga(TVizinhosFrmAcoes &v)
             VizinhosCombate().BtnINIClick();
         else if (f == FrmAcoesRegras::TFimTurno::Ficha && Shell::PonteAcoes().FinalizaFicha)
             Shell::PonteAcoes().FinalizaFicha();
+        else if (f == FrmAcoesRegras::TFimTurno::Aliado && BotoesVizinhos().finalizaAliado)
+            BotoesVizinhos().finalizaAliado();
         else if (f == FrmAcoesRegras::TFimTurno::Aliado && Mensagem)
             Mensagem->Alerta(QStringLiteral("A página de aliados") + Indisponivel);
+    };
+    // The ally is the allies page's: its end-of-turn box and its rebuild, program-wide.
+    v.FimTurnoAliados = [] { return VizinhosRolagem().aliados.fimTurno && VizinhosRolagem().aliados.fimTurno(); };
+    v.MontaAliado = [] {
+        if (ServicoAcoes().vizinhos.MontaAliado)
+            ServicoAcoes().vizinhos.MontaAliado();
     };
     v.Personagens = [] { return FrmAcoesRegras::PersonagensCampanha(Sessao().vID_CMP); };
     v.Alvos = [] { return vAlvos(); };
@@ -872,6 +886,7 @@ void PoeDados(const Presets::TDados &d)
 
 void LigaConfirmacao(Confirma::TVizinhosConfirma &c)
 {
+    c.NomeAliado = [] { return Envio::VizinhosEnvio().nomeAliado ? Envio::VizinhosEnvio().nomeAliado() : QString(); };
     c.rolagens.AtaqueEspecial = PoeDados;
     c.rolagens.Teste = [](const Presets::TTeste &t) {
         TSessao &s = Sessao();

@@ -1,0 +1,10 @@
+#pragma once
+// The allies page's side of the program's wiring: the dice form, the actions service and
+// form, and the result sending reach the ally shown on the one allies page; the page
+// reaches the dice form and both pollers. Programa::Ligar calls it.
+
+namespace AliadosUi {
+
+void LigarAbridores();
+
+}

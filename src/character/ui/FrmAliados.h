@@ -1,0 +1,202 @@
+#pragma once
+// The allies page "Animais e Companheiros" of the open character: the shared strip with the
+// dice and end-of-turn entries, the hit-point row with the refresh button and the two
+// "any creature" boxes, the five kind buttons, the source and creature lists and the ally's
+// stat block. Created once per program and only shown and hidden afterwards.
+//
+// Which sources and creatures are offered is Aliados::Fontes and Aliados::Candidatos;
+// the ally is built by TMontaAliado, which reads this page through IFormAliado.
+// Everything outside the page goes through TLigacoesAliados.
+
+#include "AjusteAliado.h"
+#include "CandidatosAliado.h"
+#include "PontosVidaAliado.h"
+#include "MontaAliado.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QToolButton;
+class TGuiaPersonagem;
+class TPaginaLeitura;
+
+struct TLigacoesAliados {
+    // A strip entry carried out by the character window's own handler (Guia::Entrada).
+    std::function<void(int entrada, QWidget *origem)> Navega;
+    // The actions or spells page (created when needed); null when the version lacks it.
+    std::function<QWidget *()> Acoes;
+    std::function<QWidget *()> Magias;
+    std::function<void(QWidget *)> Mostra;
+    std::function<void(const QString &)> Alerta;
+    std::function<void(const QString &)> Erro;
+    // The two channel pollers at this interval (the sheet's and the tracker's).
+    std::function<void(int intervalo)> Retornos;
+    // The sheet's poller stopped, and one pass of its dispatcher.
+    std::function<void()> ParaRetornoFicha;
+    std::function<void()> DespachaFicha;
+    // The campaign's current turn (campanha.TURNO).
+    std::function<QString()> Turno;
+    // The character's full recalculation.
+    std::function<void()> CalculoAtivos;
+    // The board: on screen (brought to the front), its scene's [Geral] Open, opened.
+    std::function<bool()> VTTNaFrente;
+    std::function<QString()> VTTAberto;
+    std::function<void()> AbreVTT;
+    std::function<void()> FechaVTT;
+    // The dice form on the ally ("Ataque").
+    std::function<void()> Rolagens;
+    // The rules browser from this page.
+    std::function<void(QWidget *origem)> Descricao;
+    // Leaving: the sheet shown; the hub shown and its list refilled; the hub's character-id
+    // field; the character and the campaign cleared.
+    std::function<void()> MostraFicha;
+    std::function<void()> MostraHub;
+    std::function<void()> ListaHub;
+    std::function<QString()> CampoAdm;
+    std::function<void()> LimpaPersonagem;
+    std::function<void()> LimpaCampanha;
+    // The sheet store: one key read.
+    std::function<QString(const QString &secao, const QString &chave)> LeFicha;
+    // The campaign's allowed sources ([Config] Fontes).
+    std::function<QString()> FontesCampanha;
+    // The ally's hit points: the sheet store saved; the report to the master; the bleeding
+    // question (question 150, the call kind as its tag); [Config] Morrendo and PerdaDVMin.
+    std::function<bool()> GravaFicha;
+    std::function<void(const QString &comando)> AvisaMestre;
+    std::function<void(int tag, const QString &texto)> Perguntar;
+    std::function<int()> RegraMorte;
+    std::function<bool()> PorMinuto;
+};
+
+class TFrmAliados : public QWidget, public IFormAliado {
+public:
+    explicit TFrmAliados(QWidget *parent = nullptr);
+    ~TFrmAliados() override;
+
+    static TLigacoesAliados &Ligacoes();
+    static TLigacoesAliados LigacoesPadrao();
+
+    // IFormAliado
+    QString DadosVida() override;
+    QString Modelo() override;
+    QString Armadura() override;
+    QString BonusArmadura() override;
+    QString Atributo(int i) override;
+    QString Nome() override;
+    bool ListaSelecionada() override;
+    bool CriaturaSelecionada() override;
+    void Alerta(const QString &texto) override;
+
+    // The ally kind ("Animal", "Controle", ...) and source chosen here.
+    QString tipoAliado;
+    QString fonteAliado;
+    // The master's values for the candidate rules; tests set their own.
+    std::function<Aliados::TMestreCandidatos()> mestre;
+    // The ally's build (Part of the later steps' entry).
+    TMontaAliado &Monta() { return *m_monta; }
+    // Tests build with their own master and active effects (null: the open character's
+    // and the server's).
+    void MontaCom(IMestreAliado *mestreAliado, IRepositorioAtivos *ativos);
+    // The ally rebuilt with every argument "x" (the actions and spells forms' call).
+    void Remonta();
+    // The ally's hit points (the setter and the field's Enter).
+    TPontosVidaAliado &PontosVida() { return *m_pv; }
+    void SetaPV(int tp, const QString &dan, const QString &atu) { m_pv->SetaPV(tp, dan, atu); }
+    void EdtPVEnter();
+    // The end-of-turn item's rule: the campaign's turn is the ally key or "ALI_" + key.
+    bool FimTurno() const;
+    void MostraFimTurno();
+
+    void FormShow();
+    void TShowTimer();
+    void TResizeTimer();
+    void BtnExpClick();
+    void BtnRedzClick();
+    void BtnKindClick(const QString &botao);
+    void CmbListaChange();
+    void CmbCriaChange();
+    void CmbDVChange();
+    void CmbModChange();
+    void CmbCLAChange();
+    void EdtNomeChange();
+    // The stage-1 lists: classes and armours.
+    void MontaListas();
+    // The build with the form's values.
+    void Constroi();
+    void BtnTACTClick();
+    void BtnTMAGClick();
+    void BtnVTTClick();
+    void BtnRolaClick();
+    void BtnDescClick();
+    void BtnFinalizaClick();
+    void BtnRefreshClick();
+    void BtnCloseClick();
+    void Entrada(int entrada);
+    void Introducao();
+    bool PrimeiraExibicao() const { return m_primeira; }
+    bool Expandido() const;
+
+    // Components.
+    TGuiaPersonagem *LayGuia = nullptr;
+    QWidget *LayPV = nullptr, *LayFormas = nullptr, *LayCustom = nullptr, *LayCstAdd = nullptr, *LaySalvar = nullptr;
+    QWidget *ListPFim = nullptr, *ListMFim = nullptr;
+    QFrame *Rectangle01 = nullptr;
+    QLineEdit *EdtPV = nullptr, *EdtNome = nullptr;
+    std::array<QLineEdit *, 6> EdtAtr{};
+    QWidget *BoxMid03 = nullptr;
+    QToolButton *BtnRefresh = nullptr;
+    QCheckBox *ChkAllAni = nullptr, *ChkAllCri = nullptr;
+    // BoxMid04 .. BoxMid08: BtnANM, BtnCOM, BtnINV, BtnFAM, BtnMON.
+    std::array<QWidget *, 5> BoxMid{};
+    std::array<QToolButton *, 5> BtnKind{};
+    QComboBox *CmbLista = nullptr, *CmbCria = nullptr, *CmbDV = nullptr, *CmbMod = nullptr;
+    QComboBox *CmbARD = nullptr, *CmbARDBON = nullptr, *CmbCLA = nullptr, *CmbNTal = nullptr;
+    QWidget *LayARD = nullptr, *LayCLA = nullptr;
+    QWidget *RecMod = nullptr;
+    QToolButton *BtnCustom = nullptr, *BtnSalvar = nullptr;
+    TPaginaLeitura *WBAliados = nullptr;
+    QFrame *PAguarde = nullptr;
+    QLabel *lblStatus = nullptr;
+    QTimer *TShow = nullptr, *TResize = nullptr;
+    int estagio = 0;   // TShow's tag
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void colapsa();
+    void kindOuRemonta(bool introducao);
+    void layout(bool expandido);
+    void navegaLento();
+    void mostraPagina(QWidget *alvo);
+
+    std::unique_ptr<TMontaAliado> m_monta;
+    std::unique_ptr<TPontosVidaAliado> m_pv;
+    TRegistroCriatura m_criatura;   // the creature loaded
+    bool m_primeira = true;
+    bool m_fechando = false;
+};
+
+extern TFrmAliados *FrmAliados;
+
+struct TVizinhosCanalJogador;
+struct TVizinhosJogoJogador;
+
+namespace AliadosUi {
+// The sheet's dispatcher and game commands reach the ally shown here: its hit points,
+// its end-of-turn item, its key, name, maximum and conditions.
+void LigaCanal(TVizinhosCanalJogador &v);
+void LigaJogo(TVizinhosJogoJogador &j);
+}

@@ -1,0 +1,409 @@
+// The allies page offscreen with recording links on a scratch rules database: the staged
+// first show and its introduction, later shows, the campaign-only items, the end-turn
+// item, the board refusal, the refresh button, the pending sheet request, the pollers'
+// pace, the compact and expanded sizes, and the kind buttons with their favourites.
+#include "Aparencia.h"
+#include "BancoMemoria.h"
+#include "EstadoPersonagem.h"
+#include "EtapasMontagem.h"
+#include "FrmAliados.h"
+#include "Guia.h"
+#include "GuiaPersonagem.h"
+#include "PaginaLeitura.h"
+#include "RepositorioAtivos.h"
+#include "Sessao.h"
+#include "Temas.h"
+#include "Trace.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace aliados_pagina_teste {
+namespace {
+
+QStringList itensAliados(const QComboBox *c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+// Active effects kept in memory, the master fixed: the build touches no server.
+class AtivosAliadosPagina : public IRepositorioAtivos {
+public:
+    QList<TLinhaAtivo> DaAcao(const QString &, int, qint64) override { return {}; }
+    bool InsereSeAusente(const TLinhaAtivo &) override { return true; }
+    void ApagaAcao(const QString &, int, qint64) override {}
+    void ApagaLinhas(const QList<qint64> &, const QString &, qint64) override {}
+    QList<TLinhaAtivo> DoDono(const QString &, qint64, bool) override { return {}; }
+    QList<TLinhaAtivo> Todas(const QString &) override { return {}; }
+    QList<TLinhaAtivo> DaAcaoOuOrigem(const QString &, int, const QString &) override { return {}; }
+    QString Resumo(qint64) override { return {}; }
+    void GravaResumoPV(qint64, const QString &, int) override {}
+};
+
+class MestreAliadosPagina : public IMestreAliado {
+public:
+    TMestreAliado Mestre() override
+    {
+        TMestreAliado m;
+        m.idPersonagem = QStringLiteral("7");
+        m.nivel = 3;
+        m.classes = {{QStringLiteral("4"), 3, QStringLiteral("D"), 3}};
+        return m;
+    }
+};
+
+class Aliados : public ::testing::Test {
+protected:
+    std::unique_ptr<BancoMemoria> banco = std::make_unique<BancoMemoria>();
+    QStringList passos, alertas, erros;
+    QList<int> navegados, retornos;
+    QMap<QString, QString> ficha;   // "secao/chave" -> value
+    QString turno, vttAberto = "False";
+    int despachos = 0;
+    TFrmAliados *f = nullptr;
+    AtivosAliadosPagina ativos;
+    MestreAliadosPagina mestreAliado;
+
+    void SetUp() override
+    {
+        QFile schema(QStringLiteral(TAVRO_SOURCE_DIR "/data/schema.sql"));
+        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(banco->ExecDD(QString::fromUtf8(schema.readAll())));
+        ASSERT_TRUE(banco->ExecDD(QStringLiteral(R"(
+insert into forma (ID, NOME, GUIA, BUSCA, ID_TAL, ID_FON) values
+  (1,'Controlar Animais','Controle','TIPO = ''Animal'' and QTD_DV <= :DV',NULL,1),
+  (2,'Companheiro Animal','Companheiro',NULL,NULL,1);
+insert into animal (ID, TIPO_FAMILIAR, NIVEL_FAMILIAR, TIPO_MONT) values (1,'Comum',1,NULL), (2,'Comum',1,'Com');
+insert into monstro (ID, MONSTRO, TIPO, TAMANHO, QTD_DV, ID_FON, BUSCA) values
+  (1,'Gato','Animal','Miúdo',1,1,'gato'), (2,'Cavalo','Animal','Grande',3,1,'cavalo'),
+  (3,'Ogro','Gigante','Grande',4,1,'ogro');
+)")));
+        Sessao() = TSessao{};
+        TSessao &s = Sessao();
+        s.vTema = Temas::Outline;
+        s.vID_PER = "7";
+        s.vID_CMP = "3";
+        s.vPDJ = true;
+        EstadoPersonagem() = TEstadoPersonagem{};
+        EstadoPersonagem().PerNome = "Aria";
+        EstadoAliado() = TEstadoAliado{};
+
+        TLigacoesAliados &l = TFrmAliados::Ligacoes();
+        l = TLigacoesAliados{};
+        l.Navega = [this](int e, QWidget *) { navegados << e; };
+        l.Alerta = [this](const QString &t) { alertas << t; };
+        l.Erro = [this](const QString &t) { erros << t; };
+        l.Retornos = [this](int ms) { retornos << ms; };
+        l.ParaRetornoFicha = [this] { passos << "ParaRetorno"; };
+        l.DespachaFicha = [this] { ++despachos; };
+        l.Turno = [this] { return turno; };
+        l.VTTAberto = [this] { return vttAberto; };
+        l.VTTNaFrente = [] { return false; };
+        l.AbreVTT = [this] { passos << "AbreVTT"; };
+        l.LeFicha = [this](const QString &secao, const QString &chave) { return ficha.value(secao + '/' + chave); };
+        l.FontesCampanha = [] { return QString(); };
+        f = new TFrmAliados;
+        f->MontaCom(&mestreAliado, &ativos);
+        f->mestre = [] {
+            ::Aliados::TMestreCandidatos m;
+            m.talentos = "192";
+            m.arcano = 3;
+            m.classes = {{"4", 3, "", 0}};
+            m.circuloDivino = 2;
+            return m;
+        };
+    }
+    void TearDown() override
+    {
+        delete f;
+        TFrmAliados::Ligacoes() = TFrmAliados::LigacoesPadrao();
+        Aparencia::DefinirAreaUtil(QRect());
+        EstadoAliado() = TEstadoAliado{};
+        EstadoPersonagem() = TEstadoPersonagem{};
+        Sessao() = TSessao{};
+    }
+
+    // The set-up's ticks until the timer stops asking for more, with the statuses seen.
+    QStringList monta()
+    {
+        QStringList status{f->lblStatus->text()};
+        for (int i = 0; i < 6 && f->TShow->isActive(); ++i) {
+            f->TShowTimer();
+            if (status.last() != f->lblStatus->text())
+                status << f->lblStatus->text();
+        }
+        return status;
+    }
+};
+
+TEST_F(Aliados, FirstShowPassesItsStatusesAndShowsTheIntroductionLaterShowsRebuildOnly)
+{
+    f->show();
+    EXPECT_TRUE(f->PAguarde->isVisible());
+    EXPECT_EQ(monta(), (QStringList{"Montando", "Ajustando Tamanhos"}));
+    EXPECT_FALSE(f->PAguarde->isVisible());
+    EXPECT_TRUE(f->WBAliados->isVisible());
+    const QString pagina = f->WBAliados->toPlainText();
+    EXPECT_TRUE(pagina.contains("Divesas classes se beneficiam de aliados específicos")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("é possível sarvar as estatisticas de apenas um de cada modelo."));
+    EXPECT_TRUE(pagina.contains("A citério do mestre estes podem ser incluidos no bloco das iniciativas"));
+    EXPECT_TRUE(Sessao().FormReady);
+    EXPECT_EQ(Sessao().CallingFormName, "FrmAliados");
+    EXPECT_EQ(Sessao().OrgPDJ, "Aliados");
+    EXPECT_EQ(retornos, QList<int>{EtapasMontagem::RetornoNormal});
+
+    // Leaving slows both pollers; the next show runs stage 4 alone and restores them.
+    retornos.clear();
+    f->Entrada(Guia::TNIV);
+    EXPECT_EQ(navegados, QList<int>{Guia::TNIV});
+    f->hide();
+    f->show();
+    EXPECT_FALSE(f->PAguarde->isVisible());
+    EXPECT_EQ(f->estagio, 4);
+    f->TShowTimer();
+    EXPECT_FALSE(f->TShow->isActive());
+    EXPECT_EQ(retornos, (QList<int>{EtapasMontagem::RetornoLento, EtapasMontagem::RetornoNormal}));
+}
+
+TEST_F(Aliados, CampaignItemsAndTheEndTurnItem)
+{
+    Sessao().vID_CMP = "0";
+    f->show();
+    monta();
+    EXPECT_TRUE(f->LayGuia->BoxTop[Guia::VTT]->isHidden());
+    EXPECT_TRUE(f->LayGuia->BoxTop[Guia::TCMP]->isHidden());
+    EXPECT_TRUE(f->BoxMid03->isHidden());
+
+    EstadoAliado().chave = "Fam_12_7";
+    struct Caso {
+        const char *turno;
+        bool mostra;
+    } casos[] = {{"Fam_12_7", true}, {"ALI_Fam_12_7", true}, {"PDJ_7", false}, {"", false}, {"Fam_12_70", false}};
+    for (const Caso &c : casos) {
+        turno = c.turno;
+        f->MostraFimTurno();
+        EXPECT_EQ(!f->LayGuia->BoxTurno[1]->isHidden(), c.mostra) << c.turno;
+    }
+    EstadoAliado().chave.clear();
+    turno = "ALI_";
+    f->MostraFimTurno();
+    EXPECT_TRUE(f->LayGuia->BoxTurno[1]->isHidden());
+}
+
+TEST_F(Aliados, BoardRefusalAndPendingSheetRequests)
+{
+    f->show();
+    monta();
+    f->BtnVTTClick();
+    EXPECT_EQ(erros, QStringList{"O VTT não está Liberado pelo Mestre!\rO Mestre deverá convidar quando estiver pronto."});
+    vttAberto = "True";
+    f->BtnVTTClick();
+    EXPECT_EQ(passos, QStringList{"AbreVTT"});
+
+    // While the character is opening, the sheet opens first and the target after it.
+    struct Caso {
+        void (TFrmAliados::*botao)();
+        const char *pagina;
+    } casos[] = {{&TFrmAliados::BtnTACTClick, "ACOES"}, {&TFrmAliados::BtnTMAGClick, "MAGIAS"},
+                 {&TFrmAliados::BtnVTTClick, "VTT"}};
+    Sessao().vFichaPendente = true;
+    for (const Caso &c : casos) {
+        navegados.clear();
+        Sessao().vPaginaFicha.clear();
+        (f->*c.botao)();
+        EXPECT_EQ(navegados, QList<int>{Guia::TFIC}) << c.pagina;
+        EXPECT_EQ(Sessao().vPaginaFicha, c.pagina);
+        EXPECT_EQ(Sessao().vPaginaPer, "7");
+    }
+}
+
+TEST_F(Aliados, ActionsButtonShowsTheActionsFormForTheAlly)
+{
+    QWidget acoes;
+    QWidget *mostrado = nullptr;
+    TFrmAliados::Ligacoes().Acoes = [&] { return &acoes; };
+    TFrmAliados::Ligacoes().Mostra = [&](QWidget *w) { mostrado = w; };
+    f->show();
+    monta();
+    retornos.clear();
+    Sessao().CallingFormName = "FrmFichas";
+    f->BtnTACTClick();
+    EXPECT_EQ(mostrado, &acoes);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(Sessao().CallingFormName, "FrmAliados");
+    EXPECT_EQ(Sessao().OrgPDJ, "Aliados");
+    EXPECT_FALSE(Sessao().FormReady);
+    EXPECT_EQ(retornos, QList<int>{EtapasMontagem::RetornoLento});
+    // The spells page is not there: said, not silent.
+    f->show();
+    f->TShowTimer();
+    f->BtnTMAGClick();
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_TRUE(alertas[0].contains("ainda não está disponível"));
+}
+
+TEST_F(Aliados, RefreshListsRaisedFlagsClearsThemPollsOnceAndSaysNothingWhenAllIsWell)
+{
+    f->show();
+    monta();
+    TSessao &s = Sessao();
+    s.Crinado = true;
+    s.FormReady = false;
+    s.vMontando = true;
+    s.vCallDano = "|DANO|";
+    s.vPDJ = false;
+    s.vMestre = true;
+    f->BtnRefreshClick();
+    EXPECT_EQ(erros, QStringList{"Erro detectado:\rCrinado =  True\rShowForm = False\rvMontando = True\rvCallDano = "
+                                 "|DANO|\rvPDJ = False\rvMestre = True"});
+    EXPECT_FALSE(s.Crinado);
+    EXPECT_TRUE(s.FormReady);
+    EXPECT_FALSE(s.vMontando);
+    EXPECT_TRUE(s.vCallDano.isEmpty());
+    EXPECT_EQ(despachos, 1);
+    EXPECT_EQ(passos, QStringList{"ParaRetorno"});
+
+    erros.clear();
+    s.vPDJ = true;
+    s.vMestre = false;
+    f->BtnRefreshClick();
+    EXPECT_TRUE(erros.isEmpty());
+    EXPECT_EQ(despachos, 2);
+}
+
+TEST_F(Aliados, CompactAndExpandedSizes)
+{
+    f->show();
+    monta();
+    struct Caso {
+        int largura;
+        bool expandido;
+        int b;
+    } casos[] = {{1000, false, 62}, {2000, false, 70}, {1000, true, 71 + 100 - 1}};
+    for (const Caso &c : casos) {
+        f->resize(c.largura, 700);
+        c.expandido ? f->BtnExpClick() : f->BtnRedzClick();
+        // Expanded: (1000 - 70) / 13 = 71, capped at 70, plus 100.
+        EXPECT_EQ(f->BoxMid[0]->width(), c.b) << c.largura << c.expandido;
+        EXPECT_EQ(f->BoxMid03->width(), c.b) << c.largura << c.expandido;
+        EXPECT_EQ(f->LayGuia->BtnExp->isHidden(), c.expandido);
+    }
+    // Expanded on a narrow form the kind strip overflows: room for its scroll bar.
+    f->resize(600, 600);
+    f->BtnExpClick();
+    QApplication::processEvents();
+    f->BtnExpClick();
+    const int b = std::min((600 - 70) / 13, 70);
+    EXPECT_EQ(f->LayFormas->height(), b + 5);
+    f->BtnRedzClick();
+    QApplication::processEvents();
+    f->BtnRedzClick();
+    EXPECT_EQ(f->LayFormas->height(), std::min((600 - 70) / 15, 70));
+}
+
+TEST_F(Aliados, KindButtonsFavouritesAndCandidates)
+{
+    f->show();
+    monta();
+    // The familiar: "Familiar Comum" alone for feat 192, selected as the first entry.
+    f->BtnKind[3]->click();
+    EXPECT_EQ(f->tipoAliado, "Familiar");
+    EXPECT_EQ(itensAliados(f->CmbLista), QStringList{"Familiar Comum"});
+    EXPECT_EQ(f->CmbLista->currentText(), "Familiar Comum");
+    EXPECT_EQ(itensAliados(f->CmbCria), (QStringList{"Nenhum", "Cavalo", "Gato"}));
+    EXPECT_EQ(f->CmbCria->currentIndex(), -1);
+    EXPECT_TRUE(f->RecMod->isHidden());
+
+    // No "Animal" favourite: the kind becomes "Controle" and its favourite is selected.
+    ficha["PetFavorito/Controle"] = "Controlar Animais";
+    f->BtnKind[0]->click();
+    EXPECT_EQ(f->tipoAliado, "Controle");
+    EXPECT_EQ(f->CmbLista->currentText(), "Controlar Animais");
+    EXPECT_EQ(itensAliados(f->CmbCria), QStringList{"Gato"});   // divine circle 2
+
+    // The saved pet favourite is selected again, with its box and saved creature.
+    ficha["PetFavorito/Animal"] = "Animal_de_Estimação";
+    ficha["Animal/AllCri"] = "True";
+    ficha["Animal_de_Estimação/Raça"] = "Ogro";
+    f->BtnKind[0]->click();
+    EXPECT_EQ(f->CmbLista->currentText(), "Animal de Estimação");
+    EXPECT_TRUE(f->ChkAllCri->isChecked());
+    EXPECT_EQ(f->fonteAliado, "Animal_de_Estimação");
+    EXPECT_EQ(f->tipoAliado, "Animal");
+    EXPECT_EQ(itensAliados(f->CmbCria), (QStringList{"Cavalo", "Gato", "Ogro"}));
+    EXPECT_EQ(f->CmbCria->currentText(), "Ogro");
+    // Unticking the box lists the animals again.
+    EXPECT_TRUE(Sessao().FormReady);
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_FALSE(Sessao().Crinado);
+    Uteis::ErrorBuffer().clear();
+    f->ChkAllCri->setChecked(false);
+    EXPECT_EQ(itensAliados(f->CmbCria), (QStringList{"Cavalo", "Gato"})) << Uteis::ErrorBuffer().toStdString();
+
+    // The companion without a favourite: "Companheiro Animal", L 3 (none of these ids).
+    f->BtnKind[1]->click();
+    EXPECT_EQ(f->CmbLista->currentText(), "Companheiro Animal");
+    EXPECT_EQ(itensAliados(f->CmbCria), QStringList{"Nenhum"});
+    // The summons without a favourite: nothing selected.
+    f->BtnKind[2]->click();
+    EXPECT_EQ(f->CmbLista->currentIndex(), -1);
+    EXPECT_EQ(f->tipoAliado, "Invocação");
+}
+
+}
+}
+
+namespace aliados_pagina_teste {
+namespace {
+
+TEST_F(Aliados, ChoosingACreatureLoadsItsHitDiceAndBuildsNenhumClears)
+{
+    ASSERT_TRUE(banco->ExecDD(QStringLiteral(R"(
+insert into tipo (ID, NOME, DV, BBA, FORT, REF, VON, ARM_LEV) values (2,'Animal','d8',15,12,12,0,'NAO');
+update monstro set PROG1_A = '3', PROG2_A = '4', FORCA = 3, DESTREZA = 15, CONSTITUICAO = 10, INTELIGENCIA = 2,
+                   SABEDORIA = 12, CARISMA = 7 where ID = 1;
+)")));
+    f->show();
+    monta();
+    f->BtnKind[3]->click();
+    ASSERT_EQ(f->CmbCria->findText("Gato"), 2);
+    f->CmbCria->setCurrentIndex(2);
+    EXPECT_EQ(itensAliados(f->CmbDV), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(f->CmbDV->currentText(), "1");
+    EXPECT_EQ(f->EdtAtr[1]->text(), "15");
+    EXPECT_EQ(itensAliados(f->CmbNTal), QStringList{"1"});
+    EXPECT_FALSE(f->LaySalvar->isHidden());
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_EQ(f->Monta().entrada.registro.value("MONSTRO"), "Gato");
+    EXPECT_EQ(f->Monta().entrada.tipo, "Familiar");
+    EXPECT_EQ(EstadoAliado().chave, ChaveAliado("Familiar", "1", "7"));
+
+    // Four hit dice: one ability point, to the odd highest score.
+    f->CmbDV->setCurrentIndex(3);
+    EXPECT_EQ(f->EdtAtr[1]->text(), "16");
+    EXPECT_FALSE(Sessao().vMontando);
+
+    // "Nenhum": the creature is cleared without a build.
+    EstadoAliado().chave = "antes";
+    f->CmbCria->setCurrentIndex(0);
+    EXPECT_TRUE(f->Monta().entrada.registro.isEmpty());
+    EXPECT_EQ(EstadoAliado().chave, "antes");
+    EXPECT_EQ(f->CmbDV->count(), 0);
+    EXPECT_FALSE(Sessao().vMontando);
+}
+
+}
+}
