@@ -44,6 +44,7 @@
 #include "LigarFicha.h"
 #include "LigarFormas.h"
 #include "LigarMagias.h"
+#include "LigarWeb.h"
 #include "LigarTabuleiro.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
@@ -312,6 +313,8 @@ void Ligar()
     FormasUi::LigarAbridores();
     // The tabletop: the tracker's and the sheet's openers and the board they drive.
     TabuleiroUi::LigarAbridores();
+    // The page viewer: the printed spellbook and the master's links.
+    WebUi::LigarAbridores();
 }
 
 namespace {
@@ -344,6 +347,7 @@ void Destruir()
     CombateUi::Destruir();
     CarDefUi::Destruir();
     TabuleiroUi::Destruir();
+    WebUi::Destruir();
     Shell::DestruirFormulariosResidentes();
 }
 

@@ -187,9 +187,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmINI->turnos.vizinhos.MovimentoVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmINI->turnos.vizinhos.AvisaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().Web"), QStringLiteral("the in-program web page form")},
-        {QStringLiteral("TFrmMagias::Ligacoes().AbreWeb"), QStringLiteral("the in-program web page form")},
-        {QStringLiteral("TFrmMagias::Ligacoes().AddPage"), QStringLiteral("the in-program web page form")},
         {QStringLiteral("TFrmXP_PO::Espolios()"), QStringLiteral("the combat's treasure sharing")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
     };
