@@ -214,8 +214,11 @@ void TFrmWeb::showEvent(QShowEvent *ev)
 void TFrmWeb::FormShow()
 {
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QLatin1Char(')'));
-    Aparencia::SetSize(this);
     Aparencia::Tema(this);
-    if (!isFullScreen() && !isMaximized())
+    // A link opened full screen keeps the whole screen.
+    if (isFullScreen())
+        return;
+    Aparencia::SetSize(this);
+    if (!isMaximized())
         resize(680, height());
 }
