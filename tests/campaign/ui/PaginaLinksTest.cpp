@@ -172,3 +172,75 @@ TEST_F(PaginaLinksTest, AnUnsavedLinkIsSentByCharacterIdAndOpened)
     EXPECT_EQ(linhas[3], QStringLiteral("Recomendo a configuração \"Sem Restriçôes\" para a \"Economia de Bateria\" nas "
                                         "\"Informações do App\""));
 }
+
+#include "Consulta.h"
+#include "Comando.h"
+#include "JogadoresFixture.h"
+
+namespace {
+
+class PaginaLinksServidorTest : public JogadoresFixture<PaginaLinksServidorTest> {
+public:
+    static inline const std::string kSettings;
+};
+
+QString LeFilaLinks(const std::string &token, int64_t idUsu, const QString &idPer, TRemetente *quem)
+{
+    Sessao().vToken = QString::fromStdString(token);
+    Sessao().vID_USU = QString::number(idUsu);
+    return Canal::RestauraBarras(
+        Uteis::SendCallBack(QStringLiteral("R"), QStringLiteral("PDJ"), Sessao().vID_CMP, idPer, QString(), quem));
+}
+
+}
+
+TEST_F(PaginaLinksServidorTest, TheMastersLinksReachThePlayersAndTheDocumentKeepsOtherKeys)
+{
+    test::World &w = W();
+    Sessao().vID_CMP = QString::number(w.cmp);
+    w.server.sql("UPDATE campanha.campanha SET MESTRE = '[Missoes]\n0=Torre\n--=x\n' WHERE ID = " + w.s(w.cmp));
+    ASSERT_TRUE(Uteis::LerMST());
+    TPaginaLinks p;
+    QStringList alertas;
+    p.servicos.Alerta = [&](const QString &t) { alertas << t; };
+    p.servicos.OK = [](const QString &) {};
+    p.LerLinks();
+    // The two players' characters, by id.
+    ASSERT_EQ(p.IdsDestino().size(), 3);
+    EXPECT_TRUE(p.IdsDestino().contains(w.per1) && p.IdsDestino().contains(w.per2));
+
+    p.EdtLink->setText(QStringLiteral("Mapa"));
+    p.MemLink->setPlainText(QStringLiteral("https://a.com/m.png"));
+    // Another copy writes the master document meanwhile.
+    w.server.sql("UPDATE campanha.campanha SET MESTRE = '[Missoes]\n0=Torre\n1=Cripta\n--=x\n[Notas]\nA=1\n' WHERE ID = " +
+                 w.s(w.cmp));
+    p.BtnSalvaLinkClick();
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join(u'\n').toStdString();
+    const std::string doc = Db("SELECT MESTRE FROM campanha.campanha WHERE ID = " + w.s(w.cmp));
+    EXPECT_NE(doc.find("1=Cripta"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("[Notas]"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("0=<NM>https://a.com/m.png</NM><LK>Mapa</LK>"), std::string::npos) << doc;
+
+    // To the group, then to the second player's character only.
+    p.RbApp->setChecked(true);
+    p.BtnSendToClick();
+    p.CmbSendTo->setCurrentIndex(int(p.IdsDestino().indexOf(w.per2)));
+    p.BtnSendToClick();
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join(u'\n').toStdString();
+    const QString grupo = QStringLiteral("|ALL|LNK|https://a.com/m.png|APP|TIT|Mapa|");
+    TRemetente quem;
+    EXPECT_EQ(LeFilaLinks(w.tJog1, w.jog1, QString::number(w.per1), &quem), grupo);
+    EXPECT_TRUE(quem.mestre);
+    EXPECT_EQ(LeFilaLinks(w.tJog1, w.jog1, QString::number(w.per1), nullptr), QString());
+    EXPECT_EQ(LeFilaLinks(w.tJog2, w.jog2, QString::number(w.per2), &quem), grupo);
+    EXPECT_EQ(LeFilaLinks(w.tJog2, w.jog2, QString::number(w.per2), &quem),
+              QStringLiteral("|") + QString::number(w.per2) + QStringLiteral("|LNK|https://a.com/m.png|APP|TIT|Mapa|"));
+    EXPECT_EQ(quem.idUsuario, QString::number(w.mestre));
+
+    // A player cannot write the links of the master's document.
+    const std::string antes = Db("SELECT MESTRE FROM campanha.campanha WHERE ID = " + w.s(w.cmp));
+    const auto r = w.as(w.tJog1)->call("AlterarDocumento",
+                                       {"MESTRE", w.s(w.cmp), {"G", "Links", "0", "<NM>https://x.com</NM><LK>X</LK>"}});
+    EXPECT_EQ(r.status, 403) << r.body;
+    EXPECT_EQ(Db("SELECT MESTRE FROM campanha.campanha WHERE ID = " + w.s(w.cmp)), antes);
+}
