@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
@@ -29,6 +30,28 @@ const QUrl kImagemWeb(QStringLiteral("tavro-web:imagem"));
 QString LegendaWeb(const QString &titulo)
 {
     return QString(titulo).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The page with each picture's address made whole against the page's own, and the
+// pictures of http or https it may load.
+QString PaginaComFiguras(const QString &html, const QUrl &base, QList<QUrl> *figuras)
+{
+    static const QRegularExpression img(QStringLiteral("(<img\\b[^>]*\\bsrc\\s*=\\s*)([\"'])([^\"']*)\\2"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString saida;
+    qsizetype ultimo = 0;
+    auto it = img.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QUrl u = base.resolved(QUrl(m.captured(3).trimmed()));
+        const bool web = Imagens::EnderecoAceito(u.toString());
+        if (web && !figuras->contains(u))
+            figuras->append(u);
+        saida += html.mid(ultimo, m.capturedStart() - ultimo) + m.captured(1) + m.captured(2)
+                 + (web ? u.toString(QUrl::FullyEncoded).toHtmlEscaped() : QString()) + m.captured(2);
+        ultimo = m.capturedEnd();
+    }
+    return saida + html.mid(ultimo);
 }
 
 int NumeroAbaWeb(const QWidget *aba)
@@ -164,20 +187,48 @@ bool TFrmWeb::AbreEndereco(const QString &Titulo, const QString &endereco)
     }
     vCarregando = true;
     QPointer<TPaginaLeitura> alvo(vista);
-    Imagens::Carregador().Carrega(vEndereco, this, [this, alvo, pedido](const QImage &img, const QString &erro) {
+    const QUrl base(vEndereco);
+    Imagens::Carregador().BaixaPagina(vEndereco, this, [this, alvo, pedido, base](const QByteArray &dados,
+                                                                                  const QString &tipo,
+                                                                                  const QString &erro) {
         if (pedido != vPedido || !alvo)
             return;
+        const QString t = tipo.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+        if (!erro.isEmpty() || !(t.startsWith(QLatin1String("image/")) || t == QLatin1String("text/html")
+                                 || t == QLatin1String("text/plain"))) {
+            vCarregando = false;
+            // A document, a video site or a failure: the desktop's browser may show it.
+            Externo(erro.isEmpty() ? QStringLiteral("Este endereço não pode ser exibido aqui; abra-o no navegador.")
+                                   : erro);
+            emit Carregado();
+            return;
+        }
+        if (t.startsWith(QLatin1String("image/"))) {
+            Imagens::Decodifica(dados, this, [this, alvo, pedido](const QImage &img, const QString &e) {
+                if (pedido != vPedido || !alvo)
+                    return;
+                vCarregando = false;
+                if (img.isNull()) {
+                    Externo(e);
+                } else {
+                    alvo->MostrarTexto(QString());
+                    alvo->document()->addResource(QTextDocument::ImageResource, kImagemWeb, img);
+                    alvo->setHtml(QStringLiteral("<p align=\"center\"><img src=\"") + kImagemWeb.toString()
+                                  + QStringLiteral("\"></p>"));
+                }
+                emit Carregado();
+            });
+            return;
+        }
         vCarregando = false;
-        if (img.isNull()) {
-            // A page, a document or a video site: the desktop's browser shows it.
-            Externo(Imagens::RespondeuSemImagem(erro)
-                        ? QStringLiteral("Este endereço não pode ser exibido aqui; abra-o no navegador.")
-                        : erro);
+        const QString texto = QString::fromUtf8(dados);
+        if (t == QLatin1String("text/plain")) {
+            alvo->MostrarTexto(QStringLiteral("<pre>") + texto.toHtmlEscaped() + QStringLiteral("</pre>"));
         } else {
-            alvo->MostrarTexto(QString());
-            alvo->document()->addResource(QTextDocument::ImageResource, kImagemWeb, img);
-            alvo->setHtml(QStringLiteral("<p align=\"center\"><img src=\"") + kImagemWeb.toString()
-                          + QStringLiteral("\"></p>"));
+            // Rich text runs no script; of the web only the page's own pictures are loaded.
+            QList<QUrl> figuras;
+            const QString html = PaginaComFiguras(texto, base, &figuras);
+            alvo->MostrarTexto(html, figuras);
         }
         emit Carregado();
     });

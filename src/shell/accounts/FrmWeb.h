@@ -1,7 +1,6 @@
 #pragma once
 // The tabbed page viewer: generated pages (a spellbook print, a character's description)
-// one per tab, the active one printed; and page 1 opened on a web address, which shows
-// a picture as a picture. Tabs are "TB_" + n and their views "WB_" + n: the print button
+// one per tab, the active one printed; and page 1 opened on a web address. Tabs are "TB_" + n and their views "WB_" + n: the print button
 // finds the view by the active tab's number. Pages are shown as rich text, so no script
 // in them ever runs.
 
@@ -23,7 +22,8 @@ public:
     // Page 1 takes the first tab (its caption and page); another number adds a tab, or
     // replaces the page of the tab that already has that number.
     void AddPage(const QString &Titulo, const QString &Html, int Pag);
-    // Page 1 on a web address (http or https with a host only): a picture is shown, any
+    // Page 1 on a web address (http or https with a host only), fetched under the picture
+    // loader's limits: a picture is shown, a page as rich text with its own pictures; any
     // other answer shows the address and a button for the desktop's browser. False (with
     // the message in the first tab) when the address is refused before any fetch.
     bool AbreEndereco(const QString &Titulo, const QString &endereco);

@@ -117,7 +117,10 @@ TEST_F(FrmWebTest, AnAddressShowsItsPictureOrSaysWhyNot)
     test::Loja loja;
     loja.arquivos[QStringLiteral("/mapa.png")] = {200, PngFrmWeb(40, Qt::red), -1, "image/png"};
     loja.arquivos[QStringLiteral("/grande.png")] = {200, PngFrmWeb(400, Qt::blue, true), -1, "image/png"};
-    loja.arquivos[QStringLiteral("/pagina")] = {200, "<html><body>oi</body></html>", -1, "text/html"};
+    loja.arquivos[QStringLiteral("/docs/pagina")] = {
+        200, "<html><body><p>oi</p><script>document.write('pego')</script><img src=\"../mapa.png\"></body></html>", -1,
+        "text/html; charset=utf-8"};
+    loja.arquivos[QStringLiteral("/livro.pdf")] = {200, "%PDF-1.4", -1, "application/pdf"};
     // A server that takes the connection and never answers.
     QTcpServer mudo;
     ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost, 0));
@@ -143,6 +146,21 @@ TEST_F(FrmWebTest, AnAddressShowsItsPictureOrSaysWhyNot)
                 }
         EXPECT_TRUE(achou) << "the picture is not on page 1";
     }
+    {
+        // A page as rich text: its own pictures, its script not run.
+        TFrmWeb w;
+        ASSERT_TRUE(w.AbreEndereco(QStringLiteral("Página"), loja.endereco() + QStringLiteral("/docs/pagina")));
+        ESPERA_QUE(!w.Carregando(), 10000);
+        EXPECT_TRUE(w.Erro().isEmpty()) << w.Erro().toStdString();
+        EXPECT_FALSE(w.LayExterno->isVisibleTo(&w));
+        EXPECT_TRUE(w.Pagina(1)->toPlainText().contains(QStringLiteral("oi")));
+        EXPECT_FALSE(w.Pagina(1)->toPlainText().contains(QStringLiteral("pego")));
+        w.resize(600, 400);
+        w.show();
+        w.Pagina(1)->grab(); // lays the page out: every picture is asked for now
+        ESPERA_QUE(w.Pagina(1)->PedidosWeb().size() == 1, 5000);
+        EXPECT_EQ(w.Pagina(1)->PedidosWeb().value(0), QUrl(loja.endereco() + QStringLiteral("/mapa.png")));
+    }
     const struct {
         const char *nome;
         QString endereco;
@@ -150,7 +168,8 @@ TEST_F(FrmWebTest, AnAddressShowsItsPictureOrSaysWhyNot)
     } casos[] = {
         {"past the size limit", loja.endereco() + QStringLiteral("/grande.png"), true},
         {"past the time limit", enderecoMudo, true},
-        {"a page", loja.endereco() + QStringLiteral("/pagina"), true},
+        {"a document", loja.endereco() + QStringLiteral("/livro.pdf"), true},
+        {"not found", loja.endereco() + QStringLiteral("/nada.png"), true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
