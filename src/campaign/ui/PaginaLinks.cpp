@@ -184,6 +184,7 @@ void TPaginaLinks::GridLinkCellClick(int row)
     if (row < 0 || row >= vLinks.size())
         return;
     vSel = row;
+    GridLink->selectRow(row);
     EdtLink->setText(vLinks.at(row).nome);
     MemLink->setPlainText(vLinks.at(row).endereco);
     (LinksCampanha::AbreNoApp(vLinks.at(row).endereco) ? RbApp : RbBrowser)->setChecked(true);

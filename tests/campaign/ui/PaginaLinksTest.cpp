@@ -1,3 +1,4 @@
+#include "Aparencia.h"
 #include "FrmWeb.h"
 #include "IniStore.h"
 #include "PaginaLinks.h"
@@ -5,6 +6,7 @@
 #include "Stores.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -171,6 +173,38 @@ TEST_F(PaginaLinksTest, AnUnsavedLinkIsSentByCharacterIdAndOpened)
     ASSERT_EQ(linhas.size(), 5);
     EXPECT_EQ(linhas[3], QStringLiteral("Recomendo a configuração \"Sem Restriçôes\" para a \"Economia de Bateria\" nas "
                                         "\"Informações do App\""));
+}
+
+// A tool, not a test: the links page and the viewer with three tabs at 1366x768, both
+// themes, into $TAVRO_CAPTURAS.
+TEST_F(PaginaLinksTest, DISABLED_Capturas)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    p.LerLinks();
+    for (const char *n : {"Mapa da Torre", "Regras da Casa", "Trilha Sonora"}) {
+        p.BtnAddLinkClick();
+        Preenche(QString::fromUtf8(n), QStringLiteral("https://exemplo.com/") + QString::fromUtf8(n).toLower().replace(u' ', u'-') +
+                                            QStringLiteral(".png"));
+        p.BtnSalvaLinkClick();
+    }
+    p.GridLinkCellClick(0);
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        Aparencia::Tema(&p);
+        p.resize(1366, 768);
+        p.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(p.grab().save(pasta + QStringLiteral("/links-tema%1.png").arg(tema)));
+        TFrmWeb w;
+        for (int i = 1; i <= 3; ++i)
+            w.AddPage(QStringLiteral("Página %1").arg(i), QStringLiteral("<h2>Grimório</h2><p>Página %1</p>").arg(i), i);
+        w.show();
+        w.resize(1366, 768);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(pasta + QStringLiteral("/visualizador-tema%1.png").arg(tema)));
+    }
 }
 
 #include "Consulta.h"
