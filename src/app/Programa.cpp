@@ -46,6 +46,7 @@
 #include "LigarAliados.h"
 #include "LigarFormas.h"
 #include "LigarMagias.h"
+#include "LigarWeb.h"
 #include "LigarTabuleiro.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
@@ -317,6 +318,8 @@ void Ligar()
     TabuleiroUi::LigarAbridores();
     // The allies page: the dice form, the actions and the result sending reach its ally.
     AliadosUi::LigarAbridores();
+    // The page viewer: the printed spellbook and the master's links.
+    WebUi::LigarAbridores();
 }
 
 namespace {
@@ -349,6 +352,7 @@ void Destruir()
     CombateUi::Destruir();
     CarDefUi::Destruir();
     TabuleiroUi::Destruir();
+    WebUi::Destruir();
     Shell::DestruirFormulariosResidentes();
 }
 

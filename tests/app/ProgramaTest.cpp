@@ -7,6 +7,10 @@
 
 #include <QRadioButton>
 #include "LigarMagias.h"
+#include "LigarWeb.h"
+#include "FrmWeb.h"
+#include "PaginaLeitura.h"
+#include <QTabWidget>
 #include "ListasMagia.h"
 #include "RegistroAtaque.h"
 #include "Tags.h"
@@ -166,9 +170,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Enquete"), QStringLiteral("the polls form")},
         {QStringLiteral("FrmINI->turnos.vizinhos.AvisaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().Web"), QStringLiteral("the in-program web page form")},
-        {QStringLiteral("TFrmMagias::Ligacoes().AbreWeb"), QStringLiteral("the in-program web page form")},
-        {QStringLiteral("TFrmMagias::Ligacoes().AddPage"), QStringLiteral("the in-program web page form")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
     };
     return m;
@@ -962,6 +963,42 @@ TEST_F(ProgramaLigadoTest, TheSpellbookQuestionIsAnsweredThroughTheProgramsDialo
         Mensagem->Btn01Click();
     l.GravaLinhaItem = gravaReal;
     delete FrmMagias;
+}
+
+// The printed spellbook fills one viewer, a page a tab; the master's link for the program
+// opens a new viewer full screen on page 1, and a player's is not obeyed.
+TEST_F(ProgramaLigadoTest, TheSpellbookAndTheMastersLinksReachThePageViewer)
+{
+    TLigacoesMagias &l = TFrmMagias::Ligacoes();
+    ASSERT_TRUE(l.AbreWeb && l.AddPage);
+    l.AbreWeb();
+    for (int p = 1; p <= 3; ++p)
+        l.AddPage(QStringLiteral("Página %1").arg(p), QStringLiteral("<p>grimório %1</p>").arg(p), p);
+    TFrmWeb *grimorio = WebUi::Atual();
+    ASSERT_TRUE(grimorio);
+    EXPECT_TRUE(grimorio->isVisible());
+    ASSERT_EQ(grimorio->TabWeb->count(), 3);
+    EXPECT_EQ(grimorio->TabWeb->tabText(2), QStringLiteral("Página 3"));
+    EXPECT_TRUE(grimorio->Pagina(3)->toPlainText().contains(QStringLiteral("grimório 3")));
+
+    TFrmFichas ficha;
+    // No server here: the target's active actions are read from nowhere.
+    ficha.Canal().Vizinhos().AtivosAlvo = nullptr;
+    const QString comando = QStringLiteral("|ALL|LNK|http://127.0.0.1:1/mapa.png|APP|TIT|Mapa da Torre|");
+    ficha.Canal().Despachar({comando, TRemetente{QStringLiteral("2"), false, true}});
+    EXPECT_EQ(WebUi::Atual(), grimorio) << "a player's link was obeyed";
+    ficha.Canal().Despachar({comando, TRemetente{QStringLiteral("1"), true, true}});
+    TFrmWeb *link = WebUi::Atual();
+    ASSERT_TRUE(link);
+    EXPECT_NE(link, grimorio);
+    EXPECT_TRUE(link->isFullScreen());
+    EXPECT_EQ(link->TabWeb->tabText(0), QStringLiteral("Mapa da Torre"));
+    EXPECT_EQ(link->Endereco(), QStringLiteral("http://127.0.0.1:1/mapa.png"));
+    // The spellbook's viewer, still open, keeps its pages.
+    EXPECT_EQ(grimorio->TabWeb->count(), 3);
+    grimorio->BtnCloseClick();
+    delete grimorio;
+    WebUi::Destruir();
 }
 
 // Closing the tracker leaves a window to go on from: the campaign's, or the hub when no

@@ -509,6 +509,15 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              EXPECT_TRUE(FrmMagias->Layout2->isVisible());
              EXPECT_TRUE(FrmMagias->LayAlvos->isVisible()); // a damage spell at range
          }},
+        // The page viewer as the printed spellbook fills it, three pages.
+        {"visualizador de páginas",
+         [] {
+             ASSERT_TRUE(TFrmMagias::Ligacoes().AbreWeb && TFrmMagias::Ligacoes().AddPage);
+             TFrmMagias::Ligacoes().AbreWeb();
+             for (int p = 1; p <= 3; ++p)
+                 TFrmMagias::Ligacoes().AddPage(QStringLiteral("Página %1").arg(p),
+                                                QStringLiteral("<p>Grimório</p>"), p);
+         }},
         // A player's message beside the tracker.
         {"mensagens dos jogadores",
          [jogador] {

@@ -106,6 +106,9 @@ struct TLigacoesFichas {
     // The live session: a link the player agreed to opened by the desktop, a second copy of
     // the program started with these arguments, logins.usuario AUTO read and written.
     std::function<void(const QString &link)> AbreLink;
+    // The master's link to be opened in the program: the page viewer, full screen, its
+    // first tab titled with the link's title.
+    std::function<void(const QString &titulo, const QString &link)> Web;
     std::function<void(const QStringList &argumentos)> IniciaProcesso;
     std::function<QString()> LeAuto;
     std::function<void(const QString &valor)> GravaAuto;

@@ -100,6 +100,10 @@ void TFrmFichas::LigaCanal()
         Mensagem->Pergunta(QStringLiteral("O Mestre enviou um link:\r") + link + QStringLiteral("\rDeseja abri-lo?"),
                            QStringLiteral("Sim"), QString(), QStringLiteral("Não"), CanalJogador::PerguntaLink);
     };
+    v.Web = [](const QString &titulo, const QString &link) {
+        if (Ligacoes().Web)
+            Ligacoes().Web(titulo, link);
+    };
     v.IniciaCopia = [](const QStringList &argumentos) {
         if (Ligacoes().IniciaProcesso)
             Ligacoes().IniciaProcesso(argumentos);

@@ -60,7 +60,7 @@ QImage Vazia()
 }
 
 // Every picture a document names: inline images and the page background.
-QList<QUrl> Imagens(QTextDocument *doc)
+QList<QUrl> ImagensDaPagina(QTextDocument *doc)
 {
     QList<QUrl> urls;
     const QVariant fundo = doc->rootFrame()->frameFormat().property(QTextFormat::BackgroundImageUrl);
@@ -230,7 +230,7 @@ void TPaginaLeitura::Imprimir(QPrinter *printer)
         copia->setDocumentMargin(0);
         copia->setPageSize(QSizeF(794, 1123));
     }
-    for (const QUrl &url : Imagens(document())) {
+    for (const QUrl &url : ImagensDaPagina(document())) {
         QVariant r = document()->resource(QTextDocument::ImageResource, url);
         if (!r.isValid())
             r = loadResource(QTextDocument::ImageResource, url);

@@ -215,6 +215,34 @@ void TCarregador::Baixa(const QString &url, QObject *ctx,
     });
 }
 
+void TCarregador::BaixaPagina(const QString &url, QObject *ctx,
+                              std::function<void(const QByteArray &, const QString &tipo, const QString &erro)> pronto)
+{
+    QPointer<QObject> alvo(ctx);
+    if (!EnderecoAceito(url)) {
+        QMetaObject::invokeMethod(
+            ctx, [alvo, pronto] { if (alvo) pronto({}, {}, QStringLiteral("O Link não é um URL válido")); },
+            Qt::QueuedConnection);
+        return;
+    }
+    QNetworkReply *r = pede(url, false);
+    connect(r, &QNetworkReply::finished, this, [r, alvo, pronto] {
+        r->deleteLater();
+        if (!alvo)
+            return;
+        if (const QString erro = recusaImagem(r, false); !erro.isEmpty()) {
+            pronto({}, {}, erro);
+            return;
+        }
+        const QByteArray dados = r->readAll();
+        if (dados.size() > Limites().bytes) {
+            pronto({}, {}, ErroTamanho(Limites().bytes));
+            return;
+        }
+        pronto(dados, r->header(QNetworkRequest::ContentTypeHeader).toString(), {});
+    });
+}
+
 void TCarregador::Carrega(const QString &url, QObject *ctx, TPronta pronta)
 {
     QPointer<QObject> alvo(ctx);

@@ -65,6 +65,10 @@ public:
     void Carrega(const QString &url, QObject *ctx, TPronta pronta);
     // The undecoded bytes of an accepted answer ("" with the error when refused).
     void Baixa(const QString &url, QObject *ctx, std::function<void(const QByteArray &, const QString &erro)> pronto);
+    // Any answer of an accepted address under the same limits, without the picture check:
+    // its bytes and its content type ("" with the error when refused).
+    void BaixaPagina(const QString &url, QObject *ctx,
+                     std::function<void(const QByteArray &, const QString &tipo, const QString &erro)> pronto);
     // HEAD: the server's modification date, invalid on any failure or without the header.
     void DataRemota(const QString &url, QObject *ctx, TData pronta);
     // Fetches in flight (tests wait on it).
