@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace Formas {
 
@@ -41,6 +42,7 @@ struct TPersonagemMON {
     QString pvFicha;       // the sheet's hit-point text
     bool formaAtiva = false;
     QString pvGuardado;    // the shape method's stored "PV"
+    QString perAllTal;     // the feat ids, comma separated
 };
 
 struct TFontesMON {
@@ -59,7 +61,21 @@ struct TFontesMON {
     std::function<QString(const QString &idTalento)> descricaoTalento;
     // The plane's name (dados.planos PLANO) of an id.
     std::function<QString(const QString &idPlano)> plano;
+    // A kept sum by bonus id, owner key and mode ("<AÇA>", "14", "FRM_7", "M").
+    std::function<int(const QString &tipo, const QString &id, const QString &dono, const QString &modo)> somaDe;
+    // The size row's grapple and trip terms (AGARRAR, ATROPELAR) of a size name.
+    std::function<std::pair<int, int>(const QString &tamanho)> manobrasTamanho;
+    // The creature's attack rows (monstro_atq, and the chosen template's) in their order.
+    std::function<QStringList(qint64 idMonstro)> ataquesNaturais;
+    // An item row (dados.item) by id.
+    std::function<QString(const QString &idItem)> item;
+    // Size-dependent dice (modelo_tm) of the creature for a size: count, die and Strength factor.
+    std::function<std::optional<std::tuple<QString, QString, double>>(qint64 idMonstro, const QString &tamanho)> modeloTm;
 };
+
+// One line of the attack table the roll and damage forms read, ten columns: item id, name,
+// dice count, die, critical multiplier, threat, attack base, attack bonus, damage bonus, text.
+using TLinhaAtaqueForma = QStringList;
 
 struct TFormaMontada {
     bool valida = false;
@@ -70,7 +86,9 @@ struct TFormaMontada {
     int dadosVida = 1, bba = 0, fort = 0, ref = 0, von = 0, iniciativa = 0;
     double nd = 0, espaco = 0, alcance = 0;
     int pvAtual = 0, pvMax = 0, pvCon = 0;
-    QString linhaDV, textoPV, movimento, linhaFonte;
+    QString linhaDV, textoPV, movimento, linhaFonte, manobras;
+    QList<std::pair<QString, QString>> linhasAtaque; // label and text of each natural attack
+    QList<TLinhaAtaqueForma> tabelaAtaques;
     TClasseArmadura ca;
     Deslocamentos emVigor{};
     QString html, resumo, resumoAliado;

@@ -15,6 +15,7 @@
 #include "Beneficios.h"
 #include "LeituraRegras.h"
 #include "Listas.h"
+#include "MontaCriatura.h"
 #include "MontaForma.h"
 #include "TabelasRegras.h"
 #include "GuiaPersonagem.h"
@@ -61,6 +62,15 @@ struct TTracoFormas {
     QString m_nome;
 };
 
+// A catalogue row as the tag record the builder reads.
+QString registroFormas(const TRegistroCriatura &linha)
+{
+    QString r;
+    for (auto it = linha.cbegin(); it != linha.cend(); ++it)
+        r += QLatin1Char('<') + it.key() + QLatin1Char('>') + it.value() + QStringLiteral("</") + it.key() + QLatin1Char('>');
+    return r;
+}
+
 // The shape's stat block in the page's web view: the merged statistics of the builder,
 // its results in the current creature the dice, damage and actions forms read.
 class TMontaFormaPagina : public IMontaForma {
@@ -94,6 +104,43 @@ public:
         f.carga = &Formas::Carga;
         f.descricaoTalento = [](const QString &idTal) { return Uteis::FeatLookup(idTal, QStringLiteral("DESCRICAO"), QString()); };
         f.plano = [](const QString &id) { return Regras::Nome(QStringLiteral("planos"), QStringLiteral("PLANO"), id); };
+        f.somaDe = [](const QString &tipo, const QString &idTp, const QString &d, const QString &modo) {
+            return Uteis::SumBenefits(tipo, idTp, d, modo);
+        };
+        f.manobrasTamanho = [](const QString &t) {
+            const QString r = Uteis::SizeRecord(t);
+            return std::pair(Uteis::GetTag(r, QStringLiteral("AGARRAR")).trimmed().toInt(),
+                             Uteis::GetTag(r, QStringLiteral("ATROPELAR")).trimmed().toInt());
+        };
+        // Only the lycanthrope template chosen in the list adds its attack rows.
+        const qlonglong idModelo = Uteis::GetTag(p.registroModelo, QStringLiteral("ID")).trimmed().toLongLong();
+        f.ataquesNaturais = [idModelo](qint64 idMonstro) {
+            const QVector<TRegistroCriatura> linhas =
+                idModelo > 0 ? Criaturas::LinhasCriatura(
+                                   QStringLiteral("SELECT * FROM monstro_atq WHERE ID_MON = ? or ID_MOD = ? ORDER BY ORD"),
+                                   {qlonglong(idMonstro), idModelo})
+                             : Criaturas::LinhasCriatura(QStringLiteral("SELECT * FROM monstro_atq WHERE ID_MON = ? ORDER BY ORD"),
+                                                         {qlonglong(idMonstro)});
+            QStringList registros;
+            for (const TRegistroCriatura &l : linhas)
+                registros << registroFormas(l);
+            return registros;
+        };
+        f.item = [](const QString &idItem) {
+            const QVector<TRegistroCriatura> l = Criaturas::LinhasCriatura(
+                QStringLiteral("SELECT ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, BENEFICIOS, CATEGORIA, TAMANHO FROM item WHERE ID = ?"),
+                {qlonglong(idItem.trimmed().toLongLong())});
+            return l.isEmpty() ? QString() : registroFormas(l.first());
+        };
+        f.modeloTm = [](qint64 idMonstro, const QString &tamanho) -> std::optional<std::tuple<QString, QString, double>> {
+            const QVector<TRegistroCriatura> l = Criaturas::LinhasCriatura(
+                QStringLiteral("SELECT QTD_DADO, DADO, XFOR FROM modelo_tm WHERE ID_MON = ? and TAMANHO = ?"),
+                {qlonglong(idMonstro), tamanho});
+            if (l.isEmpty())
+                return std::nullopt;
+            return std::tuple(l.first().value(QStringLiteral("QTD_DADO")), l.first().value(QStringLiteral("DADO")),
+                              Formas::LeReal(l.first().value(QStringLiteral("XFOR"))));
+        };
         if (Uteis::GetTag(p.registroMonstro, QStringLiteral("ID")).trimmed().toLongLong() <= 0)
             return;
         // The effects switched on for the character count while it wears the shape: its own
@@ -169,6 +216,7 @@ private:
                 c.classes << std::pair(l.value(ColResumoClasse::NV).toInt(), l.value(ColResumoClasse::DV));
         }
         c.tipo = e.tipoCriatura;
+        c.perAllTal = e.PerAllTal;
         c.tendencia1 = e.tendenciaLei;
         c.tendencia2 = e.tendenciaMoral;
         const QString ativos =

@@ -75,7 +75,7 @@ TEST(MontaForma, LoboPorFormaSelvagem)
               QStringLiteral("<ID>1</ID><NM>Ana</NM><CRIA>Lobo</CRIA><PV>30</PV><PVA>30/40</PVA><DV>5d8</DV><INI>2</INI>"
                              "<TAM>Médio</TAM><CA>14 T:12 S:12</CA><FRT>8</FRT><REF>4</REF><VON>9</VON><FOR>13</FOR>"
                              "<DES>15</DES><CON>15</CON><INT>10</INT><SAB>16</SAB><CAR>8</CAR><BBA>6</BBA><AESP>-</AESP>"
-                             "<ND>4</ND>"));
+                             "<ATQ></ATQ><PRC>]</PRC><ND>4</ND>"));
     EXPECT_TRUE(m.resumoAliado.startsWith(QStringLiteral("<ID>1</ID><NOME>Ana</NOME><MONSTRO>Lobo</MONSTRO>")));
     for (const char *linha : {"Habilidades:", "For 13, Des 15, Con 15, Int 10, Sab 16, Car 8", "Nível de Desafio:",
                               "Tesouros:", "Nenhuma Moeda", "Testes de Resistência:", "Fort +8, Ref +4, Von +9"})
@@ -200,4 +200,91 @@ TEST(MontaForma, TextosDaPagina)
     EXPECT_EQ(Formas::TextoTesouro(QStringLiteral("Padrão"), QStringLiteral("Nenhum"), QStringLiteral("Dobro"),
                                    QStringLiteral("Arca")),
               QStringLiteral("Padrão de Moedas, Nenhum Bem, Dobro de Itens, Arca"));
+}
+
+namespace {
+
+// A wolf with a bite (primary, Strength ×1,5, "OP"), two claws sized by the catalogue's
+// "dx" row (secondary), a bite using the base attack, and a weapon row that is not natural.
+Formas::TFontesMON fontesAtaquesMontaForma(QStringList *somas)
+{
+    Formas::TFontesMON f;
+    f.acTamanho = [](const QString &t) { return t == QLatin1String("Grande") ? -1 : 0; };
+    f.manobrasTamanho = [](const QString &t) { return t == QLatin1String("Grande") ? std::pair(4, 4) : std::pair(0, 0); };
+    f.somaDe = [somas](const QString &tipo, const QString &id, const QString &dono, const QString &modo) {
+        if (somas)
+            *somas << tipo + QLatin1Char('/') + id + QLatin1Char('/') + dono + QLatin1Char('/') + modo;
+        return tipo == QStringLiteral("<AÇA>") && id == QLatin1String("89") ? 1 : 0;
+    };
+    f.ataquesNaturais = [](qint64 id) {
+        if (id != 1)
+            return QStringList();
+        return QStringList{
+            registroMontaForma({{"ID_ARM", "10"}, {"BASE", "1"}, {"QTD_DADO", "1"}, {"DADO", "d6"}, {"XFOR", "1.5"},
+                                {"MAGICO", "OP"}}),
+            registroMontaForma({{"ID_ARM", "99"}, {"BASE", "1"}, {"DADO", "d8"}}),
+            registroMontaForma({{"ID_ARM", "11"}, {"BASE", "2"}, {"QTD", "2"}, {"TIPO", "e"}, {"DADO", "dx"},
+                                {"XFOR", "1"}, {"MARGEM", "x"}}),
+            registroMontaForma({{"ID_ARM", "10"}, {"BASE", "1"}, {"USA_BBA", "1"}, {"TIPO", "ou"}, {"DADO", "d4"},
+                                {"BONUS", "Veneno"}}),
+        };
+    };
+    f.item = [](const QString &id) {
+        if (id == QLatin1String("10"))
+            return registroMontaForma({{"ITEM", "Mordida"}, {"TAMANHO", "Natural"}, {"BASE", "CC"}, {"QTDD", "1"},
+                                       {"DECISIVO", "2"}});
+        if (id == QLatin1String("11"))
+            return registroMontaForma({{"ITEM", "Garra"}, {"TAMANHO", "Natural"}, {"BASE", "CC"}, {"QTDD", "1"},
+                                       {"DECISIVO", "2"}, {"MARGEM", "19-20"}});
+        return registroMontaForma({{"ITEM", "Espada"}, {"TAMANHO", "Médio"}, {"BASE", "CC"}});
+    };
+    f.modeloTm = [](qint64 id, const QString &tamanho) -> std::optional<std::tuple<QString, QString, double>> {
+        if (id == 1 && tamanho == QStringLiteral("Médio"))
+            return std::tuple(QStringLiteral("2"), QStringLiteral("d4"), 0.5);
+        return std::nullopt;
+    };
+    return f;
+}
+
+}
+
+TEST(MontaForma, AtaquesNaturaisLinhasResumoETabela)
+{
+    QStringList somas;
+    const Formas::TFontesMON f = fontesAtaquesMontaForma(&somas);
+    // Form Strength 13 (+1), base attack 6.
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    const Formas::TFormaMontada m = Formas::MontaMON(p, anaMontaForma(), f);
+    ASSERT_TRUE(m.valida);
+    ASSERT_EQ(m.linhasAtaque.size(), 3);  // the sword row is no natural attack
+    // Bite: 6 + 1 + OP 1; damage trunc(1,5 × 1) + 1. The last bite has no Strength factor.
+    EXPECT_EQ(m.linhasAtaque[0], std::pair(QStringLiteral("Ataque Total:"), QStringLiteral("Mordida+1 +8 (Dano: 1d6+2)")));
+    // Claws: secondary −5, dice of the form's size, factor 0,5 × 1 → 0.
+    EXPECT_EQ(m.linhasAtaque[1], std::pair(QStringLiteral("e"), QStringLiteral("2 Garra +2 (Dano: 2d4 [19-20x2])")));
+    EXPECT_EQ(m.linhasAtaque[2], std::pair(QStringLiteral("ou"), QStringLiteral("Mordida +7/2 (Dano: 1d4)(Veneno)")));
+    EXPECT_EQ(m.tabelaAtaques[1], (QStringList{"11", "Garra", "2", "d4", "2", "19-20", "2", "2", "0", ""}));
+    EXPECT_EQ(m.tabelaAtaques[2], (QStringList{"10", "Mordida", "1", "d4", "2", "20", "0", "7", "0", "Veneno"}));
+    EXPECT_TRUE(m.resumo.contains(QStringLiteral("<ATQ><AR1>|10||1|F|8|1|2.00||</AR1>|<AR3>|11||2|F|2|0|0.00||</AR3>|"
+                                                 "<AR4>|10||BA|F|7|0|0.00|Veneno|</AR4>|</ATQ><PRC>]</PRC>")))
+        << qPrintable(m.resumo);
+    EXPECT_TRUE(m.resumoAliado.endsWith(QStringLiteral("<ATQ>e Mordida+1 +8 (Dano: 1d6+2), e 2 Garra +2 (Dano: 2d4 [19-20x2]), "
+                                                       "ou Mordida +7/2 (Dano: 1d4)(Veneno), </ATQ>")))
+        << qPrintable(m.resumoAliado);
+    // Manoeuvres: grapple under the shape's key in monster mode, the rest as the character's.
+    EXPECT_EQ(m.manobras,
+              QStringLiteral("Agarrar/Agarrado: +7, Atropelado: +1, Desarme: +0, Encontrão: +1, Imobilizado: +0, Separar: +0"));
+    EXPECT_TRUE(somas.contains(QStringLiteral("<AÇA>/14/FRM_7/M")));
+    EXPECT_TRUE(somas.contains(QStringLiteral("<AÇA>/95/PDJ_7/P")));
+    EXPECT_TRUE(m.html.contains(QStringLiteral("Manobras Especiais:")));
+    EXPECT_TRUE(m.html.contains(QStringLiteral("2 Garra +2 (Dano: 2d4 [19-20x2])")));
+
+    // Multiattack eases the secondary claws to −2; the improved feat, as a whole item, to none.
+    Formas::TPersonagemMON c = anaMontaForma();
+    c.perAllTal = QStringLiteral("81");
+    EXPECT_EQ(Formas::MontaMON(p, c, f).tabelaAtaques[1][7], QStringLiteral("5"));
+    c.perAllTal = QStringLiteral("81,648");
+    EXPECT_EQ(Formas::MontaMON(p, c, f).tabelaAtaques[1][7], QStringLiteral("7"));
+    EXPECT_EQ(Formas::MontaMON(p, c, f).tabelaAtaques[0][7], QStringLiteral("8"));
+    c.perAllTal = QStringLiteral("1648");
+    EXPECT_EQ(Formas::MontaMON(p, c, f).tabelaAtaques[1][7], QStringLiteral("2"));
 }
