@@ -366,6 +366,30 @@ TEST_F(FrmFormasPagina, OBlocoDaFormaNaPaginaENaCriaturaAtual)
     EXPECT_EQ(f->EdtPV->text(), QStringLiteral("38/40"));
 }
 
+// The wolf's bite and claws from the catalogue reach the page and the attack records the
+// dice and damage forms read; the claws' dice follow the form's size.
+TEST_F(FrmFormasPagina, AtaquesNaturaisDoCatalogoNaPagina)
+{
+    sql(R"(
+insert into item (ID, ITEM, TAMANHO, BASE, QTDD, DECISIVO) values (501,'Mordida','Natural','CC','1',2), (502,'Garra','Natural','CC','1',2);
+insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BASE, QTD_DADO, DADO, XFOR, MAGICO) values
+  (1, 1, 1, NULL, 1, 501, '1', '1', 'd6', 1.5, NULL), (2, 2, 1, 'e', 2, 502, '2', NULL, 'dx', NULL, NULL),
+  (3, 1, 2, NULL, 1, 501, '1', '1', 'd4', 1, NULL);
+insert into modelo_tm (ID, ID_MON, TAMANHO, QTD_DADO, DADO, XFOR) values (1, 1, 'Médio', '1', 'd3', 0.5);
+)");
+    TFrmFormas::Montador() = nullptr;
+    PersonagemRegras().bba = 6;
+    aberto();
+    escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
+    const QString texto = f->WBForma->toPlainText();
+    // Bite: 6 + Strength 1; claws secondary −5, their d3 by size, half Strength dropping to 0.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Mordida +7 (Dano: 1d6+1)"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("2 Garra +2 (Dano: 1d3)"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Manobras Especiais:"))) << texto.toStdString();
+    EXPECT_TRUE(f->Monta().Resumo().contains(QStringLiteral("<ATQ><AR1>|501||1|F|7|0|1.00||</AR1>|<AR2>|502||2|F|2|")))
+        << f->Monta().Resumo().toStdString();
+}
+
 // The effects in force are the character's own key's, with the markers of the armour and
 // shield the shape does not wear.
 TEST_F(FrmFormasPagina, EfeitosDaChaveDoPersonagemEMarcasDeArmadura)
