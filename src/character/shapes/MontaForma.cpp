@@ -302,6 +302,26 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
     }
     const TAtaquesNaturaisForma naturais = ataquesNaturaisMontaForma(m, p, c, f);
 
+    // Special abilities by shape method; the table registers what the method keeps.
+    const QVector<TEspecialForma> linhasEspeciais = f.especiais ? f.especiais(m.idMonstro) : QVector<TEspecialForma>();
+    m.especiais = EspeciaisForma(linhasEspeciais, p.metodo, m.modificadores, m.dadosVida);
+    if (f.registraEspecial)
+        for (const TEspecialForma &e : linhasEspeciais)
+            if (RegistraEspecialForma(p.metodo, e.aq))
+                f.registraEspecial(e, ComplementoEspecial(e, m.modificadores, m.dadosVida, e.qtdDado));
+    const QString rd = tagMontaForma(r, "RD"), rdTipo = tagMontaForma(r, "RD_TIPO");
+    const int rm = inteiroMontaForma(tagMontaForma(r, "RM"));
+    const bool temRd = rd.contains(QRegularExpression(QStringLiteral("\\d")));
+    if (temRd)
+        m.qualidades += QStringLiteral("Redução de Dano ") + rd + rdTipo + QStringLiteral(", ");
+    if (rm > 0)
+        m.qualidades += QStringLiteral("Resistência a Magia ") + QString::number(rm) + QStringLiteral(", ");
+    m.qualidades += m.especiais.qualidades();
+    const bool comQualidades = MesmoNome(p.metodo, QStringLiteral("Alterar Forma")) ||
+                               MesmoNome(p.metodo, QStringLiteral("Forma de Dragão")) ||
+                               MesmoNome(p.metodo, QStringLiteral("Licantropia")) ||
+                               (MesmoNome(p.metodo, QStringLiteral("Forma Selvagem")) && MesmoNome(m.tipo, QStringLiteral("Elemental")));
+
     // The page.
     Uteis::BuildPage(QStringLiteral("Iniciar"));
     const QString subtipo = tagMontaForma(r, "SUBTIPO");
@@ -330,8 +350,16 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
     campo("Ataque Base:", QString::number(m.bba));
     campo("Manobras Especiais:", m.manobras);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    if (!MesmoNome(p.metodo, QStringLiteral("Alterar-se"))) {
+        campo("Ataques Especiais:", m.especiais.ataques());
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    }
     for (const auto &[rotulo, texto] : std::as_const(m.linhasAtaque))
         Uteis::BuildPage(QStringLiteral("CampoValor"), rotulo, texto);
+    if (comQualidades) {
+        campo("Qualidades Especiais:", m.qualidades);
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    }
     if (f.plano)
         campo("Plano de Origem:", f.plano(tagMontaForma(r, "ID_PLN")));
     campo("Ambiente / Clima:", tagMontaForma(r, "AMBIENTE") + QLatin1Char('/') + tagMontaForma(r, "CLIMA"));
@@ -402,8 +430,15 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
                entreTags("VON", QString::number(m.von));
     for (int i = 0; i < 6; ++i)
         m.resumo += entreTags(tags[i], QString::number(m.atributos[size_t(i)]));
-    m.resumo += entreTags("BBA", QString::number(m.bba)) + entreTags("AESP", QStringLiteral("-")) + QStringLiteral("<ATQ>") + naturais.resumo +
-                QStringLiteral("</ATQ><PRC>]</PRC>") + entreTags("ND", TextoNivelDesafio(m.nd));
+    m.resumo += entreTags("BBA", QString::number(m.bba)) + entreTags("AESP", m.especiais.ataques()) + QStringLiteral("<ATQ>") + naturais.resumo +
+                QStringLiteral("</ATQ><PRC>]</PRC>");
+    if (temRd)
+        m.resumo += entreTags("RD", rd + rdTipo);
+    if (rm > 0)
+        m.resumo += entreTags("RM", QString::number(rm));
+    if (comQualidades)
+        m.resumo += entreTags("QESP", m.qualidades);
+    m.resumo += entreTags("ND", TextoNivelDesafio(m.nd));
     // The ally-kind summary.
     m.resumoAliado = entreTags("ID", QString::number(m.idMonstro)) +
                      (c.nome.trimmed().isEmpty() ? QString() : entreTags("NOME", c.nome)) +

@@ -7,6 +7,7 @@
 //   const Formas::TFormaMontada m = Formas::MontaMON(pedido, personagem, fontes);
 //   pagina->MostrarTexto(m.html);
 
+#include "EspeciaisForma.h"
 #include "EstatisticasForma.h"
 
 #include <QString>
@@ -71,6 +72,10 @@ struct TFontesMON {
     std::function<QString(const QString &idItem)> item;
     // Size-dependent dice (modelo_tm) of the creature for a size: count, die and Strength factor.
     std::function<std::optional<std::tuple<QString, QString, double>>(qint64 idMonstro, const QString &tamanho)> modeloTm;
+    // The creature's special abilities (dados.especiais, and the chosen template's).
+    std::function<QVector<TEspecialForma>(qint64 idMonstro)> especiais;
+    // Registers a special the method keeps in the creature's table (monster mode).
+    std::function<void(const TEspecialForma &e, const QString &complemento)> registraEspecial;
 };
 
 // One line of the attack table the roll and damage forms read, ten columns: item id, name,
@@ -89,6 +94,8 @@ struct TFormaMontada {
     QString linhaDV, textoPV, movimento, linhaFonte, manobras;
     QList<std::pair<QString, QString>> linhasAtaque; // label and text of each natural attack
     QList<TLinhaAtaqueForma> tabelaAtaques;
+    TEspeciaisForma especiais;
+    QString qualidades; // defences and special qualities, with their final ", "
     TClasseArmadura ca;
     Deslocamentos emVigor{};
     QString html, resumo, resumoAliado;

@@ -288,3 +288,48 @@ TEST(MontaForma, AtaquesNaturaisLinhasResumoETabela)
     c.perAllTal = QStringLiteral("1648");
     EXPECT_EQ(Formas::MontaMON(p, c, f).tabelaAtaques[1][7], QStringLiteral("2"));
 }
+
+// Special attacks and qualities by shape method: the wolf's trip under wild shape lists no
+// qualities (not an elemental), lycanthropy lists them with damage reduction, and
+// "Alterar-se" has no special-attack line though the summary still carries "<AESP>".
+TEST(MontaForma, EspeciaisPorMetodoNaPaginaENoResumo)
+{
+    QStringList registrados;
+    Formas::TFontesMON f;
+    f.especiais = [](qint64) {
+        Formas::TEspecialForma derrubar;
+        derrubar.id = QStringLiteral("3");
+        derrubar.aq = QStringLiteral("A");
+        derrubar.nome = QStringLiteral("Imobilização");
+        Formas::TEspecialForma faro;
+        faro.id = QStringLiteral("4");
+        faro.aq = QStringLiteral("Q");
+        faro.nome = QStringLiteral("Faro");
+        return QVector<Formas::TEspecialForma>{derrubar, faro};
+    };
+    f.registraEspecial = [&registrados](const Formas::TEspecialForma &e, const QString &) { registrados << e.nome; };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.registroMonstro += QStringLiteral("<RD>5</RD><RD_TIPO>/prata</RD_TIPO>");
+
+    Formas::TFormaMontada m = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_TRUE(m.resumo.contains(QStringLiteral("<AESP>Imobilização</AESP>")));
+    EXPECT_FALSE(m.resumo.contains(QStringLiteral("<QESP>")));
+    EXPECT_TRUE(m.html.contains(QStringLiteral("Ataques Especiais:")));
+    EXPECT_FALSE(m.html.contains(QStringLiteral("Qualidades Especiais:")));
+    EXPECT_EQ(registrados, (QStringList{QStringLiteral("Imobilização"), QStringLiteral("Faro")}));
+
+    p.metodo = QStringLiteral("Licantropia");
+    registrados.clear();
+    m = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_TRUE(m.resumo.contains(QStringLiteral("<RD>5/prata</RD><QESP>Redução de Dano 5/prata, </QESP><ND>")))
+        << qPrintable(m.resumo);
+    EXPECT_TRUE(m.html.contains(QStringLiteral("Qualidades Especiais:")));
+    EXPECT_EQ(registrados, QStringList{QStringLiteral("Imobilização")});
+
+    p.metodo = QStringLiteral("Alterar-se");
+    registrados.clear();
+    m = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_FALSE(m.html.contains(QStringLiteral("Ataques Especiais:")));
+    EXPECT_TRUE(m.resumo.contains(QStringLiteral("<AESP>-</AESP>")));
+    EXPECT_TRUE(registrados.isEmpty());
+}
