@@ -7,7 +7,9 @@
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "EtapasFicha.h"
+#include "Especiais.h"
 #include "EtapasMontagem.h"
+#include "Formulas.h"
 #include "FrmCamPer.h"
 #include "FrmFichas.h"
 #include "FrmNiveis.h"
@@ -132,6 +134,26 @@ public:
                 {qlonglong(idItem.trimmed().toLongLong())});
             return l.isEmpty() ? QString() : registroFormas(l.first());
         };
+        f.especiais = [idModelo](qint64 idMonstro) {
+            const QVector<TRegistroCriatura> linhas =
+                idModelo > 0 ? Criaturas::LinhasCriatura(QStringLiteral("SELECT * FROM especiais WHERE ID_MON = ? or ID_MOD = ?"),
+                                                         {qlonglong(idMonstro), idModelo})
+                             : Criaturas::LinhasCriatura(QStringLiteral("SELECT * FROM especiais WHERE ID_MON = ?"),
+                                                         {qlonglong(idMonstro)});
+            QVector<Formas::TEspecialForma> r;
+            for (const TRegistroCriatura &l : linhas) {
+                const auto v = [&l](const char *c) { return l.value(QLatin1String(c)).trimmed(); };
+                const QString qtd = v("QTD_DADO");
+                r << Formas::TEspecialForma{v("ID"),     v("AQ"),    v("NOME"),   v("COMPLEMENTO"),
+                                            v("BENEFICIOS"), v("TESTE"), v("HAB_CD"), v("EFEITO"),
+                                            qtd.isEmpty() ? qtd : Uteis::ValorVariavel(qtd, 2, 0, 0), v("DADO"), v("XFOR")};
+            }
+            return r;
+        };
+        f.registraEspecial = [](const Formas::TEspecialForma &e, const QString &complemento) {
+            Uteis::AddSpecialQuality(e.id, e.aq, e.nome, complemento, e.beneficios, QStringLiteral("M"), e.teste, e.habCd,
+                                     e.efeito, e.qtdDado, e.dado, e.xfor);
+        };
         f.modeloTm = [](qint64 idMonstro, const QString &tamanho) -> std::optional<std::tuple<QString, QString, double>> {
             const QVector<TRegistroCriatura> l = Criaturas::LinhasCriatura(
                 QStringLiteral("SELECT QTD_DADO, DADO, XFOR FROM modelo_tm WHERE ID_MON = ? and TAMANHO = ?"),
@@ -155,6 +177,8 @@ public:
             Uteis::AppendError(QStringLiteral("TFrmFormas.MontaMON - Ativos: ") + QString::fromUtf8(erro.what()));
         }
         const Formas::TPersonagemMON personagem = personagemMON(p.metodo);
+        // The creature's special table holds this shape's rows only.
+        EspeciaisCriatura().qualidadesEspeciais.clear();
         try {
             m_forma = Formas::MontaMON(pedido, personagem, f);
         } catch (const std::exception &erro) {
@@ -180,7 +204,13 @@ public:
             pagina->MostrarTexto(m_forma.html);
     }
     int ModConForma() const override { return m_forma.modificadores[2]; }
-    QStringList Ataques() const override { return {}; }
+    QStringList Ataques() const override
+    {
+        QStringList nomes;
+        for (const Formas::TLinhaAtaqueForma &l : m_forma.tabelaAtaques)
+            nomes << l.value(1);
+        return nomes;
+    }
     bool SimilaresMagia() const override { return false; }
     QString Resumo() const override { return m_forma.resumo; }
     QString ResumoAliado() const override { return m_forma.resumoAliado; }

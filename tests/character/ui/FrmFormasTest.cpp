@@ -376,6 +376,8 @@ insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BASE, QTD_DADO, DAD
   (1, 1, 1, NULL, 1, 501, '1', '1', 'd6', 1.5, NULL), (2, 2, 1, 'e', 2, 502, '2', NULL, 'dx', NULL, NULL),
   (3, 1, 2, NULL, 1, 501, '1', '1', 'd4', 1, NULL);
 insert into modelo_tm (ID, ID_MON, TAMANHO, QTD_DADO, DADO, XFOR) values (1, 1, 'Médio', '1', 'd3', 0.5);
+insert into especiais (ID, ID_MON, AQ, NOME, COMPLEMENTO, TESTE, HAB_CD, EFEITO) values
+  (1, 1, 'A', 'Veneno', 'Veneno', 'FOR', 'CON', '1d6 For'), (2, 2, 'A', 'Fúria', NULL, NULL, NULL, NULL);
 )");
     TFrmFormas::Montador() = nullptr;
     PersonagemRegras().bba = 6;
@@ -386,6 +388,10 @@ insert into modelo_tm (ID, ID_MON, TAMANHO, QTD_DADO, DADO, XFOR) values (1, 1, 
     EXPECT_TRUE(texto.contains(QStringLiteral("Mordida +7 (Dano: 1d6+1)"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("2 Garra +2 (Dano: 1d3)"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Manobras Especiais:"))) << texto.toStdString();
+    // The wolf's poison at 8 hit dice with Constitution +2, registered in the creature's table.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Veneno Veneno (Fortitude CD 16 1d6 For)"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Fúria"))) << texto.toStdString();
+    ASSERT_EQ(EspeciaisCriatura().qualidadesEspeciais.size(), 1);
     EXPECT_TRUE(f->Monta().Resumo().contains(QStringLiteral("<ATQ><AR1>|501||1|F|7|0|1.00||</AR1>|<AR2>|502||2|F|2|")))
         << f->Monta().Resumo().toStdString();
 }
