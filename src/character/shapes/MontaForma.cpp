@@ -302,6 +302,24 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
     }
     const TAtaquesNaturaisForma naturais = ataquesNaturaisMontaForma(m, p, c, f);
 
+    // Skills: the character's ranks with the form's modifiers and size.
+    std::array<QString, 3> pericias;
+    if (f.pericias) {
+        QVector<QStringList> tabela;
+        for (const TSlotPericia &sp : p.pericias)
+            tabela << QStringList{sp.id, sp.nome, sp.graduacao1, sp.graduacao2, sp.atributo, QString(),
+                                  sp.bonus == 0 ? QString() : QString::number(sp.bonus), QString(), sp.semGrad};
+        pericias = f.pericias(tabela, m.modificadores, m.tamanho);
+        m.pericias = pericias[1];
+        m.pericias.chop(std::min<qsizetype>(2, m.pericias.size()));
+    }
+    // Feats: name, and the detail in brackets.
+    for (const TSlotTalento &t : p.talentos)
+        if (!t.nome.trimmed().isEmpty())
+            m.talentos += t.nome + (t.detalhe.trimmed().isEmpty() ? QStringLiteral(", ")
+                                                                  : QStringLiteral(" (") + t.detalhe + QStringLiteral("), "));
+    m.talentos.chop(std::min<qsizetype>(2, m.talentos.size()));
+
     // Special abilities by shape method; the table registers what the method keeps.
     const QVector<TEspecialForma> linhasEspeciais = f.especiais ? f.especiais(m.idMonstro) : QVector<TEspecialForma>();
     m.especiais = EspeciaisForma(linhasEspeciais, p.metodo, m.modificadores, m.dadosVida);
@@ -356,10 +374,15 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
     }
     for (const auto &[rotulo, texto] : std::as_const(m.linhasAtaque))
         Uteis::BuildPage(QStringLiteral("CampoValor"), rotulo, texto);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    campo("Perícias:", m.pericias);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     if (comQualidades) {
         campo("Qualidades Especiais:", m.qualidades);
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     }
+    campo("Talentos:", m.talentos);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     if (f.plano)
         campo("Plano de Origem:", f.plano(tagMontaForma(r, "ID_PLN")));
     campo("Ambiente / Clima:", tagMontaForma(r, "AMBIENTE") + QLatin1Char('/') + tagMontaForma(r, "CLIMA"));
@@ -431,7 +454,7 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
     for (int i = 0; i < 6; ++i)
         m.resumo += entreTags(tags[i], QString::number(m.atributos[size_t(i)]));
     m.resumo += entreTags("BBA", QString::number(m.bba)) + entreTags("AESP", m.especiais.ataques()) + QStringLiteral("<ATQ>") + naturais.resumo +
-                QStringLiteral("</ATQ><PRC>]</PRC>");
+                QStringLiteral("</ATQ><PRC>]") + pericias[0] + QStringLiteral("</PRC>");
     if (temRd)
         m.resumo += entreTags("RD", rd + rdTipo);
     if (rm > 0)
@@ -447,7 +470,7 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
                      entreTags("INICIA", QString::number(m.iniciativa)) + entreTags("DESLOCA", m.movimento) +
                      entreTags("CA", QString::number(m.ca.ca)) + entreTags("FORT", QString::number(m.fort)) +
                      entreTags("REF", QString::number(m.ref)) + entreTags("VON", QString::number(m.von)) +
-                     entreTags("HAB", TextoAtributos(m.atributos)) + entreTags("ATQ", naturais.aliado);
+                     entreTags("HAB", TextoAtributos(m.atributos)) + entreTags("ATQ", naturais.aliado) + entreTags("PRC", pericias[2]);
     return m;
 }
 

@@ -25,6 +25,7 @@ struct TPedidoMON {
     // A lycanthrope template 61 chosen in the list (never one another build left).
     bool teto18 = false;
     Talentos talentos{};
+    Pericias pericias{};
 };
 
 // The wearer: the mind, training and hit points the shape keeps.
@@ -76,6 +77,11 @@ struct TFontesMON {
     std::function<QVector<TEspecialForma>(qint64 idMonstro)> especiais;
     // Registers a special the method keeps in the creature's table (monster mode).
     std::function<void(const TEspecialForma &e, const QString &complemento)> registraEspecial;
+    // The skill lines of the slot table (nine columns a row) for the form's modifiers and
+    // size: the summary's "id:total]" entries, the page's parts and the ranked list.
+    std::function<std::array<QString, 3>(QVector<QStringList> &tabela, const std::array<int, 6> &modificadores,
+                                         const QString &tamanho)>
+        pericias;
 };
 
 // One line of the attack table the roll and damage forms read, ten columns: item id, name,
@@ -96,6 +102,7 @@ struct TFormaMontada {
     QList<TLinhaAtaqueForma> tabelaAtaques;
     TEspeciaisForma especiais;
     QString qualidades; // defences and special qualities, with their final ", "
+    QString pericias, talentos;
     TClasseArmadura ca;
     Deslocamentos emVigor{};
     QString html, resumo, resumoAliado;

@@ -89,6 +89,7 @@ public:
         pedido.dadosVida = p.dadosVida;
         pedido.propostos = p.atributos;
         pedido.talentos = p.talentos;
+        pedido.pericias = p.pericias;
         pedido.teto18 = Uteis::GetTag(p.registroModelo, QStringLiteral("ID")).trimmed() == QLatin1String("61");
         Formas::TFontesMON f;
         const QString dono = QStringLiteral("FRM_") + id;
@@ -153,6 +154,12 @@ public:
         f.registraEspecial = [](const Formas::TEspecialForma &e, const QString &complemento) {
             Uteis::AddSpecialQuality(e.id, e.aq, e.nome, complemento, e.beneficios, QStringLiteral("M"), e.teste, e.habCd,
                                      e.efeito, e.qtdDado, e.dado, e.xfor);
+        };
+        f.pericias = [dono](QVector<QStringList> &tabela, const std::array<int, 6> &mods, const QString &tamanho) {
+            const int esconder = Uteis::GetTag(Uteis::SizeRecord(tamanho), QStringLiteral("ESCONDER")).trimmed().toInt();
+            const Criaturas::TLinhasPericias l = Criaturas::LinhasPericias(
+                tabela, mods, dono, 0, esconder, [](int, int) { return 0; }, QStringLiteral("P"));
+            return std::array<QString, 3>{l.resumo, l.partes, l.lista};
         };
         f.modeloTm = [](qint64 idMonstro, const QString &tamanho) -> std::optional<std::tuple<QString, QString, double>> {
             const QVector<TRegistroCriatura> l = Criaturas::LinhasCriatura(

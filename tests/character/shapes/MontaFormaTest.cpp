@@ -173,7 +173,8 @@ TEST(MontaForma, DescricoesDosTalentosAteOsBlocosDeClasse)
     EXPECT_TRUE(html.contains(QStringLiteral("Descrições dos Talentos:")));
     EXPECT_TRUE(html.contains(QStringLiteral("Esquiva um ataque.")));
     EXPECT_FALSE(html.contains(QStringLiteral("Guerreiro")));
-    EXPECT_FALSE(html.contains(QStringLiteral("Sem Texto")));
+    // The feat without a description is named in the feats line only, not among the descriptions.
+    EXPECT_FALSE(html.mid(html.indexOf(QStringLiteral("Descrições dos Talentos:"))).contains(QStringLiteral("Sem Texto")));
     EXPECT_FALSE(Formas::MontaMON(pedidoMontaForma(5), anaMontaForma(), f).html.contains(QStringLiteral("Descrições dos Talentos:")));
 }
 
@@ -268,7 +269,7 @@ TEST(MontaForma, AtaquesNaturaisLinhasResumoETabela)
                                                  "<AR4>|10||BA|F|7|0|0.00|Veneno|</AR4>|</ATQ><PRC>]</PRC>")))
         << qPrintable(m.resumo);
     EXPECT_TRUE(m.resumoAliado.endsWith(QStringLiteral("<ATQ>e Mordida+1 +8 (Dano: 1d6+2), e 2 Garra +2 (Dano: 2d4 [19-20x2]), "
-                                                       "ou Mordida +7/2 (Dano: 1d4)(Veneno), </ATQ>")))
+                                                       "ou Mordida +7/2 (Dano: 1d4)(Veneno), </ATQ><PRC></PRC>")))
         << qPrintable(m.resumoAliado);
     // Manoeuvres: grapple under the shape's key in monster mode, the rest as the character's.
     EXPECT_EQ(m.manobras,
@@ -332,4 +333,33 @@ TEST(MontaForma, EspeciaisPorMetodoNaPaginaENoResumo)
     EXPECT_FALSE(m.html.contains(QStringLiteral("Ataques Especiais:")));
     EXPECT_TRUE(m.resumo.contains(QStringLiteral("<AESP>-</AESP>")));
     EXPECT_TRUE(registrados.isEmpty());
+}
+
+// Skills and feats: the slot table reaches the skill routine in its nine columns with the
+// form's modifiers and size, and its lines land in the page and both summaries.
+TEST(MontaForma, PericiasETalentosNaPaginaENosResumos)
+{
+    QVector<QStringList> recebida;
+    Formas::TFontesMON f;
+    f.pericias = [&recebida](QVector<QStringList> &t, const std::array<int, 6> &mods, const QString &tamanho) {
+        recebida = t;
+        EXPECT_EQ(mods[1], 2);
+        EXPECT_EQ(tamanho, QStringLiteral("Médio"));
+        return std::array<QString, 3>{QStringLiteral("29:9]"), QStringLiteral("Esconder +9, Ouvir -1, "),
+                                      QStringLiteral("Esconder 9, ")};
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.pericias[29] = Formas::TSlotPericia{QStringLiteral("29"), QStringLiteral("Esconder"), QStringLiteral("4"),
+                                          QStringLiteral("5"), QStringLiteral("DESTREZA"), QStringLiteral("0"), 2};
+    p.talentos[1] = Formas::TSlotTalento{QStringLiteral("12"), QStringLiteral("Foco em Arma"), QStringLiteral("Mordida")};
+    p.talentos[2] = Formas::TSlotTalento{QStringLiteral("13"), QStringLiteral("Prontidão"), QString()};
+    const Formas::TFormaMontada m = Formas::MontaMON(p, anaMontaForma(), f);
+    ASSERT_EQ(recebida.size(), Formas::SlotsPericia);
+    EXPECT_EQ(recebida[29], (QStringList{"29", "Esconder", "4", "5", "DESTREZA", "", "2", "", "0"}));
+    EXPECT_EQ(m.pericias, QStringLiteral("Esconder +9, Ouvir -1"));
+    EXPECT_EQ(m.talentos, QStringLiteral("Foco em Arma (Mordida), Prontidão"));
+    EXPECT_TRUE(m.resumo.contains(QStringLiteral("</ATQ><PRC>]29:9]</PRC>")));
+    EXPECT_TRUE(m.resumoAliado.endsWith(QStringLiteral("<PRC>Esconder 9, </PRC>")));
+    EXPECT_TRUE(m.html.contains(QStringLiteral("Esconder +9, Ouvir -1")));
+    EXPECT_TRUE(m.html.contains(QStringLiteral("Foco em Arma (Mordida), Prontidão")));
 }
