@@ -302,6 +302,22 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
     }
     const TAtaquesNaturaisForma naturais = ataquesNaturaisMontaForma(m, p, c, f);
 
+    // The character's own weapons when kept: its ability terms swapped for the form's.
+    if (c.armasMantidas)
+        for (const TArmaPersonagem &a : c.armas) {
+            const QString it = f.item ? f.item(a.idArma) : QString();
+            const TArmaMantida arma{tagMontaForma(it, "BASE"), tagMontaForma(it, "CATEGORIA"), tagMontaForma(it, "SIMILAR"),
+                                    tagMontaForma(it, "TAMANHO")};
+            const int ataque = AtaqueArmaMantida(a.acertoTotal, arma, c.perAllTal, c.modificadores, m.modificadores);
+            const int dano = DanoArmaMantida(a.bonusDano, c.modificadores[0], m.modificadores[0],
+                                             a.mao.trimmed() == QLatin1String("Duas"));
+            m.linhasArmas << std::pair(a.arma + QStringLiteral(": "),
+                                       TextoAtaquesArmaMantida(ataque, int(Uteis::Trunca(c.bba)), arma, c.perAllTal) +
+                                           QStringLiteral("(Dano: ") + a.qtdDados + a.dado + Uteis::SignedText(dano) +
+                                           QLatin1Char('(') + a.margem + QStringLiteral("/20 X ") + a.multiplicador +
+                                           QStringLiteral("))"));
+        }
+
     // Skills: the character's ranks with the form's modifiers and size.
     std::array<QString, 3> pericias;
     if (f.pericias) {
@@ -371,6 +387,11 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
     if (!MesmoNome(p.metodo, QStringLiteral("Alterar-se"))) {
         campo("Ataques Especiais:", m.especiais.ataques());
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    }
+    if (!m.linhasArmas.isEmpty()) {
+        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataques do Personagem: "), QString());
+        for (const auto &[rotulo, texto] : std::as_const(m.linhasArmas))
+            Uteis::BuildPage(QStringLiteral("CampoValor"), rotulo, texto);
     }
     for (const auto &[rotulo, texto] : std::as_const(m.linhasAtaque))
         Uteis::BuildPage(QStringLiteral("CampoValor"), rotulo, texto);

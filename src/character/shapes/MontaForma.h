@@ -28,6 +28,15 @@ struct TPedidoMON {
     Pericias pericias{};
 };
 
+// A row of the character's attack list (its computed columns).
+struct TArmaPersonagem {
+    QString idArma, arma, mao;
+    int acertoTotal = 0;
+    QString qtdDados, dado;
+    int bonusDano = 0;
+    QString margem, multiplicador;
+};
+
 // The wearer: the mind, training and hit points the shape keeps.
 struct TPersonagemMON {
     QString id, nome;
@@ -45,6 +54,8 @@ struct TPersonagemMON {
     bool formaAtiva = false;
     QString pvGuardado;    // the shape method's stored "PV"
     QString perAllTal;     // the feat ids, comma separated
+    bool armasMantidas = false; // "ARM_1" kept
+    QList<TArmaPersonagem> armas;
 };
 
 struct TFontesMON {
@@ -98,6 +109,7 @@ struct TFormaMontada {
     double nd = 0, espaco = 0, alcance = 0;
     int pvAtual = 0, pvMax = 0, pvCon = 0;
     QString linhaDV, textoPV, movimento, linhaFonte, manobras;
+    QList<std::pair<QString, QString>> linhasArmas;  // label and text of each kept weapon
     QList<std::pair<QString, QString>> linhasAtaque; // label and text of each natural attack
     QList<TLinhaAtaqueForma> tabelaAtaques;
     TEspeciaisForma especiais;

@@ -11,7 +11,9 @@
 #include "EtapasMontagem.h"
 #include "Formulas.h"
 #include "FrmCamPer.h"
+#include "CalculaAtaque.h"
 #include "FrmFichas.h"
+#include "FrmItens.h"
 #include "FrmNiveis.h"
 #include "Guia.h"
 #include "Beneficios.h"
@@ -131,7 +133,8 @@ public:
         };
         f.item = [](const QString &idItem) {
             const QVector<TRegistroCriatura> l = Criaturas::LinhasCriatura(
-                QStringLiteral("SELECT ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, BENEFICIOS, CATEGORIA, TAMANHO FROM item WHERE ID = ?"),
+                QStringLiteral("SELECT ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, BENEFICIOS, CATEGORIA, TAMANHO, SIMILAR FROM item "
+                               "WHERE ID = ?"),
                 {qlonglong(idItem.trimmed().toLongLong())});
             return l.isEmpty() ? QString() : registroFormas(l.first());
         };
@@ -260,6 +263,19 @@ private:
             Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Formas"), QStringLiteral("Ativos"));
         c.armadura = Uteis::ListContains(QStringLiteral("ARD_1"), ativos, true, false, true);
         c.escudo = Uteis::ListContains(QStringLiteral("ESC_1"), ativos, true, false, true);
+        c.armasMantidas = Uteis::ListContains(QStringLiteral("ARM_1"), ativos, true, false, true);
+        // The items page's attack list, its computed columns (row 0 holds the titles).
+        if (c.armasMantidas && FrmItens)
+            for (qsizetype i = 1; i < FrmItens->Ataques().size(); ++i) {
+                const QStringList &l = FrmItens->Ataques().at(i);
+                if (l.value(ColAtq::Arma).trimmed().isEmpty())
+                    continue;
+                c.armas << Formas::TArmaPersonagem{l.value(ColAtq::IdArma),        l.value(ColAtq::Arma),
+                                                   l.value(ColAtq::Mao),           l.value(ColAtq::AcertoTotal).toInt(),
+                                                   l.value(ColAtq::QtdDados),      l.value(ColAtq::Dado),
+                                                   l.value(ColAtq::BonusDano).toInt(), l.value(ColAtq::Margem),
+                                                   l.value(ColAtq::Multiplicador)};
+            }
         c.destrezaMaxima = e.destrezaMaxima;
         c.caArmadura = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Imprimir"), QStringLiteral("CA_ARD")).toInt();
         c.caEscudo = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Imprimir"), QStringLiteral("CA_ESC")).toInt();

@@ -363,3 +363,29 @@ TEST(MontaForma, PericiasETalentosNaPaginaENosResumos)
     EXPECT_TRUE(m.html.contains(QStringLiteral("Esconder +9, Ouvir -1")));
     EXPECT_TRUE(m.html.contains(QStringLiteral("Foco em Arma (Mordida), Prontidão")));
 }
+
+// The character's weapons kept in the shape: the greatsword held in two hands swaps Strength
+// +3 for the form's +5 on attack and on damage (6 − 4 + 7), its series by the wearer's base
+// attack; without "ARM_1" kept no weapon line.
+TEST(MontaForma, ArmasDoPersonagemMantidas)
+{
+    Formas::TFontesMON f;
+    f.item = [](const QString &id) {
+        return id == QLatin1String("30") ? registroMontaForma({{"ITEM", "Espada Larga"}, {"BASE", "CC"}, {"TAMANHO", "Médio"}})
+                                         : QString();
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.propostos = {20, 15, 15, 10, 16, 8};
+    Formas::TPersonagemMON c = anaMontaForma();
+    c.modificadores[0] = 3;
+    c.bba = 11;
+    c.armas = {Formas::TArmaPersonagem{QStringLiteral("30"), QStringLiteral("Espada Larga"), QStringLiteral("Duas"), 12,
+                                       QStringLiteral("2"), QStringLiteral("d6"), 6, QStringLiteral("19"), QStringLiteral("2")}};
+    EXPECT_TRUE(Formas::MontaMON(p, c, f).linhasArmas.isEmpty());
+    c.armasMantidas = true;
+    const Formas::TFormaMontada m = Formas::MontaMON(p, c, f);
+    ASSERT_EQ(m.linhasArmas.size(), 1);
+    EXPECT_EQ(m.linhasArmas[0].first, QStringLiteral("Espada Larga: "));
+    EXPECT_EQ(m.linhasArmas[0].second, QStringLiteral("+14/+9/+4(Dano: 2d6+9(19/20 X 2))"));
+    EXPECT_TRUE(m.html.contains(QStringLiteral("Ataques do Personagem:")));
+}
