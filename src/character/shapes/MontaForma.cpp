@@ -318,6 +318,12 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
                                            QStringLiteral("))"));
         }
 
+    // Spell-like abilities come with the body only under "Alterar Forma".
+    if (MesmoNome(p.metodo, QStringLiteral("Alterar Forma")) && f.similares)
+        for (const QStringList &l : f.similares(m.idMonstro))
+            if (!l.value(1).trimmed().isEmpty())
+                m.similares << l;
+
     // Skills: the character's ranks with the form's modifiers and size.
     std::array<QString, 3> pericias;
     if (f.pericias) {
@@ -388,6 +394,8 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
         campo("Ataques Especiais:", m.especiais.ataques());
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     }
+    if (!m.similares.isEmpty() && f.blocoMagias)
+        f.blocoMagias(m.similares, m.modificadores);
     if (!m.linhasArmas.isEmpty()) {
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataques do Personagem: "), QString());
         for (const auto &[rotulo, texto] : std::as_const(m.linhasArmas))

@@ -93,6 +93,11 @@ struct TFontesMON {
     std::function<std::array<QString, 3>(QVector<QStringList> &tabela, const std::array<int, 6> &modificadores,
                                          const QString &tamanho)>
         pericias;
+    // The creature's spell-like rows (dados.hsm): origin, spell id, frequency, caster level,
+    // ability word, kind, class id, circle.
+    std::function<QVector<QStringList>(qint64 idMonstro)> similares;
+    // Writes the spell-like and spell blocks of those rows into the page being built.
+    std::function<void(const QVector<QStringList> &linhas, const std::array<int, 6> &modificadores)> blocoMagias;
 };
 
 // One line of the attack table the roll and damage forms read, ten columns: item id, name,
@@ -115,6 +120,7 @@ struct TFormaMontada {
     TEspeciaisForma especiais;
     QString qualidades; // defences and special qualities, with their final ", "
     QString pericias, talentos;
+    QVector<QStringList> similares; // only under "Alterar Forma"
     TClasseArmadura ca;
     Deslocamentos emVigor{};
     QString html, resumo, resumoAliado;

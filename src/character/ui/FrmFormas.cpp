@@ -164,6 +164,25 @@ public:
                 tabela, mods, dono, 0, esconder, [](int, int) { return 0; }, QStringLiteral("P"));
             return std::array<QString, 3>{l.resumo, l.partes, l.lista};
         };
+        f.similares = [](qint64 idMonstro) {
+            QVector<QStringList> r;
+            for (const TRegistroCriatura &l : Criaturas::LinhasCriatura(
+                     QStringLiteral("SELECT ID_MAG, ID_CLA, QTD_DIA, ATRIBUTO, NIV_CONJ, TIPO, CIRCULO FROM hsm WHERE ID_MON = ?"),
+                     {qlonglong(idMonstro)})) {
+                const auto v = [&l](const char *c) { return l.value(QLatin1String(c)).trimmed(); };
+                r << QStringList{QStringLiteral("MON_") + QString::number(idMonstro), v("ID_MAG"), v("QTD_DIA"), v("NIV_CONJ"),
+                                 v("ATRIBUTO"), v("TIPO"), v("ID_CLA"), v("CIRCULO")};
+            }
+            return r;
+        };
+        f.blocoMagias = [](const QVector<QStringList> &linhas, const std::array<int, 6> &mods) {
+            // The frequency words in their order, compared in lower case ("3/dia", "Sempre Ativa").
+            static const QStringList periodos{QStringLiteral("sempre ativa"), QStringLiteral("sem limite"), QStringLiteral("rod"),
+                                              QStringLiteral("hora"),         QStringLiteral("dia"),        QStringLiteral("semana"),
+                                              QStringLiteral("mês"),          QStringLiteral("ano")};
+            Criaturas::HabilidadesSimilares(linhas, periodos, true);
+            Criaturas::MagiasPorNivel(linhas, mods);
+        };
         f.modeloTm = [](qint64 idMonstro, const QString &tamanho) -> std::optional<std::tuple<QString, QString, double>> {
             const QVector<TRegistroCriatura> l = Criaturas::LinhasCriatura(
                 QStringLiteral("SELECT QTD_DADO, DADO, XFOR FROM modelo_tm WHERE ID_MON = ? and TAMANHO = ?"),
@@ -221,7 +240,7 @@ public:
             nomes << l.value(1);
         return nomes;
     }
-    bool SimilaresMagia() const override { return false; }
+    bool SimilaresMagia() const override { return !m_forma.similares.isEmpty(); }
     QString Resumo() const override { return m_forma.resumo; }
     QString ResumoAliado() const override { return m_forma.resumoAliado; }
     QString Tamanho() const override { return m_forma.tamanho; }

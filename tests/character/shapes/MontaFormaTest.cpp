@@ -389,3 +389,23 @@ TEST(MontaForma, ArmasDoPersonagemMantidas)
     EXPECT_EQ(m.linhasArmas[0].second, QStringLiteral("+14/+9/+4(Dano: 2d6+9(19/20 X 2))"));
     EXPECT_TRUE(m.html.contains(QStringLiteral("Ataques do Personagem:")));
 }
+
+// Spell-like rows come with the body only under "Alterar Forma"; rows without a spell are
+// dropped before the page's block is written.
+TEST(MontaForma, SimilaresSoEmAlterarForma)
+{
+    QVector<QStringList> escritas;
+    Formas::TFontesMON f;
+    f.similares = [](qint64) {
+        return QVector<QStringList>{{"MON_1", "901", "3/dia", "5", "Carisma", "1", "", ""},
+                                    {"MON_1", "", "1/dia", "5", "Carisma", "1", "", ""}};
+    };
+    f.blocoMagias = [&escritas](const QVector<QStringList> &l, const std::array<int, 6> &) { escritas = l; };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    EXPECT_TRUE(Formas::MontaMON(p, anaMontaForma(), f).similares.isEmpty());
+    EXPECT_TRUE(escritas.isEmpty());
+    p.metodo = QStringLiteral("Alterar Forma");
+    EXPECT_EQ(Formas::MontaMON(p, anaMontaForma(), f).similares.size(), 1);
+    ASSERT_EQ(escritas.size(), 1);
+    EXPECT_EQ(escritas[0].value(1), QStringLiteral("901"));
+}

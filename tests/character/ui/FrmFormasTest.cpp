@@ -396,6 +396,23 @@ insert into especiais (ID, ID_MON, AQ, NOME, COMPLEMENTO, TESTE, HAB_CD, EFEITO)
         << f->Monta().Resumo().toStdString();
 }
 
+// Spell-like abilities come with the body under "Alterar Forma" only: 3/dia before 1/dia,
+// an always-active one after them, a spell (kind 2) only under "Magias:".
+TEST_F(FrmFormasPagina, HabilidadesSimilaresSoEmAlterarForma)
+{
+    sql(R"(
+insert into magias (ID, MAGIA) values (901, 'Escuridão'), (902, 'Invisibilidade'), (903, 'Voo'), (904, 'Luz');
+insert into hsm (ID, ID_MON, ID_MAG, QTD_DIA, NIV_CONJ, TIPO, ID_CLA, CIRCULO) values
+  (1, 1, 901, '1/dia', '5', '1', NULL, NULL), (2, 1, 902, '3/dia', '5', '1', NULL, NULL),
+  (3, 1, 903, 'Sempre Ativa', NULL, '1', NULL, NULL), (4, 1, 904, '1/dia', '3', '2', 4, 0);
+)");
+    TFrmFormas::Montador() = nullptr;
+    aberto();
+    escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
+    EXPECT_FALSE(f->WBForma->toPlainText().contains(QStringLiteral("Habilidades Similares")));
+    EXPECT_FALSE(f->Monta().SimilaresMagia());
+}
+
 // The effects in force are the character's own key's, with the markers of the armour and
 // shield the shape does not wear.
 TEST_F(FrmFormasPagina, EfeitosDaChaveDoPersonagemEMarcasDeArmadura)
