@@ -4,6 +4,7 @@
 #include "Aparencia.h"
 #include "CanalJogador.h"
 #include "Consulta.h"
+#include "EstadoCriatura.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "EtapasFicha.h"
@@ -229,6 +230,16 @@ public:
         c.bba = m_forma.bba;
         c.atributos = m_forma.atributos;
         c.modificadores = m_forma.modificadores;
+        // The creature the dice, damage and actions forms read is the shape.
+        TEstadoCriatura &ec = EstadoCriatura();
+        ec.id = QString::number(m_forma.idMonstro);
+        ec.tamanho = m_forma.tamanho;
+        ec.pv = m_forma.pvAtual;
+        ec.nd = m_forma.nd;
+        ec.especiais = m_forma.especiais.tabela;
+        ec.magicas = m_forma.similares;
+        ec.regeneracao = m_forma.especiais.curaAcelerada;
+        ec.resumo = m_forma.resumo;
         if (pagina)
             pagina->MostrarTexto(m_forma.html);
     }

@@ -5,6 +5,7 @@
 #include "../../rules/BancoRegras.h"
 
 #include "Aparencia.h"
+#include "EstadoCriatura.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "FrmFormas.h"
@@ -392,6 +393,10 @@ insert into especiais (ID, ID_MON, AQ, NOME, COMPLEMENTO, TESTE, HAB_CD, EFEITO)
     EXPECT_TRUE(texto.contains(QStringLiteral("Veneno Veneno (Fortitude CD 16 1d6 For)"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Fúria"))) << texto.toStdString();
     ASSERT_EQ(EspeciaisCriatura().qualidadesEspeciais.size(), 1);
+    EXPECT_EQ(EstadoCriatura().id, QStringLiteral("1"));
+    ASSERT_EQ(EstadoCriatura().especiais.size(), 1);
+    EXPECT_EQ(EstadoCriatura().especiais[0].value(2), QStringLiteral("Veneno"));
+    EXPECT_EQ(f->Monta().Ataques(), (QStringList{QStringLiteral("Mordida"), QStringLiteral("Garra")}));
     EXPECT_TRUE(f->Monta().Resumo().contains(QStringLiteral("<ATQ><AR1>|501||1|F|7|0|1.00||</AR1>|<AR2>|502||2|F|2|")))
         << f->Monta().Resumo().toStdString();
 }
