@@ -6,6 +6,7 @@
 #include "Numeros.h"
 #include "Pagina.h"
 #include "Tags.h"
+#include "Texto.h"
 
 #include <QRegularExpression>
 
@@ -462,10 +463,31 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
         }
         Uteis::BuildPage(QStringLiteral("CampoValor"), t.nome, d);
     }
+    // The class the creature advances by: each of its feats once.
+    const QString idClasse = tagMontaForma(r, "ID_CLA");
+    if (idClasse.contains(QRegularExpression(QStringLiteral("\\d"))) && f.talentosClasse) {
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        Uteis::BuildPage(QStringLiteral("LinhaNegrito"), QStringLiteral("Descrições da Classe:"));
+        for (const auto &[nome, descricao] : f.talentosClasse(idClasse))
+            Uteis::BuildPage(QStringLiteral("CampoValor"), nome + QLatin1Char(':'), descricao);
+    }
     const QString descTipo = tagMontaForma(p.registroTipo, "DESCRICAO");
     if (!descTipo.isEmpty()) {
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
-        Uteis::BuildPage(QStringLiteral("CampoValor"), m.tipo + QLatin1Char(':'), descTipo);
+        const QString nomeTipo = tagMontaForma(p.registroTipo, "NOME");
+        Uteis::BuildPage(QStringLiteral("LinhaNegrito"),
+                         QStringLiteral("Descrições do Tipo ") + (nomeTipo.isEmpty() ? m.tipo : nomeTipo) + QLatin1Char(':'));
+        for (const QString &l : descTipo.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts))
+            if (!l.trimmed().isEmpty())
+                Uteis::BuildPage(QStringLiteral("LinhaSimples"), l.trimmed());
+    }
+    if (!subtipo.isEmpty()) {
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        Uteis::BuildPage(QStringLiteral("LinhaNegrito"), QStringLiteral("Descrições dos SubTipos:"));
+        for (const QString &st : subtipo.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (!st.trimmed().isEmpty())
+                Uteis::BuildPage(QStringLiteral("CampoValor"), Uteis::ProperCase(st.trimmed()) + QLatin1Char(':'),
+                                 f.descricaoTipo ? f.descricaoTipo(st.trimmed()) : QString());
     }
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     campo("Fonte:", m.linhaFonte);

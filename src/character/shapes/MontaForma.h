@@ -98,6 +98,10 @@ struct TFontesMON {
     std::function<QVector<QStringList>(qint64 idMonstro)> similares;
     // Writes the spell-like and spell blocks of those rows into the page being built.
     std::function<void(const QVector<QStringList> &linhas, const std::array<int, 6> &modificadores)> blocoMagias;
+    // The distinct feats of a class (classe_niv_tal): name and description.
+    std::function<QList<std::pair<QString, QString>>(const QString &idClasse)> talentosClasse;
+    // The description of a type or subtype by its name (dados.tipo).
+    std::function<QString(const QString &nome)> descricaoTipo;
 };
 
 // One line of the attack table the roll and damage forms read, ten columns: item id, name,

@@ -184,6 +184,20 @@ public:
             Criaturas::HabilidadesSimilares(linhas, periodos, true);
             Criaturas::MagiasPorNivel(linhas, mods);
         };
+        f.talentosClasse = [](const QString &idClasse) {
+            QList<std::pair<QString, QString>> r;
+            for (const TRegistroCriatura &l : Criaturas::LinhasCriatura(
+                     QStringLiteral("SELECT DISTINCT t.ID, t.TALENTO, t.DESCRICAO FROM classe_niv_tal c JOIN talento t ON t.ID = c.ID_TAL "
+                                    "WHERE c.ID_CLA = ? ORDER BY t.ID"),
+                     {qlonglong(idClasse.trimmed().toLongLong())}))
+                r << std::pair(l.value(QStringLiteral("TALENTO")), l.value(QStringLiteral("DESCRICAO")).trimmed());
+            return r;
+        };
+        f.descricaoTipo = [](const QString &nome) {
+            const QVector<TRegistroCriatura> l =
+                Criaturas::LinhasCriatura(QStringLiteral("SELECT DESCRICAO FROM tipo WHERE NOME = ?"), {nome});
+            return l.isEmpty() ? QString() : l.first().value(QStringLiteral("DESCRICAO")).trimmed();
+        };
         f.modeloTm = [](qint64 idMonstro, const QString &tamanho) -> std::optional<std::tuple<QString, QString, double>> {
             const QVector<TRegistroCriatura> l = Criaturas::LinhasCriatura(
                 QStringLiteral("SELECT QTD_DADO, DADO, XFOR FROM modelo_tm WHERE ID_MON = ? and TAMANHO = ?"),

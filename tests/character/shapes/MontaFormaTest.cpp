@@ -409,3 +409,27 @@ TEST(MontaForma, SimilaresSoEmAlterarForma)
     ASSERT_EQ(escritas.size(), 1);
     EXPECT_EQ(escritas[0].value(1), QStringLiteral("901"));
 }
+
+// The descriptions end with the creature's class feats, the type by its name and each
+// subtype in proper case; a name holding markup stays text.
+TEST(MontaForma, DescricoesDaClasseDoTipoEDosSubtipos)
+{
+    Formas::TFontesMON f;
+    f.talentosClasse = [](const QString &id) {
+        return id == QLatin1String("4") ? QList<std::pair<QString, QString>>{{QStringLiteral("Fúria"), QStringLiteral("Entra em fúria.")}}
+                                        : QList<std::pair<QString, QString>>{};
+    };
+    f.descricaoTipo = [](const QString &nome) {
+        return nome == QLatin1String("fogo") ? QStringLiteral("Imune a fogo.") : QString();
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.registroMonstro += QStringLiteral("<ID_CLA>4</ID_CLA><SUBTIPO>fogo, extraplanar</SUBTIPO>");
+    p.registroTipo = registroMontaForma({{"NOME", "Animal"}, {"DESCRICAO", "Linha um.\nLinha dois."}});
+    Formas::TPersonagemMON c = anaMontaForma();
+    c.nome = QStringLiteral("<b>Ana</b>");
+    const QString html = Formas::MontaMON(p, c, f).html;
+    for (const char *t : {"Descrições da Classe:", "Fúria:", "Entra em fúria.", "Descrições do Tipo Animal:", "Linha dois.",
+                          "Descrições dos SubTipos:", "Fogo:", "Imune a fogo.", "Extraplanar:", "&lt;b&gt;Ana&lt;/b&gt;"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(html.contains(QStringLiteral("<b>Ana</b>")));
+}
