@@ -418,6 +418,23 @@ insert into hsm (ID, ID_MON, ID_MAG, QTD_DIA, NIV_CONJ, TIPO, ID_CLA, CIRCULO) v
     EXPECT_FALSE(f->Monta().SimilaresMagia());
 }
 
+// The class the creature advances by names each of its feats once, from the catalogue.
+TEST_F(FrmFormasPagina, DescricoesDaClasseNaPagina)
+{
+    sql(R"(
+update monstro set ID_CLA = 4 where ID = 1;
+insert into talento (ID, TALENTO, DESCRICAO) values (9901, 'Fúria do Teste', 'Entra em fúria.');
+insert into classe_niv_tal (ID, ID_CLA, NIVEL, ID_TAL) values (9901, 4, 1, 9901), (9902, 4, 2, 9901);
+)");
+    TFrmFormas::Montador() = nullptr;
+    aberto();
+    escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
+    const QString texto = f->WBForma->toPlainText();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Descrições da Classe:"))) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("Fúria do Teste:")), 1) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Entra em fúria."))) << texto.toStdString();
+}
+
 // The effects in force are the character's own key's, with the markers of the armour and
 // shield the shape does not wear.
 TEST_F(FrmFormasPagina, EfeitosDaChaveDoPersonagemEMarcasDeArmadura)
