@@ -1352,7 +1352,8 @@ void TMontaCriatura::EspeciaisEMagias()
 }
 
 Criaturas::TLinhasPericias Criaturas::LinhasPericias(QVector<QStringList> &t, const std::array<int, 6> &mod, const QString &dono,
-                                                    int penalidade, int esconder, const std::function<int(int id, int graduacao)> &custo)
+                                                    int penalidade, int esconder, const std::function<int(int id, int graduacao)> &custo,
+                                                    const QString &modo)
 {
     TLinhasPericias r;
     for (QStringList &l : t)
@@ -1384,7 +1385,7 @@ Criaturas::TLinhasPericias Criaturas::LinhasPericias(QVector<QStringList> &t, co
         const int m = indice.contains(celula(i, 4).trimmed()) ? mod[indice.value(celula(i, 4).trimmed())] : 0;
         const int id = TemDigito(celula(i, 0)) ? Int(celula(i, 0)) : 0;
         int total = id >= 1 ? Int(graduacao) + Int(celula(i, 6)) + Int(celula(i, 7)) + m +
-                                  Uteis::SumBenefits(QStringLiteral("<PRC>"), QString::number(id), dono, QStringLiteral("M"))
+                                  Uteis::SumBenefits(QStringLiteral("<PRC>"), QString::number(id), dono, modo)
                             : m;
         if (id == 29)
             total += esconder;   // Hide by the size

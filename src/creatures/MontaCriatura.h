@@ -200,8 +200,10 @@ struct TLinhasPericias {
     int gastos = 0;
 };
 // penalidade: the armour-check penalty of the page's parts; esconder: the size's Hide bonus.
+// modo: the "<PRC>" sums' owner mode (a shape reads its kept bonuses in "P").
 TLinhasPericias LinhasPericias(QVector<QStringList> &tabela, const std::array<int, 6> &modificadores, const QString &dono,
-                               int penalidade, int esconder, const std::function<int(int id, int graduacao)> &custo);
+                               int penalidade, int esconder, const std::function<int(int id, int graduacao)> &custo,
+                               const QString &modo = QStringLiteral("M"));
 // Skill points of the class levels and the racial dice.
 int PontosPericiaDisponiveis(const TEstadoCriatura &e, int dvRaciais, int intMod);
 // "Descrições dos Talentos:" (each feat once) and "Descrições da Classe:" blocks.

@@ -1,8 +1,12 @@
 #include "MontaForma.h"
 
+#include "AtaquesForma.h"
+#include "Consulta.h"
+#include "MontaCriatura.h"
 #include "Numeros.h"
 #include "Pagina.h"
 #include "Tags.h"
+#include "Texto.h"
 
 #include <QRegularExpression>
 
@@ -30,6 +34,108 @@ QString entreTags(const char *tag, const QString &valor)
     return QLatin1Char('<') + t + QLatin1Char('>') + valor + QStringLiteral("</") + t + QLatin1Char('>');
 }
 
+
+struct TAtaquesNaturaisForma {
+    QString resumo, aliado;
+};
+
+// The creature's natural attacks: their bonus by kind, the rank's penalty, the dice by size,
+// the Strength part, the page lines, the summary records and the attack table.
+TAtaquesNaturaisForma ataquesNaturaisMontaForma(TFormaMontada &m, const TPedidoMON &p, const TPersonagemMON &c,
+                                                const TFontesMON &f)
+{
+    TAtaquesNaturaisForma saida;
+    if (!f.ataquesNaturais || !f.item)
+        return saida;
+    const QString dono = QStringLiteral("FRM_") + c.id;
+    const auto somaDe = [&f](const char *tipo, const QString &id, const QString &d, const char *modo) {
+        return f.somaDe ? f.somaDe(QString::fromUtf8(tipo), id, d, QLatin1String(modo)) : 0;
+    };
+    const bool acuidade = std::any_of(p.talentos.begin(), p.talentos.end(), [](const TSlotTalento &t) {
+        return MesmoNome(t.nome, QStringLiteral("Acuidade com Arma"));
+    });
+    const int tamanhoCA = f.acTamanho ? f.acTamanho(m.tamanho) : 0;
+    const std::array<int, 6> &mod = m.modificadores;
+    int k = 0;
+    int registro = 0;
+    for (const QString &linha : f.ataquesNaturais(m.idMonstro)) {
+        ++registro;
+        const auto v = [&linha](const char *campo) { return tagMontaForma(linha, campo); };
+        const QString it = f.item(v("ID_ARM"));
+        const auto i = [&it](const char *campo) { return tagMontaForma(it, campo); };
+        if (i("TAMANHO") != QLatin1String("Natural"))
+            continue;
+        const QString n = QStringLiteral("%1").arg(registro, 4, 10, QLatin1Char('0'));
+        const QString mm = QString::number(registro);
+        const bool usaBba = v("USA_BBA") == QLatin1String("1");
+        saida.resumo += QStringLiteral("<AR") + mm + QStringLiteral(">|") + v("ID_ARM") + QStringLiteral("||") +
+                        (usaBba ? QStringLiteral("BA") : v("BASE")) + QLatin1Char('|');
+        // The bonus by the weapon's kind; a base that fits none gets no marker and no bonus.
+        const QString base = i("BASE").toUpper();
+        const bool corpo = base == QLatin1String("CC") || base == QLatin1String("TQ");
+        const bool fina = acuidade && i("CATEGORIA") == QLatin1String("Leve");
+        const int comum = m.bba + tamanhoCA + somaDe("<AAC>", n, dono, "P");
+        int ataque = 0;
+        if (corpo && fina) {
+            saida.resumo += QStringLiteral("DF|");
+            ataque = comum + std::max(mod[0], mod[1]) + somaDe("<AC>", QStringLiteral("1"), dono, "M");
+        } else if (base == QLatin1String("AA") || base == QLatin1String("AD") || base == QLatin1String("TD") || fina) {
+            saida.resumo += QStringLiteral("D|");
+            ataque = comum + mod[1] + somaDe("<AC>", QStringLiteral("1"), dono, "P");
+        } else if (corpo) {
+            saida.resumo += QStringLiteral("F|");
+            ataque = comum + mod[0] + somaDe("<AC>", QStringLiteral("1"), dono, "P");
+        }
+        // The magic bonus, the bonus text and the count are the attack row's.
+        const int magico = MagicoNatural(v("MAGICO"));
+        ataque += magico + PenalidadeNatural(v("BASE") == QLatin1String("2"), c.perAllTal);
+        saida.resumo += QString::number(ataque) + QLatin1Char('|');
+
+        QString qtd = v("QTD_DADO");
+        if (inteiroMontaForma(qtd) == 0)
+            qtd = i("QTDD");
+        QString dado = v("DADO");
+        double xfor = LeReal(v("XFOR"));
+        if (dado.toLower().contains(QLatin1String("dx")) && f.modeloTm) {
+            if (const auto t = f.modeloTm(m.idMonstro, m.tamanho)) {
+                if (inteiroMontaForma(std::get<0>(*t)) != 0)
+                    qtd = std::get<0>(*t);
+                if (!std::get<1>(*t).trimmed().isEmpty())
+                    dado = std::get<1>(*t).trimmed();
+                xfor = std::get<2>(*t);
+            } else {
+                xfor = 0;
+            }
+        }
+        const int simples = somaDe("<ADN>", QStringLiteral("1"), dono, "P") + somaDe("<AD>", QStringLiteral("1"), dono, "P") + magico;
+        const TRegistroCriatura regra{{QStringLiteral("BASE"), base}, {QStringLiteral("BONUS"), v("BONUS")}};
+        const int dano = Criaturas::ForcaNoDano(regra, mod[0], xfor) + simples;
+        const QString nome = i("ITEM") + (magico >= 1 ? Uteis::SignedText(magico) : QString());
+
+        QString texto = nome + QLatin1Char(' ') + (ataque < 0 ? QString::number(ataque)
+                                                              : usaBba ? TextoAtaqueNaturalBBA(ataque, m.bba)
+                                                                       : Uteis::SignedText(ataque));
+        texto += QStringLiteral(" (Dano: ") + qtd + dado + (dano == 0 ? QString() : Uteis::SignedText(dano));
+        texto += v("MARGEM").isEmpty() ? QStringLiteral(")")
+                                       : QStringLiteral(" [") + i("MARGEM") + QLatin1Char('x') + i("DECISIVO") + QStringLiteral("])");
+        if (!v("BONUS").isEmpty())
+            texto += QLatin1Char('(') + v("BONUS") + QLatin1Char(')');
+        if (inteiroMontaForma(v("QTD")) > 1)
+            texto = v("QTD") + QLatin1Char(' ') + texto;
+
+        m.tabelaAtaques << TLinhaAtaqueForma{v("ID_ARM"), nome, qtd, dado, i("DECISIVO"),
+                                             v("MARGEM").isEmpty() ? QStringLiteral("20") : i("MARGEM"),
+                                             usaBba ? QStringLiteral("0") : v("BASE"), QString::number(ataque),
+                                             QString::number(dano), v("BONUS")};
+        saida.resumo += QString::number(simples) + QLatin1Char('|') + Uteis::MoneyText(dano, 1) + QLatin1Char('|') +
+                        v("BONUS") + QStringLiteral("|</AR") + mm + QStringLiteral(">|");
+        const QString tipo = v("TIPO").isEmpty() ? QStringLiteral("e") : v("TIPO");
+        m.linhasAtaque << std::pair(k == 0 && v("TIPO").isEmpty() ? QStringLiteral("Ataque Total:") : tipo, texto);
+        saida.aliado += tipo + QLatin1Char(' ') + texto + QStringLiteral(", ");
+        ++k;
+    }
+    return saida;
+}
 }
 
 QString TextoAtributos(const Atributos &a)
@@ -183,6 +289,80 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
         ca.bonus << TBonusCA{outro, bonus, true, true};
     m.ca = ClasseArmadura(ca);
 
+    // Manoeuvres: grapple under the shape's creature key, the others as the character's.
+    {
+        const std::pair<int, int> t = f.manobrasTamanho ? f.manobrasTamanho(m.tamanho) : std::pair(0, 0);
+        const QString pdj = QStringLiteral("PDJ_") + c.id;
+        const auto aca = [&f](const char *id, const QString &dono, const char *modo) {
+            return f.somaDe ? f.somaDe(QStringLiteral("<AÇA>"), QLatin1String(id), dono, QLatin1String(modo)) : 0;
+        };
+        const TSomasManobras s{aca("14", QStringLiteral("FRM_") + c.id, "M"), aca("89", pdj, "P"), aca("94", pdj, "P"),
+                               aca("95", pdj, "P"),  aca("48", pdj, "P"), aca("69", pdj, "P")};
+        m.manobras = TextoManobras(m.bba, m.modificadores[0], t.first, t.second,
+                                   Estabilidade(tagMontaForma(r, "RACIAL"), tagMontaForma(r, "BIPEDE")), s);
+    }
+    const TAtaquesNaturaisForma naturais = ataquesNaturaisMontaForma(m, p, c, f);
+
+    // The character's own weapons when kept: its ability terms swapped for the form's.
+    if (c.armasMantidas)
+        for (const TArmaPersonagem &a : c.armas) {
+            const QString it = f.item ? f.item(a.idArma) : QString();
+            const TArmaMantida arma{tagMontaForma(it, "BASE"), tagMontaForma(it, "CATEGORIA"), tagMontaForma(it, "SIMILAR"),
+                                    tagMontaForma(it, "TAMANHO")};
+            const int ataque = AtaqueArmaMantida(a.acertoTotal, arma, c.perAllTal, c.modificadores, m.modificadores);
+            const int dano = DanoArmaMantida(a.bonusDano, c.modificadores[0], m.modificadores[0],
+                                             a.mao.trimmed() == QLatin1String("Duas"));
+            m.linhasArmas << std::pair(a.arma + QStringLiteral(": "),
+                                       TextoAtaquesArmaMantida(ataque, int(Uteis::Trunca(c.bba)), arma, c.perAllTal) +
+                                           QStringLiteral("(Dano: ") + a.qtdDados + a.dado + Uteis::SignedText(dano) +
+                                           QLatin1Char('(') + a.margem + QStringLiteral("/20 X ") + a.multiplicador +
+                                           QStringLiteral("))"));
+        }
+
+    // Spell-like abilities come with the body only under "Alterar Forma".
+    if (MesmoNome(p.metodo, QStringLiteral("Alterar Forma")) && f.similares)
+        for (const QStringList &l : f.similares(m.idMonstro))
+            if (!l.value(1).trimmed().isEmpty())
+                m.similares << l;
+
+    // Skills: the character's ranks with the form's modifiers and size.
+    std::array<QString, 3> pericias;
+    if (f.pericias) {
+        QVector<QStringList> tabela;
+        for (const TSlotPericia &sp : p.pericias)
+            tabela << QStringList{sp.id, sp.nome, sp.graduacao1, sp.graduacao2, sp.atributo, QString(),
+                                  sp.bonus == 0 ? QString() : QString::number(sp.bonus), QString(), sp.semGrad};
+        pericias = f.pericias(tabela, m.modificadores, m.tamanho);
+        m.pericias = pericias[1];
+        m.pericias.chop(std::min<qsizetype>(2, m.pericias.size()));
+    }
+    // Feats: name, and the detail in brackets.
+    for (const TSlotTalento &t : p.talentos)
+        if (!t.nome.trimmed().isEmpty())
+            m.talentos += t.nome + (t.detalhe.trimmed().isEmpty() ? QStringLiteral(", ")
+                                                                  : QStringLiteral(" (") + t.detalhe + QStringLiteral("), "));
+    m.talentos.chop(std::min<qsizetype>(2, m.talentos.size()));
+
+    // Special abilities by shape method; the table registers what the method keeps.
+    const QVector<TEspecialForma> linhasEspeciais = f.especiais ? f.especiais(m.idMonstro) : QVector<TEspecialForma>();
+    m.especiais = EspeciaisForma(linhasEspeciais, p.metodo, m.modificadores, m.dadosVida);
+    if (f.registraEspecial)
+        for (const TEspecialForma &e : linhasEspeciais)
+            if (RegistraEspecialForma(p.metodo, e.aq))
+                f.registraEspecial(e, ComplementoEspecial(e, m.modificadores, m.dadosVida, e.qtdDado));
+    const QString rd = tagMontaForma(r, "RD"), rdTipo = tagMontaForma(r, "RD_TIPO");
+    const int rm = inteiroMontaForma(tagMontaForma(r, "RM"));
+    const bool temRd = rd.contains(QRegularExpression(QStringLiteral("\\d")));
+    if (temRd)
+        m.qualidades += QStringLiteral("Redução de Dano ") + rd + rdTipo + QStringLiteral(", ");
+    if (rm > 0)
+        m.qualidades += QStringLiteral("Resistência a Magia ") + QString::number(rm) + QStringLiteral(", ");
+    m.qualidades += m.especiais.qualidades();
+    const bool comQualidades = MesmoNome(p.metodo, QStringLiteral("Alterar Forma")) ||
+                               MesmoNome(p.metodo, QStringLiteral("Forma de Dragão")) ||
+                               MesmoNome(p.metodo, QStringLiteral("Licantropia")) ||
+                               (MesmoNome(p.metodo, QStringLiteral("Forma Selvagem")) && MesmoNome(m.tipo, QStringLiteral("Elemental")));
+
     // The page.
     Uteis::BuildPage(QStringLiteral("Iniciar"));
     const QString subtipo = tagMontaForma(r, "SUBTIPO");
@@ -209,6 +389,30 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
     campo("Habilidades:", TextoAtributos(m.atributos));
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     campo("Ataque Base:", QString::number(m.bba));
+    campo("Manobras Especiais:", m.manobras);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    if (!MesmoNome(p.metodo, QStringLiteral("Alterar-se"))) {
+        campo("Ataques Especiais:", m.especiais.ataques());
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    }
+    if (!m.similares.isEmpty() && f.blocoMagias)
+        f.blocoMagias(m.similares, m.modificadores);
+    if (!m.linhasArmas.isEmpty()) {
+        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataques do Personagem: "), QString());
+        for (const auto &[rotulo, texto] : std::as_const(m.linhasArmas))
+            Uteis::BuildPage(QStringLiteral("CampoValor"), rotulo, texto);
+    }
+    for (const auto &[rotulo, texto] : std::as_const(m.linhasAtaque))
+        Uteis::BuildPage(QStringLiteral("CampoValor"), rotulo, texto);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    campo("Perícias:", m.pericias);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    if (comQualidades) {
+        campo("Qualidades Especiais:", m.qualidades);
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+    }
+    campo("Talentos:", m.talentos);
+    Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     if (f.plano)
         campo("Plano de Origem:", f.plano(tagMontaForma(r, "ID_PLN")));
     campo("Ambiente / Clima:", tagMontaForma(r, "AMBIENTE") + QLatin1Char('/') + tagMontaForma(r, "CLIMA"));
@@ -259,10 +463,31 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
         }
         Uteis::BuildPage(QStringLiteral("CampoValor"), t.nome, d);
     }
+    // The class the creature advances by: each of its feats once.
+    const QString idClasse = tagMontaForma(r, "ID_CLA");
+    if (idClasse.contains(QRegularExpression(QStringLiteral("\\d"))) && f.talentosClasse) {
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        Uteis::BuildPage(QStringLiteral("LinhaNegrito"), QStringLiteral("Descrições da Classe:"));
+        for (const auto &[nome, descricao] : f.talentosClasse(idClasse))
+            Uteis::BuildPage(QStringLiteral("CampoValor"), nome + QLatin1Char(':'), descricao);
+    }
     const QString descTipo = tagMontaForma(p.registroTipo, "DESCRICAO");
     if (!descTipo.isEmpty()) {
         Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
-        Uteis::BuildPage(QStringLiteral("CampoValor"), m.tipo + QLatin1Char(':'), descTipo);
+        const QString nomeTipo = tagMontaForma(p.registroTipo, "NOME");
+        Uteis::BuildPage(QStringLiteral("LinhaNegrito"),
+                         QStringLiteral("Descrições do Tipo ") + (nomeTipo.isEmpty() ? m.tipo : nomeTipo) + QLatin1Char(':'));
+        for (const QString &l : descTipo.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts))
+            if (!l.trimmed().isEmpty())
+                Uteis::BuildPage(QStringLiteral("LinhaSimples"), l.trimmed());
+    }
+    if (!subtipo.isEmpty()) {
+        Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
+        Uteis::BuildPage(QStringLiteral("LinhaNegrito"), QStringLiteral("Descrições dos SubTipos:"));
+        for (const QString &st : subtipo.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (!st.trimmed().isEmpty())
+                Uteis::BuildPage(QStringLiteral("CampoValor"), Uteis::ProperCase(st.trimmed()) + QLatin1Char(':'),
+                                 f.descricaoTipo ? f.descricaoTipo(st.trimmed()) : QString());
     }
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     campo("Fonte:", m.linhaFonte);
@@ -279,8 +504,15 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
                entreTags("VON", QString::number(m.von));
     for (int i = 0; i < 6; ++i)
         m.resumo += entreTags(tags[i], QString::number(m.atributos[size_t(i)]));
-    m.resumo += entreTags("BBA", QString::number(m.bba)) + entreTags("AESP", QStringLiteral("-")) +
-                entreTags("ND", TextoNivelDesafio(m.nd));
+    m.resumo += entreTags("BBA", QString::number(m.bba)) + entreTags("AESP", m.especiais.ataques()) + QStringLiteral("<ATQ>") + naturais.resumo +
+                QStringLiteral("</ATQ><PRC>]") + pericias[0] + QStringLiteral("</PRC>");
+    if (temRd)
+        m.resumo += entreTags("RD", rd + rdTipo);
+    if (rm > 0)
+        m.resumo += entreTags("RM", QString::number(rm));
+    if (comQualidades)
+        m.resumo += entreTags("QESP", m.qualidades);
+    m.resumo += entreTags("ND", TextoNivelDesafio(m.nd));
     // The ally-kind summary.
     m.resumoAliado = entreTags("ID", QString::number(m.idMonstro)) +
                      (c.nome.trimmed().isEmpty() ? QString() : entreTags("NOME", c.nome)) +
@@ -289,7 +521,7 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
                      entreTags("INICIA", QString::number(m.iniciativa)) + entreTags("DESLOCA", m.movimento) +
                      entreTags("CA", QString::number(m.ca.ca)) + entreTags("FORT", QString::number(m.fort)) +
                      entreTags("REF", QString::number(m.ref)) + entreTags("VON", QString::number(m.von)) +
-                     entreTags("HAB", TextoAtributos(m.atributos));
+                     entreTags("HAB", TextoAtributos(m.atributos)) + entreTags("ATQ", naturais.aliado) + entreTags("PRC", pericias[2]);
     return m;
 }
 

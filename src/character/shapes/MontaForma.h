@@ -7,11 +7,13 @@
 //   const Formas::TFormaMontada m = Formas::MontaMON(pedido, personagem, fontes);
 //   pagina->MostrarTexto(m.html);
 
+#include "EspeciaisForma.h"
 #include "EstatisticasForma.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace Formas {
 
@@ -23,6 +25,16 @@ struct TPedidoMON {
     // A lycanthrope template 61 chosen in the list (never one another build left).
     bool teto18 = false;
     Talentos talentos{};
+    Pericias pericias{};
+};
+
+// A row of the character's attack list (its computed columns).
+struct TArmaPersonagem {
+    QString idArma, arma, mao;
+    int acertoTotal = 0;
+    QString qtdDados, dado;
+    int bonusDano = 0;
+    QString margem, multiplicador;
 };
 
 // The wearer: the mind, training and hit points the shape keeps.
@@ -41,6 +53,9 @@ struct TPersonagemMON {
     QString pvFicha;       // the sheet's hit-point text
     bool formaAtiva = false;
     QString pvGuardado;    // the shape method's stored "PV"
+    QString perAllTal;     // the feat ids, comma separated
+    bool armasMantidas = false; // "ARM_1" kept
+    QList<TArmaPersonagem> armas;
 };
 
 struct TFontesMON {
@@ -59,7 +74,39 @@ struct TFontesMON {
     std::function<QString(const QString &idTalento)> descricaoTalento;
     // The plane's name (dados.planos PLANO) of an id.
     std::function<QString(const QString &idPlano)> plano;
+    // A kept sum by bonus id, owner key and mode ("<AÇA>", "14", "FRM_7", "M").
+    std::function<int(const QString &tipo, const QString &id, const QString &dono, const QString &modo)> somaDe;
+    // The size row's grapple and trip terms (AGARRAR, ATROPELAR) of a size name.
+    std::function<std::pair<int, int>(const QString &tamanho)> manobrasTamanho;
+    // The creature's attack rows (monstro_atq, and the chosen template's) in their order.
+    std::function<QStringList(qint64 idMonstro)> ataquesNaturais;
+    // An item row (dados.item) by id.
+    std::function<QString(const QString &idItem)> item;
+    // Size-dependent dice (modelo_tm) of the creature for a size: count, die and Strength factor.
+    std::function<std::optional<std::tuple<QString, QString, double>>(qint64 idMonstro, const QString &tamanho)> modeloTm;
+    // The creature's special abilities (dados.especiais, and the chosen template's).
+    std::function<QVector<TEspecialForma>(qint64 idMonstro)> especiais;
+    // Registers a special the method keeps in the creature's table (monster mode).
+    std::function<void(const TEspecialForma &e, const QString &complemento)> registraEspecial;
+    // The skill lines of the slot table (nine columns a row) for the form's modifiers and
+    // size: the summary's "id:total]" entries, the page's parts and the ranked list.
+    std::function<std::array<QString, 3>(QVector<QStringList> &tabela, const std::array<int, 6> &modificadores,
+                                         const QString &tamanho)>
+        pericias;
+    // The creature's spell-like rows (dados.hsm): origin, spell id, frequency, caster level,
+    // ability word, kind, class id, circle.
+    std::function<QVector<QStringList>(qint64 idMonstro)> similares;
+    // Writes the spell-like and spell blocks of those rows into the page being built.
+    std::function<void(const QVector<QStringList> &linhas, const std::array<int, 6> &modificadores)> blocoMagias;
+    // The distinct feats of a class (classe_niv_tal): name and description.
+    std::function<QList<std::pair<QString, QString>>(const QString &idClasse)> talentosClasse;
+    // The description of a type or subtype by its name (dados.tipo).
+    std::function<QString(const QString &nome)> descricaoTipo;
 };
+
+// One line of the attack table the roll and damage forms read, ten columns: item id, name,
+// dice count, die, critical multiplier, threat, attack base, attack bonus, damage bonus, text.
+using TLinhaAtaqueForma = QStringList;
 
 struct TFormaMontada {
     bool valida = false;
@@ -70,7 +117,14 @@ struct TFormaMontada {
     int dadosVida = 1, bba = 0, fort = 0, ref = 0, von = 0, iniciativa = 0;
     double nd = 0, espaco = 0, alcance = 0;
     int pvAtual = 0, pvMax = 0, pvCon = 0;
-    QString linhaDV, textoPV, movimento, linhaFonte;
+    QString linhaDV, textoPV, movimento, linhaFonte, manobras;
+    QList<std::pair<QString, QString>> linhasArmas;  // label and text of each kept weapon
+    QList<std::pair<QString, QString>> linhasAtaque; // label and text of each natural attack
+    QList<TLinhaAtaqueForma> tabelaAtaques;
+    TEspeciaisForma especiais;
+    QString qualidades; // defences and special qualities, with their final ", "
+    QString pericias, talentos;
+    QVector<QStringList> similares; // only under "Alterar Forma"
     TClasseArmadura ca;
     Deslocamentos emVigor{};
     QString html, resumo, resumoAliado;

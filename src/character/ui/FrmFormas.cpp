@@ -4,17 +4,23 @@
 #include "Aparencia.h"
 #include "CanalJogador.h"
 #include "Consulta.h"
+#include "EstadoCriatura.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "EtapasFicha.h"
+#include "Especiais.h"
 #include "EtapasMontagem.h"
+#include "Formulas.h"
 #include "FrmCamPer.h"
+#include "CalculaAtaque.h"
 #include "FrmFichas.h"
+#include "FrmItens.h"
 #include "FrmNiveis.h"
 #include "Guia.h"
 #include "Beneficios.h"
 #include "LeituraRegras.h"
 #include "Listas.h"
+#include "MontaCriatura.h"
 #include "MontaForma.h"
 #include "TabelasRegras.h"
 #include "GuiaPersonagem.h"
@@ -61,6 +67,15 @@ struct TTracoFormas {
     QString m_nome;
 };
 
+// A catalogue row as the tag record the builder reads.
+QString registroFormas(const TRegistroCriatura &linha)
+{
+    QString r;
+    for (auto it = linha.cbegin(); it != linha.cend(); ++it)
+        r += QLatin1Char('<') + it.key() + QLatin1Char('>') + it.value() + QStringLiteral("</") + it.key() + QLatin1Char('>');
+    return r;
+}
+
 // The shape's stat block in the page's web view: the merged statistics of the builder,
 // its results in the current creature the dice, damage and actions forms read.
 class TMontaFormaPagina : public IMontaForma {
@@ -77,6 +92,7 @@ public:
         pedido.dadosVida = p.dadosVida;
         pedido.propostos = p.atributos;
         pedido.talentos = p.talentos;
+        pedido.pericias = p.pericias;
         pedido.teto18 = Uteis::GetTag(p.registroModelo, QStringLiteral("ID")).trimmed() == QLatin1String("61");
         Formas::TFontesMON f;
         const QString dono = QStringLiteral("FRM_") + id;
@@ -94,6 +110,103 @@ public:
         f.carga = &Formas::Carga;
         f.descricaoTalento = [](const QString &idTal) { return Uteis::FeatLookup(idTal, QStringLiteral("DESCRICAO"), QString()); };
         f.plano = [](const QString &id) { return Regras::Nome(QStringLiteral("planos"), QStringLiteral("PLANO"), id); };
+        f.somaDe = [](const QString &tipo, const QString &idTp, const QString &d, const QString &modo) {
+            return Uteis::SumBenefits(tipo, idTp, d, modo);
+        };
+        f.manobrasTamanho = [](const QString &t) {
+            const QString r = Uteis::SizeRecord(t);
+            return std::pair(Uteis::GetTag(r, QStringLiteral("AGARRAR")).trimmed().toInt(),
+                             Uteis::GetTag(r, QStringLiteral("ATROPELAR")).trimmed().toInt());
+        };
+        // Only the lycanthrope template chosen in the list adds its attack rows.
+        const qlonglong idModelo = Uteis::GetTag(p.registroModelo, QStringLiteral("ID")).trimmed().toLongLong();
+        f.ataquesNaturais = [idModelo](qint64 idMonstro) {
+            const QVector<TRegistroCriatura> linhas =
+                idModelo > 0 ? Criaturas::LinhasCriatura(
+                                   QStringLiteral("SELECT * FROM monstro_atq WHERE ID_MON = ? or ID_MOD = ? ORDER BY ORD"),
+                                   {qlonglong(idMonstro), idModelo})
+                             : Criaturas::LinhasCriatura(QStringLiteral("SELECT * FROM monstro_atq WHERE ID_MON = ? ORDER BY ORD"),
+                                                         {qlonglong(idMonstro)});
+            QStringList registros;
+            for (const TRegistroCriatura &l : linhas)
+                registros << registroFormas(l);
+            return registros;
+        };
+        f.item = [](const QString &idItem) {
+            const QVector<TRegistroCriatura> l = Criaturas::LinhasCriatura(
+                QStringLiteral("SELECT ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, BENEFICIOS, CATEGORIA, TAMANHO, SIMILAR FROM item "
+                               "WHERE ID = ?"),
+                {qlonglong(idItem.trimmed().toLongLong())});
+            return l.isEmpty() ? QString() : registroFormas(l.first());
+        };
+        f.especiais = [idModelo](qint64 idMonstro) {
+            const QVector<TRegistroCriatura> linhas =
+                idModelo > 0 ? Criaturas::LinhasCriatura(QStringLiteral("SELECT * FROM especiais WHERE ID_MON = ? or ID_MOD = ?"),
+                                                         {qlonglong(idMonstro), idModelo})
+                             : Criaturas::LinhasCriatura(QStringLiteral("SELECT * FROM especiais WHERE ID_MON = ?"),
+                                                         {qlonglong(idMonstro)});
+            QVector<Formas::TEspecialForma> r;
+            for (const TRegistroCriatura &l : linhas) {
+                const auto v = [&l](const char *c) { return l.value(QLatin1String(c)).trimmed(); };
+                const QString qtd = v("QTD_DADO");
+                r << Formas::TEspecialForma{v("ID"),     v("AQ"),    v("NOME"),   v("COMPLEMENTO"),
+                                            v("BENEFICIOS"), v("TESTE"), v("HAB_CD"), v("EFEITO"),
+                                            qtd.isEmpty() ? qtd : Uteis::ValorVariavel(qtd, 2, 0, 0), v("DADO"), v("XFOR")};
+            }
+            return r;
+        };
+        f.registraEspecial = [](const Formas::TEspecialForma &e, const QString &complemento) {
+            Uteis::AddSpecialQuality(e.id, e.aq, e.nome, complemento, e.beneficios, QStringLiteral("M"), e.teste, e.habCd,
+                                     e.efeito, e.qtdDado, e.dado, e.xfor);
+        };
+        f.pericias = [dono](QVector<QStringList> &tabela, const std::array<int, 6> &mods, const QString &tamanho) {
+            const int esconder = Uteis::GetTag(Uteis::SizeRecord(tamanho), QStringLiteral("ESCONDER")).trimmed().toInt();
+            const Criaturas::TLinhasPericias l = Criaturas::LinhasPericias(
+                tabela, mods, dono, 0, esconder, [](int, int) { return 0; }, QStringLiteral("P"));
+            return std::array<QString, 3>{l.resumo, l.partes, l.lista};
+        };
+        f.similares = [](qint64 idMonstro) {
+            QVector<QStringList> r;
+            for (const TRegistroCriatura &l : Criaturas::LinhasCriatura(
+                     QStringLiteral("SELECT ID_MAG, ID_CLA, QTD_DIA, ATRIBUTO, NIV_CONJ, TIPO, CIRCULO FROM hsm WHERE ID_MON = ?"),
+                     {qlonglong(idMonstro)})) {
+                const auto v = [&l](const char *c) { return l.value(QLatin1String(c)).trimmed(); };
+                r << QStringList{QStringLiteral("MON_") + QString::number(idMonstro), v("ID_MAG"), v("QTD_DIA"), v("NIV_CONJ"),
+                                 v("ATRIBUTO"), v("TIPO"), v("ID_CLA"), v("CIRCULO")};
+            }
+            return r;
+        };
+        f.blocoMagias = [](const QVector<QStringList> &linhas, const std::array<int, 6> &mods) {
+            // The frequency words in their order, compared in lower case ("3/dia", "Sempre Ativa").
+            static const QStringList periodos{QStringLiteral("sempre ativa"), QStringLiteral("sem limite"), QStringLiteral("rod"),
+                                              QStringLiteral("hora"),         QStringLiteral("dia"),        QStringLiteral("semana"),
+                                              QStringLiteral("mês"),          QStringLiteral("ano")};
+            Criaturas::HabilidadesSimilares(linhas, periodos, true);
+            Criaturas::MagiasPorNivel(linhas, mods);
+        };
+        f.talentosClasse = [](const QString &idClasse) {
+            QList<std::pair<QString, QString>> r;
+            for (const TRegistroCriatura &l : Criaturas::LinhasCriatura(
+                     QStringLiteral("SELECT DISTINCT t.ID, t.TALENTO, t.DESCRICAO FROM classe_niv_tal c JOIN talento t ON t.ID = c.ID_TAL "
+                                    "WHERE c.ID_CLA = ? ORDER BY t.ID"),
+                     {qlonglong(idClasse.trimmed().toLongLong())}))
+                r << std::pair(l.value(QStringLiteral("TALENTO")), l.value(QStringLiteral("DESCRICAO")).trimmed());
+            return r;
+        };
+        f.descricaoTipo = [](const QString &nome) {
+            const QVector<TRegistroCriatura> l =
+                Criaturas::LinhasCriatura(QStringLiteral("SELECT DESCRICAO FROM tipo WHERE NOME = ?"), {nome});
+            return l.isEmpty() ? QString() : l.first().value(QStringLiteral("DESCRICAO")).trimmed();
+        };
+        f.modeloTm = [](qint64 idMonstro, const QString &tamanho) -> std::optional<std::tuple<QString, QString, double>> {
+            const QVector<TRegistroCriatura> l = Criaturas::LinhasCriatura(
+                QStringLiteral("SELECT QTD_DADO, DADO, XFOR FROM modelo_tm WHERE ID_MON = ? and TAMANHO = ?"),
+                {qlonglong(idMonstro), tamanho});
+            if (l.isEmpty())
+                return std::nullopt;
+            return std::tuple(l.first().value(QStringLiteral("QTD_DADO")), l.first().value(QStringLiteral("DADO")),
+                              Formas::LeReal(l.first().value(QStringLiteral("XFOR"))));
+        };
         if (Uteis::GetTag(p.registroMonstro, QStringLiteral("ID")).trimmed().toLongLong() <= 0)
             return;
         // The effects switched on for the character count while it wears the shape: its own
@@ -108,6 +221,8 @@ public:
             Uteis::AppendError(QStringLiteral("TFrmFormas.MontaMON - Ativos: ") + QString::fromUtf8(erro.what()));
         }
         const Formas::TPersonagemMON personagem = personagemMON(p.metodo);
+        // The creature's special table holds this shape's rows only.
+        EspeciaisCriatura().qualidadesEspeciais.clear();
         try {
             m_forma = Formas::MontaMON(pedido, personagem, f);
         } catch (const std::exception &erro) {
@@ -129,12 +244,28 @@ public:
         c.bba = m_forma.bba;
         c.atributos = m_forma.atributos;
         c.modificadores = m_forma.modificadores;
+        // The creature the dice, damage and actions forms read is the shape.
+        TEstadoCriatura &ec = EstadoCriatura();
+        ec.id = QString::number(m_forma.idMonstro);
+        ec.tamanho = m_forma.tamanho;
+        ec.pv = m_forma.pvAtual;
+        ec.nd = m_forma.nd;
+        ec.especiais = m_forma.especiais.tabela;
+        ec.magicas = m_forma.similares;
+        ec.regeneracao = m_forma.especiais.curaAcelerada;
+        ec.resumo = m_forma.resumo;
         if (pagina)
             pagina->MostrarTexto(m_forma.html);
     }
     int ModConForma() const override { return m_forma.modificadores[2]; }
-    QStringList Ataques() const override { return {}; }
-    bool SimilaresMagia() const override { return false; }
+    QStringList Ataques() const override
+    {
+        QStringList nomes;
+        for (const Formas::TLinhaAtaqueForma &l : m_forma.tabelaAtaques)
+            nomes << l.value(1);
+        return nomes;
+    }
+    bool SimilaresMagia() const override { return !m_forma.similares.isEmpty(); }
     QString Resumo() const override { return m_forma.resumo; }
     QString ResumoAliado() const override { return m_forma.resumoAliado; }
     QString Tamanho() const override { return m_forma.tamanho; }
@@ -169,12 +300,26 @@ private:
                 c.classes << std::pair(l.value(ColResumoClasse::NV).toInt(), l.value(ColResumoClasse::DV));
         }
         c.tipo = e.tipoCriatura;
+        c.perAllTal = e.PerAllTal;
         c.tendencia1 = e.tendenciaLei;
         c.tendencia2 = e.tendenciaMoral;
         const QString ativos =
             Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Formas"), QStringLiteral("Ativos"));
         c.armadura = Uteis::ListContains(QStringLiteral("ARD_1"), ativos, true, false, true);
         c.escudo = Uteis::ListContains(QStringLiteral("ESC_1"), ativos, true, false, true);
+        c.armasMantidas = Uteis::ListContains(QStringLiteral("ARM_1"), ativos, true, false, true);
+        // The items page's attack list, its computed columns (row 0 holds the titles).
+        if (c.armasMantidas && FrmItens)
+            for (qsizetype i = 1; i < FrmItens->Ataques().size(); ++i) {
+                const QStringList &l = FrmItens->Ataques().at(i);
+                if (l.value(ColAtq::Arma).trimmed().isEmpty())
+                    continue;
+                c.armas << Formas::TArmaPersonagem{l.value(ColAtq::IdArma),        l.value(ColAtq::Arma),
+                                                   l.value(ColAtq::Mao),           l.value(ColAtq::AcertoTotal).toInt(),
+                                                   l.value(ColAtq::QtdDados),      l.value(ColAtq::Dado),
+                                                   l.value(ColAtq::BonusDano).toInt(), l.value(ColAtq::Margem),
+                                                   l.value(ColAtq::Multiplicador)};
+            }
         c.destrezaMaxima = e.destrezaMaxima;
         c.caArmadura = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Imprimir"), QStringLiteral("CA_ARD")).toInt();
         c.caEscudo = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Imprimir"), QStringLiteral("CA_ESC")).toInt();

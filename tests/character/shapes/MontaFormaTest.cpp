@@ -75,7 +75,7 @@ TEST(MontaForma, LoboPorFormaSelvagem)
               QStringLiteral("<ID>1</ID><NM>Ana</NM><CRIA>Lobo</CRIA><PV>30</PV><PVA>30/40</PVA><DV>5d8</DV><INI>2</INI>"
                              "<TAM>Médio</TAM><CA>14 T:12 S:12</CA><FRT>8</FRT><REF>4</REF><VON>9</VON><FOR>13</FOR>"
                              "<DES>15</DES><CON>15</CON><INT>10</INT><SAB>16</SAB><CAR>8</CAR><BBA>6</BBA><AESP>-</AESP>"
-                             "<ND>4</ND>"));
+                             "<ATQ></ATQ><PRC>]</PRC><ND>4</ND>"));
     EXPECT_TRUE(m.resumoAliado.startsWith(QStringLiteral("<ID>1</ID><NOME>Ana</NOME><MONSTRO>Lobo</MONSTRO>")));
     for (const char *linha : {"Habilidades:", "For 13, Des 15, Con 15, Int 10, Sab 16, Car 8", "Nível de Desafio:",
                               "Tesouros:", "Nenhuma Moeda", "Testes de Resistência:", "Fort +8, Ref +4, Von +9"})
@@ -173,7 +173,8 @@ TEST(MontaForma, DescricoesDosTalentosAteOsBlocosDeClasse)
     EXPECT_TRUE(html.contains(QStringLiteral("Descrições dos Talentos:")));
     EXPECT_TRUE(html.contains(QStringLiteral("Esquiva um ataque.")));
     EXPECT_FALSE(html.contains(QStringLiteral("Guerreiro")));
-    EXPECT_FALSE(html.contains(QStringLiteral("Sem Texto")));
+    // The feat without a description is named in the feats line only, not among the descriptions.
+    EXPECT_FALSE(html.mid(html.indexOf(QStringLiteral("Descrições dos Talentos:"))).contains(QStringLiteral("Sem Texto")));
     EXPECT_FALSE(Formas::MontaMON(pedidoMontaForma(5), anaMontaForma(), f).html.contains(QStringLiteral("Descrições dos Talentos:")));
 }
 
@@ -200,4 +201,235 @@ TEST(MontaForma, TextosDaPagina)
     EXPECT_EQ(Formas::TextoTesouro(QStringLiteral("Padrão"), QStringLiteral("Nenhum"), QStringLiteral("Dobro"),
                                    QStringLiteral("Arca")),
               QStringLiteral("Padrão de Moedas, Nenhum Bem, Dobro de Itens, Arca"));
+}
+
+namespace {
+
+// A wolf with a bite (primary, Strength ×1,5, "OP"), two claws sized by the catalogue's
+// "dx" row (secondary), a bite using the base attack, and a weapon row that is not natural.
+Formas::TFontesMON fontesAtaquesMontaForma(QStringList *somas)
+{
+    Formas::TFontesMON f;
+    f.acTamanho = [](const QString &t) { return t == QLatin1String("Grande") ? -1 : 0; };
+    f.manobrasTamanho = [](const QString &t) { return t == QLatin1String("Grande") ? std::pair(4, 4) : std::pair(0, 0); };
+    f.somaDe = [somas](const QString &tipo, const QString &id, const QString &dono, const QString &modo) {
+        if (somas)
+            *somas << tipo + QLatin1Char('/') + id + QLatin1Char('/') + dono + QLatin1Char('/') + modo;
+        return tipo == QStringLiteral("<AÇA>") && id == QLatin1String("89") ? 1 : 0;
+    };
+    f.ataquesNaturais = [](qint64 id) {
+        if (id != 1)
+            return QStringList();
+        return QStringList{
+            registroMontaForma({{"ID_ARM", "10"}, {"BASE", "1"}, {"QTD_DADO", "1"}, {"DADO", "d6"}, {"XFOR", "1.5"},
+                                {"MAGICO", "OP"}}),
+            registroMontaForma({{"ID_ARM", "99"}, {"BASE", "1"}, {"DADO", "d8"}}),
+            registroMontaForma({{"ID_ARM", "11"}, {"BASE", "2"}, {"QTD", "2"}, {"TIPO", "e"}, {"DADO", "dx"},
+                                {"XFOR", "1"}, {"MARGEM", "x"}}),
+            registroMontaForma({{"ID_ARM", "10"}, {"BASE", "1"}, {"USA_BBA", "1"}, {"TIPO", "ou"}, {"DADO", "d4"},
+                                {"BONUS", "Veneno"}}),
+        };
+    };
+    f.item = [](const QString &id) {
+        if (id == QLatin1String("10"))
+            return registroMontaForma({{"ITEM", "Mordida"}, {"TAMANHO", "Natural"}, {"BASE", "CC"}, {"QTDD", "1"},
+                                       {"DECISIVO", "2"}});
+        if (id == QLatin1String("11"))
+            return registroMontaForma({{"ITEM", "Garra"}, {"TAMANHO", "Natural"}, {"BASE", "CC"}, {"QTDD", "1"},
+                                       {"DECISIVO", "2"}, {"MARGEM", "19-20"}});
+        return registroMontaForma({{"ITEM", "Espada"}, {"TAMANHO", "Médio"}, {"BASE", "CC"}});
+    };
+    f.modeloTm = [](qint64 id, const QString &tamanho) -> std::optional<std::tuple<QString, QString, double>> {
+        if (id == 1 && tamanho == QStringLiteral("Médio"))
+            return std::tuple(QStringLiteral("2"), QStringLiteral("d4"), 0.5);
+        return std::nullopt;
+    };
+    return f;
+}
+
+}
+
+TEST(MontaForma, AtaquesNaturaisLinhasResumoETabela)
+{
+    QStringList somas;
+    const Formas::TFontesMON f = fontesAtaquesMontaForma(&somas);
+    // Form Strength 13 (+1), base attack 6.
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    const Formas::TFormaMontada m = Formas::MontaMON(p, anaMontaForma(), f);
+    ASSERT_TRUE(m.valida);
+    ASSERT_EQ(m.linhasAtaque.size(), 3);  // the sword row is no natural attack
+    // Bite: 6 + 1 + OP 1; damage trunc(1,5 × 1) + 1. The last bite has no Strength factor.
+    EXPECT_EQ(m.linhasAtaque[0], std::pair(QStringLiteral("Ataque Total:"), QStringLiteral("Mordida+1 +8 (Dano: 1d6+2)")));
+    // Claws: secondary −5, dice of the form's size, factor 0,5 × 1 → 0.
+    EXPECT_EQ(m.linhasAtaque[1], std::pair(QStringLiteral("e"), QStringLiteral("2 Garra +2 (Dano: 2d4 [19-20x2])")));
+    EXPECT_EQ(m.linhasAtaque[2], std::pair(QStringLiteral("ou"), QStringLiteral("Mordida +7/2 (Dano: 1d4)(Veneno)")));
+    EXPECT_EQ(m.tabelaAtaques[1], (QStringList{"11", "Garra", "2", "d4", "2", "19-20", "2", "2", "0", ""}));
+    EXPECT_EQ(m.tabelaAtaques[2], (QStringList{"10", "Mordida", "1", "d4", "2", "20", "0", "7", "0", "Veneno"}));
+    EXPECT_TRUE(m.resumo.contains(QStringLiteral("<ATQ><AR1>|10||1|F|8|1|2.00||</AR1>|<AR3>|11||2|F|2|0|0.00||</AR3>|"
+                                                 "<AR4>|10||BA|F|7|0|0.00|Veneno|</AR4>|</ATQ><PRC>]</PRC>")))
+        << qPrintable(m.resumo);
+    EXPECT_TRUE(m.resumoAliado.endsWith(QStringLiteral("<ATQ>e Mordida+1 +8 (Dano: 1d6+2), e 2 Garra +2 (Dano: 2d4 [19-20x2]), "
+                                                       "ou Mordida +7/2 (Dano: 1d4)(Veneno), </ATQ><PRC></PRC>")))
+        << qPrintable(m.resumoAliado);
+    // Manoeuvres: grapple under the shape's key in monster mode, the rest as the character's.
+    EXPECT_EQ(m.manobras,
+              QStringLiteral("Agarrar/Agarrado: +7, Atropelado: +1, Desarme: +0, Encontrão: +1, Imobilizado: +0, Separar: +0"));
+    EXPECT_TRUE(somas.contains(QStringLiteral("<AÇA>/14/FRM_7/M")));
+    EXPECT_TRUE(somas.contains(QStringLiteral("<AÇA>/95/PDJ_7/P")));
+    EXPECT_TRUE(m.html.contains(QStringLiteral("Manobras Especiais:")));
+    EXPECT_TRUE(m.html.contains(QStringLiteral("2 Garra +2 (Dano: 2d4 [19-20x2])")));
+
+    // Multiattack eases the secondary claws to −2; the improved feat, as a whole item, to none.
+    Formas::TPersonagemMON c = anaMontaForma();
+    c.perAllTal = QStringLiteral("81");
+    EXPECT_EQ(Formas::MontaMON(p, c, f).tabelaAtaques[1][7], QStringLiteral("5"));
+    c.perAllTal = QStringLiteral("81,648");
+    EXPECT_EQ(Formas::MontaMON(p, c, f).tabelaAtaques[1][7], QStringLiteral("7"));
+    EXPECT_EQ(Formas::MontaMON(p, c, f).tabelaAtaques[0][7], QStringLiteral("8"));
+    c.perAllTal = QStringLiteral("1648");
+    EXPECT_EQ(Formas::MontaMON(p, c, f).tabelaAtaques[1][7], QStringLiteral("2"));
+}
+
+// Special attacks and qualities by shape method: the wolf's trip under wild shape lists no
+// qualities (not an elemental), lycanthropy lists them with damage reduction, and
+// "Alterar-se" has no special-attack line though the summary still carries "<AESP>".
+TEST(MontaForma, EspeciaisPorMetodoNaPaginaENoResumo)
+{
+    QStringList registrados;
+    Formas::TFontesMON f;
+    f.especiais = [](qint64) {
+        Formas::TEspecialForma derrubar;
+        derrubar.id = QStringLiteral("3");
+        derrubar.aq = QStringLiteral("A");
+        derrubar.nome = QStringLiteral("Imobilização");
+        Formas::TEspecialForma faro;
+        faro.id = QStringLiteral("4");
+        faro.aq = QStringLiteral("Q");
+        faro.nome = QStringLiteral("Faro");
+        return QVector<Formas::TEspecialForma>{derrubar, faro};
+    };
+    f.registraEspecial = [&registrados](const Formas::TEspecialForma &e, const QString &) { registrados << e.nome; };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.registroMonstro += QStringLiteral("<RD>5</RD><RD_TIPO>/prata</RD_TIPO>");
+
+    Formas::TFormaMontada m = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_TRUE(m.resumo.contains(QStringLiteral("<AESP>Imobilização</AESP>")));
+    EXPECT_FALSE(m.resumo.contains(QStringLiteral("<QESP>")));
+    EXPECT_TRUE(m.html.contains(QStringLiteral("Ataques Especiais:")));
+    EXPECT_FALSE(m.html.contains(QStringLiteral("Qualidades Especiais:")));
+    EXPECT_EQ(registrados, (QStringList{QStringLiteral("Imobilização"), QStringLiteral("Faro")}));
+
+    p.metodo = QStringLiteral("Licantropia");
+    registrados.clear();
+    m = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_TRUE(m.resumo.contains(QStringLiteral("<RD>5/prata</RD><QESP>Redução de Dano 5/prata, </QESP><ND>")))
+        << qPrintable(m.resumo);
+    EXPECT_TRUE(m.html.contains(QStringLiteral("Qualidades Especiais:")));
+    EXPECT_EQ(registrados, QStringList{QStringLiteral("Imobilização")});
+
+    p.metodo = QStringLiteral("Alterar-se");
+    registrados.clear();
+    m = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_FALSE(m.html.contains(QStringLiteral("Ataques Especiais:")));
+    EXPECT_TRUE(m.resumo.contains(QStringLiteral("<AESP>-</AESP>")));
+    EXPECT_TRUE(registrados.isEmpty());
+}
+
+// Skills and feats: the slot table reaches the skill routine in its nine columns with the
+// form's modifiers and size, and its lines land in the page and both summaries.
+TEST(MontaForma, PericiasETalentosNaPaginaENosResumos)
+{
+    QVector<QStringList> recebida;
+    Formas::TFontesMON f;
+    f.pericias = [&recebida](QVector<QStringList> &t, const std::array<int, 6> &mods, const QString &tamanho) {
+        recebida = t;
+        EXPECT_EQ(mods[1], 2);
+        EXPECT_EQ(tamanho, QStringLiteral("Médio"));
+        return std::array<QString, 3>{QStringLiteral("29:9]"), QStringLiteral("Esconder +9, Ouvir -1, "),
+                                      QStringLiteral("Esconder 9, ")};
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.pericias[29] = Formas::TSlotPericia{QStringLiteral("29"), QStringLiteral("Esconder"), QStringLiteral("4"),
+                                          QStringLiteral("5"), QStringLiteral("DESTREZA"), QStringLiteral("0"), 2};
+    p.talentos[1] = Formas::TSlotTalento{QStringLiteral("12"), QStringLiteral("Foco em Arma"), QStringLiteral("Mordida")};
+    p.talentos[2] = Formas::TSlotTalento{QStringLiteral("13"), QStringLiteral("Prontidão"), QString()};
+    const Formas::TFormaMontada m = Formas::MontaMON(p, anaMontaForma(), f);
+    ASSERT_EQ(recebida.size(), Formas::SlotsPericia);
+    EXPECT_EQ(recebida[29], (QStringList{"29", "Esconder", "4", "5", "DESTREZA", "", "2", "", "0"}));
+    EXPECT_EQ(m.pericias, QStringLiteral("Esconder +9, Ouvir -1"));
+    EXPECT_EQ(m.talentos, QStringLiteral("Foco em Arma (Mordida), Prontidão"));
+    EXPECT_TRUE(m.resumo.contains(QStringLiteral("</ATQ><PRC>]29:9]</PRC>")));
+    EXPECT_TRUE(m.resumoAliado.endsWith(QStringLiteral("<PRC>Esconder 9, </PRC>")));
+    EXPECT_TRUE(m.html.contains(QStringLiteral("Esconder +9, Ouvir -1")));
+    EXPECT_TRUE(m.html.contains(QStringLiteral("Foco em Arma (Mordida), Prontidão")));
+}
+
+// The character's weapons kept in the shape: the greatsword held in two hands swaps Strength
+// +3 for the form's +5 on attack and on damage (6 − 4 + 7), its series by the wearer's base
+// attack; without "ARM_1" kept no weapon line.
+TEST(MontaForma, ArmasDoPersonagemMantidas)
+{
+    Formas::TFontesMON f;
+    f.item = [](const QString &id) {
+        return id == QLatin1String("30") ? registroMontaForma({{"ITEM", "Espada Larga"}, {"BASE", "CC"}, {"TAMANHO", "Médio"}})
+                                         : QString();
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.propostos = {20, 15, 15, 10, 16, 8};
+    Formas::TPersonagemMON c = anaMontaForma();
+    c.modificadores[0] = 3;
+    c.bba = 11;
+    c.armas = {Formas::TArmaPersonagem{QStringLiteral("30"), QStringLiteral("Espada Larga"), QStringLiteral("Duas"), 12,
+                                       QStringLiteral("2"), QStringLiteral("d6"), 6, QStringLiteral("19"), QStringLiteral("2")}};
+    EXPECT_TRUE(Formas::MontaMON(p, c, f).linhasArmas.isEmpty());
+    c.armasMantidas = true;
+    const Formas::TFormaMontada m = Formas::MontaMON(p, c, f);
+    ASSERT_EQ(m.linhasArmas.size(), 1);
+    EXPECT_EQ(m.linhasArmas[0].first, QStringLiteral("Espada Larga: "));
+    EXPECT_EQ(m.linhasArmas[0].second, QStringLiteral("+14/+9/+4(Dano: 2d6+9(19/20 X 2))"));
+    EXPECT_TRUE(m.html.contains(QStringLiteral("Ataques do Personagem:")));
+}
+
+// Spell-like rows come with the body only under "Alterar Forma"; rows without a spell are
+// dropped before the page's block is written.
+TEST(MontaForma, SimilaresSoEmAlterarForma)
+{
+    QVector<QStringList> escritas;
+    Formas::TFontesMON f;
+    f.similares = [](qint64) {
+        return QVector<QStringList>{{"MON_1", "901", "3/dia", "5", "Carisma", "1", "", ""},
+                                    {"MON_1", "", "1/dia", "5", "Carisma", "1", "", ""}};
+    };
+    f.blocoMagias = [&escritas](const QVector<QStringList> &l, const std::array<int, 6> &) { escritas = l; };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    EXPECT_TRUE(Formas::MontaMON(p, anaMontaForma(), f).similares.isEmpty());
+    EXPECT_TRUE(escritas.isEmpty());
+    p.metodo = QStringLiteral("Alterar Forma");
+    EXPECT_EQ(Formas::MontaMON(p, anaMontaForma(), f).similares.size(), 1);
+    ASSERT_EQ(escritas.size(), 1);
+    EXPECT_EQ(escritas[0].value(1), QStringLiteral("901"));
+}
+
+// The descriptions end with the creature's class feats, the type by its name and each
+// subtype in proper case; a name holding markup stays text.
+TEST(MontaForma, DescricoesDaClasseDoTipoEDosSubtipos)
+{
+    Formas::TFontesMON f;
+    f.talentosClasse = [](const QString &id) {
+        return id == QLatin1String("4") ? QList<std::pair<QString, QString>>{{QStringLiteral("Fúria"), QStringLiteral("Entra em fúria.")}}
+                                        : QList<std::pair<QString, QString>>{};
+    };
+    f.descricaoTipo = [](const QString &nome) {
+        return nome == QLatin1String("fogo") ? QStringLiteral("Imune a fogo.") : QString();
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.registroMonstro += QStringLiteral("<ID_CLA>4</ID_CLA><SUBTIPO>fogo, extraplanar</SUBTIPO>");
+    p.registroTipo = registroMontaForma({{"NOME", "Animal"}, {"DESCRICAO", "Linha um.\nLinha dois."}});
+    Formas::TPersonagemMON c = anaMontaForma();
+    c.nome = QStringLiteral("<b>Ana</b>");
+    const QString html = Formas::MontaMON(p, c, f).html;
+    for (const char *t : {"Descrições da Classe:", "Fúria:", "Entra em fúria.", "Descrições do Tipo Animal:", "Linha dois.",
+                          "Descrições dos SubTipos:", "Fogo:", "Imune a fogo.", "Extraplanar:", "&lt;b&gt;Ana&lt;/b&gt;"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(html.contains(QStringLiteral("<b>Ana</b>")));
 }

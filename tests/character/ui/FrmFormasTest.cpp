@@ -5,6 +5,7 @@
 #include "../../rules/BancoRegras.h"
 
 #include "Aparencia.h"
+#include "EstadoCriatura.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "FrmFormas.h"
@@ -364,6 +365,74 @@ TEST_F(FrmFormasPagina, OBlocoDaFormaNaPaginaENaCriaturaAtual)
     EXPECT_TRUE(f->Monta().Resumo().contains(QStringLiteral("<CRIA>Lobo</CRIA>")));
     // Not worn: the box shows the character's points in the shape's terms (30 - 8 + 16).
     EXPECT_EQ(f->EdtPV->text(), QStringLiteral("38/40"));
+}
+
+// The wolf's bite and claws from the catalogue reach the page and the attack records the
+// dice and damage forms read; the claws' dice follow the form's size.
+TEST_F(FrmFormasPagina, AtaquesNaturaisDoCatalogoNaPagina)
+{
+    sql(R"(
+insert into item (ID, ITEM, TAMANHO, BASE, QTDD, DECISIVO) values (501,'Mordida','Natural','CC','1',2), (502,'Garra','Natural','CC','1',2);
+insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BASE, QTD_DADO, DADO, XFOR, MAGICO) values
+  (1, 1, 1, NULL, 1, 501, '1', '1', 'd6', 1.5, NULL), (2, 2, 1, 'e', 2, 502, '2', NULL, 'dx', NULL, NULL),
+  (3, 1, 2, NULL, 1, 501, '1', '1', 'd4', 1, NULL);
+insert into modelo_tm (ID, ID_MON, TAMANHO, QTD_DADO, DADO, XFOR) values (1, 1, 'Médio', '1', 'd3', 0.5);
+insert into especiais (ID, ID_MON, AQ, NOME, COMPLEMENTO, TESTE, HAB_CD, EFEITO) values
+  (1, 1, 'A', 'Veneno', 'Veneno', 'FOR', 'CON', '1d6 For'), (2, 2, 'A', 'Fúria', NULL, NULL, NULL, NULL);
+)");
+    TFrmFormas::Montador() = nullptr;
+    PersonagemRegras().bba = 6;
+    aberto();
+    escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
+    const QString texto = f->WBForma->toPlainText();
+    // Bite: 6 + Strength 1; claws secondary −5, their d3 by size, half Strength dropping to 0.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Mordida +7 (Dano: 1d6+1)"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("2 Garra +2 (Dano: 1d3)"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Manobras Especiais:"))) << texto.toStdString();
+    // The wolf's poison at 8 hit dice with Constitution +2, registered in the creature's table.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Veneno Veneno (Fortitude CD 16 1d6 For)"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Fúria"))) << texto.toStdString();
+    ASSERT_EQ(EspeciaisCriatura().qualidadesEspeciais.size(), 1);
+    EXPECT_EQ(EstadoCriatura().id, QStringLiteral("1"));
+    ASSERT_EQ(EstadoCriatura().especiais.size(), 1);
+    EXPECT_EQ(EstadoCriatura().especiais[0].value(2), QStringLiteral("Veneno"));
+    EXPECT_EQ(f->Monta().Ataques(), (QStringList{QStringLiteral("Mordida"), QStringLiteral("Garra")}));
+    EXPECT_TRUE(f->Monta().Resumo().contains(QStringLiteral("<ATQ><AR1>|501||1|F|7|0|1.00||</AR1>|<AR2>|502||2|F|2|")))
+        << f->Monta().Resumo().toStdString();
+}
+
+// Spell-like abilities come with the body under "Alterar Forma" only: 3/dia before 1/dia,
+// an always-active one after them, a spell (kind 2) only under "Magias:".
+TEST_F(FrmFormasPagina, HabilidadesSimilaresSoEmAlterarForma)
+{
+    sql(R"(
+insert into magias (ID, MAGIA) values (901, 'Escuridão'), (902, 'Invisibilidade'), (903, 'Voo'), (904, 'Luz');
+insert into hsm (ID, ID_MON, ID_MAG, QTD_DIA, NIV_CONJ, TIPO, ID_CLA, CIRCULO) values
+  (1, 1, 901, '1/dia', '5', '1', NULL, NULL), (2, 1, 902, '3/dia', '5', '1', NULL, NULL),
+  (3, 1, 903, 'Sempre Ativa', NULL, '1', NULL, NULL), (4, 1, 904, '1/dia', '3', '2', 4, 0);
+)");
+    TFrmFormas::Montador() = nullptr;
+    aberto();
+    escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
+    EXPECT_FALSE(f->WBForma->toPlainText().contains(QStringLiteral("Habilidades Similares")));
+    EXPECT_FALSE(f->Monta().SimilaresMagia());
+}
+
+// The class the creature advances by names each of its feats once, from the catalogue.
+TEST_F(FrmFormasPagina, DescricoesDaClasseNaPagina)
+{
+    sql(R"(
+update monstro set ID_CLA = 4 where ID = 1;
+insert into talento (ID, TALENTO, DESCRICAO) values (9901, 'Fúria do Teste', 'Entra em fúria.');
+insert into classe_niv_tal (ID, ID_CLA, NIVEL, ID_TAL) values (9901, 4, 1, 9901), (9902, 4, 2, 9901);
+)");
+    TFrmFormas::Montador() = nullptr;
+    aberto();
+    escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
+    const QString texto = f->WBForma->toPlainText();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Descrições da Classe:"))) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("Fúria do Teste:")), 1) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Entra em fúria."))) << texto.toStdString();
 }
 
 // The effects in force are the character's own key's, with the markers of the armour and
