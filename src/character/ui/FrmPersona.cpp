@@ -244,8 +244,10 @@ TFontesAjuste FontesAjuste(const TFrmPersona *f)
     a.raca = Uteis::GetTag(PersonagemRegras().registroRaca, QStringLiteral("AJUSTENIVEL"));
     a.formaAtiva = Identidade::IdPositivo(EstadoPersonagem().idForma);
     a.forma = f->EdtFrmAjst->text();
-    a.modelo1 = f->EdtModAjst->text();
-    a.modelo2 = f->EdtModAjst2->text();
+    // A slot counts only while its template is in force: its "Ajuste" field outlives removal.
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    a.modelo1 = Identidade::IdPositivo(e.idModelo) ? f->EdtModAjst->text() : QString();
+    a.modelo2 = Identidade::IdPositivo(e.idModelo2) ? f->EdtModAjst2->text() : QString();
     return a;
 }
 
@@ -472,6 +474,10 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
     };
     d.RegrasRaca = []() -> IRegrasRaca * {
         static TRegrasRacaBanco regras;
+        return &regras;
+    };
+    d.RegrasModelos = []() -> IRegrasModelos * {
+        static TRegrasModelosBanco regras;
         return &regras;
     };
     d.LerConf = [] { Uteis::LerConf(); };
@@ -1092,17 +1098,31 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     topico(BtnInfCarac, "303", "Características e Defeitos");
     topico(BtnInfEsc, "206", "Especialização em Escola");
     connect(BtnInfSex, &QToolButton::clicked, this, &TFrmPersona::BtnInfSexClick);
-    // Applying templates and forms, the domain list and the token search come with their
-    // editors; until then each button says so instead of doing nothing.
+    // Templates and the permanent form: the lists are built on the first click of a combo.
+    for (QComboBox *c : {CmbMod, CmbModNv, CmbMod2, CmbModNv2, CmbForma, CmbFrmNv})
+        c->installEventFilter(this);
+    connect(CmbMod, &QComboBox::currentIndexChanged, this, [this] { CmbModChange(1); });
+    connect(CmbMod2, &QComboBox::currentIndexChanged, this, [this] { CmbModChange(2); });
+    connect(BtnSetMod, &QToolButton::clicked, this, [this] { BtnSetModClick(1); });
+    connect(BtnSetMod2, &QToolButton::clicked, this, [this] { BtnSetModClick(2); });
+    connect(BtnDelMod, &QToolButton::clicked, this, &TFrmPersona::BtnDelModClick);
+    connect(BtnDelMod2, &QToolButton::clicked, this, &TFrmPersona::BtnDelMod2Click);
+    connect(CmbForma, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbFormaChange);
+    for (QRadioButton *b : {RbFrm01, RbFrm02, RbFrm03})
+        connect(b, &QRadioButton::toggled, this, [this](bool marcado) {
+            if (marcado)
+                RbFrm01Change();
+        });
+    connect(BtnSetFrm, &QToolButton::clicked, this, &TFrmPersona::BtnSetFrmClick);
+    connect(BtnDelFrm, &QToolButton::clicked, this, &TFrmPersona::BtnDelFrmClick);
+    // The domain list and the token search come with their editors; until then each
+    // button says so instead of doing nothing.
     const auto indisponivel = [this](QToolButton *b, const QString &oQue) {
         connect(b, &QToolButton::clicked, this, [oQue] {
             if (Ligacoes().Alerta)
                 Ligacoes().Alerta(Vizinhos::Indisponivel(oQue));
         });
     };
-    indisponivel(BtnSetMod, QStringLiteral("A aplicação de modelos"));
-    indisponivel(BtnSetMod2, QStringLiteral("A aplicação de modelos"));
-    indisponivel(BtnSetFrm, QStringLiteral("A aplicação de formas permanentes"));
     indisponivel(BtnAddDOM, QStringLiteral("A escolha de domínios"));
     indisponivel(BtnBusca, QStringLiteral("A busca de tokens on-line"));
     connect(BtnMapa, &QPushButton::clicked, this, &TFrmPersona::BtnMapaClick);
@@ -1243,9 +1263,13 @@ void TFrmPersona::Preenche()
     CmbTen2->setCurrentIndex(std::clamp(Indice(Persona("Tendencia2")), -1, CmbTen2->count() - 1));
 
     // Templates and form.
+    m_modelosListados = {};
+    m_metodoFormas = 0;
     const auto modelo = [&](const QString &id, const QString &registro, QComboBox *combo, QLineEdit *ajuste,
                             QComboBox *nivel, const char *chaveAjuste, const char *chaveNivel) {
         combo->clear();
+        combo->addItem(QString::fromUtf8(ModelosPersona::Listar));
+        combo->setCurrentIndex(-1);
         if (id.trimmed().isEmpty()) {
             // A slot without a template adds nothing to the total level adjustment.
             ajuste->clear();
@@ -1265,6 +1289,8 @@ void TFrmPersona::Preenche()
     LayMod2->setVisible(Identidade::IdPositivo(e.idModelo));
     modelo(e.idModelo2, e.registroModelo2, CmbMod2, EdtModAjst2, CmbModNv2, "Ajuste2", "MOD_NV2");
     CmbForma->clear();
+    CmbForma->addItem(QString::fromUtf8(ModelosPersona::Listar));
+    CmbForma->setCurrentIndex(-1);
     EdtFrmAjst->clear();
     if (!e.idForma.trimmed().isEmpty()) {
         EscolhePersona(CmbForma, Uteis::GetTag(r.registroCorpoAlt, QStringLiteral("MONSTRO")), true);
@@ -1514,8 +1540,16 @@ void TFrmPersona::EdtNomeChange(QObject *sender)
 
 bool TFrmPersona::eventFilter(QObject *alvo, QEvent *evento)
 {
-    if (alvo == CmbRac && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress))
-        CmbRacClick();
+    if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress) {
+        if (alvo == CmbRac)
+            CmbRacClick();
+        else if (alvo == CmbMod || alvo == CmbModNv)
+            CmbModClick(1);
+        else if (alvo == CmbMod2 || alvo == CmbModNv2)
+            CmbModClick(2);
+        else if (alvo == CmbForma || alvo == CmbFrmNv)
+            CmbFormaClick();
+    }
     return QWidget::eventFilter(alvo, evento);
 }
 
@@ -1538,6 +1572,237 @@ void TFrmPersona::CmbRacClick()
 int TFrmPersona::AjusteTotal() const
 {
     return AjusteNivel::Total(FontesAjuste(this));
+}
+
+// --- Templates and the permanent form.
+
+namespace {
+
+IRegrasModelos *RegrasModelosPersona()
+{
+    return TFrmPersona::Ligacoes().RegrasModelos ? TFrmPersona::Ligacoes().RegrasModelos() : nullptr;
+}
+
+// The item chosen, when it is a name: not the empty first item, not the design item.
+QString NomeEscolhido(const QComboBox *c)
+{
+    const QString t = Escolhido(c);
+    return t == QLatin1String(ModelosPersona::Listar) ? QString() : t;
+}
+
+void AlertaPersona(const QString &texto)
+{
+    if (TFrmPersona::Ligacoes().Alerta)
+        TFrmPersona::Ligacoes().Alerta(texto);
+}
+
+}
+
+void TFrmPersona::CmbModClick(int slot)
+{
+    TTracoPersona t("CmbModClick");
+    const TCampanha &c = Campanha();
+    if (c.vModelos < 0 || m_modelosListados[slot - 1])
+        return;
+    IRegrasModelos *regras = RegrasModelosPersona();
+    if (!regras)
+        return;
+    m_modelosListados[slot - 1] = true;
+    QComboBox *combo = slot == 2 ? CmbMod2 : CmbMod;
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    const TPersonagemRegras &r = PersonagemRegras();
+    TOfertaModelo o;
+    o.slot = slot;
+    o.inteligencia = r.atributos[3];
+    o.sabedoria = r.atributos[4];
+    o.carisma = r.atributos[5];
+    o.lei = CmbTen1->currentIndex();
+    o.moral = CmbTen2->currentIndex();
+    o.tamanho = CmbTAM->currentIndex();
+    o.tipo = e.tipoCriatura;
+    o.subtipos = e.subtiposCriatura;
+    o.modelo1 = Uteis::GetTag(e.registroModelo, QStringLiteral("MODELO"));
+    o.nivelArcano = e.nivelArcano;
+    o.nivel = r.nivel;
+    const QString condicao = ModelosPersona::Condicao(regras->IdTipo(e.tipoCriatura), c.vModelos, c.vFontes);
+    const QString lembrada = NomeEscolhido(combo);
+    {
+        const QSignalBlocker b(combo);
+        combo->clear();
+        combo->addItems(ModelosPersona::Oferecidos(regras->Modelos(condicao), o));
+        combo->setCurrentIndex(lembrada.isEmpty() ? -1 : combo->findText(lembrada));
+    }
+    Niveis(slot == 2 ? CmbModNv2 : CmbModNv, r.nivel,
+           LeFicha(QStringLiteral("Modelo"), slot == 2 ? QStringLiteral("MOD_NV2") : QStringLiteral("MOD_NV")));
+}
+
+void TFrmPersona::CmbModChange(int slot)
+{
+    QComboBox *combo = slot == 2 ? CmbMod2 : CmbMod;
+    if (!Pronto() || combo->currentIndex() < 0)
+        return;
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    const QString nome = NomeEscolhido(combo);
+    // The template in force chosen again keeps the adjustment the user typed.
+    if (nome == Uteis::GetTag(slot == 2 ? e.registroModelo2 : e.registroModelo, QStringLiteral("MODELO")))
+        return;
+    IRegrasModelos *regras = RegrasModelosPersona();
+    const QString registro = regras && !nome.isEmpty() ? regras->RegistroModelo(nome) : QString();
+    (slot == 2 ? EdtModAjst2 : EdtModAjst)->setText(Uteis::GetTag(registro, QStringLiteral("AJUSTENIVEL")));
+}
+
+void TFrmPersona::BtnSetModClick(int slot)
+{
+    TTracoPersona t("BtnSetModClick");
+    QComboBox *combo = slot == 2 ? CmbMod2 : CmbMod;
+    if (combo->currentIndex() < 0 || combo->currentText() == QLatin1String(ModelosPersona::Listar))
+        return;
+    IRegrasModelos *regras = RegrasModelosPersona();
+    if (!regras)
+        return;
+    const QString nome = combo->currentText();
+    const QString registro = nome.isEmpty() ? QString() : regras->RegistroModelo(nome);
+    if (registro.isEmpty()) {
+        // The empty item: the slot holds no template any more; nothing else changes.
+        ModelosPersona::Remove(slot);
+        if (slot == 1)
+            LayMod2->hide();
+    } else {
+        const TModeloAplicado a = ModelosPersona::Aplica(slot, registro);
+        if (a.limitaDV)
+            AlertaPersona(QString::fromUtf8(ModelosPersona::AlertaDV));
+        if (!a.tamanho.isEmpty())
+            CmbTAM->setCurrentIndex(CmbTAM->findText(a.tamanho));
+        if (CmbTAM->currentIndex() >= 0)
+            PersonagemRegras().tamanho = CmbTAM->currentIndex();
+        if (!a.tendencia1.isEmpty())
+            CmbTen1->setCurrentIndex(CmbTen1->findText(a.tendencia1));
+        if (!a.tendencia2.isEmpty())
+            CmbTen2->setCurrentIndex(CmbTen2->findText(a.tendencia2));
+        CmbTen1->setEnabled(!a.fixaTendencia);
+        CmbTen2->setEnabled(!a.fixaTendencia);
+    }
+    MostraNiveis();
+    Desabilita();
+}
+
+void TFrmPersona::BtnDelModClick()
+{
+    TTracoPersona t("BtnDelModClick");
+    {
+        const QSignalBlocker b(CmbMod);
+        CmbMod->setCurrentIndex(-1);
+    }
+    ModelosPersona::Remove(1);
+    LayMod2->hide();
+    Desabilita();
+}
+
+void TFrmPersona::BtnDelMod2Click()
+{
+    TTracoPersona t("BtnDelMod2Click");
+    {
+        const QSignalBlocker b(CmbMod2);
+        CmbMod2->setCurrentIndex(-1);
+    }
+    ModelosPersona::Remove(2);
+    Desabilita();
+}
+
+int TFrmPersona::MetodoForma() const
+{
+    return ModelosPersona::Metodo(RbFrm01->isChecked(), RbFrm02->isChecked(), RbFrm03->isChecked());
+}
+
+void TFrmPersona::CmbFormaClick()
+{
+    TTracoPersona t("CmbFormaClick");
+    const int metodo = MetodoForma();
+    if (metodo == 0) {
+        AlertaPersona(QString::fromUtf8(ModelosPersona::AlertaMetodo));
+        return;
+    }
+    const int nvForma = Indice(Escolhido(CmbFrmNv)), nvModelo = Indice(Escolhido(CmbModNv));
+    if (!NomeEscolhido(CmbMod).isEmpty() && nvForma > 0 && nvModelo > 0 && nvModelo < nvForma)
+        AlertaPersona(QString::fromUtf8(ModelosPersona::AlertaNivelForma));
+    if (CmbForma->count() >= 2 && m_metodoFormas == metodo)
+        return;
+    IRegrasModelos *regras = RegrasModelosPersona();
+    if (!regras)
+        return;
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    const TCondicaoFormas c = ModelosPersona::CondicaoFormas(metodo, Campanha().vFontes,
+                                                             std::max<int>(0, e.niveis.size() - 1), e.tipoCriatura);
+    const QString lembrada = NomeEscolhido(CmbForma);
+    {
+        const QSignalBlocker b(CmbForma);
+        CmbForma->clear();
+        CmbForma->addItem(QString());
+        CmbForma->addItems(regras->Formas(c));
+        CmbForma->setCurrentIndex(lembrada.isEmpty() ? -1 : CmbForma->findText(lembrada));
+    }
+    m_metodoFormas = metodo;
+    Niveis(CmbFrmNv, PersonagemRegras().nivel, LeFicha(QStringLiteral("Forma"), QStringLiteral("FRM_NV")));
+}
+
+void TFrmPersona::CmbFormaChange()
+{
+    if (!Pronto() || CmbForma->currentIndex() < 0)
+        return;
+    const QString nome = NomeEscolhido(CmbForma);
+    if (nome == Uteis::GetTag(PersonagemRegras().registroCorpoAlt, QStringLiteral("MONSTRO")))
+        return;
+    IRegrasModelos *regras = RegrasModelosPersona();
+    const QString registro = regras && !nome.isEmpty() ? regras->RegistroForma(nome) : QString();
+    EdtFrmAjst->setText(Uteis::GetTag(registro, QStringLiteral("AJUSTENIVEL")));
+}
+
+void TFrmPersona::RbFrm01Change()
+{
+    if (!Pronto())
+        return;
+    if (CmbForma->count() < 2 || m_metodoFormas != MetodoForma())
+        CmbFormaClick();
+}
+
+void TFrmPersona::BtnSetFrmClick()
+{
+    TTracoPersona t("BtnSetFrmClick");
+    const QString nome = NomeEscolhido(CmbForma);
+    IRegrasModelos *regras = RegrasModelosPersona();
+    if (nome.isEmpty() || !regras)
+        return;
+    const QString tamanho = ModelosPersona::AplicaForma(regras->RegistroForma(nome));
+    if (!tamanho.isEmpty())
+        CmbTAM->setCurrentIndex(CmbTAM->findText(tamanho));
+    if (CmbTAM->currentIndex() >= 0)
+        PersonagemRegras().tamanho = CmbTAM->currentIndex();
+    MostraNiveis();
+    Desabilita();
+}
+
+void TFrmPersona::BtnDelFrmClick()
+{
+    TTracoPersona t("BtnDelFrmClick");
+    {
+        const QSignalBlocker b(CmbForma);
+        CmbForma->setCurrentIndex(-1);
+    }
+    ModelosPersona::RemoveForma();
+    Desabilita();
+}
+
+void TFrmPersona::MostraNiveis()
+{
+    IFormNiveis *niveis = Ligacoes().Niveis ? Ligacoes().Niveis() : nullptr;
+    if (!niveis)
+        return;
+    const TNiveisAjuste n = AjusteNivel::Niveis(niveis->XP().trimmed().toInt(), AjusteTotal());
+    EstadoPersonagem().ajusteNivel = n.ajuste;
+    niveis->SetAjuste(QString::number(n.ajuste));
+    niveis->SetNEP(QString::number(n.nep));
+    niveis->SetNV(QString::number(n.nivel));
+    ModelosPersona::GravaNiveis(n);
 }
 
 void TFrmPersona::BtnSetRacClick()

@@ -9,6 +9,7 @@
 // reaches outside itself goes through TLigacoesPersona, which tests replace.
 
 #include "AplicaRaca.h"
+#include "ModelosPersona.h"
 #include "RegrasIdentidade.h"
 #include "SalvamentoIdentidade.h"
 
@@ -88,6 +89,8 @@ struct TLigacoesPersona {
     std::function<void()> SetaTalentos;
     std::function<void()> MontaIdiomas;
     std::function<IFormNiveis *()> Niveis;
+    // The template and permanent-form blocks' rules.
+    std::function<IRegrasModelos *()> RegrasModelos;
     // The sheet's and the tracker's channel pollers at an interval.
     std::function<void(int intervalo)> Retornos;
     // Closing: the recalculation, the tabletop, the sheet's poller, the hub, the sheet form.
@@ -139,6 +142,19 @@ public:
     void BtnSetRacClick();
     void BtnAddIDMClick();
     void GridIDMCellClick(int coluna, int linha);
+    // Templates: the lists built on the first click after each load, choosing, applying
+    // and removing; slot 1 or 2.
+    void CmbModClick(int slot);
+    void CmbModChange(int slot);
+    void BtnSetModClick(int slot);
+    void BtnDelModClick();
+    void BtnDelMod2Click();
+    // Permanent forms.
+    void CmbFormaClick();
+    void CmbFormaChange();
+    void RbFrm01Change();
+    void BtnSetFrmClick();
+    void BtnDelFrmClick();
     // The page's total level adjustment: race or form, and both templates' fields.
     int AjusteTotal() const;
     // Saving and cancelling.
@@ -253,10 +269,16 @@ private:
     bool Pronto() const;
     void Obrigatorio(bool mostra);
     void Remonta();
+    // The level values for the total the page holds, shown on the advancement page and
+    // written to the sheet's [Niveis].
+    void MostraNiveis();
+    int MetodoForma() const;
 
     bool m_fechando = false;
     bool m_incompleto = false;
     bool m_ampliar = false; // the first layout since showing is still to come
+    std::array<bool, 2> m_modelosListados{}; // each slot's list built since the last load
+    int m_metodoFormas = 0;                   // the method kind CmbForma's list was built for
 };
 
 extern TFrmPersona *FrmPersona;
