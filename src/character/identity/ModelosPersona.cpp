@@ -239,8 +239,9 @@ TModeloAplicado Aplica(int slot, const QString &registro)
     if (!tipo.isEmpty() && tipo != QStringLiteral("<Variável>")) {
         e.tipoCriatura = tipo;
         e.subtiposCriatura = subtipo;
-    } else {
-        e.subtiposCriatura += QStringLiteral(", ") + subtipo;
+    } else if (!subtipo.isEmpty()) {
+        // A template that keeps the creature's type adds its subtypes to the creature's own.
+        e.subtiposCriatura += (e.subtiposCriatura.isEmpty() ? QString() : QStringLiteral(", ")) + subtipo;
     }
     QString dv;
     for (const QChar ch : TagModelos(registro, "DV"))

@@ -244,10 +244,8 @@ TFontesAjuste FontesAjuste(const TFrmPersona *f)
     a.raca = Uteis::GetTag(PersonagemRegras().registroRaca, QStringLiteral("AJUSTENIVEL"));
     a.formaAtiva = Identidade::IdPositivo(EstadoPersonagem().idForma);
     a.forma = f->EdtFrmAjst->text();
-    // A slot counts only while its template is in force: its "Ajuste" field outlives removal.
-    const TEstadoPersonagem &e = EstadoPersonagem();
-    a.modelo1 = Identidade::IdPositivo(e.idModelo) ? f->EdtModAjst->text() : QString();
-    a.modelo2 = Identidade::IdPositivo(e.idModelo2) ? f->EdtModAjst2->text() : QString();
+    a.modelo1 = f->EdtModAjst->text();
+    a.modelo2 = f->EdtModAjst2->text();
     return a;
 }
 
@@ -1665,8 +1663,11 @@ void TFrmPersona::BtnSetModClick(int slot)
     if (registro.isEmpty()) {
         // The empty item: the slot holds no template any more; nothing else changes.
         ModelosPersona::Remove(slot);
-        if (slot == 1)
+        (slot == 2 ? EdtModAjst2 : EdtModAjst)->clear();
+        if (slot == 1) {
+            EdtModAjst2->clear();
             LayMod2->hide();
+        }
     } else {
         const TModeloAplicado a = ModelosPersona::Aplica(slot, registro);
         if (a.limitaDV)
@@ -1695,6 +1696,9 @@ void TFrmPersona::BtnDelModClick()
     }
     ModelosPersona::Remove(1);
     LayMod2->hide();
+    // A removed template adds nothing to the total the save writes.
+    EdtModAjst->clear();
+    EdtModAjst2->clear();
     Desabilita();
 }
 
@@ -1706,6 +1710,7 @@ void TFrmPersona::BtnDelMod2Click()
         CmbMod2->setCurrentIndex(-1);
     }
     ModelosPersona::Remove(2);
+    EdtModAjst2->clear();
     Desabilita();
 }
 
