@@ -31,7 +31,9 @@ const QStringList &TiposMetamorfose()
                                QStringLiteral("Dragão"), QStringLiteral("Fada"), QStringLiteral("Gigante"),
                                QStringLiteral("Planta"), QStringLiteral("Humanóide"),
                                QStringLiteral("Humanóide Monstruoso"), QStringLiteral("Limo"),
-                               QStringLiteral("Inseto")};
+                               QStringLiteral("Inseto"),
+                               // The rules database spells these two without the accent.
+                               QStringLiteral("Humanoide"), QStringLiteral("Humanoide Monstruoso")};
     return t;
 }
 
