@@ -1,0 +1,66 @@
+// The body and alignment rules of the identity page: the height's comma, the size a new
+// character's height suggests, and the classes' alignment requirements.
+#include "CorpoPersona.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CorpoPersona, AlturaVirgulaETamanho)
+{
+    EXPECT_EQ(Corpo::VirgulaDecimal("1.75"), "1,75");
+    EXPECT_EQ(Corpo::VirgulaDecimal("1.7.5"), "1,7.5");
+    EXPECT_EQ(Corpo::VirgulaDecimal("1,75"), "1,75");
+    const QList<QPair<QString, QString>> casos{
+        {"0,15", "Minúsculo"}, {"0,16", "Diminuto"}, {"0,3", "Diminuto"}, {"0,6", "Miúdo"},
+        {"0,61", "Pequeno"},   {"1,2", "Médio"},     {"1,75", "Médio"},   {"2,49", "Médio"},
+        {"2,5", "Grande"},     {"5", "Enorme"},      {"10", "Imenso"},    {"39,99", "Colossal"},
+        {"40", "Colossal+"},   {"alto", "Médio"},    {"", "Médio"},       {"1.1", "Pequeno"}};
+    for (const auto &[altura, tamanho] : casos)
+        EXPECT_EQ(Corpo::TamanhoPelaAltura(altura), tamanho) << altura.toStdString();
+}
+
+TEST(CorpoPersona, ExigenciasDeTendencia)
+{
+    struct Caso {
+        const char *pre, *lei, *moral;
+        bool atende;
+    };
+    const QList<Caso> casos{
+        {"<TEN>11|", "Neutro", "Bom", false}, {"<TEN>11|", "Leal", "Bom", true},
+        {"<TEN>2ou2|", "Leal", "Neutro", true}, {"<TEN>2ou2|", "Neutro", "Mau", true},
+        {"<TEN>2ou2|", "Caótico", "Mau", false}, {"<TEN>4|", "Leal", "Bom", false},
+        {"<TEN>4|", "Leal", "Mau", false},     {"<TEN>4|", "Caótico", "Bom", true},
+        {"<TEN>5|<NIV>3|", "Neutro", "Mau", true}, {"<TEN>5|<NIV>3|", "Caótico", "Bom", false}, {"<TEN>05|", "Caótico", "Bom", true},
+        {"<TEN>05|", "Leal", "Mau", false},    {"<TEN>9x|", "Caótico", "Mau", true},
+        {"<NIV>3|", "Caótico", "Mau", true},   {"", "Caótico", "Mau", true},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Corpo::Atende(Corpo::Exigencia(c.pre), c.lei, c.moral), c.atende) << c.pre << " " << c.lei << " "
+                                                                                  << c.moral;
+    EXPECT_EQ(Corpo::MensagemTendencia("Paladino", Corpo::Exigencia("<TEN>11|")),
+              "Tendência incompatível!\rExigida da classe Paladino Leal e Bom");
+    EXPECT_EQ(Corpo::MensagemTendencia("Bardo", Corpo::Exigencia("<TEN>4|")),
+              "Tendência incompatível!\rExigida da classe Bardo Não Leal e Qualquer");
+}
+
+TEST(CorpoPersona, PrimeiraClasseQueFalhaENota)
+{
+    const QMap<QString, QString> pre{{"6", "<TEN>4|"}, {"7", "<TEN>11|"}, {"8", ""}};
+    const auto le = [&pre](const QString &id) { return pre.value(id); };
+    const QVector<QStringList> classes{{"8", "Guerreiro"}, {"6", "Bárbaro"}, {"7", "Paladino"}};
+    const Corpo::TFalhaTendencia f = Corpo::PrimeiraFalha(classes, "Leal", "Mau", le);
+    EXPECT_EQ(f.linha, 1);
+    EXPECT_EQ(f.exigencia.lei, 4);
+    EXPECT_EQ(Corpo::PrimeiraFalha(classes, "Caótico", "Bom", le).linha, 2);
+    EXPECT_EQ(Corpo::PrimeiraFalha(classes.mid(0, 1), "Leal", "Mau", le).linha, -1);
+
+    QString nota = "Idade fora da raça. ";
+    nota = Corpo::Nota(nota, true);
+    nota = Corpo::Nota(nota, true);
+    EXPECT_EQ(nota, "Idade fora da raça. Tendência incompatível com a Classe. ");
+    EXPECT_EQ(Corpo::Nota(nota, false), "Idade fora da raça. ");
+}
+
+}
