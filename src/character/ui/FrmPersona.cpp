@@ -18,6 +18,7 @@
 #include "Idiomas.h"
 #include "Janelas.h"
 #include "PaginaLeitura.h"
+#include "CorpoPersona.h"
 #include "DescricaoPersonagem.h"
 #include "ListasPersona.h"
 #include "Mensagem.h"
@@ -473,6 +474,9 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
     d.RegrasRaca = []() -> IRegrasRaca * {
         static TRegrasRacaBanco regras;
         return &regras;
+    };
+    d.PreRequisitosClasse = [](const QString &id) {
+        return Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("classe"), QStringLiteral("PRE_REQUISITOS"), id);
     };
     d.RegrasModelos = []() -> IRegrasModelos * {
         static TRegrasModelosBanco regras;
@@ -1096,6 +1100,15 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     topico(BtnInfCarac, "303", "Características e Defeitos");
     topico(BtnInfEsc, "206", "Especialização em Escola");
     connect(BtnInfSex, &QToolButton::clicked, this, &TFrmPersona::BtnInfSexClick);
+    // Body, looks and alignment.
+    connect(EdtAltura, &QLineEdit::textChanged, this, &TFrmPersona::EdtAlturaChange);
+    for (QComboBox *c : {CmbCorCab, CmbTpCab, CmbCorEye, CmbCorPele})
+        connect(c, &QComboBox::currentIndexChanged, this, [this, c] { CmbTpCabChange(c); });
+    connect(EdtTpCab, &QLineEdit::textChanged, this, [this] { CmbTpCabChange(EdtTpCab); });
+    for (QLineEdit *x : {EdtCorCab, EdtTpCab, EdtCorEye, EdtCorPele})
+        x->installEventFilter(this);
+    connect(CmbTen1, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbTen1Change);
+    connect(CmbTen2, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbTen1Change);
     // Templates and the permanent form: the lists are built on the first click of a combo.
     for (QComboBox *c : {CmbMod, CmbModNv, CmbMod2, CmbModNv2, CmbForma, CmbFrmNv})
         c->installEventFilter(this);
@@ -1538,6 +1551,11 @@ void TFrmPersona::EdtNomeChange(QObject *sender)
 
 bool TFrmPersona::eventFilter(QObject *alvo, QEvent *evento)
 {
+    if (evento->type() == QEvent::FocusOut) {
+        for (QLineEdit *x : {EdtCorCab, EdtTpCab, EdtCorEye, EdtCorPele})
+            if (alvo == x)
+                EdtTpCabExit(x);
+    }
     if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress) {
         if (alvo == CmbRac)
             CmbRacClick();
@@ -1570,6 +1588,121 @@ void TFrmPersona::CmbRacClick()
 int TFrmPersona::AjusteTotal() const
 {
     return AjusteNivel::Total(FontesAjuste(this));
+}
+
+// --- Body, looks and alignment.
+
+void TFrmPersona::EdtAlturaChange()
+{
+    // A refill shows what is stored; it is no change of the user's.
+    if (!Pronto() || Sessao().vPreenchendo)
+        return;
+    TTracoPersona t("EdtAlturaChange");
+    const QString virgula = Corpo::VirgulaDecimal(EdtAltura->text());
+    if (virgula != EdtAltura->text()) {
+        const QSignalBlocker b(EdtAltura);
+        const int cursor = EdtAltura->cursorPosition();
+        EdtAltura->setText(virgula);
+        EdtAltura->setCursorPosition(cursor);
+    }
+    // Only a character still being made takes its size from its height.
+    if (Sessao().vPerNovo)
+        CmbTAM->setCurrentIndex(CmbTAM->findText(Corpo::TamanhoPelaAltura(EdtAltura->text())));
+    if (CmbTAM->currentIndex() >= 0)
+        PersonagemRegras().tamanho = CmbTAM->currentIndex();
+    Desabilita();
+}
+
+namespace {
+
+// The free-text edit of a looks combo and the combo of an edit.
+QLineEdit *EditAparencia(const TFrmPersona *f, const QObject *o)
+{
+    if (o == f->CmbCorCab)
+        return f->EdtCorCab;
+    if (o == f->CmbTpCab)
+        return f->EdtTpCab;
+    if (o == f->CmbCorEye)
+        return f->EdtCorEye;
+    if (o == f->CmbCorPele)
+        return f->EdtCorPele;
+    return nullptr;
+}
+
+QComboBox *ComboAparencia(const TFrmPersona *f, const QObject *o)
+{
+    if (o == f->EdtCorCab)
+        return f->CmbCorCab;
+    if (o == f->EdtTpCab)
+        return f->CmbTpCab;
+    if (o == f->EdtCorEye)
+        return f->CmbCorEye;
+    if (o == f->EdtCorPele)
+        return f->CmbCorPele;
+    return nullptr;
+}
+
+}
+
+void TFrmPersona::CmbTpCabChange(QObject *sender)
+{
+    // A refill shows what is stored; it is no change of the user's.
+    if (!Pronto() || Sessao().vPreenchendo)
+        return;
+    TTracoPersona t("CmbTpCabChange");
+    auto *combo = qobject_cast<QComboBox *>(sender);
+    if (QLineEdit *edit = combo ? EditAparencia(this, combo) : nullptr) {
+        const bool digitar = combo->currentText() == QLatin1String("Digitar");
+        edit->setVisible(digitar);
+        combo->setVisible(!digitar);
+        if (digitar)
+            edit->setFocus();
+    }
+    Desabilita();
+}
+
+void TFrmPersona::EdtTpCabExit(QObject *sender)
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender);
+    QComboBox *combo = edit ? ComboAparencia(this, edit) : nullptr;
+    if (!combo || !Pronto() || Sessao().vPreenchendo || !edit->isVisible())
+        return;
+    TTracoPersona t("EdtTpCabExit");
+    if (edit->text().trimmed().isEmpty()) {
+        combo->show();
+        {
+            const QSignalBlocker b(combo);
+            combo->setCurrentIndex(-1);
+        }
+        edit->hide();
+    }
+    Desabilita();
+}
+
+void TFrmPersona::CmbTen1Change()
+{
+    // A refill shows what is stored; it is no change of the user's.
+    if (!Pronto() || Sessao().vPreenchendo)
+        return;
+    TTracoPersona t("CmbTen1Change");
+    TEstadoPersonagem &e = EstadoPersonagem();
+    if (CmbTen1->currentIndex() >= 0)
+        e.tendenciaLei = CmbTen1->currentText();
+    if (CmbTen2->currentIndex() >= 0)
+        e.tendenciaMoral = CmbTen2->currentText();
+    QVector<QStringList> classes;
+    const QVector<QStringList> &resumo = PersonagemRegras().niveisClasse;
+    for (int i = 1; i < resumo.size(); ++i)
+        classes.append({resumo[i].value(ColResumoClasse::ID), resumo[i].value(ColResumoClasse::Nome)});
+    const auto leitor = [](const QString &id) {
+        return Ligacoes().PreRequisitosClasse ? Ligacoes().PreRequisitosClasse(id) : QString();
+    };
+    const Corpo::TFalhaTendencia f = Corpo::PrimeiraFalha(classes, e.tendenciaLei, e.tendenciaMoral, leitor);
+    e.notaExcecoes = Corpo::Nota(e.notaExcecoes, f.linha >= 0);
+    // Reported and noted, not refused: the chosen alignment stays.
+    if (f.linha >= 0 && Ligacoes().Erro)
+        Ligacoes().Erro(Corpo::MensagemTendencia(classes[f.linha].value(1), f.exigencia));
+    Desabilita();
 }
 
 // --- Templates and the permanent form.
@@ -1637,7 +1770,7 @@ void TFrmPersona::CmbModClick(int slot)
 void TFrmPersona::CmbModChange(int slot)
 {
     QComboBox *combo = slot == 2 ? CmbMod2 : CmbMod;
-    if (!Pronto() || combo->currentIndex() < 0)
+    if (!Pronto() || Sessao().vPreenchendo || combo->currentIndex() < 0)
         return;
     const TEstadoPersonagem &e = EstadoPersonagem();
     const QString nome = NomeEscolhido(combo);
@@ -1752,7 +1885,7 @@ void TFrmPersona::CmbFormaClick()
 
 void TFrmPersona::CmbFormaChange()
 {
-    if (!Pronto() || CmbForma->currentIndex() < 0)
+    if (!Pronto() || Sessao().vPreenchendo || CmbForma->currentIndex() < 0)
         return;
     const QString nome = NomeEscolhido(CmbForma);
     if (nome == Uteis::GetTag(PersonagemRegras().registroCorpoAlt, QStringLiteral("MONSTRO")))

@@ -89,6 +89,8 @@ struct TLigacoesPersona {
     std::function<void()> SetaTalentos;
     std::function<void()> MontaIdiomas;
     std::function<IFormNiveis *()> Niveis;
+    // dados.classe PRE_REQUISITOS of a class id ("" for an id that is no whole number).
+    std::function<QString(const QString &idClasse)> PreRequisitosClasse;
     // The template and permanent-form blocks' rules.
     std::function<IRegrasModelos *()> RegrasModelos;
     // The sheet's and the tracker's channel pollers at an interval.
@@ -142,6 +144,11 @@ public:
     void BtnSetRacClick();
     void BtnAddIDMClick();
     void GridIDMCellClick(int coluna, int linha);
+    // Body, looks and alignment.
+    void EdtAlturaChange();
+    void CmbTpCabChange(QObject *sender);
+    void EdtTpCabExit(QObject *sender);
+    void CmbTen1Change();
     // Templates: the lists built on the first click after each load, choosing, applying
     // and removing; slot 1 or 2.
     void CmbModClick(int slot);
