@@ -18,6 +18,7 @@
 #include "Idiomas.h"
 #include "Janelas.h"
 #include "PaginaLeitura.h"
+#include "CaracteristicasPersona.h"
 #include "CorpoPersona.h"
 #include "DescricaoPersonagem.h"
 #include "ListasPersona.h"
@@ -474,6 +475,10 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
     d.RegrasRaca = []() -> IRegrasRaca * {
         static TRegrasRacaBanco regras;
         return &regras;
+    };
+    d.ListaCaracteristicas = [](const QString &condicao) {
+        return Uteis::ListRows(QStringLiteral("comum"), QStringLiteral("caracteristicas"),
+                               QStringLiteral("CARACTERISTICA"), condicao, true);
     };
     d.PreRequisitosClasse = [](const QString &id) {
         return Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("classe"), QStringLiteral("PRE_REQUISITOS"), id);
@@ -1108,6 +1113,10 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     for (QLineEdit *x : {EdtCorCab, EdtTpCab, EdtCorEye, EdtCorPele})
         x->installEventFilter(this);
     connect(CmbTen1, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbTen1Change);
+    for (int i = 0; i < 3; ++i) {
+        CmbCar[i]->installEventFilter(this);
+        CmbDef[i]->installEventFilter(this);
+    }
     connect(CmbTen2, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbTen1Change);
     // Templates and the permanent form: the lists are built on the first click of a combo.
     for (QComboBox *c : {CmbMod, CmbModNv, CmbMod2, CmbModNv2, CmbForma, CmbFrmNv})
@@ -1565,6 +1574,10 @@ bool TFrmPersona::eventFilter(QObject *alvo, QEvent *evento)
             CmbModClick(2);
         else if (alvo == CmbForma || alvo == CmbFrmNv)
             CmbFormaClick();
+        else if (std::find(CmbCar.begin(), CmbCar.end(), alvo) != CmbCar.end())
+            CmbCar01Click();
+        else if (std::find(CmbDef.begin(), CmbDef.end(), alvo) != CmbDef.end())
+            CmbDef01Click();
     }
     return QWidget::eventFilter(alvo, evento);
 }
@@ -1703,6 +1716,35 @@ void TFrmPersona::CmbTen1Change()
     if (f.linha >= 0 && Ligacoes().Erro)
         Ligacoes().Erro(Corpo::MensagemTendencia(classes[f.linha].value(1), f.exigencia));
     Desabilita();
+}
+
+void TFrmPersona::CmbCar01Click()
+{
+    ListaCaracteristicas(CmbCar, Caracteristicas::Traco);
+}
+
+void TFrmPersona::CmbDef01Click()
+{
+    ListaCaracteristicas(CmbDef, Caracteristicas::Defeito);
+}
+
+void TFrmPersona::ListaCaracteristicas(const std::array<QComboBox *, 3> &combos, int tipo)
+{
+    if (combos[0]->count() > 1 || !Ligacoes().ListaCaracteristicas)
+        return;
+    const bool outros = Uteis::MemIniOp(Uteis::Doc::Conf, QStringLiteral("L"), QStringLiteral("Config"),
+                                        QStringLiteral("CarDefOut")) == QLatin1String("True");
+    const QString nomes =
+        Ligacoes().ListaCaracteristicas(Caracteristicas::Condicao(tipo, outros, Campanha().vIdMestre));
+    for (QComboBox *c : combos) {
+        const QString lembrada = Escolhido(c);
+        const QSignalBlocker b(c);
+        c->clear();
+        c->addItem(QString());
+        PersonagemUi::CopulaCombo(c, false, nomes);
+        // A stored name no longer offered is dropped.
+        c->setCurrentIndex(lembrada.isEmpty() ? -1 : c->findText(lembrada));
+    }
 }
 
 // --- Templates and the permanent form.

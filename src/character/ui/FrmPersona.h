@@ -89,6 +89,8 @@ struct TLigacoesPersona {
     std::function<void()> SetaTalentos;
     std::function<void()> MontaIdiomas;
     std::function<IFormNiveis *()> Niveis;
+    // comum.caracteristicas CARACTERISTICA names meeting the condition, a comma list.
+    std::function<QString(const QString &condicao)> ListaCaracteristicas;
     // dados.classe PRE_REQUISITOS of a class id ("" for an id that is no whole number).
     std::function<QString(const QString &idClasse)> PreRequisitosClasse;
     // The template and permanent-form blocks' rules.
@@ -149,6 +151,9 @@ public:
     void CmbTpCabChange(QObject *sender);
     void EdtTpCabExit(QObject *sender);
     void CmbTen1Change();
+    // Traits and defects: one list for the three combos of a kind, built on the first click.
+    void CmbCar01Click();
+    void CmbDef01Click();
     // Templates: the lists built on the first click after each load, choosing, applying
     // and removing; slot 1 or 2.
     void CmbModClick(int slot);
@@ -280,6 +285,7 @@ private:
     // written to the sheet's [Niveis].
     void MostraNiveis();
     int MetodoForma() const;
+    void ListaCaracteristicas(const std::array<QComboBox *, 3> &combos, int tipo);
 
     bool m_fechando = false;
     bool m_incompleto = false;

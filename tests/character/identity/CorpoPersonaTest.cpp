@@ -64,3 +64,21 @@ TEST(CorpoPersona, PrimeiraClasseQueFalhaENota)
 }
 
 }
+
+#include "CaracteristicasPersona.h"
+
+namespace {
+
+TEST(CaracteristicasPersona, CondicaoPorOpcaoEMestre)
+{
+    using namespace Caracteristicas;
+    EXPECT_EQ(Condicao(Traco, false, "12"), "Tipo = 0 and (ID_FON = 65 or ID_USU = 12)");
+    EXPECT_EQ(Condicao(Traco, true, "12"), "Tipo = 0 and (ID_FON = 65 or ID_USU = 12 or COMUM > 0)");
+    EXPECT_EQ(Condicao(Defeito, false, " 12 "), "Tipo = 1 and (ID_FON = 65 or ID_USU = 12 or COMUM > 0)");
+    EXPECT_EQ(Condicao(Defeito, true, "12"), "Tipo = 1");
+    // Only a whole number reaches the statement.
+    EXPECT_EQ(Condicao(Traco, false, "1 or 1=1"), "Tipo = 0 and (ID_FON = 65 or ID_USU = -1)");
+    EXPECT_EQ(Condicao(Traco, false, ""), "Tipo = 0 and (ID_FON = 65 or ID_USU = -1)");
+}
+
+}

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ protected:
     QTemporaryDir pasta;
     QStringList erros;
     QMap<QString, QString> preRequisitos;
+    QStringList condicoes;
     TFrmPersona *f = nullptr;
 
     void SetUp() override
@@ -54,12 +56,18 @@ protected:
         l.Alerta = [this](const QString &t) { erros << t; };
         l.LookupID = [](const QString &, const QString &, const QString &) { return 0; };
         l.PreRequisitosClasse = [this](const QString &id) { return preRequisitos.value(id); };
+        l.ListaCaracteristicas = [this](const QString &c) {
+            condicoes << c;
+            return c.startsWith("Tipo = 0") ? QStringLiteral("Corajosa,Curiosa,") : QStringLiteral("Covarde,");
+        };
     }
     void TearDown() override
     {
         delete f;
         TFrmPersona::Ligacoes() = TFrmPersona::LigacoesPadrao();
         Uteis::Store(Uteis::Doc::Ficha).limpa();
+        Uteis::Store(Uteis::Doc::Conf).limpa();
+        Campanha() = TCampanha{};
         EstadoPersonagem() = TEstadoPersonagem{};
         PersonagemRegras() = TPersonagemRegras{};
         Sessao() = TSessao{};
@@ -138,6 +146,37 @@ TEST_F(CorpoPagina, TendenciaConferidaComAsClasses)
     EXPECT_TRUE(erros.isEmpty());
     EXPECT_EQ(EstadoPersonagem().notaExcecoes, "");
     EXPECT_TRUE(f->BtnSalvar->isEnabled());
+}
+
+TEST_F(CorpoPagina, CaracteristicasEDefeitosListadosUmaVez)
+{
+    Campanha().vCaracteristicas = 3;
+    Campanha().vDefeitos = 2;
+    Campanha().vIdMestre = "12";
+    Uteis::Store(Uteis::Doc::Conf).carrega("campanha", "CONFIGS", 3, "[Config]\nCarDefOut=True\n");
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Persona", "Carcact01", "Curiosa");
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Persona", "Carcact02", "Apagada");
+    aberto();
+    const QString conf = Uteis::Store(Uteis::Doc::Conf).doc.text();
+    EXPECT_EQ(f->CmbCar[0]->currentText(), "Curiosa");
+    // The third combo's click lists all three.
+    QTest::mouseClick(f->CmbCar[2], Qt::LeftButton);
+    f->CmbCar[2]->hidePopup();
+    ASSERT_EQ(condicoes, QStringList{"Tipo = 0 and (ID_FON = 65 or ID_USU = 12 or COMUM > 0)"});
+    for (QComboBox *c : f->CmbCar)
+        EXPECT_EQ(c->count(), 3);
+    EXPECT_EQ(f->CmbCar[0]->currentText(), "Curiosa");
+    // A stored name no longer offered is dropped.
+    EXPECT_EQ(f->CmbCar[1]->currentIndex(), -1);
+    f->CmbCar[0]->setCurrentIndex(f->CmbCar[0]->findText("Corajosa"));
+    f->CmbCar01Click();
+    EXPECT_EQ(condicoes.size(), 1);
+    EXPECT_EQ(f->CmbCar[0]->currentText(), "Corajosa");
+    f->CmbDef01Click();
+    EXPECT_EQ(condicoes.last(), "Tipo = 1");
+    EXPECT_EQ(f->CmbDef[1]->count(), 2);
+    // Reading the option leaves the campaign's settings as they were.
+    EXPECT_EQ(Uteis::Store(Uteis::Doc::Conf).doc.text(), conf);
 }
 
 }
