@@ -1,5 +1,6 @@
 #include "CorpoPersona.h"
 
+#include "Pagina.h"
 #include "Tags.h"
 
 namespace Corpo {
@@ -108,6 +109,31 @@ QString Nota(const QString &nota, bool incompativel)
     QString r = nota;
     r.remove(frase);
     return incompativel ? r + frase : r;
+}
+
+TPrevia Previa(const QString &endereco, bool token)
+{
+    TPrevia p;
+    const QString link = endereco.trimmed();
+    Uteis::BuildPage(QStringLiteral("Iniciar"));
+    if (!link.isEmpty()) {
+        // The builder escapes the address; the view fetches only web addresses with a host.
+        Uteis::BuildPage(QStringLiteral("Imagem"), link);
+        const QUrl u(link, QUrl::StrictMode);
+        const QString esquema = u.scheme().toLower();
+        if (u.isValid() && (esquema == QLatin1String("http") || esquema == QLatin1String("https")) &&
+            !u.host().isEmpty())
+            p.imagens << u;
+        p.altura = 300;
+    } else {
+        Uteis::BuildPage(QStringLiteral("Titulo"),
+                         token ? QStringLiteral("Busque uma imagem png vazada na Web com um token do seu personagem, "
+                                                "Cole seu link acima!")
+                               : QStringLiteral("Busque uma imagem na Web com um avatar do seu personagem, Cole seu "
+                                                "link acima!"));
+    }
+    p.html = Uteis::FecharPagina();
+    return p;
 }
 
 }

@@ -6,7 +6,9 @@
 //   const TExigenciaTendencia t = Corpo::Exigencia(preRequisitos);
 //   if (t.existe && !Corpo::Atende(t, "Neutro", "Bom")) erro(Corpo::MensagemTendencia(nome, t));
 
+#include <QList>
 #include <QString>
+#include <QUrl>
 #include <QStringList>
 #include <QVector>
 
@@ -54,5 +56,14 @@ TFalhaTendencia PrimeiraFalha(const QVector<QStringList> &classes, const QString
 }
 // The note with the alignment sentence once, or without it.
 QString Nota(const QString &nota, bool incompativel);
+
+// A picture preview: the page, the one address the view may fetch (http or https with a
+// host), and the view's height (300 with an address, 30 for the title alone).
+struct TPrevia {
+    QString html;
+    QList<QUrl> imagens;
+    int altura = 30;
+};
+TPrevia Previa(const QString &endereco, bool token);
 
 }

@@ -851,19 +851,17 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         g->setColumnStretch(1, 1);
         carac->addLayout(g);
         auto *imagens = new QHBoxLayout;
-        WBImagem = new QLabel(LayCaracter);
+        WBImagem = new TPaginaLeitura(LayCaracter);
         WBImagem->setObjectName(QStringLiteral("WBImagem"));
-        WBImagem->setFixedSize(160, 160);
-        WBImagem->setFrameShape(QFrame::Box);
-        WBImagem->setAlignment(Qt::AlignCenter);
-        WebToken = new QLabel(LayCaracter);
+        WebToken = new TPaginaLeitura(LayCaracter);
         WebToken->setObjectName(QStringLiteral("WebToken"));
-        WebToken->setFixedSize(80, 80);
-        WebToken->setFrameShape(QFrame::Box);
-        WebToken->setAlignment(Qt::AlignCenter);
-        imagens->addWidget(WBImagem);
-        imagens->addWidget(WebToken, 0, Qt::AlignBottom);
-        imagens->addStretch(1);
+        for (TPaginaLeitura *v : {WBImagem, WebToken}) {
+            v->setFixedHeight(30);
+            v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        imagens->addWidget(WBImagem, 1, Qt::AlignTop);
+        imagens->addWidget(WebToken, 1, Qt::AlignTop);
         carac->addLayout(imagens);
         LayEsc = Bloco("LayEsc", LayCaracter);
         auto *e = new QGridLayout(LayEsc);
@@ -1107,6 +1105,11 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     connect(BtnInfSex, &QToolButton::clicked, this, &TFrmPersona::BtnInfSexClick);
     // Body, looks and alignment.
     connect(EdtAltura, &QLineEdit::textChanged, this, &TFrmPersona::EdtAlturaChange);
+    connect(EdtLink, &QLineEdit::textChanged, this, &TFrmPersona::EdtLinkChange);
+    connect(EdtToken, &QLineEdit::textChanged, this, &TFrmPersona::EdtTokenChange);
+    // Empty fields change nothing when filled: the titles show from the start.
+    EdtLinkChange();
+    EdtTokenChange();
     for (QComboBox *c : {CmbCorCab, CmbTpCab, CmbCorEye, CmbCorPele})
         connect(c, &QComboBox::currentIndexChanged, this, [this, c] { CmbTpCabChange(c); });
     connect(EdtTpCab, &QLineEdit::textChanged, this, [this] { CmbTpCabChange(EdtTpCab); });
@@ -1716,6 +1719,34 @@ void TFrmPersona::CmbTen1Change()
     if (f.linha >= 0 && Ligacoes().Erro)
         Ligacoes().Erro(Corpo::MensagemTendencia(classes[f.linha].value(1), f.exigencia));
     Desabilita();
+}
+
+namespace {
+
+void MostraPrevia(TPaginaLeitura *vista, const QString &endereco, bool token)
+{
+    const Corpo::TPrevia p = Corpo::Previa(endereco, token);
+    vista->setFixedHeight(p.altura);
+    vista->MostrarTexto(p.html, p.imagens);
+}
+
+}
+
+// The previews follow the field also while the page fills, so they show what is stored.
+void TFrmPersona::EdtLinkChange()
+{
+    TTracoPersona t("EdtLinkChange");
+    MostraPrevia(WBImagem, EdtLink->text(), false);
+    if (Pronto())
+        Desabilita();
+}
+
+void TFrmPersona::EdtTokenChange()
+{
+    TTracoPersona t("EdtTokenChange");
+    MostraPrevia(WebToken, EdtToken->text(), true);
+    if (Pronto())
+        Desabilita();
 }
 
 void TFrmPersona::CmbCar01Click()

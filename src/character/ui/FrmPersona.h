@@ -34,6 +34,7 @@ class QTimer;
 class QToolButton;
 class IFormNiveis;
 class TGuiaPersonagem;
+class TPaginaLeitura;
 
 struct TLigacoesPersona {
     // The character loaded again from the server and assembled (TFrmCamPer.Montar), with
@@ -151,6 +152,9 @@ public:
     void CmbTpCabChange(QObject *sender);
     void EdtTpCabExit(QObject *sender);
     void CmbTen1Change();
+    // The avatar and token previews.
+    void EdtLinkChange();
+    void EdtTokenChange();
     // Traits and defects: one list for the three combos of a kind, built on the first click.
     void CmbCar01Click();
     void CmbDef01Click();
@@ -221,14 +225,14 @@ public:
     QComboBox *CmbSx = nullptr;
     QToolButton *BtnInfSex = nullptr;
     QLineEdit *EdtLink = nullptr;
-    QLabel *WBImagem = nullptr;
+    TPaginaLeitura *WBImagem = nullptr;
     QWidget *LayEsc = nullptr;
     QComboBox *CmbEscEsp = nullptr, *CmbEscPro1 = nullptr, *CmbEscPro2 = nullptr;
     QToolButton *BtnDelEsc = nullptr, *BtnInfEsc = nullptr, *BtnDelEscP1 = nullptr, *BtnDelEscP2 = nullptr;
     QDateEdit *DataNac = nullptr;
     QLineEdit *EdtToken = nullptr;
     QToolButton *BtnBusca = nullptr;
-    QLabel *WebToken = nullptr;
+    TPaginaLeitura *WebToken = nullptr;
     QLabel *LbDesc = nullptr;
     QLineEdit *EdtOutros = nullptr;
     // MemNatal, MemTracos, MemObjetivo, MemLema, MemRobe, MemVicio, MemComida, MemItens,

@@ -82,3 +82,29 @@ TEST(CaracteristicasPersona, CondicaoPorOpcaoEMestre)
 }
 
 }
+
+namespace {
+
+TEST(CorpoPersona, PreviasSoBuscamEnderecosDaWeb)
+{
+    const Corpo::TPrevia vazia = Corpo::Previa("  ", false);
+    EXPECT_EQ(vazia.altura, 30);
+    EXPECT_TRUE(vazia.imagens.isEmpty());
+    EXPECT_TRUE(vazia.html.contains("Busque uma imagem na Web com um avatar do seu personagem, Cole seu link acima!"));
+    EXPECT_TRUE(Corpo::Previa("", true).html.contains("Busque uma imagem png vazada na Web com um token"));
+    const Corpo::TPrevia web = Corpo::Previa(" https://imagens.exemplo/ari.png ", false);
+    EXPECT_EQ(web.altura, 300);
+    EXPECT_EQ(web.imagens, QList<QUrl>{QUrl("https://imagens.exemplo/ari.png")});
+    EXPECT_TRUE(web.html.contains("https://imagens.exemplo/ari.png"));
+    for (const char *hostil : {"file:///etc/passwd", "javascript:alert(1)", "data:image/png;base64,AAAA",
+                               "http:///sem-host.png"}) {
+        const Corpo::TPrevia p = Corpo::Previa(hostil, true);
+        EXPECT_TRUE(p.imagens.isEmpty()) << hostil;
+        EXPECT_EQ(p.altura, 300) << hostil;
+    }
+    const Corpo::TPrevia marcacao = Corpo::Previa("http://x.y/a.png\"><script>alert(1)</script>", false);
+    EXPECT_FALSE(marcacao.html.contains("<script>"));
+    EXPECT_TRUE(marcacao.html.contains("&lt;script&gt;"));
+}
+
+}

@@ -5,6 +5,7 @@
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "FrmPersona.h"
+#include "PaginaLeitura.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
@@ -177,6 +178,23 @@ TEST_F(CorpoPagina, CaracteristicasEDefeitosListadosUmaVez)
     EXPECT_EQ(f->CmbDef[1]->count(), 2);
     // Reading the option leaves the campaign's settings as they were.
     EXPECT_EQ(Uteis::Store(Uteis::Doc::Conf).doc.text(), conf);
+}
+
+TEST_F(CorpoPagina, PreviasSeguemOsEnderecos)
+{
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Persona", "Token", "http://127.0.0.1:9/token.png");
+    aberto();
+    // Filled from the sheet: the stored token shows, the empty avatar its title.
+    EXPECT_EQ(f->WBImagem->height(), 30);
+    EXPECT_EQ(f->WebToken->height(), 300);
+    EXPECT_TRUE(f->WBImagem->toPlainText().contains("Busque uma imagem na Web"));
+    EXPECT_FALSE(f->BtnSalvar->isEnabled());
+    f->EdtLink->setText("file:///etc/passwd");
+    EXPECT_EQ(f->WBImagem->height(), 300);
+    EXPECT_TRUE(f->WBImagem->PedidosWeb().isEmpty());
+    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    f->EdtToken->clear();
+    EXPECT_EQ(f->WebToken->height(), 30);
 }
 
 }
