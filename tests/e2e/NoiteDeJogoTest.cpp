@@ -2230,7 +2230,8 @@ TEST_F(NoiteDeJogo, AMestraCustomizaUmPergaminhoParaACampanha)
 // Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
 // the server holds both sides, the gift and what Ayla gained.
 // Lina takes a permanent polymorph on her identity page: the method, the creatures her one
-// level allows, the new body at once, and the form stored with her sheet when she saves.
+// level allows, the new body at once, her new height, and the form stored with her sheet
+// when she saves.
 TEST_F(NoiteDeJogo, LinaVivePermanentementeComoUmCachorro)
 {
     Copia &j = *jogador;
@@ -2251,6 +2252,9 @@ TEST_F(NoiteDeJogo, LinaVivePermanentementeComoUmCachorro)
         QStringLiteral("Ogro")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSetFrm")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmPersona/CmbTAM"), QStringLiteral("Pequeno"), kInstante));
+    // Her height as she types it, with a point: the page writes the comma.
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmPersona/EdtAltura"), QStringLiteral("0.62")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmPersona/EdtAltura"), QStringLiteral("0,62"), kInstante));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/BtnSalvar")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSalvar")));
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
@@ -2260,6 +2264,7 @@ TEST_F(NoiteDeJogo, LinaVivePermanentementeComoUmCachorro)
     ASSERT_NE(forma, std::string::npos) << ficha;
     EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(ficha[forma + 7]))) << ficha;
     EXPECT_NE(ficha.find("TIPO=Metamorfose"), std::string::npos) << ficha;
+    EXPECT_NE(ficha.find("Altura=0,62"), std::string::npos) << ficha;
     // Loaded again, the page shows the form in force.
     EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmPersona/CmbForma"), QStringLiteral("Cachorro"), kInstante));
 }

@@ -126,7 +126,8 @@ TPrevia Previa(const QString &endereco, bool token)
             p.imagens << u;
         p.altura = 300;
     } else {
-        Uteis::BuildPage(QStringLiteral("Titulo"),
+        // The title in the page's body type: its heading size would not fit the band.
+        Uteis::BuildPage(QStringLiteral("Centro"),
                          token ? QStringLiteral("Busque uma imagem png vazada na Web com um token do seu personagem, "
                                                 "Cole seu link acima!")
                                : QStringLiteral("Busque uma imagem na Web com um avatar do seu personagem, Cole seu "

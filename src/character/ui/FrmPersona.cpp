@@ -857,6 +857,9 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         WebToken->setObjectName(QStringLiteral("WebToken"));
         for (TPaginaLeitura *v : {WBImagem, WebToken}) {
             v->setFixedHeight(30);
+            // The page never widens the scroll area.
+            v->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            v->setMinimumWidth(120);
             v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         }
