@@ -1152,6 +1152,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     indisponivel(BtnAddDOM, QStringLiteral("A escolha de domínios"));
     indisponivel(BtnBusca, QStringLiteral("A busca de tokens on-line"));
     connect(BtnMapa, &QPushButton::clicked, this, &TFrmPersona::BtnMapaClick);
+    connect(BtnAvali, &QPushButton::clicked, this, &TFrmPersona::BtnAvaliarClick);
     connect(BtnLocais, &QPushButton::clicked, this, &TFrmPersona::BtnLocaisClick);
 
     LayGuia->Layout(false, 1024);
@@ -1464,6 +1465,23 @@ void TFrmPersona::MontaCMP()
     if (Ligacoes().MontaCMP)
         Ligacoes().MontaCMP(GridPlays);
     GridPlays->setFixedHeight(24 * GridPlays->rowCount() + std::max(0, 20 - GridPlays->rowCount()));
+}
+
+void TFrmPersona::BtnAvaliarClick()
+{
+    TTracoPersona t("BtnAvaliarClick");
+    const int linha = GridPlays->currentRow();
+    if (Sessao().vMestre || linha <= 0)
+        return;
+    bool ok = false;
+    const qlonglong id = Celula(GridPlays, linha, 0).trimmed().toLongLong(&ok);
+    if (!ok || id <= 0) {
+        if (Ligacoes().Alerta)
+            Ligacoes().Alerta(QStringLiteral("Defina um Jogador ou Mestre para Avaliar!"));
+        return;
+    }
+    if (Ligacoes().Avalia)
+        Ligacoes().Avalia(QString::number(id), this);
 }
 
 // --- The strip.

@@ -65,6 +65,8 @@ struct TLigacoesPersona {
     std::function<TIdadesRaca(const QString &idRaca)> Idades;
     // Uteis::LookupID on the rules database: 0 when no row has the name.
     std::function<int(const QString &tabela, const QString &campo, const QString &valor)> LookupID;
+    // The rating form answering about user idUsu, sized to `medida`.
+    std::function<void(const QString &idUsu, QWidget *medida)> Avalia;
     // The campaign members' grid (TFrmPersona.MontaCMP).
     std::function<void(QTableWidget *grade)> MontaCMP;
     // World ids: the master store's [Local] ID_MUN and the campaign row's ID_MUN.
@@ -132,6 +134,8 @@ public:
     void ActEdita();
     void ActCMP();
     void MontaCMP();
+    // Rates the member of the chosen row (the master rates from his own screens).
+    void BtnAvaliarClick();
     // The strip.
     void Habilita();
     void Desabilita();

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -195,6 +197,37 @@ TEST_F(CorpoPagina, PreviasSeguemOsEnderecos)
     EXPECT_TRUE(f->BtnSalvar->isEnabled());
     f->EdtToken->clear();
     EXPECT_EQ(f->WebToken->height(), 30);
+}
+
+}
+
+namespace {
+
+// The campaign tab's rating button: the member of the chosen row, never the master's own.
+TEST_F(CorpoPagina, AvaliarOMembroDaLinhaEscolhida)
+{
+    QStringList avaliados;
+    TFrmPersona::Ligacoes().Avalia = [&avaliados](const QString &id, QWidget *) { avaliados << id; };
+    TFrmPersona::Ligacoes().MontaCMP = [](QTableWidget *g) {
+        g->setRowCount(3);
+        const QList<QStringList> linhas{{"ID_USU", "ID_PER", "Jogador"}, {"12", "", "Mestre"}, {"x", "5", "Bia"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                g->setItem(r, c, new QTableWidgetItem(linhas[r][c]));
+    };
+    aberto();
+    f->MontaCMP();
+    f->GridPlays->setCurrentCell(0, 2);
+    f->BtnAvali->click();
+    f->GridPlays->setCurrentCell(2, 2);
+    f->BtnAvali->click();
+    EXPECT_EQ(erros, QStringList{"Defina um Jogador ou Mestre para Avaliar!"});
+    f->GridPlays->setCurrentCell(1, 2);
+    f->BtnAvali->click();
+    EXPECT_EQ(avaliados, QStringList{"12"});
+    Sessao().vMestre = true;
+    f->BtnAvali->click();
+    EXPECT_EQ(avaliados.size(), 1);
 }
 
 }
