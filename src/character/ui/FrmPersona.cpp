@@ -1464,6 +1464,12 @@ void TFrmPersona::MontaCMP()
     TTracoPersona t("MontaCMP");
     if (Ligacoes().MontaCMP)
         Ligacoes().MontaCMP(GridPlays);
+    // The titles' row in the grid's heading colour, text dark on it in either theme.
+    for (int c = 0; GridPlays->rowCount() > 0 && c < GridPlays->columnCount(); ++c)
+        if (QTableWidgetItem *i = GridPlays->item(0, c)) {
+            i->setBackground(QColor(0xDA, 0xD6, 0xCC));
+            i->setForeground(QColor(0x20, 0x20, 0x20));
+        }
     GridPlays->setFixedHeight(24 * GridPlays->rowCount() + std::max(0, 20 - GridPlays->rowCount()));
 }
 

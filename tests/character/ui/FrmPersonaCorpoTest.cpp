@@ -217,6 +217,8 @@ TEST_F(CorpoPagina, AvaliarOMembroDaLinhaEscolhida)
     };
     aberto();
     f->MontaCMP();
+    // The titles' row in the heading colour.
+    EXPECT_EQ(f->GridPlays->item(0, 1)->background().color(), QColor(0xDA, 0xD6, 0xCC));
     f->GridPlays->setCurrentCell(0, 2);
     f->BtnAvali->click();
     f->GridPlays->setCurrentCell(2, 2);
