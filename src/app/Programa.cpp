@@ -9,6 +9,7 @@
 #include "EstadoPersonagem.h"
 #include "AbreDano.h"
 #include "AbridoresJogadores.h"
+#include "FrmPersona.h"
 #include "CanalJogador.h"
 #include "DesfechosJogadorUi.h"
 #include "AcoesPersonagem.h"
@@ -167,6 +168,8 @@ void Ligar()
             Uteis::AppendError(QStringLiteral("DelAliados: ") + QString::fromUtf8(e.what()));
         }
     };
+    // The identity page's campaign tab rates a member with the campaign's rating form.
+    TFrmPersona::Ligacoes().Avalia = [](const QString &id, QWidget *f) { CampanhaUi::AvaliaUsuario(id, false, f); };
     DescricaoUi::LigarAbridores();
     // The campaign's "Customizar" and the items form's open the item pricing form.
     CustomUi::LigarAbridores();

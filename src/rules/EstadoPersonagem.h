@@ -167,6 +167,7 @@ struct TEstadoPersonagem {
     QString organizacoes;
     QString tendenciaLei = QStringLiteral("Neutro");   // "Leal", "Neutro", "Caótico"
     QString tendenciaMoral = QStringLiteral("Neutro"); // "Bom", "Neutro", "Mau"
+    QString notaExcecoes; // rules the character breaks, kept until the advancement page saves
 
     // --- Point pools of the benefit interpreter ([Persona] PFE, PDA, MAC, DEP, LID).
     int PFE = 0;

@@ -1016,6 +1016,23 @@ TEST_F(ProgramaLigadoTest, ClosingTheTrackerBringsBackTheWindowItCameFrom)
     FrmCampanha = campanha;
 }
 
+// The identity page's campaign tab reaches the campaign's rating opener with the member
+// to rate, in answer mode, sized to the page (the form itself reads the server).
+TEST_F(ProgramaLigadoTest, TheIdentityPagesRatingReachesTheRatingOpener)
+{
+    ASSERT_TRUE(TFrmPersona::Ligacoes().Avalia);
+    const auto abrir = AbridoresJogadores().Avalia;
+    int aberturas = 0;
+    AbridoresJogadores().Avalia = [&aberturas] { ++aberturas; };
+    Sessao().vSoLeitura = true;
+    QWidget pagina;
+    TFrmPersona::Ligacoes().Avalia(QStringLiteral("12"), &pagina);
+    AbridoresJogadores().Avalia = abrir;
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(Sessao().vAvaliado, "12");
+    EXPECT_FALSE(Sessao().vSoLeitura);
+}
+
 TEST_F(ProgramaLigadoTest, TheSheetTrackerAndPlayersHooksReachTheirForms)
 {
     ASSERT_TRUE(FrmRolagens);

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
@@ -2518,6 +2519,46 @@ TEST_F(NoiteDeJogo, AMestraVeOsTesourosDoCombate)
     EXPECT_TRUE(AteQue(m, [&] { return Guardado(sql).find("Identificar=RbIden") != std::string::npos; })) << Guardado(sql);
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Fechar")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmXP_PO"), {}, kInstante));
+}
+
+// Lina takes a permanent polymorph on her identity page: the method, the creatures her one
+// level allows, the new body at once, her new height, and the form stored with her sheet
+// when she saves.
+TEST_F(NoiteDeJogo, LinaVivePermanentementeComoUmCachorro)
+{
+    Copia &j = *jogador;
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Lina"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTPER")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/CmbForma")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/RbFrm02")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbForma"), QStringLiteral("Cachorro")));
+    // One level: no creature of more hit dice is offered.
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_FALSE(j.Descreve(QStringLiteral("FrmPersona/CmbForma")).value("itens").toVariant().toStringList().contains(
+        QStringLiteral("Ogro")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSetFrm")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmPersona/CmbTAM"), QStringLiteral("Pequeno"), kInstante));
+    // Her height as she types it, with a point: the page writes the comma.
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmPersona/EdtAltura"), QStringLiteral("0.62")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmPersona/EdtAltura"), QStringLiteral("0,62"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/BtnSalvar")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSalvar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    const std::string ficha = Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Lina'");
+    const size_t forma = ficha.find("ID_FRM=");
+    ASSERT_NE(forma, std::string::npos) << ficha;
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(ficha[forma + 7]))) << ficha;
+    EXPECT_NE(ficha.find("TIPO=Metamorfose"), std::string::npos) << ficha;
+    EXPECT_NE(ficha.find("Altura=0,62"), std::string::npos) << ficha;
+    // Loaded again, the page shows the form in force.
+    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmPersona/CmbForma"), QStringLiteral("Cachorro"), kInstante));
 }
 
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)

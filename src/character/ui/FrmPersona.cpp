@@ -18,6 +18,8 @@
 #include "Idiomas.h"
 #include "Janelas.h"
 #include "PaginaLeitura.h"
+#include "CaracteristicasPersona.h"
+#include "CorpoPersona.h"
 #include "DescricaoPersonagem.h"
 #include "ListasPersona.h"
 #include "Mensagem.h"
@@ -474,6 +476,17 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
         static TRegrasRacaBanco regras;
         return &regras;
     };
+    d.ListaCaracteristicas = [](const QString &condicao) {
+        return Uteis::ListRows(QStringLiteral("comum"), QStringLiteral("caracteristicas"),
+                               QStringLiteral("CARACTERISTICA"), condicao, true);
+    };
+    d.PreRequisitosClasse = [](const QString &id) {
+        return Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("classe"), QStringLiteral("PRE_REQUISITOS"), id);
+    };
+    d.RegrasModelos = []() -> IRegrasModelos * {
+        static TRegrasModelosBanco regras;
+        return &regras;
+    };
     d.LerConf = [] { Uteis::LerConf(); };
     d.RollDie = [](int faces) { return Uteis::RollDie(faces); };
     d.Hoje = [] { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); };
@@ -838,19 +851,20 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         g->setColumnStretch(1, 1);
         carac->addLayout(g);
         auto *imagens = new QHBoxLayout;
-        WBImagem = new QLabel(LayCaracter);
+        WBImagem = new TPaginaLeitura(LayCaracter);
         WBImagem->setObjectName(QStringLiteral("WBImagem"));
-        WBImagem->setFixedSize(160, 160);
-        WBImagem->setFrameShape(QFrame::Box);
-        WBImagem->setAlignment(Qt::AlignCenter);
-        WebToken = new QLabel(LayCaracter);
+        WebToken = new TPaginaLeitura(LayCaracter);
         WebToken->setObjectName(QStringLiteral("WebToken"));
-        WebToken->setFixedSize(80, 80);
-        WebToken->setFrameShape(QFrame::Box);
-        WebToken->setAlignment(Qt::AlignCenter);
-        imagens->addWidget(WBImagem);
-        imagens->addWidget(WebToken, 0, Qt::AlignBottom);
-        imagens->addStretch(1);
+        for (TPaginaLeitura *v : {WBImagem, WebToken}) {
+            v->setFixedHeight(30);
+            // The page never widens the scroll area.
+            v->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            v->setMinimumWidth(120);
+            v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        imagens->addWidget(WBImagem, 1, Qt::AlignTop);
+        imagens->addWidget(WebToken, 1, Qt::AlignTop);
         carac->addLayout(imagens);
         LayEsc = Bloco("LayEsc", LayCaracter);
         auto *e = new QGridLayout(LayEsc);
@@ -1092,20 +1106,53 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     topico(BtnInfCarac, "303", "Características e Defeitos");
     topico(BtnInfEsc, "206", "Especialização em Escola");
     connect(BtnInfSex, &QToolButton::clicked, this, &TFrmPersona::BtnInfSexClick);
-    // Applying templates and forms, the domain list and the token search come with their
-    // editors; until then each button says so instead of doing nothing.
+    // Body, looks and alignment.
+    connect(EdtAltura, &QLineEdit::textChanged, this, &TFrmPersona::EdtAlturaChange);
+    connect(EdtLink, &QLineEdit::textChanged, this, &TFrmPersona::EdtLinkChange);
+    connect(EdtToken, &QLineEdit::textChanged, this, &TFrmPersona::EdtTokenChange);
+    // Empty fields change nothing when filled: the titles show from the start.
+    EdtLinkChange();
+    EdtTokenChange();
+    for (QComboBox *c : {CmbCorCab, CmbTpCab, CmbCorEye, CmbCorPele})
+        connect(c, &QComboBox::currentIndexChanged, this, [this, c] { CmbTpCabChange(c); });
+    connect(EdtTpCab, &QLineEdit::textChanged, this, [this] { CmbTpCabChange(EdtTpCab); });
+    for (QLineEdit *x : {EdtCorCab, EdtTpCab, EdtCorEye, EdtCorPele})
+        x->installEventFilter(this);
+    connect(CmbTen1, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbTen1Change);
+    for (int i = 0; i < 3; ++i) {
+        CmbCar[i]->installEventFilter(this);
+        CmbDef[i]->installEventFilter(this);
+    }
+    connect(CmbTen2, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbTen1Change);
+    // Templates and the permanent form: the lists are built on the first click of a combo.
+    for (QComboBox *c : {CmbMod, CmbModNv, CmbMod2, CmbModNv2, CmbForma, CmbFrmNv})
+        c->installEventFilter(this);
+    connect(CmbMod, &QComboBox::currentIndexChanged, this, [this] { CmbModChange(1); });
+    connect(CmbMod2, &QComboBox::currentIndexChanged, this, [this] { CmbModChange(2); });
+    connect(BtnSetMod, &QToolButton::clicked, this, [this] { BtnSetModClick(1); });
+    connect(BtnSetMod2, &QToolButton::clicked, this, [this] { BtnSetModClick(2); });
+    connect(BtnDelMod, &QToolButton::clicked, this, &TFrmPersona::BtnDelModClick);
+    connect(BtnDelMod2, &QToolButton::clicked, this, &TFrmPersona::BtnDelMod2Click);
+    connect(CmbForma, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbFormaChange);
+    for (QRadioButton *b : {RbFrm01, RbFrm02, RbFrm03})
+        connect(b, &QRadioButton::toggled, this, [this](bool marcado) {
+            if (marcado)
+                RbFrm01Change();
+        });
+    connect(BtnSetFrm, &QToolButton::clicked, this, &TFrmPersona::BtnSetFrmClick);
+    connect(BtnDelFrm, &QToolButton::clicked, this, &TFrmPersona::BtnDelFrmClick);
+    // The domain list and the token search come with their editors; until then each
+    // button says so instead of doing nothing.
     const auto indisponivel = [this](QToolButton *b, const QString &oQue) {
         connect(b, &QToolButton::clicked, this, [oQue] {
             if (Ligacoes().Alerta)
                 Ligacoes().Alerta(Vizinhos::Indisponivel(oQue));
         });
     };
-    indisponivel(BtnSetMod, QStringLiteral("A aplicação de modelos"));
-    indisponivel(BtnSetMod2, QStringLiteral("A aplicação de modelos"));
-    indisponivel(BtnSetFrm, QStringLiteral("A aplicação de formas permanentes"));
     indisponivel(BtnAddDOM, QStringLiteral("A escolha de domínios"));
     indisponivel(BtnBusca, QStringLiteral("A busca de tokens on-line"));
     connect(BtnMapa, &QPushButton::clicked, this, &TFrmPersona::BtnMapaClick);
+    connect(BtnAvali, &QPushButton::clicked, this, &TFrmPersona::BtnAvaliarClick);
     connect(BtnLocais, &QPushButton::clicked, this, &TFrmPersona::BtnLocaisClick);
 
     LayGuia->Layout(false, 1024);
@@ -1243,9 +1290,13 @@ void TFrmPersona::Preenche()
     CmbTen2->setCurrentIndex(std::clamp(Indice(Persona("Tendencia2")), -1, CmbTen2->count() - 1));
 
     // Templates and form.
+    m_modelosListados = {};
+    m_metodoFormas = 0;
     const auto modelo = [&](const QString &id, const QString &registro, QComboBox *combo, QLineEdit *ajuste,
                             QComboBox *nivel, const char *chaveAjuste, const char *chaveNivel) {
         combo->clear();
+        combo->addItem(QString::fromUtf8(ModelosPersona::Listar));
+        combo->setCurrentIndex(-1);
         if (id.trimmed().isEmpty()) {
             // A slot without a template adds nothing to the total level adjustment.
             ajuste->clear();
@@ -1265,6 +1316,8 @@ void TFrmPersona::Preenche()
     LayMod2->setVisible(Identidade::IdPositivo(e.idModelo));
     modelo(e.idModelo2, e.registroModelo2, CmbMod2, EdtModAjst2, CmbModNv2, "Ajuste2", "MOD_NV2");
     CmbForma->clear();
+    CmbForma->addItem(QString::fromUtf8(ModelosPersona::Listar));
+    CmbForma->setCurrentIndex(-1);
     EdtFrmAjst->clear();
     if (!e.idForma.trimmed().isEmpty()) {
         EscolhePersona(CmbForma, Uteis::GetTag(r.registroCorpoAlt, QStringLiteral("MONSTRO")), true);
@@ -1411,7 +1464,30 @@ void TFrmPersona::MontaCMP()
     TTracoPersona t("MontaCMP");
     if (Ligacoes().MontaCMP)
         Ligacoes().MontaCMP(GridPlays);
+    // The titles' row in the grid's heading colour, text dark on it in either theme.
+    for (int c = 0; GridPlays->rowCount() > 0 && c < GridPlays->columnCount(); ++c)
+        if (QTableWidgetItem *i = GridPlays->item(0, c)) {
+            i->setBackground(QColor(0xDA, 0xD6, 0xCC));
+            i->setForeground(QColor(0x20, 0x20, 0x20));
+        }
     GridPlays->setFixedHeight(24 * GridPlays->rowCount() + std::max(0, 20 - GridPlays->rowCount()));
+}
+
+void TFrmPersona::BtnAvaliarClick()
+{
+    TTracoPersona t("BtnAvaliarClick");
+    const int linha = GridPlays->currentRow();
+    if (Sessao().vMestre || linha <= 0)
+        return;
+    bool ok = false;
+    const qlonglong id = Celula(GridPlays, linha, 0).trimmed().toLongLong(&ok);
+    if (!ok || id <= 0) {
+        if (Ligacoes().Alerta)
+            Ligacoes().Alerta(QStringLiteral("Defina um Jogador ou Mestre para Avaliar!"));
+        return;
+    }
+    if (Ligacoes().Avalia)
+        Ligacoes().Avalia(QString::number(id), this);
 }
 
 // --- The strip.
@@ -1514,8 +1590,25 @@ void TFrmPersona::EdtNomeChange(QObject *sender)
 
 bool TFrmPersona::eventFilter(QObject *alvo, QEvent *evento)
 {
-    if (alvo == CmbRac && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress))
-        CmbRacClick();
+    if (evento->type() == QEvent::FocusOut) {
+        for (QLineEdit *x : {EdtCorCab, EdtTpCab, EdtCorEye, EdtCorPele})
+            if (alvo == x)
+                EdtTpCabExit(x);
+    }
+    if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress) {
+        if (alvo == CmbRac)
+            CmbRacClick();
+        else if (alvo == CmbMod || alvo == CmbModNv)
+            CmbModClick(1);
+        else if (alvo == CmbMod2 || alvo == CmbModNv2)
+            CmbModClick(2);
+        else if (alvo == CmbForma || alvo == CmbFrmNv)
+            CmbFormaClick();
+        else if (std::find(CmbCar.begin(), CmbCar.end(), alvo) != CmbCar.end())
+            CmbCar01Click();
+        else if (std::find(CmbDef.begin(), CmbDef.end(), alvo) != CmbDef.end())
+            CmbDef01Click();
+    }
     return QWidget::eventFilter(alvo, evento);
 }
 
@@ -1538,6 +1631,416 @@ void TFrmPersona::CmbRacClick()
 int TFrmPersona::AjusteTotal() const
 {
     return AjusteNivel::Total(FontesAjuste(this));
+}
+
+// --- Body, looks and alignment.
+
+void TFrmPersona::EdtAlturaChange()
+{
+    // A refill shows what is stored; it is no change of the user's.
+    if (!Pronto() || Sessao().vPreenchendo)
+        return;
+    TTracoPersona t("EdtAlturaChange");
+    const QString virgula = Corpo::VirgulaDecimal(EdtAltura->text());
+    if (virgula != EdtAltura->text()) {
+        const QSignalBlocker b(EdtAltura);
+        const int cursor = EdtAltura->cursorPosition();
+        EdtAltura->setText(virgula);
+        EdtAltura->setCursorPosition(cursor);
+    }
+    // Only a character still being made takes its size from its height.
+    if (Sessao().vPerNovo)
+        CmbTAM->setCurrentIndex(CmbTAM->findText(Corpo::TamanhoPelaAltura(EdtAltura->text())));
+    if (CmbTAM->currentIndex() >= 0)
+        PersonagemRegras().tamanho = CmbTAM->currentIndex();
+    Desabilita();
+}
+
+namespace {
+
+// The free-text edit of a looks combo and the combo of an edit.
+QLineEdit *EditAparencia(const TFrmPersona *f, const QObject *o)
+{
+    if (o == f->CmbCorCab)
+        return f->EdtCorCab;
+    if (o == f->CmbTpCab)
+        return f->EdtTpCab;
+    if (o == f->CmbCorEye)
+        return f->EdtCorEye;
+    if (o == f->CmbCorPele)
+        return f->EdtCorPele;
+    return nullptr;
+}
+
+QComboBox *ComboAparencia(const TFrmPersona *f, const QObject *o)
+{
+    if (o == f->EdtCorCab)
+        return f->CmbCorCab;
+    if (o == f->EdtTpCab)
+        return f->CmbTpCab;
+    if (o == f->EdtCorEye)
+        return f->CmbCorEye;
+    if (o == f->EdtCorPele)
+        return f->CmbCorPele;
+    return nullptr;
+}
+
+}
+
+void TFrmPersona::CmbTpCabChange(QObject *sender)
+{
+    // A refill shows what is stored; it is no change of the user's.
+    if (!Pronto() || Sessao().vPreenchendo)
+        return;
+    TTracoPersona t("CmbTpCabChange");
+    auto *combo = qobject_cast<QComboBox *>(sender);
+    if (QLineEdit *edit = combo ? EditAparencia(this, combo) : nullptr) {
+        const bool digitar = combo->currentText() == QLatin1String("Digitar");
+        edit->setVisible(digitar);
+        combo->setVisible(!digitar);
+        if (digitar)
+            edit->setFocus();
+    }
+    Desabilita();
+}
+
+void TFrmPersona::EdtTpCabExit(QObject *sender)
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender);
+    QComboBox *combo = edit ? ComboAparencia(this, edit) : nullptr;
+    if (!combo || !Pronto() || Sessao().vPreenchendo || !edit->isVisible())
+        return;
+    TTracoPersona t("EdtTpCabExit");
+    if (edit->text().trimmed().isEmpty()) {
+        combo->show();
+        {
+            const QSignalBlocker b(combo);
+            combo->setCurrentIndex(-1);
+        }
+        edit->hide();
+    }
+    Desabilita();
+}
+
+void TFrmPersona::CmbTen1Change()
+{
+    // A refill shows what is stored; it is no change of the user's.
+    if (!Pronto() || Sessao().vPreenchendo)
+        return;
+    TTracoPersona t("CmbTen1Change");
+    TEstadoPersonagem &e = EstadoPersonagem();
+    if (CmbTen1->currentIndex() >= 0)
+        e.tendenciaLei = CmbTen1->currentText();
+    if (CmbTen2->currentIndex() >= 0)
+        e.tendenciaMoral = CmbTen2->currentText();
+    QVector<QStringList> classes;
+    const QVector<QStringList> &resumo = PersonagemRegras().niveisClasse;
+    for (int i = 1; i < resumo.size(); ++i)
+        classes.append({resumo[i].value(ColResumoClasse::ID), resumo[i].value(ColResumoClasse::Nome)});
+    const auto leitor = [](const QString &id) {
+        return Ligacoes().PreRequisitosClasse ? Ligacoes().PreRequisitosClasse(id) : QString();
+    };
+    const Corpo::TFalhaTendencia f = Corpo::PrimeiraFalha(classes, e.tendenciaLei, e.tendenciaMoral, leitor);
+    e.notaExcecoes = Corpo::Nota(e.notaExcecoes, f.linha >= 0);
+    // Reported and noted, not refused: the chosen alignment stays.
+    if (f.linha >= 0 && Ligacoes().Erro)
+        Ligacoes().Erro(Corpo::MensagemTendencia(classes[f.linha].value(1), f.exigencia));
+    Desabilita();
+}
+
+namespace {
+
+void MostraPrevia(TPaginaLeitura *vista, const QString &endereco, bool token)
+{
+    const Corpo::TPrevia p = Corpo::Previa(endereco, token);
+    vista->setFixedHeight(p.altura);
+    vista->MostrarTexto(p.html, p.imagens);
+}
+
+}
+
+// The previews follow the field also while the page fills, so they show what is stored.
+void TFrmPersona::EdtLinkChange()
+{
+    TTracoPersona t("EdtLinkChange");
+    MostraPrevia(WBImagem, EdtLink->text(), false);
+    if (Pronto())
+        Desabilita();
+}
+
+void TFrmPersona::EdtTokenChange()
+{
+    TTracoPersona t("EdtTokenChange");
+    MostraPrevia(WebToken, EdtToken->text(), true);
+    if (Pronto())
+        Desabilita();
+}
+
+void TFrmPersona::CmbCar01Click()
+{
+    ListaCaracteristicas(CmbCar, Caracteristicas::Traco);
+}
+
+void TFrmPersona::CmbDef01Click()
+{
+    ListaCaracteristicas(CmbDef, Caracteristicas::Defeito);
+}
+
+void TFrmPersona::ListaCaracteristicas(const std::array<QComboBox *, 3> &combos, int tipo)
+{
+    if (combos[0]->count() > 1 || !Ligacoes().ListaCaracteristicas)
+        return;
+    const bool outros = Uteis::MemIniOp(Uteis::Doc::Conf, QStringLiteral("L"), QStringLiteral("Config"),
+                                        QStringLiteral("CarDefOut")) == QLatin1String("True");
+    const QString nomes =
+        Ligacoes().ListaCaracteristicas(Caracteristicas::Condicao(tipo, outros, Campanha().vIdMestre));
+    for (QComboBox *c : combos) {
+        const QString lembrada = Escolhido(c);
+        const QSignalBlocker b(c);
+        c->clear();
+        c->addItem(QString());
+        PersonagemUi::CopulaCombo(c, false, nomes);
+        // A stored name no longer offered is dropped.
+        c->setCurrentIndex(lembrada.isEmpty() ? -1 : c->findText(lembrada));
+    }
+}
+
+// --- Templates and the permanent form.
+
+namespace {
+
+IRegrasModelos *RegrasModelosPersona()
+{
+    return TFrmPersona::Ligacoes().RegrasModelos ? TFrmPersona::Ligacoes().RegrasModelos() : nullptr;
+}
+
+// The item chosen, when it is a name: not the empty first item, not the design item.
+QString NomeEscolhido(const QComboBox *c)
+{
+    const QString t = Escolhido(c);
+    return t == QLatin1String(ModelosPersona::Listar) ? QString() : t;
+}
+
+void AlertaPersona(const QString &texto)
+{
+    if (TFrmPersona::Ligacoes().Alerta)
+        TFrmPersona::Ligacoes().Alerta(texto);
+}
+
+}
+
+void TFrmPersona::CmbModClick(int slot)
+{
+    TTracoPersona t("CmbModClick");
+    const TCampanha &c = Campanha();
+    if (c.vModelos < 0 || m_modelosListados[slot - 1])
+        return;
+    IRegrasModelos *regras = RegrasModelosPersona();
+    if (!regras)
+        return;
+    m_modelosListados[slot - 1] = true;
+    QComboBox *combo = slot == 2 ? CmbMod2 : CmbMod;
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    const TPersonagemRegras &r = PersonagemRegras();
+    TOfertaModelo o;
+    o.slot = slot;
+    o.inteligencia = r.atributos[3];
+    o.sabedoria = r.atributos[4];
+    o.carisma = r.atributos[5];
+    o.lei = CmbTen1->currentIndex();
+    o.moral = CmbTen2->currentIndex();
+    o.tamanho = CmbTAM->currentIndex();
+    o.tipo = e.tipoCriatura;
+    o.subtipos = e.subtiposCriatura;
+    o.modelo1 = Uteis::GetTag(e.registroModelo, QStringLiteral("MODELO"));
+    o.nivelArcano = e.nivelArcano;
+    o.nivel = r.nivel;
+    const QString condicao = ModelosPersona::Condicao(regras->IdTipo(e.tipoCriatura), c.vModelos, c.vFontes);
+    const QString lembrada = NomeEscolhido(combo);
+    {
+        const QSignalBlocker b(combo);
+        combo->clear();
+        combo->addItems(ModelosPersona::Oferecidos(regras->Modelos(condicao), o));
+        combo->setCurrentIndex(lembrada.isEmpty() ? -1 : combo->findText(lembrada));
+    }
+    Niveis(slot == 2 ? CmbModNv2 : CmbModNv, r.nivel,
+           LeFicha(QStringLiteral("Modelo"), slot == 2 ? QStringLiteral("MOD_NV2") : QStringLiteral("MOD_NV")));
+}
+
+void TFrmPersona::CmbModChange(int slot)
+{
+    QComboBox *combo = slot == 2 ? CmbMod2 : CmbMod;
+    if (!Pronto() || Sessao().vPreenchendo || combo->currentIndex() < 0)
+        return;
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    const QString nome = NomeEscolhido(combo);
+    // The template in force chosen again keeps the adjustment the user typed.
+    if (nome == Uteis::GetTag(slot == 2 ? e.registroModelo2 : e.registroModelo, QStringLiteral("MODELO")))
+        return;
+    IRegrasModelos *regras = RegrasModelosPersona();
+    const QString registro = regras && !nome.isEmpty() ? regras->RegistroModelo(nome) : QString();
+    (slot == 2 ? EdtModAjst2 : EdtModAjst)->setText(Uteis::GetTag(registro, QStringLiteral("AJUSTENIVEL")));
+}
+
+void TFrmPersona::BtnSetModClick(int slot)
+{
+    TTracoPersona t("BtnSetModClick");
+    QComboBox *combo = slot == 2 ? CmbMod2 : CmbMod;
+    if (combo->currentIndex() < 0 || combo->currentText() == QLatin1String(ModelosPersona::Listar))
+        return;
+    IRegrasModelos *regras = RegrasModelosPersona();
+    if (!regras)
+        return;
+    const QString nome = combo->currentText();
+    const QString registro = nome.isEmpty() ? QString() : regras->RegistroModelo(nome);
+    if (registro.isEmpty()) {
+        // The empty item: the slot holds no template any more; nothing else changes.
+        ModelosPersona::Remove(slot);
+        (slot == 2 ? EdtModAjst2 : EdtModAjst)->clear();
+        if (slot == 1) {
+            EdtModAjst2->clear();
+            LayMod2->hide();
+        }
+    } else {
+        const TModeloAplicado a = ModelosPersona::Aplica(slot, registro);
+        if (a.limitaDV)
+            AlertaPersona(QString::fromUtf8(ModelosPersona::AlertaDV));
+        if (!a.tamanho.isEmpty())
+            CmbTAM->setCurrentIndex(CmbTAM->findText(a.tamanho));
+        if (CmbTAM->currentIndex() >= 0)
+            PersonagemRegras().tamanho = CmbTAM->currentIndex();
+        if (!a.tendencia1.isEmpty())
+            CmbTen1->setCurrentIndex(CmbTen1->findText(a.tendencia1));
+        if (!a.tendencia2.isEmpty())
+            CmbTen2->setCurrentIndex(CmbTen2->findText(a.tendencia2));
+        CmbTen1->setEnabled(!a.fixaTendencia);
+        CmbTen2->setEnabled(!a.fixaTendencia);
+    }
+    MostraNiveis();
+    Desabilita();
+}
+
+void TFrmPersona::BtnDelModClick()
+{
+    TTracoPersona t("BtnDelModClick");
+    {
+        const QSignalBlocker b(CmbMod);
+        CmbMod->setCurrentIndex(-1);
+    }
+    ModelosPersona::Remove(1);
+    LayMod2->hide();
+    // A removed template adds nothing to the total the save writes.
+    EdtModAjst->clear();
+    EdtModAjst2->clear();
+    Desabilita();
+}
+
+void TFrmPersona::BtnDelMod2Click()
+{
+    TTracoPersona t("BtnDelMod2Click");
+    {
+        const QSignalBlocker b(CmbMod2);
+        CmbMod2->setCurrentIndex(-1);
+    }
+    ModelosPersona::Remove(2);
+    EdtModAjst2->clear();
+    Desabilita();
+}
+
+int TFrmPersona::MetodoForma() const
+{
+    return ModelosPersona::Metodo(RbFrm01->isChecked(), RbFrm02->isChecked(), RbFrm03->isChecked());
+}
+
+void TFrmPersona::CmbFormaClick()
+{
+    TTracoPersona t("CmbFormaClick");
+    const int metodo = MetodoForma();
+    if (metodo == 0) {
+        AlertaPersona(QString::fromUtf8(ModelosPersona::AlertaMetodo));
+        return;
+    }
+    const int nvForma = Indice(Escolhido(CmbFrmNv)), nvModelo = Indice(Escolhido(CmbModNv));
+    if (!NomeEscolhido(CmbMod).isEmpty() && nvForma > 0 && nvModelo > 0 && nvModelo < nvForma)
+        AlertaPersona(QString::fromUtf8(ModelosPersona::AlertaNivelForma));
+    if (CmbForma->count() >= 2 && m_metodoFormas == metodo)
+        return;
+    IRegrasModelos *regras = RegrasModelosPersona();
+    if (!regras)
+        return;
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    const TCondicaoFormas c = ModelosPersona::CondicaoFormas(metodo, Campanha().vFontes,
+                                                             std::max<int>(0, e.niveis.size() - 1), e.tipoCriatura);
+    const QString lembrada = NomeEscolhido(CmbForma);
+    {
+        const QSignalBlocker b(CmbForma);
+        CmbForma->clear();
+        CmbForma->addItem(QString());
+        CmbForma->addItems(regras->Formas(c));
+        CmbForma->setCurrentIndex(lembrada.isEmpty() ? -1 : CmbForma->findText(lembrada));
+    }
+    m_metodoFormas = metodo;
+    Niveis(CmbFrmNv, PersonagemRegras().nivel, LeFicha(QStringLiteral("Forma"), QStringLiteral("FRM_NV")));
+}
+
+void TFrmPersona::CmbFormaChange()
+{
+    if (!Pronto() || Sessao().vPreenchendo || CmbForma->currentIndex() < 0)
+        return;
+    const QString nome = NomeEscolhido(CmbForma);
+    if (nome == Uteis::GetTag(PersonagemRegras().registroCorpoAlt, QStringLiteral("MONSTRO")))
+        return;
+    IRegrasModelos *regras = RegrasModelosPersona();
+    const QString registro = regras && !nome.isEmpty() ? regras->RegistroForma(nome) : QString();
+    EdtFrmAjst->setText(Uteis::GetTag(registro, QStringLiteral("AJUSTENIVEL")));
+}
+
+void TFrmPersona::RbFrm01Change()
+{
+    if (!Pronto())
+        return;
+    if (CmbForma->count() < 2 || m_metodoFormas != MetodoForma())
+        CmbFormaClick();
+}
+
+void TFrmPersona::BtnSetFrmClick()
+{
+    TTracoPersona t("BtnSetFrmClick");
+    const QString nome = NomeEscolhido(CmbForma);
+    IRegrasModelos *regras = RegrasModelosPersona();
+    if (nome.isEmpty() || !regras)
+        return;
+    const QString tamanho = ModelosPersona::AplicaForma(regras->RegistroForma(nome));
+    if (!tamanho.isEmpty())
+        CmbTAM->setCurrentIndex(CmbTAM->findText(tamanho));
+    if (CmbTAM->currentIndex() >= 0)
+        PersonagemRegras().tamanho = CmbTAM->currentIndex();
+    MostraNiveis();
+    Desabilita();
+}
+
+void TFrmPersona::BtnDelFrmClick()
+{
+    TTracoPersona t("BtnDelFrmClick");
+    {
+        const QSignalBlocker b(CmbForma);
+        CmbForma->setCurrentIndex(-1);
+    }
+    ModelosPersona::RemoveForma();
+    Desabilita();
+}
+
+void TFrmPersona::MostraNiveis()
+{
+    IFormNiveis *niveis = Ligacoes().Niveis ? Ligacoes().Niveis() : nullptr;
+    if (!niveis)
+        return;
+    const TNiveisAjuste n = AjusteNivel::Niveis(niveis->XP().trimmed().toInt(), AjusteTotal());
+    EstadoPersonagem().ajusteNivel = n.ajuste;
+    niveis->SetAjuste(QString::number(n.ajuste));
+    niveis->SetNEP(QString::number(n.nep));
+    niveis->SetNV(QString::number(n.nivel));
+    ModelosPersona::GravaNiveis(n);
 }
 
 void TFrmPersona::BtnSetRacClick()

@@ -9,6 +9,7 @@
 // reaches outside itself goes through TLigacoesPersona, which tests replace.
 
 #include "AplicaRaca.h"
+#include "ModelosPersona.h"
 #include "RegrasIdentidade.h"
 #include "SalvamentoIdentidade.h"
 
@@ -33,6 +34,7 @@ class QTimer;
 class QToolButton;
 class IFormNiveis;
 class TGuiaPersonagem;
+class TPaginaLeitura;
 
 struct TLigacoesPersona {
     // The character loaded again from the server and assembled (TFrmCamPer.Montar), with
@@ -63,6 +65,8 @@ struct TLigacoesPersona {
     std::function<TIdadesRaca(const QString &idRaca)> Idades;
     // Uteis::LookupID on the rules database: 0 when no row has the name.
     std::function<int(const QString &tabela, const QString &campo, const QString &valor)> LookupID;
+    // The rating form answering about user idUsu, sized to `medida`.
+    std::function<void(const QString &idUsu, QWidget *medida)> Avalia;
     // The campaign members' grid (TFrmPersona.MontaCMP).
     std::function<void(QTableWidget *grade)> MontaCMP;
     // World ids: the master store's [Local] ID_MUN and the campaign row's ID_MUN.
@@ -88,6 +92,12 @@ struct TLigacoesPersona {
     std::function<void()> SetaTalentos;
     std::function<void()> MontaIdiomas;
     std::function<IFormNiveis *()> Niveis;
+    // comum.caracteristicas CARACTERISTICA names meeting the condition, a comma list.
+    std::function<QString(const QString &condicao)> ListaCaracteristicas;
+    // dados.classe PRE_REQUISITOS of a class id ("" for an id that is no whole number).
+    std::function<QString(const QString &idClasse)> PreRequisitosClasse;
+    // The template and permanent-form blocks' rules.
+    std::function<IRegrasModelos *()> RegrasModelos;
     // The sheet's and the tracker's channel pollers at an interval.
     std::function<void(int intervalo)> Retornos;
     // Closing: the recalculation, the tabletop, the sheet's poller, the hub, the sheet form.
@@ -124,6 +134,8 @@ public:
     void ActEdita();
     void ActCMP();
     void MontaCMP();
+    // Rates the member of the chosen row (the master rates from his own screens).
+    void BtnAvaliarClick();
     // The strip.
     void Habilita();
     void Desabilita();
@@ -139,6 +151,30 @@ public:
     void BtnSetRacClick();
     void BtnAddIDMClick();
     void GridIDMCellClick(int coluna, int linha);
+    // Body, looks and alignment.
+    void EdtAlturaChange();
+    void CmbTpCabChange(QObject *sender);
+    void EdtTpCabExit(QObject *sender);
+    void CmbTen1Change();
+    // The avatar and token previews.
+    void EdtLinkChange();
+    void EdtTokenChange();
+    // Traits and defects: one list for the three combos of a kind, built on the first click.
+    void CmbCar01Click();
+    void CmbDef01Click();
+    // Templates: the lists built on the first click after each load, choosing, applying
+    // and removing; slot 1 or 2.
+    void CmbModClick(int slot);
+    void CmbModChange(int slot);
+    void BtnSetModClick(int slot);
+    void BtnDelModClick();
+    void BtnDelMod2Click();
+    // Permanent forms.
+    void CmbFormaClick();
+    void CmbFormaChange();
+    void RbFrm01Change();
+    void BtnSetFrmClick();
+    void BtnDelFrmClick();
     // The page's total level adjustment: race or form, and both templates' fields.
     int AjusteTotal() const;
     // Saving and cancelling.
@@ -193,14 +229,14 @@ public:
     QComboBox *CmbSx = nullptr;
     QToolButton *BtnInfSex = nullptr;
     QLineEdit *EdtLink = nullptr;
-    QLabel *WBImagem = nullptr;
+    TPaginaLeitura *WBImagem = nullptr;
     QWidget *LayEsc = nullptr;
     QComboBox *CmbEscEsp = nullptr, *CmbEscPro1 = nullptr, *CmbEscPro2 = nullptr;
     QToolButton *BtnDelEsc = nullptr, *BtnInfEsc = nullptr, *BtnDelEscP1 = nullptr, *BtnDelEscP2 = nullptr;
     QDateEdit *DataNac = nullptr;
     QLineEdit *EdtToken = nullptr;
     QToolButton *BtnBusca = nullptr;
-    QLabel *WebToken = nullptr;
+    TPaginaLeitura *WebToken = nullptr;
     QLabel *LbDesc = nullptr;
     QLineEdit *EdtOutros = nullptr;
     // MemNatal, MemTracos, MemObjetivo, MemLema, MemRobe, MemVicio, MemComida, MemItens,
@@ -253,10 +289,17 @@ private:
     bool Pronto() const;
     void Obrigatorio(bool mostra);
     void Remonta();
+    // The level values for the total the page holds, shown on the advancement page and
+    // written to the sheet's [Niveis].
+    void MostraNiveis();
+    int MetodoForma() const;
+    void ListaCaracteristicas(const std::array<QComboBox *, 3> &combos, int tipo);
 
     bool m_fechando = false;
     bool m_incompleto = false;
     bool m_ampliar = false; // the first layout since showing is still to come
+    std::array<bool, 2> m_modelosListados{}; // each slot's list built since the last load
+    int m_metodoFormas = 0;                   // the method kind CmbForma's list was built for
 };
 
 extern TFrmPersona *FrmPersona;

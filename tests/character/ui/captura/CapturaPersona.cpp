@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <tuple>
 
 namespace {
 
@@ -133,6 +134,35 @@ int main(int argc, char **argv)
         f->TResizeTimer();
         f->GridIDM->setCurrentCell(4, 1);
         foto("raca-idiomas");
+        // Two templates and a permanent form in force, and the rows that show them.
+        c.vModelos = 2;
+        e.idModelo = QStringLiteral("5");
+        e.registroModelo = QStringLiteral("<ROW1><ID>5</ID><MODELO>Meio-Celestial</MODELO></ROW1>");
+        e.idModelo2 = QStringLiteral("6");
+        e.registroModelo2 = QStringLiteral("<ROW1><ID>6</ID><MODELO>Licantropo</MODELO></ROW1>");
+        e.idForma = QStringLiteral("30");
+        PersonagemRegras().registroCorpoAlt = QStringLiteral("<ROW1><ID>30</ID><MONSTRO>Lobo</MONSTRO></ROW1>");
+        PersonagemRegras().nivel = 4;
+        for (const auto &[secao, chave, valor] :
+             {std::tuple{"Modelo", "Ajuste", "4"}, {"Modelo", "MOD_NV", "1"}, {"Modelo", "Ajuste2", "2"},
+              {"Modelo", "MOD_NV2", "3"}, {"Forma", "Ajuste", "0"}, {"Forma", "FRM_NV", "2"},
+              {"Forma", "TIPO", "Metamorfose"}})
+            Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QLatin1String(secao), QLatin1String(chave),
+                            QLatin1String(valor));
+        e.recarregarIdentidade = true;
+        f->TShowTimer();
+        f->TResizeTimer();
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        f->ScrCaract->verticalScrollBar()->setValue(f->ScrCaract->verticalScrollBar()->maximum());
+        foto("forma-modelo2");
+        f->ScrCaract->verticalScrollBar()->setValue(0);
+        f->ScrCaract->ensureWidgetVisible(f->LayModelos);
+        foto("modelo1");
+        c.vModelos = -1;
+        e.idModelo.clear();
+        e.idModelo2.clear();
+        e.idForma.clear();
         delete f;
     }
     return falhas;

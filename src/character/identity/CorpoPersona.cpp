@@ -1,0 +1,140 @@
+#include "CorpoPersona.h"
+
+#include "Pagina.h"
+#include "Tags.h"
+
+namespace Corpo {
+
+QString VirgulaDecimal(const QString &texto)
+{
+    QString t = texto;
+    const qsizetype i = t.indexOf(QLatin1Char('.'));
+    if (i >= 0)
+        t[i] = QLatin1Char(',');
+    return t;
+}
+
+QString TamanhoPelaAltura(const QString &texto)
+{
+    bool ok = false;
+    double h = QString(texto.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok)
+        h = 1.3;
+    if (h <= 0.15)
+        return QStringLiteral("Minúsculo");
+    if (h <= 0.3)
+        return QStringLiteral("Diminuto");
+    if (h <= 0.6)
+        return QStringLiteral("Miúdo");
+    if (h < 1.2)
+        return QStringLiteral("Pequeno");
+    if (h < 2.5)
+        return QStringLiteral("Médio");
+    if (h < 5)
+        return QStringLiteral("Grande");
+    if (h < 10)
+        return QStringLiteral("Enorme");
+    if (h < 20)
+        return QStringLiteral("Imenso");
+    if (h < 40)
+        return QStringLiteral("Colossal");
+    return QStringLiteral("Colossal+");
+}
+
+TExigenciaTendencia Exigencia(const QString &preRequisitos)
+{
+    TExigenciaTendencia t;
+    if (!preRequisitos.contains(QLatin1String("<TEN>")))
+        return t;
+    t.existe = true;
+    QString v = Uteis::TagValue(QStringLiteral("<TEN>"), preRequisitos);
+    const qsizetype ou = v.indexOf(QLatin1String("ou"));
+    if (ou >= 0) {
+        t.ou = true;
+        v.remove(ou, 2);
+    }
+    const auto codigo = [&v](int i) { return i < v.size() && v[i].isDigit() ? v[i].digitValue() : 0; };
+    t.lei = codigo(0);
+    t.moral = codigo(1);
+    return t;
+}
+
+namespace {
+
+bool EixoAtende(int codigo, const QString &palavra, const char *a, const char *b, const char *c)
+{
+    switch (codigo) {
+    case 1: return palavra == QString::fromUtf8(a);
+    case 2: return palavra == QString::fromUtf8(b);
+    case 3: return palavra == QString::fromUtf8(c);
+    case 4: return palavra != QString::fromUtf8(a);
+    case 5: return palavra != QString::fromUtf8(c);
+    default: return true;
+    }
+}
+
+QString TextoLei(int codigo)
+{
+    static const char *const t[] = {" Qualquer e ", " Leal e ", " Neutro e ", " Caótico e ", " Não Leal e ",
+                                    " Não Caótico e "};
+    return codigo >= 0 && codigo <= 5 ? QString::fromUtf8(t[codigo]) : QString();
+}
+
+QString TextoMoral(int codigo)
+{
+    static const char *const t[] = {"Qualquer", "Bom", "Neutro", "Mau", "Não Bom", "Não Mau"};
+    return codigo >= 0 && codigo <= 5 ? QString::fromUtf8(t[codigo]) : QString();
+}
+
+}
+
+bool Atende(const TExigenciaTendencia &t, const QString &lei, const QString &moral)
+{
+    if (!t.existe)
+        return true;
+    const bool l = EixoAtende(t.lei, lei, "Leal", "Neutro", "Caótico");
+    const bool m = EixoAtende(t.moral, moral, "Bom", "Neutro", "Mau");
+    return t.ou ? (l || m) : (l && m);
+}
+
+QString MensagemTendencia(const QString &classe, const TExigenciaTendencia &t)
+{
+    return QStringLiteral("Tendência incompatível!\rExigida da classe ") + classe + TextoLei(t.lei) +
+           TextoMoral(t.moral);
+}
+
+QString Nota(const QString &nota, bool incompativel)
+{
+    const QString frase = QString::fromUtf8(NotaTendencia);
+    QString r = nota;
+    r.remove(frase);
+    return incompativel ? r + frase : r;
+}
+
+TPrevia Previa(const QString &endereco, bool token)
+{
+    TPrevia p;
+    const QString link = endereco.trimmed();
+    Uteis::BuildPage(QStringLiteral("Iniciar"));
+    if (!link.isEmpty()) {
+        // The builder escapes the address; the view fetches only web addresses with a host.
+        Uteis::BuildPage(QStringLiteral("Imagem"), link);
+        const QUrl u(link, QUrl::StrictMode);
+        const QString esquema = u.scheme().toLower();
+        if (u.isValid() && (esquema == QLatin1String("http") || esquema == QLatin1String("https")) &&
+            !u.host().isEmpty())
+            p.imagens << u;
+        p.altura = 300;
+    } else {
+        // The title in the page's body type: its heading size would not fit the band.
+        Uteis::BuildPage(QStringLiteral("Centro"),
+                         token ? QStringLiteral("Busque uma imagem png vazada na Web com um token do seu personagem, "
+                                                "Cole seu link acima!")
+                               : QStringLiteral("Busque uma imagem na Web com um avatar do seu personagem, Cole seu "
+                                                "link acima!"));
+    }
+    p.html = Uteis::FecharPagina();
+    return p;
+}
+
+}

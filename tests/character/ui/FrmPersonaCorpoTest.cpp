@@ -1,0 +1,235 @@
+// The body, looks and alignment fields of the identity page offscreen: the height's comma
+// and the size of a new character, the looks combos' free-text swap, and the alignment
+// checked against the classes' requirements with the rules-exception note.
+#include "Campanha.h"
+#include "EstadoPersonagem.h"
+#include "EstadoRegras.h"
+#include "FrmPersona.h"
+#include "PaginaLeitura.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "Temas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CorpoPagina : public ::testing::Test {
+protected:
+    QTemporaryDir pasta;
+    QStringList erros;
+    QMap<QString, QString> preRequisitos;
+    QStringList condicoes;
+    TFrmPersona *f = nullptr;
+
+    void SetUp() override
+    {
+        Sessao() = TSessao{};
+        TSessao &s = Sessao();
+        s.vPasta = pasta.path() + '/';
+        s.vTema = Temas::Outline;
+        s.vID_PER = "7";
+        Uteis::CreateStores();
+        Campanha() = TCampanha{};
+        TEstadoPersonagem &e = EstadoPersonagem();
+        e = TEstadoPersonagem{};
+        e.idRaca = "1";
+        e.nomeRaca = "Humano";
+        e.PerNome = "Aria";
+        e.recarregarIdentidade = true;
+        PersonagemRegras() = TPersonagemRegras{};
+        PersonagemRegras().niveisClasse = {{"ID", "NV"}, {"4", "1", "", "", "", "Bárbaro"},
+                                           {"7", "1", "", "", "", "Paladino"}};
+        preRequisitos = {{"4", "<TEN>4|"}, {"7", "<TEN>11|"}};
+        Uteis::Store(Uteis::Doc::Ficha).carrega("personagem", "FICHA", 7,
+                                                "[Persona]\nIdade=22\nAltura=1,70\nTendencia1=1\nTendencia2=1\n"
+                                                "Tamanho=4\n[Raça]\nID_RAC=1\n");
+        TLigacoesPersona &l = TFrmPersona::Ligacoes();
+        l = TLigacoesPersona{};
+        l.Erro = [this](const QString &t) { erros << t; };
+        l.Alerta = [this](const QString &t) { erros << t; };
+        l.LookupID = [](const QString &, const QString &, const QString &) { return 0; };
+        l.PreRequisitosClasse = [this](const QString &id) { return preRequisitos.value(id); };
+        l.ListaCaracteristicas = [this](const QString &c) {
+            condicoes << c;
+            return c.startsWith("Tipo = 0") ? QStringLiteral("Corajosa,Curiosa,") : QStringLiteral("Covarde,");
+        };
+    }
+    void TearDown() override
+    {
+        delete f;
+        TFrmPersona::Ligacoes() = TFrmPersona::LigacoesPadrao();
+        Uteis::Store(Uteis::Doc::Ficha).limpa();
+        Uteis::Store(Uteis::Doc::Conf).limpa();
+        Campanha() = TCampanha{};
+        EstadoPersonagem() = TEstadoPersonagem{};
+        PersonagemRegras() = TPersonagemRegras{};
+        Sessao() = TSessao{};
+    }
+    void aberto()
+    {
+        f = new TFrmPersona;
+        FrmPersona = f;
+        f->resize(1000, 700);
+        f->show();
+        f->TShowTimer();
+        f->TResizeTimer();
+    }
+};
+
+TEST_F(CorpoPagina, AlturaComVirgulaETamanhoSoDeUmPersonagemNovo)
+{
+    aberto();
+    f->EdtAltura->setText("1.75");
+    EXPECT_EQ(f->EdtAltura->text(), "1,75");
+    EXPECT_EQ(f->CmbTAM->currentText(), "Médio");
+    f->EdtAltura->setText("0,3");
+    EXPECT_EQ(f->CmbTAM->currentText(), "Médio"); // not a new character
+    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+
+    Sessao().vPerNovo = true;
+    for (const auto &[altura, tamanho] : QList<QPair<QString, QString>>{
+             {"0,15", "Minúsculo"}, {"0,6", "Miúdo"}, {"1,2", "Médio"}, {"2,49", "Médio"}, {"40", "Colossal+"},
+             {"alto", "Médio"}}) {
+        f->EdtAltura->setText(altura);
+        EXPECT_EQ(f->CmbTAM->currentText(), tamanho) << altura.toStdString();
+        EXPECT_EQ(PersonagemRegras().tamanho, f->CmbTAM->currentIndex());
+    }
+}
+
+TEST_F(CorpoPagina, DigitarTrocaOComboPeloCampo)
+{
+    aberto();
+    f->CmbCorPele->setCurrentIndex(f->CmbCorPele->findText("Digitar"));
+    EXPECT_TRUE(f->CmbCorPele->isHidden());
+    EXPECT_FALSE(f->EdtCorPele->isHidden());
+    // Left empty: the combo comes back with nothing chosen.
+    f->EdtTpCabExit(f->EdtCorPele);
+    EXPECT_FALSE(f->CmbCorPele->isHidden());
+    EXPECT_TRUE(f->EdtCorPele->isHidden());
+    EXPECT_EQ(f->CmbCorPele->currentIndex(), -1);
+    // Left with text: the edit stays.
+    f->CmbCorPele->setCurrentIndex(f->CmbCorPele->findText("Digitar"));
+    f->EdtCorPele->setText("Escamas verdes");
+    f->EdtTpCabExit(f->EdtCorPele);
+    EXPECT_FALSE(f->EdtCorPele->isHidden());
+    EXPECT_TRUE(f->CmbCorPele->isHidden());
+    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+}
+
+TEST_F(CorpoPagina, TendenciaConferidaComAsClasses)
+{
+    aberto();
+    // Lawful: the barbarian (not lawful) fails first and alone.
+    f->CmbTen1->setCurrentIndex(f->CmbTen1->findText("Leal"));
+    EXPECT_EQ(EstadoPersonagem().tendenciaLei, "Leal");
+    EXPECT_EQ(erros, QStringList{"Tendência incompatível!\rExigida da classe Bárbaro Não Leal e Qualquer"});
+    EXPECT_EQ(f->CmbTen1->currentText(), "Leal");
+    f->CmbTen2->setCurrentIndex(f->CmbTen2->findText("Bom"));
+    EXPECT_EQ(EstadoPersonagem().tendenciaMoral, "Bom");
+    EXPECT_EQ(EstadoPersonagem().notaExcecoes, "Tendência incompatível com a Classe. ");
+    // Only the paladin now: chaotic good fails him.
+    preRequisitos.remove("4");
+    erros.clear();
+    f->CmbTen1->setCurrentIndex(f->CmbTen1->findText("Caótico"));
+    EXPECT_EQ(erros, QStringList{"Tendência incompatível!\rExigida da classe Paladino Leal e Bom"});
+    EXPECT_EQ(EstadoPersonagem().notaExcecoes, "Tendência incompatível com a Classe. ");
+    // Compatible again: the note goes.
+    erros.clear();
+    f->CmbTen1->setCurrentIndex(f->CmbTen1->findText("Leal"));
+    EXPECT_TRUE(erros.isEmpty());
+    EXPECT_EQ(EstadoPersonagem().notaExcecoes, "");
+    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+}
+
+TEST_F(CorpoPagina, CaracteristicasEDefeitosListadosUmaVez)
+{
+    Campanha().vCaracteristicas = 3;
+    Campanha().vDefeitos = 2;
+    Campanha().vIdMestre = "12";
+    Uteis::Store(Uteis::Doc::Conf).carrega("campanha", "CONFIGS", 3, "[Config]\nCarDefOut=True\n");
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Persona", "Carcact01", "Curiosa");
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Persona", "Carcact02", "Apagada");
+    aberto();
+    const QString conf = Uteis::Store(Uteis::Doc::Conf).doc.text();
+    EXPECT_EQ(f->CmbCar[0]->currentText(), "Curiosa");
+    // The third combo's click lists all three.
+    QTest::mouseClick(f->CmbCar[2], Qt::LeftButton);
+    f->CmbCar[2]->hidePopup();
+    ASSERT_EQ(condicoes, QStringList{"Tipo = 0 and (ID_FON = 65 or ID_USU = 12 or COMUM > 0)"});
+    for (QComboBox *c : f->CmbCar)
+        EXPECT_EQ(c->count(), 3);
+    EXPECT_EQ(f->CmbCar[0]->currentText(), "Curiosa");
+    // A stored name no longer offered is dropped.
+    EXPECT_EQ(f->CmbCar[1]->currentIndex(), -1);
+    f->CmbCar[0]->setCurrentIndex(f->CmbCar[0]->findText("Corajosa"));
+    f->CmbCar01Click();
+    EXPECT_EQ(condicoes.size(), 1);
+    EXPECT_EQ(f->CmbCar[0]->currentText(), "Corajosa");
+    f->CmbDef01Click();
+    EXPECT_EQ(condicoes.last(), "Tipo = 1");
+    EXPECT_EQ(f->CmbDef[1]->count(), 2);
+    // Reading the option leaves the campaign's settings as they were.
+    EXPECT_EQ(Uteis::Store(Uteis::Doc::Conf).doc.text(), conf);
+}
+
+TEST_F(CorpoPagina, PreviasSeguemOsEnderecos)
+{
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Persona", "Token", "http://127.0.0.1:9/token.png");
+    aberto();
+    // Filled from the sheet: the stored token shows, the empty avatar its title.
+    EXPECT_EQ(f->WBImagem->height(), 30);
+    EXPECT_EQ(f->WebToken->height(), 300);
+    EXPECT_TRUE(f->WBImagem->toPlainText().contains("Busque uma imagem na Web"));
+    EXPECT_FALSE(f->BtnSalvar->isEnabled());
+    f->EdtLink->setText("file:///etc/passwd");
+    EXPECT_EQ(f->WBImagem->height(), 300);
+    EXPECT_TRUE(f->WBImagem->PedidosWeb().isEmpty());
+    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    f->EdtToken->clear();
+    EXPECT_EQ(f->WebToken->height(), 30);
+}
+
+}
+
+namespace {
+
+// The campaign tab's rating button: the member of the chosen row, never the master's own.
+TEST_F(CorpoPagina, AvaliarOMembroDaLinhaEscolhida)
+{
+    QStringList avaliados;
+    TFrmPersona::Ligacoes().Avalia = [&avaliados](const QString &id, QWidget *) { avaliados << id; };
+    TFrmPersona::Ligacoes().MontaCMP = [](QTableWidget *g) {
+        g->setRowCount(3);
+        const QList<QStringList> linhas{{"ID_USU", "ID_PER", "Jogador"}, {"12", "", "Mestre"}, {"x", "5", "Bia"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                g->setItem(r, c, new QTableWidgetItem(linhas[r][c]));
+    };
+    aberto();
+    f->MontaCMP();
+    // The titles' row in the heading colour.
+    EXPECT_EQ(f->GridPlays->item(0, 1)->background().color(), QColor(0xDA, 0xD6, 0xCC));
+    f->GridPlays->setCurrentCell(0, 2);
+    f->BtnAvali->click();
+    f->GridPlays->setCurrentCell(2, 2);
+    f->BtnAvali->click();
+    EXPECT_EQ(erros, QStringList{"Defina um Jogador ou Mestre para Avaliar!"});
+    f->GridPlays->setCurrentCell(1, 2);
+    f->BtnAvali->click();
+    EXPECT_EQ(avaliados, QStringList{"12"});
+    Sessao().vMestre = true;
+    f->BtnAvali->click();
+    EXPECT_EQ(avaliados.size(), 1);
+}
+
+}
