@@ -39,6 +39,7 @@
 #include "FrmTesteDesfechos.h"
 #include "FrmXP_PO.h"
 #include "GradeAtaques.h"
+#include "FrmQuiz.h"
 #include "LigarAcoes.h"
 #include "LigarRolagens.h"
 #include "LigarFicha.h"
@@ -153,6 +154,8 @@ void Ligar()
     static TAcoesPrograma acoesPrograma;
     MortePersonagem::SetAcoes(&acoesPrograma);
     CampanhaUi::LigarAbridores();
+    EnquetesUi::LigarAbridores();
+    TFrmFichas::Ligacoes().Enquete = EnquetesUi::AbrirEnquete;
     LigarCampanhaRegras();
     static TPersonagemListaPrograma personagemLista;
     Descricoes::DefinirPersonagemLista(&personagemLista);
