@@ -617,7 +617,7 @@ void TFrmQuiz::IniciarEnquete(bool limpar)
     }
     // Announced live only from the tracker, once the start is stored.
     if (s.CallingFormName == QLatin1String("FrmINI"))
-        Uteis::SendCallBack(QStringLiteral("L"), QStringLiteral("GRP"), s.vID_CMP.trimmed(), QStringLiteral("0"),
+        Uteis::SendCallBack(QStringLiteral("L"), QStringLiteral("GRP"), s.vID_CMP.trimmed(), QString(),
                             Canal::TComando({QStringLiteral("ALL"), QStringLiteral("QST")}).AddCampo(id).Texto());
     Mensagem->OK(QStringLiteral("Enquete Iniciada"));
     BtnEncerra->setEnabled(true);
