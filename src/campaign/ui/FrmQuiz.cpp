@@ -348,7 +348,10 @@ void TFrmQuiz::MontaQuiz()
         // The two theme styles of a marked and an unmarked item.
         b->setProperty("estilo", QString((marcado ? QStringLiteral("StyleAtivo") : QStringLiteral("StyleInativo")) +
                                          (medieval ? 'M' : 'O')));
-        b->setText(mostra ? o.texto + QStringLiteral("   (") + QString::number(vContagens.value(i)) + ')' : o.texto);
+        // A button reads "&" as a shortcut mark: the option's own stay visible.
+        QString rotulo = o.texto;
+        rotulo.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        b->setText(mostra ? rotulo + QStringLiteral("   (") + QString::number(vContagens.value(i)) + ')' : rotulo);
         b->setMinimumHeight(Enquete::AlturaItem(o.texto, mostra));
         const QString valor = s.CallingFormName == QLatin1String("FrmAgenda") ? o.Dado(QStringLiteral("ID"))
                                                                               : QString::number(i);

@@ -157,6 +157,10 @@ TEST_F(FrmQuizTest, TheMasterSavesStartsAndClosesAPoll)
     f->BtnIniciarClick();
     EXPECT_EQ(Db("SELECT STS FROM campanha.quiz WHERE ID = " + id), "1");
     EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.respquiz WHERE ID_QUIZ = " + id), "2");
+    // The master votes too: his answering view opens, the "&" of an option shown as typed.
+    EXPECT_EQ(f->TabControl->currentWidget(), f->TabQuiz);
+    ASSERT_EQ(f->Itens().size(), 2);
+    EXPECT_TRUE(f->Itens()[1]->text().startsWith(QStringLiteral("Você && ela"))) << f->Itens()[1]->text().toStdString();
     // Saving a running poll sets it back to not started; starting again asks question 169.
     f->MontaCadastro();
     f->GridQuizCellClick(0);
