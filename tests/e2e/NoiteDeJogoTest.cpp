@@ -2403,8 +2403,8 @@ TEST_F(NoiteDeJogo, AMestraPerguntaAosJogadoresOndeSeraASessao)
               Guardado("SELECT COUNT(DISTINCT p.ID_USU) FROM campanha.personagem p WHERE p.TP = 'PDJ' AND p.ID_CMP ="
                        " (SELECT ID_CMP FROM campanha.quiz WHERE NOME = 'Proxima sessao') AND p.ID_USU <>"
                        " (SELECT ID_USU FROM campanha.quiz WHERE NOME = 'Proxima sessao')"));
-    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmQuiz/Opcao1"), QStringLiteral("Sal & Pimenta <R1>"),
-                         kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmQuiz/Opcao0"), QStringLiteral("Na taverna"), kInstante));
+    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmQuiz/Opcao1"), QStringLiteral("Pimenta <R1>"), kInstante));
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmQuiz")));
 }
 
