@@ -1025,13 +1025,14 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfThePollFormShowsItInItsView)
     const struct {
         std::function<void()> abrir;
         const char *pagina;
+        bool rearma = false;
     } casos[] = {
         {[] {
              Sessao().CallingFormName = QStringLiteral("FrmInter");
              Sessao().vID_QUIZ = QStringLiteral("7");
              TFrmInter::Ganchos().MostrarQuiz(2);
          },
-         "TabQuiz"},
+         "TabQuiz", true},
         {[] {
              Sessao().vCallDano = QStringLiteral("|ALL|QST|7|");
              FrmFichas->Canal().Vizinhos().Enquete(QStringLiteral("7"));
@@ -1049,7 +1050,10 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfThePollFormShowsItInItsView)
         EXPECT_EQ(FrmQuiz->TabControl->currentWidget()->objectName(), caso.pagina);
         if (QString::fromLatin1(caso.pagina) == QLatin1String("TabCadastro"))
             EXPECT_TRUE(Sessao().vID_QUIZ.isEmpty());
+        ASSERT_TRUE(FrmInter);
+        FrmInter->TQuiz->stop();
         FrmQuiz->close();
+        EXPECT_EQ(FrmInter->TQuiz->isActive(), caso.rearma);
         Sessao().vCallDano.clear();
     }
     delete FrmQuiz;
