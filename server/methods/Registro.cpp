@@ -139,6 +139,7 @@ const Registro &Registro::instancia()
         registrarConcessoes(x);
         registrarTabuleiro(x);
         registrarCriaturas(x);
+        registrarEnquetes(x);
         // Names of the old contract that no client calls: answered, never run.
         for (const char *n : {"DSServerModuleCreate", "Codifica", "Delete", "GetCanal", "ImpPDF", "DownloadFile"})
             x.add(Metodo{n, Acesso::Indisponivel, {}, {}, false, {}});

@@ -146,6 +146,7 @@ void registrarCombate(Registro &r);
 void registrarConcessoes(Registro &r);
 void registrarTabuleiro(Registro &r);
 void registrarCriaturas(Registro &r);
+void registrarEnquetes(Registro &r);
 
 // The head test LimparCombate chooses the queued commands of a combat by.
 bool comandoDeCombate(const std::string &texto);

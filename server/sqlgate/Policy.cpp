@@ -540,12 +540,6 @@ std::string CharacterRowRule(const RowView &v)
     return Split(v, at(v.before), at(v.after));
 }
 
-// A campaign's rows with no other owner (polls): its master's; out of any campaign nobody's.
-std::string CampaignMasterRule(const RowView &v)
-{
-    return Split(v, v.before("ID_CMP") + " IN " + Mastered(v), v.after("ID_CMP") + " IN " + Mastered(v));
-}
-
 // Places and agenda entries: a campaign's are its master's; out of any campaign their user's.
 std::string CampaignOrOwnRule(const RowView &v)
 {
@@ -556,35 +550,71 @@ std::string CampaignOrOwnRule(const RowView &v)
     return Split(v, at(v.before), at(v.after));
 }
 
-// The polls of the campaigns a sub-select names, as a sub-select.
-std::string PollsOf(const std::string &campaigns)
+// --- polls ----------------------------------------------------------------------
+
+// The polls the caller reads, as a sub-select: those of his campaigns and his own. With
+// `running`, only those being answered (STS 1).
+std::string PollsRead(const RowView &v, bool running = false)
 {
-    return "(SELECT \"ID\" FROM \"campanha\".\"quiz\" WHERE \"ID_CMP\" IN " + campaigns + ")";
+    return "(SELECT \"ID\" FROM \"campanha\".\"quiz\" WHERE (\"ID_CMP\" IN " + Members(v) + " OR \"ID_USU\" = " +
+           v.user + ")" + (running ? " AND \"STS\" = 1" : "") + ")";
 }
 
-// Poll answers are read by the members of the poll's campaign (and, by the row's own
-// columns, as any campaign row); the voter reads his own.
+// A poll is read by the members of its campaign and by its creator.
+std::string QuizReadable(const RowView &v)
+{
+    if (v.access >= 5)
+        return "1";
+    return "(" + v.before("ID_CMP") + " IN " + Members(v) + " OR " + v.before("ID_USU") + " = " + v.user + ")";
+}
+
+// A campaign's master creates its polls, any user one out of any campaign (a calendar's),
+// always in his own name and not yet started. The creator or the campaign's master
+// rewrites the name and the text, and may only set it back to not started; starting,
+// closing, dates and deletion go through the poll methods.
+std::string QuizRule(const RowView &v)
+{
+    if (v.kind == Kind::Insert)
+        return "((COALESCE(" + v.after("ID_CMP") + ",0) = 0 OR " + v.after("ID_CMP") + " IN " + Mastered(v) +
+               ") AND " + v.after("ID_USU") + " = " + v.user + " AND COALESCE(" + v.after("STS") +
+               ",0) = 0 AND " + v.after("DATA") + " IS NULL)";
+    std::string same;
+    for (const char *c : {"ID_CMP", "ID_USU", "ID_REF", "DATA"})
+        same += std::string(" AND ") + v.after(c) + " IS " + v.before(c);
+    return "((" + v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_CMP") + " IN " + Mastered(v) + ")" +
+           same + " AND (" + v.after("STS") + " IS " + v.before("STS") + " OR " + v.after("STS") + " = 0))";
+}
+
+// Poll answers are read by whoever reads their poll.
 std::string RespquizReadable(const RowView &v)
 {
     if (v.access >= 5)
         return "1";
-    return "(" + ScopeRule(false, true)(v) + " OR " + v.before("ID_QUIZ") + " IN " + PollsOf(Members(v)) + ")";
+    return "(" + v.before("ID_QUIZ") + " IN " + PollsRead(v) + ")";
 }
 
-// The master of the poll's campaign writes any answer to it (he asks each player); a
-// member writes only his own answer, in his own name, to a poll of his campaign. The
-// row's campaign, when it names one, is its poll's.
+// A voter writes only his own answer while its poll runs, and deletes only his own row
+// left unanswered (a closed or expired poll's invitation). Inviting, clearing and purging
+// answers go through the poll methods.
 std::string RespquizRule(const RowView &v)
 {
-    auto at = [&](const Column &col) {
-        const std::string samePoll = "(COALESCE(" + col("ID_CMP") + ",0) = 0 OR (" + col("ID_QUIZ") + ", " +
-                                     col("ID_CMP") + ") IN (SELECT \"ID\", \"ID_CMP\" FROM \"campanha\".\"quiz\"))";
-        const std::string master = col("ID_QUIZ") + " IN " + PollsOf(Mastered(v));
-        const std::string voter = "(" + col("ID_USU") + " = " + v.user + " AND " + col("ID_QUIZ") + " IN " +
-                                  PollsOf(Members(v)) + ")";
-        return "(" + samePoll + " AND (" + master + " OR " + voter + "))";
-    };
-    return Split(v, at(v.before), at(v.after));
+    const std::string own = v.before("ID_USU") + " = " + v.user;
+    switch (v.kind) {
+    case Kind::Insert:
+        return "(" + v.after("ID_USU") + " = " + v.user + " AND " + v.after("ID_QUIZ") + " IN " + PollsRead(v, true) +
+               ")";
+    case Kind::Update:
+        return "(" + own + " AND " + v.after("ID_USU") + " IS " + v.before("ID_USU") + " AND " + v.after("ID_QUIZ") +
+               " IS " + v.before("ID_QUIZ") + " AND " + v.before("ID_QUIZ") + " IN " + PollsRead(v, true) + ")";
+    default:
+        return "(" + own + " AND COALESCE(" + v.before("RESP") + ", " + v.text("") + ") = " + v.text("") + ")";
+    }
+}
+
+// An answer's campaign is its poll's.
+std::string RespquizCampanha(const RowView &v)
+{
+    return "(SELECT \"ID_CMP\" FROM \"campanha\".\"quiz\" WHERE \"ID\" = " + v.after("ID_QUIZ") + ")";
 }
 
 // --- board tokens ---------------------------------------------------------------
@@ -885,12 +915,14 @@ const std::map<std::string, Entry> &Entries()
              p.writes = Kinds(kAnyWrite);
              p.rule = CharacterRowRule;
          }},
-        // A campaign's polls: read by its members, written by its master.
+        // Polls: read by the campaign's members and the creator; see QuizRule.
         {"campanha.quiz", [](TablePolicy &p) {
-             p.keys = {"ID_CMP"};
-             p.readable = ScopeRead(ScopeRule(false, false));
-             p.writes = Kinds(kAnyWrite);
-             p.rule = CampaignMasterRule;
+             p.fixed = {"ID"};
+             p.keys = {"ID_CMP", "ID_USU", "ID_REF", "STS"};
+             p.readable = QuizReadable;
+             p.writes = Kinds({Kind::Insert, Kind::Update});
+             p.rule = QuizRule;
+             p.stamped = {"ID_USU"};
          }},
         // The combat target list: read by the campaign's master and players; written only
         // whole by its master (GravarAlvos) or one row's defences at a time (AtualizarAlvo).
@@ -898,12 +930,15 @@ const std::map<std::string, Entry> &Entries()
              p.keys = {"ID_CMP", "ID_PER"};
              p.readable = [](const RowView &v) { return v.before("ID_CMP") + " IN " + Members(v); };
          }},
-        // Poll answers: the master asks each player, each player answers his own.
+        // Poll answers: each voter his own, while the poll runs.
         {"campanha.respquiz", [](TablePolicy &p) {
+             p.fixed = {"ID"};
              p.keys = {"ID_QUIZ", "ID_CMP", "ID_USU"};
              p.readable = RespquizReadable;
              p.writes = Kinds(kAnyWrite);
              p.rule = RespquizRule;
+             p.derived["ID_CMP"] = RespquizCampanha;
+             p.stamped = {"ID_USU"};
          }},
         {"campanha.local", [](TablePolicy &p) {
              p.fixed = {"CONFIG"};

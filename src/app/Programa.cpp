@@ -41,6 +41,7 @@
 #include "FrmXP_PO.h"
 #include "PainelTesouros.h"
 #include "GradeAtaques.h"
+#include "FrmQuiz.h"
 #include "LigarAcoes.h"
 #include "LigarRolagens.h"
 #include "LigarFicha.h"
@@ -157,6 +158,8 @@ void Ligar()
     static TAcoesPrograma acoesPrograma;
     MortePersonagem::SetAcoes(&acoesPrograma);
     CampanhaUi::LigarAbridores();
+    EnquetesUi::LigarAbridores();
+    TFrmFichas::Ligacoes().Enquete = EnquetesUi::AbrirEnquete;
     LigarCampanhaRegras();
     static TPersonagemListaPrograma personagemLista;
     Descricoes::DefinirPersonagemLista(&personagemLista);

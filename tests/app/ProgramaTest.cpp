@@ -107,6 +107,7 @@
 #include "FimRolagem.h"
 #include "FrmXP_PO.h"
 #include "PainelTesouros.h"
+#include "FrmQuiz.h"
 #include "PainelBestiario.h"
 #include "BancoMemoria.h"
 #include "TabelasRegras.h"
@@ -148,9 +149,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosCampanha().Guilda"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("Shell::Abridores().Quests"), QStringLiteral("the side-quest library")},
         {QStringLiteral("VizinhosCampanha().Quests"), QStringLiteral("the side-quest library")},
-        {QStringLiteral("Shell::Abridores().Quiz"), QStringLiteral("the polls form")},
-        {QStringLiteral("TFrmInter::Ganchos().MostrarQuiz"), QStringLiteral("the polls form")},
-        {QStringLiteral("VizinhosCampanha().Quiz"), QStringLiteral("the polls form")},
         {QStringLiteral("Shell::Abridores().Agenda"), QStringLiteral("the shared calendar")},
         {QStringLiteral("VizinhosCampanha().Agenda"), QStringLiteral("the shared calendar")},
         {QStringLiteral("VizinhosRolagem().mesa.existe"), QStringLiteral("the tabletop")},
@@ -167,7 +165,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmFichas->Canal().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().PVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().SetaPVForma"), QStringLiteral("the shapes form")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().Enquete"), QStringLiteral("the polls form")},
         {QStringLiteral("FrmINI->turnos.vizinhos.AvisaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
@@ -1069,6 +1066,53 @@ TEST_F(ProgramaLigadoTest, TheSheetTrackerAndPlayersHooksReachTheirForms)
     EstadoPersonagem() = TEstadoPersonagem{};
     // The players block's "Ficha" opening the character window goes through the real forms
     // and server in ProgramaServidor.TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughTheRealForms.
+}
+
+// The hub's pending poll and the player's "|QST|" open the answering view, the tracker
+// and the campaign form the poll list; a hub count of 2 re-arms its check on closing.
+TEST_F(ProgramaLigadoTest, EveryOpenerOfThePollFormShowsItInItsView)
+{
+    const bool havia = FrmFichas != nullptr;
+    ASSERT_TRUE(havia || FabricaPersonagem().Cria(PaginaPer::Ficha));
+    const struct {
+        std::function<void()> abrir;
+        const char *pagina;
+        bool rearma = false;
+    } casos[] = {
+        {[] {
+             Sessao().CallingFormName = QStringLiteral("FrmInter");
+             Sessao().vID_QUIZ = QStringLiteral("7");
+             TFrmInter::Ganchos().MostrarQuiz(2);
+         },
+         "TabQuiz", true},
+        {[] {
+             Sessao().vCallDano = QStringLiteral("|ALL|QST|7|");
+             FrmFichas->Canal().Vizinhos().Enquete(QStringLiteral("7"));
+         },
+         "TabQuiz"},
+        {[] { Shell::Abridores().Quiz(); }, "TabCadastro"},
+        {[] { VizinhosCampanha().Quiz(); }, "TabCadastro"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.pagina);
+        Sessao().vID_QUIZ = QStringLiteral("7");
+        caso.abrir();
+        ASSERT_TRUE(FrmQuiz);
+        EXPECT_TRUE(FrmQuiz->isVisible());
+        EXPECT_EQ(FrmQuiz->TabControl->currentWidget()->objectName(), caso.pagina);
+        if (QString::fromLatin1(caso.pagina) == QLatin1String("TabCadastro"))
+            EXPECT_TRUE(Sessao().vID_QUIZ.isEmpty());
+        ASSERT_TRUE(FrmInter);
+        FrmInter->TQuiz->stop();
+        FrmQuiz->close();
+        EXPECT_EQ(FrmInter->TQuiz->isActive(), caso.rearma);
+        Sessao().vCallDano.clear();
+    }
+    delete FrmQuiz;
+    if (!havia) {
+        delete FrmFichas;
+        FrmFichas = nullptr;
+    }
 }
 
 // The sheet's "Rolar" opens the dice form on the character's attacks: the unarmed one and

@@ -9,6 +9,7 @@
 #include "CopiaBancoRegras.h"
 #include "FrmAcoes.h"
 #include "FrmAvalia.h"
+#include "FrmQuiz.h"
 #include "FrmBonus.h"
 #include "FrmCamPer.h"
 #include "FrmCampanha.h"
@@ -206,6 +207,7 @@ protected:
         FrmConvites = nullptr;
         delete FrmAvalia;
         FrmAvalia = nullptr;
+        delete FrmQuiz;
         delete FrmXP_PO;
         FrmXP_PO = nullptr;
         delete FrmCustom;
@@ -299,6 +301,19 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
          [] {
              Sessao().vAvaliado = QStringLiteral("2");
              Shell::Abridores().Avalia();
+         }},
+        {"enquetes", [] { Shell::Abridores().Quiz(); }},
+        {"enquete respondendo",
+         [servidor = &const_cast<test::World &>(mundo).server, cmp = mundo.cmp] {
+             const int64_t id = servidor->insert(
+                 "INSERT INTO campanha.quiz (ID_CMP, ID_USU, NOME, STS, QUIZ) VALUES (" +
+                 std::to_string(cmp) +
+                 ", 0, 'Onde jogar', 1, '<ID_USU>0</ID_USU><RSP>Uma</RSP><PRC>Antes</PRC><VAL>Hoje</VAL><EU>Sim</EU>"
+                 "<QTD>3</QTD><EQT>Onde jogaremos na próxima sessão?</EQT><R0>Na casa do mestre</R0>"
+                 "<R1>Na loja</R1><R2>Pela rede</R2>')");
+             Sessao().CallingFormName = QStringLiteral("FrmInter");
+             Sessao().vID_QUIZ = QString::number(id);
+             TFrmInter::Ganchos().MostrarQuiz(1);
          }},
         {"personagem",
          [] {

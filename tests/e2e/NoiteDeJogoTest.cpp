@@ -2561,6 +2561,46 @@ TEST_F(NoiteDeJogo, LinaVivePermanentementeComoUmCachorro)
     EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmPersona/CmbForma"), QStringLiteral("Cachorro"), kInstante));
 }
 
+// The master asks her players where the next session is: from the campaign form she
+// writes the poll (an option with "&" and "<" in it), saves and starts it; the server
+// holds the poll running with one empty answer per player, and her own answering view
+// opens with both options.
+TEST_F(NoiteDeJogo, AMestraPerguntaAosJogadoresOndeSeraASessao)
+{
+    Copia &m = *mestre;
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") && janela != QLatin1String("FrmInter") &&
+            m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnQuiz"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnQuiz")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmQuiz/EdtNome"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmQuiz/EdtNome"), QStringLiteral("Proxima sessao")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmQuiz/MemoPergunta"), QStringLiteral("Onde jogaremos?")));
+    for (const QString &opcao : {QStringLiteral("Na taverna"), QStringLiteral("Sal & Pimenta <R1>")}) {
+        ASSERT_TRUE(m.Escreve(QStringLiteral("FrmQuiz/EdtResp"), opcao));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuiz/BtnSalvResp")));
+    }
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuiz/BtnSalvar")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Enquete Salva com sucesso!"), QStringLiteral("OK")));
+    EXPECT_EQ(Guardado("SELECT STS FROM campanha.quiz WHERE NOME = 'Proxima sessao'"), "0");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuiz/BtnIniciar")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Enquete Iniciada"), QStringLiteral("OK")));
+    EXPECT_EQ(Guardado("SELECT STS FROM campanha.quiz WHERE NOME = 'Proxima sessao'"), "1");
+    const std::string texto = Guardado("SELECT QUIZ FROM campanha.quiz WHERE NOME = 'Proxima sessao'");
+    EXPECT_NE(texto.find("<R1>Sal &amp; Pimenta &lt;R1&gt;</R1>"), std::string::npos) << texto;
+    // One empty answer per player of the campaign, none for the master.
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.respquiz WHERE COALESCE(RESP, '') = '' AND ID_QUIZ ="
+                       " (SELECT ID FROM campanha.quiz WHERE NOME = 'Proxima sessao')"),
+              Guardado("SELECT COUNT(DISTINCT p.ID_USU) FROM campanha.personagem p WHERE p.TP = 'PDJ' AND p.ID_CMP ="
+                       " (SELECT ID_CMP FROM campanha.quiz WHERE NOME = 'Proxima sessao') AND p.ID_USU <>"
+                       " (SELECT ID_USU FROM campanha.quiz WHERE NOME = 'Proxima sessao')"));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmQuiz/Opcao0"), QStringLiteral("Na taverna"), kInstante));
+    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmQuiz/Opcao1"), QStringLiteral("Pimenta <R1>"), kInstante));
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmQuiz")));
+}
+
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
 {
     Copia &j = *jogador;

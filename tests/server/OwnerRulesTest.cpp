@@ -146,19 +146,19 @@ TEST_F(OwnerRulesTest, APlayerWritesOnlyHisOwnRowsOfACampaignAndTheMasterItsOwn)
     db.sql("INSERT INTO campanha.titulo (ID_PER, ID_CMP, TITULO) VALUES (" + p1 + ", " + c + ", 'v')");
     db.sql("INSERT INTO campanha.local (ID_CMP, ID_USU, NOME, COMUM) VALUES (" + c + ", " + m + ", 'v', 0)");
     db.sql("INSERT INTO logins.agenda (ID_CMP, ID_USU, DESCRICAO) VALUES (" + c + ", " + m + ", 'v')");
-    const std::string q = world->s(db.insert("INSERT INTO campanha.quiz (ID_CMP, PERGUNTA) VALUES (" + c + ", 'v')"));
+    const std::string q = world->s(db.insert("INSERT INTO campanha.quiz (ID_CMP, ID_USU, NOME, STS) VALUES (" + c + ", " + m + ", 'v', 1)"));
     db.sql("INSERT INTO campanha.respquiz (ID_QUIZ, ID_USU, RESP) VALUES (" + q + ", " + j1 + ", 'v')");
     const std::string marcas = "SELECT (SELECT group_concat(DADOS) FROM campanha.magias) || (SELECT group_concat(TITULO)"
                                " FROM campanha.titulo) || (SELECT group_concat(NOME) FROM campanha.local WHERE ID_CMP = " +
                                c + ") || (SELECT group_concat(DESCRICAO) FROM logins.agenda WHERE ID_CMP = " + c +
-                               ") || (SELECT group_concat(PERGUNTA) FROM campanha.quiz) || (SELECT group_concat(RESP ||"
+                               ") || (SELECT group_concat(NOME) FROM campanha.quiz) || (SELECT group_concat(RESP ||"
                                " ID_USU) FROM campanha.respquiz)";
     const std::string antes = db.scalar(marcas);
     ASSERT_EQ(antes, "vvvvvv" + j1);
     // Player two, a member of the same campaign: every write is filtered or refused.
     auto other = world->as(world->tJog2);
     for (const std::string t : {"campanha.magias set DADOS", "campanha.titulo set TITULO", "campanha.local set NOME",
-                                "logins.agenda set DESCRICAO", "campanha.quiz set PERGUNTA", "campanha.respquiz set RESP"}) {
+                                "logins.agenda set DESCRICAO", "campanha.quiz set NOME", "campanha.respquiz set RESP"}) {
         const std::string tabela = t.substr(0, t.find(' '));
         other->call("Exec", {"update " + t + " = 'x'"});
         other->call("Exec", {"delete from " + tabela});
@@ -168,7 +168,7 @@ TEST_F(OwnerRulesTest, APlayerWritesOnlyHisOwnRowsOfACampaignAndTheMasterItsOwn)
         "insert into campanha.titulo (ID_PER, ID_CMP, TITULO) values (" + p1 + ", " + c + ", 'x')",
         "insert into campanha.local (ID_CMP, ID_USU, NOME) values (" + c + ", " + j2 + ", 'x')",
         "insert into logins.agenda (ID_CMP, ID_USU, DESCRICAO) values (" + c + ", " + j2 + ", 'x')",
-        "insert into campanha.quiz (ID_CMP, PERGUNTA) values (" + c + ", 'x')",
+        "insert into campanha.quiz (ID_CMP, NOME) values (" + c + ", 'x')",
         // Voting in another's name.
         "insert into campanha.respquiz (ID_QUIZ, ID_USU, RESP) values (" + q + ", " + j1 + ", 'x')",
     };

@@ -59,6 +59,8 @@ struct TLigacoesFichas {
     // where they are open.
     std::function<void()> FechaRolagens;
     std::function<void()> FechaTeste;
+    // Opens the poll form on poll idQuiz (a "|QST|" from the master).
+    std::function<void(const QString &idQuiz)> Enquete;
     // The page frame (TPrint and the pages); null: the form's own frame.
     IPaginasFicha *paginas = nullptr;
     // TFrmCamPer.CalculoBase (TPrint's Tag -1).

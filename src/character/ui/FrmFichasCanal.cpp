@@ -121,6 +121,12 @@ void TFrmFichas::LigaCanal()
         if (Ligacoes().FechaRolagens)
             Ligacoes().FechaRolagens();
     };
+    v.Enquete = [](const QString &idQuiz) {
+        if (Ligacoes().Enquete)
+            Ligacoes().Enquete(idQuiz);
+        else
+            Sessao().vCallDano.clear();
+    };
     v.FechaTeste = [] {
         if (Ligacoes().FechaTeste)
             Ligacoes().FechaTeste();

@@ -42,7 +42,9 @@ TEST_F(SqlGatePolicy, CampaignRowsAreWrittenOnlyByItsMembers)
         {3, "insert into campanha.ativos (ID_PER, ID_CMP, TIPO, ACAO) values (23, 0, 'PDJ_23', 'x')", "denied"},
         {2, "update campanha.itens set ID_CMP = 0, ID_PER = 22 where ID = 30", "changed 0"},
         // Out of any campaign, a row with neither character nor user belongs to nobody.
-        {3, "insert into campanha.quiz (ID_CMP, PERGUNTA) values (0, 'x')", "denied"},
+        // A poll out of any campaign (a calendar's) is its creator's, never another's.
+        {3, "insert into campanha.quiz (ID_CMP, ID_USU, NOME) values (0, 2, 'x')", "denied"},
+        {3, "insert into campanha.quiz (ID_CMP, NOME) values (0, 'x')", "changed 1"},
     });
     EXPECT_EQ(scalar("SELECT count(*) FROM campanha.itens WHERE ID_CMP = 10"), "1");
     EXPECT_TRUE(violations.empty()) << violations.front();
