@@ -2299,6 +2299,67 @@ TEST_F(NoiteDeJogo, AMestraMontaUmaTropaDeGuardasNoBestiario)
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
 }
 
+// Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
+// the server holds both sides, the gift and what Ayla gained.
+// From Lina's pages the player opens her shapes page, has her alter herself into a dwarf
+// (a spell she has not prepared: nothing is spent) and ends it: the page shows the shape,
+// the sheet stores the shape keys, and ending brings her back to her sheet.
+TEST_F(NoiteDeJogo, OJogadorLevaLinaAAlterarSeEmAnaoEVolta)
+{
+    Copia &j = *jogador;
+    const auto ficha = [] { return Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Lina'"); };
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFRM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFormas/CmbLstFRM"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/WBForma"), QStringLiteral("Defina uma Forma")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmFormas/CmbLstFRM"), QStringLiteral("Alterar-se")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmFormas/CmbFRM"), QStringLiteral("Anão")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/WBForma"), QStringLiteral("Anão"), kInstante));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmFormas/BtnForma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/BtnForma"), QStringLiteral("Desativar Forma"), kInstante));
+    EXPECT_TRUE(j.Espera(QStringLiteral("desabilitado"), QStringLiteral("FrmFormas/CmbLstFRM")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    std::string f = ficha();
+    EXPECT_NE(f.find("Ativa=True"), std::string::npos) << f;
+    EXPECT_NE(f.find("Lista=Alterar-se"), std::string::npos) << f;
+    EXPECT_NE(f.find("Forma=Anão"), std::string::npos) << f;
+
+    // Ending the shape: her sheet again, the shape remembered but no longer worn.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmFormas/BtnForma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    f = ficha();
+    EXPECT_NE(f.find("Ativa=False"), std::string::npos) << f;
+    EXPECT_NE(f.find("Forma=Anão"), std::string::npos) << f;
+}
+
+// The master ends the combat again and skips to its treasure: the loot list and the
+// encounter level show, and the identification option he picks is stored in the
+// campaign's [Config] beside its other keys.
+TEST_F(NoiteDeJogo, AMestraVeOsTesourosDoCombate)
+{
+    Copia &m = *mestre;
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnFim")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmXP_PO"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Pular o XP")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmXP_PO/LbTopo"), QStringLiteral("Tesouros do Combate"), kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmXP_PO/GridItens"), {}, kInstante));
+    EXPECT_TRUE(m.Le(QStringLiteral("FrmXP_PO/LbConf")).startsWith(QStringLiteral("Configurações (Nível do Encontro: ")))
+        << m.Le(QStringLiteral("FrmXP_PO/LbConf")).toStdString();
+    const std::string sql = "SELECT CONFIGS FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    EXPECT_EQ(Guardado(sql).find("Identificar=RbIden"), std::string::npos);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/RbIden")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    EXPECT_TRUE(AteQue(m, [&] { return Guardado(sql).find("Identificar=RbIden") != std::string::npos; })) << Guardado(sql);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Fechar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmXP_PO"), {}, kInstante));
+}
+
 // The master customises a scroll for the campaign: "Adicionar" on a customisable item opens
 // the pricing form on the item's tab, and "Concluir" stores the item, under the name she
 // gave it, among the campaign's items.
@@ -2334,46 +2395,6 @@ TEST_F(NoiteDeJogo, AMestraCustomizaUmPergaminhoParaACampanha)
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.itens WHERE ITEM = 'Pergaminho da Cripta'"), "1");
     EXPECT_EQ(Guardado("SELECT CLASSIFICACAO FROM campanha.itens WHERE ITEM = 'Pergaminho da Cripta'"), "Pergaminho Mágico");
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
-}
-
-// Ayla looks for a mount: from her character window's strip the allies page opens on its
-// introduction; the mount button lists the common and exotic mounts, the common one first
-// with the campaign's riding animals; nothing is stored before she saves, and closing the
-// page takes her back to the hub.
-TEST_F(NoiteDeJogo, AylaProcuraUmaMontariaNaPaginaDeAliados)
-{
-    Copia &j = *jogador;
-    const std::string ficha = "SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'";
-    const std::string antes = Guardado(ficha);
-    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla"), kInstante));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Ayla"), kInstante));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTPET")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAliados/WBAliados"),
-                         QStringLiteral("Divesas classes se beneficiam de aliados específicos"), kInstante));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAliados/BtnMON")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAliados/CmbLista"), QStringLiteral("Montaria Comum"),
-                         kInstante));
-    const QJsonArray fontes = j.Descreve(QStringLiteral("FrmAliados/CmbLista")).value("itens").toArray();
-    EXPECT_EQ(fontes, (QJsonArray{QStringLiteral("Montaria Comum"), QStringLiteral("Montaria Exotica")}));
-    const QJsonArray criaturas = j.Descreve(QStringLiteral("FrmAliados/CmbCria")).value("itens").toArray();
-    ASSERT_FALSE(criaturas.isEmpty());
-    EXPECT_EQ(criaturas.first().toString(), QStringLiteral("Nenhum"));
-    EXPECT_TRUE(criaturas.contains(QStringLiteral("Cavalo Leve"))) << QJsonDocument(criaturas).toJson().toStdString();
-    EXPECT_TRUE(criaturas.contains(QString::fromUtf8("Pônei"))) << QJsonDocument(criaturas).toJson().toStdString();
-    EXPECT_FALSE(criaturas.contains(QStringLiteral("Grifo")));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmAliados/CmbLista"), QStringLiteral("Montaria Exotica")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    EXPECT_TRUE(j.Descreve(QStringLiteral("FrmAliados/CmbCria")).value("itens").toArray().contains(QStringLiteral("Grifo")));
-    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
-    // Nothing is kept before she saves; the page closes to the hub.
-    EXPECT_EQ(Guardado(ficha), antes);
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAliados/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
 }
 
 // The master adds a longsword to the campaign's stock and customises it: on the weapon tab
@@ -2461,66 +2482,6 @@ TEST_F(NoiteDeJogo, AMestraFazUmCamisaoDeMitral)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
 }
 
-// Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
-// the server holds both sides, the gift and what Ayla gained.
-// From Lina's pages the player opens her shapes page, has her alter herself into a dwarf
-// (a spell she has not prepared: nothing is spent) and ends it: the page shows the shape,
-// the sheet stores the shape keys, and ending brings her back to her sheet.
-TEST_F(NoiteDeJogo, OJogadorLevaLinaAAlterarSeEmAnaoEVolta)
-{
-    Copia &j = *jogador;
-    const auto ficha = [] { return Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Lina'"); };
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFRM")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFormas/CmbLstFRM"), {}, kInstante));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/WBForma"), QStringLiteral("Defina uma Forma")));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmFormas/CmbLstFRM"), QStringLiteral("Alterar-se")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmFormas/CmbFRM"), QStringLiteral("Anão")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/WBForma"), QStringLiteral("Anão"), kInstante));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmFormas/BtnForma")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/BtnForma"), QStringLiteral("Desativar Forma"), kInstante));
-    EXPECT_TRUE(j.Espera(QStringLiteral("desabilitado"), QStringLiteral("FrmFormas/CmbLstFRM")));
-    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
-    std::string f = ficha();
-    EXPECT_NE(f.find("Ativa=True"), std::string::npos) << f;
-    EXPECT_NE(f.find("Lista=Alterar-se"), std::string::npos) << f;
-    EXPECT_NE(f.find("Forma=Anão"), std::string::npos) << f;
-
-    // Ending the shape: her sheet again, the shape remembered but no longer worn.
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmFormas/BtnForma")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas"), {}, kInstante));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
-    f = ficha();
-    EXPECT_NE(f.find("Ativa=False"), std::string::npos) << f;
-    EXPECT_NE(f.find("Forma=Anão"), std::string::npos) << f;
-}
-// The master ends the combat again and skips to its treasure: the loot list and the
-// encounter level show, and the identification option he picks is stored in the
-// campaign's [Config] beside its other keys.
-TEST_F(NoiteDeJogo, AMestraVeOsTesourosDoCombate)
-{
-    Copia &m = *mestre;
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnFim")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmXP_PO"), {}, kInstante));
-    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Pular o XP")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmXP_PO/LbTopo"), QStringLiteral("Tesouros do Combate"), kInstante));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmXP_PO/GridItens"), {}, kInstante));
-    EXPECT_TRUE(m.Le(QStringLiteral("FrmXP_PO/LbConf")).startsWith(QStringLiteral("Configurações (Nível do Encontro: ")))
-        << m.Le(QStringLiteral("FrmXP_PO/LbConf")).toStdString();
-    const std::string sql = "SELECT CONFIGS FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
-    EXPECT_EQ(Guardado(sql).find("Identificar=RbIden"), std::string::npos);
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/RbIden")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
-    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
-    EXPECT_TRUE(AteQue(m, [&] { return Guardado(sql).find("Identificar=RbIden") != std::string::npos; })) << Guardado(sql);
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Fechar")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmXP_PO"), {}, kInstante));
-}
-
 // Lina takes a permanent polymorph on her identity page: the method, the creatures her one
 // level allows, the new body at once, her new height, and the form stored with her sheet
 // when she saves.
@@ -2559,6 +2520,46 @@ TEST_F(NoiteDeJogo, LinaVivePermanentementeComoUmCachorro)
     EXPECT_NE(ficha.find("Altura=0,62"), std::string::npos) << ficha;
     // Loaded again, the page shows the form in force.
     EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmPersona/CmbForma"), QStringLiteral("Cachorro"), kInstante));
+}
+
+// Ayla looks for a mount: from her character window's strip the allies page opens on its
+// introduction; the mount button lists the common and exotic mounts, the common one first
+// with the campaign's riding animals; nothing is stored before she saves, and closing the
+// page takes her back to the hub.
+TEST_F(NoiteDeJogo, AylaProcuraUmaMontariaNaPaginaDeAliados)
+{
+    Copia &j = *jogador;
+    const std::string ficha = "SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'";
+    const std::string antes = Guardado(ficha);
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Ayla"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTPET")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAliados/WBAliados"),
+                         QStringLiteral("Divesas classes se beneficiam de aliados específicos"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAliados/BtnMON")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAliados/CmbLista"), QStringLiteral("Montaria Comum"),
+                         kInstante));
+    const QJsonArray fontes = j.Descreve(QStringLiteral("FrmAliados/CmbLista")).value("itens").toArray();
+    EXPECT_EQ(fontes, (QJsonArray{QStringLiteral("Montaria Comum"), QStringLiteral("Montaria Exotica")}));
+    const QJsonArray criaturas = j.Descreve(QStringLiteral("FrmAliados/CmbCria")).value("itens").toArray();
+    ASSERT_FALSE(criaturas.isEmpty());
+    EXPECT_EQ(criaturas.first().toString(), QStringLiteral("Nenhum"));
+    EXPECT_TRUE(criaturas.contains(QStringLiteral("Cavalo Leve"))) << QJsonDocument(criaturas).toJson().toStdString();
+    EXPECT_TRUE(criaturas.contains(QString::fromUtf8("Pônei"))) << QJsonDocument(criaturas).toJson().toStdString();
+    EXPECT_FALSE(criaturas.contains(QStringLiteral("Grifo")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmAliados/CmbLista"), QStringLiteral("Montaria Exotica")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Descreve(QStringLiteral("FrmAliados/CmbCria")).value("itens").toArray().contains(QStringLiteral("Grifo")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000));
+    // Nothing is kept before she saves; the page closes to the hub.
+    EXPECT_EQ(Guardado(ficha), antes);
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAliados/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
 }
 
 // The master asks her players where the next session is: from the campaign form she

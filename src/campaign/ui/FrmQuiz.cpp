@@ -591,7 +591,7 @@ void TFrmQuiz::BtnSalvarClick()
         BtnResult->setEnabled(sts > 0 && QtdRespostas(s.vID_QUIZ) > 0);
         BtnEncerra->setEnabled(sts != 2);
     } catch (const std::exception &) {
-        Mensagem->Erro(QStringLiteral("Falha aos Salvar tente Salvar novamente!"));
+        Mensagem->Erro(QStringLiteral("Falha ao Salvar, tente Salvar novamente!"));
     }
 }
 

@@ -374,8 +374,9 @@ TEST_F(ProgramaServidor, TheIdentityPageListsTheCampaignsMembersAndEachOfItsButt
     FrmPersona->LayGuia->BtnTop[Guia::TPER]->click();
     ESPERA_QUE(FrmPersona->TCPersona->currentWidget() == FrmPersona->TabEdita && Sessao().FormReady, 20000) << Tela();
     QStringList fora;
-    for (QToolButton *b : {FrmPersona->BtnSetMod, FrmPersona->BtnSetMod2, FrmPersona->BtnSetFrm, FrmPersona->BtnAddDOM,
-                           FrmPersona->BtnBusca}) {
+    // Templates and permanent forms have their own handlers now: the token picker and the
+    // domains are what this version still lacks.
+    for (QToolButton *b : {FrmPersona->BtnAddDOM, FrmPersona->BtnBusca}) {
         SCOPED_TRACE(b->objectName().toStdString());
         if (!b->isVisibleTo(FrmPersona) || !b->isEnabled()) {
             fora << b->objectName();
@@ -390,7 +391,7 @@ TEST_F(ProgramaServidor, TheIdentityPageListsTheCampaignsMembersAndEachOfItsButt
             << Mensagem->LbPergunta->text().toStdString();
     }
     // A second template's row shows under a first one, the domains for a character with them.
-    EXPECT_EQ(fora, (QStringList{"BtnSetMod2", "BtnAddDOM"}));
+    EXPECT_EQ(fora, (QStringList{"BtnAddDOM"}));
     Mensagem->close();
     FrmPersona->BtnImprimir->click();
     TPaginaLeitura *pagina = nullptr;
