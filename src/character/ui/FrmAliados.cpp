@@ -1,5 +1,6 @@
 #include "FrmAliados.h"
 
+#include "PainelAguarde.h"
 #include "AberturaDescricao.h"
 #include "Aparencia.h"
 #include "Campanha.h"
@@ -437,15 +438,7 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
 
     raiz->addWidget(Aparencia::Rolagem(conteudo, this), 1);
 
-    PAguarde = new QFrame(this);
-    PAguarde->setObjectName(QStringLiteral("PAguarde"));
-    PAguarde->setFrameShape(QFrame::StyledPanel);
-    auto *ag = new QVBoxLayout(PAguarde);
-    lblStatus = new QLabel(QStringLiteral("Montando"), PAguarde);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setAlignment(Qt::AlignCenter);
-    ag->addWidget(lblStatus);
-    PAguarde->hide();
+    PAguarde = PainelAguardePagina(this, &lblStatus);
 
     TShow = Shell::Temporizador(this, "TShow", 250);
     TResize = Shell::Temporizador(this, "TResize", 250);

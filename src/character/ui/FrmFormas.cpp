@@ -1,5 +1,6 @@
 #include "FrmFormas.h"
 
+#include "PainelAguarde.h"
 #include "AberturaDescricao.h"
 #include "Aparencia.h"
 #include "CanalJogador.h"
@@ -566,15 +567,7 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     WBForma->setObjectName(QStringLiteral("WBForma"));
     raiz->addWidget(WBForma, 1);
 
-    PAguarde = new QFrame(this);
-    PAguarde->setObjectName(QStringLiteral("PAguarde"));
-    PAguarde->setFrameShape(QFrame::StyledPanel);
-    auto *ag = new QVBoxLayout(PAguarde);
-    lblStatus = new QLabel(QStringLiteral("Montando"), PAguarde);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setAlignment(Qt::AlignCenter);
-    ag->addWidget(lblStatus);
-    PAguarde->hide();
+    PAguarde = PainelAguardePagina(this, &lblStatus);
 
     TShow = Shell::Temporizador(this, "TShow", 250);
     TResize = Shell::Temporizador(this, "TResize", 250);

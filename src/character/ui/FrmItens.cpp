@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "PainelAguarde.h"
 #include "GradeAtaques.h"
 
 #include "AberturaDescricao.h"
@@ -585,15 +586,7 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     atq->addWidget(MemAtaque, 1);
     TCITMFIN->addTab(TabATQ, QStringLiteral("Ataques"));
 
-    PAguarde = new QFrame(this);
-    PAguarde->setObjectName(QStringLiteral("PAguarde"));
-    PAguarde->setFrameShape(QFrame::StyledPanel);
-    auto *ag = new QVBoxLayout(PAguarde);
-    lblStatus = new QLabel(QStringLiteral("Montando"), PAguarde);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setAlignment(Qt::AlignCenter);
-    ag->addWidget(lblStatus);
-    PAguarde->hide();
+    PAguarde = PainelAguardePagina(this, &lblStatus);
 
     TResize = Shell::Temporizador(this, "TResize", 250);
     TPesoPO = Shell::Temporizador(this, "TPesoPO", 250);

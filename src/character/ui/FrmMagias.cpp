@@ -1,5 +1,6 @@
 #include "FrmMagias.h"
 
+#include "PainelAguarde.h"
 #include "AberturaDescricao.h"
 #include "Aparencia.h"
 #include "Campanha.h"
@@ -468,15 +469,7 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
 
     raiz->addWidget(Aparencia::Rolagem(conteudo, this), 1);
 
-    PAguarde = new QFrame(this);
-    PAguarde->setObjectName(QStringLiteral("PAguarde"));
-    PAguarde->setFrameShape(QFrame::StyledPanel);
-    auto *ag = new QVBoxLayout(PAguarde);
-    lblStatus = new QLabel(QStringLiteral("Montando"), PAguarde);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setAlignment(Qt::AlignCenter);
-    ag->addWidget(lblStatus);
-    PAguarde->hide();
+    PAguarde = PainelAguardePagina(this, &lblStatus);
 
     TShow = Shell::Temporizador(this, "TShow", 250);
     TPrint = Shell::Temporizador(this, "TPrint", 250);
