@@ -282,7 +282,9 @@ void EntregaMagia(const QStringList &alvos, bool rolaRM)
     switch (Magias::CaminhoEfeito(m, p, rolaRM)) {
     case Magias::TCaminhoEfeito::Arma: {
         TPainelArmaMagia &painel = *FrmMagias->PArma;
-        painel.PreencheArmas(Magias::ArmasDoCatalogo());
+        // The catalogue's weapons are read once, for the panel's first weapon spell.
+        if (painel.CmbArma->count() == 0)
+            painel.PreencheArmas(Magias::ArmasDoCatalogo());
         const TPersonagemRegras &pr = PersonagemRegras();
         const Magias::TArmaMagia arma =
             Magias::PreparaArma(m, s.vBENEFICIOS, a.nivelConjurador, Uteis::AbilityModifier(pr.atributos[3]),

@@ -124,39 +124,31 @@ QString LeAtivos(TExecucaoAtivos &run)
 
 void Ativos(TExecucaoAtivos &run, const QString &linhas)
 {
-    // The session's list of the character's active effects is this character's, as the
-    // server holds them: an earlier character's would be offered as this one's.
-    struct Sessao_ {
-        TExecucaoAtivos &run;
-        QString &origens;
-        ~Sessao_()
-        {
-            if (run.dono.startsWith(QLatin1String("PDJ_")))
-                Sessao().vAllAtivos = origens;
-        }
-    };
     TEstadoPersonagem &e = EstadoPersonagem();
     QString &origens = EstadoBeneficios().origensAtivas;
     origens.clear();
-    const Sessao_ copia{run, origens};
-    if (!run.servicos.SelectRows)
-        return;
-    static const QStringList comPoder = {QStringLiteral("TAL_78"), QStringLiteral("TAL_79"),
-                                         QStringLiteral("TAL_2408"), QStringLiteral("TAL_2412"),
-                                         QStringLiteral("TAL_661")};
-    const int idClasse = InteiroOu(e.ultimaClasse, 0);
-    Uteis::RecordReader r(linhas);
-    while (r.next()) {
-        const QString org = r.value(u"ORG");
-        const QString beneficios = r.value(u"BENEFICIOS");
-        origens = Uteis::ListInsertSorted(org, origens);
-        if (!e.fichaAlterada)
-            continue;
-        if (comPoder.contains(org))
-            e.valorPoder = InteiroOu(Uteis::GetTag(beneficios, QStringLiteral("PWR")), 1);
-        if (Uteis::GanchoBeneficio())
-            Uteis::GanchoBeneficio()(beneficios, QStringLiteral("P"), QStringLiteral("BC"), org, idClasse);
+    if (run.servicos.SelectRows) {
+        static const QStringList comPoder = {QStringLiteral("TAL_78"), QStringLiteral("TAL_79"),
+                                             QStringLiteral("TAL_2408"), QStringLiteral("TAL_2412"),
+                                             QStringLiteral("TAL_661")};
+        const int idClasse = InteiroOu(e.ultimaClasse, 0);
+        Uteis::RecordReader r(linhas);
+        while (r.next()) {
+            const QString org = r.value(u"ORG");
+            const QString beneficios = r.value(u"BENEFICIOS");
+            origens = Uteis::ListInsertSorted(org, origens);
+            if (!e.fichaAlterada)
+                continue;
+            if (comPoder.contains(org))
+                e.valorPoder = InteiroOu(Uteis::GetTag(beneficios, QStringLiteral("PWR")), 1);
+            if (Uteis::GanchoBeneficio())
+                Uteis::GanchoBeneficio()(beneficios, QStringLiteral("P"), QStringLiteral("BC"), org, idClasse);
+        }
     }
+    // The session's list of the character's active effects is this character's, as the
+    // server holds them: an earlier character's would be offered as this one's.
+    if (run.dono.startsWith(QLatin1String("PDJ_")))
+        Sessao().vAllAtivos = origens;
 }
 
 // Step 2: the summary's creature and player fields.
