@@ -4,8 +4,10 @@
 // and decides the caller's rights from the stored row, never from what the client says.
 #include "Personagens.h"
 
+#include "Membership.h"
 #include "Registro.h"
 #include "Usuarios.h"
+#include "Util.h"
 
 #include <IniDocument.h>
 
@@ -300,6 +302,129 @@ Reply membros(Chamada &c)
     return ok(linhas);
 }
 
+
+std::string textoCampo(const Row &r, size_t i)
+{
+    return isNull(r[i]) ? std::string() : valueText(r[i]);
+}
+
+// ListarGrupo(id_cmp): the campaign members page as the server lets the caller see it:
+// the master, each player character in the order they were made, each accepted member
+// without a character. Phones only to the master (masked when their owner hides them),
+// no e-mail but the master's.
+Reply grupo(Chamada &c)
+{
+    const int64_t usuario = c.quem().userId;
+    auto conn = c.srv.storage.acquire();
+    int64_t cmp = 0;
+    const Membership m = membershipOf(*conn, usuario, c.args.texto(0), cmp);
+    if (!m.member())
+        throw MethodError(403, "Somente o mestre e os jogadores da campanha veem seus membros.");
+    const auto fone = [&](int64_t u) -> std::string {
+        if (!m.master || u <= 0)
+            return {};
+        std::string f;
+        conn->query("SELECT COALESCE(FONE, ''), COALESCE(NAOVERFONE, '') FROM logins.usuario WHERE ID = ?", {Value(u)},
+                    [&](const Row &r) {
+                        f = trimBlanks(valueText(r[1])) == "1" ? "** *****-****"
+                                                                 : trimBlanks(Auth::unscramble(valueText(r[0])));
+                        return false;
+                    });
+        return f;
+    };
+    int64_t mestre = 0;
+    if (const auto v = conn->scalar("SELECT COALESCE(ID_USU, 0) FROM campanha.campanha WHERE ID = ?", {Value(cmp)}))
+        mestre = valueInt(*v);
+    std::string email;
+    if (const auto v = conn->scalar("SELECT COALESCE(EMAIL, '') FROM logins.usuario WHERE ID = ?", {Value(mestre)})) {
+        email = trimBlanks(Auth::unscramble(valueText(*v)));
+        if (!email.empty() && email.find('@') == std::string::npos)
+            email = trimBlanks(valueText(*v));
+    }
+    nlohmann::json resposta;
+    resposta["mestre"] = {{"ID_USU", mestre}, {"USUARIO", nomeVisivel(*conn, mestre)}, {"FONE", fone(mestre)},
+                          {"EMAIL", email}};
+    struct Pers {
+        int64_t id, dono;
+        std::string nome, resumo;
+    };
+    std::vector<Pers> pers;
+    conn->query("SELECT ID, COALESCE(ID_USU, 0), NOME, RESUMO FROM campanha.personagem"
+                " WHERE ID_CMP = ? AND TP = 'PDJ' ORDER BY ID",
+                {Value(cmp)}, [&](const Row &r) {
+                    if (valueInt(r[1]) > 0)
+                        pers.push_back({valueInt(r[0]), valueInt(r[1]), textoCampo(r, 2), textoCampo(r, 3)});
+                    return true;
+                });
+    nlohmann::json personagens = nlohmann::json::array();
+    for (const Pers &p : pers)
+        personagens.push_back({{"ID_USU", p.dono},
+                               {"ID_PER", p.id},
+                               {"USUARIO", nomeVisivel(*conn, p.dono)},
+                               {"FONE", fone(p.dono)},
+                               {"NOME", p.nome},
+                               {"RESUMO", p.resumo}});
+    std::vector<int64_t> aceitos;
+    conn->query("SELECT ID_USU FROM campanha.convite WHERE ID_CMP = ? AND SIT IN " +
+                    std::string(SqlGate::kAcceptedStates) + " AND COALESCE(ID_USU, 0) > 0 ORDER BY ID",
+                {Value(cmp)}, [&](const Row &r) {
+                    aceitos.push_back(valueInt(r[0]));
+                    return true;
+                });
+    nlohmann::json membros = nlohmann::json::array();
+    for (const int64_t u : aceitos)
+        membros.push_back({{"ID_USU", u}, {"USUARIO", nomeVisivel(*conn, u)}, {"FONE", fone(u)}});
+    resposta["personagens"] = personagens;
+    resposta["membros"] = membros;
+    return ok(resposta);
+}
+
+// SairCampanha(id_per, id_cmp): the owner of a player character takes it out of the
+// campaign it plays in, whole or not at all: its favourite allies leave the combat
+// roster, the campaign log says so while he can still write it, then the character, its
+// queued commands and the control grants over it leave the campaign.
+Reply sairCampanha(Chamada &c)
+{
+    const int64_t id = idParamPersonagens(c, 0, "Personagem");
+    const int64_t cmp = idParamPersonagens(c, 1, "Campanha");
+    const int64_t usuario = c.quem().userId;
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        int64_t dono = 0, campanha = 0;
+        std::string tipo, nome;
+        bool achou = false;
+        conn->query("SELECT COALESCE(ID_USU, 0), COALESCE(ID_CMP, 0), COALESCE(TP, ''), COALESCE(NOME, '')"
+                    " FROM campanha.personagem WHERE ID = ?",
+                    {Value(id)}, [&](const Row &r) {
+                        achou = true;
+                        dono = valueInt(r[0]);
+                        campanha = valueInt(r[1]);
+                        tipo = valueText(r[2]);
+                        nome = valueText(r[3]);
+                        return false;
+                    });
+        if (!achou)
+            throw MethodError(404, "Personagem não encontrado.");
+        if (dono != usuario || tipo != "PDJ")
+            throw MethodError(403, "Somente o jogador dono do personagem o tira da campanha.");
+        if (campanha != cmp)
+            throw MethodError(409, "O personagem não está nesta campanha.");
+        removerAliados(*conn, id, usuario);
+        const std::string linha =
+            localTime("%d/%m/%Y %H:%M:%S") + " - " + nomeVisivel(*conn, usuario) + " - " + nome + ": Saiu da Campanha\r\n";
+        conn->exec("UPDATE campanha.campanha SET LOG = COALESCE(LOG, '') || ? WHERE ID = ?", {Value(linha), Value(cmp)});
+        conn->exec("UPDATE campanha.personagem SET ID_CMP = NULL WHERE ID = ? AND ID_CMP = ? AND ID_USU = ?",
+                   {Value(id), Value(cmp), Value(usuario)});
+        conn->exec("DELETE FROM campanha.callback WHERE ID_PER = ? AND ID_CMP = ?", {Value(id), Value(cmp)});
+        conn->exec("DELETE FROM campanha.concessao WHERE ID_PER = ?", {Value(id)});
+        // Playing no other character there, he keeps no grant in it either.
+        if (!membershipOf(*conn, usuario, cmp).member())
+            conn->exec("DELETE FROM campanha.concessao WHERE ID_CMP = ? AND ID_USU = ?", {Value(cmp), Value(usuario)});
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
 }
 
 namespace {
@@ -377,6 +502,8 @@ void registrarPersonagens(Registro &r)
     r.add({"TransferirPersonagem", Acesso::Sessao, {T}, {T}, false, transferirPersonagem});
     r.add({"RemoverAliados", Acesso::Sessao, {T}, {}, false, aliados});
     r.add({"ListarMembros", Acesso::Sessao, {T}, {}, false, membros});
+    r.add({"ListarGrupo", Acesso::Sessao, {T}, {}, false, grupo});
+    r.add({"SairCampanha", Acesso::Sessao, {T, T}, {}, false, sairCampanha});
     r.add({"AnotarPersonagem", Acesso::Sessao, {T, T}, {}, false, anotar});
 }
 
