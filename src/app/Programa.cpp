@@ -9,6 +9,7 @@
 #include "EstadoPersonagem.h"
 #include "AbreDano.h"
 #include "AbridoresJogadores.h"
+#include "FrmAvalia.h"
 #include "FrmPersona.h"
 #include "CanalJogador.h"
 #include "DesfechosJogadorUi.h"
@@ -173,6 +174,7 @@ void Ligar()
     };
     // The identity page's campaign tab rates a member with the campaign's rating form.
     TFrmPersona::Ligacoes().Avalia = [](const QString &id, QWidget *f) { CampanhaUi::AvaliaUsuario(id, false, f); };
+    TFrmPersona::Ligacoes().NotaAvaliacao = [](const QString &nota) { TFrmAvalia::ObsPendente() = nota; };
     DescricaoUi::LigarAbridores();
     // The campaign's "Customizar" and the items form's open the item pricing form.
     CustomUi::LigarAbridores();

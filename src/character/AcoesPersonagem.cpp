@@ -77,6 +77,15 @@ void DelAliados(const QString &idPer)
         Uteis::LerINI();
 }
 
+void SairCampanha(const QString &idPer, const QString &idCmp)
+{
+    const auto cmp = Uteis::IdValido(idCmp);
+    if (!cmp || *cmp <= 0)
+        throw std::invalid_argument("Campanha inválida.");
+    Uteis::ServerCall(QStringLiteral("SairCampanha"), {Id(idPer), QString::number(*cmp)});
+    Uteis::LerINI();
+}
+
 void LimpaBeneficiosLocais(const QString &idPer, bool forma)
 {
     const QString id = Id(idPer);

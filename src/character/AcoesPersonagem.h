@@ -32,6 +32,9 @@ void Transferir(const QString &idPer, const QString &idUsu);
 // The favourites' roster keys leave the campaign's combat document on the server; the
 // initiative store is loaded again. The open character's sheet store is not touched.
 void DelAliados(const QString &idPer);
+// The player takes his character out of its campaign on the server (allies, log line and
+// campaign in one go); the initiative store is loaded again.
+void SairCampanha(const QString &idPer, const QString &idCmp);
 // The local benefit rows of the character's owner keys ("PDJ_" + id, and with forma
 // "FRM_" + id too).
 void LimpaBeneficiosLocais(const QString &idPer, bool forma);

@@ -32,6 +32,7 @@
 #include "Beneficio.h"
 #include "BlocoCombatente.h"
 #include "Combate.h"
+#include "FrmAvalia.h"
 #include "FrmCampanha.h"
 #include "Comando.h"
 #include "CombatenteAtual.h"
@@ -156,6 +157,7 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Desmarcar"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
+        {QStringLiteral("TFrmPersona::Ligacoes().BuscaToken"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().aliados.ataques"), QStringLiteral("the ally's stat-block attack table")},
@@ -1029,6 +1031,17 @@ TEST_F(ProgramaLigadoTest, TheIdentityPagesRatingReachesTheRatingOpener)
     EXPECT_EQ(aberturas, 1);
     EXPECT_EQ(Sessao().vAvaliado, "12");
     EXPECT_FALSE(Sessao().vSoLeitura);
+}
+
+// Leaving the campaign from the identity page: the reason reaches the rating form's remark.
+TEST_F(ProgramaLigadoTest, TheIdentityPagesLeavingReasonReachesTheRatingForm)
+{
+    ASSERT_TRUE(TFrmPersona::Ligacoes().NotaAvaliacao);
+    ASSERT_TRUE(TFrmPersona::Ligacoes().SairCampanha);
+    ASSERT_TRUE(TFrmPersona::Ligacoes().PerguntaSair);
+    TFrmPersona::Ligacoes().NotaAvaliacao(QStringLiteral("Saí da Campanha: A, Motivo: "));
+    EXPECT_EQ(TFrmAvalia::ObsPendente(), "Saí da Campanha: A, Motivo: ");
+    TFrmAvalia::ObsPendente().clear();
 }
 
 TEST_F(ProgramaLigadoTest, TheSheetTrackerAndPlayersHooksReachTheirForms)

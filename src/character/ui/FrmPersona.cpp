@@ -1,6 +1,7 @@
 #include "FrmPersona.h"
 
 #include "AberturaDescricao.h"
+#include "AcoesPersonagem.h"
 #include "AplicaFechamento.h"
 #include "Aparencia.h"
 #include "Enquadramento.h"
@@ -14,10 +15,13 @@
 #include "FrmCamPer.h"
 #include "FrmNiveis.h"
 #include "Guia.h"
+#include "GrupoCampanha.h"
 #include "GuiaPersonagem.h"
 #include "Idiomas.h"
 #include "Janelas.h"
 #include "PaginaLeitura.h"
+#include "Respostas.h"
+#include "ServerCall.h"
 #include "CaracteristicasPersona.h"
 #include "CorpoPersona.h"
 #include "DescricaoPersonagem.h"
@@ -269,81 +273,6 @@ TLigacoesPersona &TFrmPersona::Ligacoes()
     return l;
 }
 
-namespace {
-
-// One account as the members grid shows it: its phone (masked when its owner hides it),
-// its name and e-mail, as far as the server lets this user read them.
-struct TContaMembro {
-    QString fone, nome, email;
-};
-
-TContaMembro ContaMembro(const QString &idUsu, bool comEmail)
-{
-    const QString u = Uteis::DigitsOnly(idUsu);
-    if (u.isEmpty())
-        return {};
-    const QString r = Uteis::SelectRows(QStringLiteral("logins"), QStringLiteral("usuario"),
-                                        comEmail ? QStringLiteral("FONE,USUARIO,EMAIL,NAOVERFONE")
-                                                 : QStringLiteral("FONE,USUARIO,NAOVERFONE"),
-                                        QStringLiteral("ID = 0") + u, QStringLiteral("1"));
-    const auto claro = [&r](const char *campo) {
-        return Uteis::PersonalDataScrambler(QStringLiteral("D"), Uteis::GetTag(r, QLatin1String(campo))).trimmed();
-    };
-    TContaMembro c;
-    c.fone = Uteis::GetTag(r, QStringLiteral("NAOVERFONE")).trimmed() == QLatin1String("1") ? QStringLiteral("** *****-****")
-                                                                                          : claro("FONE");
-    c.nome = claro("USUARIO");
-    if (comEmail)
-        c.email = claro("EMAIL");
-    return c;
-}
-
-}
-
-// Row 0 the titles; then the master, each player character, each member without one.
-QList<QStringList> MembrosCampanha(const QString &idCmp)
-{
-    const QString cmp = Uteis::DigitsOnly(idCmp);
-    QList<QStringList> linhas{{QStringLiteral("ID_USU"), QStringLiteral("ID_PER"), QStringLiteral("Fone"),
-                               QStringLiteral("Usuário"), QStringLiteral("Personagem"), QStringLiteral("Classe Nível")}};
-    if (cmp.isEmpty())
-        return linhas;
-    const QString mestre = Uteis::DigitsOnly(Uteis::GetTag(
-        Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("campanha"), QStringLiteral("ID_USU"),
-                          QStringLiteral("ID = 0") + cmp, QStringLiteral("1")),
-        QStringLiteral("ID_USU")));
-    const TContaMembro m = ContaMembro(mestre, true);
-    linhas << QStringList{mestre, QString(), m.fone, m.nome, QStringLiteral("Mestre"), m.email};
-    const QString pers = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
-                                           QStringLiteral("ID,ID_USU,NOME,RESUMO"),
-                                           QStringLiteral("TP = 'PDJ' and ID_CMP = 0") + cmp, QString());
-    // In the order the characters were made, whichever order the database answers in.
-    QList<QStringList> jogadores;
-    for (Uteis::RecordReader r(pers); r.next();) {
-        const QString reg = r.row().toString();
-        const QString u = Uteis::DigitsOnly(Uteis::GetTag(reg, QStringLiteral("ID_USU")));
-        if (u.isEmpty())
-            continue;
-        const TContaMembro c = ContaMembro(u, false);
-        jogadores << QStringList{u, Uteis::GetTag(reg, QStringLiteral("ID")), c.fone, c.nome,
-                                 Uteis::GetTag(reg, QStringLiteral("NOME")), Uteis::GetTag(reg, QStringLiteral("RESUMO"))};
-    }
-    std::stable_sort(jogadores.begin(), jogadores.end(),
-                     [](const QStringList &a, const QStringList &b) { return a[1].toLongLong() < b[1].toLongLong(); });
-    linhas << jogadores;
-    const QString convites = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("convite"), QStringLiteral("ID_USU"),
-                                               QStringLiteral("SIT in (4,5) and ID_CMP = 0") + cmp, QString());
-    for (Uteis::RecordReader r(convites); r.next();) {
-        const QString u = Uteis::DigitsOnly(Uteis::GetTag(r.row().toString(), QStringLiteral("ID_USU")));
-        if (u.isEmpty())
-            continue;
-        const TContaMembro c = ContaMembro(u, false);
-        linhas << QStringList{u, QString(), c.fone, c.nome, QStringLiteral("? Personagem ?"),
-                              QStringLiteral("Falta definir o Personagem")};
-    }
-    return linhas;
-}
-
 TLigacoesPersona TFrmPersona::LigacoesPadrao()
 {
     TLigacoesPersona d;
@@ -438,10 +367,10 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
             return;
         QList<QStringList> linhas;
         try {
-            linhas = MembrosCampanha(cmp);
+            linhas = GrupoCampanha::Linhas(Uteis::ServerCall(QStringLiteral("ListarGrupo"), {cmp}).toObject());
         } catch (const std::exception &e) {
             // The titles stay; the user is told why the members are missing.
-            linhas = MembrosCampanha(QString());
+            linhas = {GrupoCampanha::Titulos()};
             Uteis::AppendError(QStringLiteral("TFrmPersona.MontaCMP: ") + QString::fromUtf8(e.what()));
             if (TFrmPersona::Ligacoes().Alerta)
                 TFrmPersona::Ligacoes().Alerta(QStringLiteral("Não foi possível ler os membros da campanha: ") +
@@ -453,6 +382,22 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
                 g->setItem(r, c, new QTableWidgetItem(linhas[r][c]));
         PersonagemUi::CabecalhoGrade(g);
     };
+    d.AvaliacaoMestre = [](const QString &idMestre) {
+        const QString r = Uteis::SelectRows(QStringLiteral("logins"), QStringLiteral("alaliacoes"), QStringLiteral("AVALIACAO"),
+                                            QStringLiteral("ID_AVALIADO = 0") + Uteis::DigitsOnly(idMestre) +
+                                                QStringLiteral(" and ID_CRITICO = 0") + Uteis::DigitsOnly(Sessao().vID_USU),
+                                            QStringLiteral("1"));
+        return Uteis::GetTag(r, QStringLiteral("AVALIACAO")).trimmed();
+    };
+    d.PerguntaSair = [](const QString &texto, int idPer, const QString &idCmp) {
+        if (!Mensagem)
+            return;
+        Mensagem->Sobre(FrmPersona);
+        Mensagem->Tag = idPer;
+        Mensagem->TagString = idCmp;
+        Mensagem->Pergunta(texto, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 180);
+    };
+    d.SairCampanha = [](const QString &idPer, const QString &idCmp) { AcoesPersonagem::SairCampanha(idPer, idCmp); };
     d.MundoMestre = [] {
         return Uteis::MemIniOp(Uteis::Doc::Mst, QStringLiteral("L"), QStringLiteral("Local"), QStringLiteral("ID_MUN"));
     };
@@ -1150,7 +1095,19 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         });
     };
     indisponivel(BtnAddDOM, QStringLiteral("A escolha de domínios"));
-    indisponivel(BtnBusca, QStringLiteral("A busca de tokens on-line"));
+    connect(BtnBusca, &QToolButton::clicked, this, [this] {
+        if (Ligacoes().BuscaToken)
+            Ligacoes().BuscaToken(*this);
+        else if (Ligacoes().Alerta)
+            Ligacoes().Alerta(Vizinhos::Indisponivel(QStringLiteral("A busca de tokens on-line")));
+    });
+    connect(BtnCmpSair, &QPushButton::clicked, this, &TFrmPersona::BtnCmpSairClick);
+    // Question 180 carries the character and campaign it was asked about.
+    Respostas().Remover(QStringLiteral("FrmPersona"));
+    Respostas().Registrar(180, 1, QStringLiteral("FrmPersona"), [this](const TContextoResposta &r) {
+        SairCampanha(QString::number(r.tag), r.tagString);
+    });
+    Respostas().Registrar(180, 3, QStringLiteral("FrmPersona"), [](const TContextoResposta &) {});
     connect(BtnMapa, &QPushButton::clicked, this, &TFrmPersona::BtnMapaClick);
     connect(BtnAvali, &QPushButton::clicked, this, &TFrmPersona::BtnAvaliarClick);
     connect(BtnLocais, &QPushButton::clicked, this, &TFrmPersona::BtnLocaisClick);
@@ -1160,6 +1117,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
 
 TFrmPersona::~TFrmPersona()
 {
+    Respostas().Remover(QStringLiteral("FrmPersona"));
     if (FrmPersona == this)
         FrmPersona = nullptr;
 }
@@ -1488,6 +1446,51 @@ void TFrmPersona::BtnAvaliarClick()
     }
     if (Ligacoes().Avalia)
         Ligacoes().Avalia(QString::number(id), this);
+}
+
+void TFrmPersona::BtnCmpSairClick()
+{
+    TTracoPersona t("BtnCmpSairClick");
+    const TSessao &s = Sessao();
+    if (s.vMestre)
+        return;
+    bool ok = false;
+    const qlonglong mestre = Celula(GridPlays, 1, 0).trimmed().toLongLong(&ok);
+    if (!ok || mestre <= 0)
+        return;
+    const QString nome = Campanha().vNomeCampanha;
+    const QString avaliacao = Ligacoes().AvaliacaoMestre ? Ligacoes().AvaliacaoMestre(QString::number(mestre)) : QString();
+    if (!avaliacao.isEmpty()) {
+        const auto per = Uteis::IdValido(s.vID_PER);
+        const auto cmp = Uteis::IdValido(s.vID_CMP);
+        if (!per || *per <= 0 || !cmp || *cmp <= 0 || !Ligacoes().PerguntaSair)
+            return;
+        Ligacoes().PerguntaSair(QStringLiteral("Confirma sair da Campanha ") + nome + QStringLiteral("?"), int(*per),
+                                QString::number(*cmp));
+        return;
+    }
+    if (Ligacoes().Alerta)
+        Ligacoes().Alerta(QStringLiteral("Antes de sair da campanha, avalie o Mestre e diga-nos porque quer sair."));
+    if (Ligacoes().NotaAvaliacao)
+        Ligacoes().NotaAvaliacao(QStringLiteral("Saí da Campanha: ") + nome + QStringLiteral(", Motivo: "));
+    GridPlays->setCurrentCell(1, std::max(0, GridPlays->currentColumn()));
+    BtnAvaliarClick();
+}
+
+void TFrmPersona::SairCampanha(const QString &idPer, const QString &idCmp)
+{
+    TTracoPersona t("SairCampanha");
+    try {
+        if (Ligacoes().SairCampanha)
+            Ligacoes().SairCampanha(idPer, idCmp);
+    } catch (const std::exception &e) {
+        // Nothing left on the server: the character is still in its campaign.
+        if (Ligacoes().Erro)
+            Ligacoes().Erro(QStringLiteral("Não foi possível sair da campanha: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    if (Ligacoes().Montar)
+        Ligacoes().Montar();
 }
 
 // --- The strip.

@@ -36,6 +36,8 @@ class IFormNiveis;
 class TGuiaPersonagem;
 class TPaginaLeitura;
 
+class TFrmPersona;
+
 struct TLigacoesPersona {
     // The character loaded again from the server and assembled (TFrmCamPer.Montar), with
     // its language table; the page refills itself from the result.
@@ -69,6 +71,16 @@ struct TLigacoesPersona {
     std::function<void(const QString &idUsu, QWidget *medida)> Avalia;
     // The campaign members' grid (TFrmPersona.MontaCMP).
     std::function<void(QTableWidget *grade)> MontaCMP;
+    // Leaving the campaign: the signed-in user's rating of the master ("" without one), the
+    // reason the rating form adds to its remark, the confirmation (question 180 with the
+    // character and campaign it asks about), and the leave itself on the server (thrown
+    // on refusal), after which the page reassembles the character through Montar.
+    std::function<QString(const QString &idMestre)> AvaliacaoMestre;
+    std::function<void(const QString &nota)> NotaAvaliacao;
+    std::function<void(const QString &texto, int idPer, const QString &idCmp)> PerguntaSair;
+    std::function<void(const QString &idPer, const QString &idCmp)> SairCampanha;
+    // The online token picker for EdtToken: null, or not available: not in this version.
+    std::function<void(TFrmPersona &pagina)> BuscaToken;
     // World ids: the master store's [Local] ID_MUN and the campaign row's ID_MUN.
     std::function<QString()> MundoMestre;
     std::function<QString(const QString &idCmp)> MundoCampanha;
@@ -116,9 +128,6 @@ struct TLigacoesPersona {
     std::function<bool()> CalculoMostrado;
 };
 
-// The campaign members grid's rows (titles first), read from the server.
-QList<QStringList> MembrosCampanha(const QString &idCmp);
-
 class TFrmPersona : public QWidget {
 public:
     explicit TFrmPersona(QWidget *parent = nullptr);
@@ -136,6 +145,10 @@ public:
     void MontaCMP();
     // Rates the member of the chosen row (the master rates from his own screens).
     void BtnAvaliarClick();
+    // Leaving the campaign: asked once the master is rated; answer 181 takes the character
+    // and campaign the question was asked about out on the server.
+    void BtnCmpSairClick();
+    void SairCampanha(const QString &idPer, const QString &idCmp);
     // The strip.
     void Habilita();
     void Desabilita();

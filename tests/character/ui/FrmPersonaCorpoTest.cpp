@@ -6,6 +6,7 @@
 #include "EstadoRegras.h"
 #include "FrmPersona.h"
 #include "PaginaLeitura.h"
+#include "Respostas.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -230,6 +232,114 @@ TEST_F(CorpoPagina, AvaliarOMembroDaLinhaEscolhida)
     Sessao().vMestre = true;
     f->BtnAvali->click();
     EXPECT_EQ(avaliados.size(), 1);
+}
+
+}
+
+namespace {
+
+// Leaving the campaign from its tab: the master rated first, then the confirmation with
+// the ids it was asked about; the answer acts on those, not on what the page holds later.
+class SairPagina : public CorpoPagina {
+protected:
+    QString avaliacao;
+    QStringList notas, avaliados, saidas, eventos;
+    struct Pergunta {
+        QString texto;
+        int per = 0;
+        QString cmp;
+    };
+    QList<Pergunta> perguntas;
+    void SetUp() override
+    {
+        CorpoPagina::SetUp();
+        Sessao().vID_CMP = "3";
+        Sessao().vID_USU = "20";
+        Campanha().vNomeCampanha = "Vale Sombrio";
+        TLigacoesPersona &l = TFrmPersona::Ligacoes();
+        l.MontaCMP = [](QTableWidget *g) {
+            const QList<QStringList> linhas{
+                {"ID_USU", "ID_PER", "Fone", "Usuário", "Personagem", "Classe Nível"},
+                {"12", "", "", "Mestre", "Mestre", "m@x.br"},
+                {"20", "7", "", "Bia", "Aria", "NEP: 3"}};
+            g->setRowCount(3);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 6; ++c)
+                    g->setItem(r, c, new QTableWidgetItem(linhas[r][c]));
+        };
+        l.AvaliacaoMestre = [this](const QString &id) {
+            eventos << "avaliacao " + id;
+            return avaliacao;
+        };
+        l.NotaAvaliacao = [this](const QString &n) { notas << n; };
+        l.Avalia = [this](const QString &id, QWidget *) { avaliados << id; };
+        l.PerguntaSair = [this](const QString &t, int per, const QString &cmp) { perguntas << Pergunta{t, per, cmp}; };
+        l.SairCampanha = [this](const QString &per, const QString &cmp) { saidas << per + "@" + cmp; };
+        l.Montar = [this] { eventos << "montar"; };
+    }
+};
+
+TEST_F(SairPagina, WithoutARatingTheMasterIsRatedFirstWithTheReason)
+{
+    aberto();
+    f->MontaCMP();
+    f->GridPlays->setCurrentCell(2, 3);
+    f->BtnCmpSair->click();
+    EXPECT_EQ(erros, QStringList{"Antes de sair da campanha, avalie o Mestre e diga-nos porque quer sair."});
+    EXPECT_EQ(notas, QStringList{"Saí da Campanha: Vale Sombrio, Motivo: "});
+    EXPECT_EQ(f->GridPlays->currentRow(), 1);
+    EXPECT_EQ(f->GridPlays->currentColumn(), 3);
+    EXPECT_EQ(avaliados, QStringList{"12"});
+    EXPECT_TRUE(perguntas.isEmpty());
+    EXPECT_TRUE(saidas.isEmpty());
+}
+
+TEST_F(SairPagina, RatedTheQuestionKeepsItsIdsAndOnlyYesLeaves)
+{
+    avaliacao = "3333333000";
+    aberto();
+    f->MontaCMP();
+    f->BtnCmpSair->click();
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_EQ(perguntas[0].texto, "Confirma sair da Campanha Vale Sombrio?");
+    EXPECT_EQ(perguntas[0].per, 7);
+    EXPECT_EQ(perguntas[0].cmp, "3");
+    EXPECT_TRUE(erros.isEmpty());
+    EXPECT_EQ(eventos, QStringList{"avaliacao 12"});
+
+    // Answered later, with another character open: the asked one leaves.
+    Sessao().vID_PER = "99";
+    const TRespostas::TPasso *nao = Respostas().Passo(180, 3);
+    ASSERT_TRUE(nao);
+    (*nao)(TContextoResposta{180, 3, 183, 7, "3"});
+    EXPECT_TRUE(saidas.isEmpty());
+    const TRespostas::TPasso *sim = Respostas().Passo(180, 1);
+    ASSERT_TRUE(sim);
+    (*sim)(TContextoResposta{180, 1, 181, 7, "3"});
+    EXPECT_EQ(saidas, QStringList{"7@3"});
+    EXPECT_EQ(eventos.last(), "montar");
+}
+
+TEST_F(SairPagina, TheMasterAnUnfilledGridAndARefusedLeaveChangeNothing)
+{
+    avaliacao = "3333333000";
+    aberto();
+    // The grid never filled: no master id in row 1.
+    f->BtnCmpSair->click();
+    EXPECT_TRUE(eventos.isEmpty());
+    f->MontaCMP();
+    Sessao().vMestre = true;
+    f->BtnCmpSair->click();
+    EXPECT_TRUE(eventos.isEmpty());
+    EXPECT_TRUE(perguntas.isEmpty());
+    // The server refuses: the user is told and the character is not reassembled.
+    Sessao().vMestre = false;
+    TFrmPersona::Ligacoes().SairCampanha = [](const QString &, const QString &) {
+        throw std::runtime_error("O personagem não está nesta campanha.");
+    };
+    f->SairCampanha("7", "3");
+    EXPECT_EQ(erros, QStringList{"Não foi possível sair da campanha: O personagem não está nesta campanha."});
+    EXPECT_FALSE(eventos.contains("montar"));
 }
 
 }
