@@ -1491,6 +1491,10 @@ void TFrmPersona::SairCampanha(const QString &idPer, const QString &idCmp)
     }
     if (Ligacoes().Montar)
         Ligacoes().Montar();
+    // Out of the campaign: its tab and the tabletop leave the strip, the page goes back
+    // to the character.
+    Habilita();
+    ActEdita();
 }
 
 // --- The strip.

@@ -14,6 +14,7 @@
 #include "Abridores.h"
 #include "EstadoRolagem.h"
 #include "FrmCamPer.h"
+#include "FrmAvalia.h"
 #include "FrmCampanha.h"
 #include "FrmCustom.h"
 #include "Texto.h"
@@ -35,6 +36,7 @@
 #include "PaginaLeitura.h"
 #include "Programa.h"
 #include "Sessao.h"
+#include "Stores.h"
 #include "Trace.h"
 #include "Vizinhos.h"
 #include "Espera.h"
@@ -401,6 +403,71 @@ TEST_F(ProgramaServidor, TheIdentityPageListsTheCampaignsMembersAndEachOfItsButt
     EXPECT_TRUE(texto.contains(QStringLiteral("Quem é Aria"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Tendência:"))) << texto.toStdString();
     pagina->window()->close();
+}
+
+// Leaving the campaign from the identity page's campaign tab, through the program's wiring:
+// the master rated first (alert, remark, the rating form on him), "Não" keeps everything,
+// "Sim" takes the character out on the server and the strip drops the campaign entries.
+TEST_F(ProgramaServidor, APlayerLeavesTheCampaignOnlyAfterRatingTheMasterAndConfirming)
+{
+    Server &srv = world->server;
+    const std::string per = world->s(world->per1), cmp = world->s(world->cmp);
+    srv.sql("UPDATE campanha.campanha SET CONFIGS = '" +
+            LinhasPrograma("[Config]\nNome=Campanha A\nInicio=01/02/2024\n[XPTotal]\n" + per + "=3000\n") +
+            "' WHERE ID = " + cmp);
+    ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+    ESPERA_QUE(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
+    FrmCamPer->BtnTop[Guia::TCMP]->click();
+    ESPERA_QUE(FrmPersona && FrmPersona->isVisible() && FrmPersona->TCPersona->currentWidget() == FrmPersona->TabCamp &&
+                   !FrmPersona->TShow->isActive() && !FrmPersona->TResize->isActive() && Sessao().FormReady,
+               20000)
+        << Tela();
+    // A player's grid carries no phone.
+    for (int r = 1; r < FrmPersona->GridPlays->rowCount(); ++r)
+        EXPECT_EQ(FrmPersona->GridPlays->item(r, 2)->text(), "") << r;
+
+    Mensagem->close();
+    FrmPersona->GridPlays->setCurrentCell(2, 3);
+    FrmPersona->BtnCmpSair->click();
+    ESPERA_QUE(Mensagem->isVisible(), 5000);
+    EXPECT_EQ(Mensagem->LbPergunta->text(), "Antes de sair da campanha, avalie o Mestre e diga-nos porque quer sair.");
+    EXPECT_EQ(FrmPersona->GridPlays->currentRow(), 1);
+    ESPERA_QUE(FrmAvalia && FrmAvalia->isVisible(), 5000);
+    EXPECT_EQ(Sessao().vAvaliado, QString::number(world->mestre));
+    EXPECT_FALSE(Sessao().vSoLeitura);
+    EXPECT_EQ(TFrmAvalia::ObsPendente(), "Saí da Campanha: Campanha A, Motivo: ");
+    FrmAvalia->close();
+    TFrmAvalia::ObsPendente().clear();
+    Mensagem->close();
+
+    // Rated: the confirmation; "Não" leaves everything as it was.
+    srv.sql("INSERT INTO logins.alaliacoes (ID_CRITICO, ID_AVALIADO, AVALIACAO) VALUES (" + world->s(world->jog1) + ", " +
+            world->s(world->mestre) + ", '3333333000')");
+    const auto campanhaDoPersonagem = [&] {
+        return srv.scalar("SELECT COALESCE(ID_CMP, 0) FROM campanha.personagem WHERE ID = " + per);
+    };
+    FrmPersona->BtnCmpSair->click();
+    ESPERA_QUE(Mensagem->isVisible(), 5000);
+    EXPECT_EQ(Mensagem->LbPergunta->text(), "Confirma sair da Campanha Campanha A?");
+    Mensagem->Btn03->click();
+    ESPERA_QUE(!Mensagem->isVisible(), 5000);
+    EXPECT_EQ(campanhaDoPersonagem(), cmp);
+
+    FrmPersona->BtnCmpSair->click();
+    ESPERA_QUE(Mensagem->isVisible(), 5000);
+    Mensagem->Btn01->click();
+    ESPERA_QUE(campanhaDoPersonagem() == "0" && Sessao().FormReady, 20000);
+    EXPECT_NE(srv.scalar("SELECT LOG FROM campanha.campanha WHERE ID = " + cmp).find("Jogador Um - Aria: Saiu da Campanha"),
+              std::string::npos);
+    ESPERA_QUE(!FrmPersona->LayGuia->BoxTop[Guia::TCMP]->isVisibleTo(FrmPersona->LayGuia) &&
+                   !FrmPersona->LayGuia->BoxTop[Guia::VTT]->isVisibleTo(FrmPersona->LayGuia),
+               5000);
+    EXPECT_TRUE(Uteis::IdValido(Sessao().vID_CMP).value_or(0) <= 0) << Sessao().vID_CMP.toStdString();
+
+    srv.sql("UPDATE campanha.personagem SET ID_CMP = " + cmp + " WHERE ID = " + per);
+    srv.sql("UPDATE campanha.campanha SET LOG = NULL WHERE ID = " + cmp);
+    srv.sql("DELETE FROM logins.alaliacoes");
 }
 
 // A bonus language for Intelligence, picked and saved, stays on the page as it was chosen

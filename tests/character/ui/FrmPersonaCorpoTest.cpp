@@ -5,6 +5,8 @@
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "FrmPersona.h"
+#include "Guia.h"
+#include "GuiaPersonagem.h"
 #include "PaginaLeitura.h"
 #include "Respostas.h"
 #include "Sessao.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -275,7 +278,10 @@ protected:
         l.Avalia = [this](const QString &id, QWidget *) { avaliados << id; };
         l.PerguntaSair = [this](const QString &t, int per, const QString &cmp) { perguntas << Pergunta{t, per, cmp}; };
         l.SairCampanha = [this](const QString &per, const QString &cmp) { saidas << per + "@" + cmp; };
-        l.Montar = [this] { eventos << "montar"; };
+        l.Montar = [this] {
+            eventos << "montar";
+            Sessao().vID_CMP = "0";
+        };
     }
 };
 
@@ -318,6 +324,9 @@ TEST_F(SairPagina, RatedTheQuestionKeepsItsIdsAndOnlyYesLeaves)
     (*sim)(TContextoResposta{180, 1, 181, 7, "3"});
     EXPECT_EQ(saidas, QStringList{"7@3"});
     EXPECT_EQ(eventos.last(), "montar");
+    EXPECT_TRUE(f->LayGuia->BoxTop[Guia::TCMP]->isHidden());
+    EXPECT_TRUE(f->LayGuia->BoxTop[Guia::VTT]->isHidden());
+    EXPECT_EQ(f->TCPersona->currentWidget(), f->TabEdita);
 }
 
 TEST_F(SairPagina, TheMasterAnUnfilledGridAndARefusedLeaveChangeNothing)
