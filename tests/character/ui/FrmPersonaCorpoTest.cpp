@@ -14,12 +14,17 @@
 #include "Temas.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -349,6 +354,95 @@ TEST_F(SairPagina, TheMasterAnUnfilledGridAndARefusedLeaveChangeNothing)
     f->SairCampanha("7", "3");
     EXPECT_EQ(erros, QStringList{"Não foi possível sair da campanha: O personagem não está nesta campanha."});
     EXPECT_FALSE(eventos.contains("montar"));
+}
+
+}
+
+namespace {
+
+// The avatar and token previews against a loopback picture server: one address answers a
+// small picture, another accepts the connection and never answers.
+class PreviaServidor : public CorpoPagina {
+protected:
+    QTcpServer servidor;
+    QList<QTcpSocket *> parados;
+    QStringList pedidos;
+    void SetUp() override
+    {
+        CorpoPagina::SetUp();
+        ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+        QObject::connect(&servidor, &QTcpServer::newConnection, &servidor, [this] {
+            while (QTcpSocket *s = servidor.nextPendingConnection())
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    const QByteArray pedido = s->readAll();
+                    const QByteArray caminho = pedido.split(' ').value(1);
+                    pedidos << QString::fromLatin1(caminho);
+                    if (caminho == "/parado.png") {
+                        parados << s;
+                        return;
+                    }
+                    QImage img(8, 8, QImage::Format_ARGB32);
+                    img.fill(Qt::red);
+                    QByteArray png;
+                    QBuffer b(&png);
+                    b.open(QIODevice::WriteOnly);
+                    img.save(&b, "PNG");
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                             QByteArray::number(png.size()) + "\r\nConnection: close\r\n\r\n" + png);
+                    s->disconnectFromHost();
+                });
+        });
+    }
+    QString endereco(const char *caminho) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(servidor.serverPort()).arg(QLatin1String(caminho));
+    }
+};
+
+TEST_F(PreviaServidor, PicturesLoadFromTheWebOnlyAndAStalledServerBlocksNothing)
+{
+    aberto();
+    // Empty: the title in the short band.
+    EXPECT_EQ(f->WBImagem->height(), 30);
+    EXPECT_TRUE(f->WBImagem->toPlainText().contains("Busque uma imagem na Web"));
+    // A web picture: the tall band, and the picture once it arrived.
+    const QUrl ok(endereco("/ok.png"));
+    f->EdtLink->setText(ok.toString());
+    EXPECT_EQ(f->WBImagem->height(), 300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->WBImagem->ImagensMostradas().contains(ok); }, 5000));
+    // The token's preview follows its own field.
+    f->EdtToken->setText(ok.toString());
+    EXPECT_EQ(f->WebToken->height(), 300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->WebToken->ImagensMostradas().contains(ok); }, 5000));
+
+    // Markup in the address stays text of the address: no element, no request.
+    const int antes = int(pedidos.size());
+    f->EdtLink->setText(endereco("/a.png") + "\"><script>alert(1)</script><img src=\"" + endereco("/b.png"));
+    f->WBImagem->grab();
+    EXPECT_FALSE(f->WBImagem->toHtml().contains("<script", Qt::CaseInsensitive));
+    EXPECT_TRUE(f->WBImagem->PedidosWeb().isEmpty());
+    // Other schemes fetch nothing.
+    for (const char *outro : {"file:///etc/hostname", "javascript:alert(1)", "data:image/png;base64,iVBORw0KGgo="}) {
+        f->EdtLink->setText(QLatin1String(outro));
+        f->WBImagem->grab();
+        EXPECT_TRUE(f->WBImagem->PedidosWeb().isEmpty()) << outro;
+        EXPECT_TRUE(f->WBImagem->ImagensMostradas().isEmpty()) << outro;
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(pedidos.size(), antes);
+
+    // A server that never answers: the page stays usable and shows no picture meanwhile.
+    const QUrl parado(endereco("/parado.png"));
+    QElapsedTimer relogio;
+    relogio.start();
+    f->EdtLink->setText(parado.toString());
+    f->WBImagem->grab();
+    f->EdtNome->setText("Aria Nova");
+    EXPECT_LT(relogio.elapsed(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pedidos.contains("/parado.png"); }, 5000));
+    EXPECT_EQ(f->EdtNome->text(), "Aria Nova");
+    EXPECT_FALSE(f->WBImagem->ImagensMostradas().contains(parado));
+    EXPECT_EQ(f->WBImagem->height(), 300);
 }
 
 }
