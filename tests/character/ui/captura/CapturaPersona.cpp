@@ -2,17 +2,29 @@
 // the top, at the bottom and on its campaign page, with the mandatory band of an
 // incomplete save, then after a race with hit dice was applied and after the page was
 // filled again with the new race's languages, and writes one picture of each into the
-// folder given.
+// folder given. The campaign page shows a master, two players and a member without a
+// character; the looks, pictures, alignment and traits blocks are shown with both
+// previews loaded from a picture served on the loopback address.
 #include "Aparencia.h"
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "FrmPersona.h"
+#include "GrupoCampanha.h"
+#include "PaginaLeitura.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QJsonDocument>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -45,6 +57,27 @@ struct RegrasCaptura : IRegrasRaca {
 
 }
 
+// A portrait-shaped picture answered to every request.
+QByteArray RetratoCaptura()
+{
+    QImage img(180, 240, QImage::Format_ARGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, 240);
+    g.setColorAt(0, QColor(0x6B, 0x8E, 0x23));
+    g.setColorAt(1, QColor(0x3A, 0x2A, 0x1A));
+    p.fillRect(img.rect(), g);
+    p.setBrush(QColor(0xE0, 0xB8, 0x90));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPoint(90, 80), 40, 50);
+    p.drawRoundedRect(30, 140, 120, 100, 30, 30);
+    p.end();
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return png;
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -70,6 +103,37 @@ int main(int argc, char **argv)
     l.ListaRacas = [](const QString &) { return QStringLiteral("Anão,Elfo,Gnoll,Humano,Halfling"); };
     l.RollDie = [](int faces) { return faces > 0 ? (faces + 1) / 2 : 0; };
     l.Hoje = [] { return QStringLiteral("14/12/2026"); };
+    l.MontaCMP = [](QTableWidget *g) {
+        const QList<QStringList> linhas = GrupoCampanha::Linhas(QJsonDocument::fromJson(R"({
+            "mestre": {"ID_USU": 3, "USUARIO": "Rodrigo", "FONE": "", "EMAIL": "rodrigo@exemplo.com.br"},
+            "personagens": [
+                {"ID_USU": 5, "ID_PER": 7, "USUARIO": "Beatriz", "FONE": "", "NOME": "Aria",
+                 "RESUMO": "NEP: 3 - Humano - Guerreiro 2 - Mago 1"},
+                {"ID_USU": 6, "ID_PER": 9, "USUARIO": "Caio", "FONE": "", "NOME": "Thorgrim",
+                 "RESUMO": "NEP: 3 - Anão - Clérigo 3"}],
+            "membros": [{"ID_USU": 8, "USUARIO": "Dora", "FONE": ""}]})").object());
+        g->setRowCount(int(linhas.size()));
+        for (int r = 0; r < linhas.size(); ++r)
+            for (int c = 0; c < linhas[r].size(); ++c)
+                g->setItem(r, c, new QTableWidgetItem(linhas[r][c]));
+    };
+    l.ListaCaracteristicas = [](const QString &c) {
+        return c.startsWith(QLatin1String("Tipo = 0")) ? QStringLiteral("Corajosa,Curiosa,Leal aos amigos,")
+                                                       : QStringLiteral("Teimosa,Medo de altura,");
+    };
+    const QByteArray retrato = RetratoCaptura();
+    QTcpServer servidor;
+    servidor.listen(QHostAddress::LocalHost);
+    QObject::connect(&servidor, &QTcpServer::newConnection, &servidor, [&servidor, &retrato] {
+        while (QTcpSocket *sock = servidor.nextPendingConnection())
+            QObject::connect(sock, &QTcpSocket::readyRead, sock, [sock, &retrato] {
+                sock->readAll();
+                sock->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                            QByteArray::number(retrato.size()) + "\r\nConnection: close\r\n\r\n" + retrato);
+                sock->disconnectFromHost();
+            });
+    });
+    const QString enderecoRetrato = QStringLiteral("http://127.0.0.1:%1/retrato.png").arg(servidor.serverPort());
     int falhas = 0;
     for (int tema : {Temas::Medieval, Temas::Outline}) {
         s.vTema = tema;
@@ -109,8 +173,31 @@ int main(int argc, char **argv)
         foto("meio");
         f->ScrCaract->verticalScrollBar()->setValue(f->ScrCaract->verticalScrollBar()->maximum());
         foto("fim");
+        // Looks, alignment and traits, then both previews loaded.
+        f->CmbCar01Click();
+        f->CmbDef01Click();
+        f->CmbDef[0]->setCurrentIndex(0);
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        f->ScrCaract->verticalScrollBar()->setValue(f->LayPerCaract->mapTo(f->ScrCaract->widget(), QPoint(0, 0)).y() - 250);
+        foto("caracteristicas");
+        f->EdtLink->setText(enderecoRetrato);
+        f->EdtToken->setText(enderecoRetrato);
+        for (QElapsedTimer t; !t.isValid() || (t.elapsed() < 5000 && (f->WBImagem->ImagensMostradas().isEmpty() ||
+                                                                   f->WebToken->ImagensMostradas().isEmpty()));) {
+            if (!t.isValid())
+                t.start();
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        f->ScrCaract->verticalScrollBar()->setValue(
+            f->WBImagem->mapTo(f->ScrCaract->widget(), QPoint(0, 0)).y() + f->WBImagem->height() + 20 -
+            f->ScrCaract->viewport()->height());
+        foto("previas");
         f->MontaCMP();
         f->ActCMP();
+        f->GridPlays->setCurrentCell(2, 3);
         foto("campanha");
         // A race with two hit dice on a page whose age, height and weight were empty.
         f->ActEdita();
