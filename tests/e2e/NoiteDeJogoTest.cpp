@@ -2602,6 +2602,73 @@ TEST_F(NoiteDeJogo, AMestraPerguntaAosJogadoresOndeSeraASessao)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmQuiz")));
 }
 
+// The player takes Lina out of the campaign from her identity page's campaign tab: the
+// members grid shows the master by name and no one's phone; leaving asks him first to rate
+// the master, with the reason begun in the remark; "Não" keeps her in, "Sim" takes her out,
+// the campaign's log says so and her strip drops the campaign entries.
+TEST_F(NoiteDeJogo, OJogadorTiraLinaDaCampanhaDepoisDeAvaliarAMestra)
+{
+    Copia &j = *jogador;
+    const std::string campanhaDeLina = "SELECT COALESCE(ID_CMP, 0) FROM campanha.personagem WHERE NOME = 'Lina'";
+    const std::string cmp = Guardado(campanhaDeLina);
+    ASSERT_NE(cmp, "0");
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Lina"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTCMP")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmPersona/GridPlays"), kMestre.nome, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const QList<QStringList> linhas = j.Linhas(QStringLiteral("FrmPersona/GridPlays"));
+    const QString todas = [&] {
+        QStringList t;
+        for (const QStringList &l : linhas)
+            t << l.join('|');
+        return t.join('\n');
+    }();
+    EXPECT_TRUE(todas.contains(QStringLiteral("Mestre"))) << todas.toStdString();
+    EXPECT_TRUE(todas.contains(QStringLiteral("Lina"))) << todas.toStdString();
+    // A player reads the master's e-mail, never a phone.
+    EXPECT_TRUE(todas.contains(kMestre.email)) << todas.toStdString();
+    EXPECT_FALSE(todas.contains(QStringLiteral("98765"))) << todas.toStdString();
+
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnCmpSair")));
+    ASSERT_TRUE(Ciente(j, QStringLiteral("Antes de sair da campanha, avalie o Mestre")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmAvalia/BtnSalvar"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAvalia/OBS"),
+                         QStringLiteral("Saí da Campanha: ") + kCampanha + QStringLiteral(", Motivo: "), kInstante));
+    for (const char *opcao : {"Rb014", "Rb024", "Rb034", "Rb044", "Rb054"})
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmAvalia/") + QLatin1String(opcao)));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmAvalia/BtnSalvar"), {}, kInstante));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAvalia/BtnSalvar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const std::string avaliacao = "SELECT AVALIACAO || '|' || OBS FROM logins.alaliacoes WHERE ID_CRITICO = " +
+                                  IdDe(kJogador) + " AND ID_AVALIADO = " + IdDe(kMestre);
+    EXPECT_EQ(Guardado(avaliacao).substr(0, 5), "44444") << Guardado(avaliacao);
+    EXPECT_NE(Guardado(avaliacao).find("Motivo: "), std::string::npos) << Guardado(avaliacao);
+    ASSERT_TRUE(j.Fecha(QStringLiteral("FrmAvalia")));
+
+    // Rated: the question, and "Não" keeps her in.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnCmpSair")));
+    ASSERT_TRUE(j.Responde(QStringLiteral("Confirma sair da Campanha ") + kCampanha + QStringLiteral("?"),
+                           QStringLiteral("Não")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(Guardado(campanhaDeLina), cmp);
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnCmpSair")));
+    ASSERT_TRUE(j.Responde(QStringLiteral("Confirma sair da Campanha"), QStringLiteral("Sim")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    EXPECT_EQ(Guardado(campanhaDeLina), "0") << j.Erros().toStdString();
+    EXPECT_NE(Guardado("SELECT LOG FROM campanha.campanha WHERE ID = " + cmp)
+                  .find(kJogador.nome.toStdString() + " - Lina: Saiu da Campanha"),
+              std::string::npos);
+    EXPECT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmPersona/BtnTCMP"), {}, kInstante));
+    EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona/EdtNome"), {}, kInstante));
+}
+
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
 {
     Copia &j = *jogador;
