@@ -51,6 +51,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -381,6 +382,26 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
             for (int c = 0; c < linhas[r].size(); ++c)
                 g->setItem(r, c, new QTableWidgetItem(linhas[r][c]));
         PersonagemUi::CabecalhoGrade(g);
+    };
+    d.Listas.coluna = [](const QString &esquema, const QString &tabela, const QString &campo, const QString &condicao) {
+        // The column's name is the field's last word ("distinct(ID_CEN) ID_CEN").
+        const QString tag = campo.section(QLatin1Char(' '), -1);
+        QStringList r;
+        try {
+            const QString linhas = Uteis::SelectRows(esquema, tabela, campo, condicao, QString());
+            for (Uteis::RecordReader l(linhas); l.next();)
+                r << Uteis::GetTag(l.row().toString(), tag);
+        } catch (const std::exception &e) {
+            // A list the server does not answer shows without those entries.
+            Uteis::AppendError(QStringLiteral("TFrmPersona.Listas: ") + QString::fromUtf8(e.what()));
+        }
+        return r;
+    };
+    d.Listas.nome = [](const QString &tabela, const QString &campo, const QString &id) {
+        return Uteis::LookupName(QStringLiteral("dados"), tabela, campo, id);
+    };
+    d.Listas.id = [](const QString &tabela, const QString &campo, const QString &valor) {
+        return Uteis::LookupID(QStringLiteral("dados"), tabela, campo, valor);
     };
     d.AvaliacaoMestre = [](const QString &idMestre) {
         const QString r = Uteis::SelectRows(QStringLiteral("logins"), QStringLiteral("alaliacoes"), QStringLiteral("AVALIACAO"),
@@ -1094,7 +1115,20 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
                 Ligacoes().Alerta(Vizinhos::Indisponivel(oQue));
         });
     };
-    indisponivel(BtnAddDOM, QStringLiteral("A escolha de domínios"));
+    for (QComboBox *c : {CmbDivindade, CmbDOM, CmbOrg1, CmbOrg2})
+        c->installEventFilter(this);
+    connect(CmbDivindade, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbDivindadeChange);
+    connect(BtnDelDiv, &QToolButton::clicked, this, &TFrmPersona::BtnDelDivClick);
+    connect(BtnAddDOM, &QToolButton::clicked, this, &TFrmPersona::BtnAddDOMClick);
+    connect(BtnDelDOM, &QToolButton::clicked, this, &TFrmPersona::BtnDelDOMClick);
+    connect(GridDOM, &QTableWidget::cellClicked, this, [this](int r, int c) { GridDOMCellClick(c, r); });
+    connect(BtnDelEsc, &QToolButton::clicked, this, [this] { BtnDelEscClick(CmbEscEsp); });
+    connect(BtnDelEscP1, &QToolButton::clicked, this, [this] { BtnDelEscClick(CmbEscPro1); });
+    connect(BtnDelEscP2, &QToolButton::clicked, this, [this] { BtnDelEscClick(CmbEscPro2); });
+    connect(CmbOrg1, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbOrg1Change);
+    connect(CmbOrg2, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbOrg1Change);
+    connect(BtnDelOrg, &QToolButton::clicked, this, [this] { BtnDelOrgClick(BtnDelOrg); });
+    connect(BtnDelOrg2, &QToolButton::clicked, this, [this] { BtnDelOrgClick(BtnDelOrg2); });
     connect(BtnBusca, &QToolButton::clicked, this, [this] {
         if (Ligacoes().BuscaToken)
             Ligacoes().BuscaToken(*this);
@@ -1611,6 +1645,12 @@ bool TFrmPersona::eventFilter(QObject *alvo, QEvent *evento)
             CmbModClick(2);
         else if (alvo == CmbForma || alvo == CmbFrmNv)
             CmbFormaClick();
+        else if (alvo == CmbDivindade)
+            CmbDivindadeClick();
+        else if (alvo == CmbDOM)
+            CmbDOMClick();
+        else if (alvo == CmbOrg1 || alvo == CmbOrg2)
+            CmbOrgClick(static_cast<QComboBox *>(alvo));
         else if (std::find(CmbCar.begin(), CmbCar.end(), alvo) != CmbCar.end())
             CmbCar01Click();
         else if (std::find(CmbDef.begin(), CmbDef.end(), alvo) != CmbDef.end())
@@ -1781,6 +1821,149 @@ void TFrmPersona::EdtTokenChange()
     MostraPrevia(WebToken, EdtToken->text(), true);
     if (Pronto())
         Desabilita();
+}
+
+// --- Deity, domains, schools and organisations.
+
+namespace {
+
+// A combo's list built again: the chosen text kept when it is still offered.
+void ListaPersona(QComboBox *c, const QStringList &itens)
+{
+    const QString lembrada = c->currentIndex() >= 0 ? c->currentText() : QString();
+    const QSignalBlocker b(c);
+    c->clear();
+    c->addItems(itens);
+    c->setCurrentIndex(lembrada.isEmpty() ? -1 : c->findText(lembrada));
+}
+
+}
+
+void TFrmPersona::CmbDivindadeClick()
+{
+    if (CmbDivindade->count() > 1)
+        return;
+    TTracoPersona t("CmbDivindadeClick");
+    ListaPersona(CmbDivindade, Divindade::ListaDivindades(Ligacoes().Listas, Campanha().vFontes));
+}
+
+void TFrmPersona::CmbDivindadeChange()
+{
+    if (!Pronto() || Sessao().vPreenchendo)
+        return;
+    TTracoPersona t("CmbDivindadeChange");
+    TEstadoPersonagem &e = EstadoPersonagem();
+    e.divindade = Escolhido(CmbDivindade);
+    const QSignalBlocker b(CmbDOM);
+    CmbDOM->clear();
+    CmbDOM->addItems(Divindade::DominiosDaDivindade(Ligacoes().Listas, e.divindade, Campanha().vFontes));
+    CmbDOM->setCurrentIndex(-1);
+    Desabilita();
+}
+
+void TFrmPersona::BtnDelDivClick()
+{
+    CmbDivindade->setCurrentIndex(-1);
+    Desabilita();
+}
+
+void TFrmPersona::CmbDOMClick()
+{
+    if (CmbDOM->count() > 1)
+        return;
+    TTracoPersona t("CmbDOMClick");
+    ListaPersona(CmbDOM,
+                 Divindade::DominiosDaDivindade(Ligacoes().Listas, EstadoPersonagem().divindade, Campanha().vFontes));
+}
+
+namespace {
+
+// The grid's id column as the character's domain id list.
+QString DominiosDaGrade(const QTableWidget *g)
+{
+    QStringList ids;
+    for (int r = 0; r < g->rowCount(); ++r)
+        ids << Celula(g, r, 0);
+    return Divindade::ListaIds(ids);
+}
+
+}
+
+void TFrmPersona::BtnAddDOMClick()
+{
+    TTracoPersona t("BtnAddDOMClick");
+    if (CmbDOM->currentIndex() < 0 || CmbDOM->currentText().isEmpty())
+        return;
+    const QString nome = CmbDOM->currentText();
+    int linha = -1;
+    for (int r = 0; r < GridDOM->rowCount() && linha < 0; ++r)
+        if (Celula(GridDOM, r, 1) == nome)
+            linha = r;
+    if (linha < 0) {
+        linha = GridDOM->rowCount();
+        GridDOM->setRowCount(linha + 1);
+    }
+    const int id = Ligacoes().Listas.id ? Ligacoes().Listas.id(QStringLiteral("dominio"), QStringLiteral("DOMINIO"), nome) : 0;
+    GridDOM->setItem(linha, 0, new QTableWidgetItem(QString::number(std::max(0, id))));
+    GridDOM->setItem(linha, 1, new QTableWidgetItem(nome));
+    EstadoPersonagem().dominios = DominiosDaGrade(GridDOM);
+    Desabilita();
+}
+
+void TFrmPersona::BtnDelDOMClick()
+{
+    TTracoPersona t("BtnDelDOMClick");
+    if (GridDOM->rowCount() == 0)
+        return;
+    GridDOM->removeRow(std::max(0, GridDOM->currentRow()));
+    EstadoPersonagem().dominios = DominiosDaGrade(GridDOM);
+    Desabilita();
+}
+
+void TFrmPersona::GridDOMCellClick(int coluna, int linha)
+{
+    Q_UNUSED(coluna);
+    TTracoPersona t("GridDOMCellClick");
+    if (CmbDOM->count() == 0) {
+        const QSignalBlocker b(CmbDOM);
+        CmbDOM->addItems(Divindade::TodosDominios(Ligacoes().Listas, Campanha().vFontes));
+    }
+    CmbDOM->setCurrentIndex(CmbDOM->findText(Celula(GridDOM, linha, 1)));
+}
+
+void TFrmPersona::BtnDelEscClick(QComboBox *escola)
+{
+    escola->setCurrentIndex(-1);
+    Desabilita();
+}
+
+void TFrmPersona::CmbOrgClick(QComboBox *combo)
+{
+    if (combo->count() > 1)
+        return;
+    TTracoPersona t("CmbOrgClick");
+    ListaPersona(combo, Divindade::ListaOrganizacoes(Ligacoes().Listas, Campanha().vFontes, Sessao().vID_CMP));
+}
+
+void TFrmPersona::CmbOrg1Change()
+{
+    if (!Pronto() || Sessao().vPreenchendo)
+        return;
+    TTracoPersona t("CmbOrg1Change");
+    QStringList nomes;
+    for (const QComboBox *c : {CmbOrg1, CmbOrg2})
+        if (c->currentIndex() >= 0)
+            nomes << c->currentText();
+    EstadoPersonagem().organizacoes = Divindade::IdsOrganizacoes(Ligacoes().Listas, nomes);
+    Desabilita();
+}
+
+void TFrmPersona::BtnDelOrgClick(QObject *sender)
+{
+    // The other combo's organisation stays in force.
+    (sender == BtnDelOrg2 ? CmbOrg2 : CmbOrg1)->setCurrentIndex(-1);
+    CmbOrg1Change();
+    Desabilita();
 }
 
 void TFrmPersona::CmbCar01Click()

@@ -9,6 +9,7 @@
 // reaches outside itself goes through TLigacoesPersona, which tests replace.
 
 #include "AplicaRaca.h"
+#include "DivindadePersona.h"
 #include "ModelosPersona.h"
 #include "RegrasIdentidade.h"
 #include "SalvamentoIdentidade.h"
@@ -79,6 +80,9 @@ struct TLigacoesPersona {
     std::function<void(const QString &nota)> NotaAvaliacao;
     std::function<void(const QString &texto, int idPer, const QString &idCmp)> PerguntaSair;
     std::function<void(const QString &idPer, const QString &idCmp)> SairCampanha;
+    // The deity, domain and organisation lists' reads (rules database; the campaign's own
+    // organisations from the server).
+    TLeitorListas Listas;
     // The online token picker for EdtToken: null, or not available: not in this version.
     std::function<void(TFrmPersona &pagina)> BuscaToken;
     // World ids: the master store's [Local] ID_MUN and the campaign row's ID_MUN.
@@ -172,6 +176,20 @@ public:
     // The avatar and token previews.
     void EdtLinkChange();
     void EdtTokenChange();
+    // Deity, domains, schools and organisations: the lists built on a combo's first click
+    // after each fill; the deity, domain ids and organisation ids kept in the character
+    // state at once.
+    void CmbDivindadeClick();
+    void CmbDivindadeChange();
+    void BtnDelDivClick();
+    void CmbDOMClick();
+    void BtnAddDOMClick();
+    void BtnDelDOMClick();
+    void GridDOMCellClick(int coluna, int linha);
+    void BtnDelEscClick(QComboBox *escola);
+    void CmbOrgClick(QComboBox *combo);
+    void CmbOrg1Change();
+    void BtnDelOrgClick(QObject *sender);
     // Traits and defects: one list for the three combos of a kind, built on the first click.
     void CmbCar01Click();
     void CmbDef01Click();

@@ -376,8 +376,8 @@ TEST_F(ProgramaServidor, TheIdentityPageListsTheCampaignsMembersAndEachOfItsButt
     FrmPersona->LayGuia->BtnTop[Guia::TPER]->click();
     ESPERA_QUE(FrmPersona->TCPersona->currentWidget() == FrmPersona->TabEdita && Sessao().FormReady, 20000) << Tela();
     QStringList fora;
-    // Templates and permanent forms have their own handlers now: the token picker and the
-    // domains are what this version still lacks.
+    // Templates, permanent forms and domains have their own handlers now: the token picker
+    // is what this version still lacks.
     for (QToolButton *b : {FrmPersona->BtnAddDOM, FrmPersona->BtnBusca}) {
         SCOPED_TRACE(b->objectName().toStdString());
         if (!b->isVisibleTo(FrmPersona) || !b->isEnabled()) {

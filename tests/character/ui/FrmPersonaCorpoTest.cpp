@@ -446,3 +446,124 @@ TEST_F(PreviaServidor, PicturesLoadFromTheWebOnlyAndAStalledServerBlocksNothing)
 }
 
 }
+
+namespace {
+
+// Deity, domains, schools and organisations on the page, over fixture lists.
+class DivindadePagina : public CorpoPagina {
+protected:
+    QStringList lidas;
+    void SetUp() override
+    {
+        CorpoPagina::SetUp();
+        Sessao().vID_CMP = "5";
+        TLeitorListas &l = TFrmPersona::Ligacoes().Listas;
+        l.coluna = [this](const QString &e, const QString &t, const QString &, const QString &cond) -> QStringList {
+            lidas << e + '.' + t;
+            if (t == "listas" && e == "dados" && cond.startsWith("LISTA <> 'Mecânica de Jogo' order"))
+                return {"1"};
+            if (t == "listas" && e == "dados")
+                return {"Harpistas"};
+            if (t == "divindade")
+                return {"Heironeous", "Pelor"};
+            if (t == "divdom")
+                return cond == "ID_DIV = 07" ? QStringList{"Guerra", "Bem"} : QStringList{};
+            if (t == "dominio")
+                return {"Sol", "Bem", "Guerra"};
+            if (t == "orgs")
+                return {"40"};
+            if (e == "comum" && t == "listas")
+                return {"Guilda da Lua"};
+            return {};
+        };
+        l.nome = [](const QString &, const QString &, const QString &id) { return id == "1" ? QString("Reinos") : QString(); };
+        l.id = [](const QString &t, const QString &, const QString &v) {
+            static const QMap<QString, int> ids{{"divindade|Heironeous", 7}, {"dominio|Bem", 3}, {"dominio|Sol", 9},
+                                                {"listas|Harpistas", 12}};
+            return ids.value(t + '|' + v);
+        };
+    }
+    QStringList itens(QComboBox *c)
+    {
+        QStringList r;
+        for (int i = 0; i < c->count(); ++i)
+            r << c->itemText(i);
+        return r;
+    }
+    QStringList grade()
+    {
+        QStringList r;
+        for (int i = 0; i < f->GridDOM->rowCount(); ++i)
+            r << f->GridDOM->item(i, 0)->text() + ":" + f->GridDOM->item(i, 1)->text();
+        return r;
+    }
+};
+
+TEST_F(DivindadePagina, TheDeityOffersItsDomainsAndNoDeityEveryDomain)
+{
+    aberto();
+    QTest::mouseClick(f->CmbDivindade, Qt::LeftButton);
+    f->CmbDivindade->hidePopup();
+    EXPECT_EQ(itens(f->CmbDivindade), (QStringList{"", "--- Reinos ---", "Heironeous", "Pelor"}));
+    const int leituras = int(lidas.size());
+    f->CmbDivindadeClick(); // built once
+    EXPECT_EQ(lidas.size(), leituras);
+    f->CmbDivindade->setCurrentIndex(f->CmbDivindade->findText("Heironeous"));
+    EXPECT_EQ(EstadoPersonagem().divindade, "Heironeous");
+    EXPECT_EQ(itens(f->CmbDOM), (QStringList{"Bem", "Guerra"}));
+    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    f->BtnDelDiv->click();
+    EXPECT_EQ(EstadoPersonagem().divindade, "");
+    EXPECT_EQ(itens(f->CmbDOM), (QStringList{"Bem", "Guerra", "Sol"}));
+}
+
+TEST_F(DivindadePagina, DomainsAddOnceRemoveAndKeepTheIdListSorted)
+{
+    aberto();
+    f->CmbDOMClick();
+    for (const char *d : {"Sol", "Bem", "Sol"}) {
+        f->CmbDOM->setCurrentIndex(f->CmbDOM->findText(d));
+        f->BtnAddDOM->click();
+    }
+    EXPECT_EQ(grade(), (QStringList{"9:Sol", "3:Bem"}));
+    EXPECT_EQ(EstadoPersonagem().dominios, "3,9");
+    // A name with no rules row enters as 0.
+    f->CmbDOM->addItem("Caos");
+    f->CmbDOM->setCurrentIndex(f->CmbDOM->findText("Caos"));
+    f->BtnAddDOM->click();
+    EXPECT_EQ(EstadoPersonagem().dominios, "0,3,9");
+    // A row picked shows its domain; removing goes row by row to an empty grid and list.
+    f->GridDOM->setCurrentCell(1, 1);
+    f->GridDOMCellClick(1, 1);
+    EXPECT_EQ(f->CmbDOM->currentText(), "Bem");
+    f->BtnDelDOM->click();
+    EXPECT_EQ(grade(), (QStringList{"9:Sol", "0:Caos"}));
+    f->BtnDelDOM->click();
+    f->BtnDelDOM->click();
+    EXPECT_EQ(f->GridDOM->rowCount(), 0);
+    EXPECT_EQ(EstadoPersonagem().dominios, "");
+}
+
+TEST_F(DivindadePagina, OrganisationsOfTheRulesAndTheCampaignAndClearingOneKeepsTheOther)
+{
+    aberto();
+    f->CmbOrgClick(f->CmbOrg1);
+    f->CmbOrgClick(f->CmbOrg2);
+    EXPECT_EQ(itens(f->CmbOrg2), (QStringList{"", "--- Reinos ---", "Harpistas", "--- PERSONALIZADOS ---", "Guilda da Lua"}));
+    f->CmbOrg1->setCurrentIndex(f->CmbOrg1->findText("Harpistas"));
+    f->CmbOrg2->setCurrentIndex(f->CmbOrg2->findText("Guilda da Lua"));
+    EXPECT_EQ(EstadoPersonagem().organizacoes, "0,12");
+    f->BtnDelOrg2->click();
+    EXPECT_EQ(f->CmbOrg2->currentIndex(), -1);
+    EXPECT_EQ(EstadoPersonagem().organizacoes, "12");
+    f->BtnDelOrg->click();
+    EXPECT_EQ(EstadoPersonagem().organizacoes, "");
+    // The schools clear one by one.
+    f->CmbEscEsp->setCurrentIndex(1);
+    f->CmbEscPro1->setCurrentIndex(2);
+    f->BtnDelEsc->click();
+    EXPECT_EQ(f->CmbEscEsp->currentIndex(), -1);
+    EXPECT_EQ(f->CmbEscPro1->currentIndex(), 2);
+}
+
+}
