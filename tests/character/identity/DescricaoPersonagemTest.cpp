@@ -90,3 +90,23 @@ TEST(DescricaoPersonagem, FullStopsAfterCommasAndBlanksAreTidiedAndTypedTextStay
     EXPECT_FALSE(html.contains("<b>Pedra</b>")) << "typed markup is shown as text";
     EXPECT_TRUE(html.trimmed().endsWith("</html>"));
 }
+
+TEST(DescricaoPersonagem, DeityDomainsSchoolsAndOrganisations)
+{
+    TDadosDescricao d = DescBase();
+    d.escola = QStringLiteral("Evocação");
+    d.proibida1 = QStringLiteral("Ilusão");
+    d.proibida2 = QStringLiteral("Necromancia");
+    d.divindade = QStringLiteral("Heironeous");
+    d.dominios = {QStringLiteral("Bem"), QStringLiteral("Guerra")};
+    d.organizacao = QStringLiteral("Harpistas");
+    d.organizacao2 = QStringLiteral("Guilda da Lua");
+    const QString t = DescTexto(Descricao::Pagina(d));
+    EXPECT_TRUE(t.contains("Especializado na Escola: Evocação\nEscolas Proibidas: Ilusão Necromancia\n"
+                           "Divindade Patrona: Heironeous\nDomínios:\nBem\nGuerra\nOrganização Principal: Harpistas\n"
+                           "Organização Secundária, Oculta ou Espião: Guilda da Lua\n"))
+        << t.toStdString();
+    // A deity chosen as nothing (the combo cleared) writes no deity line.
+    d.divindade.reset();
+    EXPECT_FALSE(DescTexto(Descricao::Pagina(d)).contains("Divindade Patrona:"));
+}
