@@ -2669,6 +2669,45 @@ TEST_F(NoiteDeJogo, OJogadorTiraLinaDaCampanhaDepoisDeAvaliarAMestra)
     EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona/EdtNome"), {}, kInstante));
 }
 
+// Thorin, the dwarf cleric, takes Auren as his patron: the deity list is grouped by setting,
+// the domain list offers Auren's two domains only, both enter the grid, and the save stores
+// the deity and the domains' ids in his sheet.
+TEST_F(NoiteDeJogo, ThorinEscolheAurenComoPatronoEDoisDominios)
+{
+    Copia &j = *jogador;
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Thorin"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Thorin")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Thorin"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTPER")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/CmbDivindade"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbDivindade"), QStringLiteral("Auren")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const QStringList deuses = j.Descreve(QStringLiteral("FrmPersona/CmbDivindade")).value("itens").toVariant().toStringList();
+    EXPECT_TRUE(deuses.contains(QStringLiteral("--- Regras Gerais ---"))) << deuses.join('|').toStdString();
+    EXPECT_EQ(j.Descreve(QStringLiteral("FrmPersona/CmbDOM")).value("itens").toVariant().toStringList(),
+              (QStringList{QStringLiteral("Bem"), QStringLiteral("Ordem")}));
+    for (const QString &d : {QStringLiteral("Ordem"), QStringLiteral("Bem")}) {
+        ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbDOM"), d));
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnAddDOM")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmPersona/GridDOM"), d, kInstante));
+    }
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/BtnSalvar")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSalvar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    const std::string ficha = Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Thorin'");
+    EXPECT_NE(ficha.find("Divindade=Auren"), std::string::npos) << ficha;
+    // Two rules ids in numeric order.
+    const QRegularExpressionMatch dominios =
+        QRegularExpression(QStringLiteral("Dominios=([1-9]\\d*),([1-9]\\d*)\\r?\\n")).match(QString::fromStdString(ficha));
+    ASSERT_TRUE(dominios.hasMatch()) << ficha;
+    EXPECT_LT(dominios.captured(1).toInt(), dominios.captured(2).toInt()) << ficha;
+}
+
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
 {
     Copia &j = *jogador;

@@ -121,6 +121,31 @@ int main(int argc, char **argv)
         return c.startsWith(QLatin1String("Tipo = 0")) ? QStringLiteral("Corajosa,Curiosa,Leal aos amigos,")
                                                        : QStringLiteral("Teimosa,Medo de altura,");
     };
+    // The deity, domain and organisation lists of a small rules database and a campaign
+    // with one organisation of its own.
+    l.Listas.coluna = [](const QString &e, const QString &t, const QString &, const QString &cond) -> QStringList {
+        if (e == QLatin1String("dados") && t == QLatin1String("listas"))
+            return cond.startsWith(QStringLiteral("LISTA <> 'Mecânica de Jogo' order")) ? QStringList{"1", "2"}
+                   : cond.contains(QLatin1String("ID_CEN = 01"))                      ? QStringList{"Harpistas", "Zhentarim"}
+                                                                                       : QStringList{"Guarda da Ponte"};
+        if (t == QLatin1String("divindade"))
+            return cond.contains(QLatin1String("ID_CEN = 01")) ? QStringList{"Auren", "Heironeous"} : QStringList{"Vaela"};
+        if (t == QLatin1String("divdom"))
+            return {"Bem", "Ordem"};
+        if (t == QLatin1String("dominio"))
+            return {"Bem", "Cura", "Guerra", "Ordem", "Sol"};
+        if (t == QLatin1String("orgs"))
+            return {"40"};
+        if (t == QLatin1String("listas"))
+            return {"Irmandade do Vale"};
+        return {};
+    };
+    l.Listas.nome = [](const QString &, const QString &, const QString &id) {
+        return id == QLatin1String("1") ? QStringLiteral("Regras Gerais") : QStringLiteral("Valdória");
+    };
+    l.Listas.id = [](const QString &t, const QString &, const QString &v) {
+        return t == QLatin1String("divindade") && v == QLatin1String("Auren") ? 1 : v == QLatin1String("Bem") ? 3 : 9;
+    };
     const QByteArray retrato = RetratoCaptura();
     QTcpServer servidor;
     servidor.listen(QHostAddress::LocalHost);
@@ -181,6 +206,31 @@ int main(int argc, char **argv)
             QApplication::processEvents();
         f->ScrCaract->verticalScrollBar()->setValue(f->LayPerCaract->mapTo(f->ScrCaract->widget(), QPoint(0, 0)).y() - 250);
         foto("caracteristicas");
+        // A wizard-cleric's deity, domains, schools and organisations.
+        e.dominio = true;
+        PersonagemRegras().niveisClasse = {{"ID", "NV"}, {"8", "1", "", "", "", "Mago"}, {"3", "1", "", "", "", "Clérigo"}};
+        e.recarregarIdentidade = true;
+        f->TShowTimer();
+        f->TResizeTimer();
+        f->CmbDivindadeClick();
+        f->CmbDivindade->setCurrentIndex(f->CmbDivindade->findText(QStringLiteral("Auren")));
+        for (const char *d : {"Bem", "Ordem"}) {
+            f->CmbDOM->setCurrentIndex(f->CmbDOM->findText(QLatin1String(d)));
+            f->BtnAddDOMClick();
+        }
+        f->CmbEscEsp->setCurrentIndex(f->CmbEscEsp->findText(QStringLiteral("Evocação")));
+        f->CmbEscPro1->setCurrentIndex(f->CmbEscPro1->findText(QStringLiteral("Ilusão")));
+        f->CmbEscPro2->setCurrentIndex(f->CmbEscPro2->findText(QStringLiteral("Necromancia")));
+        f->CmbOrgClick(f->CmbOrg1);
+        f->CmbOrgClick(f->CmbOrg2);
+        f->CmbOrg1->setCurrentIndex(f->CmbOrg1->findText(QStringLiteral("Harpistas")));
+        f->CmbOrg2->setCurrentIndex(f->CmbOrg2->findText(QStringLiteral("Irmandade do Vale")));
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        f->ScrCaract->verticalScrollBar()->setValue(f->LayDivDom->mapTo(f->ScrCaract->widget(), QPoint(0, 0)).y() - 20);
+        foto("divindade");
+        f->ScrCaract->verticalScrollBar()->setValue(f->LayEsc->mapTo(f->ScrCaract->widget(), QPoint(0, 0)).y() - 300);
+        foto("escolas");
         f->EdtLink->setText(enderecoRetrato);
         f->EdtToken->setText(enderecoRetrato);
         for (QElapsedTimer t; !t.isValid() || (t.elapsed() < 5000 && (f->WBImagem->ImagensMostradas().isEmpty() ||
@@ -250,6 +300,8 @@ int main(int argc, char **argv)
         e.idModelo.clear();
         e.idModelo2.clear();
         e.idForma.clear();
+        e.dominio = false;
+        PersonagemRegras().niveisClasse = {};
         delete f;
     }
     return falhas;
