@@ -259,17 +259,24 @@ Reply anotar(Chamada &c)
     return ok(true);
 }
 
+// The caller's membership of the campaign named by the first parameter: only its master,
+// players and accepted members read its members.
+Membership membroDaCampanha(Chamada &c, Connection &conn, int64_t &cmp)
+{
+    const Membership m = membershipOf(conn, c.quem().userId, c.args.texto(0), cmp);
+    if (!m.member())
+        throw MethodError(403, "Somente o mestre e os jogadores da campanha veem seus membros.");
+    return m;
+}
+
 // ListarMembros(id_cmp): the campaign's player characters with their players' names, and
 // for the master the invited users who have no character there yet. Never an e-mail,
 // phone or access level.
 Reply membros(Chamada &c)
 {
-    const int64_t usuario = c.quem().userId;
     auto conn = c.srv.storage.acquire();
     int64_t cmp = 0;
-    const Membership m = membershipOf(*conn, usuario, c.args.texto(0), cmp);
-    if (!m.member())
-        throw MethodError(403, "Somente o mestre e os jogadores da campanha veem seus membros.");
+    const Membership m = membroDaCampanha(c, *conn, cmp);
     nlohmann::json linhas = nlohmann::json::array();
     std::set<int64_t> comPersonagem;
     std::vector<std::pair<int64_t, std::string>> pers; // ID_USU, NOME by character
@@ -314,12 +321,9 @@ std::string textoCampo(const Row &r, size_t i)
 // no e-mail but the master's.
 Reply grupo(Chamada &c)
 {
-    const int64_t usuario = c.quem().userId;
     auto conn = c.srv.storage.acquire();
     int64_t cmp = 0;
-    const Membership m = membershipOf(*conn, usuario, c.args.texto(0), cmp);
-    if (!m.member())
-        throw MethodError(403, "Somente o mestre e os jogadores da campanha veem seus membros.");
+    const Membership m = membroDaCampanha(c, *conn, cmp);
     const auto fone = [&](int64_t u) -> std::string {
         if (!m.master || u <= 0)
             return {};

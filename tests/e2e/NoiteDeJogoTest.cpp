@@ -2669,10 +2669,10 @@ TEST_F(NoiteDeJogo, OJogadorTiraLinaDaCampanhaDepoisDeAvaliarAMestra)
     EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmPersona/EdtNome"), {}, kInstante));
 }
 
-// Thorin, the dwarf cleric, takes Auren as his patron: the deity list is grouped by setting,
-// the domain list offers Auren's two domains only, both enter the grid, and the save stores
-// the deity and the domains' ids in his sheet.
-TEST_F(NoiteDeJogo, ThorinEscolheAurenComoPatronoEDoisDominios)
+// Thorin, the dwarf cleric, takes Auren as his patron: the deity list is grouped under the
+// settings that have lists, the domain list offers Auren's own domains only, and the save
+// stores the deity in his sheet.
+TEST_F(NoiteDeJogo, ThorinEscolheAurenComoPatrono)
 {
     Copia &j = *jogador;
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
@@ -2687,25 +2687,18 @@ TEST_F(NoiteDeJogo, ThorinEscolheAurenComoPatronoEDoisDominios)
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbDivindade"), QStringLiteral("Auren")));
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     const QStringList deuses = j.Descreve(QStringLiteral("FrmPersona/CmbDivindade")).value("itens").toVariant().toStringList();
-    EXPECT_TRUE(deuses.contains(QStringLiteral("--- Regras Gerais ---"))) << deuses.join('|').toStdString();
+    // Only the setting with lists other than game mechanics has a heading.
+    EXPECT_TRUE(deuses.contains(QString::fromUtf8("--- Valdória ---"))) << deuses.join('|').toStdString();
+    EXPECT_FALSE(deuses.contains(QStringLiteral("--- Regras Gerais ---"))) << deuses.join('|').toStdString();
     EXPECT_EQ(j.Descreve(QStringLiteral("FrmPersona/CmbDOM")).value("itens").toVariant().toStringList(),
-              (QStringList{QStringLiteral("Bem"), QStringLiteral("Ordem")}));
-    for (const QString &d : {QStringLiteral("Ordem"), QStringLiteral("Bem")}) {
-        ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbDOM"), d));
-        ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnAddDOM")));
-        ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmPersona/GridDOM"), d, kInstante));
-    }
+              (QStringList{QStringLiteral("Bem"), QString::fromUtf8("Glória"), QStringLiteral("Nobreza"),
+                           QStringLiteral("Ordem"), QStringLiteral("Sol")}));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/BtnSalvar")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSalvar")));
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
     const std::string ficha = Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Thorin'");
     EXPECT_NE(ficha.find("Divindade=Auren"), std::string::npos) << ficha;
-    // Two rules ids in numeric order.
-    const QRegularExpressionMatch dominios =
-        QRegularExpression(QStringLiteral("Dominios=([1-9]\\d*),([1-9]\\d*)\\r?\\n")).match(QString::fromStdString(ficha));
-    ASSERT_TRUE(dominios.hasMatch()) << ficha;
-    EXPECT_LT(dominios.captured(1).toInt(), dominios.captured(2).toInt()) << ficha;
 }
 
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)

@@ -132,6 +132,20 @@ protected:
                 return l->item(i);
         return nullptr;
     }
+    // The first player's character opened from the hub on its identity page's campaign tab.
+    // The strip and the traits stay locked until the page is filled and laid out (its show
+    // and resize timers); a click before that is lost.
+    void AbreAbaDaCampanha()
+    {
+        ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+        FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+        ESPERA_QUE(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
+        FrmCamPer->BtnTop[Guia::TCMP]->click();
+        ESPERA_QUE(FrmPersona && FrmPersona->isVisible() && FrmPersona->TCPersona->currentWidget() == FrmPersona->TabCamp &&
+                       !FrmPersona->TShow->isActive() && !FrmPersona->TResize->isActive() && Sessao().FormReady,
+                   20000)
+            << Tela();
+    }
     // The assembly has ended on the levels page and the page is laid out.
     static bool NaPaginaDeNiveis()
     {
@@ -341,18 +355,9 @@ TEST_F(ProgramaServidor, TheIdentityPageListsTheCampaignsMembersAndEachOfItsButt
     const int64_t convite = srv.insert("INSERT INTO campanha.convite (ID_CMP, ID_USU, ID_MST, SIT) VALUES (" +
                                        world->s(world->cmp) + ", " + world->s(world->outsider) + ", " +
                                        world->s(world->mestre) + ", 5)");
-    ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
-    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
-    ESPERA_QUE(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
-
     // "Regras de Campanha": the members grid, master first.
-    FrmCamPer->BtnTop[Guia::TCMP]->click();
-    // The strip and the traits stay locked until the page is filled and laid out (its show and
-    // resize timers); a click before that is lost.
-    ESPERA_QUE(FrmPersona && FrmPersona->isVisible() && FrmPersona->TCPersona->currentWidget() == FrmPersona->TabCamp &&
-                   !FrmPersona->TShow->isActive() && !FrmPersona->TResize->isActive() && Sessao().FormReady,
-               20000)
-        << Tela();
+    AbreAbaDaCampanha();
+    ASSERT_FALSE(HasFatalFailure());
     QStringList linhas;
     QTableWidget *g = FrmPersona->GridPlays;
     for (int r = 0; r < g->rowCount(); ++r) {
@@ -415,14 +420,8 @@ TEST_F(ProgramaServidor, APlayerLeavesTheCampaignOnlyAfterRatingTheMasterAndConf
     srv.sql("UPDATE campanha.campanha SET CONFIGS = '" +
             LinhasPrograma("[Config]\nNome=Campanha A\nInicio=01/02/2024\n[XPTotal]\n" + per + "=3000\n") +
             "' WHERE ID = " + cmp);
-    ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
-    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
-    ESPERA_QUE(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000);
-    FrmCamPer->BtnTop[Guia::TCMP]->click();
-    ESPERA_QUE(FrmPersona && FrmPersona->isVisible() && FrmPersona->TCPersona->currentWidget() == FrmPersona->TabCamp &&
-                   !FrmPersona->TShow->isActive() && !FrmPersona->TResize->isActive() && Sessao().FormReady,
-               20000)
-        << Tela();
+    AbreAbaDaCampanha();
+    ASSERT_FALSE(HasFatalFailure());
     // A player's grid carries no phone.
     for (int r = 1; r < FrmPersona->GridPlays->rowCount(); ++r)
         EXPECT_EQ(FrmPersona->GridPlays->item(r, 2)->text(), "") << r;
