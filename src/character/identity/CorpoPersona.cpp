@@ -125,15 +125,19 @@ TPrevia Previa(const QString &endereco, bool token)
             !u.host().isEmpty())
             p.imagens << u;
         p.altura = 300;
-    } else {
-        // The title in the page's body type: its heading size would not fit the band.
-        Uteis::BuildPage(QStringLiteral("Centro"),
-                         token ? QStringLiteral("Busque uma imagem png vazada na Web com um token do seu personagem, "
-                                                "Cole seu link acima!")
-                               : QStringLiteral("Busque uma imagem na Web com um avatar do seu personagem, Cole seu "
-                                                "link acima!"));
     }
     p.html = Uteis::FecharPagina();
+    if (link.isEmpty()) {
+        // The title in a small type on one line: the band is 30 pixels high, and the page's
+        // body type wrapped it out of sight.
+        const QString titulo = token ? QStringLiteral("Busque uma imagem png vazada na Web com um token do seu personagem, "
+                                                      "Cole seu link acima!")
+                                     : QStringLiteral("Busque uma imagem na Web com um avatar do seu personagem, Cole seu "
+                                                      "link acima!");
+        p.html.insert(p.html.lastIndexOf(QLatin1String("</div>")),
+                      QStringLiteral("<p style=\"text-align:center;margin:0;font-size:8pt\"><b>") + titulo +
+                          QStringLiteral("</b></p>\r\n"));
+    }
     return p;
 }
 
