@@ -167,6 +167,9 @@ TEST_F(GrupoTest, LeavingTakesTheCharacterItsAlliesCommandsAndGrantsOutAndLogsIt
     sv.sql("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, ID_PER, COMANDO) VALUES (" + cmp + ", 'PDJ', " + p + ", " +
            p + ", '|X|')");
     sv.sql("INSERT INTO campanha.concessao (ID_CMP, ID_PER, ID_USU, CRIADO, EXPIRA) VALUES (" + cmp + ", " + p + ", " + s(world->jog2) + ", 1, 9999999999)");
+    // He polled his character until then, and the server knows him as its poller.
+    for (int i = 0; i < 3; ++i)
+        world->as(world->tJog1)->ok("CallBack", {"R", "PDJ", cmp, p, ""});
     world->as(world->tJog1)->ok("SairCampanha", {p, cmp});
     EXPECT_EQ(sv.scalar("SELECT COALESCE(ID_CMP, 0) FROM campanha.personagem WHERE ID = " + p), "0");
     EXPECT_EQ(sv.scalar("SELECT INICIATIVAS FROM campanha.campanha WHERE ID = " + cmp), "[Aliados]\r\nALI_9=outro\r\n\r\n");
@@ -179,7 +182,10 @@ TEST_F(GrupoTest, LeavingTakesTheCharacterItsAlliesCommandsAndGrantsOutAndLogsIt
     EXPECT_EQ(g["personagens"][0]["NOME"], "Bran");
     // Leaving with the second one ends his reads at once.
     world->as(world->tJog1)->ok("SairCampanha", {p1b, cmp});
-    EXPECT_EQ(world->as(world->tJog1)->call("ListarGrupo", {cmp}).status, 403);
+    auto jog = world->as(world->tJog1);
+    EXPECT_EQ(jog->call("ListarGrupo", {cmp}).status, 403);
+    EXPECT_EQ(jog->call("CallBack", {"R", "PDJ", cmp, p, ""}).status, 403);
+    EXPECT_EQ(jog->ok("Select", {"NOME,LOG", "campanha", "campanha", "ID = " + cmp, ""}).get<std::string>(), "");
 }
 
 TEST_F(GrupoTest, RefusedLeavesChangeNothing)
