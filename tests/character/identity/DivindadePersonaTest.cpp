@@ -27,7 +27,7 @@ struct BancoDivindade {
     }
 };
 
-BancoDivindade Fixture()
+BancoDivindade FixtureDivindade()
 {
     BancoDivindade b;
     const QString cen = "dados.listas|distinct(ID_CEN) ID_CEN|";
@@ -58,7 +58,7 @@ BancoDivindade Fixture()
 
 TEST(Divindade, DeitiesBySettingWithinTheSources)
 {
-    BancoDivindade b = Fixture();
+    BancoDivindade b = FixtureDivindade();
     EXPECT_EQ(Divindade::ListaDivindades(b.leitor(), ""),
               (QStringList{"", "--- Reinos ---", "Heironeous", "Pelor", "--- Eberron ---", "Aureon"}));
     // A forged source entry reaches the statement as whole numbers only.
@@ -70,7 +70,7 @@ TEST(Divindade, DeitiesBySettingWithinTheSources)
 
 TEST(Divindade, DomainsOfTheDeityOrEveryDomainOfTheSources)
 {
-    BancoDivindade b = Fixture();
+    BancoDivindade b = FixtureDivindade();
     const struct {
         const char *divindade, *fontes;
         QStringList esperado;
@@ -86,7 +86,7 @@ TEST(Divindade, DomainsOfTheDeityOrEveryDomainOfTheSources)
 
 TEST(Divindade, OrganisationsThenTheCampaignsOwn)
 {
-    BancoDivindade b = Fixture();
+    BancoDivindade b = FixtureDivindade();
     const QStringList regras{"", "--- Reinos ---", "Harpistas", "--- Eberron ---", "Casa Cannith"};
     // No organisation of its own: no heading.
     EXPECT_EQ(Divindade::ListaOrganizacoes(b.leitor(), "", "5"), regras);
@@ -102,7 +102,7 @@ TEST(Divindade, OrganisationsThenTheCampaignsOwn)
 
 TEST(Divindade, IdListsInOrderOnceWithZeroForUnknownNames)
 {
-    BancoDivindade b = Fixture();
+    BancoDivindade b = FixtureDivindade();
     // A rules organisation and a campaign one: the first one's id and 0.
     EXPECT_EQ(Divindade::IdsOrganizacoes(b.leitor(), {"Harpistas", "Guilda da Lua"}), "0,12");
     EXPECT_EQ(Divindade::IdsOrganizacoes(b.leitor(), {"Harpistas", "Harpistas"}), "12");
