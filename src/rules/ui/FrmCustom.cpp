@@ -289,7 +289,8 @@ void TFrmCustom::montaAbas()
             b.Dia = novaLista(pagina, ("Cmb" + s + "Dia").constData(), dias);
             b.Dia->setMinimumWidth(50);
             grupo->addButton(b.RbDia);
-            ws << b.RbDia << b.Dia << rotuloCustom(pagina, QStringLiteral("/Dia"));
+            b.LbDia = rotuloCustom(pagina, QStringLiteral("/Dia"));
+            ws << b.RbDia << b.Dia << b.LbDia;
             if (cargas) {
                 b.RbCrg = novoRadio(pagina, ("Rb" + s + "Crg").constData(), QStringLiteral("Cargas Totais:"));
                 b.Crg = novaLista(pagina, ("Cmb" + s + "Crg").constData());
@@ -501,7 +502,7 @@ void TFrmCustom::montaAbas()
         auto *cargas = new QWidget(p);
         v->addWidget(cargas);
         blocoMagia(p, v, 5, "Itm", true, false, true);
-        LayCargas = linhaCustom(p, {m_blocos[5].RbDia, m_blocos[5].Dia, m_blocos[5].RbIlm}, "LayCargas");
+        LayCargas = linhaCustom(p, {m_blocos[5].RbDia, m_blocos[5].Dia, m_blocos[5].LbDia, m_blocos[5].RbIlm}, "LayCargas");
         v->insertWidget(v->indexOf(cargas), LayCargas);
         delete cargas;
         connect(perAdd, &QPushButton::clicked, this, [this] {
@@ -1003,10 +1004,14 @@ void TFrmCustom::GridCellClick(int linha)
     }
     if (!b.Mag)
         return;
-    b.Mag->setText(nome);
-    selecionaCustom(b.Cla, celulaCustom(b.Grid, linha, 1));
-    selecionaCustom(b.Nv, celulaCustom(b.Grid, linha, 2));
+    // Read before the name changes: the new name recalculates, and the row of the edited
+    // spell then takes the controls' defaults.
+    const QString classe = celulaCustom(b.Grid, linha, 1);
+    const QString nivel = celulaCustom(b.Grid, linha, 2);
     const QString usos = celulaCustom(b.Grid, linha, 3);
+    b.Mag->setText(nome);
+    selecionaCustom(b.Cla, classe);
+    selecionaCustom(b.Nv, nivel);
     if (usos.contains(QLatin1String("Ilimitado")) && b.RbIlm)
         b.RbIlm->setChecked(true);
     else if (usos.contains(QLatin1String("/dia")) && b.RbDia) {

@@ -37,6 +37,7 @@ public:
         QToolButton *BtnLoc = nullptr;
         QComboBox *Cla = nullptr, *Nv = nullptr, *Dia = nullptr, *Crg = nullptr, *Met1 = nullptr, *Met2 = nullptr;
         QRadioButton *RbDia = nullptr, *RbIlm = nullptr, *RbCrg = nullptr;
+        QLabel *LbDia = nullptr; // "/Dia" after the per-day count
         QPushButton *BtnAdd = nullptr, *BtnDel = nullptr;
         QTableWidget *Grid = nullptr;
     };

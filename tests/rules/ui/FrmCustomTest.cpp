@@ -613,6 +613,56 @@ TEST_F(FrmCustomTest, WondrousTabPricesByBonusTypeAndKeepsAStoredPrice)
     dialogo->Btn01Click();
 }
 
+// "Palavra de Comando" trades the bonus fields for the uses, and what the fields hold
+// still counts; a click on a spell row brings the spell, its class entry and caster
+// level back; the per-day label sits with its count.
+TEST_F(FrmCustomTest, WondrousTabCommandWordAndSpellRowClick)
+{
+    CustomUi::RegistrarCalculadoras();
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Cinto *"), QStringLiteral("801"), QStringLiteral("Anel Mágico"),
+                         QString(), QStringLiteral("Insert"), 0);
+    ASSERT_TRUE(f);
+    f->show();
+    TFrmCustom::TBlocoMagia &b = f->m_blocos[5];
+    EXPECT_EQ(b.LbDia->parentWidget(), f->LayCargas);
+    f->CmbItmBon->setCurrentIndex(f->CmbItmBon->findText(QStringLiteral("Melhoria")));
+    f->EdtFor->setText(QStringLiteral("4"));
+    EXPECT_EQ(f->EdtValor->text(), "16000,00");
+    f->RbComando->setChecked(true);
+    EXPECT_FALSE(f->LayAtributos->isVisible());
+    EXPECT_TRUE(f->LayCargas->isVisible());
+    EXPECT_EQ(f->EdtFor->text(), "4");
+    EXPECT_EQ(f->EdtValor->text(), "16000,00");
+    // Unlimited uses keep the code's always-on head; uses per day take the command head.
+    EXPECT_TRUE(Sessao().vItem.vCstCodigo.startsWith("<BF>|")) << Sessao().vItem.vCstCodigo.toStdString();
+    b.RbDia->setChecked(true);
+    EXPECT_TRUE(Sessao().vItem.vCstCodigo.startsWith("<BC>|")) << Sessao().vItem.vCstCodigo.toStdString();
+    EXPECT_TRUE(Sessao().vItem.vCstCodigo.contains("<FOR>4|"));
+    // A spell at 2 per day, then another edited spell; the click brings the first back.
+    b.Dia->setCurrentIndex(b.Dia->findText(QStringLiteral("2")));
+    b.Mag->setText(QStringLiteral("Força do Touro"));
+    b.Cla->setCurrentIndex(b.Cla->findText(QStringLiteral("Clr_2º Niv")));
+    b.Nv->setCurrentIndex(b.Nv->findText(QStringLiteral("5")));
+    b.BtnAdd->click();
+    ASSERT_EQ(b.Grid->rowCount(), 1);
+    EXPECT_EQ(b.Grid->item(0, 1)->text(), "Clr_2º Niv");
+    EXPECT_EQ(b.Grid->item(0, 2)->text(), "5");
+    EXPECT_EQ(b.Grid->item(0, 3)->text(), "2/dia");
+    EXPECT_TRUE(Sessao().vItem.vCstCodigo.contains("<HSM>144[2/dia][5][3]-")) << Sessao().vItem.vCstCodigo.toStdString();
+    b.Mag->setText(QStringLiteral("Disfarçar-se"));
+    EXPECT_EQ(b.Cla->currentText(), "Mag_1º Niv");
+    Sessao().vItem.vIdMagia.clear();
+    f->GridCellClick(0);
+    EXPECT_EQ(b.Mag->text(), "Força do Touro");
+    EXPECT_EQ(Sessao().vItem.vIdMagia, "144");
+    EXPECT_EQ(b.Cla->currentText(), "Clr_2º Niv");
+    EXPECT_EQ(b.Nv->currentText(), "5");
+    // Back to continuous use: the fields show again with their value.
+    f->RbContinuo->setChecked(true);
+    EXPECT_TRUE(f->LayAtributos->isVisible());
+    EXPECT_FALSE(f->LayCargas->isVisible());
+}
+
 TEST_F(FrmCustomTest, SpellRowDeleteOfTheArmourTabRecalculatesTheArmour)
 {
     CustomUi::RegistrarCalculadoras();
