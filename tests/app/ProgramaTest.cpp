@@ -638,9 +638,10 @@ TEST_F(ProgramaLigadoTest, CustomisingOpensThePricingForm)
 {
     ASSERT_TRUE(VizinhosCampanha().Customizar);
     ASSERT_TRUE(TFrmItens::Ligacoes().AbreCustom);
-    // The weapon, ammunition, armour, shield, spellbook and wondrous item tabs price with their calculators.
-    for (int aba : {0, 1, 2, 3, 4, 5})
+    // Every tab but the breakdown prices with its calculator.
+    for (int aba : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12})
         EXPECT_TRUE(TFrmCustom::Calculadoras()[aba]) << aba;
+    EXPECT_FALSE(TFrmCustom::Calculadoras()[11]);
     TItemEntregue &h = Sessao().vItem;
     h = TItemEntregue{};
     h.vCstOrigem = QStringLiteral("Campanha");

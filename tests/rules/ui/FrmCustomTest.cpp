@@ -908,3 +908,40 @@ TEST_F(FrmCustomTest, DISABLED_CapturaArmas)
         delete f;
     }
 }
+
+// Pictures of the staff tab with three spells and of the potion tab, in both themes.
+TEST_F(FrmCustomTest, DISABLED_CapturaMagias)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    CustomUi::RegistrarCalculadoras();
+    sql("insert or ignore into item (ID, ITEM, CLASSIFICACAO, VALOR) values (79, 'Cajado *', 'Cajado Mágico', 0), "
+        "(74, 'Poção*', 'Poção Mágica', 0);"
+        "update magias set ALCANCE = 'Toque', FORMULACAO = '1 Ação', FILTRO = 'Cura' where ID = 200;");
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Cajado *"), QStringLiteral("79"), QStringLiteral("Cajado Mágico"),
+                             QString(), QStringLiteral("Insert"), 0);
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        TFrmCustom::TBlocoMagia &b = f->m_blocos[7];
+        for (const char *m : {"Bola de Fogo", "Força do Touro", "Curar Ferimentos Leves"}) {
+            b.Mag->setText(QString::fromUtf8(m));
+            b.BtnAdd->click();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-cajado-tema%1.png").arg(tema)));
+        delete f;
+        f = abre(QStringLiteral("Campanha"), QStringLiteral("Poção*"), QStringLiteral("74"), QStringLiteral("Poção Mágica"), QString(),
+                 QStringLiteral("Insert"), 0);
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        f->m_blocos[8].Mag->setText(QStringLiteral("Curar Ferimentos Leves"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-pocao-tema%1.png").arg(tema)));
+        delete f;
+    }
+}
