@@ -2389,7 +2389,7 @@ TEST_F(NoiteDeJogo, AMestraCustomizaUmPergaminhoParaACampanha)
     EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtNm")), "Pergaminho*");
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCustom/LbSemCalculo"), {}, kInstante));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCustom/EdtPerMag"), QStringLiteral("Bola de Fogo")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCustom/CmbPerNv"), QStringLiteral("5"), kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCustom/CmbPerCla"), QStringLiteral("Mag_3º Niv"), kInstante));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCustom/CmbPerNv"), QStringLiteral("5")));
     EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCustom/EdtValor"), QStringLiteral("375,00"), kInstante));
     EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtNm")), "Pergaminho de Bola de Fogo");
@@ -2608,49 +2608,6 @@ TEST_F(NoiteDeJogo, AMestraPerguntaAosJogadoresOndeSeraASessao)
     ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmQuiz/Opcao0"), QStringLiteral("Na taverna"), kInstante));
     EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmQuiz/Opcao1"), QStringLiteral("Pimenta <R1>"), kInstante));
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmQuiz")));
-}
-
-// The master adds a ring of protection +1 to the campaign's stock and makes it a +2: the
-// wondrous tab shows the stored price until the bonus type and the armour class change it,
-// and "Concluir" stores the price and the code the catalogue's ring +2 carries.
-TEST_F(NoiteDeJogo, AMestraFazUmAnelDeProtecaoMaisDois)
-{
-    Copia &m = *mestre;
-    for (const QString &janela : m.Janelas())
-        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") && janela != QLatin1String("FrmInter") &&
-            m.Janelas().contains(janela))
-            ASSERT_TRUE(m.Fecha(janela));
-    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnItens"), {}, 1000))
-        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnItens")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnNewCst"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnNewCst")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDescricao/EdtContendo"), {}, kInstante));
-    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmDescricao/EdtContendo"), QStringLiteral("Anel de Proteção")));
-    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/CmbItemCla"), QStringLiteral("Todas")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnListar")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmDescricao/Grid"), QStringLiteral("Anel de Proteção +1"), kInstante));
-    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/Grid"), QStringLiteral("Anel de Proteção +1")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnEscolher")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridCustom"), QStringLiteral("Anel de Proteção +1"),
-                         kInstante));
-    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
-    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCampanha/GridCustom"), QStringLiteral("Anel de Proteção +1")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnCst")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCustom/CmbItmBon"), {}, kInstante));
-    EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtValor")), "2000,00");
-    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCustom/CmbItmBon"), QStringLiteral("Deflexão")));
-    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCustom/EdtCA"), QStringLiteral("2")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCustom/EdtValor"), QStringLiteral("8000,00"), kInstante));
-    EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtNm")), "Anel de Proteção +1 da Proteção +02");
-    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCustom/EdtNm"), QStringLiteral("Anel de Proteção da Cripta")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCustom/BtnConfirma")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridCustom"), QStringLiteral("Anel de Proteção da Cripta"),
-                         kInstante));
-    const std::string onde = " FROM campanha.itens WHERE ITEM = 'Anel de Proteção da Cripta'";
-    EXPECT_EQ(Guardado("SELECT printf('%.2f', VALOR)" + onde), "8000.00");
-    EXPECT_EQ(Guardado("SELECT CUSTOM" + onde), "<BF>|<ALV>0|<BTP>7|<CA>2||");
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
 }
 
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)

@@ -2,6 +2,11 @@
 
 #include "Campos.h"
 #include "Combate.h"
+#include "Conexao.h"
+#include "Consulta.h"
+#include "TabelasRegras.h"
+#include "Respostas.h"
+#include "ServerCall.h"
 #include "FrmXP_PO.h"
 #include "GradeIniciativa.h"
 #include "Mensagem.h"
@@ -14,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +107,87 @@ TPainelTesouros::TPainelTesouros(TFrmXP_PO &form)
     GridItens->setColumnWidth(Espolios::Item, 260);
     GridItens->setMinimumHeight(180);
     v->addWidget(GridItens, 1);
+
+    // The edit panel of the selected row.
+    LayAltera = new QWidget(this);
+    LayAltera->setObjectName(QStringLiteral("LayAltera"));
+    auto *a = new QHBoxLayout(LayAltera);
+    a->setContentsMargins(0, 0, 0, 0);
+    LbItem = new QLabel(LayAltera);
+    LbItem->setObjectName(QStringLiteral("LbItem"));
+    LbItem->setMinimumWidth(160);
+    a->addWidget(LbItem);
+    LayItem = new QWidget(LayAltera);
+    auto *li = new QHBoxLayout(LayItem);
+    li->setContentsMargins(0, 0, 0, 0);
+    li->addWidget(new QLabel(QStringLiteral("QTD"), LayItem));
+    EdtQTD = new QLineEdit(LayItem);
+    EdtQTD->setObjectName(QStringLiteral("EdtQTD"));
+    EdtQTD->setMaximumWidth(60);
+    Campos::Numerico(EdtQTD, 1, 9999);
+    li->addWidget(EdtQTD);
+    li->addWidget(new QLabel(QStringLiteral("Identificado"), LayItem));
+    CmbID = new QComboBox(LayItem);
+    CmbID->setObjectName(QStringLiteral("CmbID"));
+    CmbID->addItems({QStringLiteral("Sim"), QStringLiteral("Não")});
+    li->addWidget(CmbID);
+    EdtSemIdent = new QLineEdit(LayItem);
+    EdtSemIdent->setObjectName(QStringLiteral("EdtSemIdent"));
+    EdtSemIdent->setPlaceholderText(QStringLiteral("Descrição Sem Identificar"));
+    EdtSemIdent->setMaxLength(200);
+    li->addWidget(EdtSemIdent, 1);
+    a->addWidget(LayItem, 1);
+    LayPO = new QWidget(LayAltera);
+    auto *lp = new QHBoxLayout(LayPO);
+    lp->setContentsMargins(0, 0, 0, 0);
+    lp->addWidget(new QLabel(QStringLiteral("Valor em PO para o Personagem:"), LayPO));
+    EdPO = new QLineEdit(LayPO);
+    EdPO->setObjectName(QStringLiteral("EdPO"));
+    EdPO->setMaximumWidth(120);
+    lp->addWidget(EdPO);
+    a->addWidget(LayPO, 1);
+    a->addWidget(new QLabel(QStringLiteral("Para:"), LayAltera));
+    CmbPer = new QComboBox(LayAltera);
+    CmbPer->setObjectName(QStringLiteral("CmbPer"));
+    CmbPer->setMinimumWidth(140);
+    a->addWidget(CmbPer);
+    BtnItmOK = new QPushButton(QStringLiteral("OK"), LayAltera);
+    BtnItmOK->setObjectName(QStringLiteral("BtnItmOK"));
+    BtnItmDel = new QPushButton(QStringLiteral("Remover"), LayAltera);
+    BtnItmDel->setObjectName(QStringLiteral("BtnItmDel"));
+    BtnItmClose = new QPushButton(QStringLiteral("Fechar"), LayAltera);
+    BtnItmClose->setObjectName(QStringLiteral("BtnItmClose"));
+    for (QPushButton *b : {BtnItmOK, BtnItmDel, BtnItmClose})
+        a->addWidget(b);
+    LayAltera->hide();
+    v->addWidget(LayAltera);
+    BtnConcluir = new QPushButton(QStringLiteral("Concluir e Enviar o PO e Espólios aos Personagens"), this);
+    BtnConcluir->setObjectName(QStringLiteral("BtnConcluir"));
+    v->addWidget(BtnConcluir, 0, Qt::AlignRight);
+
+    connect(GridItens, &QTableWidget::cellClicked, this, [this](int r, int) { GridItensCellClick(r); });
+    connect(BtnItmOK, &QPushButton::clicked, this, &TPainelTesouros::BtnItmOKClick);
+    connect(BtnItmDel, &QPushButton::clicked, this, &TPainelTesouros::BtnItmDelClick);
+    connect(BtnItmClose, &QPushButton::clicked, this, &TPainelTesouros::BtnItmCloseClick);
+    connect(BtnConcluir, &QPushButton::clicked, this, &TPainelTesouros::BtnConcluirClick);
+    // Registered once: the answers go to the open form's panel.
+    static const bool registradas = [] {
+        TRespostas &r = Respostas();
+        const QString dono = QStringLiteral("FrmXP_PO");
+        const auto painel = [] { return FrmXP_PO ? PainelTesouros::De(*FrmXP_PO) : nullptr; };
+        r.Registrar(235, 1, dono, [painel](const TContextoResposta &) {
+            if (TPainelTesouros *p = painel())
+                p->RemoverItem();
+        });
+        r.Registrar(235, 3, dono, [](const TContextoResposta &) {});
+        r.Registrar(239, 1, dono, [painel](const TContextoResposta &) {
+            if (TPainelTesouros *p = painel())
+                p->Distribuir();
+        });
+        r.Registrar(239, 3, dono, [](const TContextoResposta &) {});
+        return true;
+    }();
+    Q_UNUSED(registradas);
 
     connect(CmbForma, &QComboBox::currentIndexChanged, this, [this] { CmbFormaChange(true); });
     connect(EdtVal, &QLineEdit::textEdited, this, [this] { CmbFormaChange(false); });
@@ -233,6 +320,170 @@ void TPainelTesouros::RbIdenChange()
         else
             Uteis::AppendError(t);
     }
+}
+
+void TPainelTesouros::GridItensCellClick(int linha)
+{
+    if (linha < 0 || linha >= m_itens.linhas.size() || m_entregues.contains(linha)) {
+        LayAltera->hide();
+        m_linhaEditada = -1;
+        return;
+    }
+    m_linhaEditada = linha;
+    const Espolios::TLinha &l = m_itens.linhas[linha];
+    const bool moeda = l[Espolios::IdItem] == QLatin1String("2");
+    CmbPer->clear();
+    CmbPer->addItem(QString());
+    for (const FimCombate::TMembro &m : m_form.Listas().grupo)
+        CmbPer->addItem(m.nome, m.id);
+    CmbPer->setCurrentIndex(std::max(0, CmbPer->findText(l[Espolios::NomePer])));
+    LayAltera->show();
+    LayItem->setVisible(!moeda);
+    LayPO->setVisible(moeda);
+    // A coin row's share was settled by the treasure's format: its member stays.
+    CmbPer->setEnabled(!moeda);
+    if (moeda) {
+        LbItem->setText(QStringLiteral("Tesouro em PO"));
+        EdPO->setText(l[Espolios::Valor]);
+    } else {
+        LbItem->setText(l[Espolios::Item]);
+        EdtQTD->setText(l[Espolios::Qtde]);
+        CmbID->setCurrentIndex(std::max(0, CmbID->findText(l[Espolios::Ident])));
+        EdtSemIdent->setText(l[Espolios::Desc]);
+    }
+}
+
+void TPainelTesouros::BtnItmOKClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmXP_PO.BtnItmOKClick"));
+    if (m_linhaEditada < 0 || m_linhaEditada >= m_itens.linhas.size())
+        return;
+    Espolios::TLinha &l = m_itens.linhas[m_linhaEditada];
+    const bool moeda = l[Espolios::IdItem] == QLatin1String("2");
+    Espolios::TEdicao e;
+    e.qtde = EdtQTD->text();
+    e.identificado = CmbID->currentText() != QLatin1String("Não");
+    e.descricao = EdtSemIdent->text();
+    e.moeda = EdPO->text();
+    if (CmbPer->currentIndex() > 0) {
+        e.nomePer = CmbPer->currentText();
+        e.idPer = CmbPer->currentData().toString();
+    }
+    const QString recusa = Espolios::ConfereEdicao(e, moeda);
+    if (!recusa.isEmpty()) {
+        if (Mensagem)
+            Mensagem->Alerta(recusa);
+        return;
+    }
+    double peso = 0;
+    if (!moeda && fontes.ItemPorId)
+        if (const std::optional<Espolios::TItemRegra> it = fontes.ItemPorId(Uteis::DigitsOnly(l[Espolios::IdItem]).left(12).toLongLong()))
+            peso = it->peso;
+    Espolios::AplicaEdicao(l, e, peso);
+    LayAltera->hide();
+    m_linhaEditada = -1;
+    mostra();
+}
+
+void TPainelTesouros::BtnItmDelClick()
+{
+    if (m_linhaEditada < 0 || m_linhaEditada >= m_itens.linhas.size())
+        return;
+    if (Mensagem)
+        Mensagem->Pergunta(QStringLiteral("Confirma remover o Item desta lista?"), QStringLiteral("Sim"), QString(),
+                           QStringLiteral("Não"), 235);
+    LayAltera->hide();
+}
+
+void TPainelTesouros::RemoverItem()
+{
+    Uteis::Trace(QStringLiteral("TFrmXP_PO.RemoverItem"));
+    const int r = m_linhaEditada;
+    if (r < 0 || r >= m_itens.linhas.size() || m_entregues.contains(r))
+        return;
+    if (m_estado.linhasLoot > r)
+        --m_estado.linhasLoot;
+    m_itens.linhas.removeAt(r);
+    for (int &e : m_entregues)
+        if (e > r)
+            --e;
+    m_linhaEditada = -1;
+    LayAltera->hide();
+    mostra();
+}
+
+void TPainelTesouros::BtnItmCloseClick()
+{
+    LayAltera->hide();
+    m_linhaEditada = -1;
+}
+
+void TPainelTesouros::BtnConcluirClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmXP_PO.BtnConcluirClick"));
+    bool todos = true;
+    for (int i = 0; i < m_itens.linhas.size(); ++i)
+        if (!m_entregues.contains(i) && Uteis::DigitsOnly(m_itens.linhas[i][Espolios::IdPer]).isEmpty())
+            todos = false;
+    try {
+        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Pergunta"), QStringLiteral("Resposta"),
+                         QStringLiteral("Não"));
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QString::fromUtf8(e.what()));
+    }
+    if (todos) {
+        Distribuir();
+        return;
+    }
+    if (Mensagem)
+        Mensagem->Pergunta(QStringLiteral("Há Pelo menos um expólio sem indicação de para qual personagem.\rSe concinuar este itens "
+                                          "serão considerados como deixados para traz.\rContinuar mesmo assim?"),
+                           QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 239);
+}
+
+void TPainelTesouros::Distribuir()
+{
+    Uteis::Trace(QStringLiteral("TFrmXP_PO.Distribuir"));
+    const Espolios::Identificacao modo = RbIden->isChecked() ? Espolios::Identificacao::Todos
+        : RbNIF->isChecked()                                  ? Espolios::Identificacao::Funciona
+                                                              : Espolios::Identificacao::NaoFunciona;
+    const Espolios::TEntrega e = Espolios::MontaEntrega(m_itens, modo, m_entregues, [](qint64 id) {
+        Espolios::TItemEntrega it;
+        const QString i = QString::number(id);
+        it.cargas = Uteis::ItemLookup(i, QStringLiteral("CARGAS"), QString());
+        it.classificacao = Uteis::ItemLookup(i, QStringLiteral("CLASSIFICACAO"), QString());
+        it.consumo = Uteis::ItemLookup(i, QStringLiteral("CONSUMO"), QString());
+        return it;
+    });
+    if (e.linhas.isEmpty())
+        return;
+    // One call for the whole press: a refused line leaves every ledger as it was, and
+    // nothing is logged.
+    if (!e.campos.isEmpty()) {
+        try {
+            Uteis::ServerCall(QStringLiteral("EntregarEspolios"), {Sessao().vID_CMP, QJsonArray::fromStringList(e.campos)});
+        } catch (const std::exception &x) {
+            const QString t = QStringLiteral("Os espólios não foram entregues: ") + QString::fromUtf8(x.what());
+            if (Mensagem)
+                Mensagem->Erro(t);
+            else
+                Uteis::AppendError(t);
+            return;
+        }
+    }
+    m_entregues += e.linhas;
+    Uteis::LogTurn(QStringLiteral("Mestre"), e.log);
+    // The delivered list stays as it is: no new draw rebuilds it.
+    for (QWidget *w : QList<QWidget *>{CmbForma, EdtVal, EdtPer, BtnSort})
+        w->setEnabled(false);
+    LayAltera->hide();
+    m_linhaEditada = -1;
+    BtnConcluir->setEnabled(m_entregues.size() < m_itens.linhas.size());
+    mostra();
+    const TGradeIniciativa *g = m_form.grade ? m_form.grade : EstadoCombate().grade;
+    if (g && g->Combatentes() > 0 && Mensagem)
+        Mensagem->Pergunta(QStringLiteral("Concluir Limpando as Iniciativas?"), QStringLiteral("Sim"), QString(),
+                           QStringLiteral("Não"), 240);
 }
 
 namespace PainelTesouros {

@@ -31,7 +31,21 @@ public:
     // The identification option of the campaign's config.
     void LeIdentificacao();
 
+    // The edit panel of a loot row, and the hand-out.
+    void GridItensCellClick(int linha);
+    void BtnItmOKClick();
+    void BtnItmDelClick();
+    void RemoverItem();
+    void BtnItmCloseClick();
+    void BtnConcluirClick();
+    void Distribuir();
+    // Rows already handed out: locked, and never written again.
+    const QList<int> &Entregues() const { return m_entregues; }
+
     const Espolios::TGridItens &Itens() const { return m_itens; }
+    Espolios::TGridItens &Itens() { return m_itens; }
+    // The list shown again after a change made outside it.
+    void Mostrar() { mostra(); }
     const Espolios::TEstadoTesouro &Estado() const { return m_estado; }
 
     QLineEdit *EdtVal = nullptr, *EdtPer = nullptr;
@@ -41,6 +55,11 @@ public:
     QPushButton *BtnSort = nullptr;
     QRadioButton *RbIden = nullptr, *RbNIF = nullptr, *RbNINF = nullptr;
     QTableWidget *GridItens = nullptr;
+    QWidget *LayAltera = nullptr, *LayItem = nullptr, *LayPO = nullptr;
+    QLabel *LbItem = nullptr;
+    QLineEdit *EdtQTD = nullptr, *EdtSemIdent = nullptr, *EdPO = nullptr;
+    QComboBox *CmbID = nullptr, *CmbPer = nullptr;
+    QPushButton *BtnItmOK = nullptr, *BtnItmDel = nullptr, *BtnItmClose = nullptr, *BtnConcluir = nullptr;
 
 private:
     void mostra();
@@ -51,6 +70,8 @@ private:
     Espolios::TGridItens m_itens;
     Espolios::TEstadoTesouro m_estado;
     bool m_ocupado = false;
+    int m_linhaEditada = -1;
+    QList<int> m_entregues;
 };
 
 namespace PainelTesouros {

@@ -406,6 +406,71 @@ TEST_F(FrmXP_POTest, SkippingShowsTheLootList)
     EXPECT_EQ(form->GridPDJ->item(0, TFrmXP_PO::ScNCrg)->text(), "0,500") << "50 platinum coins";
 }
 
+// The edit panel gives each row its recipient; the hand-out asks about the rows left
+// without one, writes the rest through the real server, logs it, asks to clear the combat,
+// and a second press writes nothing new.
+TEST_F(FrmXP_POTest, TheLootIsHandedOutOnceThroughTheServer)
+{
+    auto &sv = world->server;
+    const std::string cmp = s(world->cmp);
+    sv.sql("DELETE FROM campanha.itens WHERE ID_CMP = " + cmp);
+    form->BtnSemXPClick();
+    TPainelTesouros *p = PainelTesouros::De(*form);
+    ASSERT_NE(p, nullptr);
+    p->CmbForma->setCurrentIndex(1);
+    p->EdtVal->setText("1000");
+    p->CmbFormaChange();
+    ASSERT_EQ(p->Itens().linhas.size(), 2);
+    // Two longswords and a rope without a recipient.
+    p->Itens().linhas.append({"72", "", "", "ADD", "15,00", "1", "2,000", "Espada Longa, \"a 'velha'\"", "Sim", "", ""});
+    p->Itens().linhas.append({"73", "", "", "ADD", "1,00", "1", "5,000", "Corda", "Sim", "", ""});
+    p->Mostrar();
+    p->GridItensCellClick(2);
+    EXPECT_TRUE(p->LayAltera->isVisibleTo(p));
+    EXPECT_EQ(p->LbItem->text(), "Espada Longa, \"a 'velha'\"");
+    p->EdtQTD->setText("2");
+    p->BtnItmOKClick();
+    EXPECT_EQ(dialogo->TextoAtual(), "Defina qual Personagem ficará com o Item");
+    dialogo->Btn01Click();
+    p->CmbPer->setCurrentIndex(p->CmbPer->findText("Bran"));
+    p->BtnItmOKClick();
+    EXPECT_EQ(p->GridItens->item(2, Espolios::NomePer)->text(), "Bran");
+    EXPECT_EQ(p->GridItens->item(2, Espolios::Qtde)->text(), "2");
+
+    // The rope has no recipient: "Não" writes nothing; "Sim" leaves it behind.
+    p->BtnConcluirClick();
+    EXPECT_TRUE(dialogo->TextoAtual().startsWith("Há Pelo menos um expólio sem indicação"));
+    dialogo->Btn03Click();
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + cmp), "0");
+    p->BtnConcluirClick();
+    dialogo->Btn01Click();
+    EXPECT_EQ(q("SELECT group_concat(ID_PER || ':' || ORIGEM || ':' || SOMA || ':' || printf('%.2f', VALOR), ';') FROM"
+                " campanha.itens WHERE ID_CMP = " + cmp + " AND ID_ITEM = 2"),
+              s(world->per1) + ":D:E:500.00;" + s(world->per2) + ":D:E:500.00");
+    EXPECT_EQ(q("SELECT ID_PER || '|' || ITEM || '|' || CAST(QTDE AS INTEGER) || '|' || printf('%.2f', VALOR) || '|' || ORIGEM FROM"
+                " campanha.itens WHERE ID_ITEM = 72 AND ID_CMP = " + cmp),
+              s(world->per2) + "|Espada Longa, \"a 'velha'\"|2|30.00|A");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.itens WHERE ID_ITEM = 73"), "0");
+    const std::string turnos = q("SELECT TURNOS FROM campanha.campanha WHERE ID = " + cmp);
+    EXPECT_NE(turnos.find("===== ESPÓLIOS DE COMBATE ====="), std::string::npos) << turnos;
+    EXPECT_NE(turnos.find("Bran: Espada Longa, \"a 'velha'\" (15,00PO)"), std::string::npos) << turnos;
+    // The combat is still in the tracker: the clearing question; "Não" changes nothing.
+    EXPECT_EQ(dialogo->TextoAtual(), "Concluir Limpando as Iniciativas?");
+    dialogo->Btn03Click();
+    EXPECT_EQ(grade.Combatentes(), 4);
+    EXPECT_EQ(FrmXP_PO, form);
+    EXPECT_TRUE(p->BtnConcluir->isEnabled()) << "the rope is still to hand out";
+    EXPECT_FALSE(p->CmbForma->isEnabled()) << "no new draw rebuilds a delivered list";
+
+    // A second press: the delivered rows are locked and nothing is written again.
+    p->GridItensCellClick(0);
+    EXPECT_FALSE(p->LayAltera->isVisibleTo(p));
+    const std::string antes = q("SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + cmp);
+    p->BtnConcluirClick();
+    dialogo->Btn01Click();
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + cmp), antes);
+}
+
 // The identification option goes into [Config] beside the other keys and comes back on the
 // next opening; a player cannot write it.
 TEST_F(FrmXP_POTest, TheIdentificationOptionIsStoredAndRestored)
