@@ -446,6 +446,53 @@ bool IdentificadoAoChegar(const QString &classificacao, const QString &identific
     return !podeOcultar || identificar.trimmed().isEmpty();
 }
 
+TLinha LinhaAdicionada(const TItemRegra &it)
+{
+    TLinha l;
+    l[IdItem] = QString::number(it.id);
+    l[Origem] = QStringLiteral("ADD");
+    l[Valor] = espoliosV(it.valor);
+    l[Qtde] = QStringLiteral("1");
+    l[Peso] = espoliosQ(it.peso);
+    l[Item] = it.item;
+    l[Ident] = IdentificadoAoChegar(it.classificacao, it.identificar) ? QStringLiteral("Sim") : QStringLiteral("Não");
+    l[Desc] = it.identificar;
+    l[Benef] = it.beneficios;
+    return l;
+}
+
+TLinha LinhaEstoque(const TItemEstoque &e, const std::optional<TItemRegra> &modelo)
+{
+    TLinha l;
+    l[IdItem] = QString::number(e.idItem);
+    l[Origem] = QStringLiteral("CST") + QString::number(e.id);
+    l[Valor] = espoliosV(e.valor);
+    l[Qtde] = QString::number(espoliosQtde(e.qtde));
+    l[Peso] = espoliosQ(modelo ? modelo->peso : 0);
+    l[Item] = e.item;
+    l[Desc] = modelo ? modelo->item : QString();
+    l[Benef] = e.custom;
+    l[Ident] = l[Item] == l[Desc] ? QStringLiteral("Sim") : QStringLiteral("Não");
+    if (l[Desc].contains(u'*'))
+        l[Desc] = modelo ? modelo->identificar : QString();
+    return l;
+}
+
+void RepartirMoedas(TGridItens &g, const TEstadoTesouro &e)
+{
+    if (e.formato != EquipamentosMoedas && e.formato != EquipamentosMoedasTesouros && e.formato != TudoMoeda)
+        return;
+    if (e.fatorMoeda <= 0)
+        return;
+    const int n = g.LinhasMoeda();
+    const double resto = espoliosNumero(e.valor) - g.Soma(n);
+    const double cota = std::max(0.0, espoliosCentavos(resto / std::max(1, n)));
+    for (int i = 0; i < n; ++i) {
+        g.linhas[i][Valor] = espoliosV(cota);
+        g.linhas[i][Peso] = espoliosQ(Uteis::CoinWeight(cota));
+    }
+}
+
 QString ConfereEdicao(const TEdicao &e, bool linhaMoeda)
 {
     if (!linhaMoeda && !e.identificado && e.descricao.trimmed().isEmpty())

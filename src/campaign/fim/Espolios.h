@@ -109,6 +109,20 @@ QStringList CargaPer(const FimCombate::TListas &l, const TGridItens &g);
 
 // ---- Editing a row and handing the loot out
 
+// The row a picked rules item adds ("ADD"), identified by its classification.
+TLinha LinhaAdicionada(const TItemRegra &it);
+// The row a stock row of the campaign adds ("CST" + its id): identified when its name is
+// the template's; an unidentified template shows the template's own text.
+struct TItemEstoque {
+    qint64 id = 0, idItem = 0;
+    QString item, qtde, custom;
+    double valor = 0;
+};
+TLinha LinhaEstoque(const TItemEstoque &e, const std::optional<TItemRegra> &modelo);
+// The coin rows' share of what the other rows leave of the treasure's value, for the
+// formats that pay coins (1, 2, 3); other formats leave the rows as they are.
+void RepartirMoedas(TGridItens &g, const TEstadoTesouro &e);
+
 // Whether a picked item arrives identified: cursed items, artefacts, wands, poisons and
 // anything of weapons or magic arrive unidentified when they have a text to show instead.
 bool IdentificadoAoChegar(const QString &classificacao, const QString &identificar);

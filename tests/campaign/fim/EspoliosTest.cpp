@@ -568,3 +568,49 @@ TEST(EspoliosEntrega, LinhasDoServidorELog)
     EXPECT_TRUE(e.campos.isEmpty());
     EXPECT_TRUE(e.linhas.isEmpty());
 }
+
+TEST(EspoliosEdicao, LinhasAdicionadasDeEstoqueEMoedas)
+{
+    TItemRegra varinha;
+    varinha.id = 559;
+    varinha.item = "Varinha de Curar Ferimentos Leves";
+    varinha.classificacao = "Varinha";
+    varinha.identificar = "Um graveto entalhado";
+    varinha.valor = 750;
+    varinha.peso = 0.05;
+    const Espolios::TLinha l = Espolios::LinhaAdicionada(varinha);
+    EXPECT_EQ(l[Espolios::Origem], "ADD");
+    EXPECT_EQ(l[Espolios::Ident], "Não");
+    EXPECT_EQ(l[Espolios::Desc], "Um graveto entalhado");
+    EXPECT_EQ(l[Espolios::Valor], "750,00");
+
+    // A stock row: "CST" + its id; identified when its name is the template's.
+    TItemRegra modelo;
+    modelo.id = 74;
+    modelo.item = "Poção*";
+    modelo.identificar = "Um frasco";
+    modelo.peso = 0.05;
+    Espolios::TItemEstoque e{31, 74, "Poção de Curar Ferimentos Leves", "2", "<HSM>200[1][1][3]|", 50};
+    Espolios::TLinha c = Espolios::LinhaEstoque(e, modelo);
+    EXPECT_EQ(c[Espolios::Origem], "CST31");
+    EXPECT_EQ(c[Espolios::Ident], "Não");
+    EXPECT_EQ(c[Espolios::Desc], "Um frasco");
+    EXPECT_EQ(c[Espolios::Qtde], "2");
+    e.item = "Poção*";
+    EXPECT_EQ(Espolios::LinhaEstoque(e, modelo)[Espolios::Ident], "Sim");
+
+    // The coin-share refresh in the "V" format for formats 1, 2, 3; none for 0, 4, 5.
+    for (int formato : {0, 1, 2, 3, 4, 5}) {
+        TGridItens g;
+        g.linhas = {espoliosLinha({"2", "101", "Herói 1", "PO", "0", "1", "0", "", "", "", ""}),
+                    espoliosLinha({"2", "102", "Herói 2", "PO", "0", "1", "0", "", "", "", ""}), Espolios::LinhaAdicionada(varinha)};
+        TEstadoTesouro est;
+        est.formato = formato;
+        est.valor = "1000";
+        est.fatorMoeda = 1;
+        Espolios::RepartirMoedas(g, est);
+        const bool paga = formato >= 1 && formato <= 3;
+        EXPECT_EQ(g.linhas[0][Espolios::Valor], paga ? "125,00" : "0") << formato;
+        EXPECT_EQ(g.linhas[1][Espolios::Valor], paga ? "125,00" : "0") << formato;
+    }
+}

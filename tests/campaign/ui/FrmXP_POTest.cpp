@@ -13,6 +13,7 @@
 #include "Mensagem.h"
 #include "Espolios.h"
 #include "PainelTesouros.h"
+#include "AbridorGravador.h"
 #include "Sessao.h"
 #include "Stores.h"
 
@@ -469,6 +470,111 @@ TEST_F(FrmXP_POTest, TheLootIsHandedOutOnceThroughTheServer)
     p->BtnConcluirClick();
     dialogo->Btn01Click();
     EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + cmp), antes);
+}
+
+// Picking: each category asks the browser with its own filter; a picked item arrives
+// identified by its classification; a template opens the pricing form, whose confirm
+// stores a stock row of the campaign, listed and added as "CST" + its id; a row goes
+// after question 235.
+TEST_F(FrmXP_POTest, PickingItemsAndCustomisedOnes)
+{
+    const std::string cmp = s(world->cmp);
+    world->server.sql("DELETE FROM campanha.itens WHERE ID_CMP = " + cmp);
+    form->BtnSemXPClick();
+    TPainelTesouros *p = PainelTesouros::De(*form);
+    ASSERT_NE(p, nullptr);
+    test::AbridorGravador abridor;
+    const QMap<QString, QString> filtros{
+        {"BtnITMBNS", " and CLASSIFICACAO = 'Bens de Troca'"},
+        {"BtnITMARM", ""},
+        {"BtnITMMUN", " and CLASSIFICACAO = 'Munição'"},
+        {"BtnITMARD", " and (CLASSIFICACAO like 'Armadura %' or CLASSIFICACAO = 'Escudo')"},
+        {"BtnITMMON", " and CLASSIFICACAO = 'Montaria'"},
+        {"BtnITMMDN", " and Coalesce(MUNDANO,0) = 1"},
+        {"BtnITMMAG", " and (CLASSIFICACAO like '%Maric%' or coalesce(MAGICO,0) > 0)"},
+        {"BtnITMCMG", " and CLASSIFICACAO = 'Componente'"},
+        {"BtnITMCMB", " and CLASSIFICACAO = 'Comida'"},
+        {"BtnITMVEN", " and CLASSIFICACAO = 'Veneno'"},
+        {"BtnITMALQ", " and CLASSIFICACAO = 'Alquímico'"},
+        {"BtnITMALL", ""},
+    };
+    const auto normal = [](QString t) { return t.toLower().remove(u' '); };
+    ASSERT_EQ(TPainelTesouros::Categorias().size(), 12);
+    for (const TPainelTesouros::TCategoria &c : TPainelTesouros::Categorias()) {
+        auto *b = p->findChild<QPushButton *>(QLatin1String(c.botao));
+        ASSERT_TRUE(b) << c.botao;
+        b->click();
+        ASSERT_FALSE(abridor.aberturas.isEmpty());
+        const Descricoes::TPedidoEscolha &pedido = abridor.aberturas.last().pedido;
+        EXPECT_EQ(normal(pedido.PickItemFilter.Sql()), normal(filtros.value(QLatin1String(c.botao)))) << c.botao;
+        EXPECT_EQ(pedido.PickKind, QLatin1String(c.botao) == QLatin1String("BtnITMARM") ? "Armas" : "Itens");
+        EXPECT_EQ(pedido.PickTargetForm(), "FrmXP_PO");
+        EXPECT_EQ(pedido.destino.saque, p);
+    }
+
+    // Picks: a wand with a text to show arrives unidentified, equipment identified.
+    QMap<qint64, Espolios::TItemRegra> regras;
+    regras[559] = {559, 750, 0.05, "Varinha de Curar Ferimentos Leves", "Um graveto", "<BC><HSM>200[1][1][3]|", "Varinha"};
+    regras[800] = {800, 1, 5, "Corda", "Uma corda", "", "Equipamento"};
+    regras[74] = {74, 0, 0.05, "Poção*", "Um frasco", "", "Poção Mágica"};
+    p->fontes.ItemPorId = [&](qint64 id) -> std::optional<Espolios::TItemRegra> {
+        if (!regras.contains(id))
+            return std::nullopt;
+        return regras[id];
+    };
+    const int antes = int(p->Itens().linhas.size());
+    for (const char *id : {"559", "800"}) {
+        Sessao().vItem.vCstIdItem = id;
+        p->AddItem();
+    }
+    ASSERT_EQ(p->Itens().linhas.size(), antes + 2);
+    EXPECT_EQ(p->Itens().linhas[antes][Espolios::Ident], "Não");
+    EXPECT_EQ(p->Itens().linhas[antes + 1][Espolios::Ident], "Sim");
+    EXPECT_TRUE(p->LayAltera->isVisibleTo(p)) << "the new row opens in the edit panel";
+    EXPECT_EQ(p->LbItem->text(), "Corda");
+
+    // A template: the pricing form (a recording stand-in), whose confirm stores the item.
+    std::function<void()> confirma;
+    TPainelTesouros::AbreCustom() = [&](std::function<void()> c) { confirma = std::move(c); };
+    TItemEntregue &h = Sessao().vItem;
+    h = TItemEntregue{};
+    h.vCstIdItem = "74";
+    h.vCstItem = "Poção de Curar Ferimentos Leves";
+    h.vCstClassif = "Poção Mágica";
+    h.vCstValor = 50;
+    h.vCstCodigo = "<HSM>200[1][1][3]|";
+    p->IniciarCustom();
+    p->TCustomTimer();
+    ASSERT_TRUE(confirma);
+    EXPECT_EQ(Sessao().vItem.vCstOrigem, "XP_PO");
+    confirma();
+    TPainelTesouros::AbreCustom() = nullptr;
+    EXPECT_EQ(q("SELECT ID_PER || '|' || ITEM || '|' || printf('%.2f', VALOR) || '|' || CUSTOM || '|' || ORIGEM FROM campanha.itens"
+                " WHERE ID_CMP = " + cmp),
+              "0|Poção de Curar Ferimentos Leves|50.00|<HSM>200[1][1][3]||A");
+    EXPECT_TRUE(p->PCustom->isVisibleTo(p));
+    ASSERT_EQ(p->GridCustom->rowCount(), 1);
+    EXPECT_EQ(p->GridCustom->item(0, 3)->text(), "Poção de Curar Ferimentos Leves");
+    // Without a selection: the alert; with one: the row "CST" + id, not identified (its
+    // name is not the template's), the template's own text as its description.
+    p->BtnAddCstClick();
+    EXPECT_EQ(dialogo->TextoAtual(), "Selecione um item customizado ou adicione um novo!");
+    dialogo->Btn01Click();
+    p->GridCustom->selectRow(0);
+    p->BtnAddCstClick();
+    ASSERT_EQ(p->Itens().linhas.size(), antes + 3);
+    const Espolios::TLinha &cst = p->Itens().linhas.last();
+    EXPECT_EQ(cst[Espolios::Origem], "CST" + QString::fromStdString(q("SELECT ID FROM campanha.itens WHERE ID_CMP = " + cmp)));
+    EXPECT_EQ(cst[Espolios::Ident], "Não");
+    EXPECT_EQ(cst[Espolios::Desc], "Um frasco");
+
+    // Removing the rope after question 235.
+    p->GridItensCellClick(antes + 1);
+    p->BtnItmDelClick();
+    EXPECT_EQ(dialogo->TextoAtual(), "Confirma remover o Item desta lista?");
+    dialogo->Btn01Click();
+    ASSERT_EQ(p->Itens().linhas.size(), antes + 2);
+    EXPECT_EQ(p->Itens().linhas[antes + 1][Espolios::Item], "Poção de Curar Ferimentos Leves");
 }
 
 // The identification option goes into [Config] beside the other keys and comes back on the
