@@ -662,5 +662,17 @@ TEST_F(FrmXP_POTest, DISABLED_Capturas)
         form->BtnSemXPClick();
         QCoreApplication::processEvents();
         EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-po-tesouros-tema%1.png").arg(tema)));
+        // The edit panel on a coin row, then the customised items' panel.
+        TPainelTesouros *p = PainelTesouros::De(*form);
+        ASSERT_NE(p, nullptr);
+        p->GridItensCellClick(0);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-po-edicao-tema%1.png").arg(tema)));
+        p->BtnITMCSTClick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-po-customizados-tema%1.png").arg(tema)));
+        p->BtnAddITMClick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-po-categorias-tema%1.png").arg(tema)));
     }
 }
