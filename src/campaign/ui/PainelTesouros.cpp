@@ -129,7 +129,7 @@ TPainelTesouros::TPainelTesouros(TFrmXP_PO &form)
         ++n;
         connect(b, &QPushButton::clicked, this, [this, c] { AbreCategoria(c); });
     }
-    BtnITMCST = new QPushButton(QStringLiteral("Itens Customizaveis"), PAddITM);
+    BtnITMCST = new QPushButton(QStringLiteral("Itens Customizáveis"), PAddITM);
     BtnITMCST->setObjectName(QStringLiteral("BtnITMCST"));
     cat->addWidget(BtnITMCST, n / 5, n % 5);
     PAddITM->hide();

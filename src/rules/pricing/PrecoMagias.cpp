@@ -319,7 +319,7 @@ QString AlertaLimite(int limite, bool comTalento)
     const QString n = QString::number(limite);
     const QString linha = limite == 3 ? QStringLiteral("Poçoes não podem conter magias acima do 3º Círculo")
                                       : QStringLiteral("Varinhas não podem conter magias acima do ") + n + QStringLiteral("º Círculo");
-    QString r = linha + QStringLiteral("\rOs Calculos foram abortados!");
+    QString r = linha + QStringLiteral("\rOs Cálculos foram abortados!");
     if (comTalento)
         r = QStringLiteral("A soma no Círculo e os talentos metamágicos, utrapassam o ") + n + QStringLiteral("º Circulo,\r") + r;
     return r;
@@ -369,10 +369,10 @@ TResultadoUmaMagia CalculaUmaMagia(IDadosPreco &d, const TEscolhaUmaMagia &e)
     };
     if (e.tipo == TipoUmaMagia::Pocao) {
         if (m.alcance.trimmed().toUpper() == QStringLiteral("PESSOAL"))
-            return recusa(QStringLiteral("Poções não podem conter magias de alcance Pessoal\rOs Calculos foram abortados!"), magia);
+            return recusa(QStringLiteral("Poções não podem conter magias de alcance Pessoal\rOs Cálculos foram abortados!"), magia);
         if (!m.formulacao.contains(QStringLiteral("Rod")) && !m.formulacao.contains(QStringLiteral("Ação")))
             return recusa(QStringLiteral("Magias para poções teem que ter tempo de formulaão infriores a 1 minuto\r"
-                                         "Os Calculos foram abortados!"),
+                                         "Os Cálculos foram abortados!"),
                           magia);
         if (Comum::DigitosArma(m.aeaNiv, 0) > 0)
             return recusa(QStringLiteral("A magia escolhida tem mais de um alvo!\rNão pode ser usada em poções!"), magia);

@@ -240,7 +240,7 @@ TEST_F(PrecoMagias, SingleSpellRefusalsAndWithoutAClass)
     sql("update magias set FORMULACAO = '1 Hora' where ID = 243;");
     Preco::TResultadoUmaMagia r = Preco::CalculaUmaMagia(dados, uma(Tipo::Pocao, "Disfarçar-se", "Fet_1º Niv", "1"));
     EXPECT_TRUE(r.parada);
-    EXPECT_EQ(r.alerta, "Poções não podem conter magias de alcance Pessoal\rOs Calculos foram abortados!");
+    EXPECT_EQ(r.alerta, "Poções não podem conter magias de alcance Pessoal\rOs Cálculos foram abortados!");
     EXPECT_EQ(r.preco, 0);
     EXPECT_EQ(r.nome, "Disfarçar-se");
     const struct {
@@ -249,7 +249,7 @@ TEST_F(PrecoMagias, SingleSpellRefusalsAndWithoutAClass)
         bool parada;
     } casos[] = {
         {uma(Tipo::Pocao, "Ajuda Lenta", "Clr_1º Niv", "1"),
-         "Magias para poções teem que ter tempo de formulaão infriores a 1 minuto\rOs Calculos foram abortados!", true},
+         "Magias para poções teem que ter tempo de formulaão infriores a 1 minuto\rOs Cálculos foram abortados!", true},
         {uma(Tipo::Pocao, "Bênção", "Clr_1º Niv", "1"), "A magia escolhida tem mais de um alvo!\rNão pode ser usada em poções!", true},
         {uma(Tipo::Pocao, "Bola de Fogo", "Mag_3º Niv", "5"), "Esta magia é Classificada como Dano e parece não ser utilizável em uma poção!",
          false},
@@ -259,9 +259,9 @@ TEST_F(PrecoMagias, SingleSpellRefusalsAndWithoutAClass)
              return e;
          }(),
          "A soma no Círculo e os talentos metamágicos, utrapassam o 3º Circulo,\rPoçoes não podem conter magias acima do 3º Círculo\r"
-         "Os Calculos foram abortados!",
+         "Os Cálculos foram abortados!",
          true},
-        {uma(Tipo::Varinha, "Cone Glacial", "Fet_5º Niv", "9"), "Varinhas não podem conter magias acima do 4º Círculo\rOs Calculos foram abortados!",
+        {uma(Tipo::Varinha, "Cone Glacial", "Fet_5º Niv", "9"), "Varinhas não podem conter magias acima do 4º Círculo\rOs Cálculos foram abortados!",
          true},
     };
     for (const auto &c : casos) {

@@ -765,7 +765,7 @@ TEST_F(FrmCustomTest, SingleSpellTabsPriceRefuseAndKeep)
     EXPECT_EQ(Sessao().vItem.vCstCodigo, "<HSM>200[1][1][3]|");
     EXPECT_TRUE(dialogo->TextoAtual().isEmpty());
     b->Mag->setText(QStringLiteral("Disfarçar-se"));
-    EXPECT_EQ(dialogo->TextoAtual(), "Poções não podem conter magias de alcance Pessoal\rOs Calculos foram abortados!");
+    EXPECT_EQ(dialogo->TextoAtual(), "Poções não podem conter magias de alcance Pessoal\rOs Cálculos foram abortados!");
     int vezes = 0;
     for (; dialogo->vExibindo && vezes < 10; ++vezes)
         dialogo->Btn01Click();
