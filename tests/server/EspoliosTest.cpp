@@ -45,7 +45,7 @@ protected:
     static std::string tudo()
     {
         return world->server.scalar(
-            "SELECT group_concat(r, ';') FROM (SELECT ID || '|' || ifnull(ID_PER,'n') || '|' || ifnull(ITEM,'n') || '|'"
+            "SELECT group_concat(r, ';') FROM (SELECT ID, ID || '|' || ifnull(ID_PER,'n') || '|' || ifnull(ITEM,'n') || '|'"
             " || ifnull(ORIGEM,'n') || '|' || ifnull(IDENTIFICAR,'n') || '|' || ifnull(QTDE,'n') AS r FROM campanha.itens"
             " ORDER BY ID) t");
     }
