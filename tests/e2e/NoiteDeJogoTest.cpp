@@ -2610,6 +2610,54 @@ TEST_F(NoiteDeJogo, AMestraPerguntaAosJogadoresOndeSeraASessao)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmQuiz")));
 }
 
+// The master hands the combat's loot out from its treasure stage: the rows without a
+// recipient are left behind after the question, the rest reach the characters' ledgers,
+// the hand-out is in the turn log, and the combat stays when she keeps the initiatives.
+TEST_F(NoiteDeJogo, AMestraEntregaOsEspoliosDoCombate)
+{
+    Copia &m = *mestre;
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") && janela != QLatin1String("FrmInter") &&
+            m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnFim")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmXP_PO"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Pular o XP")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmXP_PO/GridItens"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    const std::string turnos = "SELECT COALESCE(TURNOS, '') FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    ASSERT_EQ(Guardado(turnos).find("ESPÓLIOS DE COMBATE"), std::string::npos);
+    const QList<QStringList> linhas = m.Linhas(QStringLiteral("FrmXP_PO/GridItens"));
+    bool semDestino = false;
+    for (const QStringList &l : linhas)
+        semDestino = semDestino || l.value(1).trimmed().isEmpty(); // the recipient's id
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/BtnConcluir")));
+    if (semDestino)
+        ASSERT_TRUE(m.Responde(QStringLiteral("Há Pelo menos um expólio sem indicação"), QStringLiteral("Sim")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Concluir Limpando as Iniciativas?"), QStringLiteral("Não")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(AteQue(m, [&] { return Guardado(turnos).find("===== ESPÓLIOS DE COMBATE =====") != std::string::npos; }))
+        << Guardado(turnos);
+    // The combat is still in the tracker, and a second press writes nothing new.
+    EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmXP_PO/GridItens"), {}, kInstante));
+    const std::string antes = Guardado("SELECT COUNT(*) FROM campanha.itens");
+    if (m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmXP_PO/BtnConcluir"), {}, 1000)) {
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/BtnConcluir")));
+        if (semDestino)
+            ASSERT_TRUE(m.Responde(QStringLiteral("Há Pelo menos um expólio sem indicação"), QStringLiteral("Sim")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    }
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.itens"), antes);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Fechar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmXP_PO"), {}, kInstante));
+}
+
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
 {
     Copia &j = *jogador;
