@@ -472,6 +472,31 @@ TEST_F(FrmXP_POTest, TheLootIsHandedOutOnceThroughTheServer)
     EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + cmp), antes);
 }
 
+// A refused hand-out (a recipient of another campaign) writes nothing, says why, logs
+// nothing and leaves every row to hand out again.
+TEST_F(FrmXP_POTest, ARefusedHandOutWritesAndLogsNothing)
+{
+    const std::string cmp = s(world->cmp);
+    world->server.sql("DELETE FROM campanha.itens WHERE ID_CMP = " + cmp);
+    const std::string turnos = "SELECT COALESCE(TURNOS, '') FROM campanha.campanha WHERE ID = " + cmp;
+    const std::string antes = q(turnos);
+    form->BtnSemXPClick();
+    TPainelTesouros *p = PainelTesouros::De(*form);
+    ASSERT_NE(p, nullptr);
+    p->CmbForma->setCurrentIndex(1);
+    p->EdtVal->setText("1000");
+    p->CmbFormaChange();
+    ASSERT_EQ(p->Itens().linhas.size(), 2);
+    p->Itens().linhas[1][Espolios::IdPer] = QString::number(world->perOther);
+    p->BtnConcluirClick();
+    EXPECT_TRUE(dialogo->TextoAtual().startsWith("Os espólios não foram entregues")) << dialogo->TextoAtual().toStdString();
+    dialogo->Btn01Click();
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + cmp + " OR ID_PER = " + s(world->perOther)), "0");
+    EXPECT_EQ(q(turnos), antes);
+    EXPECT_TRUE(p->Entregues().isEmpty());
+    EXPECT_TRUE(p->BtnConcluir->isEnabled());
+}
+
 // Picking: each category asks the browser with its own filter; a picked item arrives
 // identified by its classification; a template opens the pricing form, whose confirm
 // stores a stock row of the campaign, listed and added as "CST" + its id; a row goes
