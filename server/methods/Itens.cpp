@@ -268,9 +268,8 @@ double numeroLinhaItem(const Value &v)
 }
 
 // A number typed by a person: a decimal comma or dot, nothing else around it.
-std::optional<double> numeroParam(Chamada &c, size_t i)
+std::optional<double> numeroTextoItens(std::string t)
 {
-    std::string t = c.args.texto(i);
     for (char &ch : t)
         if (ch == ',')
             ch = '.';
@@ -279,6 +278,11 @@ std::optional<double> numeroParam(Chamada &c, size_t i)
     if (t.empty() || fim == t.c_str() || *fim != '\0' || !std::isfinite(d) || std::fabs(d) > 1e12)
         return std::nullopt;
     return d;
+}
+
+std::optional<double> numeroParam(Chamada &c, size_t i)
+{
+    return numeroTextoItens(c.args.texto(i));
 }
 
 int64_t centavosVenda(double po) { return std::llround(po * 100); }
@@ -733,6 +737,109 @@ Reply identificarItem(Chamada &c)
     return ok(dono);
 }
 
+// --- combat loot handed to the party -----------------------------------------------
+
+// One line of a hand-out, as the loot form sends it: kind ("D" money, "C" a stock row of
+// the campaign, "R" a rules item), recipient, id (stock row or rules item), name, origin
+// ("A", "I", "X"), true name, quantity, value (money; a rules item's unit value), custom
+// code, CARGAS, CLASSIFICACAO, CONSUMO.
+constexpr size_t kCamposEspolio = 12;
+constexpr int64_t kGanhosEspolios = 2;
+
+std::string campoEspolio(const std::vector<std::string> &l, size_t i, size_t limite)
+{
+    const std::string &t = l[i];
+    if (t.size() > limite)
+        throw MethodError(400, "Texto de espólio longo demais.");
+    return t;
+}
+
+double numeroEspolio(const std::vector<std::string> &l, size_t i, bool positivo)
+{
+    const auto v = numeroTextoItens(l[i]);
+    if (!v || *v < 0 || (positivo && *v <= 0))
+        throw MethodError(400, "Quantidade ou valor de espólio inválido.");
+    return *v;
+}
+
+int64_t inteiroEspolio(const std::vector<std::string> &l, size_t i)
+{
+    if (l[i].empty())
+        return 0;
+    const auto v = parseId(l[i]);
+    if (!v || *v < 0)
+        throw MethodError(400, "Número de espólio inválido.");
+    return *v;
+}
+
+// The campaign's master hands the loot of a combat out in one transaction: money rows,
+// stock rows of that campaign moved to their recipient, rules items inserted for them.
+// Every recipient is a character of that campaign; any refused line writes nothing.
+// Answers the ids of the rows written, in the lines' order.
+Reply entregarEspolios(Chamada &c)
+{
+    const std::vector<std::string> campos = c.args.lista(1);
+    if (campos.empty() || campos.size() % kCamposEspolio != 0 || campos.size() > kCamposEspolio * 2000)
+        throw MethodError(400, "Lista de espólios inválida.");
+    nlohmann::json escritas = nlohmann::json::array();
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        int64_t cmp = 0;
+        if (!membershipOf(*conn, c.quem().userId, c.args.texto(0), cmp).master || cmp <= 0)
+            throw MethodError(403, "Somente o mestre da campanha entrega os espólios.");
+        for (size_t i = 0; i < campos.size(); i += kCamposEspolio) {
+            const std::vector<std::string> l(campos.begin() + long(i), campos.begin() + long(i + kCamposEspolio));
+            const std::string &tipo = l[0];
+            const auto per = parseId(l[1]);
+            if (!per || *per <= 0 || campanhaDe(*conn, *per) != cmp)
+                throw MethodError(403, "O destinatário não é um personagem da campanha.");
+            if (tipo == "D") {
+                const double valor = numeroEspolio(l, 7, true);
+                conn->exec("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, ORIGEM, VALOR, CARGA, FLUTUA,"
+                           " CLASSIFICACAO, SOMA) VALUES (?, ?, ?, 'Ganhos e Expólios (Entrada)', 'D', ?, 'N', 'N',"
+                           " 'Recurso', 'E')",
+                           {Value(*per), Value(cmp), Value(kGanhosEspolios), poDeCentavos(centavosVenda(valor))});
+                escritas.push_back(conn->lastInsertId());
+                continue;
+            }
+            const std::string &origem = l[4];
+            if (origem != "A" && origem != "I" && origem != "X")
+                throw MethodError(400, "Origem de espólio inválida.");
+            const std::string item = campoEspolio(l, 3, 200), identificar = campoEspolio(l, 5, 200);
+            const double qtdeLida = numeroEspolio(l, 6, true);
+            const Value qtde(qtdeLida);
+            const auto id = parseId(l[2]);
+            if (!id || *id <= 0)
+                throw MethodError(400, "Item de espólio inválido.");
+            if (tipo == "C") {
+                const auto estoque = conn->scalar("SELECT ID FROM campanha.itens WHERE ID = ? AND COALESCE(ID_PER,-1) = 0"
+                                                  " AND ID_CMP = ?",
+                                                  {Value(*id), Value(cmp)});
+                if (!estoque)
+                    throw MethodError(403, "O item customizado não é do estoque da campanha.");
+                conn->exec("UPDATE campanha.itens SET ID_PER = ?, ITEM = ?, ORIGEM = ?, IDENTIFICAR = ?, QTDE = ? WHERE ID = ?",
+                           {Value(*per), Value(item), Value(origem), Value(identificar), qtde, Value(*id)});
+                escritas.push_back(*id);
+            } else if (tipo == "R") {
+                const double unitario = numeroEspolio(l, 7, false);
+                const std::string custom = campoEspolio(l, 8, 4000), classificacao = campoEspolio(l, 10, 100);
+                conn->exec("INSERT INTO campanha.itens (ITEM, ORIGEM, ID_ITEM, ID_PER, ID_CMP, QTDE, ATUAL, PERCENTUAL, VALOR,"
+                           " CARGA, FLUTUA, CUSTOM, CARGAS, CLASSIFICACAO, CONSUMO, IDENTIFICAR) VALUES (?, ?, ?, ?, ?, ?, ?,"
+                           " 100, ?, 'S', 'N', ?, ?, ?, ?, ?)",
+                           {Value(item), Value(origem), Value(*id), Value(*per), Value(cmp), qtde, qtde,
+                            poDeCentavos(centavosVenda(unitario * qtdeLida)), custom.empty() ? Value() : Value(custom),
+                            Value(inteiroEspolio(l, 9)), classificacao.empty() ? Value() : Value(classificacao),
+                            Value(inteiroEspolio(l, 11)), Value(identificar)});
+                escritas.push_back(conn->lastInsertId());
+            } else {
+                throw MethodError(400, "Tipo de espólio inválido.");
+            }
+        }
+        falhaDeTeste(c);
+    });
+    return ok(escritas);
+}
+
 void registrarItens(Registro &r)
 {
     const Param T = Param::Texto;
@@ -749,6 +856,7 @@ void registrarItens(Registro &r)
     r.add({"ConsumirMunicao", Acesso::Sessao, {T, T}, {}, false, consumirMunicao});
     r.add({"IdentificarItem", Acesso::Sessao, {T, T}, {}, false, identificarItem});
     r.add({"Transferir", Acesso::Sessao, {T, T, T, T}, {Param::Lista}, false, transferirItem});
+    r.add({"EntregarEspolios", Acesso::Sessao, {T, Param::Lista}, {}, false, entregarEspolios});
 }
 
 }

@@ -296,6 +296,8 @@ void Ligar()
     // The tracker's end button opens the end-of-combat form, whose clearing resets the tracker.
     VizinhosCombate().XP_PO = [] { FimCombateUi::Abrir(); };
     TFrmXP_PO::Espolios() = PainelTesouros::Mostra;
+    // The loot's customisable templates open the pricing form, whose "Concluir" stores the item.
+    TPainelTesouros::AbreCustom() = [](std::function<void()> confirmado) { CustomUi::Abrir(nullptr, std::move(confirmado)); };
     VizinhosFim().EmCurso = [] { return FrmINI && FrmINI->turnos.emCurso; };
     VizinhosFim().Reinicia = [] {
         if (!FrmINI)

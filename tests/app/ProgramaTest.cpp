@@ -491,6 +491,7 @@ ProgramaAchados ProgramaConfereTudo()
         PROGRAMA_TABELA(FrmXP_PO->servicosPremio, TServicosPremio);
         PROGRAMA_TABELA(FrmXP_PO->servicosLimpeza, TServicosLimpeza);
         avulso(QStringLiteral("TFrmXP_PO::Espolios()"), bool(TFrmXP_PO::Espolios()));
+        avulso(QStringLiteral("TPainelTesouros::AbreCustom()"), bool(TPainelTesouros::AbreCustom()));
     });
     ProgramaFresco(FrmMonstros, [&] {
         // The pane is made with these as the form first shows (it needs the rules database).
@@ -640,9 +641,10 @@ TEST_F(ProgramaLigadoTest, CustomisingOpensThePricingForm)
 {
     ASSERT_TRUE(VizinhosCampanha().Customizar);
     ASSERT_TRUE(TFrmItens::Ligacoes().AbreCustom);
-    // The weapon, ammunition, armour, shield, spellbook and wondrous item tabs price with their calculators.
-    for (int aba : {0, 1, 2, 3, 4, 5})
+    // Every tab but the breakdown prices with its calculator.
+    for (int aba : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12})
         EXPECT_TRUE(TFrmCustom::Calculadoras()[aba]) << aba;
+    EXPECT_FALSE(TFrmCustom::Calculadoras()[11]);
     TItemEntregue &h = Sessao().vItem;
     h = TItemEntregue{};
     h.vCstOrigem = QStringLiteral("Campanha");
@@ -675,6 +677,21 @@ TEST_F(ProgramaLigadoTest, SkippingTheExperienceShowsTheLootList)
     EXPECT_TRUE(p->GridItens->isVisible());
     EXPECT_EQ(p->GridItens->columnCount(), Espolios::NColunas);
     EXPECT_FALSE(FrmXP_PO->LbSemTesouros->isVisible());
+    // A customisable template picked for the loot opens the real pricing form for it.
+    TItemEntregue &h = Sessao().vItem;
+    h = TItemEntregue{};
+    h.vCstItem = QStringLiteral("Poção*");
+    h.vCstIdItem = QStringLiteral("74");
+    h.vCstClassif = QStringLiteral("Poção Mágica");
+    h.vModoItem = QStringLiteral("Insert");
+    p->IniciarCustom();
+    p->TCustomTimer();
+    ASSERT_TRUE(FrmCustom);
+    EXPECT_EQ(FrmCustom->Aba(), 8);
+    EXPECT_EQ(Sessao().vItem.vCstOrigem, "XP_PO");
+    FrmCustom->BtnCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FrmCustom);
     delete FrmXP_PO;
 }
 

@@ -2383,17 +2383,25 @@ TEST_F(NoiteDeJogo, AMestraCustomizaUmPergaminhoParaACampanha)
     ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmDescricao/Grid"), QStringLiteral("Pergaminho*"), kInstante));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/Grid"), QStringLiteral("Pergaminho*")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnEscolher")));
-    // The pricing form opens with the item's name; its scroll calculator is still to come,
-    // and the form says so.
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCustom/EdtNm"), {}, kInstante));
+    // The pricing form opens on the scroll tab with the item's name; a fireball at caster
+    // level 5 costs what the item-creation rules say.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCustom/EdtPerMag"), {}, kInstante));
     EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtNm")), "Pergaminho*");
-    EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCustom/LbSemCalculo"), {}, kInstante));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCustom/LbSemCalculo"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCustom/EdtPerMag"), QStringLiteral("Bola de Fogo")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCustom/CmbPerCla"), QStringLiteral("Mag_3º Niv"), kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCustom/CmbPerNv"), QStringLiteral("5")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCustom/EdtValor"), QStringLiteral("375,00"), kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtNm")), "Pergaminho de Bola de Fogo");
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCustom/EdtNm"), QStringLiteral("Pergaminho da Cripta")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCustom/BtnConfirma")));
     ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridCustom"), QStringLiteral("Pergaminho da Cripta"),
                          kInstante));
-    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.itens WHERE ITEM = 'Pergaminho da Cripta'"), "1");
-    EXPECT_EQ(Guardado("SELECT CLASSIFICACAO FROM campanha.itens WHERE ITEM = 'Pergaminho da Cripta'"), "Pergaminho Mágico");
+    const std::string onde = " FROM campanha.itens WHERE ITEM = 'Pergaminho da Cripta'";
+    EXPECT_EQ(Guardado("SELECT COUNT(*)" + onde), "1");
+    EXPECT_EQ(Guardado("SELECT CLASSIFICACAO" + onde), "Pergaminho Mágico");
+    EXPECT_EQ(Guardado("SELECT printf('%.2f', VALOR)" + onde), "375.00");
+    EXPECT_EQ(Guardado("SELECT CUSTOM" + onde), "<BC><HSM>296[1][5][8]|");
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
 }
 
@@ -2600,6 +2608,54 @@ TEST_F(NoiteDeJogo, AMestraPerguntaAosJogadoresOndeSeraASessao)
     ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmQuiz/Opcao0"), QStringLiteral("Na taverna"), kInstante));
     EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmQuiz/Opcao1"), QStringLiteral("Pimenta <R1>"), kInstante));
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmQuiz")));
+}
+
+// The master hands the combat's loot out from its treasure stage: the rows without a
+// recipient are left behind after the question, the rest reach the characters' ledgers,
+// the hand-out is in the turn log, and the combat stays when she keeps the initiatives.
+TEST_F(NoiteDeJogo, AMestraEntregaOsEspoliosDoCombate)
+{
+    Copia &m = *mestre;
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") && janela != QLatin1String("FrmInter") &&
+            m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnFim")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmXP_PO"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Pular o XP")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmXP_PO/GridItens"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    const std::string turnos = "SELECT COALESCE(TURNOS, '') FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    ASSERT_EQ(Guardado(turnos).find("ESPÓLIOS DE COMBATE"), std::string::npos);
+    const QList<QStringList> linhas = m.Linhas(QStringLiteral("FrmXP_PO/GridItens"));
+    bool semDestino = false;
+    for (const QStringList &l : linhas)
+        semDestino = semDestino || l.value(1).trimmed().isEmpty(); // the recipient's id
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/BtnConcluir")));
+    if (semDestino)
+        ASSERT_TRUE(m.Responde(QStringLiteral("Há Pelo menos um expólio sem indicação"), QStringLiteral("Sim")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Concluir Limpando as Iniciativas?"), QStringLiteral("Não")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(AteQue(m, [&] { return Guardado(turnos).find("===== ESPÓLIOS DE COMBATE =====") != std::string::npos; }))
+        << Guardado(turnos);
+    // The combat is still in the tracker, and a second press writes nothing new.
+    EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmXP_PO/GridItens"), {}, kInstante));
+    const std::string antes = Guardado("SELECT COUNT(*) FROM campanha.itens");
+    if (m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmXP_PO/BtnConcluir"), {}, 1000)) {
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/BtnConcluir")));
+        if (semDestino)
+            ASSERT_TRUE(m.Responde(QStringLiteral("Há Pelo menos um expólio sem indicação"), QStringLiteral("Sim")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    }
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.itens"), antes);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/@Fechar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmXP_PO"), {}, kInstante));
 }
 
 // The player takes Lina out of the campaign from her identity page's campaign tab: the

@@ -271,7 +271,8 @@ namespace {
 class ItensFalhaTest : public WorldSuite<ItensFalhaTest> {
 public:
     static inline const std::string kSettings =
-        "test_fail_method = PegarItem,DevolverItem,PegarTudo,DevolverTudo,RepararItem,DesfazerVenda,IdentificarItem\n";
+        "test_fail_method = PegarItem,DevolverItem,PegarTudo,DevolverTudo,RepararItem,DesfazerVenda,IdentificarItem,"
+        "EntregarEspolios\n";
 };
 }
 
@@ -301,6 +302,7 @@ TEST_F(ItensFalhaTest, AFailureInsideEachMoveLeavesEveryRowAsItWas)
         {"PegarItem", {comprado}}, {"DevolverItem", {pego}}, {"PegarTudo", {c, p}},
         {"DevolverTudo", {c, p}}, {"RepararItem", {comprado, "3", 8, "12"}}, {"DesfazerVenda", {venda}},
         {"IdentificarItem", {oculto, "2"}},
+        {"EntregarEspolios", {c, json::array({"D", p, "2", "", "", "", "1", "10", "", "0", "", "0"})}},
     };
     for (const auto &x : metodos) {
         EXPECT_EQ(m->call(x.metodo, x.params).status, 500) << x.metodo;

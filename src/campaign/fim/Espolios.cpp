@@ -437,6 +437,135 @@ QStringList CargaPer(const FimCombate::TListas &l, const TGridItens &g)
     return r;
 }
 
+bool IdentificadoAoChegar(const QString &classificacao, const QString &identificar)
+{
+    static const QStringList ocultos{QStringLiteral("Amaldiçoado"), QStringLiteral("Atributo"), QStringLiteral("Artefato"),
+                                     QStringLiteral("Varinha"), QStringLiteral("Veneno")};
+    const bool podeOcultar = ocultos.contains(classificacao) || classificacao.contains(QStringLiteral("Arma"))
+        || classificacao.contains(QStringLiteral("Mágic"));
+    return !podeOcultar || identificar.trimmed().isEmpty();
+}
+
+TLinha LinhaAdicionada(const TItemRegra &it)
+{
+    TLinha l;
+    l[IdItem] = QString::number(it.id);
+    l[Origem] = QStringLiteral("ADD");
+    l[Valor] = espoliosV(it.valor);
+    l[Qtde] = QStringLiteral("1");
+    l[Peso] = espoliosQ(it.peso);
+    l[Item] = it.item;
+    l[Ident] = IdentificadoAoChegar(it.classificacao, it.identificar) ? QStringLiteral("Sim") : QStringLiteral("Não");
+    l[Desc] = it.identificar;
+    l[Benef] = it.beneficios;
+    return l;
+}
+
+TLinha LinhaEstoque(const TItemEstoque &e, const std::optional<TItemRegra> &modelo)
+{
+    TLinha l;
+    l[IdItem] = QString::number(e.idItem);
+    l[Origem] = QStringLiteral("CST") + QString::number(e.id);
+    l[Valor] = espoliosV(e.valor);
+    l[Qtde] = QString::number(espoliosQtde(e.qtde));
+    l[Peso] = espoliosQ(modelo ? modelo->peso : 0);
+    l[Item] = e.item;
+    l[Desc] = modelo ? modelo->item : QString();
+    l[Benef] = e.custom;
+    l[Ident] = l[Item] == l[Desc] ? QStringLiteral("Sim") : QStringLiteral("Não");
+    if (l[Desc].contains(u'*'))
+        l[Desc] = modelo ? modelo->identificar : QString();
+    return l;
+}
+
+void RepartirMoedas(TGridItens &g, const TEstadoTesouro &e)
+{
+    if (e.formato != EquipamentosMoedas && e.formato != EquipamentosMoedasTesouros && e.formato != TudoMoeda)
+        return;
+    if (e.fatorMoeda <= 0)
+        return;
+    const int n = g.LinhasMoeda();
+    const double resto = espoliosNumero(e.valor) - g.Soma(n);
+    const double cota = std::max(0.0, espoliosCentavos(resto / std::max(1, n)));
+    for (int i = 0; i < n; ++i) {
+        g.linhas[i][Valor] = espoliosV(cota);
+        g.linhas[i][Peso] = espoliosQ(Uteis::CoinWeight(cota));
+    }
+}
+
+QString ConfereEdicao(const TEdicao &e, bool linhaMoeda)
+{
+    if (!linhaMoeda && !e.identificado && e.descricao.trimmed().isEmpty())
+        return QStringLiteral("Para considerar um item não identificado é necessário dar uma breve descrição para o mesmo");
+    if (e.nomePer.isEmpty())
+        return QStringLiteral("Defina qual Personagem ficará com o Item");
+    return QString();
+}
+
+void AplicaEdicao(TLinha &l, const TEdicao &e, double pesoUnitario)
+{
+    if (l[IdItem] == QLatin1String("2")) {
+        const double v = std::max(0.0, espoliosNumero(e.moeda));
+        l[Valor] = espoliosV(v);
+        l[Peso] = espoliosQ(Uteis::CoinWeight(v));
+    } else {
+        if (e.qtde != l[Qtde])
+            l[Peso] = espoliosQ(pesoUnitario * espoliosQtde(e.qtde));
+        l[Qtde] = QString::number(espoliosQtde(e.qtde));
+        l[Ident] = e.identificado ? QStringLiteral("Sim") : QStringLiteral("Não");
+        l[Desc] = e.descricao;
+    }
+    l[NomePer] = e.nomePer;
+    l[IdPer] = e.idPer;
+}
+
+TEntrega MontaEntrega(const TGridItens &g, Identificacao modo, const QList<int> &entregues,
+                      const std::function<TItemEntrega(qint64 id)> &itemRegra)
+{
+    TEntrega r;
+    r.log = QStringLiteral("===== ESPÓLIOS DE COMBATE =====");
+    const auto campos = [&](std::initializer_list<QString> c) { r.campos += QStringList(c); };
+    for (int i = 0; i < g.linhas.size(); ++i) {
+        const TLinha &l = g.linhas[i];
+        const qint64 per = Uteis::DigitsOnly(l[IdPer]).left(12).toLongLong();
+        if (per <= 0) {
+            ++r.semDestinatario;
+            continue;
+        }
+        if (entregues.contains(i))
+            continue;
+        r.linhas << i;
+        const double unitario = std::max(0.0, espoliosNumero(l[Valor]));
+        const QString valor = espoliosV(unitario);
+        if (l[IdItem] == QLatin1String("2")) {
+            if (unitario > 0)
+                campos({QStringLiteral("D"), QString::number(per), QStringLiteral("2"), QString(), QString(), QString(),
+                        QStringLiteral("1"), QString::number(espoliosCentavos(unitario), 'f', 2), QString(), QString(), QString(),
+                        QString()});
+            r.log += u'\r' + l[NomePer] + QStringLiteral(": ") + valor + QStringLiteral("PO");
+            continue;
+        }
+        const bool identificado = modo == Identificacao::Todos || l[Ident] == QLatin1String("Sim");
+        const QString origem = identificado ? QStringLiteral("A")
+            : modo == Identificacao::Funciona ? QStringLiteral("I")
+                                              : QStringLiteral("X");
+        const QString qtde = QString::number(espoliosQtde(l[Qtde]));
+        if (l[Origem].startsWith(QLatin1String("CST"))) {
+            campos({QStringLiteral("C"), QString::number(per), Uteis::DigitsOnly(l[Origem]).left(12),
+                    identificado ? l[Item] : l[Desc], origem, l[Item], qtde, QStringLiteral("0"), QString(), QString(), QString(),
+                    QString()});
+        } else {
+            const TItemEntrega it = itemRegra ? itemRegra(Uteis::DigitsOnly(l[IdItem]).left(12).toLongLong()) : TItemEntrega{};
+            campos({QStringLiteral("R"), QString::number(per), Uteis::DigitsOnly(l[IdItem]).left(12),
+                    identificado ? l[Item] : l[Desc], origem, l[Item], qtde, QString::number(unitario, 'f', 2), l[Benef],
+                    QString::number(Uteis::InteiroOu(it.cargas, 0)), it.classificacao,
+                    QString::number(Uteis::InteiroOu(it.consumo, 0))});
+        }
+        r.log += u'\r' + l[NomePer] + QStringLiteral(": ") + l[Item] + QStringLiteral(" (") + valor + QStringLiteral("PO)");
+    }
+    return r;
+}
+
 namespace {
 
 const QString kCamposItem =

@@ -107,4 +107,56 @@ double TesouroAleatorio(TGridItens &g, TEstadoTesouro &e, const TFontesEspolios 
 // Each member's load with the loot ("Q" format), in party order.
 QStringList CargaPer(const FimCombate::TListas &l, const TGridItens &g);
 
+// ---- Editing a row and handing the loot out
+
+// The row a picked rules item adds ("ADD"), identified by its classification.
+TLinha LinhaAdicionada(const TItemRegra &it);
+// The row a stock row of the campaign adds ("CST" + its id): identified when its name is
+// the template's; an unidentified template shows the template's own text.
+struct TItemEstoque {
+    qint64 id = 0, idItem = 0;
+    QString item, qtde, custom;
+    double valor = 0;
+};
+TLinha LinhaEstoque(const TItemEstoque &e, const std::optional<TItemRegra> &modelo);
+// The coin rows' share of what the other rows leave of the treasure's value, for the
+// formats that pay coins (1, 2, 3); other formats leave the rows as they are.
+void RepartirMoedas(TGridItens &g, const TEstadoTesouro &e);
+
+// Whether a picked item arrives identified: cursed items, artefacts, wands, poisons and
+// anything of weapons or magic arrive unidentified when they have a text to show instead.
+bool IdentificadoAoChegar(const QString &classificacao, const QString &identificar);
+
+// The edit panel's values for a row; the refusal that stops it ("" none).
+struct TEdicao {
+    QString qtde;
+    bool identificado = true;
+    QString descricao;
+    QString idPer, nomePer; // "" no recipient
+    QString moeda;          // a coin row's value
+};
+QString ConfereEdicao(const TEdicao &e, bool linhaMoeda);
+// Writes the panel's values into the row: a new quantity weighs pesoUnitario each; a coin
+// row takes its value and the weight of that money.
+void AplicaEdicao(TLinha &l, const TEdicao &e, double pesoUnitario);
+
+// How unidentified items go out: RbIden (all identified), RbNIF (work normally), RbNINF.
+enum class Identificacao { Todos, Funciona, NaoFunciona };
+// What the hand-out reads of a rules item.
+struct TItemEntrega {
+    QString cargas, classificacao, consumo;
+};
+// The server's lines (12 fields each: kind, recipient, id, name, origin, true name,
+// quantity, value, code, CARGAS, CLASSIFICACAO, CONSUMO), the grid rows they deliver and
+// the turn log's text. Rows without a recipient or already delivered stay behind; a coin
+// row of 0 writes nothing but is logged.
+struct TEntrega {
+    QStringList campos;
+    QList<int> linhas;
+    QString log;
+    int semDestinatario = 0;
+};
+TEntrega MontaEntrega(const TGridItens &g, Identificacao modo, const QList<int> &entregues,
+                      const std::function<TItemEntrega(qint64 id)> &itemRegra);
+
 }

@@ -289,7 +289,8 @@ void TFrmCustom::montaAbas()
             b.Dia = novaLista(pagina, ("Cmb" + s + "Dia").constData(), dias);
             b.Dia->setMinimumWidth(50);
             grupo->addButton(b.RbDia);
-            ws << b.RbDia << b.Dia << rotuloCustom(pagina, QStringLiteral("/Dia"));
+            b.LbDia = rotuloCustom(pagina, QStringLiteral("/Dia"));
+            ws << b.RbDia << b.Dia << b.LbDia;
             if (cargas) {
                 b.RbCrg = novoRadio(pagina, ("Rb" + s + "Crg").constData(), QStringLiteral("Cargas Totais:"));
                 b.Crg = novaLista(pagina, ("Cmb" + s + "Crg").constData());
@@ -501,7 +502,7 @@ void TFrmCustom::montaAbas()
         auto *cargas = new QWidget(p);
         v->addWidget(cargas);
         blocoMagia(p, v, 5, "Itm", true, false, true);
-        LayCargas = linhaCustom(p, {m_blocos[5].RbDia, m_blocos[5].Dia, m_blocos[5].RbIlm}, "LayCargas");
+        LayCargas = linhaCustom(p, {m_blocos[5].RbDia, m_blocos[5].Dia, m_blocos[5].LbDia, m_blocos[5].RbIlm}, "LayCargas");
         v->insertWidget(v->indexOf(cargas), LayCargas);
         delete cargas;
         connect(perAdd, &QPushButton::clicked, this, [this] {
@@ -515,16 +516,31 @@ void TFrmCustom::montaAbas()
         RbBasJoia = novoRadio(p, "RbBasJoia", QStringLiteral("Item de valor como Joia"));
         RbBasArma = novoRadio(p, "RbBasArma", QStringLiteral("Será usado como Arma, Mágica ou OP"));
         v->addWidget(linhaCustom(p, {RbBasSimples, RbBasJoia, RbBasArma}));
+        EdtBasVal = novoCampo(p, "EdtBasVal", QStringLiteral("Valor"));
+        Campos::Numerico(EdtBasVal, 0, 999999999);
+        EdtBasVal->setMaximumWidth(140);
+        CmbBasMag = novaLista(p, "CmbBasMag", EntradasMelhoria());
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Valor do Bastão:")), EdtBasVal,
+                                     rotuloCustom(p, QStringLiteral("Mágica ou Obra-Prima")), CmbBasMag}));
         blocoMagia(p, v, 6, "Bas", true, true, false);
         v->addStretch(1);
     }
     { // 7 staffs
         auto [p, v] = pagina("TCAJ");
         CmbCajMag = novaLista(p, "CmbCajMag", EntradasMelhoria().mid(1));
-        EdtCajVal = novoCampo(p, "EdtCajVal", QStringLiteral("Valor do Cajado"));
-        ChkCajCrg = novaCaixa(p, "ChkCajCrg", QStringLiteral("Uma Carga por Magia"));
-        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Mágica ou Obra-Prima")), CmbCajMag, EdtCajVal, ChkCajCrg}));
+        EdtCajVal = novoCampo(p, "EdtCajVal", QStringLiteral("Valor"));
+        Campos::Numerico(EdtCajVal, 0, 999999999);
+        EdtCajVal->setMaximumWidth(140);
+        v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("O item tem valor como Joia:")), EdtCajVal,
+                                     rotuloCustom(p, QStringLiteral("Mágico ou Obra-Prima:")), CmbCajMag}));
         blocoMagia(p, v, 7, "Caj", false, false, true);
+        CmbCajCrg = novaLista(p, "CmbCajCrg", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString()});
+        CmbCajCrg->setMinimumWidth(60);
+        ChkCajCrg = novaCaixa(p, "ChkCajCrg", QStringLiteral("Cada Magias consome só uma carga"));
+        // The charges sit with the spell's other controls, above its add button.
+        v->insertWidget(2, linhaCustom(p, {rotuloCustom(p, QStringLiteral("Cargas")), CmbCajCrg,
+                                           rotuloCustom(p, QStringLiteral("ou      Consome ")), ChkCajCrg}));
+        connect(ChkCajCrg, &QCheckBox::toggled, this, &TFrmCustom::ChkCajCrgChange);
     }
     const auto umaMagia = [&](const char *nome, int aba, const char *sufixo) {
         auto [p, v] = pagina(nome);
@@ -570,17 +586,20 @@ void TFrmCustom::montaAbas()
             connect(b.Grid, &QTableWidget::cellClicked, this, [this](int linha, int) { GridCellClick(linha); });
         if (b.BtnAdd)
             connect(b.BtnAdd, &QPushButton::clicked, this, &TFrmCustom::BtnMagAddClick);
-        if (b.BtnDel)
+        if (b.BtnDel && aba == int(Aba::Cajados))
+            connect(b.BtnDel, &QPushButton::clicked, this, &TFrmCustom::BtnCajMagDelClick);
+        else if (b.BtnDel)
             connect(b.BtnDel, &QPushButton::clicked, this, &TFrmCustom::BtnHabDelClick);
     }
     // Every other change of a tab's control runs the tab's calculator.
     for (QComboBox *c : {CmbArmMat, CmbArmMag, CmbArmRef, CmbArmTam, CmbMunMat, CmbMunMag, CmbArdTam, CmbArdMat, CmbArdMag,
-                         CmbEscTam, CmbEscMat, CmbEscMag, CmbGrmCap, CmbGrmPag, CmbItmBon, CmbCajMag, CmbVarMat})
+                         CmbEscTam, CmbEscMat, CmbEscMag, CmbGrmCap, CmbGrmPag, CmbItmBon, CmbCajMag, CmbVarMat, CmbBasMag})
         connect(c, &QComboBox::currentIndexChanged, this, &TFrmCustom::Calcula);
-    for (QCheckBox *c : {ChkArdNHm, ChkArdCrv, ChkManopla, ChkEscCrv, ChkReqPer, ChkReqEsp, ChkCstMat, ChkCajCrg})
+    // The staff's charges count at the next calculation; they start none.
+    for (QCheckBox *c : {ChkArdNHm, ChkArdCrv, ChkManopla, ChkEscCrv, ChkReqPer, ChkReqEsp, ChkCstMat})
         connect(c, &QCheckBox::toggled, this, &TFrmCustom::Calcula);
     for (QLineEdit *e : {EdtArmVlr, EdtArdVlr, EdtEscVlr, EdtItmVlr, EdtFor, EdtDes, EdtCon, EdtInt, EdtSab, EdtCar, EdtRM, EdtCA,
-                         EdtRes, EdtPer, EdtCajVal})
+                         EdtRes, EdtPer, EdtCajVal, EdtBasVal})
         connect(e, &QLineEdit::textChanged, this, &TFrmCustom::Calcula);
     for (QRadioButton *r : {RbIncomum, RbProprio, RbOff, RbContinuo, RbComando, RbBasSimples, RbBasJoia, RbBasArma})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
@@ -662,7 +681,13 @@ void TFrmCustom::padroes()
     m_blocos[5].RbIlm->setChecked(true);
     for (int aba : {0, 2, 3})
         m_blocos[aba].RbDia->setChecked(true);
-    m_blocos[6].RbDia->setChecked(true);
+    m_blocos[6].RbCrg->setChecked(true);
+    selecionaCustom(m_blocos[6].Crg, QStringLiteral("50"));
+    RbBasSimples->setChecked(true);
+    CmbBasMag->setCurrentIndex(0);
+    CmbCajCrg->setCurrentIndex(0);
+    CmbCajCrg->setEnabled(true);
+    ChkCajCrg->setEnabled(true);
     for (int aba : {0, 2, 3, 5, 6})
         selecionaCustom(m_blocos[aba].Dia, QStringLiteral("3"));
     LayContinuo->show();
@@ -1003,10 +1028,14 @@ void TFrmCustom::GridCellClick(int linha)
     }
     if (!b.Mag)
         return;
-    b.Mag->setText(nome);
-    selecionaCustom(b.Cla, celulaCustom(b.Grid, linha, 1));
-    selecionaCustom(b.Nv, celulaCustom(b.Grid, linha, 2));
+    // Read before the name changes: the new name recalculates, and the row of the edited
+    // spell then takes the controls' defaults.
+    const QString classe = celulaCustom(b.Grid, linha, 1);
+    const QString nivel = celulaCustom(b.Grid, linha, 2);
     const QString usos = celulaCustom(b.Grid, linha, 3);
+    b.Mag->setText(nome);
+    selecionaCustom(b.Cla, classe);
+    selecionaCustom(b.Nv, nivel);
     if (usos.contains(QLatin1String("Ilimitado")) && b.RbIlm)
         b.RbIlm->setChecked(true);
     else if (usos.contains(QLatin1String("/dia")) && b.RbDia) {

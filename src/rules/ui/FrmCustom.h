@@ -37,6 +37,7 @@ public:
         QToolButton *BtnLoc = nullptr;
         QComboBox *Cla = nullptr, *Nv = nullptr, *Dia = nullptr, *Crg = nullptr, *Met1 = nullptr, *Met2 = nullptr;
         QRadioButton *RbDia = nullptr, *RbIlm = nullptr, *RbCrg = nullptr;
+        QLabel *LbDia = nullptr; // "/Dia" after the per-day count
         QPushButton *BtnAdd = nullptr, *BtnDel = nullptr;
         QTableWidget *Grid = nullptr;
     };
@@ -115,6 +116,24 @@ public:
     void CmbItmBonChange();
     void BtnInfEspClick();
     void BtnInfUsoClick();
+    // Rods, staffs and the single-spell kinds; a refusal or a warning is said first.
+    void CalculaBAS();
+    void CalculaCAJ();
+    void CalculaPOT();
+    void CalculaVAR();
+    void CalculaPER();
+    void CalculaCNJ();
+    void RbBasSimChange() { CalculaBAS(); }
+    void EdtCajValChange() { CalculaCAJ(); }
+    // Deletes the selected spell; the one-charge box stays only while no spell uses more.
+    void BtnCajMagDelClick();
+    // Checked: every spell uses one charge, the charges list shows "1" and rests.
+    void ChkCajCrgChange();
+    void GridCAJCellClick(int linha) { GridCellClick(linha); }
+    void CmbPotNvChange() { CalculaPOT(); }
+    void CmbVarMatChange() { CalculaVAR(); }
+    void CmbPerNvChange() { CalculaPER(); }
+    void CmbCnjNvChange() { CalculaCNJ(); }
 
     // The price breakdown the calculators build.
     QString vDetalhe;
@@ -157,8 +176,10 @@ public:
     QCheckBox *ChkReqPer = nullptr, *ChkReqEsp = nullptr, *ChkCstMat = nullptr;
     // Rods.
     QRadioButton *RbBasSimples = nullptr, *RbBasJoia = nullptr, *RbBasArma = nullptr;
+    QLineEdit *EdtBasVal = nullptr;
+    QComboBox *CmbBasMag = nullptr;
     // Staffs.
-    QComboBox *CmbCajMag = nullptr;
+    QComboBox *CmbCajMag = nullptr, *CmbCajCrg = nullptr;
     QLineEdit *EdtCajVal = nullptr;
     QCheckBox *ChkCajCrg = nullptr;
     // Wands.
@@ -183,6 +204,8 @@ private:
     QComboBox *habilidadeDaAba() const;
     QList<std::array<QString, 6>> linhasGrade(int aba) const;
     void calculaDefesa(bool escudo);
+    void calculaUmaMagia(int aba);
+    bool precoGuardado() const;
     void escreveResultado(int aba, const QString &nome, double preco, const QString &codigo, const QString &detalhe,
                           const QList<std::array<QString, 6>> &linhas);
 

@@ -1,6 +1,6 @@
-// The weapon and ammunition tabs of the pricing form: read the controls, let the guards
-// correct them quietly (no change event runs a second calculation), tell the user, then
-// price once and write the results back.
+// The pricing form's calculators: read the tab's controls, let the guards correct them
+// quietly (no change event runs a second calculation), tell the user, then price once and
+// write the results back.
 
 #include "FrmCustom.h"
 
@@ -9,6 +9,7 @@
 #include "PrecoArma.h"
 #include "PrecoArmadura.h"
 #include "PrecoGrimorio.h"
+#include "PrecoMagias.h"
 #include "PrecoMaravilhoso.h"
 #include "Texto.h"
 #include "Trace.h"
@@ -249,7 +250,7 @@ void TFrmCustom::CalculaITM()
 {
     TSessao &s = Sessao();
     // A stored code shows its stored price until a control changes.
-    if (!s.FormReady || (m_abrindo && !s.vItem.vCstCodigo.isEmpty()))
+    if (!s.FormReady || precoGuardado())
         return;
     Uteis::Trace(QStringLiteral("TFrmCustom.CalculaITM"));
     const TBlocoMagia &b = m_blocos[int(Preco::Aba::Maravilhosos)];
@@ -289,6 +290,147 @@ void TFrmCustom::CalculaITM()
     escreveResultado(int(Preco::Aba::Maravilhosos), r.nome, r.preco, r.codigo, r.detalhe, r.linhas);
 }
 
+// Rods, staffs and the single-spell tabs restore nothing from a stored code: they show
+// the stored price until a control changes.
+bool TFrmCustom::precoGuardado() const
+{
+    return m_abrindo && !Sessao().vItem.vCstCodigo.isEmpty();
+}
+
+void TFrmCustom::CalculaBAS()
+{
+    if (!Sessao().FormReady || precoGuardado())
+        return;
+    Uteis::Trace(QStringLiteral("TFrmCustom.CalculaBAS"));
+    const TBlocoMagia &b = m_blocos[int(Preco::Aba::Bastoes)];
+    Preco::TEscolhaBastao e;
+    e.nomeItem = Sessao().vItem.vCstItem;
+    e.idItem = IdItemArmas();
+    e.valor = RbBasJoia->isChecked()   ? Preco::TEscolhaBastao::Joia
+        : RbBasArma->isChecked()       ? Preco::TEscolhaBastao::Arma
+                                       : Preco::TEscolhaBastao::Simples;
+    e.valorJoia = EdtBasVal->text();
+    e.qualidade = std::max(0, CmbBasMag->currentIndex());
+    e.magia = MagiaEditadaArmas(b);
+    e.uso = b.RbDia->isChecked() ? Preco::TEscolhaBastao::PorDia
+        : b.RbCrg->isChecked()   ? Preco::TEscolhaBastao::Cargas
+                                 : Preco::TEscolhaBastao::Nenhum;
+    e.dia = b.Dia->currentText();
+    e.cargas = b.Crg->currentText();
+    e.codigoAnterior = Sessao().vItem.vCstCodigo;
+    const Preco::TResultadoPreco r = Preco::CalculaBAS(*dados, e);
+    escreveResultado(int(Preco::Aba::Bastoes), r.nome, r.preco, r.codigo, r.detalhe, {});
+}
+
+void TFrmCustom::CalculaCAJ()
+{
+    if (!Sessao().FormReady || precoGuardado())
+        return;
+    Uteis::Trace(QStringLiteral("TFrmCustom.CalculaCAJ"));
+    const int aba = int(Preco::Aba::Cajados);
+    TBlocoMagia &b = m_blocos[aba];
+    Preco::TEscolhaCajado e;
+    e.nomeItem = Sessao().vItem.vCstItem;
+    e.valor = EdtCajVal->text();
+    e.qualidade = std::max(0, CmbCajMag->currentIndex());
+    e.linhas = linhasGrade(aba);
+    e.magia = MagiaEditadaArmas(b);
+    e.cargasEditadas = CmbCajCrg->currentIndex() >= 0 ? CmbCajCrg->currentText() : QString();
+    const Preco::TResultadoCajado r = Preco::CalculaCAJ(*dados, e);
+    // The rows come back in their new order, whole.
+    for (int l = 0; l < b.Grid->rowCount() && l < r.linhas.size(); ++l)
+        for (int c = 0; c < 6; ++c) {
+            const QTableWidgetItem *it = b.Grid->item(l, c);
+            if (!it || it->text() != r.linhas[l][c])
+                b.Grid->setItem(l, c, new QTableWidgetItem(r.linhas[l][c]));
+        }
+    if (r.selecionaUmaCarga) {
+        const QSignalBlocker bloqueio(CmbCajCrg);
+        CmbCajCrg->setCurrentIndex(0);
+    }
+    if (r.umaCarga) {
+        ChkCajCrg->setEnabled(true);
+        CmbCajCrg->setEnabled(!ChkCajCrg->isChecked());
+    } else {
+        const QSignalBlocker bloqueio(ChkCajCrg);
+        ChkCajCrg->setChecked(false);
+        ChkCajCrg->setEnabled(false);
+        CmbCajCrg->setEnabled(true);
+    }
+    escreveResultado(aba, r.nome, r.preco, r.codigo, r.detalhe, r.linhas);
+}
+
+void TFrmCustom::BtnCajMagDelClick()
+{
+    QTableWidget *g = m_blocos[int(Preco::Aba::Cajados)].Grid;
+    if (DelGrid())
+        CalculaCAJ();
+    bool umaCarga = true;
+    for (int l = 0; l < g->rowCount(); ++l) {
+        const QTableWidgetItem *it = g->item(l, 3);
+        if (Uteis::DigitsOnly(it ? it->text() : QString()).left(3).toInt() > 1)
+            umaCarga = false;
+    }
+    ChkCajCrg->setEnabled(umaCarga);
+    if (g->rowCount() == 0)
+        CmbCajCrg->setEnabled(true);
+}
+
+void TFrmCustom::ChkCajCrgChange()
+{
+    if (ChkCajCrg->isChecked()) {
+        CmbCajCrg->setCurrentIndex(0);
+        CmbCajCrg->setEnabled(false);
+    } else {
+        CmbCajCrg->setEnabled(true);
+    }
+}
+
+void TFrmCustom::CalculaPOT()
+{
+    calculaUmaMagia(int(Preco::Aba::Pocoes));
+}
+
+void TFrmCustom::CalculaVAR()
+{
+    calculaUmaMagia(int(Preco::Aba::Varinhas));
+}
+
+void TFrmCustom::CalculaPER()
+{
+    calculaUmaMagia(int(Preco::Aba::Pergaminhos));
+}
+
+void TFrmCustom::CalculaCNJ()
+{
+    calculaUmaMagia(int(Preco::Aba::Conjuracao));
+}
+
+void TFrmCustom::calculaUmaMagia(int aba)
+{
+    if (!Sessao().FormReady || precoGuardado())
+        return;
+    Uteis::Trace(QStringLiteral("TFrmCustom.CalculaUmaMagia"));
+    Preco::TEscolhaUmaMagia e;
+    e.tipo = aba == int(Preco::Aba::Pocoes)   ? Preco::TipoUmaMagia::Pocao
+        : aba == int(Preco::Aba::Varinhas)    ? Preco::TipoUmaMagia::Varinha
+        : aba == int(Preco::Aba::Pergaminhos) ? Preco::TipoUmaMagia::Pergaminho
+                                              : Preco::TipoUmaMagia::Conjuracao;
+    e.nomeItem = Sessao().vItem.vCstItem;
+    e.magia = MagiaEditadaArmas(m_blocos[aba]);
+    if (e.magia.classe.isEmpty())
+        e.magia.nivel.clear();
+    if (aba == int(Preco::Aba::Varinhas))
+        e.material = TextoArmas(CmbVarMat);
+    e.codigoAnterior = Sessao().vItem.vCstCodigo;
+    const Preco::TResultadoUmaMagia r = Preco::CalculaUmaMagia(*dados, e);
+    if (r.semMagia)
+        return;
+    if (!r.alerta.isEmpty() && Mensagem)
+        Mensagem->Alerta(r.alerta);
+    escreveResultado(aba, r.nome, r.preco, r.codigo, r.detalhe, {});
+}
+
 namespace CustomUi {
 
 void RegistrarCalculadoras()
@@ -300,6 +442,12 @@ void RegistrarCalculadoras()
     c[int(Preco::Aba::Escudos)] = [](TFrmCustom &f) { f.CalculaESC(); };
     c[int(Preco::Aba::Grimorios)] = [](TFrmCustom &f) { f.CalculaGRM(); };
     c[int(Preco::Aba::Maravilhosos)] = [](TFrmCustom &f) { f.CmbItmBonChange(); };
+    c[int(Preco::Aba::Bastoes)] = [](TFrmCustom &f) { f.RbBasSimChange(); };
+    c[int(Preco::Aba::Cajados)] = [](TFrmCustom &f) { f.EdtCajValChange(); };
+    c[int(Preco::Aba::Pocoes)] = [](TFrmCustom &f) { f.CmbPotNvChange(); };
+    c[int(Preco::Aba::Varinhas)] = [](TFrmCustom &f) { f.CmbVarMatChange(); };
+    c[int(Preco::Aba::Pergaminhos)] = [](TFrmCustom &f) { f.CmbPerNvChange(); };
+    c[int(Preco::Aba::Conjuracao)] = [](TFrmCustom &f) { f.CmbCnjNvChange(); };
 }
 
 }

@@ -480,3 +480,137 @@ TEST(EspoliosCarga, CargaDeCadaMembroComOEspolio)
 }
 
 }
+
+namespace {
+
+Espolios::TLinha espoliosLinha(std::initializer_list<const char *> c)
+{
+    Espolios::TLinha l;
+    int i = 0;
+    for (const char *x : c)
+        l[i++] = QString::fromUtf8(x);
+    return l;
+}
+
+}
+
+TEST(EspoliosEdicao, ChegadaIdentificadaRecusasEQuantidade)
+{
+    const struct {
+        const char *classificacao, *identificar;
+        bool identificado;
+    } chegadas[] = {
+        {"Varinha", "Um graveto entalhado", false}, {"Equipamento", "Uma corda", true}, {"Arma", "Uma lâmina fria", false},
+        {"Item Mágico", "", true},                  {"Veneno", "Um frasco", false},     {"Anel Mágico", "Um anel", false},
+    };
+    for (const auto &c : chegadas)
+        EXPECT_EQ(Espolios::IdentificadoAoChegar(QString::fromUtf8(c.classificacao), QString::fromUtf8(c.identificar)),
+                  c.identificado)
+            << c.classificacao;
+
+    Espolios::TEdicao e;
+    e.identificado = false;
+    e.idPer = "101";
+    e.nomePer = "Herói 1";
+    EXPECT_EQ(Espolios::ConfereEdicao(e, false),
+              "Para considerar um item não identificado é necessário dar uma breve descrição para o mesmo");
+    e.descricao = "Uma lâmina";
+    e.nomePer.clear();
+    EXPECT_EQ(Espolios::ConfereEdicao(e, false), "Defina qual Personagem ficará com o Item");
+    e.nomePer = "Herói 1";
+    EXPECT_TRUE(Espolios::ConfereEdicao(e, false).isEmpty());
+
+    // A longsword 1 → 3: three times its weight, one sword's value.
+    Espolios::TLinha l = espoliosLinha({"72", "", "", "ADD", "15,00", "1", "2,000", "Espada Longa", "Sim", "", ""});
+    e.qtde = "3";
+    Espolios::AplicaEdicao(l, e, 2);
+    EXPECT_EQ(l[Espolios::Qtde], "3");
+    EXPECT_EQ(l[Espolios::Peso], "6,000");
+    EXPECT_EQ(l[Espolios::Valor], "15,00");
+    EXPECT_EQ(l[Espolios::Ident], "Não");
+    EXPECT_EQ(l[Espolios::Desc], "Uma lâmina");
+    EXPECT_EQ(l[Espolios::IdPer], "101");
+}
+
+TEST(EspoliosEntrega, LinhasDoServidorELog)
+{
+    TGridItens g;
+    g.linhas = {
+        espoliosLinha({"2", "101", "Herói 1", "PO", "0,00", "1", "0,000", "Tesouro em PO", "", "", ""}),
+        espoliosLinha({"2", "102", "Herói 2", "PO", "120,50", "1", "1,205", "Tesouro em PO", "", "", ""}),
+        espoliosLinha({"1450", "101", "Herói 1", "CST77", "2500,00", "1", "0,500", "Manto do Esconderijo", "Sim", "Manto", "<BF>"}),
+        espoliosLinha({"72", "102", "Herói 2", "EQP", "15,00", "2", "4,000", "Espada Longa", "Sim", "", ""}),
+        espoliosLinha({"900", "101", "Herói 1", "ADD", "50,00", "1", "0,100", "Poção, \"Cura\"", "Não", "Um frasco d'água", "<HSM>200[1][1][3]|"}),
+        espoliosLinha({"901", "", "", "ADD", "5,00", "1", "1,000", "Corda", "Sim", "", ""}),
+    };
+    const auto itens = [](qint64 id) {
+        return id == 900 ? Espolios::TItemEntrega{"1", "Poção Mágica", "1"} : Espolios::TItemEntrega{{}, "Arma", {}};
+    };
+    Espolios::TEntrega e = Espolios::MontaEntrega(g, Espolios::Identificacao::NaoFunciona, {}, itens);
+    EXPECT_EQ(e.linhas, QList<int>({0, 1, 2, 3, 4}));
+    EXPECT_EQ(e.semDestinatario, 1);
+    ASSERT_EQ(e.campos.size(), 4 * 12); // the coin row of 0 writes nothing
+    EXPECT_EQ(e.campos.mid(0, 12), QStringList({"D", "102", "2", "", "", "", "1", "120.50", "", "", "", ""}));
+    EXPECT_EQ(e.campos.mid(12, 12),
+              QStringList({"C", "101", "77", "Manto do Esconderijo", "A", "Manto do Esconderijo", "1", "0", "", "", "", ""}));
+    EXPECT_EQ(e.campos.mid(24, 12), QStringList({"R", "102", "72", "Espada Longa", "A", "Espada Longa", "2", "15.00", "", "0", "Arma", "0"}));
+    EXPECT_EQ(e.campos.mid(36, 12), QStringList({"R", "101", "900", "Um frasco d'água", "X", "Poção, \"Cura\"", "1", "50.00",
+                                                  "<HSM>200[1][1][3]|", "1", "Poção Mágica", "1"}));
+    EXPECT_EQ(e.log, "===== ESPÓLIOS DE COMBATE =====\rHerói 1: 0,00PO\rHerói 2: 120,50PO\rHerói 1: Manto do Esconderijo (2500,00PO)"
+                     "\rHerói 2: Espada Longa (15,00PO)\rHerói 1: Poção, \"Cura\" (50,00PO)");
+    // Every item identified: under its name, origin A; the option that lets it work: I.
+    e = Espolios::MontaEntrega(g, Espolios::Identificacao::Todos, {}, itens);
+    EXPECT_EQ(e.campos.mid(36, 6), QStringList({"R", "101", "900", "Poção, \"Cura\"", "A", "Poção, \"Cura\""}));
+    e = Espolios::MontaEntrega(g, Espolios::Identificacao::Funciona, {}, itens);
+    EXPECT_EQ(e.campos[40], "I");
+    // Delivered rows stay behind on a second press.
+    e = Espolios::MontaEntrega(g, Espolios::Identificacao::Todos, {0, 1, 2, 3, 4}, itens);
+    EXPECT_TRUE(e.campos.isEmpty());
+    EXPECT_TRUE(e.linhas.isEmpty());
+}
+
+TEST(EspoliosEdicao, LinhasAdicionadasDeEstoqueEMoedas)
+{
+    TItemRegra varinha;
+    varinha.id = 559;
+    varinha.item = "Varinha de Curar Ferimentos Leves";
+    varinha.classificacao = "Varinha";
+    varinha.identificar = "Um graveto entalhado";
+    varinha.valor = 750;
+    varinha.peso = 0.05;
+    const Espolios::TLinha l = Espolios::LinhaAdicionada(varinha);
+    EXPECT_EQ(l[Espolios::Origem], "ADD");
+    EXPECT_EQ(l[Espolios::Ident], "Não");
+    EXPECT_EQ(l[Espolios::Desc], "Um graveto entalhado");
+    EXPECT_EQ(l[Espolios::Valor], "750,00");
+
+    // A stock row: "CST" + its id; identified when its name is the template's.
+    TItemRegra modelo;
+    modelo.id = 74;
+    modelo.item = "Poção*";
+    modelo.identificar = "Um frasco";
+    modelo.peso = 0.05;
+    Espolios::TItemEstoque e{31, 74, "Poção de Curar Ferimentos Leves", "2", "<HSM>200[1][1][3]|", 50};
+    Espolios::TLinha c = Espolios::LinhaEstoque(e, modelo);
+    EXPECT_EQ(c[Espolios::Origem], "CST31");
+    EXPECT_EQ(c[Espolios::Ident], "Não");
+    EXPECT_EQ(c[Espolios::Desc], "Um frasco");
+    EXPECT_EQ(c[Espolios::Qtde], "2");
+    e.item = "Poção*";
+    EXPECT_EQ(Espolios::LinhaEstoque(e, modelo)[Espolios::Ident], "Sim");
+
+    // The coin-share refresh in the "V" format for formats 1, 2, 3; none for 0, 4, 5.
+    for (int formato : {0, 1, 2, 3, 4, 5}) {
+        TGridItens g;
+        g.linhas = {espoliosLinha({"2", "101", "Herói 1", "PO", "0", "1", "0", "", "", "", ""}),
+                    espoliosLinha({"2", "102", "Herói 2", "PO", "0", "1", "0", "", "", "", ""}), Espolios::LinhaAdicionada(varinha)};
+        TEstadoTesouro est;
+        est.formato = formato;
+        est.valor = "1000";
+        est.fatorMoeda = 1;
+        Espolios::RepartirMoedas(g, est);
+        const bool paga = formato >= 1 && formato <= 3;
+        EXPECT_EQ(g.linhas[0][Espolios::Valor], paga ? "125,00" : "0") << formato;
+        EXPECT_EQ(g.linhas[1][Espolios::Valor], paga ? "125,00" : "0") << formato;
+    }
+}

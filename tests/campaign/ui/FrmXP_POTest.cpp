@@ -13,6 +13,7 @@
 #include "Mensagem.h"
 #include "Espolios.h"
 #include "PainelTesouros.h"
+#include "AbridorGravador.h"
 #include "Sessao.h"
 #include "Stores.h"
 
@@ -406,6 +407,201 @@ TEST_F(FrmXP_POTest, SkippingShowsTheLootList)
     EXPECT_EQ(form->GridPDJ->item(0, TFrmXP_PO::ScNCrg)->text(), "0,500") << "50 platinum coins";
 }
 
+// The edit panel gives each row its recipient; the hand-out asks about the rows left
+// without one, writes the rest through the real server, logs it, asks to clear the combat,
+// and a second press writes nothing new.
+TEST_F(FrmXP_POTest, TheLootIsHandedOutOnceThroughTheServer)
+{
+    auto &sv = world->server;
+    const std::string cmp = s(world->cmp);
+    sv.sql("DELETE FROM campanha.itens WHERE ID_CMP = " + cmp);
+    form->BtnSemXPClick();
+    TPainelTesouros *p = PainelTesouros::De(*form);
+    ASSERT_NE(p, nullptr);
+    p->CmbForma->setCurrentIndex(1);
+    p->EdtVal->setText("1000");
+    p->CmbFormaChange();
+    ASSERT_EQ(p->Itens().linhas.size(), 2);
+    // Two longswords and a rope without a recipient.
+    p->Itens().linhas.append({"72", "", "", "ADD", "15,00", "1", "2,000", "Espada Longa, \"a 'velha'\"", "Sim", "", ""});
+    p->Itens().linhas.append({"73", "", "", "ADD", "1,00", "1", "5,000", "Corda", "Sim", "", ""});
+    p->Mostrar();
+    p->GridItensCellClick(2);
+    EXPECT_TRUE(p->LayAltera->isVisibleTo(p));
+    EXPECT_EQ(p->LbItem->text(), "Espada Longa, \"a 'velha'\"");
+    p->EdtQTD->setText("2");
+    p->BtnItmOKClick();
+    EXPECT_EQ(dialogo->TextoAtual(), "Defina qual Personagem ficará com o Item");
+    dialogo->Btn01Click();
+    p->CmbPer->setCurrentIndex(p->CmbPer->findText("Bran"));
+    p->BtnItmOKClick();
+    EXPECT_EQ(p->GridItens->item(2, Espolios::NomePer)->text(), "Bran");
+    EXPECT_EQ(p->GridItens->item(2, Espolios::Qtde)->text(), "2");
+
+    // The rope has no recipient: "Não" writes nothing; "Sim" leaves it behind.
+    p->BtnConcluirClick();
+    EXPECT_TRUE(dialogo->TextoAtual().startsWith("Há Pelo menos um expólio sem indicação"));
+    dialogo->Btn03Click();
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + cmp), "0");
+    p->BtnConcluirClick();
+    dialogo->Btn01Click();
+    EXPECT_EQ(q("SELECT group_concat(ID_PER || ':' || ORIGEM || ':' || SOMA || ':' || printf('%.2f', VALOR), ';') FROM"
+                " campanha.itens WHERE ID_CMP = " + cmp + " AND ID_ITEM = 2"),
+              s(world->per1) + ":D:E:500.00;" + s(world->per2) + ":D:E:500.00");
+    EXPECT_EQ(q("SELECT ID_PER || '|' || ITEM || '|' || CAST(QTDE AS INTEGER) || '|' || printf('%.2f', VALOR) || '|' || ORIGEM FROM"
+                " campanha.itens WHERE ID_ITEM = 72 AND ID_CMP = " + cmp),
+              s(world->per2) + "|Espada Longa, \"a 'velha'\"|2|30.00|A");
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.itens WHERE ID_ITEM = 73"), "0");
+    const std::string turnos = q("SELECT TURNOS FROM campanha.campanha WHERE ID = " + cmp);
+    EXPECT_NE(turnos.find("===== ESPÓLIOS DE COMBATE ====="), std::string::npos) << turnos;
+    EXPECT_NE(turnos.find("Bran: Espada Longa, \"a 'velha'\" (15,00PO)"), std::string::npos) << turnos;
+    // The combat is still in the tracker: the clearing question; "Não" changes nothing.
+    EXPECT_EQ(dialogo->TextoAtual(), "Concluir Limpando as Iniciativas?");
+    dialogo->Btn03Click();
+    EXPECT_EQ(grade.Combatentes(), 4);
+    EXPECT_EQ(FrmXP_PO, form);
+    EXPECT_TRUE(p->BtnConcluir->isEnabled()) << "the rope is still to hand out";
+    EXPECT_FALSE(p->CmbForma->isEnabled()) << "no new draw rebuilds a delivered list";
+
+    // A second press: the delivered rows are locked and nothing is written again.
+    p->GridItensCellClick(0);
+    EXPECT_FALSE(p->LayAltera->isVisibleTo(p));
+    const std::string antes = q("SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + cmp);
+    p->BtnConcluirClick();
+    dialogo->Btn01Click();
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + cmp), antes);
+}
+
+// A refused hand-out (a recipient of another campaign) writes nothing, says why, logs
+// nothing and leaves every row to hand out again.
+TEST_F(FrmXP_POTest, ARefusedHandOutWritesAndLogsNothing)
+{
+    const std::string cmp = s(world->cmp);
+    world->server.sql("DELETE FROM campanha.itens WHERE ID_CMP = " + cmp);
+    const std::string turnos = "SELECT COALESCE(TURNOS, '') FROM campanha.campanha WHERE ID = " + cmp;
+    const std::string antes = q(turnos);
+    form->BtnSemXPClick();
+    TPainelTesouros *p = PainelTesouros::De(*form);
+    ASSERT_NE(p, nullptr);
+    p->CmbForma->setCurrentIndex(1);
+    p->EdtVal->setText("1000");
+    p->CmbFormaChange();
+    ASSERT_EQ(p->Itens().linhas.size(), 2);
+    p->Itens().linhas[1][Espolios::IdPer] = QString::number(world->perOther);
+    p->BtnConcluirClick();
+    EXPECT_TRUE(dialogo->TextoAtual().startsWith("Os espólios não foram entregues")) << dialogo->TextoAtual().toStdString();
+    dialogo->Btn01Click();
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + cmp + " OR ID_PER = " + s(world->perOther)), "0");
+    EXPECT_EQ(q(turnos), antes);
+    EXPECT_TRUE(p->Entregues().isEmpty());
+    EXPECT_TRUE(p->BtnConcluir->isEnabled());
+}
+
+// Picking: each category asks the browser with its own filter; a picked item arrives
+// identified by its classification; a template opens the pricing form, whose confirm
+// stores a stock row of the campaign, listed and added as "CST" + its id; a row goes
+// after question 235.
+TEST_F(FrmXP_POTest, PickingItemsAndCustomisedOnes)
+{
+    const std::string cmp = s(world->cmp);
+    world->server.sql("DELETE FROM campanha.itens WHERE ID_CMP = " + cmp);
+    form->BtnSemXPClick();
+    TPainelTesouros *p = PainelTesouros::De(*form);
+    ASSERT_NE(p, nullptr);
+    test::AbridorGravador abridor;
+    const QMap<QString, QString> filtros{
+        {"BtnITMBNS", " and CLASSIFICACAO = 'Bens de Troca'"},
+        {"BtnITMARM", ""},
+        {"BtnITMMUN", " and CLASSIFICACAO = 'Munição'"},
+        {"BtnITMARD", " and (CLASSIFICACAO like 'Armadura %' or CLASSIFICACAO = 'Escudo')"},
+        {"BtnITMMON", " and CLASSIFICACAO = 'Montaria'"},
+        {"BtnITMMDN", " and Coalesce(MUNDANO,0) = 1"},
+        {"BtnITMMAG", " and (CLASSIFICACAO like '%Maric%' or coalesce(MAGICO,0) > 0)"},
+        {"BtnITMCMG", " and CLASSIFICACAO = 'Componente'"},
+        {"BtnITMCMB", " and CLASSIFICACAO = 'Comida'"},
+        {"BtnITMVEN", " and CLASSIFICACAO = 'Veneno'"},
+        {"BtnITMALQ", " and CLASSIFICACAO = 'Alquímico'"},
+        {"BtnITMALL", ""},
+    };
+    const auto normal = [](QString t) { return t.toLower().remove(u' '); };
+    ASSERT_EQ(TPainelTesouros::Categorias().size(), 12);
+    for (const TPainelTesouros::TCategoria &c : TPainelTesouros::Categorias()) {
+        auto *b = p->findChild<QPushButton *>(QLatin1String(c.botao));
+        ASSERT_TRUE(b) << c.botao;
+        b->click();
+        ASSERT_FALSE(abridor.aberturas.isEmpty());
+        const Descricoes::TPedidoEscolha &pedido = abridor.aberturas.last().pedido;
+        EXPECT_EQ(normal(pedido.PickItemFilter.Sql()), normal(filtros.value(QLatin1String(c.botao)))) << c.botao;
+        EXPECT_EQ(pedido.PickKind, QLatin1String(c.botao) == QLatin1String("BtnITMARM") ? "Armas" : "Itens");
+        EXPECT_EQ(pedido.PickTargetForm(), "FrmXP_PO");
+        EXPECT_EQ(pedido.destino.saque, p);
+    }
+
+    // Picks: a wand with a text to show arrives unidentified, equipment identified.
+    QMap<qint64, Espolios::TItemRegra> regras;
+    regras[559] = {559, 750, 0.05, "Varinha de Curar Ferimentos Leves", "Um graveto", "<BC><HSM>200[1][1][3]|", "Varinha"};
+    regras[800] = {800, 1, 5, "Corda", "Uma corda", "", "Equipamento"};
+    regras[74] = {74, 0, 0.05, "Poção*", "Um frasco", "", "Poção Mágica"};
+    p->fontes.ItemPorId = [&](qint64 id) -> std::optional<Espolios::TItemRegra> {
+        if (!regras.contains(id))
+            return std::nullopt;
+        return regras[id];
+    };
+    const int antes = int(p->Itens().linhas.size());
+    for (const char *id : {"559", "800"}) {
+        Sessao().vItem.vCstIdItem = id;
+        p->AddItem();
+    }
+    ASSERT_EQ(p->Itens().linhas.size(), antes + 2);
+    EXPECT_EQ(p->Itens().linhas[antes][Espolios::Ident], "Não");
+    EXPECT_EQ(p->Itens().linhas[antes + 1][Espolios::Ident], "Sim");
+    EXPECT_TRUE(p->LayAltera->isVisibleTo(p)) << "the new row opens in the edit panel";
+    EXPECT_EQ(p->LbItem->text(), "Corda");
+
+    // A template: the pricing form (a recording stand-in), whose confirm stores the item.
+    std::function<void()> confirma;
+    TPainelTesouros::AbreCustom() = [&](std::function<void()> c) { confirma = std::move(c); };
+    TItemEntregue &h = Sessao().vItem;
+    h = TItemEntregue{};
+    h.vCstIdItem = "74";
+    h.vCstItem = "Poção de Curar Ferimentos Leves";
+    h.vCstClassif = "Poção Mágica";
+    h.vCstValor = 50;
+    h.vCstCodigo = "<HSM>200[1][1][3]|";
+    p->IniciarCustom();
+    p->TCustomTimer();
+    ASSERT_TRUE(confirma);
+    EXPECT_EQ(Sessao().vItem.vCstOrigem, "XP_PO");
+    confirma();
+    TPainelTesouros::AbreCustom() = nullptr;
+    EXPECT_EQ(q("SELECT ID_PER || '|' || ITEM || '|' || printf('%.2f', VALOR) || '|' || CUSTOM || '|' || ORIGEM FROM campanha.itens"
+                " WHERE ID_CMP = " + cmp),
+              "0|Poção de Curar Ferimentos Leves|50.00|<HSM>200[1][1][3]||A");
+    EXPECT_TRUE(p->PCustom->isVisibleTo(p));
+    ASSERT_EQ(p->GridCustom->rowCount(), 1);
+    EXPECT_EQ(p->GridCustom->item(0, 3)->text(), "Poção de Curar Ferimentos Leves");
+    // Without a selection: the alert; with one: the row "CST" + id, not identified (its
+    // name is not the template's), the template's own text as its description.
+    p->BtnAddCstClick();
+    EXPECT_EQ(dialogo->TextoAtual(), "Selecione um item customizado ou adicione um novo!");
+    dialogo->Btn01Click();
+    p->GridCustom->selectRow(0);
+    p->BtnAddCstClick();
+    ASSERT_EQ(p->Itens().linhas.size(), antes + 3);
+    const Espolios::TLinha &cst = p->Itens().linhas.last();
+    EXPECT_EQ(cst[Espolios::Origem], "CST" + QString::fromStdString(q("SELECT ID FROM campanha.itens WHERE ID_CMP = " + cmp)));
+    EXPECT_EQ(cst[Espolios::Ident], "Não");
+    EXPECT_EQ(cst[Espolios::Desc], "Um frasco");
+
+    // Removing the rope after question 235.
+    p->GridItensCellClick(antes + 1);
+    p->BtnItmDelClick();
+    EXPECT_EQ(dialogo->TextoAtual(), "Confirma remover o Item desta lista?");
+    dialogo->Btn01Click();
+    ASSERT_EQ(p->Itens().linhas.size(), antes + 2);
+    EXPECT_EQ(p->Itens().linhas[antes + 1][Espolios::Item], "Poção de Curar Ferimentos Leves");
+}
+
 // The identification option goes into [Config] beside the other keys and comes back on the
 // next opening; a player cannot write it.
 TEST_F(FrmXP_POTest, TheIdentificationOptionIsStoredAndRestored)
@@ -491,5 +687,17 @@ TEST_F(FrmXP_POTest, DISABLED_Capturas)
         form->BtnSemXPClick();
         QCoreApplication::processEvents();
         EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-po-tesouros-tema%1.png").arg(tema)));
+        // The edit panel on a coin row, then the customised items' panel.
+        TPainelTesouros *p = PainelTesouros::De(*form);
+        ASSERT_NE(p, nullptr);
+        p->GridItensCellClick(0);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-po-edicao-tema%1.png").arg(tema)));
+        p->BtnITMCSTClick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-po-customizados-tema%1.png").arg(tema)));
+        p->BtnAddITMClick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-po-categorias-tema%1.png").arg(tema)));
     }
 }

@@ -613,6 +613,199 @@ TEST_F(FrmCustomTest, WondrousTabPricesByBonusTypeAndKeepsAStoredPrice)
     dialogo->Btn01Click();
 }
 
+// "Palavra de Comando" trades the bonus fields for the uses, and what the fields hold
+// still counts; a click on a spell row brings the spell, its class entry and caster
+// level back; the per-day label sits with its count.
+TEST_F(FrmCustomTest, WondrousTabCommandWordAndSpellRowClick)
+{
+    CustomUi::RegistrarCalculadoras();
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Cinto *"), QStringLiteral("801"), QStringLiteral("Anel Mágico"),
+                         QString(), QStringLiteral("Insert"), 0);
+    ASSERT_TRUE(f);
+    f->show();
+    TFrmCustom::TBlocoMagia &b = f->m_blocos[5];
+    EXPECT_EQ(b.LbDia->parentWidget(), f->LayCargas);
+    f->CmbItmBon->setCurrentIndex(f->CmbItmBon->findText(QStringLiteral("Melhoria")));
+    f->EdtFor->setText(QStringLiteral("4"));
+    EXPECT_EQ(f->EdtValor->text(), "16000,00");
+    f->RbComando->setChecked(true);
+    EXPECT_FALSE(f->LayAtributos->isVisible());
+    EXPECT_TRUE(f->LayCargas->isVisible());
+    EXPECT_EQ(f->EdtFor->text(), "4");
+    EXPECT_EQ(f->EdtValor->text(), "16000,00");
+    // Unlimited uses keep the code's always-on head; uses per day take the command head.
+    EXPECT_TRUE(Sessao().vItem.vCstCodigo.startsWith("<BF>|")) << Sessao().vItem.vCstCodigo.toStdString();
+    b.RbDia->setChecked(true);
+    EXPECT_TRUE(Sessao().vItem.vCstCodigo.startsWith("<BC>|")) << Sessao().vItem.vCstCodigo.toStdString();
+    EXPECT_TRUE(Sessao().vItem.vCstCodigo.contains("<FOR>4|"));
+    // A spell at 2 per day, then another edited spell; the click brings the first back.
+    b.Dia->setCurrentIndex(b.Dia->findText(QStringLiteral("2")));
+    b.Mag->setText(QStringLiteral("Força do Touro"));
+    b.Cla->setCurrentIndex(b.Cla->findText(QStringLiteral("Clr_2º Niv")));
+    b.Nv->setCurrentIndex(b.Nv->findText(QStringLiteral("5")));
+    b.BtnAdd->click();
+    ASSERT_EQ(b.Grid->rowCount(), 1);
+    EXPECT_EQ(b.Grid->item(0, 1)->text(), "Clr_2º Niv");
+    EXPECT_EQ(b.Grid->item(0, 2)->text(), "5");
+    EXPECT_EQ(b.Grid->item(0, 3)->text(), "2/dia");
+    EXPECT_TRUE(Sessao().vItem.vCstCodigo.contains("<HSM>144[2/dia][5][3]-")) << Sessao().vItem.vCstCodigo.toStdString();
+    b.Mag->setText(QStringLiteral("Disfarçar-se"));
+    EXPECT_EQ(b.Cla->currentText(), "Mag_1º Niv");
+    Sessao().vItem.vIdMagia.clear();
+    f->GridCellClick(0);
+    EXPECT_EQ(b.Mag->text(), "Força do Touro");
+    EXPECT_EQ(Sessao().vItem.vIdMagia, "144");
+    EXPECT_EQ(b.Cla->currentText(), "Clr_2º Niv");
+    EXPECT_EQ(b.Nv->currentText(), "5");
+    // Back to continuous use: the fields show again with their value.
+    f->RbContinuo->setChecked(true);
+    EXPECT_TRUE(f->LayAtributos->isVisible());
+    EXPECT_FALSE(f->LayCargas->isVisible());
+}
+
+// A rod: the weapon rod of base item 78 at "+2", then a spell three times per day.
+TEST_F(FrmCustomTest, RodTabPricesItsValueAndItsSpell)
+{
+    sql("insert into item (ID, ITEM, CLASSIFICACAO, VALOR) values (78, 'Bastão de Combate*', 'Bastão Mágico', 90);");
+    CustomUi::RegistrarCalculadoras();
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Bastão de Combate*"), QStringLiteral("78"),
+                         QStringLiteral("Bastão Mágico"), QString(), QStringLiteral("Insert"), 0);
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_EQ(f->Aba(), 6);
+    EXPECT_FALSE(f->LbSemCalculo->isVisible());
+    EXPECT_TRUE(f->RbBasArma->isChecked());
+    EXPECT_FALSE(f->RbBasSimples->isEnabled());
+    TFrmCustom::TBlocoMagia &b = f->m_blocos[6];
+    EXPECT_TRUE(b.RbCrg->isChecked());
+    EXPECT_EQ(b.Crg->currentText(), "50");
+    f->CmbBasMag->setCurrentIndex(f->CmbBasMag->findText(QStringLiteral("2")));
+    EXPECT_EQ(f->EdtValor->text(), "8390,00");
+    b.Mag->setText(QStringLiteral("Bola de Fogo"));
+    b.Nv->setCurrentIndex(b.Nv->findText(QStringLiteral("5")));
+    b.RbDia->setChecked(true);
+    EXPECT_EQ(f->EdtValor->text(), "24590,00");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC>|<HSM>296[3/dia][5][8]|");
+    EXPECT_EQ(f->EdtNm->text(), "Bastão de Combate de Bola de Fogo");
+    EXPECT_TRUE(f->vDetalhe.contains("Modificador de Uso Por Dia: Preço * 0,6"));
+    f->BtnConfirma->click();
+    EXPECT_EQ(Sessao().vItem.vCstValor, 24590);
+}
+
+// A staff: spells at the highest caster level, a 2-charge spell turns the one-charge box
+// off until it goes, the box holds the charges at "1", a row click brings a spell back.
+TEST_F(FrmCustomTest, StaffTabOrdersItsSpellsAndMindsTheCharges)
+{
+    sql("insert into item (ID, ITEM, CLASSIFICACAO, VALOR) values (79, 'Cajado *', 'Cajado Mágico', 0);");
+    CustomUi::RegistrarCalculadoras();
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Cajado *"), QStringLiteral("79"), QStringLiteral("Cajado Mágico"),
+                         QString(), QStringLiteral("Insert"), 0);
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_EQ(f->Aba(), 7);
+    EXPECT_EQ(f->EdtValor->text(), "300,00");
+    TFrmCustom::TBlocoMagia &b = f->m_blocos[7];
+    b.Mag->setText(QStringLiteral("Força do Touro"));
+    EXPECT_EQ(b.Nv->itemText(0), "8"); // staffs from caster level 8
+    b.Nv->setCurrentIndex(b.Nv->findText(QStringLiteral("8")));
+    f->CmbCajCrg->setCurrentIndex(f->CmbCajCrg->findText(QStringLiteral("2")));
+    b.BtnAdd->click();
+    EXPECT_FALSE(f->ChkCajCrg->isEnabled());
+    b.Mag->setText(QStringLiteral("Bola de Fogo"));
+    b.Nv->setCurrentIndex(b.Nv->findText(QStringLiteral("10")));
+    f->CmbCajCrg->setCurrentIndex(0);
+    b.BtnAdd->click();
+    ASSERT_EQ(b.Grid->rowCount(), 2);
+    // Both at 10, the 3rd circle first; every rate 375, the 2-charge spell halved.
+    EXPECT_EQ(b.Grid->item(0, 0)->text(), "Bola de Fogo");
+    EXPECT_EQ(b.Grid->item(1, 0)->text(), "Força do Touro");
+    EXPECT_EQ(b.Grid->item(1, 2)->text(), "10");
+    EXPECT_EQ(b.Grid->item(1, 3)->text(), "2");
+    EXPECT_EQ(f->EdtValor->text(), "15300,00"); // 300 + 11250 + 3750
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC>|<BTP>26|<CA>0|<HSM>296[1][10][8]-144[2][10][8]-|");
+    // The 2-charge spell goes: the box comes back; checked, it holds the charges at "1".
+    b.Grid->selectRow(1);
+    b.BtnDel->click();
+    EXPECT_EQ(b.Grid->rowCount(), 1);
+    EXPECT_TRUE(f->ChkCajCrg->isEnabled());
+    EXPECT_EQ(f->EdtValor->text(), "11550,00");
+    f->CmbCajCrg->setCurrentIndex(1);
+    f->ChkCajCrg->setChecked(true);
+    EXPECT_EQ(f->CmbCajCrg->currentText(), "1");
+    EXPECT_FALSE(f->CmbCajCrg->isEnabled());
+    f->CmbCajMag->setCurrentIndex(f->CmbCajMag->findText(QStringLiteral("2")));
+    EXPECT_EQ(f->EdtValor->text(), "19550,00");
+    EXPECT_TRUE(f->vDetalhe.contains("Bônus de Melhoria +2 8000 PO"));
+    b.Mag->setText(QStringLiteral("Força do Touro"));
+    f->GridCAJCellClick(0);
+    EXPECT_EQ(b.Mag->text(), "Bola de Fogo");
+    EXPECT_EQ(b.Cla->currentText(), "Mag_3º Niv");
+    EXPECT_EQ(b.Nv->currentText(), "10");
+}
+
+// A potion priced and refused, a wand with its material, a scroll without a class entry.
+TEST_F(FrmCustomTest, SingleSpellTabsPriceRefuseAndKeep)
+{
+    sql("update magias set ALCANCE = 'Toque', FORMULACAO = '1 Ação', FILTRO = 'Cura' where ID = 200;"
+        "update magias set ALCANCE = 'Pessoal', FORMULACAO = '1 Ação', FILTRO = 'Ilusão' where ID = 243;"
+        "insert into item (ID, ITEM, CLASSIFICACAO, VALOR) values (74, 'Poção*', 'Poção Mágica', 0), "
+        "(75, 'Varinha *', 'Varinha', 0), (2796, 'Pergaminho*', 'Pergaminho Mágico', 0);"
+        "insert into materiais (ID, NOME, EQUIPAMENTO, PRECO, RENOMEAR, ID_FON) values (6, 'Prata Alquímica', 'VAR', '100', 'de Prata', 1);");
+    CustomUi::RegistrarCalculadoras();
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Poção*"), QStringLiteral("74"), QStringLiteral("Poção Mágica"),
+                         QString(), QStringLiteral("Insert"), 0);
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_EQ(f->Aba(), 8);
+    TFrmCustom::TBlocoMagia *b = &f->m_blocos[8];
+    b->Mag->setText(QStringLiteral("Curar Ferimentos Leves"));
+    EXPECT_EQ(b->Cla->currentText(), "Clr_1º Niv");
+    EXPECT_EQ(f->EdtValor->text(), "50,00");
+    EXPECT_EQ(f->EdtNm->text(), "Poção de Curar Ferimentos Leves");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<HSM>200[1][1][3]|");
+    EXPECT_TRUE(dialogo->TextoAtual().isEmpty());
+    b->Mag->setText(QStringLiteral("Disfarçar-se"));
+    EXPECT_EQ(dialogo->TextoAtual(), "Poções não podem conter magias de alcance Pessoal\rOs Cálculos foram abortados!");
+    int vezes = 0;
+    for (; dialogo->vExibindo && vezes < 10; ++vezes)
+        dialogo->Btn01Click();
+    EXPECT_EQ(vezes, 1); // said once
+    EXPECT_EQ(f->EdtValor->text(), "0,00");
+    EXPECT_EQ(f->EdtNm->text(), "Disfarçar-se");
+    delete f;
+
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Varinha *"), QStringLiteral("75"), QStringLiteral("Varinha"), QString(),
+             QStringLiteral("Insert"), 0);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 9);
+    b = &f->m_blocos[9];
+    b->Mag->setText(QStringLiteral("Curar Ferimentos Leves"));
+    f->CmbVarMat->setCurrentIndex(f->CmbVarMat->findText(QStringLiteral("Prata Alquímica")));
+    EXPECT_EQ(f->EdtValor->text(), "850,00");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC><CMAT>6|<HSM>200[1][1][3]|");
+    EXPECT_EQ(f->EdtNm->text(), "Varinha de Prata de Curar Ferimentos Leves");
+    delete f;
+
+    // A scroll opened with its code shows the stored price; priced again, then without a
+    // class entry: price 0, the code kept.
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Pergaminho*"), QStringLiteral("2796"), QStringLiteral("Pergaminho Mágico"),
+             QStringLiteral("<BC><HSM>296[1][4][8]|"), QStringLiteral("Edit"), 300);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Aba(), 10);
+    b = &f->m_blocos[10];
+    EXPECT_EQ(f->EdtValor->text(), "300,00");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC><HSM>296[1][4][8]|");
+    b->Mag->setText(QStringLiteral("Bola de Fogo"));
+    b->Nv->setCurrentIndex(b->Nv->findText(QStringLiteral("5")));
+    EXPECT_EQ(f->EdtValor->text(), "375,00");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC><HSM>296[1][5][8]|");
+    b->Cla->setCurrentIndex(0);
+    f->CalculaPER();
+    EXPECT_EQ(f->EdtValor->text(), "0,00");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC><HSM>296[1][5][8]|");
+    EXPECT_EQ(f->EdtNm->text(), "Pergaminho de Bola de Fogo");
+}
+
 TEST_F(FrmCustomTest, SpellRowDeleteOfTheArmourTabRecalculatesTheArmour)
 {
     CustomUi::RegistrarCalculadoras();
@@ -712,6 +905,43 @@ TEST_F(FrmCustomTest, DISABLED_CapturaArmas)
         f->Calcula();
         QCoreApplication::processEvents();
         EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-maravilhoso-tema%1.png").arg(tema)));
+        delete f;
+    }
+}
+
+// Pictures of the staff tab with three spells and of the potion tab, in both themes.
+TEST_F(FrmCustomTest, DISABLED_CapturaMagias)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    CustomUi::RegistrarCalculadoras();
+    sql("insert or ignore into item (ID, ITEM, CLASSIFICACAO, VALOR) values (79, 'Cajado *', 'Cajado Mágico', 0), "
+        "(74, 'Poção*', 'Poção Mágica', 0);"
+        "update magias set ALCANCE = 'Toque', FORMULACAO = '1 Ação', FILTRO = 'Cura' where ID = 200;");
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Cajado *"), QStringLiteral("79"), QStringLiteral("Cajado Mágico"),
+                             QString(), QStringLiteral("Insert"), 0);
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        TFrmCustom::TBlocoMagia &b = f->m_blocos[7];
+        for (const char *m : {"Bola de Fogo", "Força do Touro", "Curar Ferimentos Leves"}) {
+            b.Mag->setText(QString::fromUtf8(m));
+            b.BtnAdd->click();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-cajado-tema%1.png").arg(tema)));
+        delete f;
+        f = abre(QStringLiteral("Campanha"), QStringLiteral("Poção*"), QStringLiteral("74"), QStringLiteral("Poção Mágica"), QString(),
+                 QStringLiteral("Insert"), 0);
+        ASSERT_TRUE(f);
+        f->resize(1366, 768);
+        f->show();
+        f->m_blocos[8].Mag->setText(QStringLiteral("Curar Ferimentos Leves"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/custom-pocao-tema%1.png").arg(tema)));
         delete f;
     }
 }
