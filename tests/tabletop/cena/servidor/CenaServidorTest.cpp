@@ -353,4 +353,30 @@ TEST(CenaParidade, ThePostgresTwinGivesThePlayersViewOfTheCodec)
     }
 }
 
+// The turn log's players' view: the twin and the server's own filter agree.
+TEST(CenaParidade, ThePostgresTwinGivesThePlayersTurnLog)
+{
+    if (!onPostgres())
+        GTEST_SKIP() << "compares with PostgreSQL: runs in the PostgreSQL pass";
+    QTemporaryDir dir;
+    ScratchDatabase db(dir.path().toStdString());
+    auto storage = db.open();
+    auto conn = storage->acquire();
+    const char *pedacos[] = {"<MST>", "</MST>", "<PDJ>", "</PDJ>", "texto", "Você", "\r\n", "<", "MST>", "</", "ç"};
+    uint32_t semente = 777;
+    const auto sorteio = [&](uint32_t n) {
+        semente = semente * 1103515245u + 12345u;
+        return (semente >> 8) % n;
+    };
+    for (int d = 0; d < 300; ++d) {
+        std::string log;
+        for (int n = int(sorteio(14)); n > 0; --n)
+            log += pedacos[sorteio(std::size(pedacos))];
+        const auto pg = conn->scalar("SELECT campanha.tavro_turnos_jogador(?)", {srv::Value(log)});
+        ASSERT_TRUE(pg.has_value());
+        EXPECT_EQ(srv::valueText(*pg), Cena::TurnosDoJogador(QString::fromStdString(log)).toStdString()) << log;
+    }
 }
+
+}
+
