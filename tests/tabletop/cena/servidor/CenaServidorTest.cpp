@@ -12,6 +12,7 @@
 #include <Stores.h>
 #include <Trace.h>
 #include <VisaoJogador.h>
+#include <MarcasQuadro.h>
 
 #include <QFile>
 #include <QJsonArray>
@@ -302,6 +303,27 @@ TEST_F(CenaServidor, APlayerWritesOnlyHisOwnCharactersUncoveredFog)
     ASSERT_EQ(alterar(w.tJog1, {"D", "FOpenCena1", p1, ""}).status, 200);
     IniStore depois = storeDeTexto(vtt(a));
     EXPECT_TRUE(Cena::FogAberto(depois, "Cena1", QString::fromStdString(p1)).isEmpty());
+}
+
+// Clearing a scene deletes the campaign's free tokens by the prefix of their key and its
+// blank rows; the tokens of characters and creatures, a key merely holding "Avulso" and
+// another campaign's tokens stay.
+TEST_F(CenaServidor, ClearingASceneDeletesOnlyTheFreeTokens)
+{
+    const std::string outra = w.s(w.otherCmp);
+    const char *chaves[][2] = {{"Avulso_1", "Avulso"}, {"Avulso_Orc", "Orc"}, {"", "sem chave"}, {"CRI_3", ""},
+                               {"PDJ_7", "Aria"},      {"CRI_4", "Orc"},     {"NaoAvulsoX", "Outro"},
+                               {"AvulsoX", "Quase"},   {"avulso_2", "Minúscula"}};
+    for (const auto &c : chaves)
+        for (const std::string &cmp : {a, outra})
+            w.server.sql("INSERT INTO campanha.tokens (ID_CMP, TPINI, NOME) VALUES (" + cmp + ", " + sqlTexto(c[0]) +
+                         ", " + sqlTexto(c[1]) + ")");
+    for (const QString &sql : Marcas::ApagaAvulsos(w.cmp))
+        w.as(w.tMestre)->ok("Exec", {sql.toStdString()});
+    const std::string ficam = "('PDJ_7', 'CRI_4', 'NaoAvulsoX', 'AvulsoX', 'avulso_2')";
+    EXPECT_EQ(w.server.scalar("SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " + a), "5");
+    EXPECT_EQ(w.server.scalar("SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " + a + " AND TPINI IN " + ficam), "5");
+    EXPECT_EQ(w.server.scalar("SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " + outra), "9");
 }
 
 }
