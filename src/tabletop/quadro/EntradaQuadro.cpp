@@ -661,7 +661,10 @@ void TEntradaQuadro::Alerta(int t)
     if (m_borda >= 0 && m_borda != t)
         m_q.SetCorBorda(m_borda, m_corBorda);
     m_borda = t;
-    m_corBorda = m_q.CorBorda(t);
+    // A border already white is the blink's own: the token's colour saved before stays.
+    const quint32 cor = m_q.CorBorda(t);
+    if (cor != 0xFFFFFFFFu)
+        m_corBorda = cor;
 }
 
 void TEntradaQuadro::TBordaTimer()

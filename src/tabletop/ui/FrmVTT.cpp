@@ -1,4 +1,5 @@
 #include "FrmVTT.h"
+#include "MarcasVTT.h"
 
 #include "Aparencia.h"
 #include "Beneficios.h"
@@ -821,16 +822,7 @@ void TFrmVTT::SetPV(const QString &pv, const QString &tpini, const QString &grd,
 
 void TFrmVTT::SetPLAY(const QString &idPer, const QString &nome, const QString &status)
 {
-    if (!Uteis::IdValido(idPer))
-        return;
-    bool ok = false;
-    const int sts = status.trimmed().toInt(&ok);
-    if (!ok)
-        return;
-    TPresenca &p = EstadoQuadro().presencas[idPer];
-    if (!nome.isEmpty())
-        p.nome = nome;
-    p.status = sts;
+    MarcasVTT::SetPLAY(*this, idPer, nome, status);
 }
 
 void TFrmVTT::showEvent(QShowEvent *e)

@@ -115,4 +115,9 @@ public:
     void SetClick(TFrmVTT &f, double x, double y) override { EntradaVTT::SetClick(f, x, y); }
     void Move(TFrmVTT &f, double x, double y, int t, int tipo) override;
     void GetLuzes(TFrmVTT &f) override;
+    // The marks and the roll log.
+    void SetArea(TFrmVTT &f, const Canal::TComando &comando) override;
+    void Alerta(TFrmVTT &f, int t) override;
+    void Posiciona(TFrmVTT &f, int t) override;
+    void VTTLog(TFrmVTT &f) override;
 };

@@ -3,6 +3,7 @@
 #include "FrmVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
+#include "MarcasVTT.h"
 #include "Numeros.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -133,21 +134,8 @@ void TQuadroJogadorVTT::SetStatus(const QString &status, const QString &tpini, i
 }
 void TQuadroJogadorVTT::Nevoa(int numero) { m_f.Pecas().Nevoa(m_f, numero); }
 void TQuadroJogadorVTT::SetArea(const Canal::TComando &comando) { m_f.Pecas().SetArea(m_f, comando); }
-void TQuadroJogadorVTT::SetVerGrp(const QString &tokens, const QString &ids)
-{
-    // Each token of the list is shown to the players whose ids are listed.
-    for (const QString &k : tokens.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int t = k.trimmed().toInt(&ok);
-        if (ok && tokenValido(t))
-            campoToken(m_f, t, ColToken::VISIVEL, ids);
-    }
-}
-void TQuadroJogadorVTT::SetVer(const QString &visivel, int t)
-{
-    if (tokenValido(t))
-        campoToken(m_f, t, ColToken::VISIVEL, visivel);
-}
+void TQuadroJogadorVTT::SetVerGrp(const QString &tokens, const QString &ids) { MarcasVTT::SetVerGrp(m_f, tokens, ids); }
+void TQuadroJogadorVTT::SetVer(const QString &visivel, int t) { MarcasVTT::SetVer(m_f, visivel, t); }
 void TQuadroJogadorVTT::ImagemToken(const QString &url, int t) { TokensVisuais::ImagemToken(m_f, t, url, false, false); }
 void TQuadroJogadorVTT::GetImagens() { m_f.Pecas().GetImagens(m_f); }
 void TQuadroJogadorVTT::GetTokens()
@@ -156,7 +144,7 @@ void TQuadroJogadorVTT::GetTokens()
     Uteis::LerVTT();
     m_f.Pecas().GetTokens(m_f);
 }
-void TQuadroJogadorVTT::VTTOFF() { m_f.BtnCloseClick(); }
+void TQuadroJogadorVTT::VTTOFF() { MarcasVTT::VTTOFF(m_f); }
 void TQuadroJogadorVTT::VTTLog() { m_f.Pecas().VTTLog(m_f); }
 void TQuadroJogadorVTT::GetLuzes()
 {
