@@ -87,6 +87,9 @@
 #include "PecasQuadro.h"
 #include "MapaVTT.h"
 #include "LigarTabuleiro.h"
+#include "ItemToken.h"
+#include "MarcasVTT.h"
+#include "ServerCall.h"
 #include "ZoomVTT.h"
 #include "Aparencia.h"
 #include "RegrasCampanha.h"
@@ -166,8 +169,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmFichas->Canal().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().PVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().SetaPVForma"), QStringLiteral("the shapes form")},
-        {QStringLiteral("FrmINI->turnos.vizinhos.AvisaVTT"), QStringLiteral("the tabletop")},
-        {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
     };
     return m;
@@ -434,6 +435,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(TFrmAliados::Ligacoes(), TLigacoesAliados);
     PROGRAMA_TABELA(ServicoAcoes().vizinhos, TVizinhosAcoes);
     PROGRAMA_TABELA(TabuleiroUi::Fontes(), TFontesVTT);
+    PROGRAMA_TABELA(MarcasVTT::Vizinhos(), TVizinhosMarcas);
     PROGRAMA_TABELA(TabuleiroPersonagem(), TTabuleiroPersonagem);
     PROGRAMA_TABELA(Rolagem::GradesOrigem(), TGradesOrigem);
     PROGRAMA_TABELA(Rolagem::SaidaFim(), TSaidaFim);
@@ -1209,6 +1211,52 @@ TEST_F(ProgramaLigadoTest, TheBoardsWindowArrangementsMoveTheTrackerAndItsBar)
     ZoomVTT::DefinirTelas({});
     Aparencia::DefinirAreaUtil(QRect());
     TabuleiroUi::Destruir();
+}
+
+// The turn engine's board hooks reach the real board through the start-up: the actor's
+// token blinks under the round's caption, and closing the combat closes the board.
+TEST_F(ProgramaLigadoTest, TheTurnEngineAlertsAndClosesTheRealBoard)
+{
+    FrmINI = new TFrmINI;
+    TVizinhosTurno &v = FrmINI->turnos.vizinhos;
+    ASSERT_TRUE(v.AvisaVTT && v.FechaVTT);
+    QStringList chamadas;
+    Uteis::SetServerCallFake([&](const QString &m, const QJsonArray &) {
+        chamadas << m;
+        return QJsonValue(true);
+    });
+    TSessao &s = Sessao();
+    s.vMestre = true;
+    s.FormReady = true;
+    s.CallingFormName = QStringLiteral("FrmINI");
+    TFrmVTT *f = TabuleiroUi::Formulario();
+    f->show();
+    f->TShow->stop();
+    s.FormReady = true;
+    s.vVTTAberto = true;
+    // No server here: the token's row is stored nowhere.
+    EstadoQuadro().tokens = TTokensVTT([](qint64, const QString &, const QStringList &) { return qint64(1); });
+    TNovoToken n;
+    n.Nome = QStringLiteral("Orc");
+    n.TPINI = QStringLiteral("CRI_40_1");
+    n.ALI = QStringLiteral("CRI");
+    n.GRD = QStringLiteral("INI_3");
+    n.ESPACO = QStringLiteral("1,5");
+    n.Ver = QStringLiteral("S");
+    const int t = f->CriaToken(n);
+    ASSERT_TRUE(TokensVisuais::Item(*f, t));
+    v.AvisaVTT(QStringLiteral("INI_3"), QStringLiteral("CRI_40_1"), false, QStringLiteral("Tavro (2º Turno) de Orc"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Tavro (2º Turno) de Orc"));
+    EXPECT_EQ(TokensVisuais::Item(*f, t)->Visual().corBorda.rgba(), 0xFFFFFFFFu);
+    EXPECT_TRUE(f->TBorda->isActive());
+    v.FechaVTT();
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("FecharVTT")));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(s.vVTTAberto);
+    EXPECT_EQ(EstadoQuadro().tokens.Tamanho(), 0);
+    Uteis::SetServerCallFake({});
+    TabuleiroUi::Destruir();
+    EstadoQuadro() = TEstadoQuadro{};
 }
 
 // The turn's end reads the movement the board counted: the tracker's line of the turn

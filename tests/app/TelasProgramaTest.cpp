@@ -624,6 +624,15 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              FrmVTT->PVisivel(FrmVTT->PGrupo);
              FrmVTT->GetPlays(QStringLiteral("S"));
          }},
+        // The status panel with three players' presence rows.
+        {"tabuleiro com status",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             FrmVTT->PVisivel(FrmVTT->PStatus);
+             FrmVTT->SetPLAY(QStringLiteral("901"), QStringLiteral("Aria da Floresta Antiga"), QStringLiteral("2"));
+             FrmVTT->SetPLAY(QStringLiteral("902"), QStringLiteral("Bran"), QStringLiteral("1"));
+             FrmVTT->SetPLAY(QStringLiteral("903"), QStringLiteral("<b>Cyr</b>"), QStringLiteral("0"));
+         }},
         // Its expanded bar, and the board beside the tracker with its compact bar.
         {"tabuleiro expandido",
          [] {

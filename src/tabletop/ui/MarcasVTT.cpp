@@ -117,6 +117,15 @@ QPixmap imagemAreaMarcas(const QString &nome)
 
 QWidget *corpoPainel(QScrollArea *p) { return p ? p->widget() : nullptr; }
 
+// A panel that gained a row grows with it, at most to the room under the bar (then it
+// scrolls).
+void ajustaPainel(TFrmVTT &f, QScrollArea *p)
+{
+    const int livre = std::max(0, f.height() - f.AlturaBarra());
+    p->widget()->adjustSize();
+    p->resize(p->width(), std::min(livre, p->widget()->sizeHint().height() + 4));
+}
+
 }
 
 TVizinhosMarcas &Vizinhos()
@@ -174,6 +183,8 @@ void SetPLAY(TFrmVTT &f, const QString &idPer, const QString &nome, const QStrin
         h->addStretch(1);
         // Below the rows already there, above the panel's closing stretch.
         col->insertWidget(std::max(0, col->count() - 1), linha);
+        linha->show();
+        ajustaPainel(f, f.PStatus);
     }
     defineLuzMarcas(linha->findChild<QLabel *>(QStringLiteral("ImgApp") + chave), sts > 0);
     defineLuzMarcas(linha->findChild<QLabel *>(QStringLiteral("ImgVTT") + chave), sts > 1);
@@ -329,6 +340,8 @@ void VTTLog(TFrmVTT &f)
         memo->setReadOnly(true);
         memo->setMinimumHeight(200);
         col->insertWidget(std::max(0, col->count() - 1), memo, 1);
+        memo->show();
+        ajustaPainel(f, f.PLog);
     }
     QString log;
     try {

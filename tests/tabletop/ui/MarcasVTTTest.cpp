@@ -8,6 +8,7 @@
 #include "CacheImagens.h"
 #include "CarregaImagens.h"
 #include "Conexao.h"
+#include "EntradaVTT.h"
 #include "Espera.h"
 #include "FrmVTT.h"
 #include "ItemToken.h"
@@ -17,6 +18,8 @@
 #include "Sessao.h"
 #include "Stores.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QGraphicsPixmapItem>
 #include <QLabel>
 #include <QRegularExpression>
@@ -423,4 +426,41 @@ TEST_F(MarcasVTTTest, ClosingTheBoardOnAPlayersCopyTouchesNothingOnTheServer)
     EXPECT_EQ(q("SELECT count(*) FROM campanha.tokens"), "2");
     EXPECT_EQ(q("SELECT count(*) FROM campanha.callback"), "0");
     EXPECT_EQ(q("SELECT ifnull(VTT, '') FROM campanha.campanha WHERE ID = " + std::to_string(world->cmp)), vtt);
+}
+
+// A picture of the marks (not a test): the status panel with three players, the click
+// marker and an area template over a few tokens, in both themes. TAVRO_CAPTURA names the
+// folder.
+TEST_F(MarcasVTTTest, DISABLED_Captura)
+{
+    const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (destino.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(destino);
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        form = std::make_unique<TFrmVTT>(std::make_unique<TPecasMapa>());
+        EstadoQuadro() = TEstadoQuadro{};
+        EstadoQuadro().vMapa[0][4] = 60;
+        form->resize(1366, 728);
+        form->show();
+        form->TShow->stop();
+        form->PAguarde->hide();
+        form->Fundo()->setRect(0, 0, 1300, 700);
+        form->Fundo()->setBrush(QColor(96, 120, 70));
+        form->Fundo()->show();
+        Sessao().vVTTAberto = true;
+        novo(QStringLiteral("Aria"), pdj(world->per1), QStringLiteral("PDJ"), QString::number(world->per1));
+        novo(QStringLiteral("Orc"), QStringLiteral("CRI_40_1"), QStringLiteral("CRI"));
+        form->PVisivel(form->PStatus);
+        form->SetPLAY(QString::number(world->per1), QStringLiteral("Aria da Floresta Antiga"), QStringLiteral("2"));
+        form->SetPLAY(QString::number(world->per2), QStringLiteral("Bran"), QStringLiteral("1"));
+        form->SetPLAY(QStringLiteral("903"), QStringLiteral("<b>Cyr</b>"), QStringLiteral("0"));
+        MarcasVTT::SetArea(*form, QStringLiteral("0|0|9|30|4|3|"));
+        EntradaVTT::SetClick(*form, 12, 6);
+        for (int i = 0; i < 20; ++i)
+            form->Entrada().TClickTimer();
+        QApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(QStringLiteral("%1/marcas-tema%2.png").arg(destino).arg(tema)));
+    }
 }
