@@ -235,6 +235,7 @@ void TEntradaQuadro::IniciaArrasto(int t, const QPointF &offset)
     vPassos = 0;
     vPressX = float(offset.x());
     vPressY = float(offset.y());
+    vPonteiro = m_q.Token(t).topLeft() + offset;
 }
 
 void TEntradaQuadro::amostra(int t, const QPointF &topo)
@@ -269,6 +270,11 @@ void TEntradaQuadro::ImgFundoMouseMove(const QPointF &p, Qt::MouseButtons botoes
             return;
         m_q.ParaAjusta();
         m_q.EscondeAlcance();
+        // Everything between the last sample and this one, not only where it landed.
+        const QPointF antes = vPonteiro;
+        vPonteiro = p;
+        if (!m_q.Atravessa(vTokenSel, antes, p))
+            return;
         m_q.MoveToken(vTokenSel, alvo);
         amostra(vTokenSel, alvo);
     } else if (vTexto > 0) {
@@ -597,6 +603,7 @@ void TEntradaQuadro::Tok00MouseDown(int t, const QPointF &offset, Qt::MouseButto
     const QStringList l = EstadoQuadro().tokens.Linha(t);
     vPressX = float(offset.x());
     vPressY = float(offset.y());
+    vPonteiro = r.topLeft() + offset;
     vOrigemX = float(r.x());
     vOrigemY = float(r.y());
     if (m_q.CenaAberta()) {

@@ -1,6 +1,7 @@
 #include "EntradaVTT.h"
 
 #include "FrmVTT.h"
+#include "GatilhosVTT.h"
 #include "ItemToken.h"
 #include "LuzVTT.h"
 #include "MapaVTT.h"
@@ -262,6 +263,10 @@ void TQuadroEntradaVTT::Ripple(bool visivel, double tamanho)
 }
 
 void TQuadroEntradaVTT::PararClique() { m_f.TClick->stop(); }
+bool TQuadroEntradaVTT::Atravessa(int t, const QPointF &de, const QPointF &ate)
+{
+    return GatilhosVTT::Arrasto(m_f, t, de, ate);
+}
 
 namespace {
 

@@ -39,6 +39,7 @@ public:
     QPointF PosicaoMenu() const override;
     bool MenuVisivel() const override;
     bool GiroVisivel() const override { return false; }
+    bool Atravessa(int t, const QPointF &de, const QPointF &ate) override;
 
     explicit TQuadroEntradaVTT(TFrmVTT &f) : m_f(f) {}
     bool Mestre() const override;

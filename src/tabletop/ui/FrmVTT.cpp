@@ -1,4 +1,5 @@
 #include "FrmVTT.h"
+#include "GatilhosVTT.h"
 #include "MarcasVTT.h"
 
 #include "Aparencia.h"
@@ -896,6 +897,7 @@ void TFrmVTT::TShowTimer()
             break;
         case 9: m_pecas->GetImagens(*this); break;
         case 10:
+            GatilhosVTT::ParedesMudaram();
             if (pdj)
                 m_pecas->GetParedes(*this);
             break;

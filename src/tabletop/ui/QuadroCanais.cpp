@@ -3,6 +3,7 @@
 #include "FrmVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
+#include "GatilhosVTT.h"
 #include "MarcasVTT.h"
 #include "Numeros.h"
 #include "Sessao.h"
@@ -163,7 +164,11 @@ void TQuadroJogadorVTT::Separar(int t) { m_f.Pecas().Separar(m_f, t); }
 void TQuadroJogadorVTT::Unir(int t1, int t2, const QString &grupo) { m_f.Pecas().Unir(m_f, t1, t2, grupo); }
 void TQuadroJogadorVTT::GetEventos() { m_f.Pecas().GetEventos(m_f); }
 void TQuadroJogadorVTT::GetNevoas() { m_f.Pecas().GetNevoas(m_f); }
-void TQuadroJogadorVTT::GetParedes() { m_f.Pecas().GetParedes(m_f); }
+void TQuadroJogadorVTT::GetParedes()
+{
+    GatilhosVTT::ParedesMudaram();
+    m_f.Pecas().GetParedes(m_f);
+}
 void TQuadroJogadorVTT::Som(const QString &nome) { m_f.Pecas().Som(m_f, nome); }
 QString TQuadroJogadorVTT::MensagemEvento(int linha) const
 {
