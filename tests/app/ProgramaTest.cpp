@@ -88,6 +88,7 @@
 #include "MapaVTT.h"
 #include "LigarTabuleiro.h"
 #include "ItemToken.h"
+#include "AlcasVTT.h"
 #include "MarcasVTT.h"
 #include "ServerCall.h"
 #include "ZoomVTT.h"
@@ -542,8 +543,9 @@ TEST(ProgramaTest, StartUpSetsEveryHookButTheWaitingOnes)
     }
 }
 
-// The board's map parts are the real ones from the start-up; the handlers of the parts
-// still to come (editor, input, scene images) wait behind their stand-in.
+// The board's map parts are the real ones from the start-up, and so are the layer
+// objects' handlers (presses, fog, walls, the text editor); the scene images and the
+// apply of the map settings wait behind their stand-in.
 TEST(ProgramaTest, TheBoardFormDrawsItsMapWithTheRealParts)
 {
     Sessao() = TSessao{};
@@ -551,7 +553,7 @@ TEST(ProgramaTest, TheBoardFormDrawsItsMapWithTheRealParts)
     TFrmVTT *f = TabuleiroUi::Formulario();
     ASSERT_NE(f, nullptr);
     EXPECT_NE(dynamic_cast<TPecasMapa *>(&f->Pecas()), nullptr);
-    EXPECT_NE(dynamic_cast<TObjetosPendentes *>(&MapaVTT::Objetos()), nullptr);
+    EXPECT_NE(dynamic_cast<AlcasVTT::TObjetosVTT *>(&MapaVTT::Objetos()), nullptr);
     TabuleiroUi::Destruir();
     Programa::Destruir();
 }

@@ -323,6 +323,10 @@ void TEntradaQuadro::FormMouseMove(const QPointF &p, Qt::MouseButtons botoes)
         m_q.ParaAjusta();
         m_q.EscondeAlcance();
         const QPointF alvo(p.x() - vPressX - mapa.x(), p.y() - vPressY - mapa.y());
+        const QPointF antes = vPonteiro;
+        vPonteiro = p - mapa;
+        if (!m_q.Atravessa(vTokenSel, antes, vPonteiro))
+            return;
         m_q.MoveToken(vTokenSel, alvo);
         amostra(vTokenSel, alvo);
     } else if (vModo == 3) {

@@ -1,5 +1,6 @@
 #include "EntradaVTT.h"
 
+#include "AlcasVTT.h"
 #include "FrmVTT.h"
 #include "GatilhosVTT.h"
 #include "ItemToken.h"
@@ -125,6 +126,7 @@ void TQuadroEntradaVTT::EscondeAlcance()
 
 void TQuadroEntradaVTT::AddObj(double x, double y) { MapaVTT::AddObj(m_f, x, y); }
 void TQuadroEntradaVTT::Texto(double x, double y) { MapaVTT::Texto(m_f, x, y); }
+void TQuadroEntradaVTT::PosicionaAjust(double x, double y) { AlcasVTT::PosicionaAjust(m_f, x, y); }
 void TQuadroEntradaVTT::Editar() { MapaVTT::Objetos().Editar(m_f, m_f.Estado().vTextoSel); }
 void TQuadroEntradaVTT::SetPos(double x, double y, int t) { QuadroCanais::SetPos(m_f, x, y, t); }
 void TQuadroEntradaVTT::SetClick(double x, double y) { EntradaVTT::SetClick(m_f, x, y); }
@@ -498,6 +500,8 @@ std::optional<QString> MovimentoFicha(TFrmVTT *f)
     return f->EdtMov->text() + QLatin1Char(' ') + textoCaixaEntrada(*f, "BoxX") + QLatin1Char(' ') +
            textoCaixaEntrada(*f, "BoxY");
 }
+
+void SeguraArrasto() { arrastoEntrada() = true; }
 
 void SetClick(TFrmVTT &f, double x, double y)
 {

@@ -13,6 +13,7 @@
 #include "GuiaPersonagem.h"
 #include "Janelas.h"
 #include "MapaVTT.h"
+#include "AlcasVTT.h"
 #include "MarcasVTT.h"
 #include "Listas.h"
 #include "Alvos.h"
@@ -162,6 +163,9 @@ void LigarAbridores()
     };
     c.Quadro = []() -> IQuadroVTT * { return FrmVTT && FrmVTT->isVisible() ? FrmVTT : nullptr; };
     c.QuadroCanal = []() -> IQuadroCanal * { return FrmVTT ? canalMestreVTT().get() : nullptr; };
+    // The layer objects' presses, the players' fog, walls and automatic visibility, the
+    // text editor.
+    MapaVTT::SetObjetos(std::make_unique<AlcasVTT::TObjetosVTT>());
     // The turn engine's board: the actor's token alerted, the board closed for everybody.
     c.AvisaVTT = [](const QString &linha, const QString &dono, bool status, const QString &legenda) {
         if (!FrmVTT || !FrmVTT->isVisible())
