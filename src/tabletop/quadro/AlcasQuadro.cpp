@@ -1,5 +1,7 @@
 #include "AlcasQuadro.h"
 
+#include "MarcasQuadro.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -9,14 +11,7 @@ namespace Alcas {
 
 namespace {
 
-double numeroAlca(const QString &t, double padrao)
-{
-    QString s = t.trimmed();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = s.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : padrao;
-}
+double numeroAlca(const QString &t, double padrao) { return Marcas::Decimal(t, padrao); }
 
 }
 

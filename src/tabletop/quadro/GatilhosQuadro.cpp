@@ -2,6 +2,7 @@
 
 #include "ComandosQuadro.h"
 #include "Listas.h"
+#include "MarcasQuadro.h"
 
 #include <QTransform>
 
@@ -13,15 +14,7 @@ namespace Gatilhos {
 
 namespace {
 
-// A number of a stored row: a decimal comma or point; `padrao` when it does not read.
-double numeroGatilho(const QString &texto, double padrao)
-{
-    QString t = texto.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : padrao;
-}
+double numeroGatilho(const QString &texto, double padrao) { return Marcas::Decimal(texto, padrao); }
 
 int inteiroGatilho(const QString &texto, int padrao)
 {

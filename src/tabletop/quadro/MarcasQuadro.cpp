@@ -9,18 +9,14 @@ namespace Marcas {
 
 namespace {
 
-// A field of the area message: a whole number (or a decimal with a comma or a point) or -1.
+// A field of the area message: a whole number (or a decimal) or -1.
 double numeroArea(const QString &campo, bool inteiro)
 {
+    if (!inteiro)
+        return Decimal(campo, -1);
     bool ok = false;
-    if (inteiro) {
-        const int v = campo.trimmed().toInt(&ok);
-        return ok ? v : -1;
-    }
-    QString t = campo.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : -1;
+    const int v = campo.trimmed().toInt(&ok);
+    return ok ? v : -1;
 }
 
 // Every part from `abre` to the next `fecha` dropped, tags included; an opening never
@@ -41,6 +37,15 @@ QString semPartes(const QString &log, const QString &abre, const QString &fecha)
     }
 }
 
+}
+
+double Decimal(const QString &texto, double padrao)
+{
+    QString t = texto.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : padrao;
 }
 
 int Presenca(const QString &status)

@@ -17,6 +17,10 @@
 
 namespace Marcas {
 
+// A number of a stored row or a message: a decimal comma or point; `padrao` when it does
+// not read (or is not finite).
+double Decimal(const QString &texto, double padrao);
+
 // A presence report's status: 0 away, 1 in the program, 2 on the board. A text that is
 // no whole number reads 0 (a peer's word never raises).
 int Presenca(const QString &status);

@@ -1,4 +1,5 @@
 #include "FrmVTT.h"
+#include "AlcasVTT.h"
 #include "GatilhosVTT.h"
 #include "MarcasVTT.h"
 
@@ -475,7 +476,11 @@ void TFrmVTT::montaPaineis()
     PCompartilha = painel("PCompartilha", QStringLiteral("Compartilhar"));
     PPergunta = painel("PPergunta", QStringLiteral("Pergunta"));
     PLog = painel("PLog", QStringLiteral("Rolagens"));
-    PCtrl = painel("PCtrl", QStringLiteral("Controles do Log"));
+    // The master lets the players see the roll log, or not.
+    auto *chkLogs = new QCheckBox(QStringLiteral("Jogadores podem ver o Log"));
+    chkLogs->setObjectName(QStringLiteral("ChkLogs"));
+    connect(chkLogs, &QCheckBox::toggled, this, [this](bool marcado) { AlcasVTT::ChkLogsChange(*this, marcado); });
+    PCtrl = painel("PCtrl", QStringLiteral("Controles do Log"), chkLogs);
     PLogFnt = painel("PLogFnt", QStringLiteral("Fonte do Log"));
     PlogSet = painel("PlogSet", QStringLiteral("Ajustes do Log"));
     PImput = painel("PImput", QStringLiteral("Entrada"));

@@ -15,7 +15,9 @@
 #include "Sessao.h"
 #include "Stores.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSimpleTextItem>
@@ -261,4 +263,36 @@ TEST_F(AlcasVTTTest, ThePlayersRollLogSwitch)
     if (jogador.LogVisivel() || !form->PLog->isHidden())
         jogador.BtnLogsClick();
     EXPECT_TRUE(form->PLog->isHidden());
+}
+
+// A picture of the alignment frame being resized by its corner (not a test), in both
+// themes. TAVRO_CAPTURA names the folder.
+TEST_F(AlcasVTTTest, DISABLED_Captura)
+{
+    const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (destino.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(destino);
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        form = std::make_unique<TFrmVTT>(std::make_unique<TPecasMapa>());
+        form->alerta = [](const QString &) {};
+        form->resize(1366, 728);
+        form->show();
+        form->TShow->stop();
+        form->PAguarde->hide();
+        form->Fundo()->setRect(0, 0, 1300, 700);
+        form->Fundo()->setBrush(QColor(96, 120, 70));
+        form->Fundo()->show();
+        Sessao().FormReady = true;
+        MapaVTT::Atual().config.grade = QStringLiteral("40");
+        AlcasVTT::PosicionaAjust(*form, 100, 60);
+        auto *a = dynamic_cast<QGraphicsRectItem *>(form->Itens().Acha(QStringLiteral("ImgAjuste")));
+        ASSERT_TRUE(a);
+        rato(a, QEvent::GraphicsSceneMousePress, QPointF(395, 395));
+        rato(a, QEvent::GraphicsSceneMouseMove, QPointF(455, 425));
+        QApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(QStringLiteral("%1/ajuste-tema%2.png").arg(destino).arg(tema)));
+        rato(a, QEvent::GraphicsSceneMouseRelease, QPointF(455, 425));
+    }
 }
