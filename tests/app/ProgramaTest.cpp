@@ -170,6 +170,7 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmFichas->Canal().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().PVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().SetaPVForma"), QStringLiteral("the shapes form")},
+        {QStringLiteral("AlcasVTT::Vizinhos().SelecionaLinha"), QStringLiteral("the scene editor's layer grids")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
     };
     return m;
@@ -437,6 +438,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(ServicoAcoes().vizinhos, TVizinhosAcoes);
     PROGRAMA_TABELA(TabuleiroUi::Fontes(), TFontesVTT);
     PROGRAMA_TABELA(MarcasVTT::Vizinhos(), TVizinhosMarcas);
+    PROGRAMA_TABELA(AlcasVTT::Vizinhos(), TVizinhosAlcas);
     PROGRAMA_TABELA(TabuleiroPersonagem(), TTabuleiroPersonagem);
     PROGRAMA_TABELA(Rolagem::GradesOrigem(), TGradesOrigem);
     PROGRAMA_TABELA(Rolagem::SaidaFim(), TSaidaFim);

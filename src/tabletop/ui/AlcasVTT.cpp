@@ -141,6 +141,12 @@ W *campoAlcas(TFrmVTT &f, const char *nome)
 
 }
 
+TVizinhosAlcas &Vizinhos()
+{
+    static TVizinhosAlcas v;
+    return v;
+}
+
 void TObjetosVTT::ObjetoMouseDown(TFrmVTT &f, const QString &nome, int tag)
 {
     QGraphicsItem *i = f.Itens().Acha(nome);
@@ -171,6 +177,8 @@ void ObjetoMouseDown(TFrmVTT &f, const QString &nome, int tag, const QPointF &po
         e.vOrigemX = float(peca.x());
         e.vOrigemY = float(peca.y());
         e.vObjetoSel = tag;
+        if (f.CamadaEditor >= 0 && f.CamadaEditor <= 2 && Vizinhos().SelecionaLinha)
+            Vizinhos().SelecionaLinha(f.CamadaEditor, tag);
         if (QGraphicsItem *i = f.Itens().Acha(nome))
             i->setEnabled(false);
         if (auto *sw = f.findChild<QAbstractButton *>(QStringLiteral("SwMen")))

@@ -10,10 +10,18 @@
 #include "MapaVTT.h"
 
 #include <QPointF>
+#include <functional>
 
 class TFrmVTT;
 
 namespace AlcasVTT {
+
+// The scene editor's layer grids: row `linha` of layer `camada` (0 fog, 1 events, 2 walls)
+// selected with its row handler run, as a press on its object asks.
+struct TVizinhosAlcas {
+    std::function<void(int camada, int linha)> SelecionaLinha;
+};
+TVizinhosAlcas &Vizinhos();
 
 // The layer objects' handlers: the press, the fog, walls and automatic visibility of a
 // player's board, and the text editor.

@@ -510,6 +510,9 @@ void SetClick(TFrmVTT &f, double x, double y)
     f.SetBoardCursor(CarregaCena::TCursorQuadro::Padrao);
     if (!Sessao().vVTTAberto)
         return;
+    for (const QString &nome : f.Itens().Nomes(QStringLiteral("Tok")))
+        if (QGraphicsItem *t = f.Itens().Acha(nome))
+            t->unsetCursor();
     auto *m = dynamic_cast<QGraphicsEllipseItem *>(f.Itens().Acha(NomeMarcaClique));
     if (!m) {
         m = new QGraphicsEllipseItem(f.Fundo());

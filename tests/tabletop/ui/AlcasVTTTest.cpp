@@ -73,6 +73,7 @@ protected:
     {
         MapaVTT::SetObjetos(nullptr);
         MapaVTT::Atual() = {};
+        AlcasVTT::Vizinhos() = {};
         form.reset();
         EstadoQuadro() = TEstadoQuadro{};
         Sessao() = TSessao{};
@@ -151,6 +152,8 @@ TEST_F(AlcasVTTTest, APressOnALayerObjectMovesItForTheMasterAndPansForAPlayer)
     fim->setPos(500, 200);
     form->Itens().Registra(QStringLiteral("Fim3"), fim);
     TEstadoQuadro &q = EstadoQuadro();
+    QStringList linhas;
+    AlcasVTT::Vizinhos().SelecionaLinha = [&](int camada, int linha) { linhas << QStringLiteral("%1:%2").arg(camada).arg(linha); };
 
     // The master with the editor open: the fog's row, its offset kept, the piece disabled.
     form->PENP->show();
@@ -170,6 +173,7 @@ TEST_F(AlcasVTTTest, APressOnALayerObjectMovesItForTheMasterAndPansForAPlayer)
     form->Entrada().ImgFundoMouseMove(QPointF(605, 305), Qt::LeftButton);
     EXPECT_EQ(fim->pos(), QPointF(600, 300));
     form->Entrada().ImgFundoMouseUp(QPointF(605, 305));
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("0:3"), QStringLiteral("1:3")}));
 
     // A player (or the master with the editor closed) pans from the pressed point.
     q.vArrasto = 0;
@@ -185,6 +189,8 @@ TEST_F(AlcasVTTTest, APressOnALayerObjectMovesItForTheMasterAndPansForAPlayer)
     q.vTrava = true;
     AlcasVTT::ObjetoMouseDown(*form, QStringLiteral("Nev3"), 3, QPointF(310, 215), QPointF(300, 200));
     EXPECT_FALSE(q.vMoveMapa);
+    EXPECT_EQ(linhas.size(), 2);
+    AlcasVTT::Vizinhos() = {};
 }
 
 TEST_F(AlcasVTTTest, TheTextEditorOpensOverItsTextAt100PercentOnly)
