@@ -5,6 +5,7 @@
 #include "Consulta.h"
 #include "EntradaVTT.h"
 #include "FrmVTT.h"
+#include "GatilhosVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
 #include "Listas.h"
@@ -288,6 +289,8 @@ void Alerta(TFrmVTT &f, const QString &tpini, const QString &grd, int t)
     f.TBorda->start();
     f.EdtMov->setText(QStringLiteral("Mov.   0m"));
     f.Entrada().ZeraMov(t);
+    // A new movement: the fog its undo would close again starts empty.
+    GatilhosVTT::Abertas().clear();
     const QRectF r = f.LadoEntrada().Token(t);
     if (q.vGrade > 0)
         f.LadoEntrada().Caixas(QStringLiteral("X ") + QString::number(qRound(r.x() / q.vGrade)),

@@ -11,6 +11,7 @@
 #include "EntradaVTT.h"
 #include "Espera.h"
 #include "FrmVTT.h"
+#include "GatilhosVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
 #include "MarcasVTT.h"
@@ -286,8 +287,10 @@ TEST_F(MarcasVTTTest, AlertsBlinkPassOnAndGiveTheBorderBack)
     const QColor corOrc = item(orc)->Visual().corBorda, corAria = item(aria)->Visual().corBorda;
     ASSERT_NE(corOrc.rgba(), 0xFFFFFFFFu);
 
-    // A creature blinks on the master's board and nothing is sent.
+    // A creature blinks on the master's board and nothing is sent; its movement starts again.
+    GatilhosVTT::Abertas() = QStringLiteral("1,4");
     MarcasVTT::Alerta(*form, QString(), QStringLiteral("GOrc"), -1);
+    EXPECT_TRUE(GatilhosVTT::Abertas().isEmpty());
     EXPECT_EQ(item(orc)->Visual().corBorda.rgba(), 0xFFFFFFFFu);
     EXPECT_TRUE(form->TBorda->isActive());
     EXPECT_EQ(form->EdtMov->text(), QStringLiteral("Mov.   0m"));
