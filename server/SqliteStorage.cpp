@@ -116,6 +116,20 @@ void vttJogadorFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
+// tavro_turnos_jogador(text): the turn log as anyone but the campaign's master reads it
+// (the read rule of campanha.campanha TURNOS).
+void turnosJogadorFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *s = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QByteArray out =
+        Cena::TurnosDoJogador(QString::fromUtf8(s, qsizetype(sqlite3_value_bytes(argv[0])))).toUtf8();
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
 // tavro_ini_valor(doc, section, key): the value of a key of an INI document as the INI
 // reader gives it, NULL when absent (the campaign's house rules in row rules).
 void iniValorFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -739,6 +753,8 @@ std::unique_ptr<Connection> SqliteStorage::open()
                                nullptr, semAcentoFunc, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tavro_vtt_jogador", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                nullptr, vttJogadorFunc, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "tavro_turnos_jogador", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, turnosJogadorFunc, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tavro_ini_valor", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                nullptr, iniValorFunc, nullptr, nullptr, nullptr);
     if (m_feed)

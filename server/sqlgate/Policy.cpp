@@ -195,6 +195,17 @@ std::string VttRead(const RowView &v)
            vtt + ") END";
 }
 
+// The turn log: whole for the master; the other members read it without the parts meant
+// for the master alone (tavro_turnos_jogador; on PostgreSQL its twin of the migration
+// "turnos_jogador").
+std::string TurnosRead(const RowView &v)
+{
+    const std::string turnos = v.before("TURNOS");
+    const std::string jogador = v.postgres ? "campanha.tavro_turnos_jogador" : "tavro_turnos_jogador";
+    return "CASE WHEN " + CampanhaMaster(v) + " THEN " + turnos + " WHEN " + CampanhaMember(v) + " THEN " + jogador +
+           "(" + turnos + ") END";
+}
+
 // A new campaign is mastered by its creator; its master alone updates it, and
 // never hands it over here (TransferirCampanha does); deletion goes through
 // ExcluirCampanha, which takes its rows with it.
@@ -834,7 +845,8 @@ const std::map<std::string, Entry> &Entries()
                  return "CASE WHEN " + CampanhaMaster(v) + " THEN " + v.before("MESTRE") + " END";
              };
              p.readAs["VTT"] = VttRead;
-             for (const char *c : {"LOG", "TURNOS", "TURNO", "INICIATIVAS", "ID_MUN", "ID_CIT"})
+             p.readAs["TURNOS"] = TurnosRead;
+             for (const char *c : {"LOG", "TURNO", "INICIATIVAS", "ID_MUN", "ID_CIT"})
                  p.readAs[c] = [c](const RowView &v) {
                      return "CASE WHEN " + CampanhaMember(v) + " THEN " + v.before(c) + " END";
                  };

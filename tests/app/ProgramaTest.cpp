@@ -88,6 +88,10 @@
 #include "PecasQuadro.h"
 #include "MapaVTT.h"
 #include "LigarTabuleiro.h"
+#include "ItemToken.h"
+#include "AlcasVTT.h"
+#include "MarcasVTT.h"
+#include "ServerCall.h"
 #include "ZoomVTT.h"
 #include "Aparencia.h"
 #include "RegrasCampanha.h"
@@ -168,8 +172,7 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("FrmFichas->Canal().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().PVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().SetaPVForma"), QStringLiteral("the shapes form")},
-        {QStringLiteral("FrmINI->turnos.vizinhos.AvisaVTT"), QStringLiteral("the tabletop")},
-        {QStringLiteral("FrmINI->turnos.vizinhos.FechaVTT"), QStringLiteral("the tabletop")},
+        {QStringLiteral("AlcasVTT::Vizinhos().SelecionaLinha"), QStringLiteral("the scene editor's layer grids")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
     };
     return m;
@@ -436,6 +439,8 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(TFrmAliados::Ligacoes(), TLigacoesAliados);
     PROGRAMA_TABELA(ServicoAcoes().vizinhos, TVizinhosAcoes);
     PROGRAMA_TABELA(TabuleiroUi::Fontes(), TFontesVTT);
+    PROGRAMA_TABELA(MarcasVTT::Vizinhos(), TVizinhosMarcas);
+    PROGRAMA_TABELA(AlcasVTT::Vizinhos(), TVizinhosAlcas);
     PROGRAMA_TABELA(TabuleiroPersonagem(), TTabuleiroPersonagem);
     PROGRAMA_TABELA(Rolagem::GradesOrigem(), TGradesOrigem);
     PROGRAMA_TABELA(Rolagem::SaidaFim(), TSaidaFim);
@@ -543,8 +548,9 @@ TEST(ProgramaTest, StartUpSetsEveryHookButTheWaitingOnes)
     }
 }
 
-// The board's map parts are the real ones from the start-up; the handlers of the parts
-// still to come (editor, input, scene images) wait behind their stand-in.
+// The board's map parts are the real ones from the start-up, and so are the layer
+// objects' handlers (presses, fog, walls, the text editor); the scene images and the
+// apply of the map settings wait behind their stand-in.
 TEST(ProgramaTest, TheBoardFormDrawsItsMapWithTheRealParts)
 {
     Sessao() = TSessao{};
@@ -552,7 +558,7 @@ TEST(ProgramaTest, TheBoardFormDrawsItsMapWithTheRealParts)
     TFrmVTT *f = TabuleiroUi::Formulario();
     ASSERT_NE(f, nullptr);
     EXPECT_NE(dynamic_cast<TPecasMapa *>(&f->Pecas()), nullptr);
-    EXPECT_NE(dynamic_cast<TObjetosPendentes *>(&MapaVTT::Objetos()), nullptr);
+    EXPECT_NE(dynamic_cast<AlcasVTT::TObjetosVTT *>(&MapaVTT::Objetos()), nullptr);
     TabuleiroUi::Destruir();
     Programa::Destruir();
 }
@@ -1239,6 +1245,52 @@ TEST_F(ProgramaLigadoTest, TheBoardsWindowArrangementsMoveTheTrackerAndItsBar)
     ZoomVTT::DefinirTelas({});
     Aparencia::DefinirAreaUtil(QRect());
     TabuleiroUi::Destruir();
+}
+
+// The turn engine's board hooks reach the real board through the start-up: the actor's
+// token blinks under the round's caption, and closing the combat closes the board.
+TEST_F(ProgramaLigadoTest, TheTurnEngineAlertsAndClosesTheRealBoard)
+{
+    FrmINI = new TFrmINI;
+    TVizinhosTurno &v = FrmINI->turnos.vizinhos;
+    ASSERT_TRUE(v.AvisaVTT && v.FechaVTT);
+    QStringList chamadas;
+    Uteis::SetServerCallFake([&](const QString &m, const QJsonArray &) {
+        chamadas << m;
+        return QJsonValue(true);
+    });
+    TSessao &s = Sessao();
+    s.vMestre = true;
+    s.FormReady = true;
+    s.CallingFormName = QStringLiteral("FrmINI");
+    TFrmVTT *f = TabuleiroUi::Formulario();
+    f->show();
+    f->TShow->stop();
+    s.FormReady = true;
+    s.vVTTAberto = true;
+    // No server here: the token's row is stored nowhere.
+    EstadoQuadro().tokens = TTokensVTT([](qint64, const QString &, const QStringList &) { return qint64(1); });
+    TNovoToken n;
+    n.Nome = QStringLiteral("Orc");
+    n.TPINI = QStringLiteral("CRI_40_1");
+    n.ALI = QStringLiteral("CRI");
+    n.GRD = QStringLiteral("INI_3");
+    n.ESPACO = QStringLiteral("1,5");
+    n.Ver = QStringLiteral("S");
+    const int t = f->CriaToken(n);
+    ASSERT_TRUE(TokensVisuais::Item(*f, t));
+    v.AvisaVTT(QStringLiteral("INI_3"), QStringLiteral("CRI_40_1"), false, QStringLiteral("Tavro (2º Turno) de Orc"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Tavro (2º Turno) de Orc"));
+    EXPECT_EQ(TokensVisuais::Item(*f, t)->Visual().corBorda.rgba(), 0xFFFFFFFFu);
+    EXPECT_TRUE(f->TBorda->isActive());
+    v.FechaVTT();
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("FecharVTT")));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(s.vVTTAberto);
+    EXPECT_EQ(EstadoQuadro().tokens.Tamanho(), 0);
+    Uteis::SetServerCallFake({});
+    TabuleiroUi::Destruir();
+    EstadoQuadro() = TEstadoQuadro{};
 }
 
 // The turn's end reads the movement the board counted: the tracker's line of the turn

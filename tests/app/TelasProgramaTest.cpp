@@ -30,7 +30,9 @@
 #include "FrmXP_PO.h"
 #include "PainelTesouros.h"
 #include "FrmCustom.h"
+#include "AlcasVTT.h"
 #include "FrmVTT.h"
+#include <QGraphicsSimpleTextItem>
 #include "ZoomVTT.h"
 #include "PainelJogadores.h"
 #include "Janelas.h"
@@ -623,6 +625,24 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              ProgramaTabuleiro(CarregaCena::Pronto);
              FrmVTT->PVisivel(FrmVTT->PGrupo);
              FrmVTT->GetPlays(QStringLiteral("S"));
+         }},
+        // The status panel with three players' presence rows.
+        {"tabuleiro com status",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             FrmVTT->PVisivel(FrmVTT->PStatus);
+             FrmVTT->SetPLAY(QStringLiteral("901"), QStringLiteral("Aria da Floresta Antiga"), QStringLiteral("2"));
+             FrmVTT->SetPLAY(QStringLiteral("902"), QStringLiteral("Bran"), QStringLiteral("1"));
+             FrmVTT->SetPLAY(QStringLiteral("903"), QStringLiteral("<b>Cyr</b>"), QStringLiteral("0"));
+         }},
+        // The text editor opened over a text near the map's bottom-right corner.
+        {"tabuleiro editando texto",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             auto *t = new QGraphicsSimpleTextItem(QStringLiteral("Portão"), FrmVTT->Fundo());
+             t->setPos(FrmVTT->Fundo()->rect().bottomRight() - QPointF(40, 20));
+             FrmVTT->Itens().Registra(NomeQuadro::Texto(1), t);
+             AlcasVTT::Editar(*FrmVTT, 1);
          }},
         // Its expanded bar, and the board beside the tracker with its compact bar.
         {"tabuleiro expandido",

@@ -2658,6 +2658,53 @@ TEST_F(NoiteDeJogo, AMestraEntregaOsEspoliosDoCombate)
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmXP_PO"), {}, kInstante));
 }
 
+// With the scene open to the players, the master clears the tracker: the board closes on
+// her screen and for everybody, the stored scene says it is closed, and the campaign's
+// tokens and waiting board commands are gone.
+TEST_F(NoiteDeJogo, AMestraLimpaOCombateEOTabuleiroFechaParaTodos)
+{
+    Copia &m = *mestre;
+    const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    const std::string id = Guardado("SELECT ID" + onde);
+    std::string cena = Guardado("SELECT ifnull(VTT, '')" + onde);
+    // The scene opened to the players, as the configuration panel stores it.
+    const size_t aberta = cena.find("Open=");
+    if (aberta != std::string::npos) {
+        cena.replace(aberta, cena.find_first_of("\r\n", aberta) - aberta, "Open=True");
+    } else {
+        const size_t geral = cena.find("[Geral]");
+        ASSERT_NE(geral, std::string::npos) << cena.substr(0, 300);
+        cena.insert(cena.find('\n', geral) + 1, "Open=True\r\n");
+    }
+    std::string escapada;
+    for (const char c : cena)
+        escapada += c == '\'' ? std::string("''") : std::string(1, c);
+    servidor->sql("UPDATE campanha.campanha SET VTT = '" + escapada + "' WHERE ID = " + id);
+
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
+        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+    }
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
+        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
+    const auto tokens = [&] { return std::stoi(Guardado("SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " + id)); };
+    ASSERT_TRUE(AteQue(m, [&] { return tokens() > 0; })) << "the combatants' tokens were not stored";
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnLimpa")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("impar"), QStringLiteral("Sim")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+    EXPECT_TRUE(AteQue(m, [&] { return Guardado("SELECT ifnull(VTT, '')" + onde).find("Open=False") != std::string::npos; }));
+    EXPECT_EQ(tokens(), 0);
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.callback WHERE ID_CMP = " + id +
+                       " AND COMANDO LIKE '|VTT|%' AND COMANDO <> '|VTT|OFF|' AND ENTREGUE_A IS NULL"),
+              "0");
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+}
+
 // The player takes Lina out of the campaign from her identity page's campaign tab: the
 // members grid shows the master by name and no one's phone; leaving asks him first to rate
 // the master, with the reason begun in the remark; "Não" keeps her in, "Sim" takes her out,

@@ -446,9 +446,11 @@ void TTurnos::esvazia()
     Sessao().vIniPendente = true;
     Uteis::MemIniOp(Uteis::Doc::Ini, QStringLiteral("E"), kIniTurnos, QString());
     Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("E"), QStringLiteral("Tokens"), QString());
-    chama(vizinhos.LimpaTokens);
+    // The board is closed for everybody while it still knows which players have a token:
+    // they are the ones told.
     if (vizinhos.VTTAtivo && vizinhos.VTTAtivo())
         chama(vizinhos.FechaVTT);
+    chama(vizinhos.LimpaTokens);
 }
 
 void TTurnos::LimparGrid()

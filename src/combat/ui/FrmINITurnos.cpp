@@ -115,6 +115,14 @@ void TFrmINI::ligaTurnos()
         if (IQuadroVTT *q = quadro())
             q->Tokens().Limpa();
     };
+    v.AvisaVTT = [](const QString &linha, const QString &dono, bool status, const QString &legenda) {
+        if (VizinhosCombate().AvisaVTT)
+            VizinhosCombate().AvisaVTT(linha, dono, status, legenda);
+    };
+    v.FechaVTT = [] {
+        if (VizinhosCombate().FechaVTT)
+            VizinhosCombate().FechaVTT();
+    };
     // The hit-point step, the stat block and the board's highlight come with their parts.
 
     // The dice, actions and spells forms pass the turn through the neighbour.

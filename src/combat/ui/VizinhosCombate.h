@@ -39,6 +39,11 @@ struct TVizinhosCombate {
     // The tabletop: VTTAberto answers true (and brings it to the front) when it is on screen.
     std::function<bool()> VTTAberto;
     std::function<void()> VTT;
+    // The board's side of the turn engine: the actor's token alerted (its status refreshed
+    // when `status`, the caption set), and the board closed for everybody.
+    std::function<void(const QString &chaveLinha, const QString &chaveDono, bool status, const QString &legenda)>
+        AvisaVTT;
+    std::function<void()> FechaVTT;
     // The actions form, for the acting combatant number (column 25 of the selected row).
     std::function<void(int combatente)> Acoes;
     // The spells form, with the selected combatant's Intelligence, Wisdom and Charisma.

@@ -50,4 +50,24 @@ QString DocumentoDoJogador(const QString &documento)
     return linhas.join(QStringLiteral("\r\n"));
 }
 
+QString TurnosDoJogador(const QString &log)
+{
+    static const QString abre = QStringLiteral("<MST>"), fecha = QStringLiteral("</MST>");
+    QString r;
+    r.reserve(log.size());
+    qsizetype de = 0;
+    for (;;) {
+        const qsizetype i = log.indexOf(abre, de);
+        if (i < 0) {
+            r += QStringView(log).mid(de);
+            return r;
+        }
+        r += QStringView(log).mid(de, i - de);
+        const qsizetype f = log.indexOf(fecha, i + abre.size());
+        if (f < 0)
+            return r;
+        de = f + fecha.size();
+    }
+}
+
 }

@@ -19,4 +19,11 @@ QString EventoDoJogador(const QString &linha);
 // become CR LF (the form every saved document already has).
 QString DocumentoDoJogador(const QString &documento);
 
+// The campaign's turn log (TURNOS) as anyone but its master gets it: every part from
+// "<MST>" to the next "</MST>" goes, tags included; a "<MST>" never closed hides the
+// rest of the log. The players' own "<PDJ>" parts stay for the board to unwrap. The
+// server's read rule of the column calls it; PostgreSQL runs its twin (migration
+// "turnos_jogador").
+QString TurnosDoJogador(const QString &log);
+
 }

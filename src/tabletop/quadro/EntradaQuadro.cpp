@@ -235,6 +235,7 @@ void TEntradaQuadro::IniciaArrasto(int t, const QPointF &offset)
     vPassos = 0;
     vPressX = float(offset.x());
     vPressY = float(offset.y());
+    vPonteiro = m_q.Token(t).topLeft() + offset;
 }
 
 void TEntradaQuadro::amostra(int t, const QPointF &topo)
@@ -269,6 +270,11 @@ void TEntradaQuadro::ImgFundoMouseMove(const QPointF &p, Qt::MouseButtons botoes
             return;
         m_q.ParaAjusta();
         m_q.EscondeAlcance();
+        // Everything between the last sample and this one, not only where it landed.
+        const QPointF antes = vPonteiro;
+        vPonteiro = p;
+        if (!m_q.Atravessa(vTokenSel, antes, p))
+            return;
         m_q.MoveToken(vTokenSel, alvo);
         amostra(vTokenSel, alvo);
     } else if (vTexto > 0) {
@@ -317,6 +323,10 @@ void TEntradaQuadro::FormMouseMove(const QPointF &p, Qt::MouseButtons botoes)
         m_q.ParaAjusta();
         m_q.EscondeAlcance();
         const QPointF alvo(p.x() - vPressX - mapa.x(), p.y() - vPressY - mapa.y());
+        const QPointF antes = vPonteiro;
+        vPonteiro = p - mapa;
+        if (!m_q.Atravessa(vTokenSel, antes, vPonteiro))
+            return;
         m_q.MoveToken(vTokenSel, alvo);
         amostra(vTokenSel, alvo);
     } else if (vModo == 3) {
@@ -597,6 +607,7 @@ void TEntradaQuadro::Tok00MouseDown(int t, const QPointF &offset, Qt::MouseButto
     const QStringList l = EstadoQuadro().tokens.Linha(t);
     vPressX = float(offset.x());
     vPressY = float(offset.y());
+    vPonteiro = r.topLeft() + offset;
     vOrigemX = float(r.x());
     vOrigemY = float(r.y());
     if (m_q.CenaAberta()) {
@@ -661,7 +672,10 @@ void TEntradaQuadro::Alerta(int t)
     if (m_borda >= 0 && m_borda != t)
         m_q.SetCorBorda(m_borda, m_corBorda);
     m_borda = t;
-    m_corBorda = m_q.CorBorda(t);
+    // A border already white is the blink's own: the token's colour saved before stays.
+    const quint32 cor = m_q.CorBorda(t);
+    if (cor != 0xFFFFFFFFu)
+        m_corBorda = cor;
 }
 
 void TEntradaQuadro::TBordaTimer()

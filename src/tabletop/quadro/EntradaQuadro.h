@@ -134,6 +134,9 @@ public:
     virtual QPointF PosicaoMenu() const = 0;
     virtual bool MenuVisivel() const = 0;
     virtual bool GiroVisivel() const = 0;
+    // A dragged token's pointer went from `de` to `ate`: what its path crossed acts (fog,
+    // walls, events on a player's board); false when that ended the drag.
+    virtual bool Atravessa(int t, const QPointF &de, const QPointF &ate) { return true; }
 };
 
 // The event sound's player: an address loaded, played, whether it plays, the volume.
@@ -175,6 +178,8 @@ public:
     int &vTextoSel = EstadoQuadro().vTextoSel;
     float vPressX = 0, vPressY = 0;
     int vTokenSel = -1, vTokenSob = -1, vObjetoSel = -1;
+    // The pointer at the last drag sample (board pixels).
+    QPointF vPonteiro;
     int vPassos = 0;
     float vReguaX1 = 0, vReguaY1 = 0, vReguaX2 = 0, vReguaY2 = 0;
     int vCliques = 0, vRepete = 0;

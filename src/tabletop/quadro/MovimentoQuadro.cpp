@@ -100,6 +100,26 @@ void TTrilha::ZeraMov(int t)
     m_pontos = std::move(resto);
 }
 
+int TTrilha::Ultimo(int t) const
+{
+    for (int i = int(m_pontos.size()) - 1; i >= 0; --i)
+        if (std::lround(m_pontos[i].token) == t)
+            return i;
+    return -1;
+}
+
+void TTrilha::TrocaPonto(int i, const TPonto &p)
+{
+    if (i >= 0 && i < m_pontos.size())
+        m_pontos[i] = p;
+}
+
+void TTrilha::RemovePonto(int i)
+{
+    if (i >= 0 && i < m_pontos.size())
+        m_pontos.remove(i);
+}
+
 void TTrilha::Apaga(int t)
 {
     for (TPonto &p : m_pontos)

@@ -61,6 +61,11 @@ public:
     void ZeraMov(int t);
     // Blanks token t's points (they belong to no token any more).
     void Apaga(int t);
+    // Token t's last point (where it last stood legally): its index, -1 for none; that
+    // point replaced or dropped (a portal's landing, a trap).
+    int Ultimo(int t) const;
+    void TrocaPonto(int i, const TPonto &p);
+    void RemovePonto(int i);
     // The counts of token t: path, counted length (the d20 diagonal rule on the grid),
     // class, labels and the band circle for a token `largura` pixels wide.
     TContagem Conta(int t, double grade, const QStringList &linha, bool comGrade, double largura) const;

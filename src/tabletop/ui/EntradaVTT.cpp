@@ -1,6 +1,8 @@
 #include "EntradaVTT.h"
 
+#include "AlcasVTT.h"
 #include "FrmVTT.h"
+#include "GatilhosVTT.h"
 #include "ItemToken.h"
 #include "LuzVTT.h"
 #include "MapaVTT.h"
@@ -124,6 +126,7 @@ void TQuadroEntradaVTT::EscondeAlcance()
 
 void TQuadroEntradaVTT::AddObj(double x, double y) { MapaVTT::AddObj(m_f, x, y); }
 void TQuadroEntradaVTT::Texto(double x, double y) { MapaVTT::Texto(m_f, x, y); }
+void TQuadroEntradaVTT::PosicionaAjust(double x, double y) { AlcasVTT::PosicionaAjust(m_f, x, y); }
 void TQuadroEntradaVTT::Editar() { MapaVTT::Objetos().Editar(m_f, m_f.Estado().vTextoSel); }
 void TQuadroEntradaVTT::SetPos(double x, double y, int t) { QuadroCanais::SetPos(m_f, x, y, t); }
 void TQuadroEntradaVTT::SetClick(double x, double y) { EntradaVTT::SetClick(m_f, x, y); }
@@ -262,6 +265,10 @@ void TQuadroEntradaVTT::Ripple(bool visivel, double tamanho)
 }
 
 void TQuadroEntradaVTT::PararClique() { m_f.TClick->stop(); }
+bool TQuadroEntradaVTT::Atravessa(int t, const QPointF &de, const QPointF &ate)
+{
+    return GatilhosVTT::Arrasto(m_f, t, de, ate);
+}
 
 namespace {
 
@@ -494,6 +501,8 @@ std::optional<QString> MovimentoFicha(TFrmVTT *f)
            textoCaixaEntrada(*f, "BoxY");
 }
 
+void SeguraArrasto() { arrastoEntrada() = true; }
+
 void SetClick(TFrmVTT &f, double x, double y)
 {
     TEstadoQuadro &q = f.Estado();
@@ -501,6 +510,9 @@ void SetClick(TFrmVTT &f, double x, double y)
     f.SetBoardCursor(CarregaCena::TCursorQuadro::Padrao);
     if (!Sessao().vVTTAberto)
         return;
+    for (const QString &nome : f.Itens().Nomes(QStringLiteral("Tok")))
+        if (QGraphicsItem *t = f.Itens().Acha(nome))
+            t->unsetCursor();
     auto *m = dynamic_cast<QGraphicsEllipseItem *>(f.Itens().Acha(NomeMarcaClique));
     if (!m) {
         m = new QGraphicsEllipseItem(f.Fundo());

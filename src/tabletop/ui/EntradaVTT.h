@@ -39,6 +39,7 @@ public:
     QPointF PosicaoMenu() const override;
     bool MenuVisivel() const override;
     bool GiroVisivel() const override { return false; }
+    bool Atravessa(int t, const QPointF &de, const QPointF &ate) override;
 
     explicit TQuadroEntradaVTT(TFrmVTT &f) : m_f(f) {}
     bool Mestre() const override;
@@ -57,7 +58,7 @@ public:
     void AddObj(double x, double y) override;
     void Texto(double x, double y) override;
     void Editar() override;
-    void PosicionaAjust(double, double) override {}
+    void PosicionaAjust(double x, double y) override;
     void SetPos(double x, double y, int t) override;
     void SetClick(double x, double y) override;
     void AddAvulso(double, double) override {}
@@ -107,6 +108,9 @@ namespace EntradaVTT {
 bool Evento(TFrmVTT &f, QObject *o, QEvent *e);
 // A click marker at grid point (x, y): shown and rippling where the scene is open.
 void SetClick(TFrmVTT &f, double x, double y);
+// A press a board piece took itself (a layer object's move, a pan from it): the moves and
+// the release that follow are the board input's.
+void SeguraArrasto();
 // The token menu's buttons (the optional ones named as the design names them), and the
 // reach list CmbAlcance (metres).
 QWidget *ConteudoMenu();

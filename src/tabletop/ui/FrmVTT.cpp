@@ -1,4 +1,7 @@
 #include "FrmVTT.h"
+#include "AlcasVTT.h"
+#include "GatilhosVTT.h"
+#include "MarcasVTT.h"
 
 #include "Aparencia.h"
 #include "Beneficios.h"
@@ -473,7 +476,11 @@ void TFrmVTT::montaPaineis()
     PCompartilha = painel("PCompartilha", QStringLiteral("Compartilhar"));
     PPergunta = painel("PPergunta", QStringLiteral("Pergunta"));
     PLog = painel("PLog", QStringLiteral("Rolagens"));
-    PCtrl = painel("PCtrl", QStringLiteral("Controles do Log"));
+    // The master lets the players see the roll log, or not.
+    auto *chkLogs = new QCheckBox(QStringLiteral("Jogadores podem ver o Log"));
+    chkLogs->setObjectName(QStringLiteral("ChkLogs"));
+    connect(chkLogs, &QCheckBox::toggled, this, [this](bool marcado) { AlcasVTT::ChkLogsChange(*this, marcado); });
+    PCtrl = painel("PCtrl", QStringLiteral("Controles do Log"), chkLogs);
     PLogFnt = painel("PLogFnt", QStringLiteral("Fonte do Log"));
     PlogSet = painel("PlogSet", QStringLiteral("Ajustes do Log"));
     PImput = painel("PImput", QStringLiteral("Entrada"));
@@ -821,16 +828,7 @@ void TFrmVTT::SetPV(const QString &pv, const QString &tpini, const QString &grd,
 
 void TFrmVTT::SetPLAY(const QString &idPer, const QString &nome, const QString &status)
 {
-    if (!Uteis::IdValido(idPer))
-        return;
-    bool ok = false;
-    const int sts = status.trimmed().toInt(&ok);
-    if (!ok)
-        return;
-    TPresenca &p = EstadoQuadro().presencas[idPer];
-    if (!nome.isEmpty())
-        p.nome = nome;
-    p.status = sts;
+    MarcasVTT::SetPLAY(*this, idPer, nome, status);
 }
 
 void TFrmVTT::showEvent(QShowEvent *e)
@@ -904,6 +902,7 @@ void TFrmVTT::TShowTimer()
             break;
         case 9: m_pecas->GetImagens(*this); break;
         case 10:
+            GatilhosVTT::ParedesMudaram();
             if (pdj)
                 m_pecas->GetParedes(*this);
             break;

@@ -362,7 +362,8 @@ void Atualiza(TFrmVTT &f, int t)
         i->setOpacity(AparenciaToken::OpacidadeMestre(visivel, q.vTransmitir) * opacidadeStatus);
     } else {
         i->setVisible(AparenciaToken::VisivelJogador(visivel, l.value(ColToken::TPINI), s.vID_PER));
-        i->setOpacity(opacidadeStatus);
+        // A token not everybody sees looks faded to those who do.
+        i->setOpacity((visivel.trimmed() == QLatin1String("S") ? 1.0 : 0.4) * opacidadeStatus);
     }
 }
 

@@ -13,7 +13,11 @@
 #include "GuiaPersonagem.h"
 #include "Janelas.h"
 #include "MapaVTT.h"
+#include "AlcasVTT.h"
+#include "MarcasVTT.h"
 #include "Listas.h"
+#include "Alvos.h"
+#include "Consulta.h"
 #include "QuadroCanais.h"
 #include "ServicoAcoes.h"
 #include "Sessao.h"
@@ -159,6 +163,37 @@ void LigarAbridores()
     };
     c.Quadro = []() -> IQuadroVTT * { return FrmVTT && FrmVTT->isVisible() ? FrmVTT : nullptr; };
     c.QuadroCanal = []() -> IQuadroCanal * { return FrmVTT ? canalMestreVTT().get() : nullptr; };
+    // The layer objects' presses, the players' fog, walls and automatic visibility, the
+    // text editor.
+    MapaVTT::SetObjetos(std::make_unique<AlcasVTT::TObjetosVTT>());
+    // The turn engine's board: the actor's token alerted, the board closed for everybody.
+    c.AvisaVTT = [](const QString &linha, const QString &dono, bool status, const QString &legenda) {
+        if (!FrmVTT || !FrmVTT->isVisible())
+            return;
+        MarcasVTT::Alerta(*FrmVTT, QString(), linha, -1);
+        if (status)
+            FrmVTT->SetStatus(QString(), dono, QString(), -1);
+        FrmVTT->setWindowTitle(legenda);
+    };
+    c.FechaVTT = [] {
+        if (FrmVTT && FrmVTT->isVisible())
+            MarcasVTT::VTTOFF(*FrmVTT);
+    };
+    // A token's visibility set on the master's board reaches the tracker's row and targets.
+    MarcasVTT::Vizinhos().ListarINI = [](const QString &grid, const QString &ver) {
+        if (!FrmINI || grid.isEmpty())
+            return;
+        TGradeIniciativa &g = FrmINI->grade;
+        for (int l = 1; l < g.RowCount(); ++l)
+            if (g.Cell(ColunaGrade::IniRow, l) == grid)
+                g.SetCell(ColunaGrade::Listar, l, ver);
+    };
+    MarcasVTT::Vizinhos().ListaAlvos = [] { Uteis::ListaAlvos(false); };
+    // A roll logged while the scene is open: the other boards read the log again.
+    Uteis::SetVttLogSender([] {
+        if (FrmVTT && FrmVTT->isVisible())
+            MarcasVTT::EnviaLog(*FrmVTT);
+    });
     // A creature the tracker removes takes its token off every board.
     c.ApagaToken = [](const QString &chaveLinha) { TokensQuadro::ApagaTokenLinha(chaveLinha); };
     // A player the master lent a character to controls its tokens while the grant lives.

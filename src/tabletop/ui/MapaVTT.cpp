@@ -123,7 +123,9 @@ void TFormaVTT::mousePressEvent(QGraphicsSceneMouseEvent *e)
         e->ignore();
         return;
     }
-    MapaVTT::Objetos().ObjetoMouseDown(m_f, m_forma.nome, m_forma.tag);
+    const TEstadoQuadro &q = m_f.Estado();
+    MapaVTT::Objetos().ObjetoMouseDownEm(m_f, m_forma.nome, m_forma.tag, q.ParaQuadro(mapToParent(e->pos())),
+                                         q.ParaQuadro(pos()));
     e->accept();
 }
 

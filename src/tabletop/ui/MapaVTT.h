@@ -26,6 +26,11 @@ public:
     virtual ~IObjetosVTT() = default;
     // Pressing a layer object (by element name and Tag).
     virtual void ObjetoMouseDown(TFrmVTT &f, const QString &nome, int tag) = 0;
+    // The same with the pressed board point and the piece's own place.
+    virtual void ObjetoMouseDownEm(TFrmVTT &f, const QString &nome, int tag, const QPointF &, const QPointF &)
+    {
+        ObjetoMouseDown(f, nome, tag);
+    }
     // The pointer over a closed fog (players) and over a wall (a dragged token stops).
     virtual void OpenNevoa(TFrmVTT &f, int tag) = 0;
     virtual void Parede(TFrmVTT &f, int tag) = 0;
@@ -115,4 +120,10 @@ public:
     void SetClick(TFrmVTT &f, double x, double y) override { EntradaVTT::SetClick(f, x, y); }
     void Move(TFrmVTT &f, double x, double y, int t, int tipo) override;
     void GetLuzes(TFrmVTT &f) override;
+    void BtnLogsClick(TFrmVTT &f) override;
+    // The marks and the roll log.
+    void SetArea(TFrmVTT &f, const Canal::TComando &comando) override;
+    void Alerta(TFrmVTT &f, int t) override;
+    void Posiciona(TFrmVTT &f, int t) override;
+    void VTTLog(TFrmVTT &f) override;
 };

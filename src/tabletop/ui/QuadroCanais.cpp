@@ -3,6 +3,8 @@
 #include "FrmVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
+#include "GatilhosVTT.h"
+#include "MarcasVTT.h"
 #include "Numeros.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -133,21 +135,8 @@ void TQuadroJogadorVTT::SetStatus(const QString &status, const QString &tpini, i
 }
 void TQuadroJogadorVTT::Nevoa(int numero) { m_f.Pecas().Nevoa(m_f, numero); }
 void TQuadroJogadorVTT::SetArea(const Canal::TComando &comando) { m_f.Pecas().SetArea(m_f, comando); }
-void TQuadroJogadorVTT::SetVerGrp(const QString &tokens, const QString &ids)
-{
-    // Each token of the list is shown to the players whose ids are listed.
-    for (const QString &k : tokens.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int t = k.trimmed().toInt(&ok);
-        if (ok && tokenValido(t))
-            campoToken(m_f, t, ColToken::VISIVEL, ids);
-    }
-}
-void TQuadroJogadorVTT::SetVer(const QString &visivel, int t)
-{
-    if (tokenValido(t))
-        campoToken(m_f, t, ColToken::VISIVEL, visivel);
-}
+void TQuadroJogadorVTT::SetVerGrp(const QString &tokens, const QString &ids) { MarcasVTT::SetVerGrp(m_f, tokens, ids); }
+void TQuadroJogadorVTT::SetVer(const QString &visivel, int t) { MarcasVTT::SetVer(m_f, visivel, t); }
 void TQuadroJogadorVTT::ImagemToken(const QString &url, int t) { TokensVisuais::ImagemToken(m_f, t, url, false, false); }
 void TQuadroJogadorVTT::GetImagens() { m_f.Pecas().GetImagens(m_f); }
 void TQuadroJogadorVTT::GetTokens()
@@ -156,7 +145,7 @@ void TQuadroJogadorVTT::GetTokens()
     Uteis::LerVTT();
     m_f.Pecas().GetTokens(m_f);
 }
-void TQuadroJogadorVTT::VTTOFF() { m_f.BtnCloseClick(); }
+void TQuadroJogadorVTT::VTTOFF() { MarcasVTT::VTTOFF(m_f); }
 void TQuadroJogadorVTT::VTTLog() { m_f.Pecas().VTTLog(m_f); }
 void TQuadroJogadorVTT::GetLuzes()
 {
@@ -175,7 +164,11 @@ void TQuadroJogadorVTT::Separar(int t) { m_f.Pecas().Separar(m_f, t); }
 void TQuadroJogadorVTT::Unir(int t1, int t2, const QString &grupo) { m_f.Pecas().Unir(m_f, t1, t2, grupo); }
 void TQuadroJogadorVTT::GetEventos() { m_f.Pecas().GetEventos(m_f); }
 void TQuadroJogadorVTT::GetNevoas() { m_f.Pecas().GetNevoas(m_f); }
-void TQuadroJogadorVTT::GetParedes() { m_f.Pecas().GetParedes(m_f); }
+void TQuadroJogadorVTT::GetParedes()
+{
+    GatilhosVTT::ParedesMudaram();
+    m_f.Pecas().GetParedes(m_f);
+}
 void TQuadroJogadorVTT::Som(const QString &nome) { m_f.Pecas().Som(m_f, nome); }
 QString TQuadroJogadorVTT::MensagemEvento(int linha) const
 {

@@ -452,6 +452,25 @@ TEST_F(TurnosTest, CleanUpThrowsTheCombatAwayOnlyAfterTheServerDid)
     EXPECT_EQ(Sessao().vRodada, 1);
 }
 
+// The board closes for everybody before its tokens are emptied: the closing is sent to the
+// players who have a token. A board that is not live is left alone.
+TEST_F(TurnosTest, ClearingClosesTheLiveBoardBeforeItsTokensGo)
+{
+    QStringList ordem;
+    bool vivo = true;
+    turnos.vizinhos.VTTAtivo = [&] { return vivo; };
+    turnos.vizinhos.FechaVTT = [&] { ordem << QStringLiteral("FechaVTT"); };
+    turnos.vizinhos.LimpaTokens = [&] { ordem << QStringLiteral("LimpaTokens"); };
+    monta({{"A", "S", "20"}}, -1, 0);
+    turnos.LimparGrid();
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("FechaVTT"), QStringLiteral("LimpaTokens")}));
+    ordem.clear();
+    vivo = false;
+    monta({{"A", "S", "20"}}, -1, 0);
+    turnos.LimparGrid();
+    EXPECT_EQ(ordem, QStringList{QStringLiteral("LimpaTokens")});
+}
+
 TEST_F(TurnosTest, NewDayAdvancesTheDateAndStoresItWhateverTheWeatherAnswer)
 {
     for (const bool clima : {true, false}) {

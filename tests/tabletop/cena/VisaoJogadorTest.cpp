@@ -97,4 +97,26 @@ TEST(CenaVisaoJogador, SectionsAreFoundAsTheReaderFindsThem)
     EXPECT_EQ(Cena::DocumentoDoJogador(doc), esperado);
 }
 
+TEST(CenaVisaoJogador, TheTurnLogLosesEveryPartMeantForTheMasterAlone)
+{
+    const struct {
+        const char *log, *jogador;
+    } casos[] = {
+        {"a<MST>x</MST>b<PDJ>p</PDJ>c", "ab<PDJ>p</PDJ>c"},
+        {"a<MST>x</MST>b<MST>y</MST>c", "abc"},
+        // Never closed: the rest is the master's.
+        {"a<MST>x</MST>b<MST>resto", "ab"},
+        {"<MST>", ""},
+        // A closing tag alone opens nothing; nested openings end at the first closing.
+        {"a</MST>b", "a</MST>b"},
+        {"a<MST>x<MST>y</MST>b</MST>c", "ab</MST>c"},
+        {"<mst>minúsculas</mst>", "<mst>minúsculas</mst>"},
+        {"Você <MST>ç</MST>ã\r\n", "Você ã\r\n"},
+        {"", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Cena::TurnosDoJogador(QString::fromUtf8(c.log)), QString::fromUtf8(c.jogador)) << c.log;
 }
+
+}
+

@@ -12,6 +12,7 @@
 #include <Stores.h>
 #include <Trace.h>
 #include <VisaoJogador.h>
+#include <MarcasQuadro.h>
 
 #include <QFile>
 #include <QJsonArray>
@@ -304,6 +305,27 @@ TEST_F(CenaServidor, APlayerWritesOnlyHisOwnCharactersUncoveredFog)
     EXPECT_TRUE(Cena::FogAberto(depois, "Cena1", QString::fromStdString(p1)).isEmpty());
 }
 
+// Clearing a scene deletes the campaign's free tokens by the prefix of their key and its
+// blank rows; the tokens of characters and creatures, a key merely holding "Avulso" and
+// another campaign's tokens stay.
+TEST_F(CenaServidor, ClearingASceneDeletesOnlyTheFreeTokens)
+{
+    const std::string outra = w.s(w.otherCmp);
+    const char *chaves[][2] = {{"Avulso_1", "Avulso"}, {"Avulso_Orc", "Orc"}, {"", "sem chave"}, {"CRI_3", ""},
+                               {"PDJ_7", "Aria"},      {"CRI_4", "Orc"},     {"NaoAvulsoX", "Outro"},
+                               {"AvulsoX", "Quase"},   {"avulso_2", "Minúscula"}};
+    for (const auto &c : chaves)
+        for (const std::string &cmp : {a, outra})
+            w.server.sql("INSERT INTO campanha.tokens (ID_CMP, TPINI, NOME) VALUES (" + cmp + ", " + sqlTexto(c[0]) +
+                         ", " + sqlTexto(c[1]) + ")");
+    for (const QString &sql : Marcas::ApagaAvulsos(w.cmp))
+        w.as(w.tMestre)->ok("Exec", {sql.toStdString()});
+    const std::string ficam = "('PDJ_7', 'CRI_4', 'NaoAvulsoX', 'AvulsoX', 'avulso_2')";
+    EXPECT_EQ(w.server.scalar("SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " + a), "5");
+    EXPECT_EQ(w.server.scalar("SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " + a + " AND TPINI IN " + ficam), "5");
+    EXPECT_EQ(w.server.scalar("SELECT COUNT(*) FROM campanha.tokens WHERE ID_CMP = " + outra), "9");
+}
+
 }
 
 namespace {
@@ -353,4 +375,30 @@ TEST(CenaParidade, ThePostgresTwinGivesThePlayersViewOfTheCodec)
     }
 }
 
+// The turn log's players' view: the twin and the server's own filter agree.
+TEST(CenaParidade, ThePostgresTwinGivesThePlayersTurnLog)
+{
+    if (!onPostgres())
+        GTEST_SKIP() << "compares with PostgreSQL: runs in the PostgreSQL pass";
+    QTemporaryDir dir;
+    ScratchDatabase db(dir.path().toStdString());
+    auto storage = db.open();
+    auto conn = storage->acquire();
+    const char *pedacos[] = {"<MST>", "</MST>", "<PDJ>", "</PDJ>", "texto", "Você", "\r\n", "<", "MST>", "</", "ç"};
+    uint32_t semente = 777;
+    const auto sorteio = [&](uint32_t n) {
+        semente = semente * 1103515245u + 12345u;
+        return (semente >> 8) % n;
+    };
+    for (int d = 0; d < 300; ++d) {
+        std::string log;
+        for (int n = int(sorteio(14)); n > 0; --n)
+            log += pedacos[sorteio(std::size(pedacos))];
+        const auto pg = conn->scalar("SELECT campanha.tavro_turnos_jogador(?)", {srv::Value(log)});
+        ASSERT_TRUE(pg.has_value());
+        EXPECT_EQ(srv::valueText(*pg), Cena::TurnosDoJogador(QString::fromStdString(log)).toStdString()) << log;
+    }
 }
+
+}
+

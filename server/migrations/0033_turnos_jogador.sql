@@ -1,0 +1,2 @@
+-- The turn log as anyone but a campaign's master reads it: the server registers
+-- tavro_turnos_jogador(text) on every SQLite connection; PostgreSQL gets its twin here.

@@ -1,0 +1,248 @@
+// A player's token dragged through the board's real input against a real tavro-server:
+// a quick drag stops at a thin wall, opens the fog it crosses with its group (each
+// player's key saved alone, so two players and the master's edit all survive), triggers a
+// trap it jumps once, and a fog hides or shows the creatures under it.
+#include "CopiaBancoRegras.h"
+#include "JogoServidor.h"
+
+#include "CacheImagens.h"
+#include "CarregaImagens.h"
+#include "Espera.h"
+#include "FrmVTT.h"
+#include "GatilhosVTT.h"
+#include "ItemToken.h"
+#include "MapaVTT.h"
+#include "MarcasVTT.h"
+#include "Sessao.h"
+#include "Stores.h"
+
+#include <QGraphicsRectItem>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class GatilhosVTTTest : public test::WorldSuite<GatilhosVTTTest> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    QTemporaryDir pasta;
+    std::unique_ptr<TFrmVTT> form;
+    QStringList alertas, listados;
+    std::string cmp;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        ASSERT_FALSE(CopiaBancoRegras(pasta).isEmpty());
+        test::JogoNoServidor(pasta, *world);
+        cmp = std::to_string(world->cmp);
+        for (const char *t : {"tokens", "callback"})
+            world->server.sql(std::string("DELETE FROM campanha.") + t);
+        // Long enough for the save guard's 200 characters.
+        const std::string doc = "[Geral]\r\nCena=Cena1\r\nOpen=True\r\nSeguranca=Marcador de Segurança\r\n\r\n"
+                                "[Cena1]\r\nlink=/mapa.png\r\nWidth=1000\r\nHeigth=1000\r\nGrade=30\r\nNota=" +
+                                std::string(200, 'x') + "\r\n\r\n[FogCena1]\r\nQTD=0\r\n\r\n";
+        world->server.sql("UPDATE campanha.campanha SET VTT = '" + doc + "' WHERE ID = " + cmp);
+        EstadoQuadro() = TEstadoQuadro{};
+        EstadoQuadro().vMapa[0][4] = 30;
+        EstadoQuadro().vGrade = 30;
+        TokensVisuais::Especies().clear();
+        GatilhosVTT::Abertas().clear();
+        GatilhosVTT::ParedesMudaram();
+        form = std::make_unique<TFrmVTT>(std::make_unique<TPecasMapa>());
+        form->alerta = [this](const QString &t) { alertas << t; };
+        form->Fundo()->setRect(0, 0, 1000, 1000);
+        MarcasVTT::Vizinhos().ListarINI = [this](const QString &grid, const QString &ver) { listados << grid + "=" + ver; };
+        TSessao &s = Sessao();
+        s.vID_CMP = QString::fromStdString(cmp);
+        s.FormReady = true;
+        s.vMontando = false;
+        s.vVTTAberto = true;
+        como(world->tMestre, world->mestre, 0);
+    }
+    void TearDown() override
+    {
+        ESPERA_QUE(TokensVisuais::Pendentes() == 0 && Imagens::Carregador().EmCurso() == 0 &&
+                       CacheImagens().Gravando() == 0,
+                   10000);
+        MarcasVTT::Vizinhos() = {};
+        TokensVisuais::Pixmaps().clear();
+        form.reset();
+        EstadoQuadro() = TEstadoQuadro{};
+        Sessao() = TSessao{};
+        test::DesfazJogoNoServidor();
+    }
+    // The master (per 0) or a player signed in; the board's document read as he reads it.
+    void como(const std::string &token, int64_t usuario, int64_t per)
+    {
+        TSessao &s = Sessao();
+        s.vToken = QString::fromStdString(token);
+        s.vID_USU = QString::number(usuario);
+        s.vID_PER = per ? QString::number(per) : QString();
+        s.vMestre = per == 0;
+        s.vPDJ = per != 0;
+        s.CallingFormName = per ? QStringLiteral("FrmFichas") : QStringLiteral("FrmINI");
+        Uteis::RecriaModulo();
+    }
+    int novo(const QString &nome, const QString &tpini, const QString &ali, const QString &controle, QPointF em)
+    {
+        TNovoToken n;
+        n.Nome = nome;
+        n.TPINI = tpini;
+        n.ALI = ali;
+        n.ID_PER = ali == QLatin1String("PDJ") ? tpini.mid(4) : QString();
+        n.ID_MON = QStringLiteral("40");
+        n.ESPACO = QStringLiteral("1,5");
+        n.PV = QStringLiteral("10/10");
+        n.GRD = QStringLiteral("G") + nome;
+        n.CNT = controle;
+        n.Ver = QStringLiteral("S");
+        const int t = form->CriaToken(n);
+        EstadoQuadro().tokens.SetCampo(t, ColToken::CONTROLE, controle);
+        EstadoQuadro().tokens.GravaToken(t);
+        form->LadoEntrada().MoveToken(t, em);
+        return t;
+    }
+    static void nevoa(int id, float l, float r, float t, float b, float grupo, float autoVer = 0)
+    {
+        EstadoQuadro().vNevoas.append({float(id), l, r, t, b, grupo, 0, autoVer});
+    }
+    // A drag of token t pressed at its centre, through the pointer points given.
+    void arrasta(int t, const QList<QPointF> &pontos)
+    {
+        const QRectF r = form->LadoEntrada().Token(t);
+        form->Entrada().Move(r.x(), r.y(), t, 2);
+        form->Entrada().Tok00MouseDown(t, QPointF(r.width() / 2, r.height() / 2), Qt::LeftButton);
+        for (const QPointF &p : pontos)
+            form->Entrada().ImgFundoMouseMove(p, Qt::LeftButton);
+    }
+    std::string vtt() const { return world->server.scalar("SELECT VTT FROM campanha.campanha WHERE ID = " + cmp); }
+};
+
+}
+
+TEST_F(GatilhosVTTTest, AQuickDragStopsAtAThinWallAndItsTokenGoesBack)
+{
+    como(world->tJog1, world->jog1, world->per1);
+    const int t = novo(QStringLiteral("Aria"), QStringLiteral("PDJ_") + QString::number(world->per1), QStringLiteral("PDJ"),
+                       QString::number(world->per1), QPointF(60, 30));
+    TGradeCamada &paredes = EstadoQuadro().GridParedes;
+    const int l = paredes.Adiciona();
+    for (const auto &[c, v] : {std::pair{ColParede::Largura, "0,0333"}, std::pair{ColParede::Altura, "10"},
+                               std::pair{ColParede::X, "8"}, std::pair{ColParede::Y, "0"}, std::pair{ColParede::Rotacao, "0"}})
+        paredes.SetCelula(l, c, QString::fromLatin1(v));
+    GatilhosVTT::ParedesMudaram();
+    // One sample before the wall (x 240 px), the next far past it.
+    arrasta(t, {QPointF(100, 45), QPointF(400, 45)});
+    EXPECT_FALSE(EstadoQuadro().vMoveToken);
+    EXPECT_EQ(form->LadoEntrada().Token(t).topLeft(), QPointF(60, 30));
+    // The wall stops no light: the light list is not its business, and nothing was sent.
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|EVEN|%'"), "0");
+}
+
+TEST_F(GatilhosVTTTest, OpeningFogSavesOnlyEachPlayersOwnKeySoNothingIsLost)
+{
+    const QString p1 = QString::number(world->per1), p2 = QString::number(world->per2);
+    como(world->tJog1, world->jog1, world->per1);
+    ASSERT_TRUE(Uteis::LerVTT());
+    nevoa(0, 200, 250, 0, 100, 3);
+    nevoa(1, 600, 650, 0, 100, 5);
+    nevoa(2, 700, 750, 0, 100, 3);
+    const int aria = novo(QStringLiteral("Aria"), "PDJ_" + p1, QStringLiteral("PDJ"), p1, QPointF(60, 30));
+    const int bran = novo(QStringLiteral("Bran"), "PDJ_" + p2, QStringLiteral("PDJ"), p2, QPointF(60, 300));
+
+    // A token the player does not control opens nothing.
+    arrasta(bran, {QPointF(100, 315), QPointF(300, 50)});
+    form->Entrada().ImgFundoMouseUp(QPointF(300, 50));
+    EXPECT_EQ(EstadoQuadro().vNevoas[0][6], 0);
+
+    // Jumping over fog 0 opens it and fog 2 of its group, in ascending order.
+    arrasta(aria, {QPointF(100, 45), QPointF(300, 45)});
+    form->Entrada().ImgFundoMouseUp(QPointF(300, 45));
+    EXPECT_EQ(EstadoQuadro().vNevoas[0][6], 1);
+    EXPECT_EQ(EstadoQuadro().vNevoas[2][6], 1);
+    EXPECT_EQ(EstadoQuadro().vNevoas[1][6], 0);
+    EXPECT_EQ(GatilhosVTT::Abertas(), QStringLiteral("0,2"));
+    EXPECT_NE(vtt().find("[FOpenCena1]"), std::string::npos) << vtt();
+    EXPECT_NE(vtt().find(p1.toStdString() + "=0,2"), std::string::npos) << vtt();
+
+    // Meanwhile the master edits the fog; then the second player, whose copy read the
+    // document before, opens fog 1: all three survive.
+    world->as(world->tMestre)->ok("AlterarDocumento", {"VTT", cmp, {"G", "FogCena1", "QTD", "3"}});
+    como(world->tJog2, world->jog2, world->per2);
+    EstadoQuadro().tokens.SetCampo(bran, ColToken::CONTROLE, p2);
+    arrasta(bran, {QPointF(500, 315), QPointF(620, 50)});
+    const std::string depois = vtt();
+    EXPECT_NE(depois.find(p1.toStdString() + "=0,2"), std::string::npos) << depois;
+    EXPECT_NE(depois.find(p2.toStdString() + "=1"), std::string::npos) << depois;
+    EXPECT_NE(depois.find("QTD=3"), std::string::npos) << depois;
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join('\n').toStdString();
+}
+
+TEST_F(GatilhosVTTTest, ATrapJumpedBetweenTwoSamplesTriggersOnce)
+{
+    const QString p1 = QString::number(world->per1);
+    como(world->tJog1, world->jog1, world->per1);
+    const int aria = novo(QStringLiteral("Aria"), "PDJ_" + p1, QStringLiteral("PDJ"), p1, QPointF(60, 30));
+    novo(QStringLiteral("Orc"), QStringLiteral("CRI_40_1"), QStringLiteral("CRI"), QString(), QPointF(900, 900));
+    TGradeCamada &eventos = EstadoQuadro().GridEventos;
+    const int e = eventos.Adiciona();
+    eventos.SetCelula(e, ColEvento::Estado, QStringLiteral("Ativo"));
+    eventos.SetCelula(e, ColEvento::Tipo, QStringLiteral("1"));
+    eventos.SetCelula(e, ColEvento::Desativa, QStringLiteral("2"));
+    eventos.SetCelula(e, ColEvento::Alerta, QStringLiteral("2"));
+    eventos.SetCelula(e, ColEvento::Mensagem, QStringLiteral("Um alçapão!"));
+    eventos.SetCelula(e, ColEvento::Som, QStringLiteral("Nenhum"));
+    // Half a square wide at x 5 squares.
+    EstadoQuadro().vEventos.append({5, 5.5f, 0, 3});
+    arrasta(aria, {QPointF(100, 45), QPointF(300, 45), QPointF(320, 45)});
+    EXPECT_FALSE(EstadoQuadro().vMoveToken);
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(aria).value(ColToken::CONTROLE), QString());
+    EXPECT_EQ(eventos.Celula(e, ColEvento::Dados2), p1);
+    EXPECT_EQ(alertas, QStringList{QStringLiteral("Um alçapão!")});
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE DEST = 'MST' AND COMANDO = '|VTT|EVEN|EOP|0|" +
+                                   p1.toStdString() + "|'"),
+              "1");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|EVEN|MSG|0|PDJ_%'"), "1");
+    // Passing again: this player met it already; nothing more.
+    EstadoQuadro().tokens.SetCampo(aria, ColToken::CONTROLE, p1);
+    arrasta(aria, {QPointF(100, 45), QPointF(300, 45)});
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|EVEN|EOP|%'"), "1");
+}
+
+TEST_F(GatilhosVTTTest, AFogHidesOrDimsTheCreaturesWhoseCentreIsStrictlyInside)
+{
+    const int dentro = novo(QStringLiteral("Orc"), QStringLiteral("CRI_40_1"), QStringLiteral("CRI"), QString(), QPointF(110, 110));
+    const int metade = novo(QStringLiteral("Lobo"), QStringLiteral("CRI_40_2"), QStringLiteral("CRI"), QString(), QPointF(185, 110));
+    const int aria = novo(QStringLiteral("Aria"), "PDJ_" + QString::number(world->per1), QStringLiteral("PDJ"),
+                          QString::number(world->per1), QPointF(120, 120));
+    nevoa(0, 100, 200, 100, 200, 0, 1);
+    nevoa(1, 100, 200, 100, 200, 1, 0);
+    const auto item = [&](int t) { return TokensVisuais::Item(*form, t); };
+
+    // A fog that hides nothing automatically changes nothing.
+    como(world->tJog1, world->jog1, world->per1);
+    GatilhosVTT::AutoVer(*form, 1, false);
+    EXPECT_TRUE(item(dentro)->isVisible());
+
+    // A player's copy: the creature inside hides, the one half out and the character stay.
+    GatilhosVTT::AutoVer(*form, 0, false);
+    EXPECT_FALSE(item(dentro)->isVisible());
+    EXPECT_TRUE(item(metade)->isVisible());
+    EXPECT_TRUE(item(aria)->isVisible());
+    GatilhosVTT::AutoVer(*form, 0, true);
+    EXPECT_TRUE(item(dentro)->isVisible());
+
+    // From the tracker: dimmed, "N" for the players, the tracker's column 37, saved.
+    como(world->tMestre, world->mestre, 0);
+    GatilhosVTT::AutoVer(*form, 0, false);
+    EXPECT_TRUE(item(dentro)->isVisible());
+    EXPECT_DOUBLE_EQ(item(dentro)->opacity(), 0.4);
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(dentro).value(ColToken::VISIVEL), QStringLiteral("N"));
+    EXPECT_EQ(listados, QStringList{QStringLiteral("GOrc=N")});
+    EXPECT_EQ(world->server.scalar("SELECT VISIVEL FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), "N");
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(metade).value(ColToken::VISIVEL), QStringLiteral("S"));
+}
