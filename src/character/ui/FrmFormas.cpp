@@ -27,10 +27,12 @@
 #include "GuiaPersonagem.h"
 #include "Janelas.h"
 #include "Mensagem.h"
+#include "MortePersonagem.h"
 #include "Numeros.h"
 #include "Pagina.h"
 #include "PaginaLeitura.h"
 #include "PonteAcoes.h"
+#include "PontosVidaForma.h"
 #include "Respostas.h"
 #include "Sessao.h"
 #include "RecordText.h"
@@ -270,6 +272,7 @@ public:
     QString Resumo() const override { return m_forma.resumo; }
     QString ResumoAliado() const override { return m_forma.resumoAliado; }
     QString Tamanho() const override { return m_forma.tamanho; }
+    int CuraForma() const override { return m_forma.especiais.curaAcelerada; }
 
 private:
     static Formas::TPersonagemMON personagemMON(const QString &metodo)
@@ -473,6 +476,44 @@ TLigacoesFormas TFrmFormas::LigacoesPadrao()
                                  QString::number(idCmp));
     };
     d.Fontes = [] { return LigacoesRegras().fontes ? LigacoesRegras().fontes() : QString(); };
+    d.BeneficioAtivo = [](const QString &dono, const QString &origem) {
+        const QString t = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("ativos"), QStringLiteral("BENEFICIOS"),
+                                            QStringLiteral("TIPO = ") + Uteis::QuotedStr(dono) + QStringLiteral(" and ORG = ") +
+                                                Uteis::QuotedStr(origem) + QStringLiteral(" and ID_CMP = 0") +
+                                                QString::number(Sessao().vID_CMP.trimmed().toLongLong()),
+                                            QString());
+        return Uteis::GetTag(Uteis::GetTag(t, RecordText::RowTag(1)), QStringLiteral("BENEFICIOS"));
+    };
+    d.ItemPersonagem = [](const QString &idPer, const QString &idItem) {
+        const QString t = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"), QStringLiteral("ITEM,CUSTOM"),
+                                            QStringLiteral("ID_PER = 0") + QString::number(idPer.trimmed().toLongLong()) +
+                                                QStringLiteral(" and ID_ITEM = 0") + QString::number(idItem.trimmed().toLongLong()),
+                                            QString());
+        const QString r = Uteis::GetTag(t, RecordText::RowTag(1));
+        return std::pair(Uteis::GetTag(r, QStringLiteral("ITEM")), Uteis::GetTag(r, QStringLiteral("CUSTOM")));
+    };
+    d.GravaPV = [](int atual) {
+        return Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"), Sessao().vID_PER.trimmed(),
+                                 QStringLiteral("PV"), QStringList{QString::number(atual)}) > 0;
+    };
+    d.AvisaMestre = [](const QString &idCmp, const QString &comando) {
+        Uteis::SendCallBack(QStringLiteral("E"), QStringLiteral("MST"), idCmp, QStringLiteral("0"), comando);
+    };
+    d.Morte = [] {
+        if (!FrmCamPer)
+            return false;
+        FrmCamPer->Morte();
+        return true;
+    };
+    d.SetaAcao = [](const QString &ad, const QString &id) {
+        // The character's own conditions, whatever creature the actions service last acted for.
+        TSessao &s = Sessao();
+        s.vTPINI = QStringLiteral("PDJ_") + s.vID_PER.trimmed();
+        if (IAcoes *a = MortePersonagem::Acoes())
+            a->SetaAcao(ad, id, QString());
+        else
+            Uteis::AppendError(QStringLiteral("TFrmFormas.SetaPV - serviço de ações indisponível: ação ") + id);
+    };
     return d;
 }
 
@@ -493,6 +534,15 @@ void TFrmFormas::RegistraRespostas()
             FrmFormas->ConjuraBaixa();
     });
     Respostas().Registrar(kPerguntaConjura, 3, dono, [](const TContextoResposta &) {});
+    // The hit-point questions resume the kind each was asked with (its own tag).
+    Respostas().Registrar(PontosVidaForma::Pergunta, 1, dono, [](const TContextoResposta &c) {
+        if (FrmFormas)
+            FrmFormas->SetaPV(c.tag + 10, QString(), QString());
+    });
+    Respostas().Registrar(PontosVidaForma::Pergunta, 3, dono, [](const TContextoResposta &c) {
+        if (FrmFormas)
+            FrmFormas->SetaPV(c.tag + 20, QString(), QString());
+    });
 }
 
 // --- Building the page.
@@ -519,7 +569,7 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     EdtPV = new QLineEdit(LayPV);
     EdtPV->setObjectName(QStringLiteral("EdtPV"));
     EdtPV->setFixedWidth(90);
-    EdtPV->setReadOnly(true);
+    EdtPV->setToolTip(QStringLiteral("Digite os pontos de vida da forma e tecle Enter"));
     pv->addWidget(EdtPV);
     BoxMid03 = new QWidget(LayPV);
     BoxMid03->setObjectName(QStringLiteral("BoxMid03"));
@@ -540,6 +590,9 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     b4->setContentsMargins(0, 0, 0, 0);
     BtnRefresh = botaoFormas("BtnRefresh", QStringLiteral("Atualizar"), BoxMid04);
     b4->addWidget(BtnRefresh);
+    BtnBonus = botaoFormas("BtnBonus", QStringLiteral("Bônus Mantidos"), BoxMid04);
+    BtnBonus->setToolTip(QStringLiteral("Escolher os bônus do personagem que valem na forma"));
+    b4->addWidget(BtnBonus);
     pv->addWidget(BoxMid04);
     pv->addStretch(1);
     raiz->addWidget(LayPV);
@@ -568,6 +621,7 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     raiz->addWidget(WBForma, 1);
 
     PAguarde = PainelAguardePagina(this, &lblStatus);
+    criaBonus();
 
     TShow = Shell::Temporizador(this, "TShow", 250);
     TResize = Shell::Temporizador(this, "TResize", 250);
@@ -583,6 +637,8 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     connect(LayGuia->BtnTurno[1], &QToolButton::clicked, this, &TFrmFormas::BtnFinalizaClick);
     connect(BtnForma, &QToolButton::clicked, this, &TFrmFormas::BtnFormaClick);
     connect(BtnRefresh, &QToolButton::clicked, this, &TFrmFormas::BtnRefreshClick);
+    connect(BtnBonus, &QToolButton::clicked, this, &TFrmFormas::BtnBonusClick);
+    connect(EdtPV, &QLineEdit::returnPressed, this, &TFrmFormas::EdtPVKeyDown);
     connect(CmbLstFRM, &QComboBox::currentIndexChanged, this, &TFrmFormas::CmbLstFRMChange);
     connect(CmbFRM, &QComboBox::currentIndexChanged, this, &TFrmFormas::CmbFRMChange);
 
@@ -693,6 +749,7 @@ void TFrmFormas::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (PAguarde->isVisible())
         PAguarde->setGeometry(width() / 2 - 120, height() / 2 - 30, 240, 60);
+    posicionaBonus();
     if (Sessao().FormReady)
         TResize->start();
 }
