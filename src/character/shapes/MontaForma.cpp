@@ -216,6 +216,20 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
                    (f.livro ? f.livro(tagMontaForma(r, "ID_FON")) : QString()) + QStringLiteral(" Página: ") +
                    tagMontaForma(r, "PAGINA");
 
+    // The body's armour as the shape's typed rows, summed with the kept bonuses by type.
+    if (f.armaduraForma) {
+        f.armaduraForma(QStringLiteral("NAT"), tagMontaForma(r, "CA_MATURAL"));
+        f.armaduraForma(QStringLiteral("DEF"), tagMontaForma(r, "CA_DEFLEXAO"));
+        static const QMap<QString, QString> tipos = {{QStringLiteral("Natural"), QStringLiteral("NAT")},
+                                                     {QStringLiteral("Deflexão"), QStringLiteral("DEF")},
+                                                     {QStringLiteral("Intuição"), QStringLiteral("INÇ")},
+                                                     {QStringLiteral("Racial"), QStringLiteral("RAC")},
+                                                     {QStringLiteral("Velocidade"), QStringLiteral("VEL")}};
+        const QString abrev = tipos.value(tagMontaForma(r, "CA_OUT"));
+        if (!abrev.isEmpty())
+            f.armaduraForma(abrev, tagMontaForma(r, "CA_BON"));
+    }
+
     // The body, grown when the shape's hit dice reach the creature's larger size.
     TCorpo corpo{p.propostos, tagMontaForma(r, "TAMANHO"), LeReal(tagMontaForma(r, "ESPACO")),
                  LeReal(tagMontaForma(r, "ALCANCE")), LeReal(tagMontaForma(r, "ND"))};
@@ -266,7 +280,12 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
                                  tagMontaForma(r, "DESL_ESCALA"), tagMontaForma(r, "DESL_VOO"),
                                  tagMontaForma(r, "TIPO_VOO"), tagMontaForma(r, "DESL_ESCAVA")};
     m.emVigor = EmVigor(criatura, Deslocamentos{});
+    const bool armaduraLenta = c.armadura && c.armaduraReduz && tagMontaForma(r, "RACIAL") != QStringLiteral("Anão");
+    if (armaduraLenta)
+        m.emVigor = ComArmadura(m.emVigor);
     m.movimento = TextoMovimento(m.emVigor, Deslocamentos{}, criatura[4]);
+    if (armaduraLenta)
+        m.movimento += NotaArmadura(m.emVigor);
 
     // Armour class: the body's natural armour and deflection, the bonus the creature row names.
     TEntradaCA ca;
@@ -277,16 +296,20 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
     ca.caArmadura = c.caArmadura;
     ca.caEscudo = c.caEscudo;
     ca.destrezaMaxima = c.destrezaMaxima;
-    ca.bonus << TBonusCA{QStringLiteral("Natural"), inteiroMontaForma(tagMontaForma(r, "CA_MATURAL")), false, true}
-             << TBonusCA{QStringLiteral("Deflexão"), inteiroMontaForma(tagMontaForma(r, "CA_DEFLEXAO")), true, true};
-    const QString outro = tagMontaForma(r, "CA_OUT");
-    const int bonus = inteiroMontaForma(tagMontaForma(r, "CA_BON"));
-    if (outro == QLatin1String("Natural"))
-        ca.bonus << TBonusCA{outro, bonus, false, true};
-    else if (outro == QStringLiteral("Deflexão") || outro == QStringLiteral("Intuição"))
-        ca.bonus << TBonusCA{outro, bonus, true, true};
-    else if (outro == QLatin1String("Racial") || outro == QLatin1String("Velocidade"))
-        ca.bonus << TBonusCA{outro, bonus, true, true};
+    if (f.partesCA) {
+        ca.bonus = f.partesCA();
+    } else {
+        // Without the benefit rows: the creature row's values as they stand.
+        ca.bonus << TBonusCA{QStringLiteral("Natural"), inteiroMontaForma(tagMontaForma(r, "CA_MATURAL")), false, true}
+                 << TBonusCA{QStringLiteral("Deflexão"), inteiroMontaForma(tagMontaForma(r, "CA_DEFLEXAO")), true, true};
+        const QString outro = tagMontaForma(r, "CA_OUT");
+        const int bonus = inteiroMontaForma(tagMontaForma(r, "CA_BON"));
+        if (outro == QLatin1String("Natural"))
+            ca.bonus << TBonusCA{outro, bonus, false, true};
+        else if (outro == QStringLiteral("Deflexão") || outro == QStringLiteral("Intuição") ||
+                 outro == QLatin1String("Racial") || outro == QLatin1String("Velocidade"))
+            ca.bonus << TBonusCA{outro, bonus, true, true};
+    }
     m.ca = ClasseArmadura(ca);
 
     // Manoeuvres: grapple under the shape's creature key, the others as the character's.

@@ -49,6 +49,7 @@ struct TPersonagemMON {
     QList<std::pair<int, QString>> classes; // level count and hit die
     QString tipo, tendencia1, tendencia2;
     bool armadura = false, escudo = false; // kept in the shape
+    bool armaduraReduz = false;            // the worn armour slows ([Imprimir] ARDInf "Reduz")
     int destrezaMaxima = 99, caArmadura = 0, caEscudo = 0;
     QString pvFicha;       // the sheet's hit-point text
     bool formaAtiva = false;
@@ -78,6 +79,11 @@ struct TFontesMON {
     std::function<int(const QString &tipo, const QString &id, const QString &dono, const QString &modo)> somaDe;
     // The size row's grapple and trip terms (AGARRAR, ATROPELAR) of a size name.
     std::function<std::pair<int, int>(const QString &tamanho)> manobrasTamanho;
+    // Stores an armour value of the creature as the shape's "<CA>" row of a bonus type
+    // ("NAT", "DEF", ...); the armour class then reads its parts from partesCA.
+    std::function<void(const QString &abrev, const QString &valor)> armaduraForma;
+    // The shape's armour-class bonuses by type, summed under the stacking rules.
+    std::function<QList<TBonusCA>()> partesCA;
     // The creature's attack rows (monstro_atq, and the chosen template's) in their order.
     std::function<QStringList(qint64 idMonstro)> ataquesNaturais;
     // An item row (dados.item) by id.

@@ -100,6 +100,23 @@ public:
         Formas::TFontesMON f;
         const QString dono = QStringLiteral("FRM_") + id;
         f.soma = [dono](const QString &tipo) { return Uteis::SumBenefits(tipo, QStringLiteral("1"), dono, QStringLiteral("P")); };
+        f.armaduraForma = [dono](const QString &abrev, const QString &valor) {
+            if (!valor.trimmed().isEmpty())
+                Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), abrev, valor.trimmed(),
+                              QStringLiteral("F"), QStringLiteral("Raça"), dono, TFrmFormas::PrimeiraClasse());
+        };
+        f.partesCA = [dono] {
+            QList<Formas::TBonusCA> r;
+            Uteis::SumBenefits(QStringLiteral("<CA>"), QStringLiteral("1"), dono, QStringLiteral("P"));
+            for (const QString &e : EstadoBeneficios().detalheBonus.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+                const QString abrev = e.section(QLatin1Char('>'), 0, 0);
+                const int valor = e.section(QLatin1Char('>'), 1).toInt();
+                const auto campo = [&abrev](const char *c) { return Uteis::BonusTypeField(QString(), abrev, QLatin1String(c)); };
+                if (valor > 0)
+                    r << Formas::TBonusCA{campo("BO"), valor, campo("TO") == QLatin1String("1"), campo("SU") == QLatin1String("1")};
+            }
+            return r;
+        };
         f.crescimento = &Formas::LinhaCrescimento;
         f.acTamanho = [](const QString &t) { return Uteis::GetTag(Uteis::SizeRecord(t), QStringLiteral("AC_CA")).toInt(); };
         f.livro = [](const QString &idFonte) { return Uteis::SourceBooks(idFonte); };
@@ -311,6 +328,8 @@ private:
             Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Formas"), QStringLiteral("Ativos"));
         c.armadura = Uteis::ListContains(QStringLiteral("ARD_1"), ativos, true, false, true);
         c.escudo = Uteis::ListContains(QStringLiteral("ESC_1"), ativos, true, false, true);
+        c.armaduraReduz = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Imprimir"), QStringLiteral("ARDInf"))
+                              .contains(QStringLiteral("Reduz"));
         c.armasMantidas = Uteis::ListContains(QStringLiteral("ARM_1"), ativos, true, false, true);
         // The items page's attack list, its computed columns (row 0 holds the titles).
         if (c.armasMantidas && FrmItens)

@@ -157,6 +157,8 @@ public:
     void BtnBonusClick();
     void BtnFechaClick();
     const Formas::TListaBonus &ListaBonus() const { return m_bonus; }
+    // The character's first class: the shape's rows evaluate their level formulas with it.
+    static int PrimeiraClasse();
 
     // The shape's hit points (kinds of PontosVidaForma) and Enter in the box.
     void SetaPV(int tp, const QString &dan, const QString &atu);

@@ -34,15 +34,14 @@
 
 namespace {
 
-const QString kDonoRespostasPVForma = QStringLiteral("FrmFormasPV");
-
 QString fichaBonusFormas(const char *secao, const char *chave)
 {
     return Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QLatin1String(secao), QLatin1String(chave));
 }
 
-// The character's first class: the level formulas of the shape's rows are evaluated with it.
-int primeiraClasseFormas()
+}
+
+int TFrmFormas::PrimeiraClasse()
 {
     for (const QStringList &l : PersonagemRegras().niveisClasse) {
         bool ok = false;
@@ -52,6 +51,8 @@ int primeiraClasseFormas()
     }
     return 0;
 }
+
+namespace {
 
 // The character's benefit rows, but the four types that never pass to a shape; the owner bound.
 QList<Formas::TBeneficioPersonagem> beneficiosPersonagemFormas(const QString &id)
@@ -170,7 +171,7 @@ void TFrmFormas::gravaBonus(const QList<Formas::TBeneficioForma> &linhas)
 {
     const QString id = Sessao().vID_PER.trimmed();
     apagaBonusFormas(id);
-    const int classe = primeiraClasseFormas();
+    const int classe = PrimeiraClasse();
     Uteis::TLoteBeneficios lote;
     for (const Formas::TBeneficioForma &b : linhas)
         Uteis::SetBEN(b.tipo, b.idTp, b.bfc, b.abrev, b.valor, QStringLiteral("F"), b.origem, QStringLiteral("FRM_") + id,

@@ -122,6 +122,44 @@ TEST(MontaForma, CresceComOsDadosDeVidaESomaOsBeneficios)
     EXPECT_EQ(menor.atributos[0], 15);
 }
 
+// The body's armour goes into the shape's typed rows and the armour class reads its parts
+// from the sums, so a kept bonus of the same type does not stack; a kept armour that slows
+// lowers the speeds in force and says so, but not for a dwarf's body.
+TEST(MontaForma, ArmaduraDoCorpoComoLinhasTipadasEArmaduraQueReduz)
+{
+    QStringList gravadas;
+    Formas::TFontesMON f;
+    f.armaduraForma = [&gravadas](const QString &abrev, const QString &valor) { gravadas << abrev + '=' + valor; };
+    f.partesCA = [] {
+        // A kept natural +3 over the body's +2: the larger stands; a kept morale +1.
+        return QList<Formas::TBonusCA>{{QStringLiteral("Natural"), 3, false, true}, {QStringLiteral("Moral"), 1, true, true}};
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.registroMonstro += QStringLiteral("<CA_DEFLEXAO>1</CA_DEFLEXAO><CA_OUT>Intuição</CA_OUT><CA_BON>2</CA_BON>");
+    Formas::TPersonagemMON c = anaMontaForma();
+    c.armadura = true;
+    c.armaduraReduz = true;
+    c.caArmadura = 5;
+    const Formas::TFormaMontada m = Formas::MontaMON(p, c, f);
+    EXPECT_EQ(gravadas, (QStringList{"NAT=2", "DEF=1", "INÇ=2"}));
+    EXPECT_EQ(m.ca.texto, QStringLiteral("21 (+5 Armadura, +2 Destreza, +3 Natural, +1 Moral), Toque 13, Surpresa 19"));
+    EXPECT_EQ(m.movimento, QStringLiteral("10,5 m (7 quadrados) (usando Armadura, deslocamento base 10,5m)"))
+        << m.movimento.toStdString();
+
+    // Not kept, or a dwarf's body: the creature's speed as it is.
+    c.armadura = false;
+    EXPECT_EQ(Formas::MontaMON(p, c, f).movimento, QStringLiteral("15 m (10 quadrados)"));
+    c.armadura = true;
+    p.registroMonstro += QStringLiteral("<RACIAL>Anão</RACIAL>");
+    EXPECT_EQ(Formas::MontaMON(p, c, f).movimento, QStringLiteral("15 m (10 quadrados)"));
+    // An unknown type word stores nothing for CA_BON.
+    gravadas.clear();
+    Formas::TPedidoMON outro = pedidoMontaForma(5);
+    outro.registroMonstro += QStringLiteral("<CA_OUT>Sorte</CA_OUT><CA_BON>2</CA_BON>");
+    Formas::MontaMON(outro, anaMontaForma(), f);
+    EXPECT_EQ(gravadas, (QStringList{"NAT=2", "DEF="}));
+}
+
 TEST(MontaForma, LicantropiaRecontaOsPontosDeVida)
 {
     Formas::TPedidoMON p = pedidoMontaForma(5);
