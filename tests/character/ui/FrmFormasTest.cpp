@@ -580,6 +580,19 @@ TEST_F(FrmFormasPagina, DISABLED_Captura)
     QDir().mkpath(saida);
     TFrmFormas::Montador() = nullptr;
     Sessao().vVersao = QStringLiteral("26.12.16");
+    // A kept-bonus list of a few rows: armour, a spell, the master's bonus and a feat's.
+    sql(R"(
+insert into beneficios (ID_PM, TIPO, ID_TP, BFC, ORG, MOR, CUM) values
+  ('PDJ_7', '<FOR>', 1, 'BC', 'MAG_3,', 4, NULL), ('PDJ_7', '<CA>', 1, 'BC', 'MST_1,', NULL, 1),
+  ('PDJ_7', '<INI>', 1, 'BF', 'TAL_12,', NULL, 2);
+)");
+    TFrmFormas::Ligacoes().BeneficioAtivo = [](const QString &, const QString &origem) {
+        return origem == QLatin1String("MAG_3") ? QStringLiteral("<FOR>4|<BTP>9|") : QString();
+    };
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Grupo", "Bonus", "<CA>1|<BTP>|");
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Espaco", "TorsoSobre", "Cota de Malha");
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Imprimir", "CA_ARD", "5");
+    EstadoPersonagem().idArmadura = QStringLiteral("12");
     for (int tema : {1, 2}) {
         Sessao().vTema = tema;
         Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Forma", "Ativa", "False");
@@ -597,6 +610,9 @@ TEST_F(FrmFormasPagina, DISABLED_Captura)
         f->BtnRedzClick();
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(QStringLiteral("%1/formas-vestida-tema%2.png").arg(saida).arg(tema)));
+        f->BtnBonusClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/formas-bonus-tema%2.png").arg(saida).arg(tema)));
         delete f;
         f = nullptr;
     }

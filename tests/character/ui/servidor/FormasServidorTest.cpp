@@ -142,6 +142,49 @@ TEST_F(FormasServidor, APlayerCannotWriteTheShapeIntoAnotherPlayersSheet)
     EXPECT_EQ(d.value("Magias", "Conhecidas"), "300");
 }
 
+// A typed value while the shape is worn: written to the character's row, kept under the
+// shape's method and queued for the master with the player as sender; a value the
+// master's "|PV|" set is not sent back.
+TEST_F(FormasServidor, ATypedValueIsWrittenAndReachesTheMastersQueue)
+{
+    TFrmFormas *f = abre(world->per1);
+    ASSERT_EQ(f->CmbFRM->currentText(), "Lobo");
+    f->BtnFormaClick();
+    ASSERT_EQ(ficha(world->per1).value("Forma", "Ativa"), "True");
+    const std::string id = world->s(world->per1);
+    world->server.sql("DELETE FROM campanha.callback");
+    f->EdtPV->setText("17");
+    f->EdtPVKeyDown();
+    EXPECT_EQ(f->EdtPV->text(), "17/40");
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + id), "17");
+    EXPECT_EQ(ficha(world->per1).value("Forma_Selvagem", "PV"), "17/40");
+    EXPECT_EQ(world->server.scalar("SELECT DEST || ':' || ID_DEST || ':' || ID_REM FROM campanha.callback WHERE COMANDO = "
+                                   "'|RSP|DN|<PER>" + id + "</PER><PV>17/40</PV>'"),
+              "MST:0:" + world->s(world->jog1));
+
+    Sessao().vCallDano = "|PV|12|";
+    f->EdtPV->setText("12");
+    f->EdtPVKeyDown();
+    Sessao().vCallDano.clear();
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + id), "12");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '%<PV>12/40</PV>%'"), "0");
+}
+
+// Another player's character: its hit points are not written and the refusal is shown.
+TEST_F(FormasServidor, APlayerCannotWriteAnotherPlayersShapeHitPoints)
+{
+    const std::string id = world->s(world->per2);
+    world->server.sql("UPDATE campanha.personagem SET PV = 30 WHERE ID = " + id);
+    TFrmFormas *f = abre(world->per2);
+    Mensagem->vExibindo = false;
+    f->EdtPV->setText("5");
+    f->EdtPVKeyDown();
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + id), "30");
+    EXPECT_TRUE(Mensagem->vExibindo);
+    EXPECT_TRUE(Mensagem->LbPergunta->text().contains("não foi possível gravar o PV atual"))
+        << Mensagem->LbPergunta->text().toStdString();
+}
+
 // After a build the end-of-turn item follows the campaign's turn as the server holds it.
 TEST_F(FormasServidor, TheEndOfTurnItemFollowsTheCampaignsTurn)
 {
