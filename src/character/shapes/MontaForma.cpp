@@ -2,6 +2,7 @@
 
 #include "AtaquesForma.h"
 #include "Consulta.h"
+#include "ImagensCampanha.h"
 #include "MontaCriatura.h"
 #include "Numeros.h"
 #include "Pagina.h"
@@ -280,10 +281,19 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
                                  tagMontaForma(r, "DESL_ESCALA"), tagMontaForma(r, "DESL_VOO"),
                                  tagMontaForma(r, "TIPO_VOO"), tagMontaForma(r, "DESL_ESCAVA")};
     m.emVigor = EmVigor(criatura, Deslocamentos{});
+    // The feats' fixed benefits: a speed they grant changes the speeds in force.
+    Deslocamentos condicional{};
+    if (f.beneficiosTalentos) {
+        QStringList ids;
+        for (const TSlotTalento &t : p.talentos)
+            if (t.id.contains(QRegularExpression(QStringLiteral("\\d"))))
+                ids << t.id.trimmed();
+        std::tie(m.emVigor, condicional) = f.beneficiosTalentos(criatura, m.emVigor, ids);
+    }
     const bool armaduraLenta = c.armadura && c.armaduraReduz && tagMontaForma(r, "RACIAL") != QStringLiteral("Anão");
     if (armaduraLenta)
         m.emVigor = ComArmadura(m.emVigor);
-    m.movimento = TextoMovimento(m.emVigor, Deslocamentos{}, criatura[4]);
+    m.movimento = TextoMovimento(m.emVigor, condicional, criatura[4]);
     if (armaduraLenta)
         m.movimento += NotaArmadura(m.emVigor);
 
@@ -399,6 +409,14 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
         Uteis::BuildPage(QStringLiteral("Titulo"), QStringLiteral("Forma de ") + m.nomeMonstro);
         const QString tipo = c.tipo == m.tipo || c.tipo.isEmpty() ? m.tipo : c.tipo + QLatin1Char('/') + m.tipo;
         Uteis::BuildPage(QStringLiteral("Centro"), tipo + QStringLiteral(" (") + m.tamanho + QLatin1Char(')'));
+    }
+    // The creature's picture, fetched by the page only from the web and within its limits.
+    if (f.imagem) {
+        const QString url = f.imagem(m.idMonstro).trimmed();
+        if (!url.isEmpty() && Bestiario::EnderecoRecusado(url).isEmpty()) {
+            Uteis::BuildPage(QStringLiteral("Imagem"), url);
+            m.imagens << url;
+        }
     }
     const auto campo = [](const char *rotulo, const QString &valor) {
         Uteis::BuildPage(QStringLiteral("CampoValor"), QString::fromUtf8(rotulo), valor);

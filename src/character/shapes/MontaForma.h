@@ -108,6 +108,14 @@ struct TFontesMON {
     std::function<QList<std::pair<QString, QString>>(const QString &idClasse)> talentosClasse;
     // The description of a type or subtype by its name (dados.tipo).
     std::function<QString(const QString &nome)> descricaoTipo;
+    // The feats' fixed benefits in monster mode under the shape's key ("FRM_" + id), given
+    // the creature's speeds and those in force: the speeds in force and the conditional ones
+    // as the benefits left them.
+    std::function<std::pair<Deslocamentos, Deslocamentos>(const Deslocamentos &criatura, const Deslocamentos &emVigor,
+                                                          const QStringList &idsTalentos)>
+        beneficiosTalentos;
+    // The creature's picture address (imagens.monstro IMAGEM); only http or https with a host shows.
+    std::function<QString(qint64 idMonstro)> imagem;
 };
 
 // One line of the attack table the roll and damage forms read, ten columns: item id, name,
@@ -134,6 +142,7 @@ struct TFormaMontada {
     TClasseArmadura ca;
     Deslocamentos emVigor{};
     QString html, resumo, resumoAliado;
+    QStringList imagens; // the web pictures the page may show
 };
 
 TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFontesMON &f);

@@ -12,6 +12,7 @@
 #include "Especiais.h"
 #include "EtapasMontagem.h"
 #include "Formulas.h"
+#include "ImagensCampanha.h"
 #include "FrmCamPer.h"
 #include "CalculaAtaque.h"
 #include "FrmFichas.h"
@@ -19,6 +20,9 @@
 #include "FrmNiveis.h"
 #include "Guia.h"
 #include "Beneficios.h"
+#include "IBancoRegras.h"
+#include "SqlComando.h"
+#include "Beneficio.h"
 #include "LeituraRegras.h"
 #include "Listas.h"
 #include "MontaCriatura.h"
@@ -116,6 +120,31 @@ public:
                     r << Formas::TBonusCA{campo("BO"), valor, campo("TO") == QLatin1String("1"), campo("SU") == QLatin1String("1")};
             }
             return r;
+        };
+        f.beneficiosTalentos = [dono](const Formas::Deslocamentos &criatura, const Formas::Deslocamentos &emVigor,
+                                      const QStringList &ids) {
+            // The shape's own creature key: its monster-mode rows start empty each build.
+            Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("DELETE FROM benmon WHERE ID_PM = ?"));
+            q.bind(1, dono);
+            q.run();
+            Uteis::IniciaCriatura(dono);
+            QVector<QStringList> &mov = EstadoInterpretador().movimentoCriatura;
+            mov[0] = QStringList(criatura.begin(), criatura.end());
+            mov[2] = QStringList(emVigor.begin(), emVigor.end());
+            for (const QString &idTal : ids) {
+                const QString texto = Uteis::FeatLookup(idTal, QStringLiteral("BENEFICIOS"), QString());
+                if (texto.contains(QLatin1String("BF")))
+                    Uteis::Beneficio_(texto, QStringLiteral("M"), QStringLiteral("BF"), QStringLiteral("TAL_") + idTal, 0);
+            }
+            Formas::Deslocamentos vigor{}, condicional{};
+            for (int i = 0; i < 6; ++i) {
+                vigor[size_t(i)] = mov.value(2).value(i);
+                condicional[size_t(i)] = mov.value(3).value(i);
+            }
+            return std::pair(vigor, condicional);
+        };
+        f.imagem = [](qint64 idMonstro) {
+            return Bestiario::ImagemDaPagina(idMonstro, 0, 0, &Bestiario::ImagemServidor).endereco;
         };
         f.crescimento = &Formas::LinhaCrescimento;
         f.acTamanho = [](const QString &t) { return Uteis::GetTag(Uteis::SizeRecord(t), QStringLiteral("AC_CA")).toInt(); };
@@ -274,8 +303,12 @@ public:
         ec.magicas = m_forma.similares;
         ec.regeneracao = m_forma.especiais.curaAcelerada;
         ec.resumo = m_forma.resumo;
-        if (pagina)
-            pagina->MostrarTexto(m_forma.html);
+        if (pagina) {
+            QList<QUrl> imagens;
+            for (const QString &i : std::as_const(m_forma.imagens))
+                imagens << QUrl(i);
+            pagina->MostrarTexto(m_forma.html, imagens);
+        }
     }
     int ModConForma() const override { return m_forma.modificadores[2]; }
     QStringList Ataques() const override

@@ -160,6 +160,54 @@ TEST(MontaForma, ArmaduraDoCorpoComoLinhasTipadasEArmaduraQueReduz)
     EXPECT_EQ(gravadas, (QStringList{"NAT=2", "DEF="}));
 }
 
+// The creature's picture goes on the page only from the web, http or https with a host.
+TEST(MontaForma, ImagemSoDaWeb)
+{
+    struct Caso {
+        const char *endereco;
+        bool mostra;
+    } casos[] = {{"https://imagens.exemplo/lobo.png", true}, {"http://imagens.exemplo/lobo.png", true},
+                 {"file:///etc/passwd", false},              {"ftp://imagens.exemplo/lobo.png", false},
+                 {"https:///lobo.png", false},               {"", false}};
+    for (const Caso &k : casos) {
+        Formas::TFontesMON f;
+        qint64 pedido = 0;
+        f.imagem = [&](qint64 id) {
+            pedido = id;
+            return QString::fromUtf8(k.endereco);
+        };
+        const Formas::TFormaMontada m = Formas::MontaMON(pedidoMontaForma(5), anaMontaForma(), f);
+        EXPECT_EQ(pedido, 1);
+        EXPECT_EQ(m.imagens.size(), k.mostra ? 1 : 0) << k.endereco;
+        if (*k.endereco)
+            EXPECT_EQ(m.html.contains(QString::fromUtf8(k.endereco)), k.mostra) << k.endereco;
+    }
+}
+
+// The feats' fixed benefits get the feat ids with digits and the speeds; a speed they grant
+// is in force, a conditional one is added to the text.
+TEST(MontaForma, BeneficiosFixosDosTalentosMudamODeslocamento)
+{
+    Formas::TFontesMON f;
+    QStringList recebidos;
+    f.beneficiosTalentos = [&recebidos](const Formas::Deslocamentos &criatura, const Formas::Deslocamentos &emVigor,
+                                        const QStringList &ids) {
+        recebidos = ids;
+        EXPECT_EQ(criatura[0], QStringLiteral("15"));
+        Formas::Deslocamentos vigor = emVigor, condicional{};
+        vigor[0] = QStringLiteral("18");
+        condicional[1] = QStringLiteral("6");
+        return std::pair(vigor, condicional);
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.talentos[0] = Formas::TSlotTalento{QStringLiteral("12"), QStringLiteral("Esquiva"), QString()};
+    p.talentos[1] = Formas::TSlotTalento{QStringLiteral("x"), QStringLiteral("Outro"), QString()};
+    p.talentos[2] = Formas::TSlotTalento{QStringLiteral("81"), QStringLiteral("Ataques Múltiplos"), QString()};
+    const Formas::TFormaMontada m = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_EQ(recebidos, (QStringList{"12", "81"}));
+    EXPECT_EQ(m.movimento, QStringLiteral("18 m (12 quadrados), natação 6 m")) << m.movimento.toStdString();
+}
+
 TEST(MontaForma, LicantropiaRecontaOsPontosDeVida)
 {
     Formas::TPedidoMON p = pedidoMontaForma(5);
