@@ -143,8 +143,14 @@ public:
             }
             return std::pair(vigor, condicional);
         };
+        // A picture never holds the page back: a failed read shows none.
         f.imagem = [](qint64 idMonstro) {
-            return Bestiario::ImagemDaPagina(idMonstro, 0, 0, &Bestiario::ImagemServidor).endereco;
+            try {
+                return Bestiario::ImagemDaPagina(idMonstro, 0, 0, &Bestiario::ImagemServidor).endereco;
+            } catch (const std::exception &erro) {
+                Uteis::AppendError(QStringLiteral("TFrmFormas.MontaMON - Imagem: ") + QString::fromUtf8(erro.what()));
+                return QString();
+            }
         };
         f.crescimento = &Formas::LinhaCrescimento;
         f.acTamanho = [](const QString &t) { return Uteis::GetTag(Uteis::SizeRecord(t), QStringLiteral("AC_CA")).toInt(); };
