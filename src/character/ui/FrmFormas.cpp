@@ -146,7 +146,8 @@ public:
         // A picture never holds the page back: a failed read shows none.
         f.imagem = [](qint64 idMonstro) {
             try {
-                return Bestiario::ImagemDaPagina(idMonstro, 0, 0, &Bestiario::ImagemServidor).endereco;
+                const TLigacoesFormas &l = TFrmFormas::Ligacoes();
+                return l.ImagemCriatura ? l.ImagemCriatura(idMonstro) : QString();
             } catch (const std::exception &erro) {
                 Uteis::AppendError(QStringLiteral("TFrmFormas.MontaMON - Imagem: ") + QString::fromUtf8(erro.what()));
                 return QString();
@@ -549,6 +550,9 @@ TLigacoesFormas TFrmFormas::LigacoesPadrao()
                                             QString());
         const QString r = Uteis::GetTag(t, RecordText::RowTag(1));
         return std::pair(Uteis::GetTag(r, QStringLiteral("ITEM")), Uteis::GetTag(r, QStringLiteral("CUSTOM")));
+    };
+    d.ImagemCriatura = [](qint64 idMonstro) {
+        return Bestiario::ImagemDaPagina(idMonstro, 0, 0, &Bestiario::ImagemServidor).endereco;
     };
     d.GravaPV = [](int atual) {
         return Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"), Sessao().vID_PER.trimmed(),

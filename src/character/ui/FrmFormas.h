@@ -104,6 +104,8 @@ struct TLigacoesFormas {
     std::function<QString(const QString &dono, const QString &origem)> BeneficioAtivo;
     // A character's item: its name and CUSTOM text (campanha.itens).
     std::function<std::pair<QString, QString>(const QString &idPer, const QString &idItem)> ItemPersonagem;
+    // The catalogue's picture of a creature (imagens.monstro IMAGEM), web addresses only.
+    std::function<QString(qint64 idMonstro)> ImagemCriatura;
     // The shape's current value written to the server (campanha.personagem PV).
     std::function<bool(int atual)> GravaPV;
     // The callback to the master ("E", "MST", campaign id, "0").

@@ -589,12 +589,15 @@ insert into beneficios (ID_PM, TIPO, ID_TP, BFC, ORG, MOR, CUM) values
     TFrmFormas::Ligacoes().BeneficioAtivo = [](const QString &, const QString &origem) {
         return origem == QLatin1String("MAG_3") ? QStringLiteral("<FOR>4|<BTP>9|") : QString();
     };
-    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Grupo", "Bonus", "<CA>1|<BTP>|");
-    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Espaco", "TorsoSobre", "Cota de Malha");
-    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Imprimir", "CA_ARD", "5");
     EstadoPersonagem().idArmadura = QStringLiteral("12");
     for (int tema : {1, 2}) {
         Sessao().vTema = tema;
+        // Each theme from the same sheet: the first one's shape spent nothing the second needs.
+        EstadoPersonagem().PerAllTal = QStringLiteral("1");
+        Uteis::Store(Uteis::Doc::Ficha).carrega("personagem", "FICHA", 7, "[Magias]\nPreparadas=23[2][4]\n");
+        Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Grupo", "Bonus", "<CA>1|<BTP>|");
+        Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Espaco", "TorsoSobre", "Cota de Malha");
+        Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Imprimir", "CA_ARD", "5");
         Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Forma", "Ativa", "False");
         Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Forma", "Lista", "");
         aberto();
@@ -606,13 +609,14 @@ insert into beneficios (ID_PM, TIPO, ID_TP, BFC, ORG, MOR, CUM) values
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(QStringLiteral("%1/formas-inicio-expandido-tema%2.png").arg(saida).arg(tema)));
         escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
-        f->BtnFormaClick();
         f->BtnRedzClick();
-        QApplication::processEvents();
-        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/formas-vestida-tema%2.png").arg(saida).arg(tema)));
         f->BtnBonusClick();
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(QStringLiteral("%1/formas-bonus-tema%2.png").arg(saida).arg(tema)));
+        f->BtnFechaClick();
+        f->BtnFormaClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/formas-vestida-tema%2.png").arg(saida).arg(tema)));
         delete f;
         f = nullptr;
     }
