@@ -1,5 +1,6 @@
 #include "MontaForma.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -518,4 +519,98 @@ TEST(MontaForma, DescricoesDaClasseDoTipoEDosSubtipos)
                           "Descrições dos SubTipos:", "Fogo:", "Imune a fogo.", "Extraplanar:", "&lt;b&gt;Ana&lt;/b&gt;"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(html.contains(QStringLiteral("<b>Ana</b>")));
+}
+
+namespace {
+
+// The page from its body on, the creature summary and the ally-kind summary of a build,
+// one file; TAVRO_OURO set writes the files instead of comparing them.
+void ouroMontaForma(const char *nome, const Formas::TFormaMontada &m)
+{
+    const QString caminho = QStringLiteral(TAVRO_SOURCE_DIR "/tests/character/shapes/ouro/%1.txt").arg(QLatin1String(nome));
+    QString pagina = m.html.mid(m.html.indexOf(QStringLiteral("<body")));
+    pagina.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString texto = pagina + QStringLiteral("\n--- vIniciAlvo\n") + m.resumo + QStringLiteral("\n--- aliado\n") +
+                          m.resumoAliado + QLatin1Char('\n');
+    QFile f(caminho);
+    if (qEnvironmentVariableIsSet("TAVRO_OURO")) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(caminho);
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), texto) << nome;
+}
+
+Formas::TFontesMON fontesOuroMontaForma()
+{
+    Formas::TFontesMON f = fontesAtaquesMontaForma(nullptr);
+    f.livro = [](const QString &) { return QStringLiteral("Livro dos Monstros"); };
+    f.plano = [](const QString &) { return QStringLiteral("Plano Material"); };
+    f.acTamanho = [](const QString &) { return 0; };
+    f.fatoresCarga = [](const QString &) { return std::pair(1.0, 1.5); };
+    f.carga = [](int forca) {
+        return forca >= 13 ? std::array<double, 3>{25, 50, 75} : std::array<double, 3>{20, 40, 60};
+    };
+    f.especiais = [](qint64 id) {
+        Formas::TEspecialForma derrubar;
+        derrubar.id = QStringLiteral("3");
+        derrubar.aq = QStringLiteral("A");
+        derrubar.nome = QStringLiteral("Imobilização");
+        Formas::TEspecialForma cura;
+        cura.id = QStringLiteral("5");
+        cura.aq = QStringLiteral("Q");
+        cura.nome = QStringLiteral("Regeneração");
+        cura.complemento = QStringLiteral("5");
+        return id == 1 ? QVector<Formas::TEspecialForma>{derrubar, cura} : QVector<Formas::TEspecialForma>{};
+    };
+    f.pericias = [](QVector<QStringList> &, const std::array<int, 6> &mods, const QString &) {
+        const QString ouvir = QString::number(4 + mods[4]);
+        return std::array<QString, 3>{QStringLiteral("40:") + ouvir + QLatin1Char(']'),
+                                      QStringLiteral("Ouvir +") + ouvir + QStringLiteral(", "),
+                                      QStringLiteral("Ouvir ") + ouvir + QStringLiteral(", ")};
+    };
+    f.descricaoTalento = [](const QString &id) {
+        return id == QLatin1String("12") ? QStringLiteral("+1 de esquiva na CA.----Guerreiro") : QString();
+    };
+    return f;
+}
+
+}
+
+// Three shapes whole, as a player reads them: a wolf by wild shape, a dwarf by "Alterar-se"
+// and a lycanthrope's hybrid with the chosen template's cap, damage reduction and a name
+// holding markup.
+TEST(MontaForma, PaginasDeOuroDeTresFormas)
+{
+    const Formas::TFontesMON f = fontesOuroMontaForma();
+    Formas::TPedidoMON lobo = pedidoMontaForma(5);
+    lobo.talentos[0] = Formas::TSlotTalento{QStringLiteral("12"), QStringLiteral("Esquiva"), QString()};
+    ouroMontaForma("lobo-forma-selvagem", Formas::MontaMON(lobo, anaMontaForma(), f));
+
+    Formas::TPedidoMON anao = pedidoMontaForma(3);
+    anao.registroMonstro = registroMontaForma(
+        {{"ID", "2"}, {"MONSTRO", "Anão"}, {"TIPO", "Humanoide"}, {"SUBTIPO", "anão"}, {"TAMANHO", "Médio"}, {"DV", "d8"},
+         {"QTD_DV", "1"}, {"ESPACO", "1.5"}, {"ALCANCE", "1.5"}, {"DESL_TERRA", "6"}, {"RACIAL", "Anão"}, {"ND", "0.5"},
+         {"MOEDAS", "Padrão"}, {"BENS", "Nenhum"}, {"ID_FON", "1"}, {"PAGINA", "103"}, {"DESCRICAO", "Baixos e robustos.\r\nMineiros."}});
+    anao.metodo = QStringLiteral("Alterar-se");
+    anao.habilidade = QStringLiteral("Alterar-se");
+    anao.linhaFonte = QStringLiteral("Forma: Alterar-se Livro do Jogador Página: 196; ");
+    Formas::TPersonagemMON semNome = anaMontaForma();
+    semNome.nome.clear();
+    semNome.tipo = QStringLiteral("Humanoide");
+    ouroMontaForma("anao-alterar-se", Formas::MontaMON(anao, semNome, f));
+
+    Formas::TPedidoMON hibrido = pedidoMontaForma(5);
+    hibrido.metodo = QStringLiteral("Licantropia");
+    hibrido.habilidade = QStringLiteral("Licantropo");
+    hibrido.registroMonstro += QStringLiteral("<RD>5</RD><RD_TIPO>/prata</RD_TIPO>");
+    hibrido.propostos = {26, 15, 16, 10, 16, 8};
+    hibrido.teto18 = true;
+    Formas::TPersonagemMON marcada = anaMontaForma();
+    marcada.nome = QStringLiteral("<i>Ana</i> & Cia");
+    marcada.nivel = 5;
+    marcada.pvBf = 25;
+    marcada.classes = {{5, QStringLiteral("d8")}};
+    ouroMontaForma("licantropo-hibrido", Formas::MontaMON(hibrido, marcada, f));
 }
