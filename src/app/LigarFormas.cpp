@@ -83,6 +83,12 @@ void LigarAbridores()
             f->SetaPV(PontosVidaForma::Dano, QString::number(dano), QString());
     };
     Envio::VizinhosEnvio().pvForma = [] { return FrmFormas ? FrmFormas->EdtPV->text() : QString(); };
+    // The damage form answers the master with the shape's box when the blow was the shape's.
+    Recepcao::VizinhosDano().pvTexto = [antes = Recepcao::VizinhosDano().pvTexto](const QString &orgRET) {
+        if (orgRET == QLatin1String("Forma"))
+            return FrmFormas ? FrmFormas->EdtPV->text() : QString();
+        return antes ? antes(orgRET) : QString();
+    };
     TLigacoesFormas &lf = TFrmFormas::Ligacoes();
     lf.TesteEstabilizar = [] { DesfechosUi::AbrirEstabilizar(QStringLiteral("Forma"), QString()); };
     lf.TokenPV = [](const QString &texto) {

@@ -842,6 +842,9 @@ TEST_F(ProgramaLigadoTest, TheShapesHitPointsAreReachedThroughTheStartUpsWiring)
     EXPECT_EQ(gravados, QStringList{QStringLiteral("14")});
     ASSERT_TRUE(Envio::VizinhosEnvio().pvForma);
     EXPECT_EQ(Envio::VizinhosEnvio().pvForma(), QStringLiteral("14/24"));
+    // The damage form's answer to the master carries the shape's box.
+    ASSERT_TRUE(Recepcao::VizinhosDano().pvTexto);
+    EXPECT_EQ(Recepcao::VizinhosDano().pvTexto(QStringLiteral("Forma")), QStringLiteral("14/24"));
 
     if (FrmFichas || FabricaPersonagem().Cria(PaginaPer::Ficha)) {
         const TVizinhosCanalJogador &v = FrmFichas->Canal().Vizinhos();

@@ -68,6 +68,23 @@ TAtaquesNaturaisForma ataquesNaturaisMontaForma(TFormaMontada &m, const TPedidoM
             continue;
         const QString n = QStringLiteral("%1").arg(registro, 4, 10, QLatin1Char('0'));
         const QString mm = QString::number(registro);
+        // The attack's own benefits: its item's, and those of each feat that names it.
+        if (f.beneficioAtaque) {
+            const QString origem = QStringLiteral("ATQ_") + n;
+            const QString doItem = i("BENEFICIOS");
+            if (!doItem.isEmpty() && doItem != QLatin1String("."))
+                f.beneficioAtaque(doItem, origem);
+            const QString nomeItem = i("ITEM");
+            for (const TSlotTalento &t : p.talentos) {
+                const QString d = t.detalhe.trimmed();
+                if (d.isEmpty() || t.id.trimmed().isEmpty() || !f.beneficiosTalento)
+                    continue;
+                if (MesmoNome(d, nomeItem) || MesmoNome(d + QLatin1Char('s'), nomeItem) ||
+                    MesmoNome(d, nomeItem + QLatin1Char('s')))
+                    if (const QString b = f.beneficiosTalento(t.id.trimmed()); !b.isEmpty() && b != QLatin1String("."))
+                        f.beneficioAtaque(b, origem);
+            }
+        }
         const bool usaBba = v("USA_BBA") == QLatin1String("1");
         saida.resumo += QStringLiteral("<AR") + mm + QStringLiteral(">|") + v("ID_ARM") + QStringLiteral("||") +
                         (usaBba ? QStringLiteral("BA") : v("BASE")) + QLatin1Char('|');
@@ -75,7 +92,8 @@ TAtaquesNaturaisForma ataquesNaturaisMontaForma(TFormaMontada &m, const TPedidoM
         const QString base = i("BASE").toUpper();
         const bool corpo = base == QLatin1String("CC") || base == QLatin1String("TQ");
         const bool fina = acuidade && i("CATEGORIA") == QLatin1String("Leve");
-        const int comum = m.bba + tamanhoCA + somaDe("<AAC>", n, dono, "P");
+        // Kept bonuses of the attack (the character's, "P") and its own ("M", stored just above).
+        const int comum = m.bba + tamanhoCA + somaDe("<AAC>", n, dono, "P") + somaDe("<AAC>", n, dono, "M");
         int ataque = 0;
         if (corpo && fina) {
             saida.resumo += QStringLiteral("DF|");
@@ -108,7 +126,8 @@ TAtaquesNaturaisForma ataquesNaturaisMontaForma(TFormaMontada &m, const TPedidoM
                 xfor = 0;
             }
         }
-        const int simples = somaDe("<ADN>", QStringLiteral("1"), dono, "P") + somaDe("<AD>", QStringLiteral("1"), dono, "P") + magico;
+        const int simples = somaDe("<ADN>", QStringLiteral("1"), dono, "P") + somaDe("<AD>", QStringLiteral("1"), dono, "P") +
+                            somaDe("<ADN>", n, dono, "M") + magico;
         const TRegistroCriatura regra{{QStringLiteral("BASE"), base}, {QStringLiteral("BONUS"), v("BONUS")}};
         const int dano = Criaturas::ForcaNoDano(regra, mod[0], xfor) + simples;
         const QString nome = i("ITEM") + (magico >= 1 ? Uteis::SignedText(magico) : QString());

@@ -86,6 +86,11 @@ struct TFontesMON {
     std::function<QList<TBonusCA>()> partesCA;
     // The creature's attack rows (monstro_atq, and the chosen template's) in their order.
     std::function<QStringList(qint64 idMonstro)> ataquesNaturais;
+    // The attack-time benefits of a natural attack (its item's, and those of the feats naming
+    // it) stored in monster mode under the shape's key for its origin "ATQ_" + record number.
+    std::function<void(const QString &beneficios, const QString &origem)> beneficioAtaque;
+    // A feat's benefit string (talento BENEFICIOS).
+    std::function<QString(const QString &idTalento)> beneficiosTalento;
     // An item row (dados.item) by id.
     std::function<QString(const QString &idItem)> item;
     // Size-dependent dice (modelo_tm) of the creature for a size: count, die and Strength factor.

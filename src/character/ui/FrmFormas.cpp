@@ -143,6 +143,11 @@ public:
             }
             return std::pair(vigor, condicional);
         };
+        // After the speeds' step the interpreter's creature is the shape's key.
+        f.beneficioAtaque = [](const QString &beneficios, const QString &origem) {
+            Uteis::Beneficio_(beneficios, QStringLiteral("MA"), QStringLiteral("BC"), origem, 0);
+        };
+        f.beneficiosTalento = [](const QString &idTal) { return Uteis::FeatLookup(idTal, QStringLiteral("BENEFICIOS"), QString()); };
         // A picture never holds the page back: a failed read shows none.
         f.imagem = [](qint64 idMonstro) {
             try {

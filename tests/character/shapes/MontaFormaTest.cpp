@@ -614,3 +614,33 @@ TEST(MontaForma, PaginasDeOuroDeTresFormas)
     marcada.classes = {{5, QStringLiteral("d8")}};
     ouroMontaForma("licantropo-hibrido", Formas::MontaMON(hibrido, marcada, f));
 }
+
+// A natural attack's own benefits: its item's and those of the feats naming it (also with
+// an "s" on either side) are stored for its origin, and its monster-mode sums count.
+TEST(MontaForma, BeneficiosDoAtaqueNatural)
+{
+    Formas::TFontesMON f = fontesAtaquesMontaForma(nullptr);
+    const auto item = f.item;
+    f.item = [item](const QString &id) {
+        return id == QLatin1String("10") ? item(id) + QStringLiteral("<BENEFICIOS><AC>1|</BENEFICIOS>") : item(id);
+    };
+    QStringList guardados;
+    f.beneficioAtaque = [&guardados](const QString &b, const QString &origem) { guardados << origem + '=' + b; };
+    f.beneficiosTalento = [](const QString &id) {
+        return id == QLatin1String("40") ? QStringLiteral("<DN>2|") : id == QLatin1String("41") ? QStringLiteral(".") : QString();
+    };
+    const auto somaDe = f.somaDe;
+    f.somaDe = [somaDe](const QString &tipo, const QString &id, const QString &dono, const QString &modo) {
+        if (dono == QLatin1String("FRM_7") && modo == QLatin1String("M") && id == QLatin1String("0001"))
+            return tipo == QLatin1String("<AAC>") ? 1 : tipo == QLatin1String("<ADN>") ? 2 : 0;
+        return somaDe(tipo, id, dono, modo);
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.talentos[0] = Formas::TSlotTalento{QStringLiteral("40"), QStringLiteral("Foco em Arma"), QStringLiteral("Mordidas")};
+    p.talentos[1] = Formas::TSlotTalento{QStringLiteral("41"), QStringLiteral("Especialização"), QStringLiteral("Mordida")};
+    p.talentos[2] = Formas::TSlotTalento{QStringLiteral("42"), QStringLiteral("Foco em Arma"), QStringLiteral("Garra")};
+    const Formas::TFormaMontada m = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_EQ(guardados, (QStringList{"ATQ_0001=<AC>1|", "ATQ_0001=<DN>2|", "ATQ_0004=<AC>1|", "ATQ_0004=<DN>2|"}));
+    // The first bite: +8 before, +1 of its own; damage +2 before, +2 of its own.
+    EXPECT_EQ(m.linhasAtaque[0].second, QStringLiteral("Mordida+1 +9 (Dano: 1d6+4)"));
+}
