@@ -2623,6 +2623,10 @@ TEST_F(NoiteDeJogo, LinaMarcaOsBonusDaFormaEDigitaSeusPontosDeVida)
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmFormas/CmbFRM"), QStringLiteral("Anão")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/WBForma"), QStringLiteral("Anão"), kInstante));
+    // The dwarf's body: its manoeuvres and her own skills, and no special attacks.
+    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/WBForma"), QStringLiteral("Manobras Especiais:")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/WBForma"), QStringLiteral("Perícias:")));
+    EXPECT_FALSE(j.Le(QStringLiteral("FrmFormas/WBForma")).contains(QStringLiteral("Ataques Especiais:")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmFormas/BtnForma")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/BtnForma"), QStringLiteral("Desativar Forma"), kInstante));
 
