@@ -6,7 +6,12 @@
 #include "MontaTipo.h"
 #include "Sessao.h"
 #include "FrmFormas.h"
+#include "AbreDano.h"
+#include "FrmFichas.h"
 #include "FrmRolagens.h"
+#include "FrmTesteDesfechos.h"
+#include "PontosVidaForma.h"
+#include "SaidaEnvio.h"
 #include "GuiaPersonagem.h"
 #include "Janelas.h"
 #include "ServicoAcoes.h"
@@ -67,6 +72,30 @@ void LigarAbridores()
         v.registro = FrmFormas->UltimoPedido()->registroMonstro;
         return v;
     };
+    // Hit points while the shape is worn: a confirmed blow through the damage form, the dice
+    // form's reply, the stabilising test and the board's token.
+    const auto pagina = [] {
+        FabricaPersonagem().Cria(PaginaPer::Formas);
+        return FrmFormas;
+    };
+    Recepcao::VizinhosDano().decisao.formaPV = [pagina](int dano) {
+        if (TFrmFormas *f = pagina())
+            f->SetaPV(PontosVidaForma::Dano, QString::number(dano), QString());
+    };
+    Envio::VizinhosEnvio().pvForma = [] { return FrmFormas ? FrmFormas->EdtPV->text() : QString(); };
+    // The damage form answers the master with the shape's box when the blow was the shape's.
+    Recepcao::VizinhosDano().pvTexto = [antes = Recepcao::VizinhosDano().pvTexto](const QString &orgRET) {
+        if (orgRET == QLatin1String("Forma"))
+            return FrmFormas ? FrmFormas->EdtPV->text() : QString();
+        return antes ? antes(orgRET) : QString();
+    };
+    TLigacoesFormas &lf = TFrmFormas::Ligacoes();
+    lf.TesteEstabilizar = [] { DesfechosUi::AbrirEstabilizar(QStringLiteral("Forma"), QString()); };
+    lf.TokenPV = [](const QString &texto) {
+        if (TFrmFichas::Ligacoes().TokenPV)
+            TFrmFichas::Ligacoes().TokenPV(texto, QStringLiteral("PDJ_") + Sessao().vID_PER.trimmed());
+    };
+
     ListasBase().talentosCriatura = [forma, antes = ListasBase().talentosCriatura] {
         if (!forma())
             return antes ? antes() : QString();

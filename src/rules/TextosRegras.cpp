@@ -134,21 +134,25 @@ void RacialSpeedRule(const QString &tipo)
     } else {
         return;
     }
-    static const double carga[][2] = {{45, 30}, {42, 30}, {36, 24}, {30, 21}, {27, 18}, {24, 16.5}, {21, 15},
-                                      {18, 12}, {15, 10.5}, {12, 9},  {9, 6},   {6, 4.5},  {4.5, 3}, {3, 1.5}};
     QStringList &atual = *linha;
     for (int i = 0; i < 4 && i < atual.size(); ++i) {
         bool ok = false;
         const double v = leNumero(atual[i], &ok);
         if (!ok)
             continue;
-        for (const auto &c : carga) {
-            if (v == c[0]) {
-                atual[i] = RecordText::FormatReal(c[1]);
-                break;
-            }
-        }
+        if (const double r = ReducedSpeed(v); r != v)
+            atual[i] = RecordText::FormatReal(r);
     }
+}
+
+double ReducedSpeed(double metros)
+{
+    static const double carga[][2] = {{45, 30}, {42, 30}, {36, 24}, {30, 21}, {27, 18}, {24, 16.5}, {21, 15},
+                                      {18, 12}, {15, 10.5}, {12, 9},  {9, 6},   {6, 4.5},  {4.5, 3}, {3, 1.5}};
+    for (const auto &c : carga)
+        if (metros == c[0])
+            return c[1];
+    return metros;
 }
 
 QString SizeName(int indice)

@@ -14,6 +14,8 @@ QString MovementText(const QString &deslocamento, const QString &modo);
 QString ManeuverabilityName(const QString &primeiro, const QString &segundo, int passo);
 // For "P", lowers the open character's current speeds for its load.
 void RacialSpeedRule(const QString &tipo);
+// A speed in metres as medium or heavy armour or load leaves it (9 → 6); others unchanged.
+double ReducedSpeed(double metros);
 QString SizeName(int indice);
 // Degrees clockwise from the positive x axis (y grows downwards), between grid cells.
 // Both points in the same cell, or no grid, give back the current bearing.

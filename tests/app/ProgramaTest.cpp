@@ -98,6 +98,7 @@
 #include "RolaAtaque.h"
 #include "RolaMagia.h"
 #include "SaidaEnvio.h"
+#include "Stores.h"
 #include "SelecaoGrade.h"
 #include "ServidorCampanha.h"
 #include "ServidorItens.h"
@@ -166,12 +167,9 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().aliados.ataques"), QStringLiteral("the ally's stat-block attack table")},
         {QStringLiteral("VizinhosRolagem().aliados.similaresMagia"), QStringLiteral("the ally's stat-block attack table")},
-        {QStringLiteral("Envio::VizinhosEnvio().pvForma"), QStringLiteral("the shape's hit points")},
         {QStringLiteral("AcoesUi::FrmAcoes->confirma.Pericia2Criatura"), QStringLiteral("the allies form and the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().RecuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().PVForma"), QStringLiteral("the shapes form")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().SetaPVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("AlcasVTT::Vizinhos().SelecionaLinha"), QStringLiteral("the scene editor's layer grids")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
     };
@@ -836,6 +834,59 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfTheShapesPageShowsIt)
     TFrmFormas::Montador() = nullptr;
     delete FrmFormas;
     EXPECT_FALSE(f.Existe(PaginaPer::Formas));
+}
+
+// A worn shape's hit points through the start-up's wiring: a confirmed blow through the
+// damage form's hook, the turn start and the master's value through the sheet's dispatcher
+// and the dice form's reply all reach the shapes page, never the "não disponível" alert.
+TEST_F(ProgramaLigadoTest, TheShapesHitPointsAreReachedThroughTheStartUpsWiring)
+{
+    TMontaFormaPrograma monta;
+    TFrmFormas::Montador() = &monta;
+    TLigacoesFormas &l = TFrmFormas::Ligacoes();
+    const TLigacoesFormas antes = l;
+    // No server here: the writes are counted.
+    QStringList gravados;
+    l.GravaPV = [&gravados](int pv) {
+        gravados << QString::number(pv);
+        return true;
+    };
+    l.GravaFicha = [] { return true; };
+    Sessao().vID_PER = QStringLiteral("7");
+    PersonagemRegras().nivel = 2;
+    PersonagemRegras().modificadores = {0, 0, 1, 0, 0, 0};
+    EstadoBeneficios().pv = TPontosVida{20, 20, 0, 0, 0, 0, 0};
+    Uteis::CreateStores();
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Forma", "Ativa", "True");
+
+    ASSERT_TRUE(Recepcao::VizinhosDano().decisao.formaPV);
+    Recepcao::VizinhosDano().decisao.formaPV(6);
+    ASSERT_TRUE(FrmFormas);
+    // The box was never built: the character's 20 stand for it; the maximum 20 - 2 + 6.
+    EXPECT_EQ(FrmFormas->EdtPV->text(), QStringLiteral("14/24"));
+    EXPECT_EQ(gravados, QStringList{QStringLiteral("14")});
+    ASSERT_TRUE(Envio::VizinhosEnvio().pvForma);
+    EXPECT_EQ(Envio::VizinhosEnvio().pvForma(), QStringLiteral("14/24"));
+    // The damage form's answer to the master carries the shape's box.
+    ASSERT_TRUE(Recepcao::VizinhosDano().pvTexto);
+    EXPECT_EQ(Recepcao::VizinhosDano().pvTexto(QStringLiteral("Forma")), QStringLiteral("14/24"));
+
+    if (FrmFichas || FabricaPersonagem().Cria(PaginaPer::Ficha)) {
+        const TVizinhosCanalJogador &v = FrmFichas->Canal().Vizinhos();
+        ASSERT_TRUE(v.PVForma && v.SetaPVForma);
+        v.PVForma(QStringLiteral("9/24"));
+        EXPECT_EQ(FrmFormas->EdtPV->text(), QStringLiteral("9/24"));
+        v.SetaPVForma();
+        EXPECT_EQ(gravados.last(), QStringLiteral("9")) << "the turn start reads the master's value";
+        delete FrmFichas;
+        FrmFichas = nullptr;
+    }
+    l = antes;
+    TFrmFormas::Montador() = nullptr;
+    delete FrmFormas;
+    Uteis::Store(Uteis::Doc::Ficha).limpa();
+    EstadoBeneficios() = TEstadoBeneficios{};
+    PersonagemRegras() = TPersonagemRegras{};
 }
 
 // The bestiary's tools arrow opens the non-player character tools on the real form.

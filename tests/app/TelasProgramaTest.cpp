@@ -414,6 +414,16 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              FrmFormas->TShowTimer();
              FrmFormas->BtnExpClick();
          }},
+        // The kept-bonus panel over the stat block, its buttons reachable.
+        {"formas bonus",
+         [] {
+             Sessao().FormReady = true;
+             FrmCamPer->BtnTFRMClick();
+             ASSERT_TRUE(FrmFormas);
+             FrmFormas->TShowTimer();
+             FrmFormas->BtnBonusClick();
+             EXPECT_TRUE(FrmFormas->pBonus->isVisible());
+         }},
         // The allies page from the character window's strip, set up as its timer does, with
         // the familiar's lists filled, compact then expanded.
         {"aliados",

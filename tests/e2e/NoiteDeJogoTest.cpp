@@ -2610,6 +2610,58 @@ TEST_F(NoiteDeJogo, AMestraPerguntaAosJogadoresOndeSeraASessao)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmQuiz")));
 }
 
+// Lina alters herself into a dwarf again, opens the kept-bonus panel over the stat block,
+// marks every row and concludes; then the player types her shape's hit points: the box
+// shows them over the maximum, the server holds the value and the sheet keeps it under the
+// shape's method. Ending the shape takes her back to her sheet.
+TEST_F(NoiteDeJogo, LinaMarcaOsBonusDaFormaEDigitaSeusPontosDeVida)
+{
+    Copia &j = *jogador;
+    const auto ficha = [] { return Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Lina'"); };
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Lina"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFRM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFormas/CmbLstFRM"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmFormas/CmbLstFRM"), QStringLiteral("Alterar-se")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmFormas/CmbFRM"), QStringLiteral("Anão")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/WBForma"), QStringLiteral("Anão"), kInstante));
+    // The dwarf's body: its manoeuvres and her own skills, and no special attacks.
+    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/WBForma"), QStringLiteral("Manobras Especiais:")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/WBForma"), QStringLiteral("Perícias:")));
+    EXPECT_FALSE(j.Le(QStringLiteral("FrmFormas/WBForma")).contains(QStringLiteral("Ataques Especiais:")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmFormas/BtnForma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/BtnForma"), QStringLiteral("Desativar Forma"), kInstante));
+
+    // The panel over the stat block: every row marked from the titles' mark cell, concluded.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmFormas/BtnBonus")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFormas/pBonus"), {}, kInstante));
+    EXPECT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmFormas/GridBonus"), QStringLiteral("Origem"), kInstante));
+    ASSERT_TRUE(j.Celula(QStringLiteral("FrmFormas/GridBonus"), 0, 0));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmFormas/BtnDefine")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmFormas/pBonus"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+
+    // Her hit points typed in the shape's box.
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmFormas/EdtPV"), QStringLiteral("3"), true));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/EdtPV"), QStringLiteral("3/"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    EXPECT_EQ(Guardado("SELECT PV FROM campanha.personagem WHERE NOME = 'Lina'"), "3");
+    const std::string f = ficha();
+    EXPECT_NE(f.find("PV=3/"), std::string::npos) << f;
+
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmFormas/BtnForma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+}
+
 // The master hands the combat's loot out from its treasure stage: the rows without a
 // recipient are left behind after the question, the rest reach the characters' ledgers,
 // the hand-out is in the turn log, and the combat stays when she keeps the initiatives.

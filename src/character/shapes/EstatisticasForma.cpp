@@ -165,6 +165,21 @@ QString TextoMovimento(const Deslocamentos &v, const Deslocamentos &c, const QSt
     return t.trimmed();
 }
 
+Deslocamentos ComArmadura(const Deslocamentos &emVigor)
+{
+    Deslocamentos r = emVigor;
+    for (int i : {0, 1, 2, 3})
+        if (!r[size_t(i)].trimmed().isEmpty())
+            r[size_t(i)] = Uteis::FormatDecimal(QString(), QStringLiteral("V"), Uteis::ReducedSpeed(LeReal(r[size_t(i)])));
+    return r;
+}
+
+QString NotaArmadura(const Deslocamentos &emVigor)
+{
+    // Without trailing zeros ("9", "10,5"): cutting the first ",0" turned "9,00" into "90".
+    return QStringLiteral(" (usando Armadura, deslocamento base ") + TextoDecimal(LeReal(emVigor[0])) + QStringLiteral("m)");
+}
+
 TClasseArmadura ClasseArmadura(const TEntradaCA &e)
 {
     TClasseArmadura r;

@@ -70,6 +70,10 @@ Deslocamentos EmVigor(const Deslocamentos &criatura, const Deslocamentos &segund
 // "9 m (6 quadrados), natação 6 m, Voo 12 m (Bom)": a kind shows when in force or
 // conditionally above 0, with both added; never a leading comma.
 QString TextoMovimento(const Deslocamentos &emVigor, const Deslocamentos &condicional, const QString &tipoVoo);
+// A kept armour that slows its wearer: land, swim, climb and fly in force lowered.
+Deslocamentos ComArmadura(const Deslocamentos &emVigor);
+// " (usando Armadura, deslocamento base 6m)" of the land speed in force.
+QString NotaArmadura(const Deslocamentos &emVigor);
 
 // Armour class: size, Dexterity (a kept armour's maximum caps it here only), kept armour
 // and shield and one part per bonus type with its touch and flat-footed rules.

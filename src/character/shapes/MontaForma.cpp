@@ -2,6 +2,7 @@
 
 #include "AtaquesForma.h"
 #include "Consulta.h"
+#include "ImagensCampanha.h"
 #include "MontaCriatura.h"
 #include "Numeros.h"
 #include "Pagina.h"
@@ -67,6 +68,23 @@ TAtaquesNaturaisForma ataquesNaturaisMontaForma(TFormaMontada &m, const TPedidoM
             continue;
         const QString n = QStringLiteral("%1").arg(registro, 4, 10, QLatin1Char('0'));
         const QString mm = QString::number(registro);
+        // The attack's own benefits: its item's, and those of each feat that names it.
+        if (f.beneficioAtaque) {
+            const QString origem = QStringLiteral("ATQ_") + n;
+            const QString doItem = i("BENEFICIOS");
+            if (!doItem.isEmpty() && doItem != QLatin1String("."))
+                f.beneficioAtaque(doItem, origem);
+            const QString nomeItem = i("ITEM");
+            for (const TSlotTalento &t : p.talentos) {
+                const QString d = t.detalhe.trimmed();
+                if (d.isEmpty() || t.id.trimmed().isEmpty() || !f.beneficiosTalento)
+                    continue;
+                if (MesmoNome(d, nomeItem) || MesmoNome(d + QLatin1Char('s'), nomeItem) ||
+                    MesmoNome(d, nomeItem + QLatin1Char('s')))
+                    if (const QString b = f.beneficiosTalento(t.id.trimmed()); !b.isEmpty() && b != QLatin1String("."))
+                        f.beneficioAtaque(b, origem);
+            }
+        }
         const bool usaBba = v("USA_BBA") == QLatin1String("1");
         saida.resumo += QStringLiteral("<AR") + mm + QStringLiteral(">|") + v("ID_ARM") + QStringLiteral("||") +
                         (usaBba ? QStringLiteral("BA") : v("BASE")) + QLatin1Char('|');
@@ -74,7 +92,8 @@ TAtaquesNaturaisForma ataquesNaturaisMontaForma(TFormaMontada &m, const TPedidoM
         const QString base = i("BASE").toUpper();
         const bool corpo = base == QLatin1String("CC") || base == QLatin1String("TQ");
         const bool fina = acuidade && i("CATEGORIA") == QLatin1String("Leve");
-        const int comum = m.bba + tamanhoCA + somaDe("<AAC>", n, dono, "P");
+        // Kept bonuses of the attack (the character's, "P") and its own ("M", stored just above).
+        const int comum = m.bba + tamanhoCA + somaDe("<AAC>", n, dono, "P") + somaDe("<AAC>", n, dono, "M");
         int ataque = 0;
         if (corpo && fina) {
             saida.resumo += QStringLiteral("DF|");
@@ -107,7 +126,8 @@ TAtaquesNaturaisForma ataquesNaturaisMontaForma(TFormaMontada &m, const TPedidoM
                 xfor = 0;
             }
         }
-        const int simples = somaDe("<ADN>", QStringLiteral("1"), dono, "P") + somaDe("<AD>", QStringLiteral("1"), dono, "P") + magico;
+        const int simples = somaDe("<ADN>", QStringLiteral("1"), dono, "P") + somaDe("<AD>", QStringLiteral("1"), dono, "P") +
+                            somaDe("<ADN>", n, dono, "M") + magico;
         const TRegistroCriatura regra{{QStringLiteral("BASE"), base}, {QStringLiteral("BONUS"), v("BONUS")}};
         const int dano = Criaturas::ForcaNoDano(regra, mod[0], xfor) + simples;
         const QString nome = i("ITEM") + (magico >= 1 ? Uteis::SignedText(magico) : QString());
@@ -216,6 +236,20 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
                    (f.livro ? f.livro(tagMontaForma(r, "ID_FON")) : QString()) + QStringLiteral(" Página: ") +
                    tagMontaForma(r, "PAGINA");
 
+    // The body's armour as the shape's typed rows, summed with the kept bonuses by type.
+    if (f.armaduraForma) {
+        f.armaduraForma(QStringLiteral("NAT"), tagMontaForma(r, "CA_MATURAL"));
+        f.armaduraForma(QStringLiteral("DEF"), tagMontaForma(r, "CA_DEFLEXAO"));
+        static const QMap<QString, QString> tipos = {{QStringLiteral("Natural"), QStringLiteral("NAT")},
+                                                     {QStringLiteral("Deflexão"), QStringLiteral("DEF")},
+                                                     {QStringLiteral("Intuição"), QStringLiteral("INÇ")},
+                                                     {QStringLiteral("Racial"), QStringLiteral("RAC")},
+                                                     {QStringLiteral("Velocidade"), QStringLiteral("VEL")}};
+        const QString abrev = tipos.value(tagMontaForma(r, "CA_OUT"));
+        if (!abrev.isEmpty())
+            f.armaduraForma(abrev, tagMontaForma(r, "CA_BON"));
+    }
+
     // The body, grown when the shape's hit dice reach the creature's larger size.
     TCorpo corpo{p.propostos, tagMontaForma(r, "TAMANHO"), LeReal(tagMontaForma(r, "ESPACO")),
                  LeReal(tagMontaForma(r, "ALCANCE")), LeReal(tagMontaForma(r, "ND"))};
@@ -266,7 +300,21 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
                                  tagMontaForma(r, "DESL_ESCALA"), tagMontaForma(r, "DESL_VOO"),
                                  tagMontaForma(r, "TIPO_VOO"), tagMontaForma(r, "DESL_ESCAVA")};
     m.emVigor = EmVigor(criatura, Deslocamentos{});
-    m.movimento = TextoMovimento(m.emVigor, Deslocamentos{}, criatura[4]);
+    // The feats' fixed benefits: a speed they grant changes the speeds in force.
+    Deslocamentos condicional{};
+    if (f.beneficiosTalentos) {
+        QStringList ids;
+        for (const TSlotTalento &t : p.talentos)
+            if (t.id.contains(QRegularExpression(QStringLiteral("\\d"))))
+                ids << t.id.trimmed();
+        std::tie(m.emVigor, condicional) = f.beneficiosTalentos(criatura, m.emVigor, ids);
+    }
+    const bool armaduraLenta = c.armadura && c.armaduraReduz && tagMontaForma(r, "RACIAL") != QStringLiteral("Anão");
+    if (armaduraLenta)
+        m.emVigor = ComArmadura(m.emVigor);
+    m.movimento = TextoMovimento(m.emVigor, condicional, criatura[4]);
+    if (armaduraLenta)
+        m.movimento += NotaArmadura(m.emVigor);
 
     // Armour class: the body's natural armour and deflection, the bonus the creature row names.
     TEntradaCA ca;
@@ -277,16 +325,20 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
     ca.caArmadura = c.caArmadura;
     ca.caEscudo = c.caEscudo;
     ca.destrezaMaxima = c.destrezaMaxima;
-    ca.bonus << TBonusCA{QStringLiteral("Natural"), inteiroMontaForma(tagMontaForma(r, "CA_MATURAL")), false, true}
-             << TBonusCA{QStringLiteral("Deflexão"), inteiroMontaForma(tagMontaForma(r, "CA_DEFLEXAO")), true, true};
-    const QString outro = tagMontaForma(r, "CA_OUT");
-    const int bonus = inteiroMontaForma(tagMontaForma(r, "CA_BON"));
-    if (outro == QLatin1String("Natural"))
-        ca.bonus << TBonusCA{outro, bonus, false, true};
-    else if (outro == QStringLiteral("Deflexão") || outro == QStringLiteral("Intuição"))
-        ca.bonus << TBonusCA{outro, bonus, true, true};
-    else if (outro == QLatin1String("Racial") || outro == QLatin1String("Velocidade"))
-        ca.bonus << TBonusCA{outro, bonus, true, true};
+    if (f.partesCA) {
+        ca.bonus = f.partesCA();
+    } else {
+        // Without the benefit rows: the creature row's values as they stand.
+        ca.bonus << TBonusCA{QStringLiteral("Natural"), inteiroMontaForma(tagMontaForma(r, "CA_MATURAL")), false, true}
+                 << TBonusCA{QStringLiteral("Deflexão"), inteiroMontaForma(tagMontaForma(r, "CA_DEFLEXAO")), true, true};
+        const QString outro = tagMontaForma(r, "CA_OUT");
+        const int bonus = inteiroMontaForma(tagMontaForma(r, "CA_BON"));
+        if (outro == QLatin1String("Natural"))
+            ca.bonus << TBonusCA{outro, bonus, false, true};
+        else if (outro == QStringLiteral("Deflexão") || outro == QStringLiteral("Intuição") ||
+                 outro == QLatin1String("Racial") || outro == QLatin1String("Velocidade"))
+            ca.bonus << TBonusCA{outro, bonus, true, true};
+    }
     m.ca = ClasseArmadura(ca);
 
     // Manoeuvres: grapple under the shape's creature key, the others as the character's.
@@ -376,6 +428,14 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
         Uteis::BuildPage(QStringLiteral("Titulo"), QStringLiteral("Forma de ") + m.nomeMonstro);
         const QString tipo = c.tipo == m.tipo || c.tipo.isEmpty() ? m.tipo : c.tipo + QLatin1Char('/') + m.tipo;
         Uteis::BuildPage(QStringLiteral("Centro"), tipo + QStringLiteral(" (") + m.tamanho + QLatin1Char(')'));
+    }
+    // The creature's picture, fetched by the page only from the web and within its limits.
+    if (f.imagem) {
+        const QString url = f.imagem(m.idMonstro).trimmed();
+        if (!url.isEmpty() && Bestiario::EnderecoRecusado(url).isEmpty()) {
+            Uteis::BuildPage(QStringLiteral("Imagem"), url);
+            m.imagens << url;
+        }
     }
     const auto campo = [](const char *rotulo, const QString &valor) {
         Uteis::BuildPage(QStringLiteral("CampoValor"), QString::fromUtf8(rotulo), valor);

@@ -49,6 +49,7 @@ struct TPersonagemMON {
     QList<std::pair<int, QString>> classes; // level count and hit die
     QString tipo, tendencia1, tendencia2;
     bool armadura = false, escudo = false; // kept in the shape
+    bool armaduraReduz = false;            // the worn armour slows ([Imprimir] ARDInf "Reduz")
     int destrezaMaxima = 99, caArmadura = 0, caEscudo = 0;
     QString pvFicha;       // the sheet's hit-point text
     bool formaAtiva = false;
@@ -78,8 +79,18 @@ struct TFontesMON {
     std::function<int(const QString &tipo, const QString &id, const QString &dono, const QString &modo)> somaDe;
     // The size row's grapple and trip terms (AGARRAR, ATROPELAR) of a size name.
     std::function<std::pair<int, int>(const QString &tamanho)> manobrasTamanho;
+    // Stores an armour value of the creature as the shape's "<CA>" row of a bonus type
+    // ("NAT", "DEF", ...); the armour class then reads its parts from partesCA.
+    std::function<void(const QString &abrev, const QString &valor)> armaduraForma;
+    // The shape's armour-class bonuses by type, summed under the stacking rules.
+    std::function<QList<TBonusCA>()> partesCA;
     // The creature's attack rows (monstro_atq, and the chosen template's) in their order.
     std::function<QStringList(qint64 idMonstro)> ataquesNaturais;
+    // The attack-time benefits of a natural attack (its item's, and those of the feats naming
+    // it) stored in monster mode under the shape's key for its origin "ATQ_" + record number.
+    std::function<void(const QString &beneficios, const QString &origem)> beneficioAtaque;
+    // A feat's benefit string (talento BENEFICIOS).
+    std::function<QString(const QString &idTalento)> beneficiosTalento;
     // An item row (dados.item) by id.
     std::function<QString(const QString &idItem)> item;
     // Size-dependent dice (modelo_tm) of the creature for a size: count, die and Strength factor.
@@ -102,6 +113,14 @@ struct TFontesMON {
     std::function<QList<std::pair<QString, QString>>(const QString &idClasse)> talentosClasse;
     // The description of a type or subtype by its name (dados.tipo).
     std::function<QString(const QString &nome)> descricaoTipo;
+    // The feats' fixed benefits in monster mode under the shape's key ("FRM_" + id), given
+    // the creature's speeds and those in force: the speeds in force and the conditional ones
+    // as the benefits left them.
+    std::function<std::pair<Deslocamentos, Deslocamentos>(const Deslocamentos &criatura, const Deslocamentos &emVigor,
+                                                          const QStringList &idsTalentos)>
+        beneficiosTalentos;
+    // The creature's picture address (imagens.monstro IMAGEM); only http or https with a host shows.
+    std::function<QString(qint64 idMonstro)> imagem;
 };
 
 // One line of the attack table the roll and damage forms read, ten columns: item id, name,
@@ -128,6 +147,7 @@ struct TFormaMontada {
     TClasseArmadura ca;
     Deslocamentos emVigor{};
     QString html, resumo, resumoAliado;
+    QStringList imagens; // the web pictures the page may show
 };
 
 TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFontesMON &f);

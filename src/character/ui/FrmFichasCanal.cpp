@@ -1,6 +1,7 @@
 // The player's live-channel dispatcher wired to this form, the server and the forms that
 // land later (allies, shapes, test, poll, web and board forms plug into its neighbours).
 #include "FrmFichas.h"
+#include "FrmFormas.h"
 
 #include "Alvos.h"
 #include "Ausencia.h"
@@ -205,6 +206,7 @@ void TFrmFichas::LigaCanal()
     v.Acao = [this](const Canal::TComando &c) { m_jogo->Executa({QString::fromUtf8("AÇA")}, c); };
     v.Buff = [](const QString &ad, const Canal::TComando &c) { BonusMestre::RecebeBuff(ad, c, ServicoAcoes()); };
     AliadosUi::LigaCanal(v);
+    FormasUi::LigaCanal(v);
     m_canal = std::make_unique<TCanalJogador>(std::move(v));
     m_jogo = std::make_unique<TJogoJogador>(VizinhosJogo());
 

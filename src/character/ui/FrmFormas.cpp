@@ -12,6 +12,7 @@
 #include "Especiais.h"
 #include "EtapasMontagem.h"
 #include "Formulas.h"
+#include "ImagensCampanha.h"
 #include "FrmCamPer.h"
 #include "CalculaAtaque.h"
 #include "FrmFichas.h"
@@ -19,6 +20,9 @@
 #include "FrmNiveis.h"
 #include "Guia.h"
 #include "Beneficios.h"
+#include "IBancoRegras.h"
+#include "SqlComando.h"
+#include "Beneficio.h"
 #include "LeituraRegras.h"
 #include "Listas.h"
 #include "MontaCriatura.h"
@@ -27,10 +31,12 @@
 #include "GuiaPersonagem.h"
 #include "Janelas.h"
 #include "Mensagem.h"
+#include "MortePersonagem.h"
 #include "Numeros.h"
 #include "Pagina.h"
 #include "PaginaLeitura.h"
 #include "PonteAcoes.h"
+#include "PontosVidaForma.h"
 #include "Respostas.h"
 #include "Sessao.h"
 #include "RecordText.h"
@@ -98,6 +104,60 @@ public:
         Formas::TFontesMON f;
         const QString dono = QStringLiteral("FRM_") + id;
         f.soma = [dono](const QString &tipo) { return Uteis::SumBenefits(tipo, QStringLiteral("1"), dono, QStringLiteral("P")); };
+        f.armaduraForma = [dono](const QString &abrev, const QString &valor) {
+            if (!valor.trimmed().isEmpty())
+                Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), abrev, valor.trimmed(),
+                              QStringLiteral("F"), QStringLiteral("Raça"), dono, TFrmFormas::PrimeiraClasse());
+        };
+        f.partesCA = [dono] {
+            QList<Formas::TBonusCA> r;
+            Uteis::SumBenefits(QStringLiteral("<CA>"), QStringLiteral("1"), dono, QStringLiteral("P"));
+            for (const QString &e : EstadoBeneficios().detalheBonus.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+                const QString abrev = e.section(QLatin1Char('>'), 0, 0);
+                const int valor = e.section(QLatin1Char('>'), 1).toInt();
+                const auto campo = [&abrev](const char *c) { return Uteis::BonusTypeField(QString(), abrev, QLatin1String(c)); };
+                if (valor > 0)
+                    r << Formas::TBonusCA{campo("BO"), valor, campo("TO") == QLatin1String("1"), campo("SU") == QLatin1String("1")};
+            }
+            return r;
+        };
+        f.beneficiosTalentos = [dono](const Formas::Deslocamentos &criatura, const Formas::Deslocamentos &emVigor,
+                                      const QStringList &ids) {
+            // The shape's own creature key: its monster-mode rows start empty each build.
+            Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("DELETE FROM benmon WHERE ID_PM = ?"));
+            q.bind(1, dono);
+            q.run();
+            Uteis::IniciaCriatura(dono);
+            QVector<QStringList> &mov = EstadoInterpretador().movimentoCriatura;
+            mov[0] = QStringList(criatura.begin(), criatura.end());
+            mov[2] = QStringList(emVigor.begin(), emVigor.end());
+            for (const QString &idTal : ids) {
+                const QString texto = Uteis::FeatLookup(idTal, QStringLiteral("BENEFICIOS"), QString());
+                if (texto.contains(QLatin1String("BF")))
+                    Uteis::Beneficio_(texto, QStringLiteral("M"), QStringLiteral("BF"), QStringLiteral("TAL_") + idTal, 0);
+            }
+            Formas::Deslocamentos vigor{}, condicional{};
+            for (int i = 0; i < 6; ++i) {
+                vigor[size_t(i)] = mov.value(2).value(i);
+                condicional[size_t(i)] = mov.value(3).value(i);
+            }
+            return std::pair(vigor, condicional);
+        };
+        // After the speeds' step the interpreter's creature is the shape's key.
+        f.beneficioAtaque = [](const QString &beneficios, const QString &origem) {
+            Uteis::Beneficio_(beneficios, QStringLiteral("MA"), QStringLiteral("BC"), origem, 0);
+        };
+        f.beneficiosTalento = [](const QString &idTal) { return Uteis::FeatLookup(idTal, QStringLiteral("BENEFICIOS"), QString()); };
+        // A picture never holds the page back: a failed read shows none.
+        f.imagem = [](qint64 idMonstro) {
+            try {
+                const TLigacoesFormas &l = TFrmFormas::Ligacoes();
+                return l.ImagemCriatura ? l.ImagemCriatura(idMonstro) : QString();
+            } catch (const std::exception &erro) {
+                Uteis::AppendError(QStringLiteral("TFrmFormas.MontaMON - Imagem: ") + QString::fromUtf8(erro.what()));
+                return QString();
+            }
+        };
         f.crescimento = &Formas::LinhaCrescimento;
         f.acTamanho = [](const QString &t) { return Uteis::GetTag(Uteis::SizeRecord(t), QStringLiteral("AC_CA")).toInt(); };
         f.livro = [](const QString &idFonte) { return Uteis::SourceBooks(idFonte); };
@@ -255,8 +315,12 @@ public:
         ec.magicas = m_forma.similares;
         ec.regeneracao = m_forma.especiais.curaAcelerada;
         ec.resumo = m_forma.resumo;
-        if (pagina)
-            pagina->MostrarTexto(m_forma.html);
+        if (pagina) {
+            QList<QUrl> imagens;
+            for (const QString &i : std::as_const(m_forma.imagens))
+                imagens << QUrl(i);
+            pagina->MostrarTexto(m_forma.html, imagens);
+        }
     }
     int ModConForma() const override { return m_forma.modificadores[2]; }
     QStringList Ataques() const override
@@ -270,6 +334,7 @@ public:
     QString Resumo() const override { return m_forma.resumo; }
     QString ResumoAliado() const override { return m_forma.resumoAliado; }
     QString Tamanho() const override { return m_forma.tamanho; }
+    int CuraForma() const override { return m_forma.especiais.curaAcelerada; }
 
 private:
     static Formas::TPersonagemMON personagemMON(const QString &metodo)
@@ -308,6 +373,8 @@ private:
             Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Formas"), QStringLiteral("Ativos"));
         c.armadura = Uteis::ListContains(QStringLiteral("ARD_1"), ativos, true, false, true);
         c.escudo = Uteis::ListContains(QStringLiteral("ESC_1"), ativos, true, false, true);
+        c.armaduraReduz = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Imprimir"), QStringLiteral("ARDInf"))
+                              .contains(QStringLiteral("Reduz"));
         c.armasMantidas = Uteis::ListContains(QStringLiteral("ARM_1"), ativos, true, false, true);
         // The items page's attack list, its computed columns (row 0 holds the titles).
         if (c.armasMantidas && FrmItens)
@@ -473,6 +540,47 @@ TLigacoesFormas TFrmFormas::LigacoesPadrao()
                                  QString::number(idCmp));
     };
     d.Fontes = [] { return LigacoesRegras().fontes ? LigacoesRegras().fontes() : QString(); };
+    d.BeneficioAtivo = [](const QString &dono, const QString &origem) {
+        const QString t = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("ativos"), QStringLiteral("BENEFICIOS"),
+                                            QStringLiteral("TIPO = ") + Uteis::QuotedStr(dono) + QStringLiteral(" and ORG = ") +
+                                                Uteis::QuotedStr(origem) + QStringLiteral(" and ID_CMP = 0") +
+                                                QString::number(Sessao().vID_CMP.trimmed().toLongLong()),
+                                            QString());
+        return Uteis::GetTag(Uteis::GetTag(t, RecordText::RowTag(1)), QStringLiteral("BENEFICIOS"));
+    };
+    d.ItemPersonagem = [](const QString &idPer, const QString &idItem) {
+        const QString t = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"), QStringLiteral("ITEM,CUSTOM"),
+                                            QStringLiteral("ID_PER = 0") + QString::number(idPer.trimmed().toLongLong()) +
+                                                QStringLiteral(" and ID_ITEM = 0") + QString::number(idItem.trimmed().toLongLong()),
+                                            QString());
+        const QString r = Uteis::GetTag(t, RecordText::RowTag(1));
+        return std::pair(Uteis::GetTag(r, QStringLiteral("ITEM")), Uteis::GetTag(r, QStringLiteral("CUSTOM")));
+    };
+    d.ImagemCriatura = [](qint64 idMonstro) {
+        return Bestiario::ImagemDaPagina(idMonstro, 0, 0, &Bestiario::ImagemServidor).endereco;
+    };
+    d.GravaPV = [](int atual) {
+        return Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"), Sessao().vID_PER.trimmed(),
+                                 QStringLiteral("PV"), QStringList{QString::number(atual)}) > 0;
+    };
+    d.AvisaMestre = [](const QString &idCmp, const QString &comando) {
+        Uteis::SendCallBack(QStringLiteral("E"), QStringLiteral("MST"), idCmp, QStringLiteral("0"), comando);
+    };
+    d.Morte = [] {
+        if (!FrmCamPer)
+            return false;
+        FrmCamPer->Morte();
+        return true;
+    };
+    d.SetaAcao = [](const QString &ad, const QString &id) {
+        // The character's own conditions, whatever creature the actions service last acted for.
+        TSessao &s = Sessao();
+        s.vTPINI = QStringLiteral("PDJ_") + s.vID_PER.trimmed();
+        if (IAcoes *a = MortePersonagem::Acoes())
+            a->SetaAcao(ad, id, QString());
+        else
+            Uteis::AppendError(QStringLiteral("TFrmFormas.SetaPV - serviço de ações indisponível: ação ") + id);
+    };
     return d;
 }
 
@@ -493,6 +601,15 @@ void TFrmFormas::RegistraRespostas()
             FrmFormas->ConjuraBaixa();
     });
     Respostas().Registrar(kPerguntaConjura, 3, dono, [](const TContextoResposta &) {});
+    // The hit-point questions resume the kind each was asked with (its own tag).
+    Respostas().Registrar(PontosVidaForma::Pergunta, 1, dono, [](const TContextoResposta &c) {
+        if (FrmFormas)
+            FrmFormas->SetaPV(c.tag + 10, QString(), QString());
+    });
+    Respostas().Registrar(PontosVidaForma::Pergunta, 3, dono, [](const TContextoResposta &c) {
+        if (FrmFormas)
+            FrmFormas->SetaPV(c.tag + 20, QString(), QString());
+    });
 }
 
 // --- Building the page.
@@ -519,7 +636,7 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     EdtPV = new QLineEdit(LayPV);
     EdtPV->setObjectName(QStringLiteral("EdtPV"));
     EdtPV->setFixedWidth(90);
-    EdtPV->setReadOnly(true);
+    EdtPV->setToolTip(QStringLiteral("Digite os pontos de vida da forma e tecle Enter"));
     pv->addWidget(EdtPV);
     BoxMid03 = new QWidget(LayPV);
     BoxMid03->setObjectName(QStringLiteral("BoxMid03"));
@@ -540,6 +657,9 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     b4->setContentsMargins(0, 0, 0, 0);
     BtnRefresh = botaoFormas("BtnRefresh", QStringLiteral("Atualizar"), BoxMid04);
     b4->addWidget(BtnRefresh);
+    BtnBonus = botaoFormas("BtnBonus", QStringLiteral("Bônus Mantidos"), BoxMid04);
+    BtnBonus->setToolTip(QStringLiteral("Escolher os bônus do personagem que valem na forma"));
+    b4->addWidget(BtnBonus);
     pv->addWidget(BoxMid04);
     pv->addStretch(1);
     raiz->addWidget(LayPV);
@@ -568,6 +688,7 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     raiz->addWidget(WBForma, 1);
 
     PAguarde = PainelAguardePagina(this, &lblStatus);
+    criaBonus();
 
     TShow = Shell::Temporizador(this, "TShow", 250);
     TResize = Shell::Temporizador(this, "TResize", 250);
@@ -583,6 +704,8 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     connect(LayGuia->BtnTurno[1], &QToolButton::clicked, this, &TFrmFormas::BtnFinalizaClick);
     connect(BtnForma, &QToolButton::clicked, this, &TFrmFormas::BtnFormaClick);
     connect(BtnRefresh, &QToolButton::clicked, this, &TFrmFormas::BtnRefreshClick);
+    connect(BtnBonus, &QToolButton::clicked, this, &TFrmFormas::BtnBonusClick);
+    connect(EdtPV, &QLineEdit::returnPressed, this, &TFrmFormas::EdtPVKeyDown);
     connect(CmbLstFRM, &QComboBox::currentIndexChanged, this, &TFrmFormas::CmbLstFRMChange);
     connect(CmbFRM, &QComboBox::currentIndexChanged, this, &TFrmFormas::CmbFRMChange);
 
@@ -693,6 +816,7 @@ void TFrmFormas::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (PAguarde->isVisible())
         PAguarde->setGeometry(width() / 2 - 120, height() / 2 - 30, 240, 60);
+    posicionaBonus();
     if (Sessao().FormReady)
         TResize->start();
 }

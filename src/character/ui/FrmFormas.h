@@ -8,20 +8,24 @@
 // The rules are Formas:: (src/character/shapes); the stat block is IMontaForma; whatever
 // lies outside the page goes through TLigacoesFormas.
 
+#include "BonusForma.h"
 #include "ConsultaFormas.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QTableWidget;
 class QTimer;
 class QToolButton;
+class TPontosVidaForma;
 class TGuiaPersonagem;
 class TPaginaLeitura;
 
@@ -52,6 +56,8 @@ public:
     virtual QString Resumo() const { return {}; }
     virtual QString ResumoAliado() const { return {}; }
     virtual QString Tamanho() const { return {}; }
+    // The form's fast healing left by the last build.
+    virtual int CuraForma() const { return 0; }
 };
 
 struct TLigacoesFormas {
@@ -94,6 +100,23 @@ struct TLigacoesFormas {
     std::function<QString(qint64 idCampanha)> Turno;
     // The campaign's permitted sources (comma list, blank for all).
     std::function<QString()> Fontes;
+    // The benefit string of an active effect of an owner key (campanha.ativos BENEFICIOS).
+    std::function<QString(const QString &dono, const QString &origem)> BeneficioAtivo;
+    // A character's item: its name and CUSTOM text (campanha.itens).
+    std::function<std::pair<QString, QString>(const QString &idPer, const QString &idItem)> ItemPersonagem;
+    // The catalogue's picture of a creature (imagens.monstro IMAGEM), web addresses only.
+    std::function<QString(qint64 idMonstro)> ImagemCriatura;
+    // The shape's current value written to the server (campanha.personagem PV).
+    std::function<bool(int atual)> GravaPV;
+    // The callback to the master ("E", "MST", campaign id, "0").
+    std::function<void(const QString &idCmp, const QString &comando)> AvisaMestre;
+    std::function<void()> TesteEstabilizar;
+    // The character engine's death routine; false when it did not run.
+    std::function<bool()> Morte;
+    // A condition of the character switched through the effects service.
+    std::function<void(const QString &ad, const QString &id)> SetaAcao;
+    // The board's token bar of the character.
+    std::function<void(const QString &texto)> TokenPV;
 };
 
 class TFrmFormas : public QWidget {
@@ -128,6 +151,22 @@ public:
     void BtnFormaClick();
     void ConjuraBaixa();
 
+    // The bonuses kept in the shape: the list and the shape's rows, a click, "Concluir"
+    // (kept list, rows, the stat block again without rebuilding the list), the panel.
+    void MontaBonus();
+    void GridBonusCellClick(int coluna, int linha);
+    void BtnDefineClick();
+    void BtnBonusClick();
+    void BtnFechaClick();
+    const Formas::TListaBonus &ListaBonus() const { return m_bonus; }
+    // The character's first class: the shape's rows evaluate their level formulas with it.
+    static int PrimeiraClasse();
+
+    // The shape's hit points (kinds of PontosVidaForma) and Enter in the box.
+    void SetaPV(int tp, const QString &dan, const QString &atu);
+    void EdtPVKeyDown();
+    TPontosVidaForma &PontosVida();
+
     // What the page holds of the chosen ability.
     const QString &Metodo() const { return m_metodo; }
     const QString &LinhaFonte() const { return m_linhaFonte; }
@@ -143,6 +182,11 @@ public:
     QLabel *LbTop22 = nullptr;
     QWidget *BoxMid04 = nullptr;
     QToolButton *BtnRefresh = nullptr;
+    QToolButton *BtnBonus = nullptr;
+    QFrame *pBonus = nullptr;
+    QTableWidget *GridBonus = nullptr;
+    QToolButton *BtnDefine = nullptr;
+    QToolButton *BtnFecha = nullptr;
     QComboBox *CmbLstFRM = nullptr;
     QComboBox *CmbFRM = nullptr;
     TPaginaLeitura *WBForma = nullptr;
@@ -163,14 +207,26 @@ private:
     bool grava();
     void mostraPV(const QString &texto);
     std::optional<Formas::THabilidade> habilidadeAtual() const;
+    void criaBonus();
+    void mostraBonus();
+    void gravaBonus(const QList<Formas::TBeneficioForma> &linhas);
+    void posicionaBonus();
 
     QString m_metodo;
     QString m_linhaFonte;
     std::optional<TPedidoForma> m_pedido;
     bool m_guardaPV = false;
+    Formas::TListaBonus m_bonus;
+    std::unique_ptr<TPontosVidaForma> m_pv;
 };
 
 extern TFrmFormas *FrmFormas;
+
+struct TVizinhosCanalJogador;
+namespace FormasUi {
+// The sheet's dispatcher reaches the worn shape: the master's hit points and the turn start.
+void LigaCanal(TVizinhosCanalJogador &v);
+}
 
 // The sheet's [Forma] keys.
 namespace FormaFicha {

@@ -164,6 +164,9 @@ void TFrmFormas::CmbFRMChange()
 
     FormaFicha::Grava(QStringLiteral("Lista"), p.habilidade);
     FormaFicha::Grava(QStringLiteral("Forma"), p.entrada);
+    // The kept-bonus list and the shape's rows first, so the build sums them.
+    if (p.bonus != QLatin1String("N"))
+        MontaBonus();
     Monta().MontaMON(WBForma, p);
     m_pedido = p;
     // The end of the turn is offered while it is the character's turn in the campaign.

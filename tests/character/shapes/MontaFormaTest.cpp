@@ -1,5 +1,6 @@
 #include "MontaForma.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +121,92 @@ TEST(MontaForma, CresceComOsDadosDeVidaESomaOsBeneficios)
     const Formas::TFormaMontada menor = Formas::MontaMON(pedidoMontaForma(5), anaMontaForma(), f);
     EXPECT_EQ(menor.tamanho, QStringLiteral("Médio"));
     EXPECT_EQ(menor.atributos[0], 15);
+}
+
+// The body's armour goes into the shape's typed rows and the armour class reads its parts
+// from the sums, so a kept bonus of the same type does not stack; a kept armour that slows
+// lowers the speeds in force and says so, but not for a dwarf's body.
+TEST(MontaForma, ArmaduraDoCorpoComoLinhasTipadasEArmaduraQueReduz)
+{
+    QStringList gravadas;
+    Formas::TFontesMON f;
+    f.armaduraForma = [&gravadas](const QString &abrev, const QString &valor) { gravadas << abrev + '=' + valor; };
+    f.partesCA = [] {
+        // A kept natural +3 over the body's +2: the larger stands; a kept morale +1.
+        return QList<Formas::TBonusCA>{{QStringLiteral("Natural"), 3, false, true}, {QStringLiteral("Moral"), 1, true, true}};
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.registroMonstro += QStringLiteral("<CA_DEFLEXAO>1</CA_DEFLEXAO><CA_OUT>Intuição</CA_OUT><CA_BON>2</CA_BON>");
+    Formas::TPersonagemMON c = anaMontaForma();
+    c.armadura = true;
+    c.armaduraReduz = true;
+    c.caArmadura = 5;
+    const Formas::TFormaMontada m = Formas::MontaMON(p, c, f);
+    EXPECT_EQ(gravadas, (QStringList{"NAT=2", "DEF=1", "INÇ=2"}));
+    EXPECT_EQ(m.ca.texto, QStringLiteral("21 (+5 Armadura, +2 Destreza, +3 Natural, +1 Moral), Toque 13, Surpresa 19"));
+    EXPECT_EQ(m.movimento, QStringLiteral("10,5 m (7 quadrados) (usando Armadura, deslocamento base 10,5m)"))
+        << m.movimento.toStdString();
+
+    // Not kept, or a dwarf's body: the creature's speed as it is.
+    c.armadura = false;
+    EXPECT_EQ(Formas::MontaMON(p, c, f).movimento, QStringLiteral("15 m (10 quadrados)"));
+    c.armadura = true;
+    p.registroMonstro += QStringLiteral("<RACIAL>Anão</RACIAL>");
+    EXPECT_EQ(Formas::MontaMON(p, c, f).movimento, QStringLiteral("15 m (10 quadrados)"));
+    // An unknown type word stores nothing for CA_BON.
+    gravadas.clear();
+    Formas::TPedidoMON outro = pedidoMontaForma(5);
+    outro.registroMonstro += QStringLiteral("<CA_OUT>Sorte</CA_OUT><CA_BON>2</CA_BON>");
+    Formas::MontaMON(outro, anaMontaForma(), f);
+    EXPECT_EQ(gravadas, (QStringList{"NAT=2", "DEF="}));
+}
+
+// The creature's picture goes on the page only from the web, http or https with a host.
+TEST(MontaForma, ImagemSoDaWeb)
+{
+    struct Caso {
+        const char *endereco;
+        bool mostra;
+    } casos[] = {{"https://imagens.exemplo/lobo.png", true}, {"http://imagens.exemplo/lobo.png", true},
+                 {"file:///etc/passwd", false},              {"ftp://imagens.exemplo/lobo.png", false},
+                 {"https:///lobo.png", false},               {"", false}};
+    for (const Caso &k : casos) {
+        Formas::TFontesMON f;
+        qint64 pedido = 0;
+        f.imagem = [&](qint64 id) {
+            pedido = id;
+            return QString::fromUtf8(k.endereco);
+        };
+        const Formas::TFormaMontada m = Formas::MontaMON(pedidoMontaForma(5), anaMontaForma(), f);
+        EXPECT_EQ(pedido, 1);
+        EXPECT_EQ(m.imagens.size(), k.mostra ? 1 : 0) << k.endereco;
+        if (*k.endereco)
+            EXPECT_EQ(m.html.contains(QString::fromUtf8(k.endereco)), k.mostra) << k.endereco;
+    }
+}
+
+// The feats' fixed benefits get the feat ids with digits and the speeds; a speed they grant
+// is in force, a conditional one is added to the text.
+TEST(MontaForma, BeneficiosFixosDosTalentosMudamODeslocamento)
+{
+    Formas::TFontesMON f;
+    QStringList recebidos;
+    f.beneficiosTalentos = [&recebidos](const Formas::Deslocamentos &criatura, const Formas::Deslocamentos &emVigor,
+                                        const QStringList &ids) {
+        recebidos = ids;
+        EXPECT_EQ(criatura[0], QStringLiteral("15"));
+        Formas::Deslocamentos vigor = emVigor, condicional{};
+        vigor[0] = QStringLiteral("18");
+        condicional[1] = QStringLiteral("6");
+        return std::pair(vigor, condicional);
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.talentos[0] = Formas::TSlotTalento{QStringLiteral("12"), QStringLiteral("Esquiva"), QString()};
+    p.talentos[1] = Formas::TSlotTalento{QStringLiteral("x"), QStringLiteral("Outro"), QString()};
+    p.talentos[2] = Formas::TSlotTalento{QStringLiteral("81"), QStringLiteral("Ataques Múltiplos"), QString()};
+    const Formas::TFormaMontada m = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_EQ(recebidos, (QStringList{"12", "81"}));
+    EXPECT_EQ(m.movimento, QStringLiteral("18 m (12 quadrados), natação 6 m")) << m.movimento.toStdString();
 }
 
 TEST(MontaForma, LicantropiaRecontaOsPontosDeVida)
@@ -432,4 +519,128 @@ TEST(MontaForma, DescricoesDaClasseDoTipoEDosSubtipos)
                           "Descrições dos SubTipos:", "Fogo:", "Imune a fogo.", "Extraplanar:", "&lt;b&gt;Ana&lt;/b&gt;"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(html.contains(QStringLiteral("<b>Ana</b>")));
+}
+
+namespace {
+
+// The page from its body on, the creature summary and the ally-kind summary of a build,
+// one file; TAVRO_OURO set writes the files instead of comparing them.
+void ouroMontaForma(const char *nome, const Formas::TFormaMontada &m)
+{
+    const QString caminho = QStringLiteral(TAVRO_SOURCE_DIR "/tests/character/shapes/ouro/%1.txt").arg(QLatin1String(nome));
+    QString pagina = m.html.mid(m.html.indexOf(QStringLiteral("<body")));
+    pagina.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString texto = pagina + QStringLiteral("\n--- vIniciAlvo\n") + m.resumo + QStringLiteral("\n--- aliado\n") +
+                          m.resumoAliado + QLatin1Char('\n');
+    QFile f(caminho);
+    if (qEnvironmentVariableIsSet("TAVRO_OURO")) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(caminho);
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), texto) << nome;
+}
+
+Formas::TFontesMON fontesOuroMontaForma()
+{
+    Formas::TFontesMON f = fontesAtaquesMontaForma(nullptr);
+    f.livro = [](const QString &) { return QStringLiteral("Livro dos Monstros"); };
+    f.plano = [](const QString &) { return QStringLiteral("Plano Material"); };
+    f.acTamanho = [](const QString &) { return 0; };
+    f.fatoresCarga = [](const QString &) { return std::pair(1.0, 1.5); };
+    f.carga = [](int forca) {
+        return forca >= 13 ? std::array<double, 3>{25, 50, 75} : std::array<double, 3>{20, 40, 60};
+    };
+    f.especiais = [](qint64 id) {
+        Formas::TEspecialForma derrubar;
+        derrubar.id = QStringLiteral("3");
+        derrubar.aq = QStringLiteral("A");
+        derrubar.nome = QStringLiteral("Imobilização");
+        Formas::TEspecialForma cura;
+        cura.id = QStringLiteral("5");
+        cura.aq = QStringLiteral("Q");
+        cura.nome = QStringLiteral("Regeneração");
+        cura.complemento = QStringLiteral("5");
+        return id == 1 ? QVector<Formas::TEspecialForma>{derrubar, cura} : QVector<Formas::TEspecialForma>{};
+    };
+    f.pericias = [](QVector<QStringList> &, const std::array<int, 6> &mods, const QString &) {
+        const QString ouvir = QString::number(4 + mods[4]);
+        return std::array<QString, 3>{QStringLiteral("40:") + ouvir + QLatin1Char(']'),
+                                      QStringLiteral("Ouvir +") + ouvir + QStringLiteral(", "),
+                                      QStringLiteral("Ouvir ") + ouvir + QStringLiteral(", ")};
+    };
+    f.descricaoTalento = [](const QString &id) {
+        return id == QLatin1String("12") ? QStringLiteral("+1 de esquiva na CA.----Guerreiro") : QString();
+    };
+    return f;
+}
+
+}
+
+// Three shapes whole, as a player reads them: a wolf by wild shape, a dwarf by "Alterar-se"
+// and a lycanthrope's hybrid with the chosen template's cap, damage reduction and a name
+// holding markup.
+TEST(MontaForma, PaginasDeOuroDeTresFormas)
+{
+    const Formas::TFontesMON f = fontesOuroMontaForma();
+    Formas::TPedidoMON lobo = pedidoMontaForma(5);
+    lobo.talentos[0] = Formas::TSlotTalento{QStringLiteral("12"), QStringLiteral("Esquiva"), QString()};
+    ouroMontaForma("lobo-forma-selvagem", Formas::MontaMON(lobo, anaMontaForma(), f));
+
+    Formas::TPedidoMON anao = pedidoMontaForma(3);
+    anao.registroMonstro = registroMontaForma(
+        {{"ID", "2"}, {"MONSTRO", "Anão"}, {"TIPO", "Humanoide"}, {"SUBTIPO", "anão"}, {"TAMANHO", "Médio"}, {"DV", "d8"},
+         {"QTD_DV", "1"}, {"ESPACO", "1.5"}, {"ALCANCE", "1.5"}, {"DESL_TERRA", "6"}, {"RACIAL", "Anão"}, {"ND", "0.5"},
+         {"MOEDAS", "Padrão"}, {"BENS", "Nenhum"}, {"ID_FON", "1"}, {"PAGINA", "103"}, {"DESCRICAO", "Baixos e robustos.\r\nMineiros."}});
+    anao.metodo = QStringLiteral("Alterar-se");
+    anao.habilidade = QStringLiteral("Alterar-se");
+    anao.linhaFonte = QStringLiteral("Forma: Alterar-se Livro do Jogador Página: 196; ");
+    Formas::TPersonagemMON semNome = anaMontaForma();
+    semNome.nome.clear();
+    semNome.tipo = QStringLiteral("Humanoide");
+    ouroMontaForma("anao-alterar-se", Formas::MontaMON(anao, semNome, f));
+
+    Formas::TPedidoMON hibrido = pedidoMontaForma(5);
+    hibrido.metodo = QStringLiteral("Licantropia");
+    hibrido.habilidade = QStringLiteral("Licantropo");
+    hibrido.registroMonstro += QStringLiteral("<RD>5</RD><RD_TIPO>/prata</RD_TIPO>");
+    hibrido.propostos = {26, 15, 16, 10, 16, 8};
+    hibrido.teto18 = true;
+    Formas::TPersonagemMON marcada = anaMontaForma();
+    marcada.nome = QStringLiteral("<i>Ana</i> & Cia");
+    marcada.nivel = 5;
+    marcada.pvBf = 25;
+    marcada.classes = {{5, QStringLiteral("d8")}};
+    ouroMontaForma("licantropo-hibrido", Formas::MontaMON(hibrido, marcada, f));
+}
+
+// A natural attack's own benefits: its item's and those of the feats naming it (also with
+// an "s" on either side) are stored for its origin, and its monster-mode sums count.
+TEST(MontaForma, BeneficiosDoAtaqueNatural)
+{
+    Formas::TFontesMON f = fontesAtaquesMontaForma(nullptr);
+    const auto item = f.item;
+    f.item = [item](const QString &id) {
+        return id == QLatin1String("10") ? item(id) + QStringLiteral("<BENEFICIOS><AC>1|</BENEFICIOS>") : item(id);
+    };
+    QStringList guardados;
+    f.beneficioAtaque = [&guardados](const QString &b, const QString &origem) { guardados << origem + '=' + b; };
+    f.beneficiosTalento = [](const QString &id) {
+        return id == QLatin1String("40") ? QStringLiteral("<DN>2|") : id == QLatin1String("41") ? QStringLiteral(".") : QString();
+    };
+    const auto somaDe = f.somaDe;
+    f.somaDe = [somaDe](const QString &tipo, const QString &id, const QString &dono, const QString &modo) {
+        if (dono == QLatin1String("FRM_7") && modo == QLatin1String("M") && id == QLatin1String("0001"))
+            return tipo == QLatin1String("<AAC>") ? 1 : tipo == QLatin1String("<ADN>") ? 2 : 0;
+        return somaDe(tipo, id, dono, modo);
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.talentos[0] = Formas::TSlotTalento{QStringLiteral("40"), QStringLiteral("Foco em Arma"), QStringLiteral("Mordidas")};
+    p.talentos[1] = Formas::TSlotTalento{QStringLiteral("41"), QStringLiteral("Especialização"), QStringLiteral("Mordida")};
+    p.talentos[2] = Formas::TSlotTalento{QStringLiteral("42"), QStringLiteral("Foco em Arma"), QStringLiteral("Garra")};
+    const Formas::TFormaMontada m = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_EQ(guardados, (QStringList{"ATQ_0001=<AC>1|", "ATQ_0001=<DN>2|", "ATQ_0004=<AC>1|", "ATQ_0004=<DN>2|"}));
+    // The first bite: +8 before, +1 of its own; damage +2 before, +2 of its own.
+    EXPECT_EQ(m.linhasAtaque[0].second, QStringLiteral("Mordida+1 +9 (Dano: 1d6+4)"));
 }

@@ -13,6 +13,8 @@
 #include "Guia.h"
 #include "GuiaPersonagem.h"
 #include "PaginaLeitura.h"
+#include "PontosVidaForma.h"
+#include "Beneficios.h"
 #include "Respostas.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -452,6 +454,120 @@ TEST_F(FrmFormasPagina, EfeitosDaChaveDoPersonagemEMarcasDeArmadura)
     EXPECT_EQ(EstadoBeneficios().origensAtivas, QStringLiteral("AÇA_208,MAG_3"));
 }
 
+// The kept bonuses: listed by origin and equipment, the feats' kept by themselves, the
+// marks stored by "Concluir" as the shape's rows and the kept list, the stat block built
+// again without rebuilding the list, and the marks back at the next choice.
+TEST_F(FrmFormasPagina, BonusMantidosConcluirERemontaSemLista)
+{
+    sql(R"(
+insert into beneficios (ID_PM, TIPO, ID_TP, BFC, ORG, MOR, CUM) values
+  ('PDJ_7', '<FOR>', 1, 'BC', 'MAG_3,', 4, NULL),
+  ('PDJ_7', '<INI>', 1, 'BF', 'TAL_12,', NULL, 2),
+  ('PDJ_7', '<RM>', 1, 'BC', 'MAG_3,', NULL, 15);
+)");
+    TFrmFormas::Ligacoes().BeneficioAtivo = [](const QString &dono, const QString &origem) {
+        EXPECT_EQ(dono, QStringLiteral("PDJ_7"));
+        return origem == QLatin1String("MAG_3")    ? QStringLiteral("<FOR>4|<BTP>9|")
+               : origem == QLatin1String("TAL_12") ? QStringLiteral("<INI>2|<BTP>|")
+                                                   : QString();
+    };
+    EstadoPersonagem().idArmadura = QStringLiteral("12");
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Imprimir", "CA_ARD", "5");
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Espaco", "TorsoSobre", "Cota de Malha");
+    aberto();
+    escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
+    ASSERT_EQ(monta.pedidos.size(), 1);
+    const QList<Formas::TLinhaBonus> &l = f->ListaBonus().linhas;
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[1][Formas::ColBonus::Origem], QStringLiteral("Cota de Malha"));
+    EXPECT_EQ(l[2][Formas::ColBonus::Org], QStringLiteral("MAG_3"));
+    EXPECT_EQ(l[2][Formas::ColBonus::Tipo], QStringLiteral("Moral"));
+    EXPECT_EQ(f->GridBonus->rowCount(), 3);
+    // The feat's bonus is the shape's at once; the spell's waits for its mark.
+    EXPECT_EQ(Uteis::SumBenefits(QStringLiteral("<INI>"), QStringLiteral("1"), QStringLiteral("FRM_7"), QStringLiteral("P")), 2);
+    EXPECT_EQ(Uteis::SumBenefits(QStringLiteral("<FOR>"), QStringLiteral("1"), QStringLiteral("FRM_7"), QStringLiteral("P")), 0);
+
+    f->BtnBonusClick();
+    EXPECT_TRUE(f->pBonus->isVisible());
+    f->GridBonusCellClick(Formas::ColBonus::Marca, 0);
+    EXPECT_EQ(f->GridBonus->item(2, 0)->text(), Formas::kMarcaBonus);
+    f->BtnDefineClick();
+    EXPECT_FALSE(f->pBonus->isVisible());
+    EXPECT_EQ(ficha("Formas", "Ativos").split(','), (QStringList{"ARD_1", "MAG_3"}));
+    EXPECT_TRUE(passos.contains(QStringLiteral("GravaFicha")));
+    ASSERT_EQ(monta.pedidos.size(), 2);
+    EXPECT_EQ(monta.pedidos[1].bonus, QStringLiteral("N"));
+    EXPECT_EQ(Uteis::SumBenefits(QStringLiteral("<FOR>"), QStringLiteral("1"), QStringLiteral("FRM_7"), QStringLiteral("P")), 4);
+    EXPECT_EQ(Uteis::SumBenefits(QStringLiteral("<INI>"), QStringLiteral("1"), QStringLiteral("FRM_7"), QStringLiteral("P")), 2)
+        << "the feat's row survives Concluir";
+
+    // Chosen again: the list rebuilt with both marks back.
+    f->CmbFRMChange();
+    ASSERT_EQ(f->ListaBonus().linhas.size(), 3);
+    EXPECT_EQ(f->ListaBonus().linhas[1][Formas::ColBonus::Marca], Formas::kMarcaBonus);
+    EXPECT_EQ(f->ListaBonus().linhas[2][Formas::ColBonus::Marca], Formas::kMarcaBonus);
+
+    // Nothing marked: no shape row of the list and an empty kept list.
+    f->GridBonusCellClick(Formas::ColBonus::Marca, 1);
+    f->GridBonusCellClick(Formas::ColBonus::Valor, 2);
+    f->BtnDefineClick();
+    EXPECT_TRUE(ficha("Formas", "Ativos").isEmpty());
+    EXPECT_EQ(Uteis::SumBenefits(QStringLiteral("<FOR>"), QStringLiteral("1"), QStringLiteral("FRM_7"), QStringLiteral("P")), 0);
+}
+
+// The shape's hit points through the page: a blow takes the temporary points first and the
+// box loses it whole; two questions 140 of different kinds each resume their own.
+TEST_F(FrmFormasPagina, PontosDeVidaDaFormaEPergunta140)
+{
+    QStringList gravados;
+    TLigacoesFormas &lf = TFrmFormas::Ligacoes();
+    lf.GravaPV = [&gravados](int pv) {
+        gravados << QString::number(pv);
+        return true;
+    };
+    QStringList avisos;
+    lf.AvisaMestre = [&avisos](const QString &cmp, const QString &c) { avisos << cmp + ' ' + c; };
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Forma", "Ativa", "True");
+    aberto();
+    escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
+    // Level 8, Constitution +1 as a character, +3 as the form: a maximum of 56.
+    EstadoBeneficios().pv = TPontosVida{40, 30, 4, 0, 0, 0, 10};
+    f->EdtPV->setText(QStringLiteral("20/56"));
+    f->SetaPV(PontosVidaForma::Dano, QStringLiteral("10"), QString());
+    EXPECT_EQ(f->EdtPV->text(), QStringLiteral("10/56"));
+    EXPECT_EQ(EstadoBeneficios().pv.PV_TMP, 0);
+    EXPECT_EQ(EstadoBeneficios().pv.PV_DN, 16);
+    EXPECT_EQ(ficha("Grupo", "PV_DN"), QStringLiteral("16"));
+    EXPECT_EQ(gravados, QStringList{QStringLiteral("10")});
+
+    // Dying: the round's question (kind 2) and, later, fast healing's (kind 1); the two
+    // answers each resume their own kind, not the dialog's last tag.
+    f->EdtPV->setText(QStringLiteral("-2/56"));
+    TContextoResposta ponto;
+    ponto.pergunta = PontosVidaForma::Pergunta;
+    ponto.botao = 1;
+    ponto.tag = PontosVidaForma::Dano;
+    const TRespostas::TPasso *sim = Respostas().Passo(PontosVidaForma::Pergunta, 1);
+    ASSERT_TRUE(sim);
+    (*sim)(ponto);
+    EXPECT_EQ(f->EdtPV->text(), QStringLiteral("-3/56")) << "Sim to the round's question takes the point";
+    TContextoResposta cura = ponto;
+    cura.botao = 3;
+    cura.tag = PontosVidaForma::Turno;
+    const TRespostas::TPasso *nao = Respostas().Passo(PontosVidaForma::Pergunta, 3);
+    ASSERT_TRUE(nao);
+    (*nao)(cura);
+    EXPECT_EQ(f->EdtPV->text(), QStringLiteral("-3/56")) << "Não to fast healing changes nothing";
+
+    // Typed: the maximum added, kept under the method and reported to the master.
+    Sessao().vID_CMP = QStringLiteral("3");
+    f->EdtPV->setText(QStringLiteral("17"));
+    f->EdtPVKeyDown();
+    EXPECT_EQ(f->EdtPV->text(), QStringLiteral("17/40"));
+    EXPECT_EQ(ficha("Forma Selvagem", "PV"), QStringLiteral("17/40"));
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("3 |RSP|DN|<PER>7</PER><PV>17/40</PV>")});
+}
+
 // Pictures for a person to look at: the start page in both strip layouts and a worn wild
 // shape, both themes, at 1366×768. Only with TAVRO_CAPTURA set:
 //   xvfb-run -a -s '-screen 0 1366x768x24' env QT_QPA_PLATFORM=xcb TAVRO_CAPTURA=/tmp/shots
@@ -464,8 +580,24 @@ TEST_F(FrmFormasPagina, DISABLED_Captura)
     QDir().mkpath(saida);
     TFrmFormas::Montador() = nullptr;
     Sessao().vVersao = QStringLiteral("26.12.16");
+    // A kept-bonus list of a few rows: armour, a spell, the master's bonus and a feat's.
+    sql(R"(
+insert into beneficios (ID_PM, TIPO, ID_TP, BFC, ORG, MOR, CUM) values
+  ('PDJ_7', '<FOR>', 1, 'BC', 'MAG_3,', 4, NULL), ('PDJ_7', '<CA>', 1, 'BC', 'MST_1,', NULL, 1),
+  ('PDJ_7', '<INI>', 1, 'BF', 'TAL_12,', NULL, 2);
+)");
+    TFrmFormas::Ligacoes().BeneficioAtivo = [](const QString &, const QString &origem) {
+        return origem == QLatin1String("MAG_3") ? QStringLiteral("<FOR>4|<BTP>9|") : QString();
+    };
+    EstadoPersonagem().idArmadura = QStringLiteral("12");
     for (int tema : {1, 2}) {
         Sessao().vTema = tema;
+        // Each theme from the same sheet: the first one's shape spent nothing the second needs.
+        EstadoPersonagem().PerAllTal = QStringLiteral("1");
+        Uteis::Store(Uteis::Doc::Ficha).carrega("personagem", "FICHA", 7, "[Magias]\nPreparadas=23[2][4]\n");
+        Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Grupo", "Bonus", "<CA>1|<BTP>|");
+        Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Espaco", "TorsoSobre", "Cota de Malha");
+        Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Imprimir", "CA_ARD", "5");
         Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Forma", "Ativa", "False");
         Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Forma", "Lista", "");
         aberto();
@@ -477,8 +609,12 @@ TEST_F(FrmFormasPagina, DISABLED_Captura)
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(QStringLiteral("%1/formas-inicio-expandido-tema%2.png").arg(saida).arg(tema)));
         escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
-        f->BtnFormaClick();
         f->BtnRedzClick();
+        f->BtnBonusClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/formas-bonus-tema%2.png").arg(saida).arg(tema)));
+        f->BtnFechaClick();
+        f->BtnFormaClick();
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(QStringLiteral("%1/formas-vestida-tema%2.png").arg(saida).arg(tema)));
         delete f;

@@ -12,6 +12,9 @@
 #include "FrmModulo.h"
 #include "FrmFormas.h"
 #include "GuiaPersonagem.h"
+#include "ImagensCampanha.h"
+#include "PaginaLeitura.h"
+#include "Tags.h"
 #include "IniDocument.h"
 #include "Mensagem.h"
 #include "Sessao.h"
@@ -140,6 +143,101 @@ TEST_F(FormasServidor, APlayerCannotWriteTheShapeIntoAnotherPlayersSheet)
     const IniDocument d = ficha(world->per2);
     EXPECT_EQ(d.value("Forma", "Ativa"), "");
     EXPECT_EQ(d.value("Magias", "Conhecidas"), "300");
+}
+
+// A typed value while the shape is worn: written to the character's row, kept under the
+// shape's method and queued for the master with the player as sender; a value the
+// master's "|PV|" set is not sent back.
+TEST_F(FormasServidor, ATypedValueIsWrittenAndReachesTheMastersQueue)
+{
+    TFrmFormas *f = abre(world->per1);
+    ASSERT_EQ(f->CmbFRM->currentText(), "Lobo");
+    f->BtnFormaClick();
+    ASSERT_EQ(ficha(world->per1).value("Forma", "Ativa"), "True");
+    const std::string id = world->s(world->per1);
+    world->server.sql("DELETE FROM campanha.callback");
+    f->EdtPV->setText("17");
+    f->EdtPVKeyDown();
+    EXPECT_EQ(f->EdtPV->text(), "17/40");
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + id), "17");
+    EXPECT_EQ(ficha(world->per1).value("Forma_Selvagem", "PV"), "17/40");
+    EXPECT_EQ(world->server.scalar("SELECT DEST || ':' || ID_DEST || ':' || ID_REM FROM campanha.callback WHERE COMANDO = "
+                                   "'|RSP|DN|<PER>" + id + "</PER><PV>17/40</PV>'"),
+              "MST:0:" + world->s(world->jog1));
+
+    Sessao().vCallDano = "|PV|12|";
+    f->EdtPV->setText("12");
+    f->EdtPVKeyDown();
+    Sessao().vCallDano.clear();
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + id), "12");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '%<PV>12/40</PV>%'"), "0");
+}
+
+// Another player's character: its hit points are not written and the refusal is shown.
+TEST_F(FormasServidor, APlayerCannotWriteAnotherPlayersShapeHitPoints)
+{
+    const std::string id = world->s(world->per2);
+    world->server.sql("UPDATE campanha.personagem SET PV = 30 WHERE ID = " + id);
+    TFrmFormas *f = abre(world->per2);
+    Mensagem->vExibindo = false;
+    f->EdtPV->setText("5");
+    f->EdtPVKeyDown();
+    EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + id), "30");
+    EXPECT_TRUE(Mensagem->vExibindo);
+    EXPECT_TRUE(Mensagem->LbPergunta->text().contains("não foi possível gravar o PV atual"))
+        << Mensagem->LbPergunta->text().toStdString();
+}
+
+// The creature's picture from the catalogue's pictures: a web address is asked for, any
+// other address never.
+TEST_F(FormasServidor, OnlyAWebPictureOfTheCreatureIsFetched)
+{
+    const std::string lobo = Uteis::GetTag(Formas::RegistroMonstro("Lobo"), "ID").trimmed().toStdString();
+    ASSERT_FALSE(lobo.empty());
+    const struct {
+        const char *endereco;
+        bool pedida;
+    } casos[] = {{"file:///etc/passwd", false}, {"https://exemplo.invalid/lobo.png", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.endereco);
+        Bestiario::LimpaCacheImagens();
+        world->server.sql("DELETE FROM imagens.monstro WHERE ID = " + lobo);
+        world->server.sql("INSERT INTO imagens.monstro (ID, IMAGEM) VALUES (" + lobo + ", '" + c.endereco + "')");
+        TFrmFormas *f = abre(world->per1);
+        f->CmbFRMChange();
+        ASSERT_TRUE(f->WBForma->toPlainText().contains("Lobo"));
+        EXPECT_EQ(f->WBForma->PedidosWeb().contains(QUrl(QString::fromUtf8(c.endereco))), c.pedida);
+        if (!c.pedida)
+            EXPECT_TRUE(f->WBForma->PedidosWeb().isEmpty());
+    }
+    world->server.sql("DELETE FROM imagens.monstro WHERE ID = " + lobo);
+    Bestiario::LimpaCacheImagens();
+}
+
+// The character's active effects and their benefit strings, read as the page reads them:
+// the owner sees them, someone outside the campaign nothing.
+TEST_F(FormasServidor, AnOutsiderReadsNothingOfTheCampaignsActiveEffects)
+{
+    const std::string id = world->s(world->per1);
+    world->server.sql("INSERT INTO campanha.ativos (ID_PER, ID_CMP, TIPO, ORG, ACAO, BENEFICIOS) VALUES (" + id + ", " +
+                      world->s(world->cmp) + ", 'PDJ_" + id + "', 'MAG_3', 'Força do Touro', '<FOR>4|<BTP>21|')");
+    const TLigacoesFormas l = TFrmFormas::LigacoesPadrao();
+    const QString dono = QStringLiteral("PDJ_") + QString::fromStdString(id);
+    EXPECT_EQ(l.OrigensAtivas(dono), QStringList{"MAG_3"});
+    EXPECT_EQ(l.BeneficioAtivo(dono, "MAG_3"), "<FOR>4|<BTP>21|");
+
+    Sessao().vToken = QString::fromStdString(world->tOutsider);
+    Sessao().vID_USU = QString::number(world->outsider);
+    const auto semErro = [](const auto &f) {
+        try {
+            return f();
+        } catch (const std::exception &) {
+            return decltype(f())();
+        }
+    };
+    EXPECT_TRUE(semErro([&] { return l.OrigensAtivas(dono); }).isEmpty());
+    EXPECT_TRUE(semErro([&] { return l.BeneficioAtivo(dono, "MAG_3"); }).isEmpty());
+    world->server.sql("DELETE FROM campanha.ativos");
 }
 
 // After a build the end-of-turn item follows the campaign's turn as the server holds it.
