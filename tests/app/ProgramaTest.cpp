@@ -157,13 +157,7 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosRolagem().mesa.Desmarcar"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
-        {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("VizinhosRolagem().aliados.ataques"), QStringLiteral("the ally's stat-block attack table")},
-        {QStringLiteral("VizinhosRolagem().aliados.similaresMagia"), QStringLiteral("the ally's stat-block attack table")},
         {QStringLiteral("Envio::VizinhosEnvio().pvForma"), QStringLiteral("the shape's hit points")},
-        {QStringLiteral("AcoesUi::FrmAcoes->confirma.Pericia2Criatura"), QStringLiteral("the allies form and the shapes form")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().RecuperaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().PVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().SetaPVForma"), QStringLiteral("the shapes form")},
         {QStringLiteral("FrmINI->turnos.vizinhos.AvisaVTT"), QStringLiteral("the tabletop")},
@@ -1485,7 +1479,7 @@ TEST_F(ProgramaLigadoTest, TheAlliesPageIsReachedThroughTheStartUpsWiring)
 
     // A confirmed blow through the damage form's hooks, and the master's order through the
     // sheet's dispatcher, set this ally's hit points.
-    EstadoCriatura().pv = 12;
+    EstadoAliado().pvMaximo = 12;
     FrmAliados->EdtPV->setText(QStringLiteral("8/12"));
     ASSERT_TRUE(Recepcao::VizinhosDano().decisao.gravaAliado);
     EXPECT_TRUE(Recepcao::VizinhosDano().decisao.gravaAliado(QStringLiteral("5")));
@@ -1497,10 +1491,36 @@ TEST_F(ProgramaLigadoTest, TheAlliesPageIsReachedThroughTheStartUpsWiring)
         EXPECT_EQ(FrmAliados->EdtPV->text(), "4/12");
         EXPECT_EQ(FrmFichas->Jogo().Vizinhos().ChaveAliado(), "Com_18_7");
         EXPECT_EQ(FrmFichas->Jogo().Vizinhos().PVAliado(), "4/12");
+        // The master's order names the ally by its name: the favourite becomes current.
+        ASSERT_TRUE(FrmFichas->Canal().Vizinhos().RecuperaAliado && FrmFichas->Canal().Vizinhos().NomeAliado);
+        EXPECT_FALSE(FrmFichas->Canal().Vizinhos().RecuperaAliado(QStringLiteral("Ninguém")));
         delete FrmFichas;
         FrmFichas = nullptr;
     }
     EstadoCriatura() = TEstadoCriatura{};
+
+    // The dice form and the actions read the ally's table, summary, feats and skill 2
+    // while it acts, and the tracker's otherwise.
+    EstadoAliado().ataques = {QStringList{"85", "Mordida", "1", "d6", "2", "20", "0", "3", "1", ""}};
+    EstadoAliado().resumo = QStringLiteral("<NM>Rex</NM><BBA>2</BBA><TAM>Médio</TAM>");
+    EstadoAliado().similaresMagia = true;
+    (*FrmAliados->Pericias())[2][0] = QStringLiteral("2");
+    (*FrmAliados->Pericias())[2][3] = QStringLiteral("5");
+    Sessao().OrgPDJ = QStringLiteral("Aliados");
+    EXPECT_EQ(VizinhosRolagem().aliados.ataques(), QStringList{"Mordida"});
+    EXPECT_TRUE(VizinhosRolagem().aliados.similaresMagia());
+    EXPECT_EQ(ListasTipo().resumoCriatura(), EstadoAliado().resumo);
+    EXPECT_EQ(ListasTipo().ataquesCriatura().value(0).value(1), "Mordida");
+    EXPECT_EQ(ListasTipo().criatura().bba, 2);
+    EXPECT_EQ(ListasBase().talentosCriatura(), "12,40");
+    EXPECT_EQ(AcoesUi::FrmAcoes->confirma.Pericia2Criatura(), 5);
+    Sessao().OrgPDJ = QStringLiteral("Ficha");
+    Sessao().CallingFormName = QStringLiteral("FrmFichas");
+    EXPECT_EQ(ListasTipo().resumoCriatura(), "");
+    EXPECT_EQ(AcoesUi::FrmAcoes->confirma.Pericia2Criatura(), 0);
+    // The test form's outcomes recover a favourite through the same page.
+    ASSERT_TRUE(Recepcao::VizinhosDesfechoJogador().recuperaAliado);
+    EXPECT_FALSE(Recepcao::VizinhosDesfechoJogador().recuperaAliado(QStringLiteral("Ninguém")));
 
     l.Turno = turnoAntes;
     turno = servicosTurnoAntes;

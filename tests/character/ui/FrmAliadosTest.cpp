@@ -407,3 +407,128 @@ update monstro set PROG1_A = '3', PROG2_A = '4', FORCA = 3, DESTREZA = 15, CONST
 
 }
 }
+
+namespace aliados_pagina_teste {
+namespace {
+
+// The sheet store's names: blanks as "_", as the store writes them.
+QString nomeFichaAliados(QString s) { return s.trimmed().replace(QLatin1Char(' '), QLatin1Char('_')); }
+
+// A familiar tuned (name, armour the creature wears, a skill's ranks, a feat), saved, put
+// back when its creature is chosen again, refused by the server, and made current by name
+// from another kind.
+TEST_F(Aliados, TunedAllyIsSavedRestoredAndRecoveredByName)
+{
+    ASSERT_TRUE(banco->ExecDD(QStringLiteral(R"(
+insert into tipo (ID, NOME, DV, BBA, FORT, REF, VON, ARM_LEV) values (2,'Animal','d8',15,12,12,0,'SIM');
+update monstro set PROG1_A = '3', PROG2_A = '4', FORCA = 3, DESTREZA = 15, CONSTITUICAO = 10, INTELIGENCIA = 2,
+                   SABEDORIA = 12, CARISMA = 7 where ID = 1;
+insert into pericias (ID, PERICIA, ATRIBUTO, SEM_GRAD) values (29,'Esconder-se','DES',1), (43,'Ouvir','SAB',1);
+insert into talento (ID, TALENTO, TIPO, ID_FON) values (40,'Rastrear','Geral',1), (41,'Vigor','Geral',9);
+insert into item (ID, ITEM, CLASSIFICACAO) values (9,'Couro','Armadura Leve'), (10,'Adaga','Arma Simples');
+insert into monstro_item (ID, ID_ITEM, ID_MON, BONUS) values (1,10,1,NULL), (2,9,1,2);
+)")));
+    TLigacoesAliados &l = TFrmAliados::Ligacoes();
+    QStringList oks, aliados;
+    QString recusa;
+    int fichasGravadas = 0;
+    l.LeFicha = [this](const QString &secao, const QString &chave) {
+        return ficha.value(nomeFichaAliados(secao) + '/' + nomeFichaAliados(chave));
+    };
+    l.GravaChave = [this](const QString &op, const QString &secao, const QString &chave, const QString &valor) {
+        const QString k = nomeFichaAliados(secao) + '/' + nomeFichaAliados(chave);
+        if (op == "D")
+            ficha.remove(k);
+        else
+            ficha[k] = valor;
+    };
+    l.GravaFicha = [&] {
+        ++fichasGravadas;
+        return true;
+    };
+    QMap<QString, QString> iniciativas;
+    l.GravaAliados = [&](const QString &chave, const QString &resumo, const QString &antiga) {
+        if (!recusa.isEmpty())
+            return recusa;
+        aliados << chave + '|' + antiga;
+        iniciativas[chave] = resumo;
+        return QString();
+    };
+    l.LeIniciativas = [&](const QString &, const QString &chave) { return iniciativas.value(chave); };
+    l.OK = [&](const QString &t) { oks << t; };
+
+    f->show();
+    monta();
+    EXPECT_EQ(itensAliados(f->CmbPRC).size(), 51);
+    EXPECT_EQ(itensAliados(f->CmbTAL), QStringList{"Rastrear"});   // a general feat of the core books
+    f->BtnKind[3]->click();
+    f->CmbCria->setCurrentIndex(f->CmbCria->findText("Gato"));
+    // The armour it wears, not the dagger listed before it.
+    EXPECT_EQ(f->CmbARD->currentText(), "Couro");
+    EXPECT_EQ(f->CmbARDBON->currentText(), "+2");
+    EXPECT_TRUE(f->LayPRC->isEnabled());
+    EXPECT_TRUE(f->WBAliados->toPlainText().contains("Gato")) << f->WBAliados->toPlainText().toStdString();
+
+    f->EdtNome->setText("Rex, o \"gato\"");
+    f->EdtNomeChange();
+    EXPECT_EQ(f->EdtNome->text(), "Rex o gato");
+    f->EdtNome->setText("Rex");
+    f->EdtNomeChange();
+    f->CmbPRC->setCurrentIndex(f->CmbPRC->findText("Esconder-se"));
+    f->EdtGrd->setText("4");
+    f->EdtGrdChange();
+    EXPECT_EQ(f->Pericias()->value(29).value(3), "4");
+    EXPECT_TRUE(f->LbPrc->text().startsWith("(4/")) << f->LbPrc->text().toStdString();
+    f->CmbNTal->setCurrentIndex(0);
+    f->CmbTAL->setCurrentIndex(f->CmbTAL->findText("Rastrear"));
+    EXPECT_EQ(f->Monta().entrada.talentos.value(0).value(0), "40");
+    EXPECT_FALSE(Sessao().vMontando);
+
+    const QString chave = ChaveAliado("Familiar", "1", "7");
+    f->BtnSalvar->click();
+    EXPECT_EQ(oks, QStringList{"Criatura Favoritada!"});
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(fichasGravadas, 1);
+    EXPECT_EQ(aliados, QStringList{chave + '|'});
+    EXPECT_EQ(ficha.value("PetFavorito/Familiar"), "Familiar Comum");
+    EXPECT_EQ(ficha.value("Familiar_Comum/vTPINI"), chave);
+    EXPECT_EQ(ficha.value("Familiar_Comum/Nome"), "Rex");
+    EXPECT_EQ(ficha.value("Familiar_Comum/ARD"), "Couro|2");
+    EXPECT_EQ(ficha.value("Familiar_Comum/PRC_29"), "<GRAD>4</GRAD><TIPO></TIPO><BONUS></BONUS>");
+    EXPECT_TRUE(ficha.value("Familiar_Comum/TAL_0").startsWith("<ID>40</ID><TALENTO>Rastrear</TALENTO>"));
+    EXPECT_EQ(ficha.value("Imprimir/Familiar"), EstadoAliado().resumoImpressao);
+    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+
+    // Chosen again: the saved tuning, not the catalogue's.
+    f->CmbCria->setCurrentIndex(0);
+    EXPECT_EQ(f->EdtNome->text(), "");
+    f->CmbCria->setCurrentIndex(f->CmbCria->findText("Gato"));
+    EXPECT_EQ(f->EdtNome->text(), "Rex");
+    EXPECT_EQ(f->CmbARDBON->currentText(), "+2");
+    EXPECT_EQ(f->Pericias()->value(29).value(3), "4");
+    EXPECT_EQ(f->Monta().entrada.talentos.value(0).value(1), "Rastrear");
+
+    // A refusal says what failed, confirms nothing and gives the button back.
+    recusa = "Sem permissão.";
+    f->BtnSalvar->click();
+    EXPECT_EQ(oks.size(), 1);
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains("Sem permissão.")) << erros[0].toStdString();
+    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    recusa.clear();
+
+    // From another kind, the dispatcher's name with a remark makes the familiar current.
+    f->BtnKind[1]->click();
+    EstadoAliado().chave.clear();
+    EXPECT_FALSE(f->RecuperaAliado("Tom"));
+    EXPECT_TRUE(f->RecuperaAliado("Rex (ferido)"));
+    EXPECT_EQ(f->tipoAliado, "Familiar");
+    EXPECT_EQ(f->CmbCria->currentText(), "Gato");
+    EXPECT_EQ(f->EdtNome->text(), "Rex");
+    EXPECT_EQ(EstadoAliado().chave, chave);
+    EXPECT_EQ(f->NomeDoAliado(chave), "Rex");
+    EXPECT_EQ(f->NomeDoAliado("Fam_99_7"), "");
+}
+
+}
+}
