@@ -6,7 +6,9 @@
 #include "BancoMemoria.h"
 #include "EstadoPersonagem.h"
 #include "EtapasMontagem.h"
+#include "FimTurno.h"
 #include "FrmAliados.h"
+#include "FrmFichas.h"
 #include "Guia.h"
 #include "GuiaPersonagem.h"
 #include "PaginaLeitura.h"
@@ -528,6 +530,78 @@ insert into monstro_item (ID, ID_ITEM, ID_MON, BONUS) values (1,10,1,NULL), (2,9
     EXPECT_EQ(EstadoAliado().chave, chave);
     EXPECT_EQ(f->NomeDoAliado(chave), "Rex");
     EXPECT_EQ(f->NomeDoAliado("Fam_99_7"), "");
+}
+
+}
+}
+
+namespace aliados_pagina_teste {
+namespace {
+
+// Ending the ally's turn: the effects line (with and without targets) and, with the board
+// open, its movement go to one turn-log entry under the character's name; the master gets
+// the character and the ally key; a refused send keeps the item and logs nothing; an error
+// inside gives the button back.
+TEST_F(Aliados, EndOfTheAllysTurnLogsOnceTellsTheMasterAndKeepsTheItemOnARefusal)
+{
+    TServicosTurno &tr = TFrmFichas::Ligacoes().turno;
+    const TServicosTurno antes = tr;
+    QStringList enviados, logs, finalizados;
+    bool recusa = false, falhaLeitura = false;
+    tr.Ativos = [&](const QString &tipo) {
+        if (falhaLeitura)
+            throw std::runtime_error("tempo esgotado");
+        EXPECT_EQ(tipo, "Cmp_520_12");
+        return QList<QPair<QString, QString>>{{QString::fromUtf8("Fúria"), "Rex"}, {QString::fromUtf8("Bênção"), ""}};
+    };
+    tr.Finalizar = [&](int turnos, const QString &dono, bool msg) {
+        finalizados << QString::number(turnos) + ' ' + dono + (msg ? " msg" : "");
+    };
+    tr.Movimento = [] { return std::optional<QString>(QStringLiteral("Mov. 6 m X 3 Y 4")); };
+    tr.LogTurn = [&](const QString &nome, const QString &texto) { logs << nome + ": " + texto; };
+    tr.EnviaMestre = [&](const QString &texto) {
+        if (recusa)
+            throw std::runtime_error("Sem permissão.");
+        enviados << texto;
+    };
+    f->show();
+    monta();
+    Sessao().vID_PER = "12";
+    EstadoAliado().chave = "Cmp_520_12";
+    QWidget *item = f->LayGuia->BoxTurno[1];
+    QToolButton *botao = f->LayGuia->BtnTurno[1];
+
+    item->show();
+    botao->click();
+    EXPECT_EQ(enviados, QStringList{"|END|TRN|<PER>12</PER><ALI>Cmp_520_12</ALI>"});
+    EXPECT_EQ(finalizados, QStringList{"0 Cmp_520_12 msg"});
+    EXPECT_EQ(logs, QStringList{QString::fromUtf8("Aria: Ativos: Fúria(Rex), Bênção, ")});
+    EXPECT_TRUE(item->isHidden());
+    EXPECT_TRUE(botao->isEnabled());
+    EXPECT_TRUE(Sessao().vLogTurno.isEmpty());
+
+    // The board open: its movement and position follow on the same entry.
+    Sessao().vVTTAberto = true;
+    item->show();
+    botao->click();
+    ASSERT_EQ(logs.size(), 2);
+    EXPECT_TRUE(logs[1].endsWith(QStringLiteral("\rMov. 6 m X 3 Y 4"))) << logs[1].toStdString();
+
+    // Refused: the item stays, the user reads why, nothing is logged.
+    recusa = true;
+    item->show();
+    botao->click();
+    EXPECT_FALSE(item->isHidden());
+    EXPECT_EQ(logs.size(), 2);
+    ASSERT_FALSE(erros.isEmpty());
+    EXPECT_TRUE(erros.last().contains("Sem permissão.")) << erros.last().toStdString();
+    EXPECT_TRUE(botao->isEnabled());
+    recusa = false;
+    falhaLeitura = true;
+    botao->click();
+    EXPECT_TRUE(botao->isEnabled());
+    EXPECT_FALSE(item->isHidden());
+    tr = antes;
 }
 
 }
