@@ -801,10 +801,13 @@ void TFrmAliados::layout(bool expandido)
     for (int i = 0; i < 5; ++i) {
         BoxMid[i]->setFixedSize(expandido ? b + 100 : b, b);
         BtnKind[i]->setFixedSize((expandido ? b + 100 : b) - 2, b - 2);
-        // Compact, the caption's first word is what fits.
+        // Compact, the caption's first word, shortened with an ellipsis when even that does
+        // not fit the square.
         const QString legenda = QString::fromUtf8(kBotoesAliados[i].legenda);
-        BtnKind[i]->setText(expandido ? legenda : legenda.section(QLatin1Char(' '), 0, 0));
+        const QString texto = expandido ? legenda : legenda.section(QLatin1Char(' '), 0, 0);
+        BtnKind[i]->setText(BtnKind[i]->fontMetrics().elidedText(texto, Qt::ElideRight, BtnKind[i]->width() - 18));
     }
+    BtnRefresh->setText(BtnRefresh->fontMetrics().elidedText(QStringLiteral("Atualizar"), Qt::ElideRight, BtnRefresh->width() - 18));
     const QString cor = medieval ? QStringLiteral("background: #D99C6F; border: 1px solid #8B4513;")
                                  : QStringLiteral("background: #ECE9E1; border: 1px solid #000000;");
     Rectangle01->setStyleSheet(QStringLiteral("QFrame#Rectangle01 { %1 border-radius: %2px; }")

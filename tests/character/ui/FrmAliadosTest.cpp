@@ -20,7 +20,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -602,6 +604,56 @@ TEST_F(Aliados, EndOfTheAllysTurnLogsOnceTellsTheMasterAndKeepsTheItemOnARefusal
     EXPECT_TRUE(botao->isEnabled());
     EXPECT_FALSE(item->isHidden());
     tr = antes;
+}
+
+}
+}
+
+namespace aliados_pagina_teste {
+namespace {
+
+// Pictures of a wolf companion's page and of its tuning block at 1366×768 in both themes,
+// on the rules database the build makes (not a test):
+//   TAVRO_CAPTURA=<folder> tavro_character_ui_tests --gtest_also_run_disabled_tests
+//       --gtest_filter='Aliados.DISABLED_Captura'
+TEST_F(Aliados, DISABLED_Captura)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    QTemporaryDir dir;
+    const QString copia = QDir(dir.path()).filePath(QStringLiteral("dd.dll"));
+    if (!QFile::copy(QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll"), copia))
+        GTEST_SKIP() << "rules database not built";
+    banco.reset();
+    banco = std::make_unique<BancoMemoria>(copia);
+    Sessao().vVersao = QStringLiteral("26.12.14");
+    EstadoPersonagem().PerNome = QStringLiteral("Ayla");
+    // A third-level druid: the animal companion's source and its band.
+    f->mestre = [] {
+        ::Aliados::TMestreCandidatos m;
+        m.talentos = "454";
+        m.classes = {{"4", 3, "D", 3}};
+        m.nivel = 3;
+        return m;
+    };
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        f->hide();
+        f->show();
+        monta();
+        f->resize(1366, 768);
+        f->BtnKind[1]->click();
+        f->CmbCria->setCurrentIndex(f->CmbCria->findText(QStringLiteral("Lobo")));
+        f->TResizeTimer();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/aliados-companheiro-tema%2.png").arg(saida).arg(tema)));
+        f->BtnCustomClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/aliados-ajuste-tema%2.png").arg(saida).arg(tema)));
+        f->BtnCustomClick();
+    }
 }
 
 }
