@@ -558,6 +558,7 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     connect(CmbNTal, &QComboBox::currentIndexChanged, this, &TFrmAliados::CmbNTalChange);
     connect(CmbTAL, &QComboBox::currentIndexChanged, this, &TFrmAliados::CmbTALChange);
     connect(EdtTalTp, &QLineEdit::editingFinished, this, &TFrmAliados::CmbTALChange);
+    EdtTalTp->installEventFilter(this);
     connect(BtnCustom, &QToolButton::clicked, this, &TFrmAliados::BtnCustomClick);
     connect(BtnSalvar, &QToolButton::clicked, this, &TFrmAliados::BtnSalvarClick);
 
@@ -1269,6 +1270,19 @@ void TFrmAliados::CmbTALChange()
         return;
     tabela[slot] = QStringList{QString::number(id), CmbTAL->currentText(), EdtTalTp->text()};
     CmbDVChange();
+}
+
+void TFrmAliados::EdtTalTpEnter() { EdtTalTp->setFixedWidth(std::max(120, CmbTAL->width())); }
+
+void TFrmAliados::EdtTalTpExit() { EdtTalTp->setFixedWidth(120); }
+
+bool TFrmAliados::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == EdtTalTp && evento->type() == QEvent::FocusIn)
+        EdtTalTpEnter();
+    else if (objeto == EdtTalTp && evento->type() == QEvent::FocusOut)
+        EdtTalTpExit();
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TFrmAliados::BtnCustomClick()

@@ -149,6 +149,9 @@ public:
     void CmbNTalChange();
     void CmbTALChange();
     void BtnCustomClick();
+    // The feat's type box widened to the feat list's width while it is edited.
+    void EdtTalTpEnter();
+    void EdtTalTpExit();
     // "Salvar / Favoritar": the ally record, the favourite and the combat document's entry.
     void BtnSalvarClick();
     // The favourite ally named `nome` ("Rex (ferido)", its key or its creature) made the
@@ -207,6 +210,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void colapsa();

@@ -487,6 +487,11 @@ insert into monstro_item (ID, ID_ITEM, ID_MON, BONUS) values (1,10,1,NULL), (2,9
     f->CmbTAL->setCurrentIndex(f->CmbTAL->findText("Rastrear"));
     EXPECT_EQ(f->Monta().entrada.talentos.value(0).value(0), "40");
     EXPECT_FALSE(Sessao().vMontando);
+    // The type box is as wide as the feat list while it is edited.
+    f->EdtTalTpEnter();
+    EXPECT_EQ(f->EdtTalTp->width(), std::max(120, f->CmbTAL->width()));
+    f->EdtTalTpExit();
+    EXPECT_EQ(f->EdtTalTp->width(), 120);
 
     const QString chave = ChaveAliado("Familiar", "1", "7");
     f->BtnSalvar->click();
