@@ -100,6 +100,7 @@
 #include "Sessao.h"
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
+#include "Stores.h"
 #include "VizinhosRolagem.h"
 
 #include "GanchosReflexao.h"
@@ -1494,6 +1495,19 @@ TEST_F(ProgramaLigadoTest, TheAlliesPageIsReachedThroughTheStartUpsWiring)
         // The master's order names the ally by its name: the favourite becomes current.
         ASSERT_TRUE(FrmFichas->Canal().Vizinhos().RecuperaAliado && FrmFichas->Canal().Vizinhos().NomeAliado);
         EXPECT_FALSE(FrmFichas->Canal().Vizinhos().RecuperaAliado(QStringLiteral("Ninguém")));
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("PetFavorito"), QStringLiteral("Companheiro"),
+                        QStringLiteral("Companheiro Animal"));
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Companheiro Animal"), QStringLiteral("Nome"),
+                        QStringLiteral("Rex"));
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Companheiro Animal"), QStringLiteral("vTPINI"),
+                        QStringLiteral("Cmp_5_7"));
+        EXPECT_TRUE(FrmFichas->Canal().Vizinhos().RecuperaAliado(QStringLiteral("Rex (ferido)")));
+        EXPECT_EQ(EstadoAliado().chave, "Cmp_5_7");
+        EXPECT_EQ(FrmAliados->tipoAliado, "Companheiro");
+        EXPECT_EQ(FrmFichas->Canal().Vizinhos().NomeAliado(QStringLiteral("Cmp_5_7")), "Rex");
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("E"), QStringLiteral("PetFavorito"), QString());
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("E"), QStringLiteral("Companheiro Animal"), QString());
+        EstadoAliado().chave = QStringLiteral("Com_18_7");
         delete FrmFichas;
         FrmFichas = nullptr;
     }
