@@ -107,9 +107,10 @@ void LigarListas()
     ListasBase().talentosCriatura = [antes = ListasBase().talentosCriatura] {
         return AliadoRolaPrograma() ? EstadoAliado().listaTalentos : antes ? antes() : QString();
     };
-    ServicoAcoes().vizinhos.Pericia2Criatura = [] {
+    // Skill 2 of the acting ally; a shape's is whoever wired it before.
+    ServicoAcoes().vizinhos.Pericia2Criatura = [antes = ServicoAcoes().vizinhos.Pericia2Criatura] {
         if (!FrmAliados || !Rolagem::Origens(Sessao().OrgPDJ, Sessao().CallingFormName).aliado)
-            return 0;
+            return antes ? antes() : 0;
         return FrmAliados->Pericias()->value(2).value(3).trimmed().toInt();
     };
 }

@@ -1006,11 +1006,14 @@ void TFrmAliados::CmbCriaChange()
             s.vMontando = false;
             return;
         }
+        // The saved ally of this source comes back as it was saved: its skills are the record's
+        // alone, not the catalogue's again.
+        const bool salva = leFicha(fonteAliado, QStringLiteral("Raça")).trimmed() == CmbCria->currentText().trimmed();
         Aliados::TCriaturaCarregada c;
         try {
             c = Aliados::CarregaCriatura(CmbCria->currentText());
             if (c.encontrada)
-                Bestiario::TabelaPericias(m_pericias, c.registro.value(QStringLiteral("ID")).toLongLong(), true);
+                Bestiario::TabelaPericias(m_pericias, c.registro.value(QStringLiteral("ID")).toLongLong(), !salva);
         } catch (const std::exception &ex) {
             Uteis::AppendError(QStringLiteral("TFrmAliados.CmbCriaChange: ") + QString::fromUtf8(ex.what()));
         }
@@ -1042,7 +1045,7 @@ void TFrmAliados::CmbCriaChange()
         const bool mente = Criaturas::Real(c.registro.value(QStringLiteral("INTELIGENCIA"))) != 0;
         LayPRC->setEnabled(mente);
         LayTAL->setEnabled(mente);
-        if (leFicha(fonteAliado, QStringLiteral("Raça")).trimmed() == CmbCria->currentText().trimmed()) {
+        if (salva) {
             restaura();
         } else {
             const std::array<QString, 6> caixas = Aliados::AtributosIniciais(c.registro);

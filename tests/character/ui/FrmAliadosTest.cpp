@@ -431,6 +431,7 @@ insert into pericias (ID, PERICIA, ATRIBUTO, SEM_GRAD) values (29,'Esconder-se',
 insert into talento (ID, TALENTO, TIPO, ID_FON) values (40,'Rastrear','Geral',1), (41,'Vigor','Geral',9);
 insert into item (ID, ITEM, CLASSIFICACAO) values (9,'Couro','Armadura Leve'), (10,'Adaga','Arma Simples');
 insert into monstro_item (ID, ID_ITEM, ID_MON, BONUS) values (1,10,1,NULL), (2,9,1,2);
+insert into monstro_prc (ID, ID_MON, ID_PRC, GRADUACAO, BONUS, TIPO) values (1,1,43,3,NULL,NULL);
 )")));
     TLigacoesAliados &l = TFrmAliados::Ligacoes();
     QStringList oks, aliados;
@@ -478,6 +479,12 @@ insert into monstro_item (ID, ID_ITEM, ID_MON, BONUS) values (1,10,1,NULL), (2,9
     EXPECT_EQ(f->EdtNome->text(), "Rex o gato");
     f->EdtNome->setText("Rex");
     f->EdtNomeChange();
+    // The catalogue's ranks in Ouvir, which the player takes away.
+    EXPECT_EQ(f->Pericias()->value(43).value(3), "3");
+    f->CmbPRC->setCurrentIndex(f->CmbPRC->findText("Ouvir"));
+    EXPECT_EQ(f->EdtGrd->text(), "3");
+    f->EdtGrd->clear();
+    f->EdtGrdChange();
     f->CmbPRC->setCurrentIndex(f->CmbPRC->findText("Esconder-se"));
     f->EdtGrd->setText("4");
     f->EdtGrdChange();
@@ -515,6 +522,8 @@ insert into monstro_item (ID, ID_ITEM, ID_MON, BONUS) values (1,10,1,NULL), (2,9
     EXPECT_EQ(f->EdtNome->text(), "Rex");
     EXPECT_EQ(f->CmbARDBON->currentText(), "+2");
     EXPECT_EQ(f->Pericias()->value(29).value(3), "4");
+    EXPECT_EQ(f->Pericias()->value(43).value(3), "") << "a rank taken away stays away";
+    EXPECT_EQ(ficha.value("Familiar_Comum/PRC_43"), "");
     EXPECT_EQ(f->Monta().entrada.talentos.value(0).value(1), "Rastrear");
 
     // A refusal says what failed, confirms nothing and gives the button back.
