@@ -400,6 +400,12 @@ update monstro set PROG1_A = '3', PROG2_A = '4', FORCA = 3, DESTREZA = 15, CONST
     EXPECT_EQ(f->EdtAtr[1]->text(), "16");
     EXPECT_FALSE(Sessao().vMontando);
 
+    // A mindless creature (no Intelligence) takes no skills or feats.
+    EXPECT_TRUE(f->LayPRC->isEnabled());
+    f->CmbCria->setCurrentIndex(f->CmbCria->findText("Cavalo"));
+    EXPECT_FALSE(f->LayPRC->isEnabled());
+    EXPECT_FALSE(f->LayTAL->isEnabled());
+
     // "Nenhum": the creature is cleared without a build.
     EstadoAliado().chave = "antes";
     f->CmbCria->setCurrentIndex(0);
