@@ -1337,7 +1337,13 @@ void TFrmAliados::BtnSalvarClick()
         if (l.GravaChave)
             l.GravaChave(op, secao, chave, valor);
     };
-    sv.GravaFicha = [&l] { return l.GravaFicha && l.GravaFicha(); };
+    QString motivoFicha;
+    sv.GravaFicha = [&l, &motivoFicha] {
+        const bool gravou = l.GravaFicha && l.GravaFicha();
+        if (!gravou)
+            motivoFicha = Uteis::FalhaGravacao();
+        return gravou;
+    };
     sv.GravaAliados = [&l](const QString &chave, const QString &resumo, const QString &antiga) {
         return l.GravaAliados ? l.GravaAliados(chave, resumo, antiga) : QStringLiteral("sem ligação com o servidor.");
     };
@@ -1348,6 +1354,8 @@ void TFrmAliados::BtnSalvarClick()
         erro = QString::fromUtf8(e.what());
     }
     if (!erro.isEmpty()) {
+        if (!motivoFicha.isEmpty())
+            erro += QLatin1Char('\n') + motivoFicha;
         Uteis::AppendError(QStringLiteral("TFrmAliados.BtnSalvarClick: ") + erro);
         if (l.Erro)
             l.Erro(erro);

@@ -14,6 +14,7 @@
 #include "PaginaLeitura.h"
 #include "RepositorioAtivos.h"
 #include "Sessao.h"
+#include "Stores.h"
 #include "Temas.h"
 #include "Trace.h"
 
@@ -540,6 +541,21 @@ insert into monstro_prc (ID, ID_MON, ID_PRC, GRADUACAO, BONUS, TIPO) values (1,1
     EXPECT_TRUE(erros[0].contains("Sem permissão.")) << erros[0].toStdString();
     EXPECT_TRUE(f->BtnSalvar->isEnabled());
     recusa.clear();
+    // A sheet the server did not take: said with the server's reason, the combat document untouched.
+    const auto gravaFicha = l.GravaFicha;
+    l.GravaFicha = [] {
+        Uteis::FalhaGravacao() = QString::fromUtf8("A ficha é de outro jogador.");
+        return false;
+    };
+    const int salvos = aliados.size();
+    f->BtnSalvar->click();
+    EXPECT_EQ(oks.size(), 1);
+    ASSERT_EQ(erros.size(), 2);
+    EXPECT_TRUE(erros[1].contains(QString::fromUtf8("A ficha do personagem não foi gravada"))) << erros[1].toStdString();
+    EXPECT_TRUE(erros[1].contains(QString::fromUtf8("outro jogador"))) << erros[1].toStdString();
+    EXPECT_EQ(aliados.size(), salvos);
+    l.GravaFicha = gravaFicha;
+    Uteis::FalhaGravacao().clear();
 
     // From another kind, the dispatcher's name with a remark makes the familiar current.
     f->BtnKind[1]->click();
