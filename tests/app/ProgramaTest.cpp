@@ -784,6 +784,14 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfTheShapesPageShowsIt)
     EXPECT_EQ(ListasTipo().resumoCriatura(), QStringLiteral("<CRIA>Lobo</CRIA>"));
     EXPECT_EQ(ListasBase().talentosCriatura(), QStringLiteral("81"));
     EXPECT_EQ(ListasTipo().criatura().tamanho, QStringLiteral("Médio"));
+    // The shape keeps the character's ranks in skill 2 for the defence actions.
+    QStringList acrobacia(ColPericia::PrimeiroNivel);
+    acrobacia[ColPericia::Id] = QStringLiteral("2");
+    acrobacia[ColPericia::Graduacoes] = QStringLiteral("6");
+    EstadoPersonagem().pericias = {acrobacia};
+    ASSERT_TRUE(AcoesUi::FrmAcoes->confirma.Pericia2Criatura);
+    EXPECT_EQ(AcoesUi::FrmAcoes->confirma.Pericia2Criatura(), 6);
+    EstadoPersonagem().pericias.clear();
     Sessao().OrgPDJ = QStringLiteral("Ficha");
     EXPECT_NE(ListasTipo().resumoCriatura(), QStringLiteral("<CRIA>Lobo</CRIA>"));
     EXPECT_NE(ListasBase().talentosCriatura(), QStringLiteral("81"));
