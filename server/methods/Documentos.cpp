@@ -34,7 +34,7 @@ enum class Direito {
     Nenhum,
     Tudo,          // every key, and the whole text
     ChavesProprias // CONFIGS: only his own characters' keys of the experience sections;
-                   // INICIATIVAS: only his own characters' combat summary and token;
+                   // INICIATIVAS: only his own characters' combat summary, token and allies;
                    // VTT: only his own characters' uncovered fog
 };
 
@@ -129,9 +129,13 @@ IniOperacao operacao(const std::vector<std::string> &l, size_t i)
 {
     IniOperacao o{QString::fromStdString(upper(l[i])), QString::fromStdString(l[i + 1]),
                   QString::fromStdString(l[i + 2]), QString::fromStdString(l[i + 3])};
-    const bool conhecida = o.op == "G" || o.op == "D" || o.op == "E" || o.op == "S";
+    const bool lista = o.op == "LI" || o.op == "LR";
+    const bool conhecida = o.op == "G" || o.op == "D" || o.op == "E" || o.op == "S" || lista;
     if (!conhecida)
         throw MethodError(400, "Alteração inválida: " + l[i] + ".");
+    // One item of a comma list: a comma would add or remove items the caller did not name.
+    if (lista && (IniDocument::trimControls(o.valor).isEmpty() || o.valor.contains(',')))
+        throw MethodError(400, "Item inválido na alteração do documento.");
     if (o.op != "S") {
         const QString s = IniDocument::trimControls(o.secao), k = IniDocument::trimControls(o.chave);
         if (s.isEmpty() || s != o.secao || o.secao.contains(']') || !umaLinha(l[i + 1]) || !umaLinha(l[i + 3]))
@@ -144,10 +148,23 @@ IniOperacao operacao(const std::vector<std::string> &l, size_t i)
 
 bool chavePropria(const std::string &doc, const IniOperacao &o, const std::vector<std::string> &proprias)
 {
-    if (o.op != "G" && o.op != "D")
-        return false;
     const QString s = IniDocument::fold(o.secao);
     const QString k = IniDocument::fold(o.chave);
+    // An ally key names its owner last: "Cmp_520_12" is character 12's.
+    auto doAliado = [&](const QString &chave) {
+        return std::any_of(proprias.begin(), proprias.end(), [&](const std::string &id) {
+            const QString fim = QLatin1Char('_') + QString::fromStdString(id);
+            return chave.size() > fim.size() && chave.endsWith(fim);
+        });
+    };
+    // His own allies: their summaries and their items of the list "Aliados".
+    if (doc == "INICIATIVAS" && s == "aliados") {
+        if (o.op == "LI" || o.op == "LR")
+            return k == "aliados" && doAliado(o.valor.trimmed());
+        return (o.op == "G" || o.op == "D") && k != "aliados" && doAliado(o.chave);
+    }
+    if (o.op != "G" && o.op != "D")
+        return false;
     auto propria = [&](const QString &prefixo) {
         return std::any_of(proprias.begin(), proprias.end(), [&](const std::string &id) {
             return k == IniDocument::fold(prefixo + QString::fromStdString(id));

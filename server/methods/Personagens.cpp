@@ -491,6 +491,7 @@ int removerAliados(Connection &conn, int64_t idPer, int64_t quem)
         for (const QString &k : chaves)
             if (d.hasKey(QStringLiteral("Aliados"), k)) {
                 d.deleteKey(QStringLiteral("Aliados"), k);
+                d.apply({QStringLiteral("LR"), QStringLiteral("Aliados"), QStringLiteral("Aliados"), k});
                 ++n;
             }
     });

@@ -5,6 +5,8 @@
 
 namespace AliadosUi {
 
+// Also the acting creature's lists (the ally's while it acts, chained after the tracker's
+// and the shape's) and the test outcomes' recovery of a favourite ally.
 void LigarAbridores();
 
 }

@@ -1,5 +1,7 @@
 #include "LigarFormas.h"
 
+#include "ConfirmaAcao.h"
+#include "EstadoPersonagem.h"
 #include "FabricaPersonagem.h"
 #include "FontesBase.h"
 #include "FontesTipo.h"
@@ -71,6 +73,10 @@ void LigarAbridores()
         v.tamanho = FrmFormas->Monta().Tamanho();
         v.registro = FrmFormas->UltimoPedido()->registroMonstro;
         return v;
+    };
+    // A shape keeps the character's own skill ranks.
+    ServicoAcoes().vizinhos.Pericia2Criatura = [forma, antes = ServicoAcoes().vizinhos.Pericia2Criatura] {
+        return forma() ? Confirma::Pericia2(EstadoPersonagem().pericias) : antes ? antes() : 0;
     };
     // Hit points while the shape is worn: a confirmed blow through the damage form, the dice
     // form's reply, the stabilising test and the board's token.

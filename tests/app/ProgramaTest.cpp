@@ -106,6 +106,7 @@
 #include "Sessao.h"
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
+#include "Stores.h"
 #include "VizinhosRolagem.h"
 
 #include "GanchosReflexao.h"
@@ -164,12 +165,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("TFrmPersona::Ligacoes().BuscaToken"), QStringLiteral("the online token picker")},
         {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
-        {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("VizinhosRolagem().aliados.ataques"), QStringLiteral("the ally's stat-block attack table")},
-        {QStringLiteral("VizinhosRolagem().aliados.similaresMagia"), QStringLiteral("the ally's stat-block attack table")},
-        {QStringLiteral("AcoesUi::FrmAcoes->confirma.Pericia2Criatura"), QStringLiteral("the allies form and the shapes form")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().RecuperaAliado"), QStringLiteral("the allies form")},
-        {QStringLiteral("FrmFichas->Canal().Vizinhos().NomeAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("AlcasVTT::Vizinhos().SelecionaLinha"), QStringLiteral("the scene editor's layer grids")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
     };
@@ -812,6 +807,14 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfTheShapesPageShowsIt)
     EXPECT_EQ(ListasTipo().resumoCriatura(), QStringLiteral("<CRIA>Lobo</CRIA>"));
     EXPECT_EQ(ListasBase().talentosCriatura(), QStringLiteral("81"));
     EXPECT_EQ(ListasTipo().criatura().tamanho, QStringLiteral("Médio"));
+    // The shape keeps the character's ranks in skill 2 for the defence actions.
+    QStringList acrobacia(ColPericia::PrimeiroNivel);
+    acrobacia[ColPericia::Id] = QStringLiteral("2");
+    acrobacia[ColPericia::Graduacoes] = QStringLiteral("6");
+    EstadoPersonagem().pericias = {acrobacia};
+    ASSERT_TRUE(AcoesUi::FrmAcoes->confirma.Pericia2Criatura);
+    EXPECT_EQ(AcoesUi::FrmAcoes->confirma.Pericia2Criatura(), 6);
+    EstadoPersonagem().pericias.clear();
     Sessao().OrgPDJ = QStringLiteral("Ficha");
     EXPECT_NE(ListasTipo().resumoCriatura(), QStringLiteral("<CRIA>Lobo</CRIA>"));
     EXPECT_NE(ListasBase().talentosCriatura(), QStringLiteral("81"));
@@ -1618,7 +1621,7 @@ TEST_F(ProgramaLigadoTest, TheAlliesPageIsReachedThroughTheStartUpsWiring)
 
     // A confirmed blow through the damage form's hooks, and the master's order through the
     // sheet's dispatcher, set this ally's hit points.
-    EstadoCriatura().pv = 12;
+    EstadoAliado().pvMaximo = 12;
     FrmAliados->EdtPV->setText(QStringLiteral("8/12"));
     ASSERT_TRUE(Recepcao::VizinhosDano().decisao.gravaAliado);
     EXPECT_TRUE(Recepcao::VizinhosDano().decisao.gravaAliado(QStringLiteral("5")));
@@ -1630,10 +1633,49 @@ TEST_F(ProgramaLigadoTest, TheAlliesPageIsReachedThroughTheStartUpsWiring)
         EXPECT_EQ(FrmAliados->EdtPV->text(), "4/12");
         EXPECT_EQ(FrmFichas->Jogo().Vizinhos().ChaveAliado(), "Com_18_7");
         EXPECT_EQ(FrmFichas->Jogo().Vizinhos().PVAliado(), "4/12");
+        // The master's order names the ally by its name: the favourite becomes current.
+        ASSERT_TRUE(FrmFichas->Canal().Vizinhos().RecuperaAliado && FrmFichas->Canal().Vizinhos().NomeAliado);
+        EXPECT_FALSE(FrmFichas->Canal().Vizinhos().RecuperaAliado(QStringLiteral("Ninguém")));
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("PetFavorito"), QStringLiteral("Companheiro"),
+                        QStringLiteral("Companheiro Animal"));
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Companheiro Animal"), QStringLiteral("Nome"),
+                        QStringLiteral("Rex"));
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Companheiro Animal"), QStringLiteral("vTPINI"),
+                        QStringLiteral("Cmp_5_7"));
+        EXPECT_TRUE(FrmFichas->Canal().Vizinhos().RecuperaAliado(QStringLiteral("Rex (ferido)")));
+        EXPECT_EQ(EstadoAliado().chave, "Cmp_5_7");
+        EXPECT_EQ(FrmAliados->tipoAliado, "Companheiro");
+        EXPECT_EQ(FrmFichas->Canal().Vizinhos().NomeAliado(QStringLiteral("Cmp_5_7")), "Rex");
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("E"), QStringLiteral("PetFavorito"), QString());
+        Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("E"), QStringLiteral("Companheiro Animal"), QString());
+        EstadoAliado().chave = QStringLiteral("Com_18_7");
         delete FrmFichas;
         FrmFichas = nullptr;
     }
     EstadoCriatura() = TEstadoCriatura{};
+
+    // The dice form and the actions read the ally's table, summary, feats and skill 2
+    // while it acts, and the tracker's otherwise.
+    EstadoAliado().ataques = {QStringList{"85", "Mordida", "1", "d6", "2", "20", "0", "3", "1", ""}};
+    EstadoAliado().resumo = QStringLiteral("<NM>Rex</NM><BBA>2</BBA><TAM>Médio</TAM>");
+    EstadoAliado().similaresMagia = true;
+    (*FrmAliados->Pericias())[2][0] = QStringLiteral("2");
+    (*FrmAliados->Pericias())[2][3] = QStringLiteral("5");
+    Sessao().OrgPDJ = QStringLiteral("Aliados");
+    EXPECT_EQ(VizinhosRolagem().aliados.ataques(), QStringList{"Mordida"});
+    EXPECT_TRUE(VizinhosRolagem().aliados.similaresMagia());
+    EXPECT_EQ(ListasTipo().resumoCriatura(), EstadoAliado().resumo);
+    EXPECT_EQ(ListasTipo().ataquesCriatura().value(0).value(1), "Mordida");
+    EXPECT_EQ(ListasTipo().criatura().bba, 2);
+    EXPECT_EQ(ListasBase().talentosCriatura(), "12,40");
+    EXPECT_EQ(AcoesUi::FrmAcoes->confirma.Pericia2Criatura(), 5);
+    Sessao().OrgPDJ = QStringLiteral("Ficha");
+    Sessao().CallingFormName = QStringLiteral("FrmFichas");
+    EXPECT_EQ(ListasTipo().resumoCriatura(), "");
+    EXPECT_EQ(AcoesUi::FrmAcoes->confirma.Pericia2Criatura(), 0);
+    // The test form's outcomes recover a favourite through the same page.
+    ASSERT_TRUE(Recepcao::VizinhosDesfechoJogador().recuperaAliado);
+    EXPECT_FALSE(Recepcao::VizinhosDesfechoJogador().recuperaAliado(QStringLiteral("Ninguém")));
 
     l.Turno = turnoAntes;
     turno = servicosTurnoAntes;

@@ -425,7 +425,7 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              EXPECT_TRUE(FrmFormas->pBonus->isVisible());
          }},
         // The allies page from the character window's strip, set up as its timer does, with
-        // the familiar's lists filled, compact then expanded.
+        // the familiar's lists filled and the tuning block open, compact then expanded.
         {"aliados",
          [] {
              Sessao().FormReady = true;
@@ -435,6 +435,7 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              for (int i = 0; i < 4 && FrmAliados->TShow->isActive(); ++i)
                  FrmAliados->TShowTimer();
              FrmAliados->BtnKind[3]->click();
+             FrmAliados->BtnCustomClick();
          }},
         {"aliados expandido",
          [] {

@@ -2610,6 +2610,71 @@ TEST_F(NoiteDeJogo, AMestraPerguntaAosJogadoresOndeSeraASessao)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmQuiz")));
 }
 
+// Ayla keeps a light horse as her mount: she names it, saves it as her favourite and the
+// confirmation says so; her sheet on the server holds the mount's record under its source
+// and the campaign's combat document lists it for the master's tracker. She then types the
+// horse's hit points and presses Enter: the sheet on the server has them.
+TEST_F(NoiteDeJogo, AylaSalvaUmCavaloComoSuaMontariaFavorita)
+{
+    Copia &j = *jogador;
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Ayla"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTPET")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmAliados/BtnMON"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAliados/BtnMON")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAliados/CmbLista"), QStringLiteral("Montaria Comum"),
+                         kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmAliados/CmbCria"), QStringLiteral("Cavalo Leve")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAliados/WBAliados"), QStringLiteral("Cavalo Leve"),
+                         kInstante));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAliados/BtnCustom")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmAliados/EdtNome"), {}, kInstante));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmAliados/EdtNome"), QString::fromUtf8("Trovão")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAliados/WBAliados"), QString::fromUtf8("Trovão"),
+                         kInstante));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAliados/BtnSalvar")));
+    ASSERT_TRUE(Ciente(j, QStringLiteral("Criatura Favoritada!")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmAliados/BtnSalvar"), {}, kInstante));
+
+    const std::string ficha = Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'");
+    EXPECT_NE(ficha.find("[Montaria_Comum]"), std::string::npos) << ficha;
+    EXPECT_NE(ficha.find("Nome=Trovão"), std::string::npos) << ficha;
+    EXPECT_NE(ficha.find("Raça=Cavalo Leve"), std::string::npos) << ficha;
+    EXPECT_NE(ficha.find("Montaria=Montaria Comum"), std::string::npos) << ficha;
+    const size_t tpini = ficha.find("vTPINI=Mon_");
+    ASSERT_NE(tpini, std::string::npos) << ficha;
+    const std::string chave = ficha.substr(tpini + 7, ficha.find('\r', tpini) - tpini - 7);
+    const std::string ayla = Guardado("SELECT ID FROM campanha.personagem WHERE NOME = 'Ayla'");
+    EXPECT_EQ(chave.substr(chave.rfind('_') + 1), ayla) << chave;
+    const std::string iniciativas = Guardado(
+        "SELECT INICIATIVAS FROM campanha.campanha WHERE ID = (SELECT ID_CMP FROM campanha.personagem WHERE NOME = 'Ayla')");
+    EXPECT_NE(iniciativas.find("[Aliados]"), std::string::npos) << iniciativas;
+    EXPECT_NE(iniciativas.find(chave + "=<ID>"), std::string::npos) << iniciativas;
+    const size_t lista = iniciativas.find("Aliados=");
+    ASSERT_NE(lista, std::string::npos) << iniciativas;
+    EXPECT_NE(iniciativas.substr(lista, iniciativas.find('\r', lista) - lista).find(chave), std::string::npos) << iniciativas;
+
+    // The horse was hurt: she types its points and presses Enter; the maximum stays its own.
+    const QString pv = j.Le(QStringLiteral("FrmAliados/EdtPV"));
+    const QString maximo = pv.section(QLatin1Char('/'), 1);
+    ASSERT_FALSE(maximo.isEmpty()) << pv.toStdString();
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmAliados/EdtPV"), QStringLiteral("3"), true));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAliados/EdtPV"), QStringLiteral("3/") + maximo, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const std::string depois = Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'");
+    EXPECT_NE(depois.find("PV=3/" + maximo.toStdString()), std::string::npos) << depois;
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAliados/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+}
+
 // Lina alters herself into a dwarf again, opens the kept-bonus panel over the stat block,
 // marks every row and concludes; then the player types her shape's hit points: the box
 // shows them over the maximum, the server holds the value and the sheet keeps it under the

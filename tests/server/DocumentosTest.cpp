@@ -255,3 +255,62 @@ TEST_F(Documentos, RefusedChangesChangeNothing)
     EXPECT_EQ(alterar(w.tMestre, "LOCAL", local, {"G", "Geral", "Y", "3"}).status, 200);
     EXPECT_EQ(col("local", "CONFIG", local), "[Geral]\r\nX=2\r\nY=3\r\n\r\n");
 }
+
+// The allies section of the combat document: each player adds and removes his own
+// characters' allies item by item, so two saving at once are both listed and what the
+// master wrote meanwhile stays; anything else of the section is refused whole.
+TEST_F(Documentos, PlayersChangeOnlyTheirOwnAlliesItemByItem)
+{
+    w.server.sql("UPDATE campanha.campanha SET INICIATIVAS = '[Aliados]\r\nAliados=Fam_9_" + p2 + "\r\nFam_9_" + p2 +
+                 "=<NM>Gato</NM>\r\n\r\n' WHERE ID = " + a);
+    const std::string k1 = "Cmp_520_" + p1, k2 = "Ani_7_" + p2;
+    std::thread t1([&] {
+        EXPECT_EQ(alterar(w.tJog1, "INICIATIVAS", a, {"G", "Aliados", k1, "<NM>Rex</NM>", "LI", "Aliados", "Aliados", k1}).status,
+                  200);
+    });
+    std::thread t2([&] {
+        EXPECT_EQ(alterar(w.tJog2, "INICIATIVAS", a, {"G", "Aliados", k2, "<NM>Tom</NM>", "LI", "Aliados", "Aliados", k2}).status,
+                  200);
+    });
+    t1.join();
+    t2.join();
+    // The master's creature, saved between a player's load and his save, survives it.
+    ASSERT_EQ(alterar(w.tMestre, "INICIATIVAS", a, {"G", "Criaturas", "Orc", "1"}).status, 200);
+    ASSERT_EQ(alterar(w.tJog2, "INICIATIVAS", a, {"D", "Aliados", "Fam_9_" + p2, "", "LR", "Aliados", "Aliados", "Fam_9_" + p2})
+                  .status,
+              200);
+    IniDocument d;
+    d.setText(QString::fromStdString(col("campanha", "INICIATIVAS", a)));
+    const QStringList lista = d.value("Aliados", "Aliados").split(',');
+    EXPECT_TRUE(lista.contains(QString::fromStdString(k1)) && lista.contains(QString::fromStdString(k2)) && lista.size() == 2)
+        << d.text().toStdString();
+    EXPECT_EQ(d.value("Aliados", QString::fromStdString(k1)), "<NM>Rex</NM>");
+    EXPECT_FALSE(d.hasKey("Aliados", QString::fromStdString("Fam_9_" + p2)));
+    EXPECT_EQ(d.value("Criaturas", "Orc"), "1");
+
+    const std::string antes = col("campanha", "INICIATIVAS", a);
+    const struct {
+        const char *nome;
+        std::string token;
+        json ops;
+        int status;
+    } casos[] = {
+        {"another's ally summary", w.tJog1, {"G", "Aliados", k2, "x"}, 403},
+        {"another's ally deleted", w.tJog1, {"D", "Aliados", k2, ""}, 403},
+        {"another's list item added", w.tJog1, {"LI", "Aliados", "Aliados", "Cmp_1_" + p2}, 403},
+        {"another's list item removed", w.tJog1, {"LR", "Aliados", "Aliados", k2}, 403},
+        {"the whole list written", w.tJog1, {"G", "Aliados", "Aliados", k1}, 403},
+        {"his own item and another key together", w.tJog1, {"LI", "Aliados", "Aliados", k1, "G", "Criaturas", "Orc", "0"}, 403},
+        {"a list op outside the allies", w.tJog1, {"LI", "PDJ", "Lista", k1}, 403},
+        {"two items in one", w.tMestre, {"LI", "Aliados", "Aliados", k1 + ",x_" + p1}, 400},
+        {"an empty item", w.tMestre, {"LR", "Aliados", "Aliados", ""}, 400},
+        {"an outsider's own-looking key", w.tOutsider, {"G", "Aliados", k1, "x"}, 403},
+    };
+    for (const auto &c : casos) {
+        const HttpReply r = alterar(c.token, "INICIATIVAS", a, c.ops);
+        EXPECT_EQ(r.status, c.status) << c.nome << ": " << r.body;
+        EXPECT_EQ(col("campanha", "INICIATIVAS", a), antes) << c.nome;
+    }
+    // The master changes any ally.
+    EXPECT_EQ(alterar(w.tMestre, "INICIATIVAS", a, {"LR", "Aliados", "Aliados", k2, "D", "Aliados", k2, ""}).status, 200);
+}

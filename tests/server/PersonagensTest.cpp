@@ -14,9 +14,9 @@ namespace {
 const std::string kFicha = "[PetFavorito]\r\nAnimal=Lobo Cinzento\r\nFamiliar=Corvo\r\nCompanheiro=Sem_Chave\r\n"
                            "Montaria=\r\n[Lobo_Cinzento]\r\nvTPINI=Ani_7_{P}\r\n[Corvo]\r\nvTPINI=Fam_8_{P}\r\n"
                            "[Sem_Chave]\r\nNome=Ted\r\n[Grupo]\r\nPV_DN=3\r\n";
-const std::string kRoster = "[Aliados]\r\nAni_7_{P}=lobo\r\nFam_8_{P}=corvo\r\nALI_9=outro\r\n";
-// How the server writes a document back: a blank line after each section.
-const std::string kRosterDepois = "[Aliados]\r\nALI_9=outro\r\n\r\n";
+const std::string kRoster = "[Aliados]\r\nAliados=ALI_9,Ani_7_{P},Fam_8_{P}\r\nAni_7_{P}=lobo\r\nFam_8_{P}=corvo\r\nALI_9=outro\r\n";
+// How the server writes a document back (the removed keys gone from the list too): a blank line after each section.
+const std::string kRosterDepois = "[Aliados]\r\nAliados=ALI_9\r\nALI_9=outro\r\n\r\n";
 const std::string kConfigs = "[XPs]\r\n{P}=1000<M>01/01/2026|\r\n99=5\r\n[XPTotal]\r\n{P}=1000\r\n99=5\r\n";
 
 // A text above for character p.

@@ -218,4 +218,41 @@ QStringList Armaduras()
     return r;
 }
 
+QStringList TalentosLista()
+{
+    QStringList r;
+    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral(
+        "SELECT TALENTO FROM talento WHERE (TIPO = 'Geral' AND ID_FON < 8) OR ID IN (SELECT DISTINCT ID_TAL FROM monstro_tal) "
+        "ORDER BY TALENTO"));
+    while (q.step())
+        r << q.texto(0);
+    return r;
+}
+
+qlonglong IdTalento(const QString &nome)
+{
+    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID FROM talento WHERE TALENTO = ? ORDER BY ID"));
+    q.bind(1, nome);
+    return q.step() ? q.texto(0).toLongLong() : 0;
+}
+
+qlonglong IdPericia(const QString &nome)
+{
+    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID FROM pericias WHERE PERICIA = ? ORDER BY ID"));
+    q.bind(1, nome);
+    return q.step() ? q.texto(0).toLongLong() : 0;
+}
+
+QVector<QPair<QString, QString>> ItensCriatura(qlonglong id)
+{
+    QVector<QPair<QString, QString>> r;
+    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral(
+        "SELECT coalesce(i.ITEM, ''), coalesce(m.BONUS, '') FROM monstro_item m LEFT JOIN item i ON i.ID = m.ID_ITEM "
+        "WHERE m.ID_MON = ? ORDER BY m.ID"));
+    q.bind(1, id);
+    while (q.step())
+        r << qMakePair(q.texto(0), q.texto(1));
+    return r;
+}
+
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QPair>
 #include <QVector>
 #include <array>
 
@@ -47,5 +48,12 @@ TRegistroCriatura RegistroClasse(const QString &nome);
 // The class list (TIPO "Inicial") and the plain armours.
 QStringList ClassesIniciais();
 QStringList Armaduras();
+// The feat list: the general feats of the core books and every feat a creature has.
+QStringList TalentosLista();
+// The ids of a feat and of a skill by name; 0 when absent.
+qlonglong IdTalento(const QString &nome);
+qlonglong IdPericia(const QString &nome);
+// The creature's items in order (item name, enhancement text), for the armour it wears.
+QVector<QPair<QString, QString>> ItensCriatura(qlonglong id);
 
 }

@@ -152,6 +152,8 @@ struct TEstadoAliado {
     // The ally's special abilities as built (the creature state's columns), kept apart from
     // the creature state that a bestiary build replaces.
     QVector<QStringList> especiais;
+    // Whether it has spell-like abilities (the dice form offers them).
+    bool similaresMagia = false;
 };
 
 // The ally attack table's columns.

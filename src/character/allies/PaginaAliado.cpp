@@ -24,6 +24,7 @@
 #include "Texto.h"
 #include "Trace.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -329,6 +330,8 @@ void AtaquesAliado(PaginaAliadoCtx &c)
 void EspeciaisAliado(PaginaAliadoCtx &c)
 {
     c.ea.especiais = c.e.especiais;
+    c.ea.similaresMagia = std::any_of(c.e.magicas.begin(), c.e.magicas.end(),
+                                      [](const QStringList &m) { return m.value(5).trimmed() == QLatin1String("1"); });
     for (const QStringList &l : c.e.especiais)
         if (l.value(2).trimmed() == QLatin1String("Imunidade a Sucesso Decisivo"))
             c.ea.imuneCritico = true;

@@ -1,6 +1,7 @@
 #include "FrmAliados.h"
 
 #include "PainelAguarde.h"
+#include "PainelBestiario.h"
 #include "AberturaDescricao.h"
 #include "Aparencia.h"
 #include "Campanha.h"
@@ -23,6 +24,8 @@
 #include "Mensagem.h"
 #include "Pagina.h"
 #include "PaginaLeitura.h"
+#include "RegistroAliado.h"
+#include "Tags.h"
 #include "Respostas.h"
 #include "RegrasCriatura.h"
 #include "ServicoAcoes.h"
@@ -43,6 +46,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 TFrmAliados *FrmAliados = nullptr;
@@ -190,6 +194,34 @@ TLigacoesAliados TFrmAliados::LigacoesPadrao()
     };
     d.RegraMorte = [] { return Campanha().vMorrendo; };
     d.PorMinuto = [] { return Campanha().vPerdaDVMin; };
+    d.GravaChave = [](const QString &op, const QString &secao, const QString &chave, const QString &valor) {
+        Uteis::MemIniOp(Uteis::Doc::Ficha, op, secao, chave, valor);
+    };
+    // Only this save's changes reach the combat document: the ally's key and summary, its
+    // item of the list, the key it replaces; what the master saved meanwhile stays.
+    d.GravaAliados = [](const QString &chave, const QString &resumo, const QString &antiga) {
+        IniStore ini;
+        if (!Uteis::LerINI(ini))
+            return Uteis::FalhaGravacao().isEmpty() ? QStringLiteral("as iniciativas não foram lidas.") : Uteis::FalhaGravacao();
+        const QString secao = QStringLiteral("Aliados");
+        ini.grava(secao, chave, resumo);
+        ini.insereLista(secao, secao, chave);
+        if (!antiga.isEmpty()) {
+            ini.apaga(secao, antiga);
+            ini.removeLista(secao, secao, antiga);
+        }
+        if (Uteis::GravaINI(ini))
+            return QString();
+        return Uteis::FalhaGravacao().isEmpty() ? QStringLiteral("o servidor recusou a gravação.") : Uteis::FalhaGravacao();
+    };
+    d.LeIniciativas = [](const QString &secao, const QString &chave) {
+        IniStore ini;
+        return Uteis::LerINI(ini) ? ini.doc.value(secao, chave) : QString();
+    };
+    d.OK = [](const QString &t) {
+        if (Mensagem)
+            Mensagem->OK(t);
+    };
     return d;
 }
 
@@ -200,12 +232,13 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("FrmAliados"));
     setAttribute(Qt::WA_StyledBackground, true);
     m_monta = std::make_unique<TMontaAliado>(*this);
+    m_pericias = QVector<QStringList>(60, QStringList(10));
     mestre = [] { return Aliados::MestreAtual(); };
     TServicosPVAliado spv;
     spv.Ativos = [] { return Sessao().vAtivosAli; };
     spv.Talentos = [this] { return mestre ? mestre().talentos : QString(); };
     spv.Chave = [] { return EstadoAliado().chave; };
-    spv.Maximo = [] { return EstadoCriatura().pv; };
+    spv.Maximo = [] { return EstadoAliado().pvMaximo; };
     spv.Campo = [this] { return EdtPV->text(); };
     spv.MostraPV = [this](const QString &t) {
         const QSignalBlocker b(EdtPV);
@@ -371,23 +404,31 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     cu->addWidget(cria);
     LayCstAdd = new QWidget(LayCustom);
     LayCstAdd->setObjectName(QStringLiteral("LayCstAdd"));
-    auto *ca = new QHBoxLayout(LayCstAdd);
-    ca->setContentsMargins(0, 0, 0, 0);
-    ca->addWidget(new QLabel(QStringLiteral("Nome:"), LayCstAdd));
-    EdtNome = new QLineEdit(LayCstAdd);
+    auto *cst = new QVBoxLayout(LayCstAdd);
+    cst->setContentsMargins(0, 0, 0, 0);
+    cst->setSpacing(2);
+    auto *linhaNome = linhaAliados(LayCstAdd, "LayNome");
+    auto *ca = static_cast<QHBoxLayout *>(linhaNome->layout());
+    ca->addWidget(new QLabel(QStringLiteral("Nome:"), linhaNome));
+    EdtNome = new QLineEdit(linhaNome);
     EdtNome->setObjectName(QStringLiteral("EdtNome"));
+    EdtNome->setMinimumWidth(160);
     ca->addWidget(EdtNome);
     const char *atributos[6] = {"EdtFor", "EdtDes", "EdtCon", "EdtInt", "EdtSab", "EdtCar"};
     const char *rotulos[6] = {"For:", "Des:", "Con:", "Int:", "Sab:", "Car:"};
     for (int i = 0; i < 6; ++i) {
-        ca->addWidget(new QLabel(QLatin1String(rotulos[i]), LayCstAdd));
-        EdtAtr[i] = new QLineEdit(LayCstAdd);
+        ca->addWidget(new QLabel(QLatin1String(rotulos[i]), linhaNome));
+        EdtAtr[i] = new QLineEdit(linhaNome);
         EdtAtr[i]->setObjectName(QLatin1String(atributos[i]));
         EdtAtr[i]->setFixedWidth(40);
         Campos::Numerico(EdtAtr[i], 0, 99);
         ca->addWidget(EdtAtr[i]);
     }
-    LayARD = new QWidget(LayCstAdd);
+    ca->addStretch(1);
+    cst->addWidget(linhaNome);
+    auto *linhaEquipo = linhaAliados(LayCstAdd, "LayEquipo");
+    auto *eq = static_cast<QHBoxLayout *>(linhaEquipo->layout());
+    LayARD = new QWidget(linhaEquipo);
     LayARD->setObjectName(QStringLiteral("LayARD"));
     auto *ard = new QHBoxLayout(LayARD);
     ard->setContentsMargins(0, 0, 0, 0);
@@ -402,8 +443,8 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     CmbARDBON->setCurrentIndex(-1);
     ard->addWidget(CmbARD);
     ard->addWidget(CmbARDBON);
-    ca->addWidget(LayARD);
-    LayCLA = new QWidget(LayCstAdd);
+    eq->addWidget(LayARD);
+    LayCLA = new QWidget(linhaEquipo);
     LayCLA->setObjectName(QStringLiteral("LayCLA"));
     auto *cla = new QHBoxLayout(LayCLA);
     cla->setContentsMargins(0, 0, 0, 0);
@@ -412,13 +453,54 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     CmbCLA->setObjectName(QStringLiteral("CmbCLA"));
     CmbCLA->setMinimumWidth(120);
     cla->addWidget(CmbCLA);
-    ca->addWidget(LayCLA);
-    ca->addWidget(new QLabel(QStringLiteral("Talentos:"), LayCstAdd));
-    CmbNTal = new QComboBox(LayCstAdd);
+    eq->addWidget(LayCLA);
+    eq->addStretch(1);
+    cst->addWidget(linhaEquipo);
+    // Skills: a skill, its ranks, its racial bonus and the points spent of those available.
+    LayPRC = linhaAliados(LayCstAdd, "LayPRC");
+    auto *prc = static_cast<QHBoxLayout *>(LayPRC->layout());
+    prc->addWidget(new QLabel(QStringLiteral("Perícia:"), LayPRC));
+    CmbPRC = new QComboBox(LayPRC);
+    CmbPRC->setObjectName(QStringLiteral("CmbPRC"));
+    CmbPRC->setMinimumWidth(220);
+    CmbPRC->addItems(NomesPericias());
+    CmbPRC->setCurrentIndex(-1);
+    prc->addWidget(CmbPRC);
+    prc->addWidget(new QLabel(QStringLiteral("Grd"), LayPRC));
+    EdtGrd = new QLineEdit(LayPRC);
+    EdtGrd->setObjectName(QStringLiteral("EdtGrd"));
+    EdtGrd->setFixedWidth(40);
+    Campos::Numerico(EdtGrd, 0, 99);
+    prc->addWidget(EdtGrd);
+    LbPrcRac = new QLabel(LayPRC);
+    LbPrcRac->setObjectName(QStringLiteral("LbPrcRac"));
+    LbPrcRac->hide();
+    prc->addWidget(LbPrcRac);
+    LbPrc = new QLabel(LayPRC);
+    LbPrc->setObjectName(QStringLiteral("LbPrc"));
+    prc->addWidget(LbPrc);
+    prc->addStretch(1);
+    cst->addWidget(LayPRC);
+    // Feats: the slot, its feat and the feat's type text.
+    LayTAL = linhaAliados(LayCstAdd, "LayTAL");
+    auto *tal = static_cast<QHBoxLayout *>(LayTAL->layout());
+    tal->addWidget(new QLabel(QStringLiteral("Talentos:"), LayTAL));
+    CmbNTal = new QComboBox(LayTAL);
     CmbNTal->setObjectName(QStringLiteral("CmbNTal"));
     CmbNTal->setToolTip(QStringLiteral("Espaços de talento da criatura"));
-    ca->addWidget(CmbNTal);
-    ca->addStretch(1);
+    tal->addWidget(CmbNTal);
+    tal->addWidget(new QLabel(QStringLiteral("Talento:"), LayTAL));
+    CmbTAL = new QComboBox(LayTAL);
+    CmbTAL->setObjectName(QStringLiteral("CmbTAL"));
+    CmbTAL->setMinimumWidth(220);
+    tal->addWidget(CmbTAL);
+    tal->addWidget(new QLabel(QStringLiteral("Tipo"), LayTAL));
+    EdtTalTp = new QLineEdit(LayTAL);
+    EdtTalTp->setObjectName(QStringLiteral("EdtTalTp"));
+    EdtTalTp->setFixedWidth(120);
+    tal->addWidget(EdtTalTp);
+    tal->addStretch(1);
+    cst->addWidget(LayTAL);
     LayCstAdd->hide();
     cu->addWidget(LayCstAdd);
     corpo->addWidget(LayCustom);
@@ -471,15 +553,14 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     connect(CmbMod, &QComboBox::currentIndexChanged, this, &TFrmAliados::CmbModChange);
     connect(CmbCLA, &QComboBox::currentIndexChanged, this, &TFrmAliados::CmbCLAChange);
     connect(EdtNome, &QLineEdit::textEdited, this, &TFrmAliados::EdtNomeChange);
-    connect(BtnCustom, &QToolButton::clicked, this, [this] {
-        const bool abre = !LayCstAdd->isVisible();
-        LayCstAdd->setVisible(abre);
-        BtnCustom->setArrowType(abre ? Qt::UpArrow : Qt::DownArrow);
-    });
-    connect(BtnSalvar, &QToolButton::clicked, this, [] {
-        if (Ligacoes().Alerta)
-            Ligacoes().Alerta(QStringLiteral("Salvar aliados ainda não está disponível nesta versão do Tavro."));
-    });
+    connect(CmbPRC, &QComboBox::currentIndexChanged, this, &TFrmAliados::CmbPRCChange);
+    connect(EdtGrd, &QLineEdit::textEdited, this, &TFrmAliados::EdtGrdChange);
+    connect(CmbNTal, &QComboBox::currentIndexChanged, this, &TFrmAliados::CmbNTalChange);
+    connect(CmbTAL, &QComboBox::currentIndexChanged, this, &TFrmAliados::CmbTALChange);
+    connect(EdtTalTp, &QLineEdit::editingFinished, this, &TFrmAliados::CmbTALChange);
+    EdtTalTp->installEventFilter(this);
+    connect(BtnCustom, &QToolButton::clicked, this, &TFrmAliados::BtnCustomClick);
+    connect(BtnSalvar, &QToolButton::clicked, this, &TFrmAliados::BtnSalvarClick);
 
     layout(false);
     resize(1024, 700);
@@ -507,6 +588,33 @@ void TFrmAliados::Alerta(const QString &texto)
 {
     if (Ligacoes().Alerta)
         Ligacoes().Alerta(texto);
+}
+
+QString TFrmAliados::RegistroPV() { return fonteAliado.isEmpty() ? QString() : leFicha(fonteAliado, QStringLiteral("PV")); }
+
+void TFrmAliados::MostraPV(const QString &texto)
+{
+    const QSignalBlocker b(EdtPV);
+    EdtPV->setText(texto);
+}
+
+void TFrmAliados::MostraPagina(const QString &html, const QStringList &imagens)
+{
+    QList<QUrl> urls;
+    for (const QString &i : imagens)
+        urls << QUrl(i);
+    WBAliados->MostrarTexto(html, urls);
+}
+
+void TFrmAliados::MostraPontosPericia(const QString &texto) { LbPrc->setText(texto); }
+
+void TFrmAliados::MostraFimTurno(bool visivel) { LayGuia->BoxTurno[1]->setVisible(visivel); }
+
+void TFrmAliados::IniciaRedimensionamento() { TResize->start(); }
+
+QString TFrmAliados::leFicha(const QString &secao, const QString &chave) const
+{
+    return Ligacoes().LeFicha ? Ligacoes().LeFicha(secao, chave) : QString();
 }
 
 void TFrmAliados::EdtPVEnter()
@@ -694,10 +802,13 @@ void TFrmAliados::layout(bool expandido)
     for (int i = 0; i < 5; ++i) {
         BoxMid[i]->setFixedSize(expandido ? b + 100 : b, b);
         BtnKind[i]->setFixedSize((expandido ? b + 100 : b) - 2, b - 2);
-        // Compact, the caption's first word is what fits.
+        // Compact, the caption's first word, shortened with an ellipsis when even that does
+        // not fit the square.
         const QString legenda = QString::fromUtf8(kBotoesAliados[i].legenda);
-        BtnKind[i]->setText(expandido ? legenda : legenda.section(QLatin1Char(' '), 0, 0));
+        const QString texto = expandido ? legenda : legenda.section(QLatin1Char(' '), 0, 0);
+        BtnKind[i]->setText(BtnKind[i]->fontMetrics().elidedText(texto, Qt::ElideRight, BtnKind[i]->width() - 18));
     }
+    BtnRefresh->setText(BtnRefresh->fontMetrics().elidedText(QStringLiteral("Atualizar"), Qt::ElideRight, BtnRefresh->width() - 18));
     const QString cor = medieval ? QStringLiteral("background: #D99C6F; border: 1px solid #8B4513;")
                                  : QStringLiteral("background: #ECE9E1; border: 1px solid #000000;");
     Rectangle01->setStyleSheet(QStringLiteral("QFrame#Rectangle01 { %1 border-radius: %2px; }")
@@ -826,17 +937,21 @@ void TFrmAliados::CmbListaChange()
 
 void TFrmAliados::MontaListas()
 {
-    const QSignalBlocker b1(CmbCLA), b2(CmbARD);
+    const QSignalBlocker b1(CmbCLA), b2(CmbARD), b3(CmbTAL);
     CmbCLA->clear();
     CmbARD->clear();
+    CmbTAL->clear();
     try {
         CmbCLA->addItems(Aliados::ClassesIniciais());
         CmbARD->addItems(Aliados::Armaduras());
+        CmbTAL->addItems(Aliados::TalentosLista());
     } catch (const std::exception &e) {
         Uteis::AppendError(QStringLiteral("TFrmAliados.MontaListas: ") + QString::fromUtf8(e.what()));
     }
     CmbCLA->setCurrentIndex(-1);
     CmbARD->setCurrentIndex(-1);
+    CmbTAL->setCurrentIndex(-1);
+    m_listas = true;
 }
 
 void TFrmAliados::Constroi()
@@ -869,12 +984,16 @@ void TFrmAliados::CmbCriaChange()
     LaySalvar->show();
     s.vMontando = true;
     {
-        const QSignalBlocker b1(CmbMod), b2(CmbARD), b3(CmbARDBON), b4(CmbNTal), b5(CmbDV), b6(CmbCLA);
-        for (QComboBox *c : {CmbMod, CmbARD, CmbARDBON, CmbNTal})
+        const QSignalBlocker b1(CmbMod), b2(CmbARD), b3(CmbARDBON), b4(CmbNTal), b5(CmbDV), b6(CmbCLA), b7(CmbPRC), b8(CmbTAL);
+        for (QComboBox *c : {CmbMod, CmbARD, CmbARDBON, CmbNTal, CmbPRC, CmbTAL})
             c->setCurrentIndex(-1);
         EdtNome->clear();
+        EdtGrd->clear();
+        EdtTalTp->clear();
+        LbPrcRac->hide();
         for (QLineEdit *e : EdtAtr)
             e->clear();
+        m_pericias = QVector<QStringList>(60, QStringList(10));
         TEntradaAliado &e = m_monta->entrada;
         e.talentos = QVector<QStringList>(50, QStringList{QString(), QString(), QString()});
         if (CmbCria->currentText() == QLatin1String("Nenhum")) {
@@ -887,9 +1006,14 @@ void TFrmAliados::CmbCriaChange()
             s.vMontando = false;
             return;
         }
+        // The saved ally of this source comes back as it was saved: its skills are the record's
+        // alone, not the catalogue's again.
+        const bool salva = leFicha(fonteAliado, QStringLiteral("Raça")).trimmed() == CmbCria->currentText().trimmed();
         Aliados::TCriaturaCarregada c;
         try {
             c = Aliados::CarregaCriatura(CmbCria->currentText());
+            if (c.encontrada)
+                Bestiario::TabelaPericias(m_pericias, c.registro.value(QStringLiteral("ID")).toLongLong(), !salva);
         } catch (const std::exception &ex) {
             Uteis::AppendError(QStringLiteral("TFrmAliados.CmbCriaChange: ") + QString::fromUtf8(ex.what()));
         }
@@ -912,25 +1036,34 @@ void TFrmAliados::CmbCriaChange()
         CmbNTal->clear();
         for (int i = 1; i <= Aliados::VagasTalento(base, c.linhasA); ++i)
             CmbNTal->addItem(QString::number(i));
+        CmbNTal->setCurrentIndex(-1);
         LayARD->setVisible(c.tipo.value(QStringLiteral("ARM_LEV")).trimmed().compare(QLatin1String("SIM"), Qt::CaseInsensitive) == 0);
         const bool porClasse = c.registro.value(QStringLiteral("PROG_CLAS")).trimmed() == QLatin1String("1");
         LayCLA->setVisible(porClasse);
-        const std::array<QString, 6> caixas = Aliados::AtributosIniciais(c.registro);
-        for (int i = 0; i < 6; ++i)
-            EdtAtr[i]->setText(caixas[i]);
-        CmbCLA->setCurrentIndex(c.classe.isEmpty() ? -1 : CmbCLA->findText(c.classe));
-        if (!porClasse && c.classe.isEmpty())
+        if (!porClasse)
             CmbCLA->setCurrentIndex(-1);
-        if (Aliados::AtributosPorPrioridade(c.registro)) {
-            const QString prioridades = CmbCLA->currentIndex() >= 0
-                                            ? Aliados::RegistroClasse(CmbCLA->currentText()).value(QStringLiteral("ATRIBUTOS"))
-                                            : c.prioridades;
-            const std::array<int, 6> v = Aliados::AtributosHumanoide(prioridades, c.registro);
-            for (int i = 0; i < 6; ++i)
-                EdtAtr[i]->setText(QString::number(v[i]));
-        }
         const bool mente = Criaturas::Real(c.registro.value(QStringLiteral("INTELIGENCIA"))) != 0;
-        CmbNTal->setEnabled(mente);
+        LayPRC->setEnabled(mente);
+        LayTAL->setEnabled(mente);
+        if (salva) {
+            restaura();
+        } else {
+            const std::array<QString, 6> caixas = Aliados::AtributosIniciais(c.registro);
+            for (int i = 0; i < 6; ++i)
+                EdtAtr[i]->setText(caixas[i]);
+            CmbCLA->setCurrentIndex(c.classe.isEmpty() ? -1 : CmbCLA->findText(c.classe));
+            if (!porClasse && c.classe.isEmpty())
+                CmbCLA->setCurrentIndex(-1);
+            if (Aliados::AtributosPorPrioridade(c.registro)) {
+                const QString prioridades =
+                    CmbCLA->currentIndex() >= 0 ? Aliados::RegistroClasse(CmbCLA->currentText()).value(QStringLiteral("ATRIBUTOS"))
+                                                : c.prioridades;
+                const std::array<int, 6> v = Aliados::AtributosHumanoide(prioridades, c.registro);
+                for (int i = 0; i < 6; ++i)
+                    EdtAtr[i]->setText(QString::number(v[i]));
+            }
+            armaduraDaCriatura(c.registro.value(QStringLiteral("ID")).toLongLong());
+        }
     }
     if (CmbDV->currentIndex() < 0) {
         CmbDV->setFocus();
@@ -939,6 +1072,47 @@ void TFrmAliados::CmbCriaChange()
     }
     Constroi();
     s.vMontando = false;
+}
+
+// The first of the creature's items that is an armour of the list, with its enhancement.
+void TFrmAliados::armaduraDaCriatura(qint64 id)
+{
+    QVector<QPair<QString, QString>> itens;
+    try {
+        itens = Aliados::ItensCriatura(id);
+    } catch (const std::exception &ex) {
+        Uteis::AppendError(QStringLiteral("TFrmAliados.CmbCriaChange - armadura: ") + QString::fromUtf8(ex.what()));
+    }
+    for (const auto &[item, bonus] : itens) {
+        const int i = item.trimmed().isEmpty() ? -1 : CmbARD->findText(item);
+        if (i < 0)
+            continue;
+        CmbARD->setCurrentIndex(i);
+        const QString b = bonus.trimmed();
+        int j = CmbARDBON->findText(b);
+        if (j < 0 && b.toInt() >= 1)
+            j = CmbARDBON->findText(QLatin1Char('+') + QString::number(b.toInt()));
+        CmbARDBON->setCurrentIndex(j);
+        return;
+    }
+}
+
+// The saved ally of this source put back into the controls and the tables.
+void TFrmAliados::restaura()
+{
+    const auto le = [this](const QString &chave) { return leFicha(fonteAliado, chave); };
+    selecionaTextoAliados(CmbDV, le(QStringLiteral("DV")));
+    EdtNome->setText(le(QStringLiteral("Nome")));
+    static const char *const atributos[6] = {"FOR", "DES", "CON", "INT", "SAB", "CAR"};
+    for (int i = 0; i < 6; ++i)
+        EdtAtr[i]->setText(le(QLatin1String(atributos[i])));
+    selecionaTextoAliados(CmbMod, le(QStringLiteral("Modelo")));
+    const QPair<QString, int> ard = Aliados::LeArmadura(le(QStringLiteral("ARD")));
+    selecionaTextoAliados(CmbARD, ard.first);
+    CmbARDBON->setCurrentIndex(ard.first.isEmpty() ? -1 : ard.second);
+    selecionaTextoAliados(CmbCLA, le(QStringLiteral("CLA")));
+    Aliados::RestauraPericias(m_pericias, le);
+    Aliados::RestauraTalentos(m_monta->entrada.talentos, le);
 }
 
 void TFrmAliados::CmbDVChange()
@@ -992,6 +1166,251 @@ void TFrmAliados::EdtNomeChange()
         EdtNome->setText(limpo);
     }
     CmbDVChange();
+}
+
+QStringList TFrmAliados::NomesPericias()
+{
+    static const QStringList nomes = [] {
+        QStringList r;
+        for (const char *n :
+             {"Abrir Fechadura", "Acrobacia", "Adestrar Animais", "Arte da Fuga", "Atuação", "Avaliação", "Blefar", "Cavalgar",
+              "Concentração", "Conhecimento", "Conhecimento (Arcano)", "Conhecimento (Arquitetura e Engenharia)",
+              "Conhecimento (Geografia)", "Conhecimento (História)", "Conhecimento (Local)", "Conhecimento (Marcial)",
+              "Conhecimento (Masmorras)", "Conhecimento (Natureza)", "Conhecimento (Nobreza e Realeza)", "Conhecimento (Planos)",
+              "Conhecimento (Religião)", "Cura", "Decifrar Escrita", "Diplomacia", "Disfarce", "Empatia com a Natureza",
+              "Equilíbrio", "Escalar", "Esconder-se", "Falar Idioma", "Falsificação", "Foco em Iaijutsu", "Furtividade",
+              "Hipinose", "Identificar Magia", "Intimidar", "Lucidez Onírica", "Natação", "Observar", "Obter Informação",
+              "Ofícios", "Operar Mecanismo", "Ouvir", "Prestidigitação", "Procurar", "Profissão", "Saltar",
+              "Sentir Motivação", "Sobrevivência", "Usar Cordas", "Usar Instrumento Mágico"})
+            r << QString::fromUtf8(n);
+        return r;
+    }();
+    return nomes;
+}
+
+void TFrmAliados::CmbPRCChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || CmbCria->currentIndex() < 0 || CmbPRC->currentIndex() < 0)
+        return;
+    s.vMontando = true;
+    qlonglong id = 0;
+    try {
+        id = Aliados::IdPericia(CmbPRC->currentText());
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmAliados.CmbPRCChange: ") + QString::fromUtf8(e.what()));
+    }
+    const QStringList linha = id > 0 && id < m_pericias.size() ? m_pericias[int(id)] : QStringList();
+    EdtGrd->setText(linha.value(3));
+    const QString racial = linha.value(6);
+    LbPrcRac->setText(QStringLiteral("Racial: ") + racial);
+    LbPrcRac->setVisible(std::any_of(racial.begin(), racial.end(), [](QChar c) { return c.isDigit(); }));
+    s.vMontando = false;
+}
+
+void TFrmAliados::EdtGrdChange()
+{
+    const TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || CmbCria->currentIndex() < 0 || CmbPRC->currentIndex() < 0)
+        return;
+    qlonglong id = 0;
+    try {
+        id = Aliados::IdPericia(CmbPRC->currentText());
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmAliados.EdtGrdChange: ") + QString::fromUtf8(e.what()));
+    }
+    if (id <= 0 || id >= m_pericias.size())
+        return;
+    QStringList &l = m_pericias[int(id)];
+    while (l.size() < 10)
+        l << QString();
+    l[0] = QString::number(id);
+    l[3] = EdtGrd->text().trimmed();
+    CmbDVChange();
+}
+
+void TFrmAliados::CmbNTalChange()
+{
+    TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || CmbCria->currentIndex() < 0 || CmbNTal->currentIndex() < 0)
+        return;
+    s.vMontando = true;
+    const QStringList linha = m_monta->entrada.talentos.value(CmbNTal->currentIndex());
+    if (!Uteis::DigitsOnly(linha.value(0)).isEmpty()) {
+        CmbTAL->setCurrentIndex(CmbTAL->findText(linha.value(1)));
+        EdtTalTp->setText(linha.value(2));
+    } else {
+        CmbTAL->setCurrentIndex(-1);
+        EdtTalTp->clear();
+    }
+    s.vMontando = false;
+    CmbDVChange();
+}
+
+void TFrmAliados::CmbTALChange()
+{
+    const TSessao &s = Sessao();
+    if (s.Crinado || s.vMontando || CmbCria->currentIndex() < 0 || CmbTAL->currentIndex() < 0)
+        return;
+    QVector<QStringList> &tabela = m_monta->entrada.talentos;
+    int slot = CmbNTal->currentIndex();
+    if (slot < 0) {
+        // No slot chosen: the first free one, never past the table.
+        slot = -1;
+        for (int i = 0; i < tabela.size() && slot < 0; ++i)
+            if (Uteis::DigitsOnly(tabela[i].value(0)).isEmpty())
+                slot = i;
+    }
+    if (slot < 0 || slot >= tabela.size())
+        return;
+    qlonglong id = 0;
+    try {
+        id = Aliados::IdTalento(CmbTAL->currentText());
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmAliados.CmbTALChange: ") + QString::fromUtf8(e.what()));
+    }
+    if (id <= 0)
+        return;
+    tabela[slot] = QStringList{QString::number(id), CmbTAL->currentText(), EdtTalTp->text()};
+    CmbDVChange();
+}
+
+void TFrmAliados::EdtTalTpEnter() { EdtTalTp->setFixedWidth(std::max(120, CmbTAL->width())); }
+
+void TFrmAliados::EdtTalTpExit() { EdtTalTp->setFixedWidth(120); }
+
+bool TFrmAliados::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == EdtTalTp && evento->type() == QEvent::FocusIn)
+        EdtTalTpEnter();
+    else if (objeto == EdtTalTp && evento->type() == QEvent::FocusOut)
+        EdtTalTpExit();
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TFrmAliados::BtnCustomClick()
+{
+    const bool abre = !LayCstAdd->isVisible();
+    LayCstAdd->setVisible(abre);
+    BtnCustom->setArrowType(abre ? Qt::UpArrow : Qt::DownArrow);
+}
+
+void TFrmAliados::BtnSalvarClick()
+{
+    TTracoAliados t(QStringLiteral("BtnSalvarClick"));
+    TLigacoesAliados &l = Ligacoes();
+    BtnSalvar->setEnabled(false);
+    struct Fim {
+        QToolButton *b;
+        ~Fim() { b->setEnabled(true); }
+    } fim{BtnSalvar};
+    if (fonteAliado.isEmpty() || EstadoAliado().chave.trimmed().isEmpty() || m_criatura.isEmpty()) {
+        if (l.Alerta)
+            l.Alerta(QStringLiteral("Escolha e monte uma criatura antes de salvar."));
+        return;
+    }
+    Aliados::TSalvaAliado a;
+    Aliados::TRegistroAliado &r = a.registro;
+    r.raca = CmbCria->currentText();
+    r.dv = CmbDV->currentIndex() >= 0 ? CmbDV->currentText() : QString();
+    r.nome = EdtNome->text();
+    r.chave = EstadoAliado().chave;
+    for (int i = 0; i < 6; ++i)
+        r.atributos[i] = EdtAtr[i]->text();
+    r.pv = EdtPV->text();
+    r.modelo = CmbMod->currentIndex() >= 0 ? CmbMod->currentText() : QString();
+    r.armadura = CmbARD->currentIndex() >= 0 ? CmbARD->currentText() : QString();
+    r.bonus = CmbARDBON->currentIndex();
+    r.classe = CmbCLA->currentIndex() >= 0 ? CmbCLA->currentText() : QString();
+    r.pericias = m_pericias;
+    r.talentos = m_monta->entrada.talentos;
+    a.tipo = tipoAliado;
+    a.fonte = fonteAliado;
+    a.allAni = ChkAllAni->isChecked();
+    a.allCri = ChkAllCri->isChecked();
+    // The ally's own summaries, never another creature's built since.
+    a.resumo = EstadoAliado().resumo;
+    a.resumoImpressao = EstadoAliado().resumoImpressao;
+    Aliados::TServicosRegistro sv;
+    sv.Le = [this](const QString &secao, const QString &chave) { return leFicha(secao, chave); };
+    sv.Grava = [&l](const QString &op, const QString &secao, const QString &chave, const QString &valor) {
+        if (l.GravaChave)
+            l.GravaChave(op, secao, chave, valor);
+    };
+    QString motivoFicha;
+    sv.GravaFicha = [&l, &motivoFicha] {
+        const bool gravou = l.GravaFicha && l.GravaFicha();
+        if (!gravou)
+            motivoFicha = Uteis::FalhaGravacao();
+        return gravou;
+    };
+    sv.GravaAliados = [&l](const QString &chave, const QString &resumo, const QString &antiga) {
+        return l.GravaAliados ? l.GravaAliados(chave, resumo, antiga) : QStringLiteral("sem ligação com o servidor.");
+    };
+    QString erro;
+    try {
+        erro = Aliados::SalvaAliado(a, sv);
+    } catch (const std::exception &e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    if (!erro.isEmpty()) {
+        if (!motivoFicha.isEmpty())
+            erro += QLatin1Char('\n') + motivoFicha;
+        Uteis::AppendError(QStringLiteral("TFrmAliados.BtnSalvarClick: ") + erro);
+        if (l.Erro)
+            l.Erro(erro);
+        return;
+    }
+    if (l.OK)
+        l.OK(QStringLiteral("Criatura Favoritada!"));
+}
+
+QString TFrmAliados::NomeDoAliado(const QString &chave) const
+{
+    const auto le = [this](const QString &secao, const QString &k) { return leFicha(secao, k); };
+    if (!fonteAliado.isEmpty() && le(fonteAliado, QStringLiteral("vTPINI")).trimmed() == chave.trimmed())
+        return le(fonteAliado, QStringLiteral("Nome"));
+    const std::optional<Aliados::TFavorito> f = Aliados::ProcuraFavorito(chave, le);
+    return f && f->chave == chave.trimmed() ? le(f->fonte, QStringLiteral("Nome")) : QString();
+}
+
+bool TFrmAliados::RecuperaAliado(const QString &nome)
+{
+    TTracoAliados t(QStringLiteral("RecuperaAliado"));
+    TSessao &s = Sessao();
+    const std::optional<Aliados::TFavorito> f =
+        Aliados::ProcuraFavorito(nome, [this](const QString &secao, const QString &chave) { return leFicha(secao, chave); });
+    if (!f) {
+        tipoAliado = Aliados::TiposAliado().last();
+        return false;
+    }
+    tipoAliado = f->tipo;
+    fonteAliado = f->fonte;
+    TEstadoAliado &ea = EstadoAliado();
+    ea.chave = f->chave;
+    QString resumo;
+    try {
+        resumo = Ligacoes().LeIniciativas ? Ligacoes().LeIniciativas(QStringLiteral("Aliados"), f->chave) : QString();
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmAliados.RecuperaAliado: ") + QString::fromUtf8(e.what()));
+    }
+    ea.resumo = resumo;
+    ea.pvMaximo = Uteis::GetTag(resumo, QStringLiteral("PV")).trimmed().toInt();
+    s.OrgPDJ = QStringLiteral("Aliados");
+    if (!m_listas)
+        MontaListas();
+    // The kind button selects the favourite source, which restores and builds the ally,
+    // also while the page is hidden.
+    const bool pronto = s.FormReady, montando = s.vMontando;
+    s.FormReady = true;
+    s.vMontando = false;
+    BtnKindClick(Aliados::BotaoDoTipo(tipoAliado));
+    s.FormReady = pronto;
+    s.vMontando = montando;
+    // The build names the key again; a record without a creature keeps the stored one.
+    if (ea.chave.trimmed().isEmpty())
+        ea.chave = f->chave;
+    return true;
 }
 
 // --- The strip.
@@ -1303,8 +1722,24 @@ void TFrmAliados::closeEvent(QCloseEvent *event)
 
 namespace AliadosUi {
 
+// The allies page, made when a caller needs the ally while the page never showed.
+TFrmAliados *PaginaAliadosCanal()
+{
+    if (!FrmAliados)
+        FabricaPersonagem().Cria(PaginaPer::Aliados);
+    return FrmAliados;
+}
+
 void LigaCanal(TVizinhosCanalJogador &v)
 {
+    v.RecuperaAliado = [](const QString &aliado) {
+        TFrmAliados *f = PaginaAliadosCanal();
+        return f && f->RecuperaAliado(aliado);
+    };
+    v.NomeAliado = [](const QString &chave) {
+        TFrmAliados *f = PaginaAliadosCanal();
+        return f ? f->NomeDoAliado(chave) : QString();
+    };
     v.PVAliado = [](const QString &, const QString &valor) {
         if (FrmAliados)
             FrmAliados->SetaPV(2, QString(), valor);
@@ -1323,7 +1758,7 @@ void LigaJogo(TVizinhosJogoJogador &j)
         return nome.isEmpty() ? EstadoAliado().v.nome : nome;
     };
     j.PVAliado = [] { return FrmAliados ? FrmAliados->EdtPV->text() : QString(); };
-    j.MaximoAliado = [] { return EstadoCriatura().pv; };
+    j.MaximoAliado = [] { return EstadoAliado().pvMaximo; };
     j.GravaPVAliado = [](const QString &texto) {
         if (!FrmAliados)
             return;

@@ -76,6 +76,14 @@ struct TLigacoesAliados {
     std::function<void(int tag, const QString &texto)> Perguntar;
     std::function<int()> RegraMorte;
     std::function<bool()> PorMinuto;
+    // The save: one key of the sheet store written ("G") or deleted ("D"); the allies of the
+    // combat document changed by item (the ally key, its summary, the key it replaces) on
+    // the server; an error names what failed, "" when both stores were taken.
+    std::function<void(const QString &op, const QString &secao, const QString &chave, const QString &valor)> GravaChave;
+    std::function<QString(const QString &chave, const QString &resumo, const QString &antiga)> GravaAliados;
+    // A key of the campaign's combat document ([Aliados] ally key), read from the server.
+    std::function<QString(const QString &secao, const QString &chave)> LeIniciativas;
+    std::function<void(const QString &)> OK;
 };
 
 class TFrmAliados : public QWidget, public IFormAliado {
@@ -96,6 +104,13 @@ public:
     bool ListaSelecionada() override;
     bool CriaturaSelecionada() override;
     void Alerta(const QString &texto) override;
+    QString RegistroPV() override;
+    void MostraPV(const QString &texto) override;
+    void MostraPagina(const QString &html, const QStringList &imagens) override;
+    QVector<QStringList> *Pericias() override { return &m_pericias; }
+    void MostraPontosPericia(const QString &texto) override;
+    void MostraFimTurno(bool visivel) override;
+    void IniciaRedimensionamento() override;
 
     // The ally kind ("Animal", "Controle", ...) and source chosen here.
     QString tipoAliado;
@@ -129,6 +144,23 @@ public:
     void CmbModChange();
     void CmbCLAChange();
     void EdtNomeChange();
+    void CmbPRCChange();
+    void EdtGrdChange();
+    void CmbNTalChange();
+    void CmbTALChange();
+    void BtnCustomClick();
+    // The feat's type box widened to the feat list's width while it is edited.
+    void EdtTalTpEnter();
+    void EdtTalTpExit();
+    // "Salvar / Favoritar": the ally record, the favourite and the combat document's entry.
+    void BtnSalvarClick();
+    // The favourite ally named `nome` ("Rex (ferido)", its key or its creature) made the
+    // current one; false when no favourite matches.
+    bool RecuperaAliado(const QString &nome);
+    // The "Nome" of the favourite ally with this key; "" for none.
+    QString NomeDoAliado(const QString &chave) const;
+    // The 51 skill names of the skill list, as written.
+    static QStringList NomesPericias();
     // The stage-1 lists: classes and armours.
     void MontaListas();
     // The build with the form's values.
@@ -161,6 +193,10 @@ public:
     std::array<QToolButton *, 5> BtnKind{};
     QComboBox *CmbLista = nullptr, *CmbCria = nullptr, *CmbDV = nullptr, *CmbMod = nullptr;
     QComboBox *CmbARD = nullptr, *CmbARDBON = nullptr, *CmbCLA = nullptr, *CmbNTal = nullptr;
+    QComboBox *CmbPRC = nullptr, *CmbTAL = nullptr;
+    QLineEdit *EdtGrd = nullptr, *EdtTalTp = nullptr;
+    QLabel *LbPrc = nullptr, *LbPrcRac = nullptr;
+    QWidget *LayPRC = nullptr, *LayTAL = nullptr;
     QWidget *LayARD = nullptr, *LayCLA = nullptr;
     QWidget *RecMod = nullptr;
     QToolButton *BtnCustom = nullptr, *BtnSalvar = nullptr;
@@ -174,6 +210,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void colapsa();
@@ -181,11 +218,16 @@ private:
     void layout(bool expandido);
     void navegaLento();
     void mostraPagina(QWidget *alvo);
+    void restaura();
+    void armaduraDaCriatura(qint64 id);
+    QString leFicha(const QString &secao, const QString &chave) const;
 
     std::unique_ptr<TMontaAliado> m_monta;
     std::unique_ptr<TPontosVidaAliado> m_pv;
     TRegistroCriatura m_criatura;   // the creature loaded
+    QVector<QStringList> m_pericias; // the skill table, row i the skill of id i
     bool m_primeira = true;
+    bool m_listas = false;   // the stage-1 lists filled
     bool m_fechando = false;
 };
 

@@ -91,6 +91,8 @@ struct TVizinhosAcoes {
     std::function<void()> RefazForma;
     // Allies: the ally's stat block rebuilt when the allies form has one selected.
     std::function<void()> MontaAliado;
+    // The acting ally's ranks in skill 2 (the defence actions' bonus).
+    std::function<int()> Pericia2Criatura;
     // Levels: one daily use of a feat spent.
     std::function<void(const QString &idTalento)> BaixaTalDia;
     // The dice form: the action's own dice rolled, a damage entry added to a roll, the

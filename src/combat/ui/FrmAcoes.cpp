@@ -887,6 +887,9 @@ void PoeDados(const Presets::TDados &d)
 void LigaConfirmacao(Confirma::TVizinhosConfirma &c)
 {
     c.NomeAliado = [] { return Envio::VizinhosEnvio().nomeAliado ? Envio::VizinhosEnvio().nomeAliado() : QString(); };
+    c.Pericia2Criatura = [] {
+        return ServicoAcoes().vizinhos.Pericia2Criatura ? ServicoAcoes().vizinhos.Pericia2Criatura() : 0;
+    };
     c.rolagens.AtaqueEspecial = PoeDados;
     c.rolagens.Teste = [](const Presets::TTeste &t) {
         TSessao &s = Sessao();

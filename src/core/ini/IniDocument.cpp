@@ -1,5 +1,7 @@
 #include "IniDocument.h"
 
+#include "Listas.h"
+
 qsizetype IniDocument::Section::find(const QString &key) const
 {
     return index.value(IniDocument::fold(key), -1);
@@ -204,6 +206,12 @@ bool IniDocument::apply(const IniOperacao &o)
         eraseSection(o.secao);
     else if (o.op == QLatin1String("S"))
         setText(o.valor);
+    else if (o.op == QLatin1String("LI"))
+        setValue(o.secao, o.chave, Uteis::ListInsertSorted(o.valor, value(o.secao, o.chave)));
+    else if (o.op == QLatin1String("LR") && hasKey(o.secao, o.chave))
+        setValue(o.secao, o.chave, Uteis::ListRemove(o.valor, value(o.secao, o.chave)));
+    else if (o.op == QLatin1String("LR"))
+        return true;
     else
         return false;
     return true;

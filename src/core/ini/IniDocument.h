@@ -10,7 +10,8 @@
 
 // One change of a document, as a store records it and the server replays it: "G" sets
 // the key to valor, "D" deletes the key, "E" erases the section, "S" replaces the whole
-// text with valor.
+// text with valor; "LI" puts the item valor into the sorted comma list of the key and
+// "LR" takes it out, so two copies adding to one list both stay listed.
 struct IniOperacao {
     QString op, secao, chave, valor;
     bool operator==(const IniOperacao &o) const = default;

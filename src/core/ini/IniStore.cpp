@@ -106,11 +106,25 @@ void IniStore::apaga(const QString &secao, const QString &chave)
 {
     doc.deleteKey(secao, chave);
     const qsizetype i = ultima(secao, chave);
-    if (i >= 0 && m_ops[i].o.op != QLatin1String("G"))
+    if (i >= 0 && (m_ops[i].o.op == QLatin1String("D") || m_ops[i].o.op == QLatin1String("E")))
         return; // already deleted or erased
-    if (i >= 0)
+    if (i >= 0 && m_ops[i].o.op == QLatin1String("G"))
         m_ops[i].viva = false;
     acrescenta({QStringLiteral("D"), secao, chave, QString()});
+}
+
+void IniStore::insereLista(const QString &secao, const QString &chave, const QString &item)
+{
+    const IniOperacao o{QStringLiteral("LI"), secao, chave, item};
+    doc.apply(o);
+    acrescenta(o);
+}
+
+void IniStore::removeLista(const QString &secao, const QString &chave, const QString &item)
+{
+    const IniOperacao o{QStringLiteral("LR"), secao, chave, item};
+    doc.apply(o);
+    acrescenta(o);
 }
 
 void IniStore::apagaSecao(const QString &secao)

@@ -19,6 +19,10 @@ public:
     void grava(const QString &secao, const QString &chave, const QString &valor);
     void apaga(const QString &secao, const QString &chave);
     void apagaSecao(const QString &secao);
+    // One item into the key's sorted comma list, or out of it; recorded as that item's
+    // change, never as the whole list.
+    void insereLista(const QString &secao, const QString &chave, const QString &item);
+    void removeLista(const QString &secao, const QString &chave, const QString &item);
     // The changes since the load or the last save, in the order made: a key written
     // again keeps one "G" with the last value; a delete or an erase drops the earlier
     // operations it undoes.

@@ -128,6 +128,10 @@ TEST(AjusteAliadoDados, TheClassListHoldsTheStartingClasses)
     ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll"), copia));
     BancoMemoria banco(copia);
     EXPECT_TRUE(Aliados::ClassesIniciais().contains(QStringLiteral("Guerreiro")));
+    // The tuning lists: plain armours and the feats a creature may take.
+    EXPECT_TRUE(Aliados::Armaduras().contains(QStringLiteral("Couro"))) << Aliados::Armaduras().join(", ").toStdString();
+    EXPECT_TRUE(Aliados::TalentosLista().contains(QStringLiteral("Rastrear")));
+    EXPECT_GT(Aliados::IdPericia(QStringLiteral("Esconder-se")), 0);
     EXPECT_FALSE(Aliados::OpcoesDv(Aliados::CarregaCriatura(QStringLiteral("Cavalo Leve")).registro).isEmpty());
 }
 

@@ -125,6 +125,13 @@ protected:
         v.NovoDia = [this](int d) { log << QStringLiteral("NovoDia %1").arg(d); };
         v.Imprime = [this] { log << "Imprime"; };
         v.PVMestre = [this](const QString &, const QString &val) { log << "PV " + val; };
+        v.RecuperaAliado = [this](const QString &ali) {
+            log << "Recupera " + ali;
+            return ali.startsWith(QStringLiteral("Cmp_"));
+        };
+        v.PVAliado = [this](const QString &ali, const QString &val) {
+            log << "PVAliado " + ali + ' ' + val + ' ' + Sessao().vCallDano;
+        };
         v.IniciaCopia = [this](const QStringList &args) { log << "Copia " + args.join(','); };
         v.LeAuto = [] { return CanalJogador::LeAuto(); };
         v.GravaAuto = [](const QString &val) { CanalJogador::GravaAuto(val); };
@@ -170,6 +177,10 @@ TEST_F(CanalJogadorServidor, TheMastersOrdersComeOnlyFromTheMaster)
     const QList<Caso> casos{
         {"|ALL|DIA|2|", "|ALL|DIA|", {"NovoDia 2", "Imprime"}},
         {"|PV|3/20|", "|PV|", {"PV 3/20"}},
+        // An ally's points: the favourite made current first, the order held meanwhile.
+        {"|PV|5|<ALI>Cmp_520_" + QString::fromStdString(p1) + "</ALI>", "|PV|",
+         {"Recupera Cmp_520_" + QString::fromStdString(p1),
+          "PVAliado Cmp_520_" + QString::fromStdString(p1) + " 5 |PV|5|<ALI>Cmp_520_" + QString::fromStdString(p1) + "</ALI>"}},
         {"|CONTROL|7|", "|CONTROL|", {"Copia 7"}},
         {"|IMP|", "|IMP|", {"Imprime"}},
         {"|VTT|OFF|", "|VTT|OFF|", {"VTTOFF"}},

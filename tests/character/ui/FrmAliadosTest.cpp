@@ -6,19 +6,24 @@
 #include "BancoMemoria.h"
 #include "EstadoPersonagem.h"
 #include "EtapasMontagem.h"
+#include "FimTurno.h"
 #include "FrmAliados.h"
+#include "FrmFichas.h"
 #include "Guia.h"
 #include "GuiaPersonagem.h"
 #include "PaginaLeitura.h"
 #include "RepositorioAtivos.h"
 #include "Sessao.h"
+#include "Stores.h"
 #include "Temas.h"
 #include "Trace.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -396,6 +401,12 @@ update monstro set PROG1_A = '3', PROG2_A = '4', FORCA = 3, DESTREZA = 15, CONST
     EXPECT_EQ(f->EdtAtr[1]->text(), "16");
     EXPECT_FALSE(Sessao().vMontando);
 
+    // A mindless creature (no Intelligence) takes no skills or feats.
+    EXPECT_TRUE(f->LayPRC->isEnabled());
+    f->CmbCria->setCurrentIndex(f->CmbCria->findText("Cavalo"));
+    EXPECT_FALSE(f->LayPRC->isEnabled());
+    EXPECT_FALSE(f->LayTAL->isEnabled());
+
     // "Nenhum": the creature is cleared without a build.
     EstadoAliado().chave = "antes";
     f->CmbCria->setCurrentIndex(0);
@@ -403,6 +414,282 @@ update monstro set PROG1_A = '3', PROG2_A = '4', FORCA = 3, DESTREZA = 15, CONST
     EXPECT_EQ(EstadoAliado().chave, "antes");
     EXPECT_EQ(f->CmbDV->count(), 0);
     EXPECT_FALSE(Sessao().vMontando);
+}
+
+}
+}
+
+namespace aliados_pagina_teste {
+namespace {
+
+// The sheet store's names: blanks as "_", as the store writes them.
+QString nomeFichaAliados(QString s) { return s.trimmed().replace(QLatin1Char(' '), QLatin1Char('_')); }
+
+// A familiar tuned (name, armour the creature wears, a skill's ranks, a feat), saved, put
+// back when its creature is chosen again, refused by the server, and made current by name
+// from another kind.
+TEST_F(Aliados, TunedAllyIsSavedRestoredAndRecoveredByName)
+{
+    ASSERT_TRUE(banco->ExecDD(QStringLiteral(R"(
+insert into tipo (ID, NOME, DV, BBA, FORT, REF, VON, ARM_LEV) values (2,'Animal','d8',15,12,12,0,'SIM');
+update monstro set PROG1_A = '3', PROG2_A = '4', FORCA = 3, DESTREZA = 15, CONSTITUICAO = 10, INTELIGENCIA = 2,
+                   SABEDORIA = 12, CARISMA = 7 where ID = 1;
+insert into pericias (ID, PERICIA, ATRIBUTO, SEM_GRAD) values (29,'Esconder-se','DES',1), (43,'Ouvir','SAB',1);
+insert into talento (ID, TALENTO, TIPO, ID_FON) values (40,'Rastrear','Geral',1), (41,'Vigor','Geral',9);
+insert into item (ID, ITEM, CLASSIFICACAO) values (9,'Couro','Armadura Leve'), (10,'Adaga','Arma Simples');
+insert into monstro_item (ID, ID_ITEM, ID_MON, BONUS) values (1,10,1,NULL), (2,9,1,2);
+insert into monstro_prc (ID, ID_MON, ID_PRC, GRADUACAO, BONUS, TIPO) values (1,1,43,3,NULL,NULL);
+)")));
+    TLigacoesAliados &l = TFrmAliados::Ligacoes();
+    QStringList oks, aliados;
+    QString recusa;
+    int fichasGravadas = 0;
+    l.LeFicha = [this](const QString &secao, const QString &chave) {
+        return ficha.value(nomeFichaAliados(secao) + '/' + nomeFichaAliados(chave));
+    };
+    l.GravaChave = [this](const QString &op, const QString &secao, const QString &chave, const QString &valor) {
+        const QString k = nomeFichaAliados(secao) + '/' + nomeFichaAliados(chave);
+        if (op == "D")
+            ficha.remove(k);
+        else
+            ficha[k] = valor;
+    };
+    l.GravaFicha = [&] {
+        ++fichasGravadas;
+        return true;
+    };
+    QMap<QString, QString> iniciativas;
+    l.GravaAliados = [&](const QString &chave, const QString &resumo, const QString &antiga) {
+        if (!recusa.isEmpty())
+            return recusa;
+        aliados << chave + '|' + antiga;
+        iniciativas[chave] = resumo;
+        return QString();
+    };
+    l.LeIniciativas = [&](const QString &, const QString &chave) { return iniciativas.value(chave); };
+    l.OK = [&](const QString &t) { oks << t; };
+
+    f->show();
+    monta();
+    EXPECT_EQ(itensAliados(f->CmbPRC).size(), 51);
+    EXPECT_EQ(itensAliados(f->CmbTAL), QStringList{"Rastrear"});   // a general feat of the core books
+    f->BtnKind[3]->click();
+    f->CmbCria->setCurrentIndex(f->CmbCria->findText("Gato"));
+    // The armour it wears, not the dagger listed before it.
+    EXPECT_EQ(f->CmbARD->currentText(), "Couro");
+    EXPECT_EQ(f->CmbARDBON->currentText(), "+2");
+    EXPECT_TRUE(f->LayPRC->isEnabled());
+    EXPECT_TRUE(f->WBAliados->toPlainText().contains("Gato")) << f->WBAliados->toPlainText().toStdString();
+
+    f->EdtNome->setText("Rex, o \"gato\"");
+    f->EdtNomeChange();
+    EXPECT_EQ(f->EdtNome->text(), "Rex o gato");
+    f->EdtNome->setText("Rex");
+    f->EdtNomeChange();
+    // The catalogue's ranks in Ouvir, which the player takes away.
+    EXPECT_EQ(f->Pericias()->value(43).value(3), "3");
+    f->CmbPRC->setCurrentIndex(f->CmbPRC->findText("Ouvir"));
+    EXPECT_EQ(f->EdtGrd->text(), "3");
+    f->EdtGrd->clear();
+    f->EdtGrdChange();
+    f->CmbPRC->setCurrentIndex(f->CmbPRC->findText("Esconder-se"));
+    f->EdtGrd->setText("4");
+    f->EdtGrdChange();
+    EXPECT_EQ(f->Pericias()->value(29).value(3), "4");
+    EXPECT_TRUE(f->LbPrc->text().startsWith("(4/")) << f->LbPrc->text().toStdString();
+    f->CmbNTal->setCurrentIndex(0);
+    f->CmbTAL->setCurrentIndex(f->CmbTAL->findText("Rastrear"));
+    EXPECT_EQ(f->Monta().entrada.talentos.value(0).value(0), "40");
+    EXPECT_FALSE(Sessao().vMontando);
+    // The type box is as wide as the feat list while it is edited.
+    f->EdtTalTpEnter();
+    EXPECT_EQ(f->EdtTalTp->width(), std::max(120, f->CmbTAL->width()));
+    f->EdtTalTpExit();
+    EXPECT_EQ(f->EdtTalTp->width(), 120);
+
+    const QString chave = ChaveAliado("Familiar", "1", "7");
+    f->BtnSalvar->click();
+    EXPECT_EQ(oks, QStringList{"Criatura Favoritada!"});
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(fichasGravadas, 1);
+    EXPECT_EQ(aliados, QStringList{chave + '|'});
+    EXPECT_EQ(ficha.value("PetFavorito/Familiar"), "Familiar Comum");
+    EXPECT_EQ(ficha.value("Familiar_Comum/vTPINI"), chave);
+    EXPECT_EQ(ficha.value("Familiar_Comum/Nome"), "Rex");
+    EXPECT_EQ(ficha.value("Familiar_Comum/ARD"), "Couro|2");
+    EXPECT_EQ(ficha.value("Familiar_Comum/PRC_29"), "<GRAD>4</GRAD><TIPO></TIPO><BONUS></BONUS>");
+    EXPECT_TRUE(ficha.value("Familiar_Comum/TAL_0").startsWith("<ID>40</ID><TALENTO>Rastrear</TALENTO>"));
+    EXPECT_EQ(ficha.value("Imprimir/Familiar"), EstadoAliado().resumoImpressao);
+    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+
+    // Chosen again: the saved tuning, not the catalogue's.
+    f->CmbCria->setCurrentIndex(0);
+    EXPECT_EQ(f->EdtNome->text(), "");
+    f->CmbCria->setCurrentIndex(f->CmbCria->findText("Gato"));
+    EXPECT_EQ(f->EdtNome->text(), "Rex");
+    EXPECT_EQ(f->CmbARDBON->currentText(), "+2");
+    EXPECT_EQ(f->Pericias()->value(29).value(3), "4");
+    EXPECT_EQ(f->Pericias()->value(43).value(3), "") << "a rank taken away stays away";
+    EXPECT_EQ(ficha.value("Familiar_Comum/PRC_43"), "");
+    EXPECT_EQ(f->Monta().entrada.talentos.value(0).value(1), "Rastrear");
+
+    // A refusal says what failed, confirms nothing and gives the button back.
+    recusa = "Sem permissão.";
+    f->BtnSalvar->click();
+    EXPECT_EQ(oks.size(), 1);
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains("Sem permissão.")) << erros[0].toStdString();
+    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    recusa.clear();
+    // A sheet the server did not take: said with the server's reason, the combat document untouched.
+    const auto gravaFicha = l.GravaFicha;
+    l.GravaFicha = [] {
+        Uteis::FalhaGravacao() = QString::fromUtf8("A ficha é de outro jogador.");
+        return false;
+    };
+    const int salvos = aliados.size();
+    f->BtnSalvar->click();
+    EXPECT_EQ(oks.size(), 1);
+    ASSERT_EQ(erros.size(), 2);
+    EXPECT_TRUE(erros[1].contains(QString::fromUtf8("A ficha do personagem não foi gravada"))) << erros[1].toStdString();
+    EXPECT_TRUE(erros[1].contains(QString::fromUtf8("outro jogador"))) << erros[1].toStdString();
+    EXPECT_EQ(aliados.size(), salvos);
+    l.GravaFicha = gravaFicha;
+    Uteis::FalhaGravacao().clear();
+
+    // From another kind, the dispatcher's name with a remark makes the familiar current.
+    f->BtnKind[1]->click();
+    EstadoAliado().chave.clear();
+    EXPECT_FALSE(f->RecuperaAliado("Tom"));
+    EXPECT_TRUE(f->RecuperaAliado("Rex (ferido)"));
+    EXPECT_EQ(f->tipoAliado, "Familiar");
+    EXPECT_EQ(f->CmbCria->currentText(), "Gato");
+    EXPECT_EQ(f->EdtNome->text(), "Rex");
+    EXPECT_EQ(EstadoAliado().chave, chave);
+    EXPECT_EQ(f->NomeDoAliado(chave), "Rex");
+    EXPECT_EQ(f->NomeDoAliado("Fam_99_7"), "");
+}
+
+}
+}
+
+namespace aliados_pagina_teste {
+namespace {
+
+// Ending the ally's turn: the effects line (with and without targets) and, with the board
+// open, its movement go to one turn-log entry under the character's name; the master gets
+// the character and the ally key; a refused send keeps the item and logs nothing; an error
+// inside gives the button back.
+TEST_F(Aliados, EndOfTheAllysTurnLogsOnceTellsTheMasterAndKeepsTheItemOnARefusal)
+{
+    TServicosTurno &tr = TFrmFichas::Ligacoes().turno;
+    const TServicosTurno antes = tr;
+    QStringList enviados, logs, finalizados;
+    bool recusa = false, falhaLeitura = false;
+    tr.Ativos = [&](const QString &tipo) {
+        if (falhaLeitura)
+            throw std::runtime_error("tempo esgotado");
+        EXPECT_EQ(tipo, "Cmp_520_12");
+        return QList<QPair<QString, QString>>{{QString::fromUtf8("Fúria"), "Rex"}, {QString::fromUtf8("Bênção"), ""}};
+    };
+    tr.Finalizar = [&](int turnos, const QString &dono, bool msg) {
+        finalizados << QString::number(turnos) + ' ' + dono + (msg ? " msg" : "");
+    };
+    tr.Movimento = [] { return std::optional<QString>(QStringLiteral("Mov. 6 m X 3 Y 4")); };
+    tr.LogTurn = [&](const QString &nome, const QString &texto) { logs << nome + ": " + texto; };
+    tr.EnviaMestre = [&](const QString &texto) {
+        if (recusa)
+            throw std::runtime_error("Sem permissão.");
+        enviados << texto;
+    };
+    f->show();
+    monta();
+    Sessao().vID_PER = "12";
+    EstadoAliado().chave = "Cmp_520_12";
+    QWidget *item = f->LayGuia->BoxTurno[1];
+    QToolButton *botao = f->LayGuia->BtnTurno[1];
+
+    item->show();
+    botao->click();
+    EXPECT_EQ(enviados, QStringList{"|END|TRN|<PER>12</PER><ALI>Cmp_520_12</ALI>"});
+    EXPECT_EQ(finalizados, QStringList{"0 Cmp_520_12 msg"});
+    EXPECT_EQ(logs, QStringList{QString::fromUtf8("Aria: Ativos: Fúria(Rex), Bênção, ")});
+    EXPECT_TRUE(item->isHidden());
+    EXPECT_TRUE(botao->isEnabled());
+    EXPECT_TRUE(Sessao().vLogTurno.isEmpty());
+
+    // The board open: its movement and position follow on the same entry.
+    Sessao().vVTTAberto = true;
+    item->show();
+    botao->click();
+    ASSERT_EQ(logs.size(), 2);
+    EXPECT_TRUE(logs[1].endsWith(QStringLiteral("\rMov. 6 m X 3 Y 4"))) << logs[1].toStdString();
+
+    // Refused: the item stays, the user reads why, nothing is logged.
+    recusa = true;
+    item->show();
+    botao->click();
+    EXPECT_FALSE(item->isHidden());
+    EXPECT_EQ(logs.size(), 2);
+    ASSERT_FALSE(erros.isEmpty());
+    EXPECT_TRUE(erros.last().contains("Sem permissão.")) << erros.last().toStdString();
+    EXPECT_TRUE(botao->isEnabled());
+    recusa = false;
+    falhaLeitura = true;
+    botao->click();
+    EXPECT_TRUE(botao->isEnabled());
+    EXPECT_FALSE(item->isHidden());
+    tr = antes;
+}
+
+}
+}
+
+namespace aliados_pagina_teste {
+namespace {
+
+// Pictures of a wolf companion's page and of its tuning block at 1366×768 in both themes,
+// on the rules database the build makes (not a test):
+//   TAVRO_CAPTURA=<folder> tavro_character_ui_tests --gtest_also_run_disabled_tests
+//       --gtest_filter='Aliados.DISABLED_Captura'
+TEST_F(Aliados, DISABLED_Captura)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    QTemporaryDir dir;
+    const QString copia = QDir(dir.path()).filePath(QStringLiteral("dd.dll"));
+    if (!QFile::copy(QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll"), copia))
+        GTEST_SKIP() << "rules database not built";
+    banco.reset();
+    banco = std::make_unique<BancoMemoria>(copia);
+    Sessao().vVersao = QStringLiteral("26.12.14");
+    EstadoPersonagem().PerNome = QStringLiteral("Ayla");
+    // A third-level druid: the animal companion's source and its band.
+    f->mestre = [] {
+        ::Aliados::TMestreCandidatos m;
+        m.talentos = "454";
+        m.classes = {{"4", 3, "D", 3}};
+        m.nivel = 3;
+        return m;
+    };
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        f->hide();
+        f->show();
+        monta();
+        f->resize(1366, 768);
+        f->BtnKind[1]->click();
+        f->CmbCria->setCurrentIndex(f->CmbCria->findText(QStringLiteral("Lobo")));
+        f->TResizeTimer();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/aliados-companheiro-tema%2.png").arg(saida).arg(tema)));
+        f->BtnCustomClick();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/aliados-ajuste-tema%2.png").arg(saida).arg(tema)));
+        f->BtnCustomClick();
+    }
 }
 
 }

@@ -121,12 +121,15 @@ protected:
         world->server.sql("DELETE FROM campanha.callback");
     }
 
-    // The stored combat: Aria (player 1), Bran (player 2, acting now) and Gorim.
-    void Guarda()
+    // The stored combat: Aria (player 1), Bran (player 2, acting now) and Gorim; with an
+    // ally, Aria's wolf Rex acts now in Bran's place.
+    void Guarda(const QString &aliado = QString())
     {
-        const QList<QStringList> linhas = {{"Aria (Jogador Um)", "PDJ", QString::fromStdString(p1), "Aria"},
-                                           {"Bran (Jogador Dois)", "PDJ", QString::fromStdString(p2), "Bran"},
-                                           {"Gorim_2", "PDM", QString::fromStdString(pdm), "PDM_01"}};
+        QList<QStringList> linhas = {{"Aria (Jogador Um)", "PDJ", QString::fromStdString(p1), "Aria"},
+                                     {"Bran (Jogador Dois)", "PDJ", QString::fromStdString(p2), "Bran"},
+                                     {"Gorim_2", "PDM", QString::fromStdString(pdm), "PDM_01"}};
+        if (!aliado.isEmpty())
+            linhas[1] = {"Rex (Aria)", "ALI", aliado, "Rex"};
         QString d = QStringLiteral("[Geral]\r\nSeguranca=Marcador de Segurança\r\n\r\n[Iniciativas]\r\n"
                                    "Personagens=3\r\nTurno=2\r\nvRodIni=False\r\n");
         for (int i = 0; i < linhas.size(); ++i) {
@@ -146,9 +149,9 @@ protected:
         }
         world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + d.toStdString() + "' WHERE ID = " + a);
     }
-    TFrmINI *Abrir()
+    TFrmINI *Abrir(const QString &aliado = QString())
     {
-        Guarda();
+        Guarda(aliado);
         VizinhosCampanha().INI();
         TFrmINI *f = FrmINI;
         EXPECT_NE(f, nullptr);
@@ -245,6 +248,28 @@ TEST_F(CanalMestreServidor, APlayerActsOnlyOnWhatIsHis)
 }
 
 namespace {
+
+// An ally answers through its owner: the hit points and the end of turn the owner's copy
+// sends for Aria's wolf act on its row; the same sent by the other player change nothing.
+TEST_F(CanalMestreServidor, AnAllysHitPointsAndTurnEndComeOnlyFromItsOwner)
+{
+    const QString P1 = QString::fromStdString(p1), chave = QStringLiteral("Cmp_520_") + P1;
+    TFrmINI *f = Abrir(chave);
+    ASSERT_EQ(f->grade.Combatentes(), 3);
+    ASSERT_EQ(Marcada(), 2);
+    world->server.sql("DELETE FROM campanha.callback");
+    const QString pv = "|RSP|DN|<ALI>" + chave + "</ALI><PV>9/20</PV>";
+    const QString fim = "|END|TRN|<PER>" + P1 + "</PER><ALI>" + chave + "</ALI>";
+    Envia(world->tJog2, pv);
+    EXPECT_EQ(f->grade.Cell(C::PV, 2), "20/20");
+    Envia(world->tJog2, fim);
+    EXPECT_EQ(Marcada(), 2);
+    Envia(world->tJog1, pv);
+    EXPECT_EQ(f->grade.Cell(C::PV, 2), "9/20");
+    Envia(world->tJog1, fim);
+    EXPECT_EQ(Marcada(), 3);
+    EXPECT_EQ(Uteis::ErrorBuffer().count(QStringLiteral("recusado")), 2) << Uteis::ErrorBuffer().toStdString();
+}
 
 // The master hands Aria to the second player while the tracker is open: from the next poll
 // on her former owner's answers and moves for her are refused, her new owner's taken.

@@ -9,6 +9,8 @@ using Ops = QList<IniOperacao>;
 IniOperacao G(const char *s, const char *k, const char *v) { return {"G", s, k, v}; }
 IniOperacao D(const char *s, const char *k) { return {"D", s, k, ""}; }
 IniOperacao E(const char *s) { return {"E", s, "", ""}; }
+IniOperacao LI(const char *s, const char *k, const char *v) { return {"LI", s, k, v}; }
+IniOperacao LR(const char *s, const char *k, const char *v) { return {"LR", s, k, v}; }
 
 void PrintTo(const IniOperacao &o, std::ostream *os)
 {
@@ -59,6 +61,13 @@ TEST(Alteracoes, RecordedAndCompacted)
              s.doc.setValue("Persona", "Idade", "40");
              s.doc.eraseSection("Talentos");
          }, {G("Persona", "Nome", "B"), E("Talentos"), G("Persona", "Idade", "40")}},
+        {"list items are sent one by one, a delete after them still sent", [](IniStore &s) {
+             s.insereLista("Aliados", "Aliados", "Cmp_5_12");
+             s.insereLista("Aliados", "Aliados", "Ani_2_12");
+             s.removeLista("Aliados", "Aliados", "Cmp_5_12");
+             s.apaga("Aliados", "Aliados");
+         }, {LI("Aliados", "Aliados", "Cmp_5_12"), LI("Aliados", "Aliados", "Ani_2_12"), LR("Aliados", "Aliados", "Cmp_5_12"),
+             D("Aliados", "Aliados")}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -107,6 +116,29 @@ TEST_F(DuasCopias, BothChangesSurvive)
     ASSERT_TRUE(GravaFicha(b, "7"));
     EXPECT_EQ(fake->enviadas.last(), Ops{G("Persona", "Sexo", "4")});
     EXPECT_TRUE(fake->col("personagem", 7, "FICHA").contains("Tal01=c"));
+}
+
+// Two copies each add an item to one list and one takes another out: the list ends with
+// both additions, sorted, and without the removed item.
+TEST_F(DuasCopias, ListItemsOfBothSurvive)
+{
+    fake->poe("personagem", 7, "FICHA", "[Aliados]\r\nAliados=Ani_1_3,Fam_9_4\r\n\r\n");
+    IniStore a, b;
+    ASSERT_TRUE(LerPer(a, "7"));
+    ASSERT_TRUE(LerPer(b, "7"));
+    a.insereLista("Aliados", "Aliados", "Cmp_5_12");
+    b.insereLista("Aliados", "Aliados", "Ani_2_12");
+    b.removeLista("Aliados", "Aliados", "Fam_9_4");
+    b.removeLista("Aliados", "Aliados", "Ausente_1_1");
+    ASSERT_TRUE(GravaFicha(a, "7"));
+    ASSERT_TRUE(GravaFicha(b, "7"));
+    EXPECT_EQ(fake->col("personagem", 7, "FICHA"), "[Aliados]\r\nAliados=Ani_1_3,Ani_2_12,Cmp_5_12\r\n\r\n");
+    // A list op on a missing key: an insert creates it, a removal leaves the document alone.
+    IniDocument d;
+    d.apply(LR("Aliados", "Aliados", "x"));
+    EXPECT_TRUE(d.isEmpty());
+    d.apply(LI("Aliados", "Aliados", "x"));
+    EXPECT_EQ(d.value("Aliados", "Aliados"), "x");
 }
 
 TEST_F(DuasCopias, FailedSaveKeepsTheChangesForTheNextTry)
