@@ -39,6 +39,7 @@
 #include "FrmRolagens.h"
 #include "FrmTesteDesfechos.h"
 #include "FrmXP_PO.h"
+#include "FrmXP_SEC.h"
 #include "PainelTesouros.h"
 #include "GradeAtaques.h"
 #include "FrmQuiz.h"
@@ -294,6 +295,8 @@ void Ligar()
     // The tracker's end button opens the end-of-combat form, whose clearing resets the tracker.
     VizinhosCombate().XP_PO = [] { FimCombateUi::Abrir(); };
     TFrmXP_PO::Espolios() = PainelTesouros::Mostra;
+    // The tracker's session-close button opens the session's experience form.
+    SessaoXPUi::LigarAbridores();
     VizinhosFim().EmCurso = [] { return FrmINI && FrmINI->turnos.emCurso; };
     VizinhosFim().Reinicia = [] {
         if (!FrmINI)

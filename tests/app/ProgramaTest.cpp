@@ -106,6 +106,7 @@
 #include "AtaqueEspecial.h"
 #include "FimRolagem.h"
 #include "FrmXP_PO.h"
+#include "FrmXP_SEC.h"
 #include "PainelTesouros.h"
 #include "FrmQuiz.h"
 #include "PainelBestiario.h"
@@ -156,7 +157,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Desmarcar"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
-        {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().aliados.ataques"), QStringLiteral("the ally's stat-block attack table")},
         {QStringLiteral("VizinhosRolagem().aliados.similaresMagia"), QStringLiteral("the ally's stat-block attack table")},
@@ -490,6 +490,10 @@ ProgramaAchados ProgramaConfereTudo()
         PROGRAMA_TABELA(FrmXP_PO->servicosLimpeza, TServicosLimpeza);
         avulso(QStringLiteral("TFrmXP_PO::Espolios()"), bool(TFrmXP_PO::Espolios()));
     });
+    ProgramaFresco(FrmXP_SEC, [&] {
+        PROGRAMA_TABELA(FrmXP_SEC->fontes, TFontesSessao);
+        PROGRAMA_TABELA(FrmXP_SEC->servicos, TServicosSessao);
+    });
     ProgramaFresco(FrmMonstros, [&] {
         // The pane is made with these as the form first shows (it needs the rules database).
         Bestiario::TFontesPainel painel = FrmMonstros->FontesPainel();
@@ -674,6 +678,23 @@ TEST_F(ProgramaLigadoTest, SkippingTheExperienceShowsTheLootList)
     EXPECT_EQ(p->GridItens->columnCount(), Espolios::NColunas);
     EXPECT_FALSE(FrmXP_PO->LbSemTesouros->isVisible());
     delete FrmXP_PO;
+}
+
+// The tracker's session-close button opens the session's experience form through the
+// start-up's hook, with the campaign's split read into it.
+TEST_F(ProgramaLigadoTest, TheSessionCloseButtonOpensTheSessionExperienceForm)
+{
+    ASSERT_TRUE(VizinhosCombate().XP_SEC);
+    Uteis::CreateStores();
+    Uteis::MemIniOp(Uteis::Doc::Conf, "G", "Config", "DistibXP", "3");
+    VizinhosCombate().XP_SEC();
+    ASSERT_TRUE(FrmXP_SEC);
+    EXPECT_TRUE(FrmXP_SEC->isVisible());
+    EXPECT_EQ(FrmXP_SEC->LbComb->text(), "Combate 70%");
+    EXPECT_TRUE(Sessao().FormReady);
+    FrmXP_SEC->BtnCloseClick();
+    EXPECT_FALSE(FrmXP_SEC);
+    Uteis::Store(Uteis::Doc::Conf).limpa();
 }
 
 // The tracker's spells button, a spell action of the actions service, the dice form's

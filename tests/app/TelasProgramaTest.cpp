@@ -28,6 +28,7 @@
 #include "FrmLogin.h"
 #include "FrmRolagens.h"
 #include "FrmXP_PO.h"
+#include "FrmXP_SEC.h"
 #include "PainelTesouros.h"
 #include "FrmCustom.h"
 #include "FrmVTT.h"
@@ -210,6 +211,8 @@ protected:
         delete FrmQuiz;
         delete FrmXP_PO;
         FrmXP_PO = nullptr;
+        delete FrmXP_SEC;
+        FrmXP_SEC = nullptr;
         delete FrmCustom;
         delete FrmBonus;
         FrmBonus = nullptr;
@@ -558,6 +561,14 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              ASSERT_TRUE(FrmXP_PO);
              FrmXP_PO->BtnSemXPClick();
              ASSERT_TRUE(PainelTesouros::De(*FrmXP_PO));
+         }},
+        {"experiência da sessão", [] { VizinhosCombate().XP_SEC(); }},
+        {"histórico de XP",
+         [] {
+             VizinhosCombate().XP_SEC();
+             ASSERT_TRUE(FrmXP_SEC);
+             FrmXP_SEC->BtnHistClick();
+             EXPECT_TRUE(FrmXP_SEC->PHisto->isVisible());
          }},
         {"dados", [] { TFrmFichas::Ligacoes().Rolagens(QStringLiteral("Ataque")); }},
         // The dice form's difficulty calculator, over the dice form.

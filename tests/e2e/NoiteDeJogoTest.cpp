@@ -2602,6 +2602,53 @@ TEST_F(NoiteDeJogo, AMestraPerguntaAosJogadoresOndeSeraASessao)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmQuiz")));
 }
 
+// The master closes the evening's session from the tracker: the session's experience form
+// lists the campaign's characters with their stored totals, the same role-play amount goes
+// to everyone, and the campaign keeps the totals and the session's date.
+TEST_F(NoiteDeJogo, AMestraEncerraASessaoComXPDeInterpretacao)
+{
+    Copia &m = *mestre;
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/BtnFinal"), {}, 1000)) {
+        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/BtnFinal"), {}, kInstante));
+    }
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnFinal")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmXP_SEC/GridPDJ"), QStringLiteral("Ayla"), kInstante));
+    const std::string ayla = Guardado("SELECT ID FROM campanha.personagem WHERE NOME = 'Ayla'");
+    const auto xpGuardado = [&ayla] {
+        const QString doc = QString::fromStdString(
+            Guardado("SELECT CONFIGS FROM campanha.campanha WHERE ID = (SELECT ID_CMP FROM campanha.personagem"
+                     " WHERE ID = " + ayla + ")"));
+        const QRegularExpression linha(QStringLiteral("\\[XPTotal\\][^\\[]*?(?:^|\\n)%1=(\\d+)")
+                                           .arg(QString::fromStdString(ayla)));
+        return linha.match(doc).captured(1).toInt();
+    };
+    const int antes = xpGuardado();
+    EXPECT_GE(antes, 10000);
+    EXPECT_EQ(NaGrade(m, QStringLiteral("FrmXP_SEC/GridPDJ"), QStringLiteral("Personagem"), QStringLiteral("Ayla"),
+                      QStringLiteral("XP Atual")),
+              QString::number(antes));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_SEC/ChkIgual")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmXP_SEC/EdtXP"), QStringLiteral("150")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_SEC/BtnXP")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Experiência distribuída e sessão encerrada."), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_FALSE(m.Janelas().contains(QStringLiteral("FrmXP_SEC")));
+    EXPECT_EQ(xpGuardado(), antes + 150);
+    const std::string ficha = Guardado("SELECT FICHA FROM campanha.personagem WHERE ID = " + ayla);
+    EXPECT_NE(ficha.find("XP=" + std::to_string(antes + 150)), std::string::npos) << ficha;
+    EXPECT_NE(ficha.find("150<S>"), std::string::npos) << ficha;
+    const std::string outros = Guardado("SELECT OUTROS FROM campanha.campanha WHERE ID = (SELECT ID_CMP FROM"
+                                        " campanha.personagem WHERE ID = " + ayla + ")");
+    EXPECT_NE(outros.find("- Última: "), std::string::npos) << outros;
+    const std::string log = Guardado("SELECT TURNOS FROM campanha.campanha WHERE ID = (SELECT ID_CMP FROM"
+                                     " campanha.personagem WHERE ID = " + ayla + ")");
+    EXPECT_NE(log.find("Ayla XP: " + std::to_string(antes + 150)), std::string::npos) << log;
+    EXPECT_NE(log.find("===== Encerrada Seção de "), std::string::npos) << log;
+}
+
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
 {
     Copia &j = *jogador;

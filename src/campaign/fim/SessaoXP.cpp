@@ -71,9 +71,9 @@ const std::array<TCriterio, NCriterios> &Criterios()
          QStringLiteral("ATENÇÃO - Zerar este critério deixará toda a XP zerada."), {}},
         {QStringLiteral("Progressão dos objetivos da Campanha"), QStringLiteral("Regrediu"),
          QStringLiteral("Ótimo Progresso"), {}, {}},
-        {QStringLiteral("Progerssão dos Objetivos do Personagem"), QStringLiteral("Regrediu"),
+        {QStringLiteral("Progressão dos Objetivos do Personagem"), QStringLiteral("Regrediu"),
          QStringLiteral("Ótimo Progresso"), QStringLiteral("Atenção para não punir a interpretação de um sabotador"), {}},
-        {QStringLiteral("Aprendizado ou Treinamento de Habilidades"), QStringLiteral("Inesistênte"),
+        {QStringLiteral("Aprendizado ou Treinamento de Habilidades"), QStringLiteral("Inexistente"),
          QStringLiteral("Muito Proveitoso"), QStringLiteral("Atenção para não punir a interpretação de um covarde, ou mau."),
          {}},
         {QStringLiteral("Tendência e História do Personagem"), QStringLiteral("Contradiz"),
@@ -81,7 +81,7 @@ const std::array<TCriterio, NCriterios> &Criterios()
          QStringLiteral("Atenção para não punir um personagem que esteja se transformando."), {}},
         {QStringLiteral("Atenção a Narrativa"), QStringLiteral("Desatento"), QStringLiteral("Atento e Interativo"), {}, {}},
         {QStringLiteral("Proatividade e Agência do Personagem"), QStringLiteral("Apático"), QStringLiteral("Proativa"),
-         QStringLiteral("Há Jogadores sem atitude, os que reagem as cisrcunstâncias e outros que buscam e tentam para que "
+         QStringLiteral("Há Jogadores sem atitude, os que reagem às circunstâncias e outros que buscam e tentam para que "
                         "a história ande."),
          QStringLiteral("Reativa")},
         {QStringLiteral("Informação fora de Jogo"), QStringLiteral("Usou e abusou"),
