@@ -116,7 +116,7 @@ TFrmXP_SEC::TFrmXP_SEC(QWidget *parent)
     BtnInf = new QPushButton(QStringLiteral("?"), config);
     BtnInf->setObjectName(QStringLiteral("BtnInf"));
     BtnInf->setToolTip(QString::fromUtf8("Distribuição de XP no App"));
-    BtnInf->setFixedWidth(32);
+    BtnInf->setMinimumWidth(40);
     cg->addWidget(LbComb, 0, 0);
     cg->addWidget(DistibXP, 0, 1);
     cg->addWidget(LbInter, 0, 2);
@@ -174,7 +174,9 @@ TFrmXP_SEC::TFrmXP_SEC(QWidget *parent)
     GridPDJ->setEditTriggers(QAbstractItemView::AllEditTriggers);
     for (int c : {int(ScID_PER), int(ScAnterior), int(ScXPs), int(ScEdit)})
         GridPDJ->setColumnHidden(c, true);
-    GridPDJ->setColumnWidth(ScPersonagem, 200);
+    GridPDJ->setColumnWidth(ScPersonagem, 170);
+    for (int c = ScNV; c <= ScProximo; ++c)
+        GridPDJ->setColumnWidth(c, c == ScNV ? 50 : 90);
     GridPDJ->setMinimumHeight(160);
     pdj->addWidget(GridPDJ, 1);
     meio->addWidget(LayPDJ, 3);

@@ -24,6 +24,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -374,4 +375,26 @@ TEST_F(FrmXP_SECTest, APlayerCannotWriteAnotherCharactersExperienceOrTheCampaign
               200);
     EXPECT_EQ(ficha(world->per2) + configs() + q("SELECT OUTROS FROM campanha.campanha WHERE ID = " + s(world->cmp)),
               antes);
+}
+
+// Pictures of the criteria page and of the history panel in both themes, for a person to
+// look at: written only when TAVRO_CAPTURAS names a folder.
+TEST_F(FrmXP_SECTest, DISABLED_Capturas)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        form = novo();
+        form->resize(1366, 768);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        seleciona(0);
+        nota(3, 8);
+        QTest::qWait(300);
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-sec-tema%1.png").arg(tema)));
+        form->BtnHistClick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-sec-historico-tema%1.png").arg(tema)));
+    }
 }
