@@ -40,6 +40,7 @@
 #include "FrmTesteDesfechos.h"
 #include "FrmXP_PO.h"
 #include "FrmXP_SEC.h"
+#include "FrmAgenda.h"
 #include "PainelTesouros.h"
 #include "GradeAtaques.h"
 #include "FrmQuiz.h"
@@ -160,6 +161,8 @@ void Ligar()
     MortePersonagem::SetAcoes(&acoesPrograma);
     CampanhaUi::LigarAbridores();
     EnquetesUi::LigarAbridores();
+    // The hub's own calendar and the campaign form's group calendar.
+    AgendaUi::LigarAbridores();
     TFrmFichas::Ligacoes().Enquete = EnquetesUi::AbrirEnquete;
     LigarCampanhaRegras();
     static TPersonagemListaPrograma personagemLista;

@@ -214,6 +214,17 @@ Enquete::TTexto EnqueteEscolha(const QString &idUsu, const QList<QPair<QString, 
     return t;
 }
 
+QList<qint64> MembrosDoGrupo(const QList<qint64> &jogadores, qint64 eu, qint64 mestre)
+{
+    QList<qint64> r;
+    for (qint64 j : jogadores)
+        if (j > 0 && j != eu && !r.contains(j))
+            r << j;
+    if (mestre > 0 && mestre != eu && !r.contains(mestre))
+        r << mestre;
+    return r;
+}
+
 std::optional<int> StatusResposta(const QString &valor)
 {
     const QString v = valor.trimmed();

@@ -81,6 +81,10 @@ QString PerguntaSessao(Repete rep, const QString &quem, const QDate &data, int s
 Enquete::TTexto EnqueteSessao(const QString &idUsu, const QString &pergunta);
 // The campaign-choice poll: one option per campaign (id, name), its id kept in the option.
 Enquete::TTexto EnqueteEscolha(const QString &idUsu, const QList<QPair<QString, QString>> &campanhas);
+// The other members drawn in the group calendar, each once: the players in the order
+// listed, then the master, never the signed-in user.
+QList<qint64> MembrosDoGrupo(const QList<qint64> &jogadores, qint64 eu, qint64 mestre);
+
 // A session-time answer stored on the voter's copy: the option's number when it is a whole
 // number from 0 to 3.
 std::optional<int> StatusResposta(const QString &valor);

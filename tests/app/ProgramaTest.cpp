@@ -107,6 +107,7 @@
 #include "FimRolagem.h"
 #include "FrmXP_PO.h"
 #include "FrmXP_SEC.h"
+#include "FrmAgenda.h"
 #include "PainelTesouros.h"
 #include "FrmQuiz.h"
 #include "PainelBestiario.h"
@@ -150,13 +151,12 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosCampanha().Guilda"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("Shell::Abridores().Quests"), QStringLiteral("the side-quest library")},
         {QStringLiteral("VizinhosCampanha().Quests"), QStringLiteral("the side-quest library")},
-        {QStringLiteral("Shell::Abridores().Agenda"), QStringLiteral("the shared calendar")},
-        {QStringLiteral("VizinhosCampanha().Agenda"), QStringLiteral("the shared calendar")},
         {QStringLiteral("VizinhosRolagem().mesa.existe"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Desmarcar"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
+        {QStringLiteral("TFrmAgenda::Turnos().Desenha"), QStringLiteral("the calendar's day statuses and work shifts")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().aliados.ataques"), QStringLiteral("the ally's stat-block attack table")},
         {QStringLiteral("VizinhosRolagem().aliados.similaresMagia"), QStringLiteral("the ally's stat-block attack table")},
@@ -391,6 +391,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(Shell::FabricaDados(), TFabricaDados);
     PROGRAMA_TABELA(TFrmInter::Ganchos(), TGanchosHub);
     PROGRAMA_TABELA(VizinhosCampanha(), TVizinhosCampanha);
+    PROGRAMA_TABELA(TFrmAgenda::Turnos(), TAgendaTurnos);
     PROGRAMA_TABELA(AbridoresJogadores(), TAbridoresJogadores);
     PROGRAMA_TABELA(ServidorCampanha(), TServidorCampanha);
     PROGRAMA_TABELA(ServidorItens(), TServidorItens);
@@ -678,6 +679,30 @@ TEST_F(ProgramaLigadoTest, SkippingTheExperienceShowsTheLootList)
     EXPECT_EQ(p->GridItens->columnCount(), Espolios::NColunas);
     EXPECT_FALSE(FrmXP_PO->LbSemTesouros->isVisible());
     delete FrmXP_PO;
+}
+
+// The hub's calendar button and the campaign form's open the one calendar: the user's own
+// and the group's, each with its title.
+TEST_F(ProgramaLigadoTest, TheHubAndTheCampaignFormOpenTheCalendar)
+{
+    ASSERT_TRUE(Shell::Abridores().Agenda);
+    ASSERT_TRUE(VizinhosCampanha().Agenda);
+    Sessao().vID_CMP = QStringLiteral("7");
+    Shell::Abridores().Agenda(QStringLiteral("Agenda Compartilhada"));
+    ASSERT_TRUE(FrmAgenda);
+    EXPECT_TRUE(FrmAgenda->isVisible());
+    EXPECT_FALSE(FrmAgenda->Grupo());
+    EXPECT_EQ(FrmAgenda->LbAgenda->text(), "Agenda Compartilhada");
+    EXPECT_EQ(FrmAgenda->idCampanha, "");
+    // The program's campaign stays for the other forms.
+    EXPECT_EQ(Sessao().vID_CMP, "7");
+    VizinhosCampanha().Agenda(QStringLiteral("Agenda do Grupo"));
+    ASSERT_TRUE(FrmAgenda);
+    EXPECT_TRUE(FrmAgenda->Grupo());
+    EXPECT_EQ(FrmAgenda->LbAgenda->text(), "Agenda do Grupo");
+    EXPECT_EQ(FrmAgenda->idCampanha, "7");
+    delete FrmAgenda;
+    FrmAgenda = nullptr;
 }
 
 // The tracker's session-close button opens the session's experience form through the

@@ -29,6 +29,7 @@
 #include "FrmRolagens.h"
 #include "FrmXP_PO.h"
 #include "FrmXP_SEC.h"
+#include "FrmAgenda.h"
 #include "PainelTesouros.h"
 #include "FrmCustom.h"
 #include "FrmVTT.h"
@@ -213,6 +214,8 @@ protected:
         FrmXP_PO = nullptr;
         delete FrmXP_SEC;
         FrmXP_SEC = nullptr;
+        delete FrmAgenda;
+        FrmAgenda = nullptr;
         delete FrmCustom;
         delete FrmBonus;
         FrmBonus = nullptr;
@@ -563,6 +566,15 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              ASSERT_TRUE(PainelTesouros::De(*FrmXP_PO));
          }},
         {"experiência da sessão", [] { VizinhosCombate().XP_SEC(); }},
+        {"agenda", [] { Shell::Abridores().Agenda(QStringLiteral("Agenda Compartilhada")); }},
+        {"agenda do grupo com compromisso",
+         [] {
+             VizinhosCampanha().Agenda(QStringLiteral("Agenda do Grupo"));
+             ASSERT_TRUE(FrmAgenda);
+             FrmAgenda->TMontaTimer();
+             FrmAgenda->Edit1Click(3 * 24 + 20);
+             EXPECT_TRUE(FrmAgenda->PAdd->isVisible());
+         }},
         {"histórico de XP",
          [] {
              VizinhosCombate().XP_SEC();

@@ -30,6 +30,7 @@
 #include "FrmTeste.h"
 #include "FrmXP_PO.h"
 #include "FrmXP_SEC.h"
+#include "FrmAgenda.h"
 #include "Mensagem.h"
 #include "ServerCall.h"
 #include "Sessao.h"
@@ -227,6 +228,7 @@ TEST_F(TextosTelasTest, NoFormShowsAKnownMisspellingOrEnglishWord)
         [] { return new TFrmDescricao; }, [] { return new TFrmItens; },    [] { return new TFrmCamPer; },
         [] { return new TFrmPersona; },   [] { return new TFrmFichas; },   [] { return new TFrmNiveis; },
         [] { return new TFrmSobre; },     [] { return new TFrmXP_SEC; },
+        [] { return new TFrmAgenda; },
     };
     for (const auto &f : fabricas) {
         formas.emplace_back(f());

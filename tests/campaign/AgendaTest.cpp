@@ -147,6 +147,9 @@ TEST(AgendaCompromisso, TheSessionPollsQuestionsAndAnswers)
     EXPECT_EQ(escolha.opcoes[0].texto, "Cripta <1>");
     EXPECT_EQ(escolha.opcoes[0].Dado("ID"), "12");
     EXPECT_EQ(escolha.val, "Hoje");
+    // The group calendar draws each other member once, the master last.
+    EXPECT_EQ(Agenda::MembrosDoGrupo({5, 7, 5, 3, 0}, 3, 9), (QList<qint64>{5, 7, 9}));
+    EXPECT_EQ(Agenda::MembrosDoGrupo({5, 9}, 9, 9), (QList<qint64>{5}));
     // What a voter's answer may set on his copy.
     for (const char *v : {"0", "3", " 2 "})
         EXPECT_TRUE(Agenda::StatusResposta(v)) << v;

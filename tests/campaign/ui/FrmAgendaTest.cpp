@@ -1,0 +1,198 @@
+// The shared calendar against a real server with a master and two players (player one
+// with two characters): the group calendar's session time reaching every member once,
+// a member's copy opening read-only with its poll, the answer written on his copy, the
+// checks of the panel and the campaign choice of a user in no campaign.
+
+#include "JogadoresFixture.h"
+
+#include "Enquete.h"
+#include "FrmAgenda.h"
+#include "FrmQuiz.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class FrmAgendaTest : public JogadoresFixture<FrmAgendaTest> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    void SetUp() override
+    {
+        JogadoresFixture::SetUp();
+        auto &s = W().server;
+        for (const char *t : {"DELETE FROM campanha.quiz", "DELETE FROM campanha.respquiz", "DELETE FROM logins.agenda"})
+            s.sql(t);
+        segundo = s.insert("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" + S(W().jog1) + ", " +
+                           S(W().cmp) + ", 'PDJ', 'Aria Dois')");
+        Sessao().vID_CMP = QString::number(W().cmp);
+    }
+    void TearDown() override
+    {
+        delete FrmQuiz;
+        delete FrmAgenda;
+        FrmAgenda = nullptr;
+        W().server.sql("DELETE FROM campanha.personagem WHERE ID = " + S(segundo));
+        Sessao().CallingFormName.clear();
+        Sessao().vID_QUIZ.clear();
+        JogadoresFixture::TearDown();
+    }
+    static TFrmAgenda *abre(bool grupo)
+    {
+        AgendaUi::Abrir(grupo, grupo ? QStringLiteral("Agenda do Grupo") : QStringLiteral("Agenda Compartilhada"));
+        EXPECT_TRUE(FrmAgenda);
+        FrmAgenda->TMontaTimer();
+        return FrmAgenda;
+    }
+    int64_t segundo = 0;
+};
+
+}
+
+TEST_F(FrmAgendaTest, AGroupSessionTimeReachesEveryMemberOnceAndTheirAnswerTheirCopy)
+{
+    TFrmAgenda *f = abre(true);
+    EXPECT_EQ(f->LbAgenda->text(), "Agenda do Grupo");
+    EXPECT_EQ(f->Semana(), Agenda::Domingo(QDate::currentDate()));
+    // Wednesday 19:00, the cell of the fourth column.
+    f->Edit1Click(3 * 24 + 20);
+    ASSERT_TRUE(f->PAdd->isVisible());
+    EXPECT_EQ(f->CmbPri->currentText(), "Horário da Sessão");
+    EXPECT_FALSE(f->CmbPri->isEnabled());
+    EXPECT_EQ(f->EdtNome->text(), "Campanha Campanha A");
+    EXPECT_EQ(f->CmbDia->currentIndex(), 3);
+    EXPECT_EQ(f->CmbIni->currentText(), "19:00");
+    // The end equal to the start is refused and writes nothing.
+    f->CmbFim->setCurrentIndex(f->CmbIni->currentIndex());
+    f->BtnSalvarClick();
+    EXPECT_EQ(dialogo->TextoAtual(), "A Hora de término deve ser maior que a de início");
+    LimpaAvisos();
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM logins.agenda"), "0");
+    f->CmbFim->setCurrentText("23:00");
+    f->BtnSalvarClick();
+    EXPECT_FALSE(f->PAdd->isVisible());
+    const std::string id = Db("SELECT ID FROM logins.agenda WHERE ID_USU = " + S(W().mestre));
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(Db("SELECT ID_COM || ':' || ID_CMP || ':' || SEM || ':' || INI || ':' || FIM || ':' || REP FROM"
+                 " logins.agenda WHERE ID = " + id),
+              id + ":" + S(W().cmp) + ":3:38:46:0");
+    // One copy and one answer row each for both players, none for the master who made it.
+    EXPECT_EQ(Db("SELECT COUNT(*) || ':' || COUNT(DISTINCT ID_USU) FROM logins.agenda WHERE ID_COM = " + id +
+                 " AND ID <> " + id),
+              "2:2");
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.respquiz WHERE ID_QUIZ = (SELECT ID FROM campanha.quiz WHERE ID_REF = " +
+                 id + ")"),
+              "2");
+    const std::string texto = Db("SELECT QUIZ FROM campanha.quiz WHERE ID_REF = " + id);
+    EXPECT_NE(texto.find("Mestre agendou a Sessão para o dia "), std::string::npos) << texto;
+    QFrame *caixa = f->Caixa(std::stoll(id));
+    ASSERT_TRUE(caixa);
+    EXPECT_EQ(caixa->toolTip(), "Mestre Campanha Campanha A");
+    EXPECT_EQ(caixa->geometry(), Agenda::Caixa(3, 38, 46, f->LarguraColuna(), TFrmAgenda::AlturaSlot));
+
+    // Player one's own calendar: his copy, read-only, opens the poll to vote.
+    delete FrmAgenda;
+    FrmAgenda = nullptr;
+    Como(W().tJog1, W().jog1, QStringLiteral("Jogador Um"));
+    f = abre(false);
+    const std::string copia = Db("SELECT ID FROM logins.agenda WHERE ID_COM = " + id + " AND ID_USU = " + S(W().jog1));
+    ASSERT_TRUE(f->Caixa(std::stoll(copia)));
+    f->ColorBoxAddClick(std::stoll(copia));
+    EXPECT_TRUE(f->PAdd->isVisible());
+    EXPECT_FALSE(f->BtnSalvar->isEnabled());
+    EXPECT_FALSE(f->BtnExcluir->isEnabled());
+    EXPECT_FALSE(f->EdtNome->isEnabled());
+    EXPECT_EQ(Sessao().CallingFormName, "Votar");
+    ASSERT_TRUE(FrmQuiz);
+    FrmQuiz->show();
+    FrmQuiz->ListBoxClick(QStringLiteral("1"));
+    EXPECT_EQ(Db("SELECT STS FROM logins.agenda WHERE ID = " + copia), "1");
+    // The program's current campaign stays where it was.
+    EXPECT_EQ(Sessao().vID_CMP, QString::number(W().cmp));
+}
+
+TEST_F(FrmAgendaTest, AUserInNoCampaignChoosesOneAndTheSaveGoesOn)
+{
+    Como(tConv, conv, QStringLiteral("Convidado"));
+    TFrmAgenda *f = abre(false);
+    f->Edit1Click(20);
+    f->CmbPri->setCurrentText("Horário da Sessão");
+    f->CmbFim->setCurrentText("22:00");
+    f->BtnSalvarClick();
+    // Nothing saved until the choice: a poll with no campaign to choose.
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM logins.agenda"), "0");
+    const std::string quiz = Db("SELECT QUIZ FROM campanha.quiz WHERE NOME = 'Defina a Campanha'");
+    EXPECT_NE(quiz.find("<QTD>0</QTD>"), std::string::npos) << quiz;
+    EXPECT_EQ(Sessao().CallingFormName, "FrmAgenda");
+    delete FrmQuiz;
+
+    // A player chooses his campaign: the session time is saved with it.
+    delete FrmAgenda;
+    FrmAgenda = nullptr;
+    Como(W().tJog2, W().jog2, QStringLiteral("Jogador Dois"));
+    f = abre(false);
+    f->Edit1Click(20);
+    f->CmbPri->setCurrentText("Horário da Sessão");
+    f->CmbFim->setCurrentText("22:00");
+    f->BtnSalvarClick();
+    const std::string escolha = Db("SELECT QUIZ FROM campanha.quiz WHERE NOME = 'Defina a Campanha' AND ID_USU = " +
+                                   S(W().jog2));
+    EXPECT_NE(escolha.find("<QTD>1</QTD>"), std::string::npos) << escolha;
+    ASSERT_TRUE(AgendaEnquete().CampanhaEscolhida);
+    AgendaEnquete().CampanhaEscolhida(int(W().cmp));
+    const std::string id = Db("SELECT ID FROM logins.agenda WHERE ID_USU = " + S(W().jog2));
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(Db("SELECT ID_CMP || ':' || COMPROMISSO FROM logins.agenda WHERE ID = " + id),
+              S(W().cmp) + ":Campanha Campanha A");
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM logins.agenda WHERE ID_COM = " + id + " AND ID <> " + id), "2");
+
+    // Its creator deletes it: copies, poll and answers go.
+    f->ColorBoxAddClick(std::stoll(id));
+    EXPECT_TRUE(f->BtnExcluir->isEnabled());
+    f->BtnExcluirClick();
+    EXPECT_FALSE(f->Caixa(std::stoll(id)));
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM logins.agenda"), "0");
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.quiz WHERE ID_REF = " + id), "0");
+}
+
+TEST_F(FrmAgendaTest, TheWeekShowsItsOwnAndRepeatingAppointments)
+{
+    Como(W().tJog1, W().jog1, QStringLiteral("Jogador Um"));
+    const QDate dom = Agenda::Domingo(QDate::currentDate());
+    auto linha = [&](const QDate &dia, int rep, const char *nome) {
+        W().server.sql("INSERT INTO logins.agenda (ID_USU, DIA, TP, TIPO, COMPROMISSO, SEM, INI, FIM, REP) VALUES (" +
+                       S(W().jog1) + ", '" + dia.toString("yyyy/MM/dd").toStdString() + " 00:00:00', 3, 'Adiável', '" +
+                       nome + "', " + std::to_string(Agenda::DiaDaSemana(dia)) + ", 10, 12, " + std::to_string(rep) +
+                       ")");
+    };
+    linha(dom.addDays(2), 0, "Hoje");
+    linha(dom.addDays(7), 0, "Domingo que vem");
+    linha(dom.addDays(30), 1, "Semanal futuro");
+    linha(dom.addDays(14 + 4), 2, "Alternado");
+    TFrmAgenda *f = abre(false);
+    const auto nomes = [&] {
+        QStringList n;
+        for (QFrame *c : f->Caixas())
+            n << c->toolTip();
+        n.sort();
+        return n;
+    };
+    EXPECT_EQ(nomes(), (QStringList{"Alternado", "Hoje", "Semanal futuro"}));
+    f->BtnProximaClick();
+    f->TMontaTimer();
+    EXPECT_EQ(f->Semana(), dom.addDays(7));
+    EXPECT_EQ(nomes(), (QStringList{"Domingo que vem", "Semanal futuro"}));
+    // A date picked mid-week shows its Sunday.
+    f->DateEdit->setDate(dom.addDays(17));
+    f->TMontaTimer();
+    EXPECT_EQ(f->Semana(), dom.addDays(14));
+    EXPECT_EQ(f->DateEdit->date(), dom.addDays(14));
+    EXPECT_EQ(nomes(), (QStringList{"Alternado", "Semanal futuro"}));
+}
