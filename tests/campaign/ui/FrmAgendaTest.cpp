@@ -196,3 +196,65 @@ TEST_F(FrmAgendaTest, TheWeekShowsItsOwnAndRepeatingAppointments)
     EXPECT_EQ(f->DateEdit->date(), dom.addDays(14));
     EXPECT_EQ(nomes(), (QStringList{"Alternado", "Semanal futuro"}));
 }
+
+// The group calendar draws each member once, with his name before his entries; the
+// creator of a session time that has answers is asked whether to see them.
+TEST_F(FrmAgendaTest, TheGroupWeekDrawsEachMemberOnceAndTheCreatorSeesTheAnswers)
+{
+    const QDate dom = Agenda::Domingo(QDate::currentDate());
+    const std::string dia = dom.addDays(1).toString("yyyy/MM/dd").toStdString() + " 00:00:00";
+    for (int64_t u : {W().jog1, W().jog2})
+        W().server.sql("INSERT INTO logins.agenda (ID_USU, DIA, TP, TIPO, COMPROMISSO, SEM, INI, FIM, REP) VALUES (" +
+                       S(u) + ", '" + dia + "', 3, 'Inadiável', 'Trabalho', 1, 16, 34, 0)");
+    TFrmAgenda *f = abre(true);
+    QStringList legendas;
+    for (QFrame *c : f->Caixas())
+        legendas << c->toolTip();
+    legendas.sort();
+    EXPECT_EQ(legendas, (QStringList{"Jogador Dois Trabalho", "Jogador Um Trabalho"}));
+    // In the group calendar only session times open.
+    f->ColorBoxAddClick(f->Caixas().first()->objectName().mid(4).toLongLong());
+    EXPECT_FALSE(f->PAdd->isVisible());
+
+    f->Edit1Click(3 * 24 + 20);
+    f->CmbFim->setCurrentText("23:00");
+    f->BtnSalvarClick();
+    const std::string id = Db("SELECT ID FROM logins.agenda WHERE ID_USU = " + S(W().mestre));
+    ASSERT_FALSE(id.empty());
+    W().server.sql("UPDATE campanha.respquiz SET RESP = '|0|' WHERE ID_USU = " + S(W().jog1));
+    f->ColorBoxAddClick(std::stoll(id));
+    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    EXPECT_EQ(dialogo->TextoAtual(), "Deseja visualizar as respostas");
+    dialogo->Btn01Click();
+    ASSERT_TRUE(FrmQuiz);
+    EXPECT_TRUE(FrmQuiz->Resultados());
+    EXPECT_EQ(Sessao().CallingFormName, "Respostas");
+}
+
+// Pictures of a group week with appointments and a session time, in both themes, for a
+// person to look at: written only when TAVRO_CAPTURAS names a folder.
+TEST_F(FrmAgendaTest, DISABLED_Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    const QDate dom = Agenda::Domingo(QDate::currentDate());
+    const std::string dia = dom.addDays(1).toString("yyyy/MM/dd").toStdString() + " 00:00:00";
+    W().server.sql("INSERT INTO logins.agenda (ID_USU, DIA, TP, TIPO, COMPROMISSO, SEM, INI, FIM, REP) VALUES (" +
+                   S(W().jog1) + ", '" + dia + "', 3, 'Inadiável', 'Trabalho', 1, 16, 35, 1)");
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        TFrmAgenda *f = abre(true);
+        f->resize(1366, 768);
+        f->TMontaTimer();
+        f->Edit1Click(3 * 24 + 20);
+        f->CmbFim->setCurrentText("23:00");
+        if (tema == 0)
+            f->BtnSalvarClick();
+        else
+            f->BtnFechaCompClick();
+        f->TMontaTimer();
+        QTest::qWait(200);
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/agenda-grupo-tema%1.png").arg(tema)));
+    }
+}
