@@ -2649,6 +2649,47 @@ TEST_F(NoiteDeJogo, AMestraEncerraASessaoComXPDeInterpretacao)
     EXPECT_NE(log.find("===== Encerrada Seção de "), std::string::npos) << log;
 }
 
+// The master schedules the next session in the group calendar: the session time goes to
+// her calendar, the player gets a copy and an invitation to confirm in its poll.
+TEST_F(NoiteDeJogo, AMestraMarcaAProximaSessaoNaAgendaDoGrupo)
+{
+    Copia &m = *mestre;
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnAgenda"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnAgenda")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmAgenda/LbAgenda"), QStringLiteral("Agenda do Grupo"),
+                         kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    // Wednesday at 19:00.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmAgenda/Edit92")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmAgenda/PAdd"), {}, kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmAgenda/EdtNome")), QStringLiteral("Campanha ") + kCampanha);
+    EXPECT_EQ(m.Le(QStringLiteral("FrmAgenda/CmbPri")), QStringLiteral("Horário da Sessão"));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmAgenda/CmbFim"), QStringLiteral("23:00")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmAgenda/BtnSalvar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmAgenda/PAdd"), {}, kInstante));
+    const std::string id = Guardado("SELECT MAX(ID) FROM logins.agenda WHERE ID_USU = " + IdDe(kMestre));
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(Guardado("SELECT ID_COM || ':' || SEM || ':' || INI || ':' || FIM FROM logins.agenda WHERE ID = " + id),
+              id + ":3:38:46");
+    // The player's copy, waiting for his answer, and his invitation to the session poll.
+    EXPECT_EQ(Guardado("SELECT COUNT(*) || ':' || MIN(STS) FROM logins.agenda WHERE ID_COM = " + id + " AND ID_USU = " +
+                       IdDe(kJogador)),
+              "1:0");
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.respquiz WHERE ID_USU = " + IdDe(kJogador) +
+                       " AND ID_QUIZ = (SELECT ID FROM campanha.quiz WHERE NOME = 'Horário da Sessão' AND ID_REF = " + id +
+                       ")"),
+              "1");
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmAgenda/CBox") + QString::fromStdString(id), {},
+                         kInstante));
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmAgenda")));
+}
+
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
 {
     Copia &j = *jogador;

@@ -299,7 +299,7 @@ void TFrmAgenda::TMontaTimer()
     TMonta->stop();
     m_largura = std::max(90, (width() - 40) / 7);
     const int altura = AlturaSlot * (48 + 4);
-    PHoras->setFixedSize(m_largura * 7, altura);
+    PHoras->setFixedSize(m_largura * 7 + 1, altura);
     for (int d = 0; d < 7; ++d) {
         EdDt[d]->setGeometry(d * m_largura, 0, m_largura + 1, 2 * AlturaSlot);
         EdSm[d]->setGeometry(d * m_largura, 2 * AlturaSlot, m_largura + 1, 2 * AlturaSlot);
