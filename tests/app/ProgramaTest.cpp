@@ -156,7 +156,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Desmarcar"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
-        {QStringLiteral("TFrmAgenda::Turnos().Desenha"), QStringLiteral("the calendar's day statuses and work shifts")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().aliados.ataques"), QStringLiteral("the ally's stat-block attack table")},
         {QStringLiteral("VizinhosRolagem().aliados.similaresMagia"), QStringLiteral("the ally's stat-block attack table")},
@@ -391,7 +390,6 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(Shell::FabricaDados(), TFabricaDados);
     PROGRAMA_TABELA(TFrmInter::Ganchos(), TGanchosHub);
     PROGRAMA_TABELA(VizinhosCampanha(), TVizinhosCampanha);
-    PROGRAMA_TABELA(TFrmAgenda::Turnos(), TAgendaTurnos);
     PROGRAMA_TABELA(AbridoresJogadores(), TAbridoresJogadores);
     PROGRAMA_TABELA(ServidorCampanha(), TServidorCampanha);
     PROGRAMA_TABELA(ServidorItens(), TServidorItens);

@@ -171,6 +171,19 @@ TEST_F(AgendaServidorTest, OnlyTheOwnerWritesAndOnlyCampaignFellowsRead)
     EXPECT_NE(jog1->call("Exec", {"insert into logins.agenda (ID_USU, TP, TIPO) values (" + j1 + ", 2, 'Outro')"}).status,
               200);
     EXPECT_EQ(q("SELECT COUNT(*) FROM logins.agenda WHERE TP = 2 AND ID_USU = " + j1), "1");
+    // One status per day; another user's schedule and statuses stay his.
+    jog1->ok("Exec", {"insert into logins.agenda (ID_USU, TP, TIPO, DIA, SEM) values (" + j1 +
+                          ", 1, 'Dia Ocupado', '2026/03/04 00:00:00', 3)"});
+    EXPECT_NE(jog1->call("Exec", {"insert into logins.agenda (ID_USU, TP, TIPO, DIA, SEM) values (" + j1 +
+                                      ", 1, 'Viajando', '2026/03/04 00:00:00', 3)"})
+                  .status,
+              200);
+    const std::string turnos = tudo() + q("SELECT group_concat(TIPO, ';') FROM logins.agenda WHERE TP < 3");
+    for (const std::string &sql : {"update logins.agenda set TIPO = 'Outro' where TP = 2 and ID_USU = " + j1,
+                                   "update logins.agenda set TIPO = 'Normal' where TP = 1 and ID_USU = " + j1,
+                                   "delete from logins.agenda where TP < 3 and ID_USU = " + j1})
+        outro->call("Exec", {sql});
+    EXPECT_EQ(tudo() + q("SELECT group_concat(TIPO, ';') FROM logins.agenda WHERE TP < 3"), turnos);
     // His own plain appointment he changes and deletes freely.
     jog1->ok("Exec", {"update logins.agenda set INI = 2 where ID = " + id});
     EXPECT_EQ(q("SELECT INI FROM logins.agenda WHERE ID = " + id), "2");

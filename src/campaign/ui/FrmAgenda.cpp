@@ -18,6 +18,7 @@
 #include "Vizinhos.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -75,10 +76,11 @@ std::optional<int> agendaNumero(const QString &t)
 
 }
 
-TAgendaTurnos &TFrmAgenda::Turnos()
+const QStringList &TFrmAgenda::Status()
 {
-    static TAgendaTurnos t;
-    return t;
+    static const QStringList l = {QStringLiteral("Dia Livre / Feriado"), QStringLiteral("Dia Ocupado"),
+                                  QStringLiteral("Viajando"), QStringLiteral("Normal")};
+    return l;
 }
 
 TFrmAgenda::TFrmAgenda(QWidget *parent) : QWidget(parent)
@@ -134,6 +136,8 @@ TFrmAgenda::TFrmAgenda(QWidget *parent) : QWidget(parent)
             l->setAlignment(Qt::AlignCenter);
             l->setFrameShape(QFrame::Box);
         }
+        sm->setProperty("dia", d);
+        sm->installEventFilter(this);
         EdDt << dt;
         EdSm << sm;
         for (int h = 0; h < 24; ++h) {
@@ -214,6 +218,121 @@ TFrmAgenda::TFrmAgenda(QWidget *parent) : QWidget(parent)
     p->addWidget(BtnSalvar, 5, 2);
     PAdd->hide();
 
+    // The work-shift panel.
+    PEscala = new QFrame(this);
+    PEscala->setObjectName(QStringLiteral("PEscala"));
+    PEscala->setFrameShape(QFrame::StyledPanel);
+    PEscala->setAutoFillBackground(true);
+    auto *pe = new QGridLayout(PEscala);
+    auto *tituloEsc = new QLabel(QStringLiteral("Escala de Trabalho"), PEscala);
+    tituloEsc->setFont(ft);
+    BtnFechaEscala = new QPushButton(QStringLiteral("Fechar"), PEscala);
+    BtnFechaEscala->setObjectName(QStringLiteral("BtnFechaEscala"));
+    pe->addWidget(tituloEsc, 0, 0, 1, 3);
+    pe->addWidget(BtnFechaEscala, 0, 3);
+    CmbEscala = new QComboBox(PEscala);
+    CmbEscala->setObjectName(QStringLiteral("CmbEscala"));
+    for (const Escala::TRegime &r : Escala::Regimes())
+        CmbEscala->addItem(r.nome);
+    CmbEscala->setCurrentIndex(-1);
+    pe->addWidget(new QLabel(QStringLiteral("Tipo:"), PEscala), 1, 0);
+    pe->addWidget(CmbEscala, 1, 1, 1, 3);
+    LayUltima = new QWidget(PEscala);
+    auto *lu = new QHBoxLayout(LayUltima);
+    lu->setContentsMargins(0, 0, 0, 0);
+    DUltima = new QDateEdit(LayUltima);
+    DUltima->setObjectName(QStringLiteral("DUltima"));
+    DUltima->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DUltima->setCalendarPopup(true);
+    lu->addWidget(new QLabel(QStringLiteral("Último Início de Escala"), LayUltima));
+    lu->addWidget(DUltima);
+    pe->addWidget(LayUltima, 2, 0, 1, 4);
+    CmbIniEsc = new QComboBox(PEscala);
+    CmbIniEsc->setObjectName(QStringLiteral("CmbIniEsc"));
+    CmbFimEsc = new QComboBox(PEscala);
+    CmbFimEsc->setObjectName(QStringLiteral("CmbFimEsc"));
+    CmbIniEsc->addItems(Agenda::Horarios());
+    CmbFimEsc->addItems(Agenda::Horarios());
+    pe->addWidget(new QLabel(QStringLiteral("Início"), PEscala), 3, 0);
+    pe->addWidget(CmbIniEsc, 3, 1);
+    pe->addWidget(new QLabel(QStringLiteral("Termino"), PEscala), 3, 2);
+    pe->addWidget(CmbFimEsc, 3, 3);
+    LayDif = new QWidget(PEscala);
+    auto *ld = new QHBoxLayout(LayDif);
+    ld->setContentsMargins(0, 0, 0, 0);
+    ChkDif = new QCheckBox(QStringLiteral("Dia Diferente"), LayDif);
+    ChkDif->setObjectName(QStringLiteral("ChkDif"));
+    CmbDiaDif = new QComboBox(LayDif);
+    CmbDiaDif->setObjectName(QStringLiteral("CmbDiaDif"));
+    CmbDiaDif->addItems(Agenda::DiasSemana());
+    CmbIniDif = new QComboBox(LayDif);
+    CmbIniDif->setObjectName(QStringLiteral("CmbIniDif"));
+    CmbFimDif = new QComboBox(LayDif);
+    CmbFimDif->setObjectName(QStringLiteral("CmbFimDif"));
+    CmbIniDif->addItems(Agenda::Horarios());
+    CmbFimDif->addItems(Agenda::Horarios());
+    for (QWidget *w : {static_cast<QWidget *>(ChkDif), static_cast<QWidget *>(CmbDiaDif),
+                       static_cast<QWidget *>(CmbIniDif), static_cast<QWidget *>(CmbFimDif)})
+        ld->addWidget(w);
+    pe->addWidget(LayDif, 4, 0, 1, 4);
+    LayDescanso = new QWidget(PEscala);
+    auto *lr = new QGridLayout(LayDescanso);
+    lr->setContentsMargins(0, 0, 0, 0);
+    lr->addWidget(new QLabel(QStringLiteral("Dias de Descanso Fixos"), LayDescanso), 0, 0, 1, 4);
+    static const char *const nomesDescanso[] = {"ChkDom", "ChkSeg", "ChkTer", "ChkQua", "ChkQui", "ChkSex", "ChkSab"};
+    for (int d = 0; d < 7; ++d) {
+        ChkDescanso[std::size_t(d)] = new QCheckBox(Agenda::DiasSemana()[d], LayDescanso);
+        ChkDescanso[std::size_t(d)]->setObjectName(QLatin1String(nomesDescanso[d]));
+        lr->addWidget(ChkDescanso[std::size_t(d)], 1 + d / 4, d % 4);
+    }
+    pe->addWidget(LayDescanso, 5, 0, 1, 4);
+    CmbTrans = new QComboBox(PEscala);
+    CmbTrans->setObjectName(QStringLiteral("CmbTrans"));
+    for (int i = 0; i <= 8; ++i)
+        CmbTrans->addItem(Agenda::Horarios()[i]);
+    pe->addWidget(new QLabel(QStringLiteral("Tempo de Translado:"), PEscala), 6, 0, 1, 2);
+    pe->addWidget(CmbTrans, 6, 2, 1, 2);
+    ChkHome = new QCheckBox(QStringLiteral("Home Office"), PEscala);
+    ChkHome->setObjectName(QStringLiteral("ChkHome"));
+    ChkConcilia = new QCheckBox(QStringLiteral("Horário Conciliável"), PEscala);
+    ChkConcilia->setObjectName(QStringLiteral("ChkConcilia"));
+    pe->addWidget(ChkHome, 7, 0, 1, 2);
+    pe->addWidget(ChkConcilia, 7, 2, 1, 2);
+    BtnSavEsc = new QPushButton(QStringLiteral("Salvar"), PEscala);
+    BtnSavEsc->setObjectName(QStringLiteral("BtnSavEsc"));
+    BtnLimpaEsc = new QPushButton(QStringLiteral("Excluir"), PEscala);
+    BtnLimpaEsc->setObjectName(QStringLiteral("BtnLimpaEsc"));
+    pe->addWidget(BtnLimpaEsc, 8, 0, 1, 2);
+    pe->addWidget(BtnSavEsc, 8, 2, 1, 2);
+    PEscala->hide();
+
+    // The day status panel.
+    PSetar = new QFrame(this);
+    PSetar->setObjectName(QStringLiteral("PSetar"));
+    PSetar->setFrameShape(QFrame::StyledPanel);
+    PSetar->setAutoFillBackground(true);
+    auto *ps = new QGridLayout(PSetar);
+    auto *tituloSet = new QLabel(QStringLiteral("Dia da Semana"), PSetar);
+    tituloSet->setFont(ft);
+    BtnFechaSet = new QPushButton(QStringLiteral("Fechar"), PSetar);
+    BtnFechaSet->setObjectName(QStringLiteral("BtnFechaSet"));
+    CmbSemSet = new QComboBox(PSetar);
+    CmbSemSet->setObjectName(QStringLiteral("CmbSemSet"));
+    CmbSemSet->addItems(Agenda::DiasSemana());
+    CmbAcao = new QComboBox(PSetar);
+    CmbAcao->setObjectName(QStringLiteral("CmbAcao"));
+    CmbAcao->addItems(Status());
+    BtnSetar = new QPushButton(QStringLiteral("Definir"), PSetar);
+    BtnSetar->setObjectName(QStringLiteral("BtnSetar"));
+    ps->addWidget(tituloSet, 0, 0);
+    ps->addWidget(BtnFechaSet, 0, 1);
+    ps->addWidget(new QLabel(QStringLiteral("Dia da Semana"), PSetar), 1, 0);
+    ps->addWidget(CmbSemSet, 1, 1);
+    ps->addWidget(new QLabel(QStringLiteral("Definir como"), PSetar), 2, 0);
+    ps->addWidget(CmbAcao, 2, 1);
+    ps->addWidget(BtnSetar, 3, 1);
+    PSetar->hide();
+
     TMonta = new QTimer(this);
     TMonta->setSingleShot(true);
     connect(TMonta, &QTimer::timeout, this, &TFrmAgenda::TMontaTimer);
@@ -227,6 +346,14 @@ TFrmAgenda::TFrmAgenda(QWidget *parent) : QWidget(parent)
     connect(BtnFechaComp, &QPushButton::clicked, this, &TFrmAgenda::BtnFechaCompClick);
     connect(CmbPri, &QComboBox::currentIndexChanged, this, [this] { CmbPriChange(); });
     connect(EdtNome, &QLineEdit::textEdited, this, [this] { EdtNomeChange(); });
+    connect(CmbEscala, &QComboBox::currentIndexChanged, this, [this] { CmbEscalaChange(); });
+    connect(CmbIniEsc, &QComboBox::currentIndexChanged, this, [this] { CmbIniEscChange(); });
+    connect(CmbIniDif, &QComboBox::currentIndexChanged, this, [this] { CmbIniDifChange(); });
+    connect(BtnSavEsc, &QPushButton::clicked, this, &TFrmAgenda::BtnSavEscClick);
+    connect(BtnLimpaEsc, &QPushButton::clicked, this, &TFrmAgenda::BtnLimpaEscClick);
+    connect(BtnFechaEscala, &QPushButton::clicked, this, &TFrmAgenda::BtnFechaEscalaClick);
+    connect(BtnSetar, &QPushButton::clicked, this, &TFrmAgenda::BtnSetarClick);
+    connect(BtnFechaSet, &QPushButton::clicked, this, &TFrmAgenda::BtnFechaSetClick);
 
     static const bool registradas = [] {
         Respostas().Registrar(kPerguntaRespostas, 1, kDonoAgenda, [](const TContextoResposta &) {
@@ -368,13 +495,21 @@ void TFrmAgenda::MontaAgenda(qint64 usuario, const QString &prefixo)
     while (r.next()) {
         const QString tp = r.value(u"TP").trimmed();
         const qint64 id = r.value(u"ID").trimmed().toLongLong();
-        if (tp == QLatin1String("1") || tp == QLatin1String("2")) {
-            if (Turnos().Desenha) {
-                QHash<QString, QString> campos;
-                for (const char *c : {"ID", "SEM", "TIPO", "DIA", "INI", "FIM", "COMPROMISSO", "REP", "TP"})
-                    campos.insert(QLatin1String(c), r.value(QString::fromLatin1(c)));
-                Turnos().Desenha(campos, m_status);
-            }
+        if (tp == QLatin1String("1")) {
+            const auto sem = agendaNumero(r.value(u"SEM"));
+            const qsizetype status = Status().indexOf(r.value(u"TIPO").trimmed());
+            if (!sem || *sem < 0 || *sem > 6 || status < 0 || status == Agenda::StatusNormal)
+                continue;
+            m_idAtual = id;
+            m_status[std::size_t(*sem)] = int(status);
+            caixaStatus(id, *sem, int(status));
+            continue;
+        }
+        if (tp == QLatin1String("2")) {
+            m_idAtual = id;
+            carregaEscala(r.value(u"TIPO").trimmed(), r.value(u"DIA"), r.value(u"INI"), r.value(u"FIM"),
+                          r.value(u"COMPROMISSO"));
+            BtnSavEscClick();
             continue;
         }
         const auto sem = agendaNumero(r.value(u"SEM"));
@@ -403,6 +538,7 @@ void TFrmAgenda::desenha(qint64 id, int sem, int ini, int fim, int tipo, const Q
     caixa->setGeometry(Agenda::Caixa(sem, ini, fim, m_largura, AlturaSlot));
     caixa->setToolTip(legenda);
     caixa->setProperty("legenda", legenda);
+    caixa->setProperty("dono", m_desenhado);
     const Agenda::TTipo &t = Agenda::Tipos()[tipo];
     if (t.cor) {
         const QColor c = QColor::fromRgba(*t.cor);
@@ -474,16 +610,19 @@ void TFrmAgenda::BtnFechaClick()
     close();
 }
 
-void TFrmAgenda::mostraPainel()
+void TFrmAgenda::mostraPainel(QWidget *painel)
 {
-    PAdd->adjustSize();
-    PAdd->move(std::max(0, (width() - PAdd->width()) / 2 - 10), std::max(0, (height() - PAdd->height()) / 3));
-    PAdd->show();
-    PAdd->raise();
+    QWidget *p = painel ? painel : PAdd;
+    p->adjustSize();
+    p->move(std::max(0, (width() - p->width()) / 2 - 10), std::max(0, (height() - p->height()) / 3));
+    p->show();
+    p->raise();
 }
 
 void TFrmAgenda::Edit1Click(int numero)
 {
+    if (PEscala->isVisible())
+        return;
     m_montando = true;
     m_editando = false;
     m_idAtual = 0;
@@ -708,7 +847,22 @@ void TFrmAgenda::BtnFechaCompClick()
 
 void TFrmAgenda::CmbPriChange()
 {
-    // A work shift is kept by the shift panel, which arrives with the day statuses.
+    if (m_montando || CmbPri->currentText() != Agenda::TipoEscala())
+        return;
+    // A work shift is kept by the shift panel: the stored one, else a fresh one.
+    m_montando = true;
+    m_editando = false;
+    PAdd->hide();
+    carregaEscala(QString(), QString(), QString(), QString(), QString());
+    const QString reg = Uteis::SelectRows(QStringLiteral("logins"), QStringLiteral("agenda"),
+                                          QStringLiteral("TIPO,DIA,INI,FIM,COMPROMISSO"),
+                                          QStringLiteral("TP = 2 and ID_USU = ") + QString::number(m_desenhado),
+                                          QStringLiteral("1"));
+    if (!reg.trimmed().isEmpty())
+        carregaEscala(agendaCampo(reg, "TIPO"), agendaCampo(reg, "DIA"), agendaCampo(reg, "INI"),
+                      agendaCampo(reg, "FIM"), agendaCampo(reg, "COMPROMISSO"));
+    mostraPainel(PEscala);
+    m_montando = false;
 }
 
 void TFrmAgenda::EdtNomeChange()
@@ -719,6 +873,299 @@ void TFrmAgenda::EdtNomeChange()
         EdtNome->setText(limpo);
         EdtNome->setCursorPosition(std::min(pos, int(limpo.size())));
     }
+}
+
+// --- the work-shift panel -----------------------------------------------------------
+
+bool TFrmAgenda::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (ev->type() == QEvent::MouseButtonPress && obj->property("dia").isValid() && EdSm.contains(obj))
+        EdSm01Click(obj->property("dia").toInt());
+    return QWidget::eventFilter(obj, ev);
+}
+
+void TFrmAgenda::secoes(const QString &regime)
+{
+    const Escala::TRegime *r = Escala::Regime(regime);
+    const bool rotativo = r && (r->tipo == Escala::Tipo::Rotativo || r->tipo == Escala::Tipo::Embarcado);
+    LayUltima->setEnabled(rotativo);
+    LayDif->setEnabled(r && (r->tipo == Escala::Tipo::Semanal || r->tipo == Escala::Tipo::Diario));
+    LayDescanso->setEnabled(r && r->tipo == Escala::Tipo::Semanal);
+}
+
+void TFrmAgenda::carregaEscala(const QString &tipo, const QString &dia, const QString &ini, const QString &fim,
+                               const QString &flags)
+{
+    const bool antes = m_montando;
+    m_montando = true;
+    CmbEscala->setCurrentIndex(CmbEscala->findText(tipo));
+    // The date as the server writes it; an unreadable one shows today.
+    const QDate d = Uteis::ParseDateTime(dia).date();
+    DUltima->setDate(d.isValid() ? d : QDate::currentDate());
+    CmbIniEsc->setCurrentIndex(agendaNumero(ini).value_or(-1));
+    CmbFimEsc->setCurrentIndex(agendaNumero(fim).value_or(-1));
+    const Escala::TFlags f = Escala::DecodificaFlags(flags);
+    ChkHome->setChecked(f.home);
+    ChkConcilia->setChecked(f.concilia);
+    ChkDif->setChecked(f.dif);
+    for (int i = 0; i < 7; ++i)
+        ChkDescanso[std::size_t(i)]->setChecked(f.descanso[std::size_t(i)]);
+    CmbDiaDif->setCurrentIndex(f.diaDif);
+    CmbIniDif->setCurrentIndex(f.iniDif);
+    CmbFimDif->setCurrentIndex(f.fimDif);
+    CmbTrans->setCurrentIndex(f.translado);
+    secoes(tipo);
+    m_montando = antes;
+}
+
+Escala::TEscala TFrmAgenda::escalaDoPainel() const
+{
+    Escala::TEscala e;
+    e.regime = CmbEscala->currentText();
+    e.ultima = DUltima->date();
+    e.ini = CmbIniEsc->currentIndex();
+    e.fim = CmbFimEsc->currentIndex();
+    e.flags.home = ChkHome->isChecked();
+    e.flags.concilia = ChkConcilia->isChecked();
+    e.flags.dif = ChkDif->isChecked();
+    for (int i = 0; i < 7; ++i)
+        e.flags.descanso[std::size_t(i)] = ChkDescanso[std::size_t(i)]->isChecked();
+    e.flags.diaDif = CmbDiaDif->currentIndex();
+    e.flags.iniDif = CmbIniDif->currentIndex();
+    e.flags.fimDif = CmbFimDif->currentIndex();
+    e.flags.translado = CmbTrans->currentIndex();
+    return e;
+}
+
+void TFrmAgenda::CmbEscalaChange()
+{
+    if (m_montando || CmbEscala->currentIndex() < 0)
+        return;
+    const Escala::TEscala e = Escala::Padrao(CmbEscala->currentText(), DUltima->date());
+    m_montando = true;
+    CmbIniEsc->setCurrentIndex(e.ini);
+    CmbFimEsc->setCurrentIndex(e.fim);
+    ChkDif->setChecked(e.flags.dif);
+    for (int i = 0; i < 7; ++i)
+        ChkDescanso[std::size_t(i)]->setChecked(e.flags.descanso[std::size_t(i)]);
+    CmbDiaDif->setCurrentIndex(e.flags.diaDif);
+    CmbIniDif->setCurrentIndex(e.flags.iniDif);
+    CmbFimDif->setCurrentIndex(e.flags.fimDif);
+    secoes(e.regime);
+    m_montando = false;
+}
+
+void TFrmAgenda::CmbIniEscChange()
+{
+    if (m_montando || m_grupo || CmbIniEsc->currentIndex() < 0)
+        return;
+    if (const auto f = Escala::FimDoInicio(CmbEscala->currentText(), CmbIniEsc->currentIndex()))
+        CmbFimEsc->setCurrentIndex(*f);
+}
+
+void TFrmAgenda::CmbIniDifChange()
+{
+    if (m_montando || CmbIniDif->currentIndex() < 0)
+        return;
+    if (const auto f = Escala::FimDoInicio(CmbEscala->currentText(), CmbIniDif->currentIndex()))
+        CmbFimDif->setCurrentIndex(*f);
+}
+
+void TFrmAgenda::LimpaEscala()
+{
+    // In the group calendar every member's schedule stays drawn.
+    if (m_grupo && !m_montando)
+        return;
+    for (QFrame *f : Caixas())
+        if (f->objectName().startsWith(QLatin1String("CBoxT")) &&
+            (!m_grupo || f->property("dono").toLongLong() == m_desenhado))
+            delete f;
+}
+
+void TFrmAgenda::BtnSavEscClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmAgenda.BtnSavEscClick"));
+    const Escala::TEscala e = escalaDoPainel();
+    if (!m_montando)
+        LimpaEscala();
+    const Escala::TResultado r = Escala::Expande(e, m_semana, m_status, m_largura, AlturaSlot);
+    if (!r.erro.isEmpty()) {
+        if (!m_montando)
+            alerta(r.erro);
+        return;
+    }
+    for (const Escala::TCaixa &c : r.caixas) {
+        const QString legenda = m_prefixo + c.legenda;
+        auto *caixa = new TCaixaAgenda(PHoras, [this, legenda] { ColorBoxEscClick(legenda); });
+        caixa->setObjectName(QStringLiteral("CBoxT%1").arg(++m_turnos));
+        caixa->setGeometry(c.geometria);
+        caixa->setToolTip(legenda);
+        caixa->setProperty("legenda", legenda);
+        caixa->setProperty("dono", m_desenhado);
+        const QColor cor = QColor::fromRgba(c.cor);
+        caixa->setStyleSheet(QStringLiteral("QFrame { background-color: rgba(%1, %2, %3, %4); }")
+                                 .arg(cor.red())
+                                 .arg(cor.green())
+                                 .arg(cor.blue())
+                                 .arg(int(c.opacidade * 255)));
+        caixa->show();
+        caixa->raise();
+    }
+    if (!m_montando) {
+        const QString eu = Sessao().vID_USU.trimmed();
+        // One schedule per user: the stored one is updated.
+        const QString id = Uteis::DigitsOnly(agendaCampo(
+            Uteis::SelectRows(QStringLiteral("logins"), QStringLiteral("agenda"), QStringLiteral("ID"),
+                              QStringLiteral("TP = 2 and ID_USU = ") + QString::number(Uteis::IdValido(eu).value_or(0)),
+                              QStringLiteral("1")),
+            "ID"));
+        const int gravado = Uteis::ServerSave(
+            QStringLiteral("logins"), QStringLiteral("agenda"), id.isEmpty() ? QStringLiteral("0") : id,
+            QStringLiteral("COMPROMISSO,ID_USU,DIA,TP,TIPO,INI,FIM"),
+            QStringList{Escala::CodificaFlags(e.flags), eu, Uteis::SqlDateTime(e.ultima.startOfDay(), false),
+                        QStringLiteral("2"), e.regime, QString::number(e.ini), QString::number(e.fim)});
+        if (gravado <= 0)
+            alerta(QStringLiteral("A escala não foi salva."));
+    }
+    PEscala->hide();
+}
+
+void TFrmAgenda::ColorBoxEscClick(const QString &legenda)
+{
+    if (PAdd->isVisible())
+        return;
+    MemoInfos->setPlainText(legenda);
+    if (m_grupo)
+        return;
+    const QString reg = Uteis::SelectRows(QStringLiteral("logins"), QStringLiteral("agenda"),
+                                          QStringLiteral("TIPO,DIA,INI,FIM,COMPROMISSO"),
+                                          QStringLiteral("TP = 2 and ID_USU = ") + QString::number(m_desenhado),
+                                          QStringLiteral("1"));
+    carregaEscala(agendaCampo(reg, "TIPO"), agendaCampo(reg, "DIA"), agendaCampo(reg, "INI"), agendaCampo(reg, "FIM"),
+                  agendaCampo(reg, "COMPROMISSO"));
+    mostraPainel(PEscala);
+}
+
+void TFrmAgenda::BtnLimpaEscClick()
+{
+    LimpaEscala();
+    PEscala->hide();
+}
+
+void TFrmAgenda::BtnFechaEscalaClick()
+{
+    PEscala->hide();
+}
+
+// --- the day status panel -----------------------------------------------------------
+
+void TFrmAgenda::EdSm01Click(int dia)
+{
+    if (PEscala->isVisible() || PAdd->isVisible() || m_grupo)
+        return;
+    mostraPainel(PSetar);
+    CmbAcao->setCurrentIndex(-1);
+    CmbSemSet->setCurrentIndex(dia);
+    m_editando = false;
+}
+
+void TFrmAgenda::ColorBoxDiaClick(qint64 id)
+{
+    if (PAdd->isVisible() || PEscala->isVisible())
+        return;
+    if (QFrame *c = PHoras->findChild<QFrame *>(QStringLiteral("CBoxD%1").arg(id), Qt::FindDirectChildrenOnly))
+        MemoInfos->setPlainText(c->property("legenda").toString());
+    if (m_grupo)
+        return;
+    m_editando = true;
+    m_idAtual = id;
+    mostraPainel(PSetar);
+    const QString reg = Uteis::SelectRows(QStringLiteral("logins"), QStringLiteral("agenda"), QStringLiteral("SEM,TIPO"),
+                                          QStringLiteral("ID = ") + QString::number(id), QStringLiteral("1"));
+    CmbSemSet->setCurrentIndex(agendaNumero(agendaCampo(reg, "SEM")).value_or(-1));
+    CmbAcao->setCurrentIndex(int(Status().indexOf(agendaCampo(reg, "TIPO"))));
+}
+
+void TFrmAgenda::removeColuna(int dia)
+{
+    // Only the member whose day it is: the others' boxes in that column stay.
+    for (QFrame *f : Caixas())
+        if (f->geometry().left() == dia * m_largura && f->property("dono").toLongLong() == m_desenhado)
+            delete f;
+}
+
+void TFrmAgenda::caixaStatus(qint64 id, int dia, int status)
+{
+    removeColuna(dia);
+    if (status != 1 && status != 2)
+        return;
+    const QString legenda = m_prefixo + (status == 1 ? QStringLiteral("Totalmente Ocupado") : QStringLiteral("Viajando"));
+    auto *caixa = new TCaixaAgenda(PHoras, [this, id] { ColorBoxDiaClick(id); });
+    caixa->setObjectName(QStringLiteral("CBoxD%1").arg(id));
+    caixa->setGeometry(dia * m_largura, 4 * AlturaSlot, m_largura, 48 * AlturaSlot - 5);
+    caixa->setToolTip(legenda);
+    caixa->setProperty("legenda", legenda);
+    caixa->setProperty("dono", m_desenhado);
+    caixa->setStyleSheet(status == 1 ? QStringLiteral("QFrame { background-color: rgba(255, 0, 0, 102); }")
+                                     : QStringLiteral("QFrame { background-color: rgba(255, 0, 255, 102); }"));
+    caixa->show();
+    caixa->raise();
+}
+
+void TFrmAgenda::remonta()
+{
+    LimpaAgenda();
+    TMontaTimer();
+}
+
+void TFrmAgenda::BtnSetarClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmAgenda.BtnSetarClick"));
+    const int status = CmbAcao->currentIndex();
+    const int dia = CmbSemSet->currentIndex();
+    if (status < 0)
+        return alerta(QStringLiteral("Defina a Ação"));
+    if (dia < 0)
+        return alerta(QStringLiteral("Defina o Dia da Semana"));
+    const QString data = Uteis::SqlDateTime(m_semana.addDays(dia).startOfDay(), false);
+    const QString condicao = m_editando ? QStringLiteral("ID = ") + QString::number(m_idAtual)
+                                        : QStringLiteral("TP = 1 and ID_USU = ") + QString::number(m_desenhado) +
+                                              QStringLiteral(" and DIA = ") +
+                                              Uteis::SqlDateTime(m_semana.addDays(dia).startOfDay(), true);
+    m_status[std::size_t(dia)] = status;
+    const QString achado = Uteis::DigitsOnly(agendaCampo(
+        Uteis::SelectRows(QStringLiteral("logins"), QStringLiteral("agenda"), QStringLiteral("ID"),
+                          condicao + QStringLiteral(" and TP = 1"), QStringLiteral("1")),
+        "ID"));
+    if (status == Agenda::StatusNormal) {
+        if (!achado.isEmpty())
+            Uteis::ServerExec(QStringLiteral("delete from logins.agenda where TP = 1 and ID = ") + achado);
+        m_editando = false;
+        PSetar->hide();
+        remonta();
+        return;
+    }
+    const int gravado = Uteis::ServerSave(QStringLiteral("logins"), QStringLiteral("agenda"),
+                                          achado.isEmpty() ? QStringLiteral("0") : achado,
+                                          QStringLiteral("ID_USU,DIA,TP,TIPO,SEM"),
+                                          QStringList{QString::number(m_desenhado), data, QStringLiteral("1"),
+                                                      Status()[status], QString::number(dia)});
+    m_editando = false;
+    PSetar->hide();
+    if (gravado <= 0)
+        return alerta(QStringLiteral("O dia não foi marcado."));
+    // A free day takes the week's shift and weekly appointments off it: the week is drawn
+    // again. A busy or travelling day blots its column out at once.
+    if (status == 0)
+        remonta();
+    else
+        caixaStatus(gravado, dia, status);
+}
+
+void TFrmAgenda::BtnFechaSetClick()
+{
+    PSetar->hide();
+    m_editando = false;
 }
 
 namespace AgendaUi {

@@ -5,6 +5,7 @@
 // become a confirmation poll. The week rules are in Agenda.h; this form shows them.
 
 #include "Agenda.h"
+#include "Escala.h"
 
 #include <QDate>
 #include <QHash>
@@ -12,6 +13,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -22,21 +24,11 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
-// What the week build hands to the day statuses and the work shifts (rows of kinds 1
-// and 2), which draw on the same grid; unset, such rows are left out.
-struct TAgendaTurnos {
-    // A stored row of kind 1 or 2: its fields by column name; the week's status table
-    // may be changed for the appointments drawn after it.
-    std::function<void(const QHash<QString, QString> &linha, Agenda::TStatusSemana &status)> Desenha;
-};
-
 class TFrmAgenda : public QWidget {
     Q_OBJECT
 public:
     explicit TFrmAgenda(QWidget *parent = nullptr);
     ~TFrmAgenda() override;
-
-    static TAgendaTurnos &Turnos();
 
     // The group calendar (opened from the campaign form) or the user's own.
     bool Grupo() const { return m_grupo; }
@@ -62,6 +54,23 @@ public:
     void EdtNomeChange();
     // The campaign picked in the campaign-choice poll: the save goes on with it.
     void CampanhaEscolhida(int idCampanha);
+    // The work-shift panel.
+    void CmbEscalaChange();
+    void CmbIniEscChange();
+    void CmbIniDifChange();
+    void BtnSavEscClick();
+    void ColorBoxEscClick(const QString &legenda);
+    void LimpaEscala();
+    void BtnLimpaEscClick();
+    void BtnFechaEscalaClick();
+    // The day status panel.
+    void EdSm01Click(int dia);
+    void ColorBoxDiaClick(qint64 id);
+    void BtnSetarClick();
+    void BtnFechaSetClick();
+    // The status list: "Dia Livre / Feriado", "Dia Ocupado", "Viajando", "Normal".
+    static const QStringList &Status();
+    const Agenda::TStatusSemana &StatusSemana() const { return m_status; }
 
     QDate Semana() const { return m_semana; }
     QFrame *Caixa(qint64 id) const;
@@ -82,6 +91,19 @@ public:
     QRadioButton *RbUnico = nullptr, *RbRepete = nullptr, *RbAlterna = nullptr;
     QPushButton *BtnSalvar = nullptr, *BtnExcluir = nullptr, *BtnFechaComp = nullptr;
     QTimer *TMonta = nullptr;
+    // The work-shift panel.
+    QFrame *PEscala = nullptr;
+    QComboBox *CmbEscala = nullptr, *CmbIniEsc = nullptr, *CmbFimEsc = nullptr, *CmbDiaDif = nullptr,
+              *CmbIniDif = nullptr, *CmbFimDif = nullptr, *CmbTrans = nullptr;
+    QDateEdit *DUltima = nullptr;
+    QCheckBox *ChkDif = nullptr, *ChkHome = nullptr, *ChkConcilia = nullptr;
+    std::array<QCheckBox *, 7> ChkDescanso{};
+    QWidget *LayUltima = nullptr, *LayDif = nullptr, *LayDescanso = nullptr;
+    QPushButton *BtnSavEsc = nullptr, *BtnLimpaEsc = nullptr, *BtnFechaEscala = nullptr;
+    // The day status panel.
+    QFrame *PSetar = nullptr;
+    QComboBox *CmbSemSet = nullptr, *CmbAcao = nullptr;
+    QPushButton *BtnSetar = nullptr, *BtnFechaSet = nullptr;
 
     static constexpr int AlturaSlot = 13;
     int LarguraColuna() const { return m_largura; }
@@ -91,7 +113,15 @@ protected:
     void closeEvent(QCloseEvent *ev) override;
 
 private:
-    void mostraPainel();
+    void mostraPainel(QWidget *painel = nullptr);
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+    Escala::TEscala escalaDoPainel() const;
+    void carregaEscala(const QString &tipo, const QString &dia, const QString &ini, const QString &fim,
+                       const QString &flags);
+    void secoes(const QString &regime);
+    void removeColuna(int dia);
+    void caixaStatus(qint64 id, int dia, int status);
+    void remonta();
     void desenha(qint64 id, int sem, int ini, int fim, int tipo, const QString &legenda);
     void alerta(const QString &texto);
     bool escolheCampanha();
@@ -107,6 +137,7 @@ private:
     QString m_prefixo;
     int m_largura = 120;
     int m_escolhida = 0;
+    int m_turnos = 0;
     Agenda::TStatusSemana m_status = Agenda::StatusPadrao();
 };
 

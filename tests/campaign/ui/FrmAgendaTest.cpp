@@ -9,6 +9,7 @@
 #include "FrmAgenda.h"
 #include "FrmQuiz.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -257,4 +258,134 @@ TEST_F(FrmAgendaTest, DISABLED_Captura)
         QTest::qWait(200);
         EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/agenda-grupo-tema%1.png").arg(tema)));
     }
+}
+
+// The work shift: the panel from the type list, the regime's defaults, one stored row per
+// user however often it is saved, read back under another locale, cleared and drawn again.
+TEST_F(FrmAgendaTest, AWorkShiftIsDrawnIntoEveryWeekAndStoredOnce)
+{
+    Como(W().tJog1, W().jog1, QStringLiteral("Jogador Um"));
+    TFrmAgenda *f = abre(false);
+    f->Edit1Click(10);
+    f->CmbPri->setCurrentText("Escala de Trabalho");
+    ASSERT_TRUE(f->PEscala->isVisible());
+    EXPECT_FALSE(f->PAdd->isVisible());
+    f->CmbEscala->setCurrentText("Regime 5×2");
+    EXPECT_EQ(f->CmbIniEsc->currentText(), "08:00");
+    EXPECT_EQ(f->CmbFimEsc->currentText(), "18:00");
+    EXPECT_TRUE(f->ChkDescanso[0]->isChecked() && f->ChkDescanso[6]->isChecked());
+    f->CmbIniEsc->setCurrentText("22:00");
+    EXPECT_EQ(f->CmbFimEsc->currentText(), "08:00");
+    f->CmbIniEsc->setCurrentText("08:00");
+    f->CmbFimEsc->setCurrentText("17:00");
+    f->CmbTrans->setCurrentIndex(2);
+    f->BtnSavEscClick();
+    EXPECT_FALSE(f->PEscala->isVisible());
+    const auto turnos = [&] {
+        int n = 0;
+        for (QFrame *c : f->Caixas())
+            n += c->objectName().startsWith("CBoxT") && c->toolTip() == "Escala de trabalho";
+        return n;
+    };
+    EXPECT_EQ(turnos(), 5);
+    const std::string linha = "SELECT COUNT(*) || ':' || MIN(TIPO) || ':' || MIN(INI) || ':' || MIN(FIM) || ':' ||"
+                              " MIN(COMPROMISSO) FROM logins.agenda WHERE TP = 2 AND ID_USU = " + S(W().jog1);
+    EXPECT_EQ(Db(linha), "1:Regime 5×2:16:34:000100000105163402");
+    // Saved again with other hours: still one row.
+    f->ColorBoxEscClick(QStringLiteral("Escala de trabalho"));
+    ASSERT_TRUE(f->PEscala->isVisible());
+    f->CmbFimEsc->setCurrentText("18:00");
+    f->BtnSavEscClick();
+    EXPECT_EQ(Db(linha), "1:Regime 5×2:16:36:000100000105163402");
+
+    // The stored date reads back as the same day under another machine locale.
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    W().server.sql("UPDATE logins.agenda SET DIA = '2026/02/03 00:00:00' WHERE TP = 2");
+    f->ColorBoxEscClick(QStringLiteral("Escala de trabalho"));
+    EXPECT_EQ(f->DUltima->date(), QDate(2026, 2, 3));
+    QLocale::setDefault(antes);
+
+    // "Excluir" clears the view only; the next week draws the schedule again.
+    f->BtnLimpaEscClick();
+    EXPECT_EQ(turnos(), 0);
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM logins.agenda WHERE TP = 2"), "1");
+    f->BtnProximaClick();
+    f->TMontaTimer();
+    EXPECT_EQ(turnos(), 5);
+}
+
+// Day statuses: a busy day blots its column out, a free day rebuilds the week without the
+// weekly appointments and the shift, "Normal" brings them back; one row per day.
+TEST_F(FrmAgendaTest, DayStatusesBlotOutTheirDayOnly)
+{
+    Como(W().tJog1, W().jog1, QStringLiteral("Jogador Um"));
+    const QDate dom = Agenda::Domingo(QDate::currentDate());
+    const auto compromisso = [&](int sem, int rep, const char *nome) {
+        W().server.sql("INSERT INTO logins.agenda (ID_USU, DIA, TP, TIPO, COMPROMISSO, SEM, INI, FIM, REP) VALUES (" +
+                       S(W().jog1) + ", '" + dom.addDays(sem).toString("yyyy/MM/dd").toStdString() +
+                       " 00:00:00', 3, 'Adiável', '" + nome + "', " + std::to_string(sem) + ", 40, 44, " +
+                       std::to_string(rep) + ")");
+    };
+    compromisso(3, 1, "Semanal");
+    compromisso(3, 0, "Unico");
+    W().server.sql("INSERT INTO logins.agenda (ID_USU, DIA, TP, TIPO, INI, FIM, COMPROMISSO) VALUES (" + S(W().jog1) +
+                   ", '2026/01/01 00:00:00', 2, 'Diariamente', 16, 34, '0000000000-1-1-1-1')");
+    TFrmAgenda *f = abre(false);
+    const auto quarta = [&] {
+        QStringList n;
+        for (QFrame *c : f->Caixas())
+            if (c->geometry().left() == 3 * f->LarguraColuna())
+                n << c->toolTip();
+        n.sort();
+        return n;
+    };
+    EXPECT_EQ(quarta(), (QStringList{"Escala de trabalho", "Semanal", "Unico"}));
+    f->EdSm01Click(3);
+    ASSERT_TRUE(f->PSetar->isVisible());
+    f->BtnSetarClick();
+    EXPECT_EQ(dialogo->TextoAtual(), "Defina a Ação");
+    LimpaAvisos();
+    f->CmbAcao->setCurrentText("Dia Ocupado");
+    f->BtnSetarClick();
+    EXPECT_EQ(quarta(), QStringList{"Totalmente Ocupado"});
+    // A second marking of the day updates its row.
+    f->EdSm01Click(3);
+    f->CmbAcao->setCurrentText("Dia Livre / Feriado");
+    f->BtnSetarClick();
+    EXPECT_EQ(Db("SELECT COUNT(*) || ':' || MIN(TIPO) FROM logins.agenda WHERE TP = 1"), "1:Dia Livre / Feriado");
+    EXPECT_EQ(quarta(), QStringList{"Unico"});
+    EXPECT_EQ(f->StatusSemana()[3], 0);
+    // Not in the next week.
+    f->BtnProximaClick();
+    f->TMontaTimer();
+    EXPECT_EQ(quarta(), (QStringList{"Escala de trabalho", "Semanal"}));
+    f->BtnAnteriorClick();
+    f->TMontaTimer();
+    // "Normal" deletes the row and brings them back.
+    f->EdSm01Click(3);
+    f->CmbAcao->setCurrentText("Normal");
+    f->BtnSetarClick();
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM logins.agenda WHERE TP = 1"), "0");
+    EXPECT_EQ(quarta(), (QStringList{"Escala de trabalho", "Semanal", "Unico"}));
+}
+
+// In the group calendar a member's busy day removes only that member's boxes: the player
+// drawn before keeps his (a one-day appointment still shows on a busy day).
+TEST_F(FrmAgendaTest, InTheGroupOneMembersBusyDayLeavesTheOthersBoxes)
+{
+    const QDate dom = Agenda::Domingo(QDate::currentDate());
+    const std::string quarta = dom.addDays(3).toString("yyyy/MM/dd").toStdString() + " 00:00:00";
+    for (int64_t u : {W().jog1, W().jog2})
+        W().server.sql("INSERT INTO logins.agenda (ID_USU, DIA, TP, TIPO, COMPROMISSO, SEM, INI, FIM, REP) VALUES (" +
+                       S(u) + ", '" + quarta + "', 3, 'Adiável', 'Treino', 3, 20, 24, 0)");
+    W().server.sql("INSERT INTO logins.agenda (ID_USU, DIA, TP, TIPO, SEM) VALUES (" + S(W().jog2) + ", '" + quarta +
+                   "', 1, 'Viajando', 3)");
+    TFrmAgenda *f = abre(true);
+    QStringList n;
+    for (QFrame *c : f->Caixas())
+        if (c->geometry().left() == 3 * f->LarguraColuna())
+            n << c->toolTip();
+    n.sort();
+    EXPECT_EQ(n, (QStringList{"Jogador Dois Treino", "Jogador Dois Viajando", "Jogador Um Treino"}));
 }
