@@ -48,6 +48,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QMap>
 #include <QPointer>
@@ -574,6 +575,18 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              FrmAgenda->TMontaTimer();
              FrmAgenda->Edit1Click(3 * 24 + 20);
              EXPECT_TRUE(FrmAgenda->PAdd->isVisible());
+         }},
+        {"agenda com escala e dia marcado",
+         [] {
+             Shell::Abridores().Agenda(QStringLiteral("Agenda Compartilhada"));
+             ASSERT_TRUE(FrmAgenda);
+             FrmAgenda->TMontaTimer();
+             FrmAgenda->EdSm01Click(3);
+             EXPECT_TRUE(FrmAgenda->PSetar->isVisible());
+             FrmAgenda->BtnFechaSetClick();
+             FrmAgenda->Edit1Click(10);
+             FrmAgenda->CmbPri->setCurrentText(QStringLiteral("Escala de Trabalho"));
+             EXPECT_TRUE(FrmAgenda->PEscala->isVisible());
          }},
         {"histórico de XP",
          [] {

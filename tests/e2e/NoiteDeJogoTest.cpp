@@ -2667,8 +2667,10 @@ TEST_F(NoiteDeJogo, AMestraMarcaAProximaSessaoNaAgendaDoGrupo)
     // Wednesday at 19:00.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmAgenda/Edit92")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmAgenda/PAdd"), {}, kInstante));
-    EXPECT_EQ(m.Le(QStringLiteral("FrmAgenda/EdtNome")), QStringLiteral("Campanha ") + kCampanha);
-    EXPECT_EQ(m.Le(QStringLiteral("FrmAgenda/CmbPri")), QStringLiteral("Horário da Sessão"));
+    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmAgenda/EdtNome"), QStringLiteral("Campanha ") + kCampanha,
+                         kInstante));
+    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmAgenda/CmbPri"), QStringLiteral("Horário da Sessão"),
+                         kInstante));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmAgenda/CmbFim"), QStringLiteral("23:00")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmAgenda/BtnSalvar")));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));

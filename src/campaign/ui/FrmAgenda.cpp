@@ -166,6 +166,7 @@ TFrmAgenda::TFrmAgenda(QWidget *parent) : QWidget(parent)
     PAdd->setAutoFillBackground(true);
     auto *p = new QGridLayout(PAdd);
     LbComp = new QLabel(QStringLiteral("Novo Compromisso"), PAdd);
+    LbComp->setObjectName(QStringLiteral("LbComp"));
     LbComp->setFont(ft);
     BtnFechaComp = new QPushButton(QStringLiteral("Fechar"), PAdd);
     BtnFechaComp->setObjectName(QStringLiteral("BtnFechaComp"));

@@ -389,3 +389,27 @@ TEST_F(FrmAgendaTest, InTheGroupOneMembersBusyDayLeavesTheOthersBoxes)
     n.sort();
     EXPECT_EQ(n, (QStringList{"Jogador Dois Treino", "Jogador Dois Viajando", "Jogador Um Treino"}));
 }
+
+// Pictures of a week with a night shift, commuting boxes and a busy day, with the shift
+// panel open, in both themes: written only when TAVRO_CAPTURAS names a folder.
+TEST_F(FrmAgendaTest, DISABLED_CapturaEscala)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    Como(W().tJog1, W().jog1, QStringLiteral("Jogador Um"));
+    const QDate dom = Agenda::Domingo(QDate::currentDate());
+    W().server.sql("INSERT INTO logins.agenda (ID_USU, DIA, TP, TIPO, INI, FIM, COMPROMISSO) VALUES (" + S(W().jog1) +
+                   ", '2026/01/01 00:00:00', 2, 'Diariamente', 44, 12, '0100000000-1-1-1-103')");
+    W().server.sql("INSERT INTO logins.agenda (ID_USU, DIA, TP, TIPO, SEM) VALUES (" + S(W().jog1) + ", '" +
+                   dom.addDays(3).toString("yyyy/MM/dd").toStdString() + " 00:00:00', 1, 'Dia Ocupado', 3)");
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        TFrmAgenda *f = abre(false);
+        f->resize(1366, 768);
+        f->TMontaTimer();
+        f->ColorBoxEscClick(QStringLiteral("Escala de trabalho"));
+        QTest::qWait(200);
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/agenda-escala-tema%1.png").arg(tema)));
+    }
+}
