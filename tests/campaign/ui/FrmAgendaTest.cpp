@@ -400,7 +400,7 @@ TEST_F(FrmAgendaTest, DISABLED_CapturaEscala)
     Como(W().tJog1, W().jog1, QStringLiteral("Jogador Um"));
     const QDate dom = Agenda::Domingo(QDate::currentDate());
     W().server.sql("INSERT INTO logins.agenda (ID_USU, DIA, TP, TIPO, INI, FIM, COMPROMISSO) VALUES (" + S(W().jog1) +
-                   ", '2026/01/01 00:00:00', 2, 'Diariamente', 44, 12, '0100000000-1-1-1-103')");
+                   ", '2026/01/01 00:00:00', 2, 'Diariamente', 44, 12, '0100000000-1-1-103')");
     W().server.sql("INSERT INTO logins.agenda (ID_USU, DIA, TP, TIPO, SEM) VALUES (" + S(W().jog1) + ", '" +
                    dom.addDays(3).toString("yyyy/MM/dd").toStdString() + " 00:00:00', 1, 'Dia Ocupado', 3)");
     for (int tema : {0, 1}) {
