@@ -336,6 +336,11 @@ TFrmAgenda::TFrmAgenda(QWidget *parent) : QWidget(parent)
 
     TMonta = new QTimer(this);
     TMonta->setSingleShot(true);
+    // The window's place is recorded once a resize has settled.
+    TResize = new QTimer(this);
+    TResize->setSingleShot(true);
+    TResize->setInterval(500);
+    connect(TResize, &QTimer::timeout, this, &TFrmAgenda::TResizeTimer);
     connect(TMonta, &QTimer::timeout, this, &TFrmAgenda::TMontaTimer);
     connect(BtnFecha, &QPushButton::clicked, this, &TFrmAgenda::BtnFechaClick);
     connect(BtnAnterior, &QPushButton::clicked, this, &TFrmAgenda::BtnAnteriorClick);
@@ -396,6 +401,19 @@ void TFrmAgenda::closeEvent(QCloseEvent *ev)
     QWidget::closeEvent(ev);
 }
 
+void TFrmAgenda::resizeEvent(QResizeEvent *ev)
+{
+    QWidget::resizeEvent(ev);
+    if (Sessao().FormReady && TResize)
+        TResize->start();
+}
+
+void TFrmAgenda::TResizeTimer()
+{
+    TResize->stop();
+    Aparencia::GetSize(this);
+}
+
 void TFrmAgenda::alerta(const QString &texto)
 {
     if (Mensagem)
@@ -419,6 +437,7 @@ void TFrmAgenda::FormShow()
         if (FrmAgenda)
             FrmAgenda->CampanhaEscolhida(id);
     };
+    Sessao().FormReady = true;
     TMonta->start(0);
 }
 

@@ -43,6 +43,7 @@ public:
     void BtnProximaClick();
     void DateEditChange();
     void LimpaAgenda();
+    void TResizeTimer();
     void BtnInfoClick();
     void BtnFechaClick();
     void Edit1Click(int numero);
@@ -90,7 +91,7 @@ public:
     QLineEdit *EdtNome = nullptr;
     QRadioButton *RbUnico = nullptr, *RbRepete = nullptr, *RbAlterna = nullptr;
     QPushButton *BtnSalvar = nullptr, *BtnExcluir = nullptr, *BtnFechaComp = nullptr;
-    QTimer *TMonta = nullptr;
+    QTimer *TMonta = nullptr, *TResize = nullptr;
     // The work-shift panel.
     QFrame *PEscala = nullptr;
     QComboBox *CmbEscala = nullptr, *CmbIniEsc = nullptr, *CmbFimEsc = nullptr, *CmbDiaDif = nullptr,
@@ -111,6 +112,7 @@ public:
 protected:
     void showEvent(QShowEvent *ev) override;
     void closeEvent(QCloseEvent *ev) override;
+    void resizeEvent(QResizeEvent *ev) override;
 
 private:
     void mostraPainel(QWidget *painel = nullptr);
