@@ -2692,6 +2692,36 @@ TEST_F(NoiteDeJogo, AMestraMarcaAProximaSessaoNaAgendaDoGrupo)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmAgenda")));
 }
 
+// The player marks Wednesday as a busy day in his own calendar: the day is blotted out on
+// his screen and the server keeps one status row for that date; he goes back to his
+// characters.
+TEST_F(NoiteDeJogo, OJogadorMarcaUmDiaOcupadoNaSuaAgenda)
+{
+    Copia &j = *jogador;
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    if (!j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/BtnAgenda"), {}, 1000))
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnReturn2")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnAgenda")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAgenda/LbAgenda"),
+                         QStringLiteral("Agenda Compartilhada"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAgenda/EdSm04")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmAgenda/PSetar"), {}, kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmAgenda/CmbAcao"), QStringLiteral("Dia Ocupado")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAgenda/BtnSetar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const std::string id = Guardado("SELECT MAX(ID) FROM logins.agenda WHERE TP = 1 AND ID_USU = " + IdDe(kJogador));
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(Guardado("SELECT TIPO || ':' || SEM FROM logins.agenda WHERE ID = " + id), "Dia Ocupado:3");
+    EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmAgenda/CBoxD") + QString::fromStdString(id), {},
+                         kInstante));
+    ASSERT_TRUE(j.Fecha(QStringLiteral("FrmAgenda")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnPersona")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+}
+
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
 {
     Copia &j = *jogador;
