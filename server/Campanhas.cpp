@@ -16,7 +16,10 @@ void excluirCampanha(Connection &conn, int64_t idCmp)
     conn.exec("DELETE FROM campanha.respquiz WHERE ID_CMP = ? OR ID_QUIZ IN (SELECT ID FROM campanha.quiz WHERE ID_CMP = ?)",
               {k, k});
     conn.exec("DELETE FROM campanha.quiz WHERE ID_CMP = ?", {k});
-    conn.exec("DELETE FROM logins.agenda WHERE ID_CMP = ?", {k});
+    // Session times: the creators' rows and every copy of them.
+    conn.exec("DELETE FROM logins.agenda WHERE ID_CMP = ? OR ID_COM IN (SELECT ID FROM logins.agenda WHERE ID_CMP = ?"
+              " AND ID_COM = ID)",
+              {k, k});
     conn.exec("DELETE FROM imagens.mon_cmp WHERE ID_CMP = ?", {k});
     conn.exec("DELETE FROM imagens.mon_mod WHERE ID_CMP = ?", {k});
     conn.exec("DELETE FROM imagens.token WHERE ID_CMP = ?", {k});

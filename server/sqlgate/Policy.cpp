@@ -551,7 +551,7 @@ std::string CharacterRowRule(const RowView &v)
     return Split(v, at(v.before), at(v.after));
 }
 
-// Places and agenda entries: a campaign's are its master's; out of any campaign their user's.
+// Places: a campaign's are its master's; out of any campaign their user's.
 std::string CampaignOrOwnRule(const RowView &v)
 {
     auto at = [&](const Column &col) {
@@ -559,6 +559,49 @@ std::string CampaignOrOwnRule(const RowView &v)
                col("ID_CMP") + " IN " + Mastered(v) + " END)";
     };
     return Split(v, at(v.before), at(v.after));
+}
+
+// --- the shared calendar ----------------------------------------------------------
+
+// A user's calendar is read by himself and by whoever shares a campaign with him, as its
+// master or a player in it.
+std::string AgendaReadable(const RowView &v)
+{
+    if (v.access >= 5)
+        return "1";
+    const std::string m = Members(v);
+    return "(" + v.before("ID_USU") + " = " + v.user + " OR " + v.before("ID_USU") +
+           " IN (SELECT \"ID_USU\" FROM \"campanha\".\"campanha\" WHERE \"ID\" IN " + m +
+           " UNION SELECT \"ID_USU\" FROM \"campanha\".\"personagem\" WHERE \"ID_CMP\" IN " + m + "))";
+}
+
+// A user writes only his own entries and never ties one to a session time: the session
+// methods set ID_COM, ID_CMP and ID_MRQ. Those rows are deleted through them too; the
+// creator still edits his own, and a member's copy takes from him only its answer (STS,
+// 0 to 3).
+std::string AgendaRule(const RowView &v)
+{
+    const auto livre = [&](const char *c) { return "COALESCE(" + v.after(c) + ",0) = 0"; };
+    switch (v.kind) {
+    case Kind::Insert:
+        return "(" + v.after("ID_USU") + " = " + v.user + " AND " + livre("ID_COM") + " AND " + livre("ID_CMP") +
+               " AND " + livre("ID_MRQ") + ")";
+    case Kind::Delete:
+        return "(" + v.before("ID_USU") + " = " + v.user + " AND COALESCE(" + v.before("ID_COM") + ",0) = 0)";
+    case Kind::Select:
+        return "1";
+    case Kind::Update:
+        break;
+    }
+    std::string mesmos;
+    for (const char *c : {"ID_USU", "ID_COM", "ID_CMP", "ID_MRQ"})
+        mesmos += std::string(" AND ") + v.after(c) + " IS " + v.before(c);
+    std::string copia;
+    for (const char *c : {"TP", "TIPO", "DIA", "SEM", "INI", "FIM", "COMPROMISSO", "REP"})
+        copia += std::string(" AND ") + v.after(c) + " IS " + v.before(c);
+    return "(" + v.before("ID_USU") + " = " + v.user + mesmos + " AND (COALESCE(" + v.before("ID_COM") +
+           ",0) = 0 OR " + v.before("ID_COM") + " = " + v.before("ID") + " OR (" + v.after("STS") +
+           " IN (0, 1, 2, 3)" + copia + ")))";
 }
 
 // --- polls ----------------------------------------------------------------------
@@ -968,10 +1011,12 @@ const std::map<std::string, Entry> &Entries()
              p.rule = ScopeRule(true, false);
          }},
         {"logins.agenda", [](TablePolicy &p) {
-             p.keys = {"ID_CMP", "ID_USU"};
-             p.readable = ScopeRead(ScopeRule(false, true));
+             p.fixed = {"ID"};
+             p.keys = {"ID_USU", "TP", "SEM", "INI", "FIM", "REP", "ID_COM", "ID_CMP", "ID_MRQ", "STS"};
+             p.readable = AgendaReadable;
              p.writes = Kinds(kAnyWrite);
-             p.rule = InOwnName(CampaignOrOwnRule);
+             p.rule = AgendaRule;
+             p.stamped = {"ID_USU"};
          }},
         // --- shared libraries ---
         // Scenes shared by their authors: read by all, written by the author.

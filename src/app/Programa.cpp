@@ -40,6 +40,8 @@
 #include "FrmRolagens.h"
 #include "FrmTesteDesfechos.h"
 #include "FrmXP_PO.h"
+#include "FrmXP_SEC.h"
+#include "FrmAgenda.h"
 #include "PainelTesouros.h"
 #include "GradeAtaques.h"
 #include "FrmQuiz.h"
@@ -160,6 +162,8 @@ void Ligar()
     MortePersonagem::SetAcoes(&acoesPrograma);
     CampanhaUi::LigarAbridores();
     EnquetesUi::LigarAbridores();
+    // The hub's own calendar and the campaign form's group calendar.
+    AgendaUi::LigarAbridores();
     TFrmFichas::Ligacoes().Enquete = EnquetesUi::AbrirEnquete;
     LigarCampanhaRegras();
     static TPersonagemListaPrograma personagemLista;
@@ -298,6 +302,8 @@ void Ligar()
     TFrmXP_PO::Espolios() = PainelTesouros::Mostra;
     // The loot's customisable templates open the pricing form, whose "Concluir" stores the item.
     TPainelTesouros::AbreCustom() = [](std::function<void()> confirmado) { CustomUi::Abrir(nullptr, std::move(confirmado)); };
+    // The tracker's session-close button opens the session's experience form.
+    SessaoXPUi::LigarAbridores();
     VizinhosFim().EmCurso = [] { return FrmINI && FrmINI->turnos.emCurso; };
     VizinhosFim().Reinicia = [] {
         if (!FrmINI)

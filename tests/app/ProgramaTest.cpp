@@ -113,6 +113,8 @@
 #include "AtaqueEspecial.h"
 #include "FimRolagem.h"
 #include "FrmXP_PO.h"
+#include "FrmXP_SEC.h"
+#include "FrmAgenda.h"
 #include "PainelTesouros.h"
 #include "FrmQuiz.h"
 #include "PainelBestiario.h"
@@ -156,15 +158,12 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosCampanha().Guilda"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("Shell::Abridores().Quests"), QStringLiteral("the side-quest library")},
         {QStringLiteral("VizinhosCampanha().Quests"), QStringLiteral("the side-quest library")},
-        {QStringLiteral("Shell::Abridores().Agenda"), QStringLiteral("the shared calendar")},
-        {QStringLiteral("VizinhosCampanha().Agenda"), QStringLiteral("the shared calendar")},
         {QStringLiteral("VizinhosRolagem().mesa.existe"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Desmarcar"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("TFrmPersona::Ligacoes().BuscaToken"), QStringLiteral("the online token picker")},
-        {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
         {QStringLiteral("AlcasVTT::Vizinhos().SelecionaLinha"), QStringLiteral("the scene editor's layer grids")},
         {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
     };
@@ -491,6 +490,10 @@ ProgramaAchados ProgramaConfereTudo()
         avulso(QStringLiteral("TFrmXP_PO::Espolios()"), bool(TFrmXP_PO::Espolios()));
         avulso(QStringLiteral("TPainelTesouros::AbreCustom()"), bool(TPainelTesouros::AbreCustom()));
     });
+    ProgramaFresco(FrmXP_SEC, [&] {
+        PROGRAMA_TABELA(FrmXP_SEC->fontes, TFontesSessao);
+        PROGRAMA_TABELA(FrmXP_SEC->servicos, TServicosSessao);
+    });
     ProgramaFresco(FrmMonstros, [&] {
         // The pane is made with these as the form first shows (it needs the rules database).
         Bestiario::TFontesPainel painel = FrmMonstros->FontesPainel();
@@ -692,6 +695,47 @@ TEST_F(ProgramaLigadoTest, SkippingTheExperienceShowsTheLootList)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(FrmCustom);
     delete FrmXP_PO;
+}
+
+// The hub's calendar button and the campaign form's open the one calendar: the user's own
+// and the group's, each with its title.
+TEST_F(ProgramaLigadoTest, TheHubAndTheCampaignFormOpenTheCalendar)
+{
+    ASSERT_TRUE(Shell::Abridores().Agenda);
+    ASSERT_TRUE(VizinhosCampanha().Agenda);
+    Sessao().vID_CMP = QStringLiteral("7");
+    Shell::Abridores().Agenda(QStringLiteral("Agenda Compartilhada"));
+    ASSERT_TRUE(FrmAgenda);
+    EXPECT_TRUE(FrmAgenda->isVisible());
+    EXPECT_FALSE(FrmAgenda->Grupo());
+    EXPECT_EQ(FrmAgenda->LbAgenda->text(), "Agenda Compartilhada");
+    EXPECT_EQ(FrmAgenda->idCampanha, "");
+    // The program's campaign stays for the other forms.
+    EXPECT_EQ(Sessao().vID_CMP, "7");
+    VizinhosCampanha().Agenda(QStringLiteral("Agenda do Grupo"));
+    ASSERT_TRUE(FrmAgenda);
+    EXPECT_TRUE(FrmAgenda->Grupo());
+    EXPECT_EQ(FrmAgenda->LbAgenda->text(), "Agenda do Grupo");
+    EXPECT_EQ(FrmAgenda->idCampanha, "7");
+    delete FrmAgenda;
+    FrmAgenda = nullptr;
+}
+
+// The tracker's session-close button opens the session's experience form through the
+// start-up's hook, with the campaign's split read into it.
+TEST_F(ProgramaLigadoTest, TheSessionCloseButtonOpensTheSessionExperienceForm)
+{
+    ASSERT_TRUE(VizinhosCombate().XP_SEC);
+    Uteis::CreateStores();
+    Uteis::MemIniOp(Uteis::Doc::Conf, "G", "Config", "DistibXP", "3");
+    VizinhosCombate().XP_SEC();
+    ASSERT_TRUE(FrmXP_SEC);
+    EXPECT_TRUE(FrmXP_SEC->isVisible());
+    EXPECT_EQ(FrmXP_SEC->LbComb->text(), "Combate 70%");
+    EXPECT_TRUE(Sessao().FormReady);
+    FrmXP_SEC->BtnCloseClick();
+    EXPECT_FALSE(FrmXP_SEC);
+    Uteis::Store(Uteis::Doc::Conf).limpa();
 }
 
 // The tracker's spells button, a spell action of the actions service, the dice form's

@@ -28,6 +28,8 @@
 #include "FrmLogin.h"
 #include "FrmRolagens.h"
 #include "FrmXP_PO.h"
+#include "FrmXP_SEC.h"
+#include "FrmAgenda.h"
 #include "PainelTesouros.h"
 #include "FrmCustom.h"
 #include "AlcasVTT.h"
@@ -48,6 +50,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QMap>
 #include <QPointer>
@@ -212,6 +215,10 @@ protected:
         delete FrmQuiz;
         delete FrmXP_PO;
         FrmXP_PO = nullptr;
+        delete FrmXP_SEC;
+        FrmXP_SEC = nullptr;
+        delete FrmAgenda;
+        FrmAgenda = nullptr;
         delete FrmCustom;
         delete FrmBonus;
         FrmBonus = nullptr;
@@ -571,6 +578,35 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              ASSERT_TRUE(FrmXP_PO);
              FrmXP_PO->BtnSemXPClick();
              ASSERT_TRUE(PainelTesouros::De(*FrmXP_PO));
+         }},
+        {"experiência da sessão", [] { VizinhosCombate().XP_SEC(); }},
+        {"agenda", [] { Shell::Abridores().Agenda(QStringLiteral("Agenda Compartilhada")); }},
+        {"agenda do grupo com compromisso",
+         [] {
+             VizinhosCampanha().Agenda(QStringLiteral("Agenda do Grupo"));
+             ASSERT_TRUE(FrmAgenda);
+             FrmAgenda->TMontaTimer();
+             FrmAgenda->Edit1Click(3 * 24 + 20);
+             EXPECT_TRUE(FrmAgenda->PAdd->isVisible());
+         }},
+        {"agenda com escala e dia marcado",
+         [] {
+             Shell::Abridores().Agenda(QStringLiteral("Agenda Compartilhada"));
+             ASSERT_TRUE(FrmAgenda);
+             FrmAgenda->TMontaTimer();
+             FrmAgenda->EdSm01Click(3);
+             EXPECT_TRUE(FrmAgenda->PSetar->isVisible());
+             FrmAgenda->BtnFechaSetClick();
+             FrmAgenda->Edit1Click(10);
+             FrmAgenda->CmbPri->setCurrentText(QStringLiteral("Escala de Trabalho"));
+             EXPECT_TRUE(FrmAgenda->PEscala->isVisible());
+         }},
+        {"histórico de XP",
+         [] {
+             VizinhosCombate().XP_SEC();
+             ASSERT_TRUE(FrmXP_SEC);
+             FrmXP_SEC->BtnHistClick();
+             EXPECT_TRUE(FrmXP_SEC->PHisto->isVisible());
          }},
         {"dados", [] { TFrmFichas::Ligacoes().Rolagens(QStringLiteral("Ataque")); }},
         // The dice form's difficulty calculator, over the dice form.

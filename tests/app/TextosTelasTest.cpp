@@ -29,6 +29,8 @@
 #include "FrmRolagens.h"
 #include "FrmTeste.h"
 #include "FrmXP_PO.h"
+#include "FrmXP_SEC.h"
+#include "FrmAgenda.h"
 #include "Mensagem.h"
 #include "ServerCall.h"
 #include "Sessao.h"
@@ -98,6 +100,7 @@ const QList<QPair<QString, QString>> &TextosErrados()
         {"périodo", "período"},          {"apaque", "apague"},            {"Boquel", "Broquel"},
         {"expessa", "espessa"},          {"dara direito", "dará direito"}, {"Timers", "Temporizadores"},
         {"Default", "Padrão"},           {"Falha aos", "Falha ao"},
+        {"Progerssão", "Progressão"},    {"Inesistênte", "Inexistente"},  {"cisrcunstâncias", "circunstâncias"},
     };
     return l;
 }
@@ -224,7 +227,8 @@ TEST_F(TextosTelasTest, NoFormShowsAKnownMisspellingOrEnglishWord)
         [] { return new TFrmDano; },      [] { return new TFrmTeste; },    [] { return new TFrmReport; },
         [] { return new TFrmDescricao; }, [] { return new TFrmItens; },    [] { return new TFrmCamPer; },
         [] { return new TFrmPersona; },   [] { return new TFrmFichas; },   [] { return new TFrmNiveis; },
-        [] { return new TFrmSobre; },
+        [] { return new TFrmSobre; },     [] { return new TFrmXP_SEC; },
+        [] { return new TFrmAgenda; },
     };
     for (const auto &f : fabricas) {
         formas.emplace_back(f());

@@ -2921,6 +2921,126 @@ TEST_F(NoiteDeJogo, ThorinEscolheAurenComoPatrono)
     EXPECT_NE(ficha.find("Divindade=Auren"), std::string::npos) << ficha;
 }
 
+// The master closes the evening's session from the tracker: the session's experience form
+// lists the campaign's characters with their stored totals, the same role-play amount goes
+// to everyone, and the campaign keeps the totals and the session's date.
+TEST_F(NoiteDeJogo, AMestraEncerraASessaoComXPDeInterpretacao)
+{
+    Copia &m = *mestre;
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/BtnFinal"), {}, 1000)) {
+        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/BtnFinal"), {}, kInstante));
+    }
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnFinal")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmXP_SEC/GridPDJ"), QStringLiteral("Ayla"), kInstante));
+    const std::string ayla = Guardado("SELECT ID FROM campanha.personagem WHERE NOME = 'Ayla'");
+    const auto xpGuardado = [&ayla] {
+        const QString doc = QString::fromStdString(
+            Guardado("SELECT CONFIGS FROM campanha.campanha WHERE ID = (SELECT ID_CMP FROM campanha.personagem"
+                     " WHERE ID = " + ayla + ")"));
+        const QRegularExpression linha(QStringLiteral("\\[XPTotal\\][^\\[]*?(?:^|\\n)%1=(\\d+)")
+                                           .arg(QString::fromStdString(ayla)));
+        return linha.match(doc).captured(1).toInt();
+    };
+    const int antes = xpGuardado();
+    EXPECT_GE(antes, 10000);
+    EXPECT_EQ(NaGrade(m, QStringLiteral("FrmXP_SEC/GridPDJ"), QStringLiteral("Personagem"), QStringLiteral("Ayla"),
+                      QStringLiteral("XP Atual")),
+              QString::number(antes));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_SEC/ChkIgual")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmXP_SEC/EdtXP"), QStringLiteral("150")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_SEC/BtnXP")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Experiência distribuída e sessão encerrada."), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_FALSE(m.Janelas().contains(QStringLiteral("FrmXP_SEC")));
+    EXPECT_EQ(xpGuardado(), antes + 150);
+    const std::string ficha = Guardado("SELECT FICHA FROM campanha.personagem WHERE ID = " + ayla);
+    EXPECT_NE(ficha.find("XP=" + std::to_string(antes + 150)), std::string::npos) << ficha;
+    EXPECT_NE(ficha.find("150<S>"), std::string::npos) << ficha;
+    const std::string outros = Guardado("SELECT OUTROS FROM campanha.campanha WHERE ID = (SELECT ID_CMP FROM"
+                                        " campanha.personagem WHERE ID = " + ayla + ")");
+    EXPECT_NE(outros.find("- Última: "), std::string::npos) << outros;
+    const std::string log = Guardado("SELECT TURNOS FROM campanha.campanha WHERE ID = (SELECT ID_CMP FROM"
+                                     " campanha.personagem WHERE ID = " + ayla + ")");
+    EXPECT_NE(log.find("Ayla XP: " + std::to_string(antes + 150)), std::string::npos) << log;
+    EXPECT_NE(log.find("===== Encerrada Seção de "), std::string::npos) << log;
+}
+
+// The master schedules the next session in the group calendar: the session time goes to
+// her calendar, the player gets a copy and an invitation to confirm in its poll.
+TEST_F(NoiteDeJogo, AMestraMarcaAProximaSessaoNaAgendaDoGrupo)
+{
+    Copia &m = *mestre;
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnAgenda"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnAgenda")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmAgenda/LbAgenda"), QStringLiteral("Agenda do Grupo"),
+                         kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    // Wednesday at 19:00.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmAgenda/Edit92")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmAgenda/PAdd"), {}, kInstante));
+    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmAgenda/EdtNome"), QStringLiteral("Campanha ") + kCampanha,
+                         kInstante));
+    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmAgenda/CmbPri"), QStringLiteral("Horário da Sessão"),
+                         kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmAgenda/CmbFim"), QStringLiteral("23:00")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmAgenda/BtnSalvar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmAgenda/PAdd"), {}, kInstante));
+    const std::string id = Guardado("SELECT MAX(ID) FROM logins.agenda WHERE ID_USU = " + IdDe(kMestre));
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(Guardado("SELECT ID_COM || ':' || SEM || ':' || INI || ':' || FIM FROM logins.agenda WHERE ID = " + id),
+              id + ":3:38:46");
+    // The player's copy, waiting for his answer, and his invitation to the session poll.
+    EXPECT_EQ(Guardado("SELECT COUNT(*) || ':' || MIN(STS) FROM logins.agenda WHERE ID_COM = " + id + " AND ID_USU = " +
+                       IdDe(kJogador)),
+              "1:0");
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.respquiz WHERE ID_USU = " + IdDe(kJogador) +
+                       " AND ID_QUIZ = (SELECT ID FROM campanha.quiz WHERE NOME = 'Horário da Sessão' AND ID_REF = " + id +
+                       ")"),
+              "1");
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmAgenda/CBox") + QString::fromStdString(id), {},
+                         kInstante));
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmAgenda")));
+}
+
+// The player marks Wednesday as a busy day in his own calendar: the day is blotted out on
+// his screen and the server keeps one status row for that date; he goes back to his
+// characters.
+TEST_F(NoiteDeJogo, OJogadorMarcaUmDiaOcupadoNaSuaAgenda)
+{
+    Copia &j = *jogador;
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
+    if (!j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/BtnAgenda"), {}, 1000))
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnReturn2")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnAgenda")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAgenda/LbAgenda"),
+                         QStringLiteral("Agenda Compartilhada"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAgenda/EdSm04")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmAgenda/PSetar"), {}, kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmAgenda/CmbAcao"), QStringLiteral("Dia Ocupado")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAgenda/BtnSetar")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const std::string id = Guardado("SELECT MAX(ID) FROM logins.agenda WHERE TP = 1 AND ID_USU = " + IdDe(kJogador));
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(Guardado("SELECT TIPO || ':' || SEM FROM logins.agenda WHERE ID = " + id), "Dia Ocupado:3");
+    EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmAgenda/CBoxD") + QString::fromStdString(id), {},
+                         kInstante));
+    ASSERT_TRUE(j.Fecha(QStringLiteral("FrmAgenda")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnPersona")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+}
+
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
 {
     Copia &j = *jogador;

@@ -31,7 +31,7 @@ protected:
         s.sql("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" + j2 + ", 0, 'PDJ', 'Solo2')");
         s.sql("INSERT INTO comum.cenas (ID_USU, NOME) VALUES (" + j1 + ", 'cena-1')");
         s.sql("INSERT INTO campanha.local (ID_CMP, ID_USU, NOME, COMUM) VALUES (0, " + j1 + ", 'local-1', 1)");
-        s.sql("INSERT INTO logins.agenda (ID_CMP, ID_USU, DESCRICAO) VALUES (0, " + j1 + ", 'agenda-1')");
+        s.sql("INSERT INTO logins.agenda (ID_CMP, ID_USU, COMPROMISSO) VALUES (0, " + j1 + ", 'agenda-1')");
         s.sql("INSERT INTO comum.buckets (BUCKET, TIPO) VALUES ('balde-1', 'Token')");
         s.sql("INSERT INTO imagens.monstro (IMAGEM) VALUES ('imagem-1')");
     }
@@ -79,7 +79,7 @@ TEST_F(OwnerRulesTest, OthersRowsOutOfAnyCampaignAreNotWritten)
         "update comum.cenas set NOME = 'tomada' where ID_USU = " + j1,
         "delete from comum.cenas where ID_USU = " + j1,
         "update campanha.local set NOME = 'tomada' where ID_USU = " + j1,
-        "update logins.agenda set DESCRICAO = 'tomada' where ID_USU = " + j1,
+        "update logins.agenda set COMPROMISSO = 'tomada' where ID_USU = " + j1,
         "delete from logins.agenda where ID_USU = " + j1,
     };
     for (auto *s : {other.get(), outsider.get()})
@@ -90,12 +90,12 @@ TEST_F(OwnerRulesTest, OthersRowsOutOfAnyCampaignAreNotWritten)
     EXPECT_EQ(db.scalar("SELECT ID_USU || NOME || FICHA FROM campanha.personagem WHERE ID = " + s1), j1 + "Solo1ficha-1");
     EXPECT_EQ(db.scalar("SELECT NOME FROM comum.cenas WHERE ID_USU = " + j1), "cena-1");
     EXPECT_EQ(db.scalar("SELECT NOME FROM campanha.local WHERE ID_USU = " + j1), "local-1");
-    EXPECT_EQ(db.scalar("SELECT DESCRICAO FROM logins.agenda WHERE ID_USU = " + j1), "agenda-1");
+    EXPECT_EQ(db.scalar("SELECT COMPROMISSO FROM logins.agenda WHERE ID_USU = " + j1), "agenda-1");
 
     // New rows only in the caller's name.
     for (const std::string &sql : {"insert into comum.cenas (ID_USU, NOME) values (" + j1 + ", 'falsa')",
                                    "insert into campanha.local (ID_CMP, ID_USU, NOME) values (0, " + j1 + ", 'falso')",
-                                   "insert into logins.agenda (ID_CMP, ID_USU, DESCRICAO) values (0, " + j1 + ", 'falsa')",
+                                   "insert into logins.agenda (ID_CMP, ID_USU, COMPROMISSO) values (0, " + j1 + ", 'falsa')",
                                    "insert into campanha.personagem (ID_USU, TP, NOME) values (" + j1 + ", 'PDJ', 'falso')"})
         EXPECT_EQ(other->call("Exec", {sql}).status, 403) << sql;
     EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.cenas WHERE NOME = 'falsa'"), "0");
@@ -145,12 +145,12 @@ TEST_F(OwnerRulesTest, APlayerWritesOnlyHisOwnRowsOfACampaignAndTheMasterItsOwn)
     db.sql("INSERT INTO campanha.magias (ID_PER, ID_CMP, DADOS) VALUES (" + p1 + ", " + c + ", 'v')");
     db.sql("INSERT INTO campanha.titulo (ID_PER, ID_CMP, TITULO) VALUES (" + p1 + ", " + c + ", 'v')");
     db.sql("INSERT INTO campanha.local (ID_CMP, ID_USU, NOME, COMUM) VALUES (" + c + ", " + m + ", 'v', 0)");
-    db.sql("INSERT INTO logins.agenda (ID_CMP, ID_USU, DESCRICAO) VALUES (" + c + ", " + m + ", 'v')");
+    db.sql("INSERT INTO logins.agenda (ID_CMP, ID_USU, COMPROMISSO) VALUES (" + c + ", " + m + ", 'v')");
     const std::string q = world->s(db.insert("INSERT INTO campanha.quiz (ID_CMP, ID_USU, NOME, STS) VALUES (" + c + ", " + m + ", 'v', 1)"));
     db.sql("INSERT INTO campanha.respquiz (ID_QUIZ, ID_USU, RESP) VALUES (" + q + ", " + j1 + ", 'v')");
     const std::string marcas = "SELECT (SELECT group_concat(DADOS) FROM campanha.magias) || (SELECT group_concat(TITULO)"
                                " FROM campanha.titulo) || (SELECT group_concat(NOME) FROM campanha.local WHERE ID_CMP = " +
-                               c + ") || (SELECT group_concat(DESCRICAO) FROM logins.agenda WHERE ID_CMP = " + c +
+                               c + ") || (SELECT group_concat(COMPROMISSO) FROM logins.agenda WHERE ID_CMP = " + c +
                                ") || (SELECT group_concat(NOME) FROM campanha.quiz) || (SELECT group_concat(RESP ||"
                                " ID_USU) FROM campanha.respquiz)";
     const std::string antes = db.scalar(marcas);
@@ -158,7 +158,7 @@ TEST_F(OwnerRulesTest, APlayerWritesOnlyHisOwnRowsOfACampaignAndTheMasterItsOwn)
     // Player two, a member of the same campaign: every write is filtered or refused.
     auto other = world->as(world->tJog2);
     for (const std::string t : {"campanha.magias set DADOS", "campanha.titulo set TITULO", "campanha.local set NOME",
-                                "logins.agenda set DESCRICAO", "campanha.quiz set NOME", "campanha.respquiz set RESP"}) {
+                                "logins.agenda set COMPROMISSO", "campanha.quiz set NOME", "campanha.respquiz set RESP"}) {
         const std::string tabela = t.substr(0, t.find(' '));
         other->call("Exec", {"update " + t + " = 'x'"});
         other->call("Exec", {"delete from " + tabela});
@@ -167,7 +167,7 @@ TEST_F(OwnerRulesTest, APlayerWritesOnlyHisOwnRowsOfACampaignAndTheMasterItsOwn)
         "insert into campanha.magias (ID_PER, ID_CMP, DADOS) values (" + p1 + ", " + c + ", 'x')",
         "insert into campanha.titulo (ID_PER, ID_CMP, TITULO) values (" + p1 + ", " + c + ", 'x')",
         "insert into campanha.local (ID_CMP, ID_USU, NOME) values (" + c + ", " + j2 + ", 'x')",
-        "insert into logins.agenda (ID_CMP, ID_USU, DESCRICAO) values (" + c + ", " + j2 + ", 'x')",
+        "insert into logins.agenda (ID_CMP, ID_USU, COMPROMISSO) values (" + c + ", " + j2 + ", 'x')",
         "insert into campanha.quiz (ID_CMP, NOME) values (" + c + ", 'x')",
         // Voting in another's name.
         "insert into campanha.respquiz (ID_QUIZ, ID_USU, RESP) values (" + q + ", " + j1 + ", 'x')",

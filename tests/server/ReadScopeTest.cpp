@@ -34,7 +34,7 @@ protected:
         s.sql("INSERT INTO campanha.itens (ID_CMP, ID_PER, ITEM) VALUES (" + a + ", " + world->s(world->per2) + ", 'segredo-item')");
         s.sql("INSERT INTO campanha.ativos (ID_CMP, ID_PER, ACAO) VALUES (" + a + ", " + p1 + ", 'segredo-ativo')");
         s.sql("INSERT INTO campanha.local (ID_CMP, ID_USU, NOME, COMUM) VALUES (" + a + ", " + m + ", 'segredo-local', 0)");
-        s.sql("INSERT INTO logins.agenda (ID_CMP, ID_USU, DESCRICAO) VALUES (" + a + ", " + m + ", 'segredo-agenda')");
+        s.sql("INSERT INTO logins.agenda (ID_CMP, ID_USU, COMPROMISSO) VALUES (" + a + ", " + m + ", 'segredo-agenda')");
         s.sql("INSERT INTO campanha.quiz (ID_CMP, NOME) VALUES (" + a + ", 'segredo-quiz')");
         // Player one's private columns; his sign-in record.
         s.sql("UPDATE logins.usuario SET FONE = 'fone-jog1', ACESSO = 2, PARCEIRO = 'parceiro-jog1' WHERE ID = " + j1);
@@ -70,7 +70,7 @@ TEST_F(ReadScopeTest, AnOutsiderReadsNothingOfACampaignAndAMemberReadsAll)
         {"campanha", "campanha", "VTT", "segredo-mesa"},        {"campanha", "campanha", "RESUMO", "resumo-a"},
         {"campanha", "convite", "CAMPANHA", "segredo-convite"}, {"campanha", "itens", "ITEM", "segredo-item"},
         {"campanha", "ativos", "ACAO", "segredo-ativo"},        {"campanha", "local", "NOME", "segredo-local"},
-        {"logins", "agenda", "DESCRICAO", "segredo-agenda"},    {"campanha", "quiz", "NOME", "segredo-quiz"},
+        {"logins", "agenda", "COMPROMISSO", "segredo-agenda"},    {"campanha", "quiz", "NOME", "segredo-quiz"},
         {"campanha", "personagem", "PV", "segredo-pv"},
     };
     struct Call {

@@ -1,6 +1,7 @@
 #include "FrmQuiz.h"
 
 #include "Abridores.h"
+#include "Agenda.h"
 #include "Aparencia.h"
 #include "Comando.h"
 #include "Consulta.h"
@@ -394,9 +395,10 @@ void TFrmQuiz::ListBoxClick(const QString &v)
                                           s.vID_USU.trimmed(),
                                       QStringLiteral("1")),
                     QStringLiteral("ID")));
-                if (!copia.isEmpty())
+                // Only an answer of the four a session poll offers goes on the copy.
+                if (const auto sts = Agenda::StatusResposta(v); sts && !copia.isEmpty())
                     Uteis::ServerSave(QStringLiteral("logins"), QStringLiteral("agenda"), copia, QStringLiteral("STS"),
-                                      QStringList{v});
+                                      QStringList{QString::number(*sts)});
             }
         } else if (s.CallingFormName == QLatin1String("FrmAgenda")) {
             if (!numero)
