@@ -29,6 +29,7 @@
 #include "FrmCamPer.h"
 #include "FrmINI.h"
 #include "FrmItens.h"
+#include "FrmLocais.h"
 #include "FrmInter.h"
 #include "Janelas.h"
 #include "PainelCriacao.h"
@@ -326,6 +327,8 @@ void Ligar()
     AliadosUi::LigarAbridores();
     // The page viewer: the printed spellbook and the master's links.
     WebUi::LigarAbridores();
+    // The places form: the campaign form's, the identity page's, the tracker's and the items form's openers.
+    LocaisUi::LigarAbridores();
 }
 
 namespace {
@@ -359,6 +362,7 @@ void Destruir()
     CarDefUi::Destruir();
     TabuleiroUi::Destruir();
     WebUi::Destruir();
+    LocaisUi::Destruir();
     Shell::DestruirFormulariosResidentes();
 }
 
