@@ -314,6 +314,10 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     connect(BtnViajando, &QPushButton::clicked, this, &TFrmLocais::BtnViajandoClick);
     connect(BtnBarco, &QPushButton::clicked, this, &TFrmLocais::BtnBarcoClick);
 
+    // Neither editing nor buying until the staged start has decided.
+    MostraModo(false);
+    LayComprar->hide();
+    LayIrITM->hide();
     // The ids start at "0"; the staged start reads the campaign's.
     if (Locais::DaLoja(vEstado.chamador))
         ActLoc();
@@ -447,12 +451,27 @@ void TFrmLocais::TShowTimer()
 void TFrmLocais::ModoInicial()
 {
     const bool edicao = !vEstado.Consulta();
+    // A consult start that stops leaves the pages as made: nothing to edit, nothing to buy.
     if (!edicao) {
         if (!Locais::TemDigito(vEstado.idMundo))
             return Alerta(QStringLiteral("O Mestre não definiu um mundo!"));
         if (!Locais::TemDigito(vEstado.idCidade))
             return Alerta(QStringLiteral("O Mestre não definiu uma Cidade!"));
     }
+    MostraModo(edicao);
+    if (edicao)
+        return;
+    EdtContendo->clear();
+    if (Locais::DaLoja(vEstado.chamador)) {
+        vEstado.tipoBusca = QStringLiteral("GetLoc");
+        Localiza(QStringLiteral("Comércio"));
+        ActLoc();
+        EdtContendo->setFocus();
+    }
+}
+
+void TFrmLocais::MostraModo(bool edicao)
+{
     for (QWidget *w : {LayLocSort, static_cast<QWidget *>(BtnLocSrtNm), static_cast<QWidget *>(BtnLocWeb), LaySetPDM,
                        LaySetITM, LaySalvLoc, LayImg, static_cast<QWidget *>(BtnLocDel),
                        static_cast<QWidget *>(BtnLocMun2), static_cast<QWidget *>(BtnlocCit2)})
@@ -464,15 +483,6 @@ void TFrmLocais::ModoInicial()
     GridLocPDM->setEditTriggers(edicao ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
     MemHistLoc->setReadOnly(!edicao);
     LayPDMs->setFixedHeight(edicao ? 160 : 120);
-    if (edicao)
-        return;
-    EdtContendo->clear();
-    if (Locais::DaLoja(vEstado.chamador)) {
-        vEstado.tipoBusca = QStringLiteral("GetLoc");
-        Localiza(QStringLiteral("Comércio"));
-        ActLoc();
-        EdtContendo->setFocus();
-    }
 }
 
 void TFrmLocais::resizeEvent(QResizeEvent *ev)

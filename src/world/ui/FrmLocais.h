@@ -125,6 +125,7 @@ private:
     void Viajar(bool barco);
     CidadeAtual::TRegistro ClimaUltimaCidade();
     void ModoInicial();
+    void MostraModo(bool edicao);
 
     Locais::TEstadoLocais vEstado;
     Locais::TPaginasLocais vPaginas;
