@@ -57,23 +57,23 @@ int CidadeAtualPosicao(const QString &texto)
 
 }
 
-QString Escreve(const TRegistro &r)
+QString Escreve(const TRegistroCidade &r)
 {
     return CidadeAtualCampo("CIT", r.cit) + CidadeAtualCampo("NEW", r.novo) + CidadeAtualCampo("ALT", r.alt) +
            CidadeAtualCampo("ZON", CidadeAtualNumero(r.zon)) + CidadeAtualCampo("HEM", CidadeAtualNumero(r.hem)) +
            CidadeAtualCampo("AMB", CidadeAtualNumero(r.amb)) + CidadeAtualCampo("VEG", CidadeAtualNumero(r.veg));
 }
 
-QString Estrada(const TRegistro &ultimaCidade)
+QString Estrada(const TRegistroCidade &ultimaCidade)
 {
-    TRegistro r = ultimaCidade;
+    TRegistroCidade r = ultimaCidade;
     r.cit = QString::fromLatin1(kEstrada);
     r.novo = QStringLiteral("S");
     r.veg = 0;
     return Escreve(r);
 }
 
-QString Barco(const TRegistro &ultimaCidade)
+QString Barco(const TRegistroCidade &ultimaCidade)
 {
     return CidadeAtualCampo("CIT", QString::fromLatin1(kBarco)) + CidadeAtualCampo("NEW", QStringLiteral("S")) +
            CidadeAtualCampo("ALT", QStringLiteral("0")) + CidadeAtualCampo("AMB", QStringLiteral("0")) +
@@ -81,9 +81,9 @@ QString Barco(const TRegistro &ultimaCidade)
            CidadeAtualCampo("HEM", CidadeAtualNumero(ultimaCidade.hem));
 }
 
-TRegistro Le(const QString &texto)
+TRegistroCidade Le(const QString &texto)
 {
-    TRegistro r;
+    TRegistroCidade r;
     r.cit = Uteis::GetTag(texto, QStringLiteral("CIT"));
     r.novo = Uteis::GetTag(texto, QStringLiteral("NEW"));
     r.alt = Uteis::GetTag(texto, QStringLiteral("ALT"));

@@ -49,7 +49,7 @@ void TEstadoLocais::LimpaTextos()
     donoLocal.clear();
 }
 
-TPasso BotaoMundo(const TEstadoLocais &e, bool mestre)
+TPassoMenu BotaoMundo(const TEstadoLocais &e, bool mestre)
 {
     const bool semMundo = Numero(e.idMundo) == 0;
     // Only the character page and the shop openers look the world up; the shop openers
@@ -64,7 +64,7 @@ TPasso BotaoMundo(const TEstadoLocais &e, bool mestre)
     return {TAcao::WebMundo, {}, 4};
 }
 
-TPasso BotaoCidades(const TEstadoLocais &e)
+TPassoMenu BotaoCidades(const TEstadoLocais &e)
 {
     const bool semMundo = Numero(e.idMundo) == 0;
     const bool semCidade = Numero(e.idCidade) == 0;
@@ -82,7 +82,7 @@ TPasso BotaoCidades(const TEstadoLocais &e)
     return {TAcao::WebCidade, {}, 4};
 }
 
-TPasso BotaoComercios(const TEstadoLocais &e)
+TPassoMenu BotaoComercios(const TEstadoLocais &e)
 {
     if (Numero(e.idMundo) == 0)
         return {TAcao::Nada, EstadoS("Defina um Mundo e uma Cidade!")};
@@ -91,14 +91,14 @@ TPasso BotaoComercios(const TEstadoLocais &e)
     return {TAcao::BuscaLocal};
 }
 
-TPasso BotaoMapa(const TEstadoLocais &e)
+TPassoMenu BotaoMapa(const TEstadoLocais &e)
 {
     if (Numero(e.idMundo) == 0)
         return {TAcao::Nada, EstadoS("Não há um Mundo Definido")};
     return {TAcao::Mapa};
 }
 
-TPasso BotaoMapaBusca(const TEstadoLocais &e)
+TPassoMenu BotaoMapaBusca(const TEstadoLocais &e)
 {
     if (Numero(e.idMundo) == 0)
         return {TAcao::Nada, EstadoS("Selecione um Mundo")};

@@ -64,18 +64,18 @@ enum class TAcao {
     Mapa,         // the world map
 };
 
-struct TPasso {
+struct TPassoMenu {
     TAcao acao = TAcao::Nada;
     QString alerta;     // shown before the action (or alone)
     int tagRetorno = -1; // -1 leaves it as it was
 };
 
-TPasso BotaoMundo(const TEstadoLocais &e, bool mestre);
-TPasso BotaoCidades(const TEstadoLocais &e);
-TPasso BotaoComercios(const TEstadoLocais &e);
-TPasso BotaoMapa(const TEstadoLocais &e);
+TPassoMenu BotaoMundo(const TEstadoLocais &e, bool mestre);
+TPassoMenu BotaoCidades(const TEstadoLocais &e);
+TPassoMenu BotaoComercios(const TEstadoLocais &e);
+TPassoMenu BotaoMapa(const TEstadoLocais &e);
 // The search page's map button: with the world search shown the picked row's id first.
-TPasso BotaoMapaBusca(const TEstadoLocais &e);
+TPassoMenu BotaoMapaBusca(const TEstadoLocais &e);
 // The back button: the menu, or (for the shop openers) closing the form.
 bool VoltaFecha(const TEstadoLocais &e);
 

@@ -28,7 +28,7 @@ public:
     // Loads the city of the state's open city id into the editor.
     virtual void LocCit(TEstadoLocais &estado) = 0;
     // The climate of the city last loaded: name, altitude and list positions.
-    virtual CidadeAtual::TRegistro Clima() const = 0;
+    virtual CidadeAtual::TRegistroCidade Clima() const = 0;
 };
 
 class IBuscaLocais {

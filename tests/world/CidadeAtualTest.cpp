@@ -9,9 +9,9 @@
 
 namespace {
 
-CidadeAtual::TRegistro CidadeAtualPorto()
+CidadeAtual::TRegistroCidade CidadeAtualPorto()
 {
-    CidadeAtual::TRegistro r;
+    CidadeAtual::TRegistroCidade r;
     r.cit = QStringLiteral("Porto Alegre");
     r.alt = QStringLiteral("1200");
     r.zon = 2;
@@ -38,7 +38,7 @@ TEST(CidadeAtualTest, TheBoatFixesAltitudeEnvironmentAndVegetationAndPutsZoneAnd
 
 TEST(CidadeAtualTest, AnUnsetListIsMinusOneInEveryWriter)
 {
-    const CidadeAtual::TRegistro nada;
+    const CidadeAtual::TRegistroCidade nada;
     EXPECT_EQ(CidadeAtual::Escreve(nada),
               "<CIT></CIT><NEW>S</NEW><ALT></ALT><ZON>-1</ZON><HEM>-1</HEM><AMB>-1</AMB><VEG>-1</VEG>");
     EXPECT_EQ(CidadeAtual::Estrada(nada),
@@ -51,13 +51,13 @@ TEST(CidadeAtualTest, AnUnsetListIsMinusOneInEveryWriter)
 TEST(CidadeAtualTest, TheReaderFindsFieldsInAnyOrder)
 {
     // The map's order, the boat's order and a shuffled one read the same.
-    const CidadeAtual::TRegistro porto = CidadeAtualPorto();
+    const CidadeAtual::TRegistroCidade porto = CidadeAtualPorto();
     EXPECT_EQ(CidadeAtual::Le(CidadeAtual::Escreve(porto)), porto);
-    const CidadeAtual::TRegistro barco = CidadeAtual::Le(CidadeAtual::Barco(porto));
+    const CidadeAtual::TRegistroCidade barco = CidadeAtual::Le(CidadeAtual::Barco(porto));
     EXPECT_EQ(barco.cit, "Viajando de Barco");
     EXPECT_EQ(barco.alt, "0");
     EXPECT_EQ((std::array{barco.zon, barco.hem, barco.amb, barco.veg}), (std::array{2, 1, 0, 0}));
-    const CidadeAtual::TRegistro r = CidadeAtual::Le(QStringLiteral(
+    const CidadeAtual::TRegistroCidade r = CidadeAtual::Le(QStringLiteral(
         "<VEG>2</VEG><HEM>0</HEM><NEW>N</NEW><CIT>Ilha</CIT><AMB>x</AMB><ALT>30</ALT>"));
     EXPECT_EQ(r.cit, "Ilha");
     EXPECT_EQ(r.novo, "N");

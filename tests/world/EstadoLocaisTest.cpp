@@ -81,7 +81,7 @@ TEST(EstadoLocaisTest, EveryMenuRefusalAndWhereEachButtonLeads)
         Locais::TEstadoLocais e(QString::fromLatin1(c.chamador));
         e.idMundo = QString::fromLatin1(c.mundo);
         e.idCidade = QString::fromLatin1(c.cidade);
-        Locais::TPasso p;
+        Locais::TPassoMenu p;
         switch (c.botao) {
         case Mundo: p = Locais::BotaoMundo(e, c.mestre); break;
         case Cidades: p = Locais::BotaoCidades(e); break;

@@ -605,7 +605,7 @@ void TFrmLocais::Html()
     vPaginas.busca->Html(vEstado);
 }
 
-void TFrmLocais::Executa(const Locais::TPasso &p)
+void TFrmLocais::Executa(const Locais::TPassoMenu &p)
 {
     if (!p.alerta.isEmpty())
         Alerta(p.alerta);
@@ -705,7 +705,7 @@ void TFrmLocais::AbreMapa()
     Indisponivel(QStringLiteral("O mapa do mundo"));
 }
 
-CidadeAtual::TRegistro TFrmLocais::ClimaUltimaCidade()
+CidadeAtual::TRegistroCidade TFrmLocais::ClimaUltimaCidade()
 {
     if (vPaginas.cidade)
         return vPaginas.cidade->Clima();
@@ -729,7 +729,7 @@ void TFrmLocais::Viajar(bool barco)
     if (!mst.vemDe(QStringLiteral("campanha"), QStringLiteral("MESTRE"), *cmp) && !Uteis::LerMST())
         return Alerta(falha);
     const Locais::TViagem v = Locais::Viagem(barco);
-    const CidadeAtual::TRegistro ultima = ClimaUltimaCidade();
+    const CidadeAtual::TRegistroCidade ultima = ClimaUltimaCidade();
     try {
         Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("campanha"), QString::number(*cmp),
                           QStringLiteral("ID_CIT"), QStringList{v.idCidade});

@@ -118,12 +118,12 @@ protected:
 private:
     void Alerta(const QString &texto);
     void Indisponivel(const QString &oQue);
-    void Executa(const Locais::TPasso &p);
+    void Executa(const Locais::TPassoMenu &p);
     void Localiza(const QString &tipo);
     void Html();
     void AbreMapa();
     void Viajar(bool barco);
-    CidadeAtual::TRegistro ClimaUltimaCidade();
+    CidadeAtual::TRegistroCidade ClimaUltimaCidade();
     void ModoInicial();
     void MostraModo(bool edicao);
 

@@ -7,6 +7,8 @@
 #include "World.h"
 
 #include "Abridores.h"
+#include "Aparencia.h"
+#include "Temas.h"
 #include "Campanha.h"
 #include "DocumentStore.h"
 #include "FrmLocais.h"
@@ -35,12 +37,12 @@ namespace {
 // Every page the atlas's other parts fill, recording what the form asks of it.
 struct FrmLocaisPaginas : Locais::IPaginaMundo, Locais::IPaginaCidade, Locais::IBuscaLocais, Locais::IMapaMundo {
     QStringList chamadas;
-    CidadeAtual::TRegistro clima;
+    CidadeAtual::TRegistroCidade clima;
 
     void LocMun(Locais::TEstadoLocais &e) override { chamadas << QStringLiteral("LocMun ") + e.idMundo; }
     void BtnMunAddClick(Locais::TEstadoLocais &) override { chamadas << QStringLiteral("BtnMunAdd"); }
     void LocCit(Locais::TEstadoLocais &e) override { chamadas << QStringLiteral("LocCit ") + e.idCidade; }
-    CidadeAtual::TRegistro Clima() const override { return clima; }
+    CidadeAtual::TRegistroCidade Clima() const override { return clima; }
     void Localiza(Locais::TEstadoLocais &e, const QString &tipo) override
     {
         chamadas << QStringLiteral("Localiza ") + tipo + QLatin1Char(' ') + e.tipoBusca;
@@ -407,4 +409,34 @@ TEST_F(FrmLocaisTest, ARefusedMasterDocumentIsReportedNotConfirmed)
     EXPECT_EQ(Avisos(), "Falha aos Salvar tente novamente!");
     EXPECT_EQ(Db("MESTRE").find("CitAtual"), std::string::npos);
     EXPECT_EQ(Db("TURNOS"), "");
+}
+
+// Pictures of the wait panel and of the menu at 1366x768 in both themes, into
+// TAVRO_CAPTURAS; every button of the menu lies inside the window.
+TEST_F(FrmLocaisTest, DISABLED_Capturas)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        Sessao().CallingFormName = QStringLiteral("FrmINI");
+        Shell::Abridores().Locais();
+        TFrmLocais *f = FrmLocais;
+        f->resize(1366, 730);
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/locais-aguarde-tema%1.png").arg(tema)));
+        f->TShowTimer();
+        f->TResizeTimer();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/locais-menu-tema%1.png").arg(tema)));
+        for (QPushButton *b : f->TabAbre->findChildren<QPushButton *>()) {
+            if (!b->isVisible())
+                continue;
+            const QRect r(b->mapTo(f, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(f->rect().contains(r)) << b->objectName().toStdString();
+        }
+    }
+    Aparencia::DefinirAreaUtil(QRect());
 }
