@@ -317,7 +317,23 @@ bool LerLocal(const QString &idTexto, const QString &tipo)
     const auto doc = docLocal(tipo);
     if (!id || !doc)
         return false;
-    return carrega(QStringLiteral("LerLocal"), Store(*doc), T_LOCAL, QStringLiteral("CONFIG"), *id);
+    const auto cmp = IdValido(Sessao().vID_CMP);
+    if (*doc != Doc::Cidade || !cmp)
+        return carrega(QStringLiteral("LerLocal"), Store(*doc), T_LOCAL, QStringLiteral("CONFIG"), *id);
+    // A city is read for the campaign: the server decides how much of it the user sees.
+    IniStore &store = Store(*doc);
+    try {
+        const auto row = ds().lerCidade(*id, *cmp);
+        store.carrega(T_LOCAL, QStringLiteral("CONFIG"), *id, row ? row->value(QStringLiteral("CONFIG")) : QString());
+        return true;
+    } catch (const std::exception &e) {
+        store.falhou();
+        erro(QStringLiteral("LerLocal"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        store.falhou();
+        erro(QStringLiteral("LerLocal"), QStringLiteral("falha desconhecida"));
+    }
+    return false;
 }
 
 bool LerVTT()

@@ -440,3 +440,29 @@ TEST_F(FrmLocaisTest, DISABLED_Capturas)
     }
     Aparencia::DefinirAreaUtil(QRect());
 }
+
+// A city is loaded for the campaign: a player of it does not get a hidden map's numbers,
+// the master gets the whole document.
+TEST_F(FrmLocaisTest, ACityIsLoadedAsTheCampaignMayReadIt)
+{
+    const std::string cidade = world->s(world->server.insert(
+        "INSERT INTO campanha.local (ID_CMP, ID_USU, TIPO, NOME, COMUM, CONFIG) VALUES (" + world->s(world->cmp) + ", " +
+        world->s(world->mestre) + ", 'Cidade', 'Porto', 0, '[Config]\nMapa=1\n[Geral]\nNome=Porto\nPopulação=900\n')"));
+    const auto populacao = [] {
+        return Uteis::MemIniOp(Uteis::Doc::Cidade, QStringLiteral("L"), QStringLiteral("Geral"),
+                               QStringLiteral("População"));
+    };
+    Como(world->tJog1, world->jog1, false);
+    ASSERT_TRUE(Uteis::LerLocal(QString::fromStdString(cidade), QStringLiteral("Cidade")));
+    EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Cidade, QStringLiteral("L"), QStringLiteral("Geral"), QStringLiteral("Nome")),
+              "Porto");
+    EXPECT_EQ(populacao(), "");
+    Como(world->tMestre, world->mestre, true);
+    ASSERT_TRUE(Uteis::LerLocal(QString::fromStdString(cidade), QStringLiteral("Cidade")));
+    EXPECT_EQ(populacao(), "900");
+    // A campaign the player is not in loads nothing.
+    Como(world->tJog1, world->jog1, false);
+    Sessao().vID_CMP = QString::number(world->otherCmp);
+    EXPECT_FALSE(Uteis::LerLocal(QString::fromStdString(cidade), QStringLiteral("Cidade")));
+    world->server.sql("DELETE FROM campanha.local");
+}
