@@ -243,8 +243,10 @@ QString Grava(IniStore &store, const TValores &valores, const QString &nome, con
         const QString antigo = MundoLe(store, secao, chave, &tem);
         // A choice without selection is saved empty and is no change of the user's.
         const bool semSelecao = k.lista != TLista::Texto && novo.isEmpty();
-        if (k.rotulo && !semSelecao && antigo != novo)
-            alteracoes += QString::fromUtf8(k.rotulo) + antigo + QStringLiteral(" para ") + novo + QStringLiteral(" | ");
+        // A key the document lacked was shown with its default: only a change from that is the user's.
+        const QString mostrado = tem ? antigo : MundoS(k.padrao);
+        if (k.rotulo && !semSelecao && (tem || k.padrao) && mostrado != novo)
+            alteracoes += QString::fromUtf8(k.rotulo) + mostrado + QStringLiteral(" para ") + novo + QStringLiteral(" | ");
         Uteis::MemIniOp(store, QStringLiteral("G"), secao, chave, novo);
         if (QLatin1String(k.chave) == QLatin1String("Divindade")) {
             Uteis::MemIniOp(store, QStringLiteral("D"), geral, QStringLiteral("-"));
