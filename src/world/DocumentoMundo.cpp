@@ -346,3 +346,44 @@ TSalvo Salvar(const TSalvar &s)
 }
 
 }
+
+#include "IBancoRegras.h"
+
+namespace Mundo {
+
+QStringList Divindades(const QString &panteao)
+{
+    QStringList l;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(
+            QStringLiteral("SELECT NOME FROM divindade WHERE PLANTEAO = ? ORDER BY NOME"));
+        q.bind(1, panteao);
+        while (q.step())
+            l << q.texto(0);
+    } catch (const std::exception &) {
+    }
+    return l;
+}
+
+TCatalogo LeCatalogo(const QString &panteao)
+{
+    TCatalogo c;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT CENARIO FROM cenario ORDER BY ID"));
+        while (q.step())
+            c.cenarios << q.texto(0);
+        Sql::Comando p = Regras::Banco().Prepara(QStringLiteral(
+            "SELECT PLANTEAO FROM (SELECT PLANTEAO FROM cenario UNION SELECT PLANTEAO FROM divindade) "
+            "WHERE COALESCE(PLANTEAO, '') <> '' ORDER BY PLANTEAO"));
+        while (p.step())
+            c.panteoes << p.texto(0);
+    } catch (const std::exception &) {
+    }
+    c.panteoes.removeAll(QStringLiteral("Próprio"));
+    c.panteoes.removeAll(QStringLiteral("Outros"));
+    c.panteoes << QStringLiteral("Próprio") << QStringLiteral("Outros");
+    c.divindades = Divindades(panteao.isEmpty() ? c.panteoes.value(0) : panteao);
+    return c;
+}
+
+}

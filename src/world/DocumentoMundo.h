@@ -115,3 +115,11 @@ TSalvo Salvar(const TSalvar &s);
 inline const char *const kSeparador = "---------------------";
 
 }
+
+namespace Mundo {
+// The catalogue from the rules database: settings by id, the pantheons of the settings and
+// deities followed by "Próprio" and "Outros", and the deities of `panteao`. An unreadable
+// database gives empty lists.
+TCatalogo LeCatalogo(const QString &panteao);
+QStringList Divindades(const QString &panteao);
+}

@@ -5,6 +5,7 @@
 #include "Campanha.h"
 #include "Consulta.h"
 #include "FrmItens.h"
+#include "PaginaMundo.h"
 #include "Janelas.h"
 #include "Listas.h"
 #include "Mensagem.h"
@@ -94,7 +95,6 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     traceLocais("FormCreate");
     setObjectName(QStringLiteral("FrmLocais"));
     setWindowTitle(QStringLiteral("Locais"));
-    vPaginas = Locais::Paginas();
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
     TabControl1 = nomeadoLocais(new QStackedWidget(this), "TabControl1");
@@ -161,24 +161,36 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
         BtnMunLocCit->setToolTip(QStringLiteral("Localizar Cidades"));
         SpeedButton5 = nomeadoLocais(new QPushButton(QStringLiteral("Mapa"), TabMundo), "SpeedButton5");
         SpeedButton5->setToolTip(QStringLiteral("Localizar Mundos"));
-        BtnMunDel = nomeadoLocais(new QPushButton(QStringLiteral("Excluir"), TabMundo), "BtnMunDel");
-        for (QPushButton *b : {BtnMunLoc, BtnMunLocCit, SpeedButton5, BtnMunDel})
+        for (QPushButton *b : {BtnMunLoc, BtnMunLocCit, SpeedButton5})
             topo->addWidget(b);
         v->addLayout(topo);
         LayEditar = nomeadoLocais(new QWidget(TabMundo), "LayEditar");
-        auto *e = new QVBoxLayout(LayEditar);
-        auto *nome = new QHBoxLayout;
-        EdtMunNm = nomeadoLocais(new QLineEdit(LayEditar), "EdtMunNm");
-        EdtMunNm->setPlaceholderText(QStringLiteral("Nome"));
-        CmbMunComum = nomeadoLocais(new QComboBox(LayEditar), "CmbMunComum");
-        nome->addWidget(EdtMunNm, 1);
-        nome->addWidget(CmbMunComum, 1);
-        e->addLayout(nome);
-        GridCRE = gradeLocais(LayEditar, "GridCRE", 3);
-        e->addWidget(GridCRE, 1);
-        LayScroll1 = nomeadoLocais(new QWidget(LayEditar), "LayScroll1");
-        e->addWidget(LayScroll1);
         v->addWidget(LayEditar, 1);
+        LayScroll1 = nomeadoLocais(new QWidget(TabMundo), "LayScroll1");
+        v->addWidget(LayScroll1);
+        // The world editor fills LayEditar; the form keeps the controls the other pages read.
+        PaginaMundo = new TPaginaMundo(LayEditar, vEstado);
+        EdtMunNm = PaginaMundo->EdtMunNm;
+        CmbMunComum = PaginaMundo->CmbMunComum;
+        GridCRE = PaginaMundo->GridCRE;
+        BtnMunDel = PaginaMundo->BtnMunDel;
+        PaginaMundo->Rotulo = [this](const QString &rotulo, bool carregado) {
+            LbMundo->setText(rotulo);
+            BtnMunView->setVisible(carregado);
+        };
+        PaginaMundo->Alerta = [this](const QString &t) { Alerta(t); };
+        PaginaMundo->OK = [this](const QString &t) {
+            if (Mensagem) {
+                Mensagem->Sobre(this);
+                Mensagem->OK(t);
+            }
+        };
+        PaginaMundo->Erro = [this](const QString &t) {
+            if (Mensagem) {
+                Mensagem->Sobre(this);
+                Mensagem->Erro(t);
+            }
+        };
     }
 
     // City page frame.
@@ -314,6 +326,10 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     connect(BtnViajando, &QPushButton::clicked, this, &TFrmLocais::BtnViajandoClick);
     connect(BtnBarco, &QPushButton::clicked, this, &TFrmLocais::BtnBarcoClick);
 
+    // The pages other parts install stand in for the form's own (tests put fakes there).
+    vPaginas = Locais::Paginas();
+    if (!vPaginas.mundo)
+        vPaginas.mundo = PaginaMundo;
     // Neither editing nor buying until the staged start has decided.
     MostraModo(false);
     LayComprar->hide();

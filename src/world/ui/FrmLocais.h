@@ -20,6 +20,7 @@ class QStackedWidget;
 class QTableWidget;
 class QTextBrowser;
 class QTimer;
+class TPaginaMundo;
 
 class TFrmLocais : public QWidget {
     Q_OBJECT
@@ -76,7 +77,8 @@ public:
                 *BtnBarco = nullptr;
     QWidget *LayBtnVia = nullptr;
 
-    // World page frame.
+    // World page: its header here, the editor in PaginaMundo.
+    TPaginaMundo *PaginaMundo = nullptr;
     QPushButton *BtnReturn1 = nullptr, *BtnMunLoc = nullptr, *BtnMunLocCit = nullptr, *SpeedButton5 = nullptr,
                 *BtnMunDel = nullptr;
     QWidget *LayEditar = nullptr, *LayScroll1 = nullptr;
