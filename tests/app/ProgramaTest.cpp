@@ -145,7 +145,6 @@ const QMap<QString, QString> &ProgramaEsperando()
 {
     static const QMap<QString, QString> m = {
         {QStringLiteral("VizinhosCampanha().Mapa"), QStringLiteral("the places form (worlds, cities, shops)")},
-        {QStringLiteral("Locais::Paginas().mundo"), QStringLiteral("the world editor")},
         {QStringLiteral("Locais::Paginas().cidade"), QStringLiteral("the city editor")},
         {QStringLiteral("Locais::Paginas().busca"), QStringLiteral("the places search and description pages")},
         {QStringLiteral("Locais::Paginas().comercios"), QStringLiteral("the shops page")},
@@ -183,6 +182,7 @@ const QMap<QString, QString> &ProgramaPadraoProprio()
 {
     static const QMap<QString, QString> m = {
         {QStringLiteral("TFrmInter::Ganchos().AbrirReport"), QStringLiteral("the hub opens its own report form")},
+        {QStringLiteral("Locais::Paginas().mundo"), QStringLiteral("the places form uses its own world editor unless a test replaces it")},
         {QStringLiteral("VizinhosCombate().Retorno"), QStringLiteral("the tracker's own channel poll unless a test counts it")},
         {QStringLiteral("VizinhosCombate().AbrirPersonagem"), QStringLiteral("the hub's own character opening")},
         {QStringLiteral("VizinhosCombate().IniciaProcesso"), QStringLiteral("a second copy started with QProcess::startDetached")},
