@@ -311,6 +311,11 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     TComercios = Shell::Temporizador(this, "TComercios", 250);
     connect(TShow, &QTimer::timeout, this, &TFrmLocais::TShowTimer);
     connect(TResize, &QTimer::timeout, this, &TFrmLocais::TResizeTimer);
+    // A page's grids take their widths once the page is on screen.
+    connect(TabControl1, &QStackedWidget::currentChanged, this, [this] {
+        if (vMostrado && !TShow->isActive())
+            TResize->start();
+    });
 
     connect(BtnClose, &QPushButton::clicked, this, &TFrmLocais::BtnCloseClick);
     for (QPushButton *b : {BtnReturn1, BtnReturn2, BtnReturn3, BtnReturn4, BtnLocClose})

@@ -97,6 +97,9 @@ TPaginaMundo::TPaginaMundo(QWidget *editor, Locais::TEstadoLocais &estado)
             c = nomeadoMundo(new QLineEdit(pai), nomeControle);
         } else {
             auto *cmb = nomeadoMundo(new QComboBox(pai), nomeControle);
+            // Long plane names must not widen the page past a small window.
+            cmb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            cmb->setMinimumContentsLength(8);
             cmb->addItems(Mundo::Lista(k.lista, vCatalogo));
             cmb->setCurrentIndex(-1);
             c = cmb;
@@ -106,8 +109,8 @@ TPaginaMundo::TPaginaMundo(QWidget *editor, Locais::TEstadoLocais &estado)
             continue;  // in the save row
         auto *rotulo = new QLabel(rotuloControleMundo(k), pai);
         if (tecnico) {
-            dados->addWidget(rotulo, id / 3, (id % 3) * 2);
-            dados->addWidget(c, id / 3, (id % 3) * 2 + 1);
+            dados->addWidget(rotulo, id / 2, (id % 2) * 2);
+            dados->addWidget(c, id / 2, (id % 2) * 2 + 1);
             ++id;
         } else {
             geral->addWidget(rotulo, ig / 2, (ig % 2) * 2);
@@ -129,6 +132,8 @@ TPaginaMundo::TPaginaMundo(QWidget *editor, Locais::TEstadoLocais &estado)
     GridCRE->setColumnHidden(4, true);
     GridCRE->setMinimumHeight(90);
     CmbMunLocal = nomeadoMundo(new QComboBox(editor), QStringLiteral("CmbMunLocal"));
+    CmbMunLocal->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CmbMunLocal->setMinimumContentsLength(8);
     regioes->addWidget(GridCRE, 1);
     regioes->addWidget(CmbMunLocal);
     v->addLayout(regioes);

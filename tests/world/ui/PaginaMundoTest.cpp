@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -312,4 +313,22 @@ TEST_F(PaginaMundoTest, ASaveWithoutRightsOrWithTheDocumentRefusedIsReportedAndC
     f->PaginaMundo->BtnSalvaMUN->click();
     EXPECT_EQ(Avisos(), "Falha aos Salvar tente novamente!");
     EXPECT_TRUE(f->PaginaMundo->LaySalvar->isEnabled());
+}
+
+// Pictures of the world editor with a loaded world and its technical block unlocked, at
+// 1366x768 in both themes, into TAVRO_CAPTURAS.
+TEST_F(PaginaMundoTest, DISABLED_Capturas)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    const int64_t id = Mundo("Oerth", 1, "[Geral]\nTipo=Mundo\nCenário=Valdória\n[Locais]\nQTDE=1\n1=Norte|Reino|Oerth|||\n");
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        TFrmLocais *f = Abre(id);
+        f->resize(1366, 730);
+        f->PaginaMundo->ChkMunDD->setChecked(true);
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/mundo-tema%1.png").arg(tema)));
+    }
 }
