@@ -5,6 +5,7 @@
 #include "Trace.h"
 
 #include <QFile>
+#include <functional>
 #include <QSaveFile>
 #include <array>
 #include <stdexcept>
@@ -67,10 +68,10 @@ const QString T_LOCAL = QStringLiteral("local");
 // empties the store and marks it unloaded, so that no saver writes what it held before
 // into another row.
 bool carrega(const QString &rotina, IniStore &store, const QString &tabela, const QString &coluna, qint64 id,
-             bool *semLinha = nullptr)
+             bool *semLinha = nullptr, const std::function<std::optional<QString>()> &ler = {})
 {
     try {
-        const auto text = lerColuna(tabela, coluna, id);
+        const auto text = ler ? ler() : lerColuna(tabela, coluna, id);
         if (semLinha)
             *semLinha = !text;
         store.carrega(tabela, coluna, id, text.value_or(QString()));
@@ -321,19 +322,13 @@ bool LerLocal(const QString &idTexto, const QString &tipo)
     if (*doc != Doc::Cidade || !cmp)
         return carrega(QStringLiteral("LerLocal"), Store(*doc), T_LOCAL, QStringLiteral("CONFIG"), *id);
     // A city is read for the campaign: the server decides how much of it the user sees.
-    IniStore &store = Store(*doc);
-    try {
-        const auto row = ds().lerCidade(*id, *cmp);
-        store.carrega(T_LOCAL, QStringLiteral("CONFIG"), *id, row ? row->value(QStringLiteral("CONFIG")) : QString());
-        return true;
-    } catch (const std::exception &e) {
-        store.falhou();
-        erro(QStringLiteral("LerLocal"), QString::fromUtf8(e.what()));
-    } catch (...) {
-        store.falhou();
-        erro(QStringLiteral("LerLocal"), QStringLiteral("falha desconhecida"));
-    }
-    return false;
+    return carrega(QStringLiteral("LerLocal"), Store(*doc), T_LOCAL, QStringLiteral("CONFIG"), *id, nullptr,
+                   [&]() -> std::optional<QString> {
+                       const auto row = ds().lerCidade(*id, *cmp);
+                       if (!row)
+                           return std::nullopt;
+                       return row->value(QStringLiteral("CONFIG"));
+                   });
 }
 
 bool LerVTT()
