@@ -2624,6 +2624,21 @@ TEST_F(NoiteDeJogo, AMestraPoeOGrupoNaEstrada)
               std::string::npos);
     EXPECT_NE(Guardado("SELECT TURNOS " + cripta).find("Definido Cidade Atual: Personajens Viajando em estradas"),
               std::string::npos);
+    // Her campaign has no world yet: she starts one from the world search and saves it.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMundo")));
+    EXPECT_TRUE(m.Responde(QStringLiteral("ainda não está disponível"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/EdtMunNm"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtMunNm"), QStringLiteral("Terras de Valdor")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/MemMunRes"), QStringLiteral("Reinos, 'velhos' e novos")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnSalvaMUN")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Mundo Salvo com Sucesso!"), QStringLiteral("OK")));
+    EXPECT_EQ(Guardado("SELECT TIPO || '|' || COMUM || '|' || RESUMO || '|' || (ID_CMP = (SELECT ID " + cripta +
+                       ")) FROM campanha.local WHERE NOME = 'Terras de Valdor'"),
+              "Mundo|1|Reinos, 'velhos' e novos|1");
+    EXPECT_NE(Guardado("SELECT CONFIG FROM campanha.local WHERE NOME = 'Terras de Valdor'").find("Tipo=Mundo"),
+              std::string::npos);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnReturn1")));
     // On the road there is no city whose shops to list.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
     EXPECT_TRUE(m.Responde(QStringLiteral("Defina um Mundo e uma Cidade!"), QStringLiteral("OK")));

@@ -328,6 +328,7 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     connect(BtnCidades, &QPushButton::clicked, this, &TFrmLocais::BtnCidadesClick);
     connect(BtnLocais, &QPushButton::clicked, this, &TFrmLocais::BtnLocaisClick);
     connect(BtnMunLoc, &QPushButton::clicked, this, &TFrmLocais::BtnMunLocClick);
+    connect(BtnAddMCC, &QPushButton::clicked, this, &TFrmLocais::BtnAddMCCClick);
     connect(BtnViajando, &QPushButton::clicked, this, &TFrmLocais::BtnViajandoClick);
     connect(BtnBarco, &QPushButton::clicked, this, &TFrmLocais::BtnBarcoClick);
 
@@ -773,6 +774,17 @@ void TFrmLocais::Viajar(bool barco)
         Mensagem->Sobre(this);
         Mensagem->OK(v.mensagem);
     }
+}
+
+void TFrmLocais::BtnAddMCCClick()
+{
+    traceLocais("BtnAddMCCClick");
+    if (vEstado.tipoBusca != QLatin1String("GetMun"))
+        return Indisponivel(QStringLiteral("O cadastro de cidades e comércios"));
+    vEstado.tipoBusca.clear();
+    ActMundo();
+    if (vPaginas.mundo)
+        vPaginas.mundo->BtnMunAddClick(vEstado);
 }
 
 void TFrmLocais::BtnViajandoClick()

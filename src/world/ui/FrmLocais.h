@@ -42,6 +42,8 @@ public:
     void BtnMunWebClick();
     void BtnMapaClick();
     void BtnMapa2Click();
+    // The search page's add: a new world when worlds are searched.
+    void BtnAddMCCClick();
     void BtnViajandoClick();
     void BtnBarcoClick();
     void FormClose();

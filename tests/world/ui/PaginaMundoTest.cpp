@@ -227,6 +227,20 @@ TEST_F(PaginaMundoTest, TheNameIsKeptCleanAndUniqueAmongWorlds)
     EXPECT_EQ(nome->text(), "Oerth_2");
 }
 
+TEST_F(PaginaMundoTest, WithoutAWorldTheMasterStartsOneFromTheWorldSearch)
+{
+    TFrmLocais *f = Abre(0);
+    f->ActAbre();
+    f->BtnMundo->click();
+    EXPECT_EQ(f->Pagina(), "TabLoc");
+    ASSERT_FALSE(f->BtnAddMCC->isHidden());
+    f->BtnAddMCC->click();
+    EXPECT_EQ(f->Pagina(), "TabMundo");
+    EXPECT_EQ(f->Estado().idMundo, "0");
+    EXPECT_TRUE(f->LayEditar->isEnabled());
+    EXPECT_TRUE(f->EdtMunNm->isEnabled());
+}
+
 TEST_F(PaginaMundoTest, ANewWorldIsInsertedInTheOwnersCampaignFromAnEmptyDocument)
 {
     const int64_t velho = Mundo("Velho", 1, "[Mundo]\nImagemLonge=velho.png\nHeigth=900\n");
