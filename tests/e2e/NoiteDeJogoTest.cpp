@@ -2641,7 +2641,7 @@ TEST_F(NoiteDeJogo, AMestraPoeOGrupoNaEstrada)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnReturn1")));
     // On the road there is no city whose shops to list.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
-    EXPECT_TRUE(m.Responde(QStringLiteral("Defina um Mundo e uma Cidade!"), QStringLiteral("OK")));
+    EXPECT_TRUE(m.Responde(QStringLiteral("Defina uma Cidade!"), QStringLiteral("OK")));
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
 }
 

@@ -254,6 +254,12 @@ TEST_F(LocaisTest, TheDocumentOfASharedPlaceTakesKeysButNoWholeTextFromOthers)
     fora->ok("AlterarDocumento", {"LOCAL", s(mundo), nlohmann::json::array({"G", "Tecnicos", "Tempo", "Lento"})});
     EXPECT_NE(q("SELECT CONFIG FROM campanha.local WHERE ID = " + s(mundo)).find("Tempo=Lento"), std::string::npos);
     EXPECT_NE(q("SELECT CONFIG FROM campanha.local WHERE ID = " + s(mundo)).find("Tipo=Mundo"), std::string::npos);
+    // Two users saving different keys of the one document keep both.
+    mestre()->ok("AlterarDocumento", {"LOCAL", s(mundo), nlohmann::json::array({"G", "Tecnicos", "Horas_Dia", "30"})});
+    fora->ok("AlterarDocumento", {"LOCAL", s(mundo), nlohmann::json::array({"G", "Tecnicos", "Dias_Mes", "40"})});
+    const std::string config = q("SELECT CONFIG FROM campanha.local WHERE ID = " + s(mundo));
+    for (const char *chave : {"Tempo=Lento", "Horas_Dia=30", "Dias_Mes=40"})
+        EXPECT_NE(config.find(chave), std::string::npos) << chave;
     // Under COMUM 1 nothing of it.
     comum(mundo, 1);
     EXPECT_EQ(fora->call("AlterarDocumento", {"LOCAL", s(mundo), nlohmann::json::array({"G", "Geral", "Z", "1"})}).status,
