@@ -6,6 +6,7 @@
 #include "Stores.h"
 #include "Tags.h"
 #include "TiposCidade.h"
+#include "Texto.h"
 
 namespace Cidade {
 
@@ -253,6 +254,70 @@ QString Descricao(const QString &historia, const QString &legais)
 QPair<QString, QString> LeDescricao(const QString &descricao)
 {
     return qMakePair(Uteis::GetTag(descricao, QStringLiteral("HST")), Uteis::GetTag(descricao, QStringLiteral("LEG")));
+}
+
+}
+
+#include "Consulta.h"
+#include "ServerCall.h"
+
+namespace Cidade {
+
+TSalva Salvar(TSalvar s)
+{
+    TSalva r;
+    const bool proprio = s.dono == s.usuario;
+    try {
+        // Another place of the world with the name: the first free "_n", before anything is written.
+        const qint64 mundo = Uteis::IdValido(s.idMundo).value_or(0);
+        const qint64 proprioId = Uteis::IdValido(s.idCidade).value_or(0);
+        const auto usado = [&](const QString &n) {
+            return Uteis::RecordCount(Uteis::SelectRows(
+                       QStringLiteral("campanha"), QStringLiteral("local"), QStringLiteral("ID"),
+                       QStringLiteral("ID_MUN = ") + QString::number(mundo) + QStringLiteral(" and ID <> ") +
+                           QString::number(proprioId) + QStringLiteral(" and NOME = '") + Uteis::StripQuotesCommas(n) +
+                           QLatin1Char('\''),
+                       QStringLiteral("1"))) > 0;
+        };
+        s.cidade.nome = Mundo::NomeLivre(Uteis::StripQuotesCommas(s.cidade.nome), usado);
+        r.nome = s.cidade.nome;
+        IniStore &store = Uteis::Store(Uteis::Doc::Cidade);
+        const QString alteracoes = Grava(store, s.cidade);
+        QString campos;
+        QStringList valores;
+        if (proprio) {
+            campos = QStringLiteral("ID_USU,ID_CMP,ID_MUN,NOME,TIPO,COMUM,RESUMO,DESCRICAO");
+            valores = {s.dono, s.campanha, QString::number(mundo), s.cidade.nome, QStringLiteral("Cidade"),
+                       QString::number(s.comum), Resumo(s.cidade), Descricao(s.historia, s.legais)};
+        } else {
+            // Another user's save keeps the city's campaign, name, kind and sharing.
+            campos = QStringLiteral("RESUMO,DESCRICAO");
+            valores = {Resumo(s.cidade), Descricao(s.historia, s.legais)};
+        }
+        for (const auto &[coluna, valor] : {qMakePair(QStringLiteral("LONGITUDE"), s.longitude),
+                                            qMakePair(QStringLiteral("LATITUDE"), s.latitude)})
+            if (!valor.trimmed().isEmpty()) {
+                campos += QLatin1Char(',') + coluna;
+                valores << QString(valor).replace(QLatin1Char(','), QLatin1Char('.'));
+            }
+        const int id = Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("local"),
+                                         proprioId ? QString::number(proprioId) : QStringLiteral("0"), campos, valores);
+        r.idCidade = proprioId ? QString::number(proprioId) : QString::number(id);
+        if (!Uteis::IdValido(r.idCidade)) {
+            r.erro = QStringLiteral("o servidor não devolveu a cidade gravada");
+            return r;
+        }
+        if (!Uteis::GravaLocal(r.idCidade, QStringLiteral("Cidade"))) {
+            r.erro = Uteis::FalhaGravacao();
+            return r;
+        }
+        if (!proprio && !alteracoes.isEmpty())
+            Uteis::ServerCall(QStringLiteral("RegistrarAlteracoes"), {r.idCidade, alteracoes});
+        r.ok = true;
+    } catch (const std::exception &e) {
+        r.erro = QString::fromUtf8(e.what());
+    }
+    return r;
 }
 
 }

@@ -50,3 +50,26 @@ QString Descricao(const QString &historia, const QString &legais);
 QPair<QString, QString> LeDescricao(const QString &descricao);  // history, local questions
 
 }
+
+namespace Cidade {
+
+// A city's save: the name made unique in its world, the document, the row (texts as
+// values), and for a user other than the owner the change log through the server. Every
+// step must pass.
+struct TSalvar {
+    QString idCidade;  // "0" inserts
+    QString dono, usuario, campanha, idMundo;
+    TCidade cidade;
+    int comum = 3;
+    QString longitude, latitude;  // decimal comma or point
+    QString historia, legais;
+};
+struct TSalva {
+    bool ok = false;
+    QString idCidade;
+    QString nome;  // as saved (with its "_n" when the world had it)
+    QString erro;
+};
+TSalva Salvar(TSalvar s);
+
+}
