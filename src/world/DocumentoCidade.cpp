@@ -300,20 +300,12 @@ TSalva Salvar(TSalvar s)
                 campos += QLatin1Char(',') + coluna;
                 valores << QString(valor).replace(QLatin1Char(','), QLatin1Char('.'));
             }
-        const int id = Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("local"),
-                                         proprioId ? QString::number(proprioId) : QStringLiteral("0"), campos, valores);
-        r.idCidade = proprioId ? QString::number(proprioId) : QString::number(id);
-        if (!Uteis::IdValido(r.idCidade)) {
-            r.erro = QStringLiteral("o servidor não devolveu a cidade gravada");
-            return r;
-        }
-        if (!Uteis::GravaLocal(r.idCidade, QStringLiteral("Cidade"))) {
-            r.erro = Uteis::FalhaGravacao();
-            return r;
-        }
-        if (!proprio && !alteracoes.isEmpty())
-            Uteis::ServerCall(QStringLiteral("RegistrarAlteracoes"), {r.idCidade, alteracoes});
-        r.ok = true;
+        const Locais::TGravacao g =
+            Locais::Grava(proprioId ? QString::number(proprioId) : QStringLiteral("0"), QStringLiteral("Cidade"), campos,
+                          valores, proprio, alteracoes);
+        r.ok = g.ok;
+        r.idCidade = g.id;
+        r.erro = g.erro;
     } catch (const std::exception &e) {
         r.erro = QString::fromUtf8(e.what());
     }

@@ -19,6 +19,34 @@ const QStringList &Compartilhamentos()
 
 }
 
+namespace Locais {
+
+TGravacao Grava(const QString &id, const QString &tipo, const QString &campos, const QStringList &valores,
+                bool proprio, const QString &alteracoes)
+{
+    TGravacao r;
+    try {
+        const int novo = Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("local"), id, campos, valores);
+        r.id = id.trimmed() == QLatin1String("0") ? QString::number(novo) : id;
+        if (!Uteis::IdValido(r.id)) {
+            r.erro = QStringLiteral("o servidor não devolveu o local gravado");
+            return r;
+        }
+        if (!Uteis::GravaLocal(r.id, tipo)) {
+            r.erro = Uteis::FalhaGravacao();
+            return r;
+        }
+        if (!proprio && !alteracoes.isEmpty())
+            Uteis::ServerCall(QStringLiteral("RegistrarAlteracoes"), {r.id, alteracoes});
+        r.ok = true;
+    } catch (const std::exception &e) {
+        r.erro = QString::fromUtf8(e.what());
+    }
+    return r;
+}
+
+}
+
 namespace Mundo {
 
 namespace {
@@ -312,37 +340,20 @@ QString NomeLivre(const QString &nome, const std::function<bool(const QString &)
 
 TSalvo Salvar(const TSalvar &s)
 {
-    TSalvo r;
     const bool proprio = s.dono == s.usuario;
-    try {
-        QString campos;
-        QStringList valores;
-        if (proprio) {
-            campos = QStringLiteral("ID_CMP,ID_USU,ID_CEN,NOME,TIPO,COMUM,RESUMO,DESCRICAO");
-            valores = {s.campanha, s.dono, s.idCenario, s.nome, QStringLiteral("Mundo"), QString::number(s.comum),
-                       s.resumo, s.descricao};
-        } else {
-            // Another user's save keeps the world's campaign, name and sharing.
-            campos = QStringLiteral("ID_CEN,RESUMO,DESCRICAO");
-            valores = {s.idCenario, s.resumo, s.descricao};
-        }
-        const int id = Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("local"), s.idMundo, campos, valores);
-        r.idMundo = s.idMundo.trimmed() == QLatin1String("0") ? QString::number(id) : s.idMundo;
-        if (!Uteis::IdValido(r.idMundo)) {
-            r.erro = QStringLiteral("o servidor não devolveu o mundo gravado");
-            return r;
-        }
-        if (!Uteis::GravaLocal(r.idMundo, QStringLiteral("Mundo"))) {
-            r.erro = Uteis::FalhaGravacao();
-            return r;
-        }
-        if (!proprio && !s.alteracoes.isEmpty())
-            Uteis::ServerCall(QStringLiteral("RegistrarAlteracoes"), {r.idMundo, s.alteracoes});
-        r.ok = true;
-    } catch (const std::exception &e) {
-        r.erro = QString::fromUtf8(e.what());
+    QString campos;
+    QStringList valores;
+    if (proprio) {
+        campos = QStringLiteral("ID_CMP,ID_USU,ID_CEN,NOME,TIPO,COMUM,RESUMO,DESCRICAO");
+        valores = {s.campanha, s.dono, s.idCenario, s.nome, QStringLiteral("Mundo"), QString::number(s.comum),
+                   s.resumo, s.descricao};
+    } else {
+        // Another user's save keeps the world's campaign, name and sharing.
+        campos = QStringLiteral("ID_CEN,RESUMO,DESCRICAO");
+        valores = {s.idCenario, s.resumo, s.descricao};
     }
-    return r;
+    const Locais::TGravacao g = Locais::Grava(s.idMundo, QStringLiteral("Mundo"), campos, valores, proprio, s.alteracoes);
+    return {g.ok, g.id, g.erro};
 }
 
 }

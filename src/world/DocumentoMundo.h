@@ -17,6 +17,17 @@ namespace Locais {
 // The sharing choices (COMUM 0 to 3), one table for worlds, cities, shops and guilds.
 const QStringList &Compartilhamentos();
 
+// A place's save after its document was written into its store: the row (texts travel as
+// values; id "0" inserts), the document of kind `tipo` ("Mundo", "Cidade"), and for a user
+// other than the owner the change list through the server, which dates and signs it.
+struct TGravacao {
+    bool ok = false;
+    QString id;
+    QString erro;
+};
+TGravacao Grava(const QString &id, const QString &tipo, const QString &campos, const QStringList &valores,
+                bool proprio, const QString &alteracoes);
+
 }
 
 namespace Mundo {
