@@ -56,6 +56,7 @@ struct Alvo {
     std::string texto;
     Direito direito = Direito::Nenhum;
     std::vector<std::string> proprias; // the ids of the caller's characters in the campaign
+    bool textoInteiro = true;           // may replace the whole text ("S")
 };
 
 Alvo avalia(Connection &conn, const Documento &d, int64_t id, const Caller &quem)
@@ -80,18 +81,28 @@ Alvo avalia(Connection &conn, const Documento &d, int64_t id, const Caller &quem
         return a;
     }
     if (doc == "LOCAL") {
-        std::optional<Value> texto, dono, cmp;
-        conn.query("SELECT CONFIG, ID_USU, ID_CMP FROM campanha.local WHERE ID = ?", {k}, [&](const Row &r) {
-            texto = r[0];
-            dono = r[1];
-            cmp = r[2];
-            return false;
-        });
+        std::optional<Value> texto, dono, cmp, tipo, comum;
+        conn.query("SELECT CONFIG, ID_USU, ID_CMP, TIPO, COMUM FROM campanha.local WHERE ID = ?", {k},
+                   [&](const Row &r) {
+                       texto = r[0];
+                       dono = r[1];
+                       cmp = r[2];
+                       tipo = r[3];
+                       comum = r[4];
+                       return false;
+                   });
         if (!texto)
             throw MethodError(404, "Local não encontrado.");
         a.texto = valueText(*texto);
-        if ((!isNull(*dono) && valueInt(*dono) == quem.userId) || masterOf(conn, quem.userId, *cmp))
+        const bool criador = !isNull(*dono) && valueInt(*dono) == quem.userId;
+        // Worlds and cities are shared by their sharing mode; shops stay their creator's
+        // and their campaign master's. Only the creator replaces the whole text.
+        const std::string t = valueText(*tipo);
+        const int64_t c = isNull(*comum) ? 0 : valueInt(*comum);
+        const bool compartilhado = (t == "Mundo" || t == "Cidade") && (c == 3 || (c == 2 && quem.acesso > 3));
+        if (criador || masterOf(conn, quem.userId, *cmp) || compartilhado)
             a.direito = Direito::Tudo;
+        a.textoInteiro = criador;
         return a;
     }
     std::optional<Value> texto, mestre;
@@ -210,6 +221,10 @@ Reply alterar(Chamada &c)
         // All or nothing: one change the caller may not make refuses the whole list.
         if (a.direito == Direito::Nenhum)
             throw MethodError(403, "Sem permissão para alterar este documento.");
+        if (!a.textoInteiro)
+            for (const IniOperacao &o : ops)
+                if (o.op == "S")
+                    throw MethodError(403, "Somente o criador substitui o documento inteiro.");
         if (a.direito == Direito::ChavesProprias)
             for (const IniOperacao &o : ops)
                 if (!chavePropria(d->nome, o, a.proprias))

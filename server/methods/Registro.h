@@ -148,6 +148,7 @@ void registrarTabuleiro(Registro &r);
 void registrarCriaturas(Registro &r);
 void registrarEnquetes(Registro &r);
 void registrarAgenda(Registro &r);
+void registrarLocais(Registro &r);
 
 // The head test LimparCombate chooses the queued commands of a combat by.
 bool comandoDeCombate(const std::string &texto);

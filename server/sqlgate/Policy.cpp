@@ -358,11 +358,95 @@ std::string ConviteRule(const RowView &v)
 }
 
 // Places: those of the caller's campaigns, his own, and the shared ones (COMUM above 0).
+// --- places (worlds, cities, shops) ------------------------------------------------
+// A place is read by its creator, the members of its campaign and, once shared (COMUM
+// above 0), by everyone. Worlds and cities are changed by their creator, their campaign's
+// master and whom their sharing lets in; shops by their creator and their campaign's
+// master. Only the creator renames, retypes or re-shares; the change log and deletions
+// belong to the places' own methods.
+
+std::string LocalLe(const RowView &v, const std::function<std::string(std::string_view)> &col)
+{
+    return "(" + col("ID_USU") + " = " + v.user + " OR " + col("ID_CMP") + " IN " + Members(v) + " OR COALESCE(" +
+           col("COMUM") + ",0) > 0)";
+}
+
 std::string LocalReadable(const RowView &v)
 {
     if (v.access >= 5)
         return "1";
-    return ScopeRule(false, true)(v) + " OR " + v.before("COMUM") + " > 0";
+    return LocalLe(v, v.before);
+}
+
+// The sharing that lets a user other than the creator change a world or a city.
+std::string LocalCompartilhado(const RowView &v, const std::string &comum)
+{
+    return "(COALESCE(" + comum + ",0) = 3" + (v.access > 3 ? " OR COALESCE(" + comum + ",0) = 2" : std::string()) + ")";
+}
+
+std::string LocalMundoOuCidade(const std::string &tipo)
+{
+    return "COALESCE(" + tipo + ",'') IN ('Mundo','Cidade')";
+}
+
+// Worlds a city may be added to by the caller: his own and those their sharing opens.
+std::string LocalMundosAbertos(const RowView &v)
+{
+    return "(SELECT \"ID\" FROM \"campanha\".\"local\" WHERE \"TIPO\" = 'Mundo' AND (\"ID_USU\" = " + v.user +
+           " OR " + LocalCompartilhado(v, "\"COMUM\"") + "))";
+}
+
+// Cities the caller reads, which his shops may go into.
+std::string LocalCidadesLidas(const RowView &v)
+{
+    return "(SELECT \"ID\" FROM \"campanha\".\"local\" WHERE \"TIPO\" = 'Cidade' AND (\"ID_USU\" = " + v.user +
+           " OR \"ID_CMP\" IN " + Members(v) + " OR COALESCE(\"COMUM\",0) > 0))";
+}
+
+// Where a new or moved row may point: a city into an open world, a shop into a readable city.
+std::string LocalDestino(const RowView &v)
+{
+    const std::string tipo = "COALESCE(" + v.after("TIPO") + ",'')";
+    return "(" + tipo + " = 'Mundo' OR (" + tipo + " = 'Cidade' AND " + v.after("ID_MUN") + " IN " +
+           LocalMundosAbertos(v) + ") OR (" + tipo + " NOT IN ('Mundo','Cidade') AND " + v.after("ID_CIT") + " IN " +
+           LocalCidadesLidas(v) + "))";
+}
+
+std::string LocalRule(const RowView &v)
+{
+    const std::string comumValido = "COALESCE(" + v.after("COMUM") + ",0) BETWEEN 0 AND 3";
+    switch (v.kind) {
+    case Kind::Insert:
+        return v.after("ID_USU") + " = " + v.user + " AND " + v.after("ID_CMP") + " IN " + Mastered(v) + " AND " +
+               comumValido + " AND " + LocalDestino(v);
+    case Kind::Update: {
+        const std::string criador = v.before("ID_USU") + " = " + v.user;
+        const std::string quem = "(" + criador + " OR " + v.before("ID_CMP") + " IN " + Mastered(v) + " OR (" +
+                                 LocalMundoOuCidade(v.before("TIPO")) + " AND " +
+                                 LocalCompartilhado(v, v.before("COMUM")) + "))";
+        const std::string proprio = "(" + criador + " OR (" + v.after("NOME") + " IS " + v.before("NOME") + " AND " +
+                                    v.after("TIPO") + " IS " + v.before("TIPO") + " AND " + v.after("COMUM") +
+                                    " IS " + v.before("COMUM") + "))";
+        const std::string campanha = "(" + v.after("ID_CMP") + " IS " + v.before("ID_CMP") + " OR (" + criador +
+                                     " AND " + v.after("ID_CMP") + " IN " + Mastered(v) + "))";
+        const std::string destino = "((" + v.after("ID_MUN") + " IS " + v.before("ID_MUN") + " AND " +
+                                    v.after("ID_CIT") + " IS " + v.before("ID_CIT") + " AND " + v.after("TIPO") +
+                                    " IS " + v.before("TIPO") + ") OR " + LocalDestino(v) + ")";
+        return quem + " AND " + proprio + " AND " + campanha + " AND " + comumValido + " AND " + v.after("ID_USU") +
+               " IS " + v.before("ID_USU") + " AND " + destino;
+    }
+    default: return "0";
+    }
+}
+
+// A city's document and texts are its creator's to read through the query methods; the
+// others read a city through LerLocalCampanha. The change log is its creator's alone.
+std::string LocalCidadePropria(const RowView &v, const char *coluna)
+{
+    if (v.access >= 5)
+        return v.before(coluna);
+    return "CASE WHEN COALESCE(" + v.before("TIPO") + ",'') <> 'Cidade' OR " + v.before("ID_USU") + " = " + v.user +
+           " THEN " + v.before(coluna) + " END";
 }
 
 // The channel's queue is read by nobody here (the channel delivers it). A
@@ -996,11 +1080,16 @@ const std::map<std::string, Entry> &Entries()
              p.stamped = {"ID_USU"};
          }},
         {"campanha.local", [](TablePolicy &p) {
-             p.fixed = {"CONFIG"};
-             p.keys = {"ID_CMP", "ID_USU"};
+             p.fixed = {"ID", "CONFIG", "LOGS"};
+             p.keys = {"ID_CMP", "ID_USU", "ID_MUN", "ID_CIT", "ID_CEN", "COMUM"};
              p.readable = LocalReadable;
-             p.writes = Kinds(kAnyWrite);
-             p.rule = InOwnName(CampaignOrOwnRule);
+             p.readAs["CONFIG"] = [](const RowView &v) { return LocalCidadePropria(v, "CONFIG"); };
+             p.readAs["DESCRICAO"] = [](const RowView &v) { return LocalCidadePropria(v, "DESCRICAO"); };
+             p.readAs["LOGS"] = [](const RowView &v) {
+                 return "CASE WHEN " + v.before("ID_USU") + " = " + v.user + " THEN " + v.before("LOGS") + " END";
+             };
+             p.writes = Kinds({Kind::Insert, Kind::Update});
+             p.rule = LocalRule;
          }},
         {"campanha.callback", [](TablePolicy &p) {
              p.unread = true;

@@ -30,6 +30,7 @@
 #include "FrmCamPer.h"
 #include "FrmINI.h"
 #include "FrmItens.h"
+#include "FrmLocais.h"
 #include "FrmInter.h"
 #include "Janelas.h"
 #include "PainelCriacao.h"
@@ -336,6 +337,8 @@ void Ligar()
     AliadosUi::LigarAbridores();
     // The page viewer: the printed spellbook and the master's links.
     WebUi::LigarAbridores();
+    // The places form: the campaign form's, the identity page's, the tracker's and the items form's openers.
+    LocaisUi::LigarAbridores();
 }
 
 namespace {
@@ -369,6 +372,7 @@ void Destruir()
     CarDefUi::Destruir();
     TabuleiroUi::Destruir();
     WebUi::Destruir();
+    LocaisUi::Destruir();
     Shell::DestruirFormulariosResidentes();
 }
 

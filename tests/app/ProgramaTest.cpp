@@ -117,6 +117,7 @@
 #include "FrmAgenda.h"
 #include "PainelTesouros.h"
 #include "FrmQuiz.h"
+#include "FrmLocais.h"
 #include "PainelBestiario.h"
 #include "BancoMemoria.h"
 #include "TabelasRegras.h"
@@ -152,9 +153,12 @@ namespace {
 const QMap<QString, QString> &ProgramaEsperando()
 {
     static const QMap<QString, QString> m = {
-        {QStringLiteral("Shell::Abridores().Locais"), QStringLiteral("the places form (worlds, cities, shops)")},
-        {QStringLiteral("VizinhosCampanha().Locais"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("VizinhosCampanha().Mapa"), QStringLiteral("the places form (worlds, cities, shops)")},
+        {QStringLiteral("Locais::Paginas().cidade"), QStringLiteral("the city editor")},
+        {QStringLiteral("Locais::Paginas().busca"), QStringLiteral("the places search and description pages")},
+        {QStringLiteral("Locais::Paginas().comercios"), QStringLiteral("the shops page")},
+        {QStringLiteral("Locais::Paginas().ofertas"), QStringLiteral("the offers page")},
+        {QStringLiteral("Locais::Paginas().mapa"), QStringLiteral("the world map")},
         {QStringLiteral("VizinhosCampanha().Guilda"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("Shell::Abridores().Quests"), QStringLiteral("the side-quest library")},
         {QStringLiteral("VizinhosCampanha().Quests"), QStringLiteral("the side-quest library")},
@@ -165,7 +169,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
         {QStringLiteral("TFrmPersona::Ligacoes().BuscaToken"), QStringLiteral("the online token picker")},
         {QStringLiteral("AlcasVTT::Vizinhos().SelecionaLinha"), QStringLiteral("the scene editor's layer grids")},
-        {QStringLiteral("TFrmItens::Ligacoes().AbreLoja"), QStringLiteral("the places form (worlds, cities, shops)")},
     };
     return m;
 }
@@ -176,6 +179,7 @@ const QMap<QString, QString> &ProgramaPadraoProprio()
 {
     static const QMap<QString, QString> m = {
         {QStringLiteral("TFrmInter::Ganchos().AbrirReport"), QStringLiteral("the hub opens its own report form")},
+        {QStringLiteral("Locais::Paginas().mundo"), QStringLiteral("the places form uses its own world editor unless a test replaces it")},
         {QStringLiteral("VizinhosCombate().Retorno"), QStringLiteral("the tracker's own channel poll unless a test counts it")},
         {QStringLiteral("VizinhosCombate().AbrirPersonagem"), QStringLiteral("the hub's own character opening")},
         {QStringLiteral("VizinhosCombate().IniciaProcesso"), QStringLiteral("a second copy started with QProcess::startDetached")},
@@ -425,6 +429,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(TFrmPersona::Ligacoes(), TLigacoesPersona);
     PROGRAMA_TABELA(TFrmNiveis::Ligacoes(), TLigacoesNiveis);
     PROGRAMA_TABELA(TFrmItens::Ligacoes(), TLigacoesItens);
+    PROGRAMA_TABELA(Locais::Paginas(), TPaginasLocais);
     PROGRAMA_TABELA(TFrmFichas::Ligacoes(), TLigacoesFichas);
     PROGRAMA_TABELA(TFrmMagias::Ligacoes(), TLigacoesMagias);
     PROGRAMA_TABELA(TFrmFormas::Ligacoes(), TLigacoesFormas);
@@ -1247,6 +1252,36 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfThePollFormShowsItInItsView)
     if (!havia) {
         delete FrmFichas;
         FrmFichas = nullptr;
+    }
+}
+
+// The tracker, the campaign form, the identity page and the items form's buying and
+// selling open the places form through the start-up's hooks, each in its caller's mode.
+TEST_F(ProgramaLigadoTest, EveryOpenerOfThePlacesFormShowsItInItsCallersMode)
+{
+    TFrmItens itens;
+    const struct {
+        const char *nome;
+        std::function<void()> abrir;
+        const char *pagina;
+        bool consulta;
+    } casos[] = {
+        {"FrmINI", [] { Shell::Abridores().Locais(); }, "TabAbre", false},
+        {"FrmCampanha", [] { VizinhosCampanha().Locais(); }, "TabAbre", false},
+        {"FrmPersona", [] { TFrmPersona::Ligacoes().AbreLocais(); }, "TabAbre", true},
+        {"FrmItens", [&] { TFrmItens::Ligacoes().AbreLoja(itens, QStringLiteral("FrmItens")); }, "TabLoc", true},
+        {"Venda", [&] { TFrmItens::Ligacoes().AbreLoja(itens, QStringLiteral("Venda")); }, "TabLoc", true},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Sessao().CallingFormName = QString::fromLatin1(caso.nome);
+        caso.abrir();
+        ASSERT_TRUE(FrmLocais);
+        EXPECT_TRUE(FrmLocais->isVisible());
+        EXPECT_EQ(FrmLocais->Pagina(), caso.pagina);
+        EXPECT_EQ(FrmLocais->Estado().Consulta(), caso.consulta);
+        EXPECT_EQ(FrmLocais->Estado().chamador, caso.nome);
+        FrmLocais->close();
     }
 }
 

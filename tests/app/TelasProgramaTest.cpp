@@ -312,6 +312,11 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              Shell::Abridores().Avalia();
          }},
         {"enquetes", [] { Shell::Abridores().Quiz(); }},
+        {"locais",
+         [] {
+             Sessao().CallingFormName = QStringLiteral("FrmINI");
+             Shell::Abridores().Locais();
+         }},
         {"enquete respondendo",
          [servidor = &const_cast<test::World &>(mundo).server, cmp = mundo.cmp] {
              const int64_t id = servidor->insert(

@@ -3041,6 +3041,49 @@ TEST_F(NoiteDeJogo, OJogadorMarcaUmDiaOcupadoNaSuaAgenda)
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
 }
 
+// Between two towns: the master opens the atlas from the campaign and sets the party on
+// the road; the campaign's city and the climate record follow.
+TEST_F(NoiteDeJogo, AMestraPoeOGrupoNaEstrada)
+{
+    Copia &m = *mestre;
+    const std::string cripta = "FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'";
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") && janela != QLatin1String("FrmInter") &&
+            m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnLocais"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnViajando"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnViajando")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Definido com Personagens Viajando em estradas!"), QStringLiteral("OK")));
+    EXPECT_EQ(Guardado("SELECT ID_CIT " + cripta), "16");
+    EXPECT_NE(Guardado("SELECT MESTRE " + cripta).find("CitAtual=<CIT>Viajando em Estradas</CIT><NEW>S</NEW>"),
+              std::string::npos);
+    EXPECT_NE(Guardado("SELECT TURNOS " + cripta).find("Definido Cidade Atual: Personajens Viajando em estradas"),
+              std::string::npos);
+    // Her campaign has no world yet: she starts one from the world search and saves it.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMundo")));
+    EXPECT_TRUE(m.Responde(QStringLiteral("ainda não está disponível"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/EdtMunNm"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtMunNm"), QStringLiteral("Terras de Valdor")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/MemMunRes"), QStringLiteral("Reinos, 'velhos' e novos")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnSalvaMUN")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Mundo Salvo com Sucesso!"), QStringLiteral("OK")));
+    EXPECT_EQ(Guardado("SELECT TIPO || '|' || COMUM || '|' || RESUMO || '|' || (ID_CMP = (SELECT ID " + cripta +
+                       ")) FROM campanha.local WHERE NOME = 'Terras de Valdor'"),
+              "Mundo|1|Reinos, 'velhos' e novos|1");
+    EXPECT_NE(Guardado("SELECT CONFIG FROM campanha.local WHERE NOME = 'Terras de Valdor'").find("Tipo=Mundo"),
+              std::string::npos);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnReturn1")));
+    // On the road there is no city whose shops to list.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
+    EXPECT_TRUE(m.Responde(QStringLiteral("Defina uma Cidade!"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
+}
+
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
 {
     Copia &j = *jogador;

@@ -1,5 +1,7 @@
 #include "DocumentStore.h"
 
+#include <QJsonObject>
+
 #include "Tags.h"
 #include "Texto.h"
 
@@ -45,6 +47,18 @@ std::optional<QHash<QString, QString>> FacadeDocumentStore::lerLinha(const QStri
     }
     for (const QString &c : colunas)
         row.insert(c.toUpper(), Uteis::GetTag(rec, c.toUpper()));
+    return row;
+}
+
+std::optional<QHash<QString, QString>> FacadeDocumentStore::lerCidade(qint64 id, qint64 campanha)
+{
+    const QJsonObject r = m_call(QStringLiteral("LerLocalCampanha"), {QString::number(id), QString::number(campanha)})
+                              .toObject();
+    if (r.isEmpty())
+        return std::nullopt;
+    QHash<QString, QString> row;
+    for (auto it = r.begin(); it != r.end(); ++it)
+        row.insert(it.key().toUpper(), it.value().toString());
     return row;
 }
 

@@ -29,6 +29,14 @@ public:
     virtual QString alterarDocumento(const QString &documento, qint64 id, const QList<IniOperacao> &alteracoes) = 0;
     // LIVRO of the rules table fonte for these ids, in the order the database answers.
     virtual QStringList livros(const QList<qint64> &ids) = 0;
+    // A city as a member of campaign `campanha` reads it (the server hides a hidden map's
+    // numbers and texts from players): its CONFIG and the row's other columns; nullopt
+    // when the row does not exist. By default the plain row.
+    virtual std::optional<QHash<QString, QString>> lerCidade(qint64 id, qint64 campanha)
+    {
+        Q_UNUSED(campanha);
+        return lerLinha(QStringLiteral("local"), {QStringLiteral("CONFIG")}, id);
+    }
 };
 
 namespace Uteis {
@@ -54,6 +62,7 @@ public:
                                                     qint64 id) override;
     QStringList livros(const QList<qint64> &ids) override;
     QString alterarDocumento(const QString &documento, qint64 id, const QList<IniOperacao> &alteracoes) override;
+    std::optional<QHash<QString, QString>> lerCidade(qint64 id, qint64 campanha) override;
 
 private:
     Select m_select;

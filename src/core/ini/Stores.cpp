@@ -5,6 +5,7 @@
 #include "Trace.h"
 
 #include <QFile>
+#include <functional>
 #include <QSaveFile>
 #include <array>
 #include <stdexcept>
@@ -67,10 +68,10 @@ const QString T_LOCAL = QStringLiteral("local");
 // empties the store and marks it unloaded, so that no saver writes what it held before
 // into another row.
 bool carrega(const QString &rotina, IniStore &store, const QString &tabela, const QString &coluna, qint64 id,
-             bool *semLinha = nullptr)
+             bool *semLinha = nullptr, const std::function<std::optional<QString>()> &ler = {})
 {
     try {
-        const auto text = lerColuna(tabela, coluna, id);
+        const auto text = ler ? ler() : lerColuna(tabela, coluna, id);
         if (semLinha)
             *semLinha = !text;
         store.carrega(tabela, coluna, id, text.value_or(QString()));
@@ -317,7 +318,17 @@ bool LerLocal(const QString &idTexto, const QString &tipo)
     const auto doc = docLocal(tipo);
     if (!id || !doc)
         return false;
-    return carrega(QStringLiteral("LerLocal"), Store(*doc), T_LOCAL, QStringLiteral("CONFIG"), *id);
+    const auto cmp = IdValido(Sessao().vID_CMP);
+    if (*doc != Doc::Cidade || !cmp)
+        return carrega(QStringLiteral("LerLocal"), Store(*doc), T_LOCAL, QStringLiteral("CONFIG"), *id);
+    // A city is read for the campaign: the server decides how much of it the user sees.
+    return carrega(QStringLiteral("LerLocal"), Store(*doc), T_LOCAL, QStringLiteral("CONFIG"), *id, nullptr,
+                   [&]() -> std::optional<QString> {
+                       const auto row = ds().lerCidade(*id, *cmp);
+                       if (!row)
+                           return std::nullopt;
+                       return row->value(QStringLiteral("CONFIG"));
+                   });
 }
 
 bool LerVTT()

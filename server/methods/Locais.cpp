@@ -1,0 +1,197 @@
+// Places (worlds, cities, shops): the change log other users' saves leave for a place's
+// creator, a city read for a campaign, and the deletion of a city with its places. Each
+// runs in one transaction; the ids are parsed as whole numbers.
+#include "Registro.h"
+
+#include "Util.h"
+
+#include <IniDocument.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace srv {
+
+namespace {
+
+constexpr int kLocaisLogMaximo = 30000;
+
+struct LocalLido {
+    int64_t id = 0;
+    int64_t criador = 0;
+    int64_t cmp = 0;
+    int64_t comum = 0;
+    std::string tipo;
+};
+
+int64_t locaisId(const std::string &texto, const char *oQue)
+{
+    const auto id = parseId(texto);
+    if (!id || *id <= 0)
+        throw MethodError(400, std::string(oQue) + " inválido.");
+    return *id;
+}
+
+LocalLido locaisLe(Connection &conn, int64_t id)
+{
+    LocalLido l;
+    bool achou = false;
+    conn.query("SELECT COALESCE(ID_USU,0), COALESCE(ID_CMP,0), COALESCE(COMUM,0), COALESCE(TIPO,'') FROM "
+               "campanha.local WHERE ID = ?",
+               {Value(id)}, [&](const Row &r) {
+                   achou = true;
+                   l.criador = valueInt(r[0]);
+                   l.cmp = valueInt(r[1]);
+                   l.comum = valueInt(r[2]);
+                   l.tipo = valueText(r[3]);
+                   return false;
+               });
+    if (!achou)
+        throw MethodError(404, "Local não encontrado.");
+    l.id = id;
+    return l;
+}
+
+bool locaisMestre(Connection &conn, int64_t usuario, int64_t cmp)
+{
+    return cmp > 0 && membershipOf(conn, usuario, cmp).master;
+}
+
+// A world or city the caller may change: its creator, its campaign's master, and whom its
+// sharing lets in (every user under 3, access above 3 under 2).
+bool locaisAltera(Connection &conn, const Caller &quem, const LocalLido &l)
+{
+    if (l.tipo != "Mundo" && l.tipo != "Cidade")
+        return l.criador == quem.userId || locaisMestre(conn, quem.userId, l.cmp);
+    return l.criador == quem.userId || locaisMestre(conn, quem.userId, l.cmp) || l.comum == 3 ||
+           (l.comum == 2 && quem.acesso > 3);
+}
+
+bool locaisLe(Connection &conn, const Caller &quem, const LocalLido &l)
+{
+    return quem.acesso >= 5 || l.criador == quem.userId || l.comum > 0 ||
+           (l.cmp > 0 && membershipOf(conn, quem.userId, l.cmp).member());
+}
+
+// RegistrarAlteracoes(id, itens): the items in front of the world's or city's log, dated by
+// the server and naming the caller, the whole cut to its first 30,000 characters.
+Reply locaisRegistrar(Chamada &c)
+{
+    const int64_t id = locaisId(c.args.texto(0), "Local");
+    const QString itens = QString::fromStdString(c.args.texto(1));
+    if (itens.trimmed().isEmpty())
+        throw MethodError(400, "Nenhuma alteração a registrar.");
+    const Caller &quem = c.quem();
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const LocalLido l = locaisLe(*conn, id);
+        if (l.tipo != "Mundo" && l.tipo != "Cidade")
+            throw MethodError(400, "Somente mundos e cidades têm registro de alterações.");
+        if (l.criador == quem.userId)
+            throw MethodError(403, "O criador não registra as próprias alterações.");
+        if (!locaisAltera(*conn, quem, l))
+            throw MethodError(403, "Sem permissão para alterar este local.");
+        const auto antigo = conn->scalar("SELECT LOGS FROM campanha.local WHERE ID = ?", {Value(id)});
+        QString log = QString::fromStdString(localTime("%Y/%m/%d %H:%M:%S")) + QStringLiteral(" Usuário: ") +
+                      QString::number(quem.userId) + QStringLiteral("| ") + itens + QLatin1Char('\r') +
+                      (antigo && !isNull(*antigo) ? QString::fromStdString(valueText(*antigo)) : QString());
+        log.truncate(kLocaisLogMaximo);
+        conn->exec("UPDATE campanha.local SET LOGS = ? WHERE ID = ?", {Value(log.toStdString()), Value(id)});
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
+// What a player reads of a city whose map is hidden: the general section without the
+// numbers and secrets.
+QString locaisCidadeOculta(const QString &config)
+{
+    IniDocument doc;
+    doc.setText(config);
+    IniDocument geral;
+    const QStringList ocultas{QStringLiteral("População"), QStringLiteral("Dinheiro"), QStringLiteral("Economia"),
+                              QStringLiteral("Poder"), QStringLiteral("Oculto"), QStringLiteral("Tendência")};
+    for (const QString &k : doc.keys(QStringLiteral("Geral"))) {
+        bool oculta = false;
+        for (const QString &o : ocultas)
+            oculta = oculta || IniDocument::fold(o) == IniDocument::fold(k);
+        if (!oculta)
+            geral.setValue(QStringLiteral("Geral"), k, doc.value(QStringLiteral("Geral"), k));
+    }
+    return geral.text();
+}
+
+// LerLocalCampanha(id, id_cmp): a city the caller reads, for a campaign he belongs to.
+Reply locaisLerCidade(Chamada &c)
+{
+    const int64_t id = locaisId(c.args.texto(0), "Local");
+    const int64_t cmp = locaisId(c.args.texto(1), "Campanha");
+    const Caller &quem = c.quem();
+    nlohmann::json r = nlohmann::json::object();
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const LocalLido l = locaisLe(*conn, id);
+        if (l.tipo != "Cidade")
+            throw MethodError(400, "O local não é uma cidade.");
+        const Membership m = membershipOf(*conn, quem.userId, cmp);
+        if (!m.member() || !locaisLe(*conn, quem, l))
+            throw MethodError(403, "Sem acesso a esta cidade nesta campanha.");
+        const char *colunas[] = {"ID_USU", "ID_MUN", "NOME", "TIPO", "COMUM", "LONGITUDE", "LATITUDE", "RESUMO",
+                                 "CONFIG", "DESCRICAO"};
+        conn->query("SELECT ID_USU, ID_MUN, NOME, TIPO, COMUM, LONGITUDE, LATITUDE, RESUMO, CONFIG, DESCRICAO FROM "
+                    "campanha.local WHERE ID = ?",
+                    {Value(id)}, [&](const Row &row) {
+                        for (size_t i = 0; i < std::size(colunas); ++i)
+                            r[colunas[i]] = isNull(row[i]) ? std::string() : valueText(row[i]);
+                        return false;
+                    });
+        IniDocument doc;
+        doc.setText(QString::fromStdString(r["CONFIG"].get<std::string>()));
+        const QString mapa = doc.value(QStringLiteral("Config"), QStringLiteral("Mapa")).trimmed();
+        const bool inteira = l.criador == quem.userId || m.master || mapa.isEmpty() || mapa == QLatin1String("0");
+        if (!inteira) {
+            r["CONFIG"] = locaisCidadeOculta(QString::fromStdString(r["CONFIG"].get<std::string>())).toStdString();
+            r["DESCRICAO"] = std::string();
+        }
+    });
+    return ok(r);
+}
+
+// ExcluirCidade(id): the creator's city and every place of it, unless a campaign has it as
+// its current city.
+Reply locaisExcluirCidade(Chamada &c)
+{
+    const int64_t id = locaisId(c.args.texto(0), "Local");
+    const Caller &quem = c.quem();
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const LocalLido l = locaisLe(*conn, id);
+        if (l.tipo != "Cidade")
+            throw MethodError(400, "O local não é uma cidade.");
+        if (l.criador != quem.userId)
+            throw MethodError(403, "Somente o criador exclui a cidade.");
+        const auto uso = conn->scalar("SELECT COUNT(*) FROM campanha.campanha WHERE ID_CIT = ?", {Value(id)});
+        if (uso && valueInt(*uso) > 0)
+            throw MethodError(409, "Existem uma ou mais campanhas fazendo uso deste Mundo, suas cidades ou locais.\r"
+                                   "Não será possível o Excluir!");
+        conn->exec("DELETE FROM campanha.local WHERE ID_CIT = ?", {Value(id)});
+        conn->exec("DELETE FROM campanha.local WHERE ID = ?", {Value(id)});
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
+}
+
+void registrarLocais(Registro &r)
+{
+    const Param T = Param::Texto;
+    r.add({"RegistrarAlteracoes", Acesso::Sessao, {T, T}, {}, false, locaisRegistrar});
+    r.add({"LerLocalCampanha", Acesso::Sessao, {T, T}, {}, false, locaisLerCidade});
+    r.add({"ExcluirCidade", Acesso::Sessao, {T}, {}, false, locaisExcluirCidade});
+}
+
+}

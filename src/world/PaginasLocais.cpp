@@ -1,0 +1,11 @@
+#include "PaginasLocais.h"
+
+namespace Locais {
+
+TPaginasLocais &Paginas()
+{
+    static TPaginasLocais p;
+    return p;
+}
+
+}

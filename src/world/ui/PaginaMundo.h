@@ -1,0 +1,69 @@
+#pragma once
+// The world editor of the places form: a world's or plane's name, kind, traits, regions,
+// technical data, summary and history, with its sharing; loaded, started anew and saved
+// through the world document of src/world.
+
+#include "DocumentoMundo.h"
+#include "PaginasLocais.h"
+
+#include <QObject>
+#include <QMap>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QWidget;
+
+class TPaginaMundo : public QObject, public Locais::IPaginaMundo {
+    Q_OBJECT
+public:
+    // Builds the editor's controls inside `editor` (the form's LayEditar).
+    TPaginaMundo(QWidget *editor, Locais::TEstadoLocais &estado);
+
+    void LocMun(Locais::TEstadoLocais &estado) override;
+    void BtnMunAddClick(Locais::TEstadoLocais &estado) override;
+    void EdtMunNmChange();
+    void EdtMunNmExit();
+    void BtnSalvaMUNClick();
+    void CmbMunPlanChange();
+
+    // The editor's values by control name, and setting them.
+    Mundo::TValores Valores() const;
+    void MostraValores(const Mundo::TValores &v);
+    QList<QStringList> RegioesDaGrade() const;
+    const Mundo::TCatalogo &Catalogo() const { return vCatalogo; }
+
+    // What the form shows of the world: the menu's label, the view button, the city page's
+    // region list.
+    std::function<void(const QString &rotulo, bool carregado)> Rotulo;
+    std::function<void(const QStringList &regioes)> RegioesCidade;
+    std::function<void(const QString &texto)> Alerta, OK, Erro;
+
+    QWidget *Editor = nullptr;
+    QLineEdit *EdtMunNm = nullptr;
+    QPushButton *BtnMunAdd = nullptr, *BtnMunDel = nullptr, *BtnMunWeb = nullptr, *BtnSalvaMUN = nullptr,
+                *BtnMunPri = nullptr;
+    QRadioButton *PmMundo = nullptr, *PmPlano = nullptr;
+    QComboBox *CmbMunComum = nullptr, *CmbMunLocal = nullptr, *CmbMunPlan = nullptr, *CmbMunDIV = nullptr;
+    QTableWidget *GridCRE = nullptr;
+    QCheckBox *ChkMunDD = nullptr;
+    QWidget *LayDados = nullptr, *LaySalvar = nullptr, *LayPrincipal = nullptr;
+    QPlainTextEdit *MemMunRes = nullptr, *MemMUN = nullptr;
+    // Every control of the key table, by its name.
+    QMap<QString, QWidget *> Controles;
+
+private:
+    void PreencheRegioes(const QList<QStringList> &regioes);
+    void Direitos(const Mundo::TDireitos &d);
+    bool Ocupado() const;
+
+    Locais::TEstadoLocais &vEstado;
+    Mundo::TCatalogo vCatalogo;
+    int vComum = 1;
+    bool vCarregando = false;
+};
