@@ -88,6 +88,6 @@ struct TViagem {
 TViagem Viagem(bool barco);
 
 inline const char *const kReservado = "Lamento\rIsto é Reservado ao Mestre!";
-inline const char *const kFalhaSalvar = "Falha aos Salvar tente novamente!";
+inline const char *const kFalhaSalvar = "Falha ao Salvar tente novamente!";
 
 }

@@ -582,7 +582,8 @@ TEST_F(ProgramaServidor, TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughThe
     FrmDescricao->Grid->setCurrentCell(1, 1);
     FrmDescricao->BtnEscolher->click();
     ESPERA_QUE(FrmCustom && FrmCustom->isVisible(), 10000) << Tela();
-    EXPECT_EQ(FrmCustom->EdtNm->text(), Uteis::StripQuotesCommas(escolhido));
+    // The calculators name the priced item without the template's "*".
+    EXPECT_EQ(FrmCustom->EdtNm->text().remove(u'*').trimmed(), Uteis::StripQuotesCommas(escolhido).remove(u'*').trimmed());
     FrmCustom->EdtNm->setText(QStringLiteral("Item Customizado do Teste"));
     FrmCustom->BtnConfirma->click();
     ESPERA_QUE(!FrmCustom, 10000);

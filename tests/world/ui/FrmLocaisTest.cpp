@@ -390,7 +390,7 @@ TEST_F(FrmLocaisTest, APlayersTravelPressChangesNothing)
     LimpaAvisos();
     Sessao().vMestre = true;
     f->BtnBarco->click();
-    EXPECT_EQ(Avisos(), "Falha aos Salvar tente novamente!");
+    EXPECT_EQ(Avisos(), "Falha ao Salvar tente novamente!");
     EXPECT_EQ(Db("ID_CIT"), "9");
     EXPECT_EQ(Db("MESTRE"), mestreAntes);
     EXPECT_EQ(Db("TURNOS"), "");
@@ -406,7 +406,7 @@ TEST_F(FrmLocaisTest, ARefusedMasterDocumentIsReportedNotConfirmed)
         [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
     TFrmLocais *f = Abre(QStringLiteral("FrmCampanha"));
     f->BtnViajando->click();
-    EXPECT_EQ(Avisos(), "Falha aos Salvar tente novamente!");
+    EXPECT_EQ(Avisos(), "Falha ao Salvar tente novamente!");
     EXPECT_EQ(Db("MESTRE").find("CitAtual"), std::string::npos);
     EXPECT_EQ(Db("TURNOS"), "");
 }

@@ -310,7 +310,7 @@ TEST_F(PaginaMundoTest, ASaveWithoutRightsOrWithTheDocumentRefusedIsReportedAndC
     EXPECT_FALSE(f->LayEditar->isEnabled());
     f->PaginaMundo->MemMunRes->setPlainText(QStringLiteral("tomado"));
     f->PaginaMundo->BtnSalvaMUNClick();
-    EXPECT_EQ(Avisos(), "Falha aos Salvar tente novamente!");
+    EXPECT_EQ(Avisos(), "Falha ao Salvar tente novamente!");
     EXPECT_EQ(tudo(), antes);
     EXPECT_FALSE(f->PaginaMundo->LaySalvar->testAttribute(Qt::WA_ForceDisabled));
 
@@ -325,7 +325,7 @@ TEST_F(PaginaMundoTest, ASaveWithoutRightsOrWithTheDocumentRefusedIsReportedAndC
         [](const QString &m, const QJsonArray &p) { return Uteis::ServerCall(m, p); }));
     f = Abre(id);
     f->PaginaMundo->BtnSalvaMUN->click();
-    EXPECT_EQ(Avisos(), "Falha aos Salvar tente novamente!");
+    EXPECT_EQ(Avisos(), "Falha ao Salvar tente novamente!");
     EXPECT_TRUE(f->PaginaMundo->LaySalvar->isEnabled());
 }
 
