@@ -1332,10 +1332,3 @@ INSERT INTO magias_cla (ID_MAG,ID_CLA,NIVEL) SELECT l.ID_MAG,31,l.NIVEL FROM mag
 INSERT INTO magias_cla (ID_MAG,ID_CLA,NIVEL) SELECT ID_MAG,409,NIVEL FROM magias_cla WHERE ID_CLA = 4;
 INSERT INTO magias_cla (ID_MAG,ID_CLA,NIVEL) SELECT ID_MAG,276,NIVEL FROM magias_cla WHERE ID_CLA = 10;
 INSERT INTO magias_cla (ID_MAG,ID_CLA,NIVEL) SELECT l.ID_MAG,327,l.NIVEL FROM magias_cla l JOIN magias m ON m.ID = l.ID_MAG WHERE l.ID_CLA = 5 AND m.ID_ESC IN (4,6,7);
-
--- The cleric chooses its domains at the first level, as the class of divine inspiration does;
--- without the feature the character keeps no domain.
-INSERT INTO classe_niv_tal (ID_CLA, NIVEL, ID_TAL, TAL_DESC)
-SELECT c.ID, 1, t.ID, t.TALENTO FROM classe c, talento t
- WHERE c.ID = 3 AND c.CLASSE = 'Clérigo' AND t.TALENTO = 'Domínio Concedido'
-   AND NOT EXISTS (SELECT 1 FROM classe_niv_tal n WHERE n.ID_CLA = c.ID AND n.ID_TAL = t.ID);

@@ -192,17 +192,6 @@ TEST_F(FixedRules, CoreClassTablesUseTheResolvedFeatureIds)
     EXPECT_EQ(one("select NIVEL from classe_niv_tal where ID_CLA = 17 and ID_TAL = 2371"), "1");
 }
 
-// A first-level cleric already has its domains: the feature that carries the domain list
-// sits at its first level, once, under the id the benefits name.
-TEST_F(FixedRules, AFirstLevelClericChoosesItsDomains)
-{
-    EXPECT_EQ(one("select group_concat(n.NIVEL) from classe_niv_tal n join talento t on t.ID = n.ID_TAL"
-                  " where n.ID_CLA = 3 and t.TALENTO = 'Domínio Concedido'"),
-              "1");
-    EXPECT_EQ(one("select count(*) from classe_niv_tal where ID_CLA = 3 and NIVEL = 1 and ID_TAL = 529"), "1");
-    EXPECT_EQ(one("select BENEFICIOS from talento where ID = 529"), "<BF>|<LST>DOMINIOS|");
-}
-
 // Open-rules feats the engines know by id sit at those ids, and every reference to them
 // (prerequisite id lists, class and creature feat rows) followed the move.
 TEST_F(FixedRules, OpenRulesFeatsSitAtTheIdsTheEnginesUse)
