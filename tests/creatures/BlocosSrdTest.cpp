@@ -92,9 +92,6 @@ constexpr const char *kSemAtaque =
 constexpr const char *kDanoZero =
     "an attack the block prints with no damage (0 or 1 point) is stored with the natural weapon's own dice "
     "(monstro_atq QTD_DADO, DADO empty)";
-constexpr const char *kFintaArma =
-    "a masterwork weapon's +1 is not stored (monstro_atq MAGICO holds only the +N enhancements the importer "
-    "reads)";
 constexpr const char *kSemDestreza =
     "a creature with no Dexterity score takes -5 to its armour class; the builder reads the missing score as +0";
 constexpr const char *kDestrezaMaxima =
@@ -140,7 +137,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Megaraptor", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +10, computed +11: good Fortitude +6 at 8 hit dice and Constitution 21 (+5)"},
     {"Drider", "attacks", PorqueDiferenca::Regra, kDuasArmas},
-    {"Dryad", "attacks", PorqueDiferenca::Catalogo, kFintaArma},
     {"Ettin", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
     {"Formian Myrmarch", "attacks", PorqueDiferenca::Regra,
         "the javelin's dice move to the creature's size (Large, 1d8) and it takes every iterative attack of base "
