@@ -922,8 +922,18 @@ int Criaturas::ForcaNoDano(const TRegistroCriatura &item, int modForca, double m
     const QString base = item.value(QStringLiteral("BASE"));
     const bool forca = base == QLatin1String("CC") || base == QLatin1String("AA") ||
                        item.value(QStringLiteral("BONUS")).contains(QStringLiteral("Reforçado"));
+    // A bow that is not composite takes a Strength penalty, never a bonus.
+    const QString nome = item.value(QStringLiteral("ITEM"));
+    if (!forca && modForca < 0 && base == QLatin1String("AD") && nome.startsWith(QStringLiteral("Arco")) &&
+        !nome.contains(QStringLiteral("Composto")))
+        return modForca;
+    if (!forca || multiplicador <= 0)
+        return 0;
+    // Only a bonus is halved or raised by half (secondary attack, two hands); a penalty counts whole.
+    if (modForca < 0)
+        return modForca;
     // The fraction is dropped, as the game drops it.
-    return forca ? int(modForca * multiplicador) : 0;
+    return int(modForca * multiplicador);
 }
 
 bool Criaturas::DadoModeloTm(const QString &idModelo, const QString &tamanho, QString &qtd, QString &dado, double &multiplicador)
@@ -1051,6 +1061,9 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
     // Ability code and attack bonus; an attack kind with no ability leaves the code empty.
     const auto habilidade = [&](const TRegistroCriatura &item, int beneficios, QString &codigo) {
         codigo = Criaturas::CodigoAtaque(item.value(QStringLiteral("BASE")), item.value(QStringLiteral("CATEGORIA")) == fineza);
+        // A creature with no Strength score attacks in melee with its Dexterity.
+        if (c.atributos[0] == 0 && (codigo == QLatin1String("F") || codigo == QLatin1String("DF")))
+            codigo = QStringLiteral("D");
         return codigo.isEmpty() ? 0 : tamanho + bba + Criaturas::ModificadorAtaque(codigo, mod) + beneficios;
     };
     // Strength (its fraction dropped), damage benefits and enhancement, and weapon
@@ -1871,8 +1884,10 @@ void TMontaCriatura::Pagina(Construcao &c)
 
     // Space, saves, abilities.
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Espaço/Alcance:"), Num(Real(c.espaco)) + QLatin1Char('/') + Num(Real(c.alcance)));
+    // A creature with no Dexterity score cannot move: it fails every Reflex save.
+    const QString reflexos = c.atributos[1] == 0 ? QStringLiteral("-") : ComSinal(c.salvas[1]);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Testes de Resistência:"),
-                     QStringLiteral("Fort %1; Ref %2; Von %3").arg(ComSinal(c.salvas[0]), ComSinal(c.salvas[1]), ComSinal(c.salvas[2])));
+                     QStringLiteral("Fort %1; Ref %2; Von %3").arg(ComSinal(c.salvas[0]), reflexos, ComSinal(c.salvas[2])));
     const QString hab = Criaturas::LinhaHabilidades(c.atributos);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Habilidades:"), hab);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));

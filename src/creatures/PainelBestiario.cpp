@@ -288,7 +288,7 @@ void SlotsDaCriatura(qint64 criatura, TSlotArma encaixes[2], const QStringList &
         s.linha = numero;
         const QString magico = q.texto(1);
         s.melhoria = !Uteis::DigitsOnly(magico).isEmpty() ? QLatin1Char('+') + Uteis::DigitsOnly(magico)
-                     : q.texto(2).contains(QStringLiteral("Obra"))  ? QStringLiteral("OP")
+                     : magico.trimmed() == QLatin1String("OP") || q.texto(2).contains(QStringLiteral("Obra")) ? QStringLiteral("OP")
                                                                    : QString();
     }
 }

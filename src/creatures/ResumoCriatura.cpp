@@ -92,12 +92,15 @@ QList<QStringList> AtaquesParaRolagem(const QVector<TAtaqueResumo> &ataques, int
             Regras::Banco().Prepara(QStringLiteral("SELECT ITEM, QTDD, DANO, DECISIVO, MARGEM, TAMANHO, BASE, BONUS FROM item WHERE ID = ?"));
         q.bind(1, id);
         QString nome, qtd, dado, decisivo, margem;
-        bool forca = false;
+        bool forca = false, arcoSimples = false;
         if (q.step()) {
             // Melee and thrown weapons add Strength, and a mighty bow.
             forca = q.texto(6) == QLatin1String("CC") || q.texto(6) == QLatin1String("AA") ||
                     q.texto(7).contains(QStringLiteral("Reforçado"));
             nome = q.texto(0);
+            // A bow that is not composite takes a Strength penalty, never a bonus.
+            arcoSimples = !forca && q.texto(6) == QLatin1String("AD") && nome.startsWith(QStringLiteral("Arco")) &&
+                          !nome.contains(QStringLiteral("Composto"));
             decisivo = q.texto(3);
             margem = q.texto(4);
             const QString tamanhoItem = q.texto(5);
@@ -126,7 +129,13 @@ QList<QStringList> AtaquesParaRolagem(const QVector<TAtaqueResumo> &ataques, int
         else if (a.habilidade == QLatin1String("DF"))
             habilidade = std::max(modificadores[0], modificadores[1]);
         const int ataque = a.ataque + (a.habilidade.isEmpty() ? 0 : bba + habilidade);
-        const int dano = a.dano + (forca && a.multiplicador > 0 ? int(modificadores[0] * a.multiplicador) : 0);
+        // A penalty counts whole; only a bonus is halved or raised by half.
+        int forcaDano = 0;
+        if (forca && a.multiplicador > 0)
+            forcaDano = modificadores[0] < 0 ? modificadores[0] : int(modificadores[0] * a.multiplicador);
+        else if (arcoSimples && modificadores[0] < 0)
+            forcaDano = modificadores[0];
+        const int dano = a.dano + forcaDano;
         while (r.size() < a.numero)
             r << QStringList(10);
         r << QStringList{a.idItem,

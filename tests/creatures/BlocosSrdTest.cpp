@@ -59,12 +59,6 @@ struct DiferencaBloco {
 constexpr const char *kLicantropo =
     "a lycanthrope stacks its animal's hit dice (good Fortitude and Reflex, the animal's base attack) on its "
     "own; the row holds one hit-dice count and one progression (QTD_DV, FORTITUDE, REFLEXOS, VONTADE)";
-constexpr const char *kSecundariaForca =
-    "the builder halves a secondary natural attack's Strength modifier, a penalty too (int(mod * 0.5)); the "
-    "printed block takes a Strength penalty whole";
-constexpr const char *kArcoForca =
-    "the builder adds Strength to the damage of melee and thrown weapons only; the printed block takes a "
-    "Strength penalty on a bow or crossbow too";
 constexpr const char *kArcoComposto =
     "a composite bow's Strength rating has no column (monstro_atq BONUS holds text), so its damage shows no Strength";
 constexpr const char *kPedra =
@@ -79,8 +73,6 @@ constexpr const char *kArmaGrande =
 constexpr const char *kArmaMedia =
     "the creature wields a Medium weapon; monstro_atq has no column for the weapon's size, so the builder moves "
     "its dice to the creature's own size";
-constexpr const char *kIncorporeo =
-    "a creature with no Strength score attacks in melee with its Dexterity; the builder reads the missing score as +0";
 constexpr const char *kInsight =
     "its armour class counts insight, profane or armour bonuses the row has no column for (only CA_MATURAL and CA_DEFLEXAO)";
 constexpr const char *kItensMagicos =
@@ -100,12 +92,8 @@ constexpr const char *kSemAtaque =
 constexpr const char *kDanoZero =
     "an attack the block prints with no damage (0 or 1 point) is stored with the natural weapon's own dice "
     "(monstro_atq QTD_DADO, DADO empty)";
-constexpr const char *kFintaArma =
-    "a masterwork weapon's +1 is not stored (monstro_atq MAGICO holds only the +N enhancements the importer "
-    "reads)";
 constexpr const char *kSemDestreza =
-    "a creature with no Dexterity score takes -5 to its armour class and has no Reflex save; the builder reads "
-    "the missing score as +0";
+    "a creature with no Dexterity score takes -5 to its armour class; the builder reads the missing score as +0";
 constexpr const char *kDestrezaMaxima =
     "the builder does not cap Dexterity by the worn armour's maximum Dexterity bonus";
 constexpr const char *kDuasArmas =
@@ -123,8 +111,6 @@ constexpr const char *kSecundariaArma =
     "a weapon used as a secondary attack beside a natural one is stored primary (monstro_atq BASE of a weapon row)";
 
 const std::vector<DiferencaBloco> kDiferencasBlocos = {
-    {"Badger", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
-    {"Cat", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
     {"Octopus", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
     {"Shark, Huge", "will", PorqueDiferenca::ErroSrd,
         "printed +4, computed +6: poor Will +3, Wisdom +1 and Iron Will +2 (the block leaves out its own feat)"},
@@ -142,7 +128,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "the longsword and the whip are used together: the builder applies no two-weapon penalty (-2 printed) "
         "and gives the whip iterative attacks; the damage difference is not traced yet"},
     {"Marilith", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
-    {"Quasit", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
     {"Retriever", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
     {"Derro", "will", PorqueDiferenca::Pendente, kQualidadeSalva},
     {"Chain Devil (Kyton)", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
@@ -152,16 +137,13 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Megaraptor", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +10, computed +11: good Fortitude +6 at 8 hit dice and Constitution 21 (+5)"},
     {"Drider", "attacks", PorqueDiferenca::Regra, kDuasArmas},
-    {"Dryad", "attacks", PorqueDiferenca::Catalogo, kFintaArma},
     {"Ettin", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
     {"Formian Myrmarch", "attacks", PorqueDiferenca::Regra,
         "the javelin's dice move to the creature's size (Large, 1d8) and it takes every iterative attack of base "
         "attack +12; the block prints a Medium javelin's 1d6 and two attacks"},
-    {"Formian Queen", "reflex", PorqueDiferenca::Regra, kSemDestreza},
     {"Shrieker", "armour class", PorqueDiferenca::Regra, kSemDestreza},
     {"Shrieker", "touch", PorqueDiferenca::Regra, kSemDestreza},
     {"Shrieker", "flat-footed", PorqueDiferenca::Regra, kSemDestreza},
-    {"Shrieker", "reflex", PorqueDiferenca::Regra, kSemDestreza},
     {"Janni", "attacks", PorqueDiferenca::ErroSrd,
         "printed 1d6+4, computed 1d6+3: Strength 16 gives +3 with the one-handed scimitar"},
     {"Ghast", "touch", PorqueDiferenca::ErroSrd, "printed 12, computed 13: 10 and Dexterity +3"},
@@ -199,7 +181,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Aboleth Mage, 10th-Level Wizard", "fortitude", PorqueDiferenca::Pendente,
         "cause not traced yet (printed +15, built +14)"},
     {"Aboleth Mage, 10th-Level Wizard", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +15, built +16)"},
-    {"Allip", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Angel, Astral Deva", "attacks", PorqueDiferenca::Catalogo,
         "the heavy mace is wielded two-handed (1.5 Strength, 1d8+12); a slot weapon's Strength multiplier comes "
         "from its category, and monstro_atq holds no two-handed use"},
@@ -326,17 +307,12 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "from its category, and monstro_atq holds no two-handed use"},
     {"Noble Salamander", "attacks", PorqueDiferenca::Catalogo, kArmaMedia},
     {"Satyr", "attacks", PorqueDiferenca::Catalogo, kSecundariaArma},
-    {"Shadow", "attacks", PorqueDiferenca::Regra, kIncorporeo},
-    {"Greater Shadow", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Cloud Giant Skeleton", "attacks", PorqueDiferenca::Catalogo, kPedra},
     {"Young Adult Red Dragon Skeleton", "will", PorqueDiferenca::ErroSrd,
         "printed +8, computed +11: an undead's good Will at 19 hit dice is +11, Wisdom +0"},
     {"Spectre", "flat-footed", PorqueDiferenca::ErroSrd,
         "printed 13, computed 12: armour class 15 less Dexterity +3 (the deflection stays)"},
-    {"Spectre", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Grig", "flat-footed", PorqueDiferenca::ErroSrd, "printed 16, computed 14: armour class 18 less Dexterity +4"},
-    {"Grig", "attacks", PorqueDiferenca::Regra, kArcoForca},
-    {"Pixie", "attacks", PorqueDiferenca::Regra, kArcoForca},
     {"Bat Swarm", "touch", PorqueDiferenca::ErroSrd, "printed 14, computed 16: 10, size +4 and Dexterity +2"},
     {"Bat Swarm", "flat-footed", PorqueDiferenca::ErroSrd, "printed 12, computed 14: 10 and size +4"},
     {"Titan", "armour class", PorqueDiferenca::Regra, kDestrezaMaxima},
@@ -351,8 +327,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Celestial Charger, 7th-Level Cleric", "flat-footed", PorqueDiferenca::Pendente, kItensMagicos},
     {"Celestial Charger, 7th-Level Cleric", "attacks", PorqueDiferenca::Catalogo, kChifreMagico},
     {"Vargouille", "touch", PorqueDiferenca::ErroSrd, "printed 11, computed 12: 10, size +1 and Dexterity +1"},
-    {"Wraith", "attacks", PorqueDiferenca::Regra, kIncorporeo},
-    {"Dread Wraith", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Xill", "attacks", PorqueDiferenca::Regra, kDuasArmas},
     {"Kobold Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
     {"Bugbear Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
@@ -367,15 +341,12 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed 20, computed 19: Dexterity 13 gives +1, the block counts +2"},
     {"Monstrous Centipede, Colossal", "touch", PorqueDiferenca::ErroSrd,
         "printed 4, computed 3: Dexterity 13 gives +1, the block counts +2"},
-    {"Monstrous Scorpion, Tiny", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
-    {"Monstrous Scorpion, Small", "attacks", PorqueDiferenca::Regra, kSecundariaForca},
     {"Monstrous Spider, Huge", "attacks", PorqueDiferenca::ErroSrd,
         "printed +9, computed +8: base attack +6, size -2 and Strength +4"},
     {"Anaxim", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Hecatoncheires", "armour class", PorqueDiferenca::Catalogo, kInsight},
     {"Hecatoncheires", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
     {"Phane", "armour class", PorqueDiferenca::Catalogo, kInsight},
-    {"Phane", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Xixecal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Xixecal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Behemoth Eagle", "will", PorqueDiferenca::Pendente, kEpicoSalva},
@@ -411,9 +382,7 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Pseudonatural Troll", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Ruin Swarm", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Shadow of the Void", "armour class", PorqueDiferenca::Catalogo, kInsight},
-    {"Shadow of the Void", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Shape of Fire", "armour class", PorqueDiferenca::Catalogo, kInsight},
-    {"Shape of Fire", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Three-Headed Sirrush", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Three-Headed Sirrush", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Three-Headed Sirrush", "will", PorqueDiferenca::Pendente, kEpicoSalva},
@@ -448,9 +417,11 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Puppeteer, Flesh Harrower", "flat-footed", PorqueDiferenca::ErroSrd,
         "printed 13, computed 14: the block's size is Small, its armour class leaves out the size's +1"},
     {"Udoroot", "armour class", PorqueDiferenca::Regra, kSemDestreza},
+    {"Udoroot", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +4, computed none: the block gives it no Dexterity score (Dex -, -5 Dex in its armour class), and a "
+        "creature that cannot move fails every Reflex save"},
     {"Udoroot", "touch", PorqueDiferenca::Regra, kSemDestreza},
     {"Udoroot", "flat-footed", PorqueDiferenca::Regra, kSemDestreza},
-    {"Unbodied", "attacks", PorqueDiferenca::Regra, kIncorporeo},
     {"Xeph, 1st-Level Warrior", "attacks", PorqueDiferenca::Regra,
         "the builder applies Weapon Finesse to light weapons only; the rapier, which the feat names, takes "
         "Strength"},

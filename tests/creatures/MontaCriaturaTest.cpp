@@ -597,6 +597,57 @@ TEST_F(AtaquesCriaturaTest, StrengthDamageDropsItsFractionAndTheCriticalMultipli
     EXPECT_TRUE(texto().contains("ou Espada Longa: +7 (Dano: 1d8+5 [19-20: 2d8+10])")) << texto().toStdString();
 }
 
+// Only a Strength bonus is halved on a secondary attack; a penalty counts whole, and a bow
+// that is not composite takes it too. With no Strength score the creature hits in melee with
+// its Dexterity and adds nothing to damage.
+TEST_F(AtaquesCriaturaTest, AStrengthPenaltyCountsWholeOnSecondaryAttacksAndBowsAndNoStrengthHitsWithDexterity)
+{
+    banco->ExecDD("insert into item (ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, CATEGORIA, TAMANHO, CLASSIFICACAO) values "
+                  "(8, 'Arco Curto', 1, 'd6', 3, '20', 'AD', 'Duas Mãos', 'Médio', 'Arma'),"
+                  "(9, 'Arco Curto Composto', 1, 'd6', 3, '20', 'AD', 'Duas Mãos', 'Médio', 'Arma')");
+    linhas("(1, 1, 10, NULL, 'Ataque:', 1, 4, '', '1', '1', 'd4', 1.0, '', '0'),"
+           "(2, 2, 10, NULL, 'e', 2, 4, '', '2', '1', 'd6', 0.5, '', '0'),"
+           "(3, 3, 10, NULL, 'ou', 1, 8, '', '1', '1', 'd6', 1.0, '', '1'),"
+           "(4, 4, 10, NULL, 'ou', 1, 9, '', '1', '1', 'd6', 1.0, '', '1')");
+    const auto linhasAtaque = [&] {
+        QStringList r;
+        for (const QString &l : texto().split('\n'))
+            if (l.contains("Garra") || l.contains("Arco"))
+                r << l;
+        return r;
+    };
+    // Strength 7 (-2), Dexterity 15 (+2): size -1 and base attack +3.
+    monte({"7", "15", "15", "6", "10", "7"});
+    EXPECT_EQ(linhasAtaque(), (QStringList{"Ataque: Garra: +0 (Dano: 1d4-2)", "e 2 Garra: -5 (Dano: 1d6-2)",
+                                           "ou Arco Curto: +4 (Dano: 1d6-2 [20: 3d6-2])",
+                                           "ou Arco Curto Composto: +4 (Dano: 1d6 [20: 3d6])"}))
+        << texto().toStdString();
+    // Strength 13 (+1): the secondary claw's half drops to nothing, the bow adds no bonus.
+    monte({"13", "15", "15", "6", "10", "7"});
+    EXPECT_EQ(linhasAtaque(), (QStringList{"Ataque: Garra: +3 (Dano: 1d4+1)", "e 2 Garra: -2 (Dano: 1d6)",
+                                           "ou Arco Curto: +4 (Dano: 1d6 [20: 3d6])",
+                                           "ou Arco Curto Composto: +4 (Dano: 1d6 [20: 3d6])"}))
+        << texto().toStdString();
+    // No Strength score: the claws hit with Dexterity +2 and deal their dice alone.
+    monte({"0", "15", "15", "6", "10", "7"});
+    EXPECT_EQ(linhasAtaque().mid(0, 2), (QStringList{"Ataque: Garra: +4 (Dano: 1d4)", "e 2 Garra: -1 (Dano: 1d6)"}))
+        << texto().toStdString();
+    EXPECT_TRUE(atq().startsWith("<AR1>|4||1|D|")) << atq().toStdString();
+}
+
+// With no Dexterity score the Reflex save is none at all, not a figure without Dexterity.
+TEST_F(AtaquesCriaturaTest, NoDexterityScoreMeansNoReflexSave)
+{
+    monte({"21", "8", "15", "6", "10", "7"});
+    const QString comDestreza = linha("Testes de Resistência:");
+    EXPECT_TRUE(QRegularExpression("^Fort [+-]\\d+; Ref [+-]\\d+; Von [+-]\\d+$").match(comDestreza).hasMatch())
+        << comDestreza.toStdString();
+    monte({"21", "0", "15", "6", "10", "7"});
+    const QString semDestreza = linha("Testes de Resistência:");
+    EXPECT_TRUE(QRegularExpression("^Fort [+-]\\d+; Ref -; Von [+-]\\d+$").match(semDestreza).hasMatch())
+        << semDestreza.toStdString();
+}
+
 TEST_F(AtaquesCriaturaTest, WeaponFocusAndSpecializationCountOnceForTheirWeapon)
 {
     linhas("(1, 1, 10, NULL, 'Ataque:', 1, 3, '', '1', '2', 'd8', 1.5, '', '1'),"

@@ -414,6 +414,15 @@ insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BONUS, BASE, QTD_DA
     EXPECT_EQ(painel->tagArm1, 1);
     EXPECT_EQ(painel->CmbARM2.indice, -1);
     EXPECT_EQ(painel->tagArm2, -1);
+
+    // A masterwork weapon marked in its enhancement column opens masterwork too.
+    banco.ExecDD(QStringLiteral(R"(
+insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BONUS, BASE, QTD_DADO, DADO, XFOR, MAGICO, USA_BBA) values
+  (7, 0, 3, 'Ataque:', 1, 11, NULL, '1', '1', 'd6', 1.0, 'OP', '1');
+)"));
+    ASSERT_TRUE(painel->Abre("dados", 3, "", ""));
+    EXPECT_EQ(painel->CmbARM1.Texto(), "Azagaia");
+    EXPECT_EQ(painel->CmbARM1B.Texto(), "OP");
 }
 
 TEST_F(PainelBestiarioTest, AGroupIsNamedAfterItsOrganisation)

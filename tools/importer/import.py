@@ -1779,7 +1779,10 @@ def weapon_of(name):
             if len(k) > 3 and re.search(r'(?<![\w-])' + re.escape(k) + r's?(?![\w-])', core):
                 iid = WEAPON_ALIAS[k]
                 break
-    return iid, (int(magic.group(1)) if magic and iid else None)
+    if magic and iid:
+        return iid, int(magic.group(1))
+    # A masterwork weapon's +1 on attacks: the builder reads 'OP'.
+    return iid, ('OP' if iid and re.search(r'(?:^|\s)(?:masterwork|mwk)\s', ' ' + low + ' ') else None)
 
 
 # Natural attacks of true dragons by size: (attack word, count, damage, Strength multiplier).
