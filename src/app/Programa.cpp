@@ -43,6 +43,7 @@
 #include "PainelTesouros.h"
 #include "GradeAtaques.h"
 #include "FrmQuiz.h"
+#include "FrmGuilda.h"
 #include "LigarAcoes.h"
 #include "LigarRolagens.h"
 #include "LigarFicha.h"
@@ -192,6 +193,8 @@ void Ligar()
     AcoesUi::LigarAbridores();
     // The campaign form opens the traits and flaws catalogue.
     CarDefUi::LigarAbridores();
+    // The campaign form opens the guilds and organisations.
+    GuildaUi::LigarAbridores();
     TFabricaPersonagem::LigarPonteAcoes();
     BonusUi::LigarAbridores();
     // Closing the tracker brings back the window it came from: the campaign's, else the hub.

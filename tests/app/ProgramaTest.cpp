@@ -109,6 +109,7 @@
 #include "FrmXP_PO.h"
 #include "PainelTesouros.h"
 #include "FrmQuiz.h"
+#include "FrmGuilda.h"
 #include "PainelBestiario.h"
 #include "BancoMemoria.h"
 #include "TabelasRegras.h"
@@ -147,7 +148,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("Shell::Abridores().Locais"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("VizinhosCampanha().Locais"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("VizinhosCampanha().Mapa"), QStringLiteral("the places form (worlds, cities, shops)")},
-        {QStringLiteral("VizinhosCampanha().Guilda"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("Shell::Abridores().Quests"), QStringLiteral("the side-quest library")},
         {QStringLiteral("VizinhosCampanha().Quests"), QStringLiteral("the side-quest library")},
         {QStringLiteral("Shell::Abridores().Agenda"), QStringLiteral("the shared calendar")},
@@ -1080,6 +1080,24 @@ TEST_F(ProgramaLigadoTest, TheSheetTrackerAndPlayersHooksReachTheirForms)
     EstadoPersonagem() = TEstadoPersonagem{};
     // The players block's "Ficha" opening the character window goes through the real forms
     // and server in ProgramaServidor.TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughTheRealForms.
+}
+
+// The campaign form's "Guildas e Organizações" opens the guilds form through the start-up's
+// wiring, its city buttons disabled (only the places form's city editor enables them).
+TEST_F(ProgramaLigadoTest, TheCampaignFormsGuildButtonOpensTheGuildsFormWithoutCityButtons)
+{
+    ASSERT_TRUE(VizinhosCampanha().Guilda);
+    TFrmCampanha campanha;
+    Sessao().FormReady = true;
+    campanha.BtnOrgsClick();
+    ASSERT_TRUE(FrmGuilda);
+    EXPECT_TRUE(FrmGuilda->isVisible());
+    EXPECT_EQ(Sessao().CallingFormName, "FrmCampanha");
+    EXPECT_EQ(FrmGuilda->TabControl->currentWidget(), FrmGuilda->TabLoc);
+    FrmGuilda->BtnNovoClick();
+    EXPECT_FALSE(FrmGuilda->BtnCit01->isEnabled());
+    EXPECT_FALSE(FrmGuilda->BtnCit02->isEnabled());
+    GuildaUi::Destruir();
 }
 
 // The hub's pending poll and the player's "|QST|" open the answering view, the tracker
