@@ -173,7 +173,7 @@ TFrmGuilda::TFrmGuilda(QWidget *parent) : QWidget(parent)
     connect(BtnNovo, &QPushButton::clicked, this, &TFrmGuilda::BtnNovoClick);
     connect(BtnCmp01, &QPushButton::clicked, this, &TFrmGuilda::BtnCmp01Click);
     connect(BtnCit01, &QPushButton::clicked, this, &TFrmGuilda::BtnCit01Click);
-    connect(EdtNome, &QLineEdit::textEdited, this, &TFrmGuilda::EdtNomeChange);
+    connect(EdtNome, &QLineEdit::textChanged, this, &TFrmGuilda::EdtNomeChange);
     connect(BtnSalvar, &QPushButton::clicked, this, &TFrmGuilda::BtnSalvarClick);
     connect(BtnCmp02, &QPushButton::clicked, this, &TFrmGuilda::BtnCmp02Click);
     connect(BtnCit02, &QPushButton::clicked, this, &TFrmGuilda::BtnCit02Click);
