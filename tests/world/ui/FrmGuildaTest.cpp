@@ -118,8 +118,7 @@ protected:
     }
     static std::string Anexos()
     {
-        return world->server.scalar("SELECT COALESCE(group_concat(ID_ORG || '@' || ID_CMP, ';'), '') FROM "
-                                    "(SELECT ID_ORG, ID_CMP FROM comum.orgs ORDER BY ID_ORG, ID_CMP) t");
+        return world->server.scalar("SELECT COALESCE(group_concat(ID_ORG || '@' || ID_CMP, ';'), '') FROM comum.orgs");
     }
     static TFrmGuilda &Abre(Guildas::ICidadeOrgs *cidade = nullptr)
     {
