@@ -6,6 +6,7 @@
 #include "World.h"
 #include "../../campaign/ui/FormServidor.h"
 
+#include "Aparencia.h"
 #include "BancoMemoria.h"
 #include "FrmGuilda.h"
 #include "Mensagem.h"
@@ -13,6 +14,7 @@
 #include "Vizinhos.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -403,4 +405,28 @@ TEST_F(FrmGuildaTest, TheServerRefusesWhatTheRightsForbidWhenAskedDirectly)
     EXPECT_EQ(world->as(world->tMestre)->ok("ExcluirCampanha", {cmpC}), true);
     EXPECT_EQ(Anexos(), std::to_string(secreta) + "@" + std::to_string(world->cmp));
     EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM comum.listas"), "3");
+}
+
+// Pictures of the search page and of an opened entry at 1366x768 in both themes, when
+// TAVRO_CAPTURAS names a folder: a tool, run by hand.
+TEST_F(FrmGuildaTest, DISABLED_Capturas)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    Entrada(world->mestre, 1, "Irmandade da Forja", "Ferreiros e mineiros das montanhas, leais ao rei anão.");
+    Entrada(world->outsider, 3, "Ordem do Vale", "Guardiões das estradas do vale.", "Organização");
+    TFrmGuilda &f = Abre();
+    f.resize(1366, 768);
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        Aparencia::Tema(&f);
+        f.BtnLocClick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(pasta + QStringLiteral("/guilda-busca-tema%1.png").arg(tema)));
+        AbreLinha(f, "Irmandade da Forja");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(pasta + QStringLiteral("/guilda-entrada-tema%1.png").arg(tema)));
+        f.BtnCloseClick();
+    }
 }
