@@ -140,6 +140,7 @@ const Registro &Registro::instancia()
         registrarTabuleiro(x);
         registrarCriaturas(x);
         registrarEnquetes(x);
+        registrarMissoes(x);
         // Names of the old contract that no client calls: answered, never run.
         for (const char *n : {"DSServerModuleCreate", "Codifica", "Delete", "GetCanal", "ImpPDF", "DownloadFile"})
             x.add(Metodo{n, Acesso::Indisponivel, {}, {}, false, {}});

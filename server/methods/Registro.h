@@ -147,6 +147,7 @@ void registrarConcessoes(Registro &r);
 void registrarTabuleiro(Registro &r);
 void registrarCriaturas(Registro &r);
 void registrarEnquetes(Registro &r);
+void registrarMissoes(Registro &r);
 
 // The head test LimparCombate chooses the queued commands of a combat by.
 bool comandoDeCombate(const std::string &texto);

@@ -1056,6 +1056,25 @@ const std::map<std::string, Entry> &Entries()
              p.writes = Kinds({Kind::Insert, Kind::Delete});
              p.rule = OrgRule;
          }},
+        // Side quests: a library every user reads; each written and deleted by its creator
+        // alone. Its rating (NOTA) and the ratings' rows are AvaliarMissao's; who gave a
+        // rating is read by that user only.
+        {"comum.sidequest", [](TablePolicy &p) {
+             p.fixed = {"ID", "NOTA"};
+             p.keys = {"ID_USU", "ID_MUN", "ID_CIT", "ND_DE", "ND_A"};
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite);
+             p.rule = OwnRowRule;
+             p.stamped = {"ID_USU"};
+         }},
+        {"comum.avalia", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_SD", "ID_USU", "NOTA"};
+             p.readable = All;
+             p.readAs["ID_USU"] = [](const RowView &v) {
+                 return "CASE WHEN " + v.before("ID_USU") + " = " + v.user + " THEN " + v.before("ID_USU") + " END";
+             };
+         }},
         // Creatures users share: reference rows read by all; only the creature
         // editor's save method writes them, never the query methods.
         {"comum.monstro", [](TablePolicy &p) { p.readable = All; }},
