@@ -106,3 +106,25 @@ TEST_F(MissoesTest, EveryRefusalChangesNothing)
     EXPECT_EQ(mestre->call("Exec", {"update comum.sidequest set TITULO = 'O Poço Seco' where ID = " + id}).status, 200);
     EXPECT_EQ(q("SELECT TITULO FROM comum.sidequest WHERE ID = " + id), "O Poço Seco");
 }
+
+// The library's "best first" order goes through the gate: the rated by NOTA (ten minus the
+// average), the never rated after them.
+TEST_F(MissoesTest, TheBestFirstOrderPutsTheUnratedLast)
+{
+    const std::string poco = novaMissao();
+    world->as(world->tJog2)
+        ->ok("Gravar", {"comum", "sidequest", "0", "ID_USU,TITULO", json::array({s(world->jog2), "A Arena"})});
+    const std::string arena = q("SELECT MAX(ID) FROM comum.sidequest");
+    world->as(world->tJog2)
+        ->ok("Gravar", {"comum", "sidequest", "0", "ID_USU,TITULO", json::array({s(world->jog2), "Bosque"})});
+    world->as(world->tJog1)->ok("AvaliarMissao", {poco, "5"});
+    world->as(world->tJog1)->ok("AvaliarMissao", {arena, "2"});
+    const std::string lido = world->as(world->tOutsider)
+                                 ->ok("Select", {"TITULO", "sidequest", "comum",
+                                                 "ID > 0 order by COALESCE(NOTA, '99'), TITULO", ""})
+                                 .get<std::string>();
+    const auto p = lido.find("O Poço"), a = lido.find("A Arena"), b = lido.find("Bosque");
+    ASSERT_NE(p, std::string::npos) << lido;
+    EXPECT_LT(p, a) << lido;
+    EXPECT_LT(a, b) << lido;
+}
