@@ -44,6 +44,7 @@
 #include "GradeAtaques.h"
 #include "FrmQuiz.h"
 #include "FrmGuilda.h"
+#include "FrmQuests.h"
 #include "LigarAcoes.h"
 #include "LigarRolagens.h"
 #include "LigarFicha.h"
@@ -195,6 +196,8 @@ void Ligar()
     CarDefUi::LigarAbridores();
     // The campaign form opens the guilds and organisations.
     GuildaUi::LigarAbridores();
+    // The tracker's quest and link buttons and the campaign form open the side-quest library.
+    QuestsUi::LigarAbridores();
     TFabricaPersonagem::LigarPonteAcoes();
     BonusUi::LigarAbridores();
     // Closing the tracker brings back the window it came from: the campaign's, else the hub.

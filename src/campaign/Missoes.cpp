@@ -1,5 +1,6 @@
 #include "Missoes.h"
 
+#include "Stores.h"
 #include "Texto.h"
 
 #include <cmath>
@@ -102,6 +103,19 @@ double Media(const QString &texto)
     bool ok = false;
     const double v = t.toDouble(&ok);
     return ok ? v : 0.0;
+}
+
+bool GravaStatus(const QString &idMissao, Status s)
+{
+    const QString id = Uteis::DigitsOnly(idMissao);
+    if (id.isEmpty() || id != idMissao.trimmed())
+        return false;
+    const QString secao = QStringLiteral("Missoes");
+    const QString sep = QStringLiteral("--");
+    Uteis::MemIniOp(Uteis::Doc::Mst, QStringLiteral("D"), secao, sep);
+    Uteis::MemIniOp(Uteis::Doc::Mst, QStringLiteral("G"), secao, id, Palavra(s));
+    Uteis::MemIniOp(Uteis::Doc::Mst, QStringLiteral("G"), secao, sep, Separador());
+    return Uteis::GravaMST();
 }
 
 QString Separador()

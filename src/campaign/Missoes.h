@@ -39,6 +39,11 @@ int Margem(double media);
 // The average of the ratings as the server writes it ("3.5", "3,5", ""): 0 when unreadable.
 double Media(const QString &texto);
 
+// Writes a quest's status into the master's [Missoes] and saves the changed keys; the
+// separator "--" is deleted and written again so that it stays last. False when the
+// master document was not written.
+bool GravaStatus(const QString &idMissao, Status s);
+
 // The value of the separator key "--" that stays last in [Missoes]: 98 dashes.
 QString Separador();
 

@@ -110,6 +110,7 @@
 #include "PainelTesouros.h"
 #include "FrmQuiz.h"
 #include "FrmGuilda.h"
+#include "FrmQuests.h"
 #include "PainelBestiario.h"
 #include "BancoMemoria.h"
 #include "TabelasRegras.h"
@@ -148,8 +149,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("Shell::Abridores().Locais"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("VizinhosCampanha().Locais"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("VizinhosCampanha().Mapa"), QStringLiteral("the places form (worlds, cities, shops)")},
-        {QStringLiteral("Shell::Abridores().Quests"), QStringLiteral("the side-quest library")},
-        {QStringLiteral("VizinhosCampanha().Quests"), QStringLiteral("the side-quest library")},
         {QStringLiteral("Shell::Abridores().Agenda"), QStringLiteral("the shared calendar")},
         {QStringLiteral("VizinhosCampanha().Agenda"), QStringLiteral("the shared calendar")},
         {QStringLiteral("VizinhosRolagem().mesa.existe"), QStringLiteral("the tabletop")},
@@ -1098,6 +1097,28 @@ TEST_F(ProgramaLigadoTest, TheCampaignFormsGuildButtonOpensTheGuildsFormWithoutC
     EXPECT_FALSE(FrmGuilda->BtnCit01->isEnabled());
     EXPECT_FALSE(FrmGuilda->BtnCit02->isEnabled());
     GuildaUi::Destruir();
+}
+
+// The tracker's quest and link buttons and the campaign form's quest button open the
+// side-quest library through the start-up's wiring, each on its page.
+TEST_F(ProgramaLigadoTest, EveryOpenerOfTheQuestLibraryShowsItOnItsPage)
+{
+    const struct {
+        std::function<void()> abrir;
+        const char *pagina;
+    } casos[] = {
+        {[] { Shell::Abridores().Quests(QString()); }, "TabAbre"},
+        {[] { Shell::Abridores().Quests(QStringLiteral("TabLinks")); }, "TabLinks"},
+        {[] { VizinhosCampanha().Quests(); }, "TabAbre"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.pagina);
+        ASSERT_NO_FATAL_FAILURE(caso.abrir());
+        ASSERT_TRUE(FrmQuests);
+        EXPECT_TRUE(FrmQuests->isVisible());
+        EXPECT_EQ(FrmQuests->TabControl->currentWidget()->objectName(), caso.pagina);
+    }
+    QuestsUi::Destruir();
 }
 
 // The hub's pending poll and the player's "|QST|" open the answering view, the tracker

@@ -14,6 +14,7 @@
 #include "FrmCamPer.h"
 #include "FrmCampanha.h"
 #include "FrmGuilda.h"
+#include "FrmQuests.h"
 #include "FrmConvites.h"
 #include "FrmDescricao.h"
 #include "FrmFichas.h"
@@ -495,6 +496,7 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
          }},
         {"características e defeitos", [] { VizinhosCampanha().CarDef(); }},
         {"guildas e organizações", [] { VizinhosCampanha().Guilda(); }},
+        {"missões secundárias", [] { VizinhosCampanha().Quests(); }},
         {"organização aberta",
          [] {
              VizinhosCampanha().Guilda();
