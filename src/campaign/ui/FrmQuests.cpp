@@ -131,6 +131,7 @@ TFrmQuests::TFrmQuests(QWidget *parent) : QWidget(parent)
         for (int n = 1; n <= 30; ++n)
             c->addItem(QString::number(n));
     }
+    filtros->addStretch(1);
     v->addLayout(filtros);
     auto *busca = new QHBoxLayout;
     busca->addWidget(new QLabel(QStringLiteral("Contendo:"), TabAbre));
