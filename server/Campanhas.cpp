@@ -23,6 +23,8 @@ void excluirCampanha(Connection &conn, int64_t idCmp)
     conn.exec("DELETE FROM imagens.mon_cmp WHERE ID_CMP = ?", {k});
     conn.exec("DELETE FROM imagens.mon_mod WHERE ID_CMP = ?", {k});
     conn.exec("DELETE FROM imagens.token WHERE ID_CMP = ?", {k});
+    // The guilds it chose stay with their authors.
+    conn.exec("DELETE FROM comum.orgs WHERE ID_CMP = ?", {k});
     conn.exec("DELETE FROM campanha.campanha WHERE ID = ?", {k});
 }
 

@@ -923,10 +923,10 @@ std::string CaracteristicaRule(const RowView &v)
     return "(" + writer + ") AND " + v.after("ID_USU") + " IS " + v.before("ID_USU") + " AND " + alt;
 }
 
-// The search key of a name: trimmed, lower case, without accents, the same on both engines.
-std::string SearchKey(const RowView &v)
+// The search key of a name column: trimmed, lower case, without accents, the same on both engines.
+std::string SearchKeyOf(const RowView &v, const char *column)
 {
-    const std::string name = "CAST(" + v.after("CARACTERISTICA") + " AS TEXT)";
+    const std::string name = "CAST(" + v.after(column) + " AS TEXT)";
     if (!v.postgres)
         return "lower(trim(tavro_sem_acento(" + name + ")))";
     std::string from, to;
@@ -935,6 +935,57 @@ std::string SearchKey(const RowView &v)
         to += plain;
     }
     return "lower(trim(translate(" + name + ", " + v.text(from) + ", " + v.text(to) + ")))";
+}
+
+std::string SearchKey(const RowView &v)
+{
+    return SearchKeyOf(v, "CARACTERISTICA");
+}
+
+// --- guilds and organisations ---------------------------------------------------
+
+// The entries attached to a campaign the caller belongs to, as the body of a sub-select.
+std::string OrgsDasMinhasCampanhas(const RowView &v)
+{
+    return "SELECT \"ID_ORG\" FROM \"comum\".\"orgs\" WHERE \"ID_CMP\" IN " + Members(v);
+}
+
+// Its creator; every user once shared (COMUM above 0); the members of every campaign it
+// is attached to, whatever its level.
+std::string ListaReadable(const RowView &v)
+{
+    return v.before("ID_USU") + " = " + v.user + " OR " + v.before("COMUM") + " > 0 OR " + v.before("ID") + " IN (" +
+           OrgsDasMinhasCampanhas(v) + ")";
+}
+
+// New entries are the caller's (ID_CMP holds his id too). Owner and ID_CMP never change;
+// kind, name and level are the creator's; the description is also anyone's at level 3
+// and the higher access levels' (above 3) at level 2.
+std::string ListaRule(const RowView &v)
+{
+    const std::string nivel = v.after("COMUM") + " IN (0,1,2,3)";
+    if (v.kind == Kind::Insert)
+        return v.after("ID_USU") + " = " + v.user + " AND " + v.after("ID_CMP") + " = " + v.user + " AND " + nivel;
+    const std::string criador = v.before("ID_USU") + " = " + v.user;
+    if (v.kind == Kind::Delete)
+        return criador;
+    const std::string descricao = "(" + v.before("COMUM") + " = 3" +
+                                  (v.access > 3 ? " OR " + v.before("COMUM") + " = 2" : std::string()) + ")";
+    const std::string mantidos = v.after("LISTA") + " IS " + v.before("LISTA") + " AND " + v.after("NOME") + " IS " +
+                                 v.before("NOME") + " AND " + v.after("COMUM") + " IS " + v.before("COMUM");
+    return v.after("ID_USU") + " IS " + v.before("ID_USU") + " AND " + v.after("ID_CMP") + " IS " +
+           v.before("ID_CMP") + " AND " + nivel + " AND (" + criador + " OR (" + mantidos + " AND " + descricao + "))";
+}
+
+// A campaign's master attaches an entry he may read, and takes it off again.
+std::string OrgRule(const RowView &v)
+{
+    if (v.kind == Kind::Insert) {
+        const std::string legiveis = "SELECT \"ID\" FROM \"comum\".\"listas\" WHERE \"ID_USU\" = " + v.user +
+                                     " OR \"COMUM\" > 0 OR \"ID\" IN (" + OrgsDasMinhasCampanhas(v) + ")";
+        return v.after("ID_CMP") + " IN " + Mastered(v) + " AND " + v.after("ID_ORG") + " IN (" + legiveis + ")";
+    }
+    return v.before("ID_CMP") + " IN " + Mastered(v);
 }
 
 // --- write kinds --------------------------------------------------------------
@@ -1134,6 +1185,41 @@ const std::map<std::string, Entry> &Entries()
              p.rule = CaracteristicaRule;
              p.derived["BUSCA"] = SearchKey;
              p.stamped = {"ID_ALT"};
+         }},
+        // Guilds and organisations users write, and the campaigns that chose them.
+        {"comum.listas", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_USU", "ID_CMP", "COMUM"};
+             p.readable = ListaReadable;
+             p.writes = Kinds(kAnyWrite);
+             p.rule = ListaRule;
+             p.derived["BUSCA"] = [](const RowView &v) { return SearchKeyOf(v, "NOME"); };
+         }},
+        {"comum.orgs", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_ORG", "ID_CMP"};
+             p.readable = [](const RowView &v) { return v.before("ID_CMP") + " IN " + Members(v); };
+             p.writes = Kinds({Kind::Insert, Kind::Delete});
+             p.rule = OrgRule;
+         }},
+        // Side quests: a library every user reads; each written and deleted by its creator
+        // alone. Its rating (NOTA) and the ratings' rows are AvaliarMissao's; who gave a
+        // rating is read by that user only.
+        {"comum.sidequest", [](TablePolicy &p) {
+             p.fixed = {"ID", "NOTA"};
+             p.keys = {"ID_USU", "ID_MUN", "ID_CIT", "ND_DE", "ND_A"};
+             p.readable = All;
+             p.writes = Kinds(kAnyWrite);
+             p.rule = OwnRowRule;
+             p.stamped = {"ID_USU"};
+         }},
+        {"comum.avalia", [](TablePolicy &p) {
+             p.fixed = {"ID"};
+             p.keys = {"ID_SD", "ID_USU", "NOTA"};
+             p.readable = All;
+             p.readAs["ID_USU"] = [](const RowView &v) {
+                 return "CASE WHEN " + v.before("ID_USU") + " = " + v.user + " THEN " + v.before("ID_USU") + " END";
+             };
          }},
         // Creatures users share: reference rows read by all; only the creature
         // editor's save method writes them, never the query methods.

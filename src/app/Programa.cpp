@@ -46,6 +46,8 @@
 #include "PainelTesouros.h"
 #include "GradeAtaques.h"
 #include "FrmQuiz.h"
+#include "FrmGuilda.h"
+#include "FrmQuests.h"
 #include "LigarAcoes.h"
 #include "LigarRolagens.h"
 #include "LigarFicha.h"
@@ -197,6 +199,10 @@ void Ligar()
     AcoesUi::LigarAbridores();
     // The campaign form opens the traits and flaws catalogue.
     CarDefUi::LigarAbridores();
+    // The campaign form opens the guilds and organisations.
+    GuildaUi::LigarAbridores();
+    // The tracker's quest and link buttons and the campaign form open the side-quest library.
+    QuestsUi::LigarAbridores();
     TFabricaPersonagem::LigarPonteAcoes();
     BonusUi::LigarAbridores();
     // Closing the tracker brings back the window it came from: the campaign's, else the hub.

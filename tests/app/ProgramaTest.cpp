@@ -118,6 +118,8 @@
 #include "PainelTesouros.h"
 #include "FrmQuiz.h"
 #include "FrmLocais.h"
+#include "FrmGuilda.h"
+#include "FrmQuests.h"
 #include "PainelBestiario.h"
 #include "BancoMemoria.h"
 #include "TabelasRegras.h"
@@ -159,9 +161,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("Locais::Paginas().comercios"), QStringLiteral("the shops page")},
         {QStringLiteral("Locais::Paginas().ofertas"), QStringLiteral("the offers page")},
         {QStringLiteral("Locais::Paginas().mapa"), QStringLiteral("the world map")},
-        {QStringLiteral("VizinhosCampanha().Guilda"), QStringLiteral("the places form (worlds, cities, shops)")},
-        {QStringLiteral("Shell::Abridores().Quests"), QStringLiteral("the side-quest library")},
-        {QStringLiteral("VizinhosCampanha().Quests"), QStringLiteral("the side-quest library")},
         {QStringLiteral("VizinhosRolagem().mesa.existe"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
@@ -1206,6 +1205,46 @@ TEST_F(ProgramaLigadoTest, TheSheetTrackerAndPlayersHooksReachTheirForms)
     EstadoPersonagem() = TEstadoPersonagem{};
     // The players block's "Ficha" opening the character window goes through the real forms
     // and server in ProgramaServidor.TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughTheRealForms.
+}
+
+// The campaign form's "Guildas e Organizações" opens the guilds form through the start-up's
+// wiring, its city buttons disabled (only the places form's city editor enables them).
+TEST_F(ProgramaLigadoTest, TheCampaignFormsGuildButtonOpensTheGuildsFormWithoutCityButtons)
+{
+    ASSERT_TRUE(VizinhosCampanha().Guilda);
+    TFrmCampanha campanha;
+    Sessao().FormReady = true;
+    campanha.BtnOrgsClick();
+    ASSERT_TRUE(FrmGuilda);
+    EXPECT_TRUE(FrmGuilda->isVisible());
+    EXPECT_EQ(Sessao().CallingFormName, "FrmCampanha");
+    EXPECT_EQ(FrmGuilda->TabControl->currentWidget(), FrmGuilda->TabLoc);
+    FrmGuilda->BtnNovoClick();
+    EXPECT_FALSE(FrmGuilda->BtnCit01->isEnabled());
+    EXPECT_FALSE(FrmGuilda->BtnCit02->isEnabled());
+    GuildaUi::Destruir();
+}
+
+// The tracker's quest and link buttons and the campaign form's quest button open the
+// side-quest library through the start-up's wiring, each on its page.
+TEST_F(ProgramaLigadoTest, EveryOpenerOfTheQuestLibraryShowsItOnItsPage)
+{
+    const struct {
+        std::function<void()> abrir;
+        const char *pagina;
+    } casos[] = {
+        {[] { Shell::Abridores().Quests(QString()); }, "TabAbre"},
+        {[] { Shell::Abridores().Quests(QStringLiteral("TabLinks")); }, "TabLinks"},
+        {[] { VizinhosCampanha().Quests(); }, "TabAbre"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.pagina);
+        ASSERT_NO_FATAL_FAILURE(caso.abrir());
+        ASSERT_TRUE(FrmQuests);
+        EXPECT_TRUE(FrmQuests->isVisible());
+        EXPECT_EQ(FrmQuests->TabControl->currentWidget()->objectName(), caso.pagina);
+    }
+    QuestsUi::Destruir();
 }
 
 // The hub's pending poll and the player's "|QST|" open the answering view, the tracker

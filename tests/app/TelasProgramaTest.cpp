@@ -13,6 +13,8 @@
 #include "FrmBonus.h"
 #include "FrmCamPer.h"
 #include "FrmCampanha.h"
+#include "FrmGuilda.h"
+#include "FrmQuests.h"
 #include "FrmConvites.h"
 #include "FrmDescricao.h"
 #include "FrmFichas.h"
@@ -518,6 +520,14 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              EXPECT_EQ(FrmMonstros->TCFichas->currentWidget()->objectName(), QStringLiteral("TabChance"));
          }},
         {"características e defeitos", [] { VizinhosCampanha().CarDef(); }},
+        {"guildas e organizações", [] { VizinhosCampanha().Guilda(); }},
+        {"missões secundárias", [] { VizinhosCampanha().Quests(); }},
+        {"organização aberta",
+         [] {
+             VizinhosCampanha().Guilda();
+             ASSERT_TRUE(FrmGuilda);
+             FrmGuilda->BtnNovoClick();
+         }},
         {"rastreador", [] { VizinhosCampanha().INI(); }},
         // The spells page from the tracker's spells button, with its score fields.
         {"magias no rastreador",

@@ -3084,6 +3084,43 @@ TEST_F(NoiteDeJogo, AMestraPoeOGrupoNaEstrada)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
 }
 
+// The master writes her own guild, kept to her campaign, saves it with a comma in its
+// description and lets her players choose it; attaching it again changes nothing.
+TEST_F(NoiteDeJogo, AMestraCriaUmaGuildaParaSeusJogadores)
+{
+    Copia &m = *mestre;
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") && janela != QLatin1String("FrmInter") &&
+            m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnOrgs"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnOrgs")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmGuilda/BtnNovo"), {}, kInstante));
+    EXPECT_FALSE(m.Descreve(QStringLiteral("FrmGuilda/BtnCit01")).value("habilitado").toBool());
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmGuilda/BtnNovo")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmGuilda/EdtNome"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmGuilda/EdtNome"), QStringLiteral("Irmandade, da Forja")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmGuilda/EdtNome")), "Irmandade da Forja");
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmGuilda/CmbComum"), QStringLiteral("Não - Somente na Minha Campanha")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmGuilda/MemDesc"), QStringLiteral("Ferreiros, anões e 'amigos'")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmGuilda/BtnSalvar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmGuilda/LbSalvar"), QStringLiteral("Organização salva."),
+                         kInstante));
+    const std::string onde = " FROM comum.listas WHERE NOME = 'Irmandade da Forja'";
+    EXPECT_EQ(Guardado("SELECT COMUM || '|' || LISTA || '|' || BUSCA || '|' || DESCRICAO" + onde),
+              "0|Guilda|irmandade da forja|Ferreiros, anões e 'amigos'");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmGuilda/BtnCmp02")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Organização adicionada a Campanha")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmGuilda/BtnCmp02")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Esta Organização já está adicionada a Campanha")));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM comum.orgs WHERE ID_ORG = (SELECT ID" + onde + ")"), "1");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmGuilda/BtnClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmGuilda/GridLoc"), QStringLiteral("Irmandade da Forja"),
+                         kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmGuilda/BtnClose")));
+}
+
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
 {
     Copia &j = *jogador;

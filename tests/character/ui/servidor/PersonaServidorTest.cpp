@@ -17,6 +17,7 @@
 #include "Stores.h"
 #include "Espera.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -157,4 +158,35 @@ TEST_F(PersonaServidor, AnotherPlayerCanChangeNeitherTheRowNorTheLevelAdjustment
                                                 json::array({"G", "AjusteNivel", world->s(world->per2), "1"})})
                   .status,
               200);
+}
+
+// The master's own organisation, shared with nobody, reaches his player's organisation
+// chooser once he attaches it to the campaign; the server hides it from the player before.
+TEST_F(PersonaServidor, ThePlayerChoosesTheMastersUnsharedOrganisationOnceAttached)
+{
+    Server &srv = world->server;
+    srv.sql("DELETE FROM comum.orgs");
+    const int64_t org = srv.insert("INSERT INTO comum.listas (ID_USU, ID_CMP, COMUM, LISTA, NOME, BUSCA, DESCRICAO) VALUES (" +
+                                   world->s(world->mestre) + ", " + world->s(world->mestre) +
+                                   ", 0, 'Guilda', 'Irmandade do Mestre', 'irmandade do mestre', 'segredo')");
+    Sessao().vID_CMP = QString::number(world->cmp);
+    auto itens = [](QComboBox *c) {
+        QStringList r;
+        for (int i = 0; i < c->count(); ++i)
+            r << c->itemText(i);
+        return r;
+    };
+    FrmPersona->CmbOrg2->clear();
+    FrmPersona->CmbOrgClick(FrmPersona->CmbOrg2);
+    EXPECT_FALSE(itens(FrmPersona->CmbOrg2).contains("Irmandade do Mestre"));
+
+    srv.insert("INSERT INTO comum.orgs (ID_ORG, ID_CMP) VALUES (" + world->s(org) + ", " + world->s(world->cmp) + ")");
+    FrmPersona->CmbOrg2->clear();
+    FrmPersona->CmbOrgClick(FrmPersona->CmbOrg2);
+    const QStringList depois = itens(FrmPersona->CmbOrg2);
+    const auto titulo = depois.indexOf("--- PERSONALIZADOS ---");
+    ASSERT_GE(titulo, 0) << depois.join('|').toStdString();
+    EXPECT_EQ(depois.mid(titulo + 1), QStringList{"Irmandade do Mestre"});
+    srv.sql("DELETE FROM comum.orgs");
+    srv.sql("DELETE FROM comum.listas");
 }
