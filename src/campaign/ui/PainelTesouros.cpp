@@ -664,7 +664,7 @@ void TPainelTesouros::BtnItmOKClick()
     const bool moeda = l[Espolios::IdItem] == QLatin1String("2");
     Espolios::TEdicao e;
     e.qtde = EdtQTD->text();
-    e.identificado = CmbID->currentText() != QLatin1String("Não");
+    e.identificado = CmbID->currentText() != QStringLiteral("Não");
     e.descricao = EdtSemIdent->text();
     e.moeda = EdPO->text();
     if (CmbPer->currentIndex() > 0) {

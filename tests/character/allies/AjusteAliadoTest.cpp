@@ -129,7 +129,7 @@ TEST(AjusteAliadoDados, TheClassListHoldsTheStartingClasses)
     BancoMemoria banco(copia);
     EXPECT_TRUE(Aliados::ClassesIniciais().contains(QStringLiteral("Guerreiro")));
     // The tuning lists: plain armours and the feats a creature may take.
-    EXPECT_TRUE(Aliados::Armaduras().contains(QStringLiteral("Couro"))) << Aliados::Armaduras().join(", ").toStdString();
+    EXPECT_TRUE(Aliados::Armaduras().contains(QStringLiteral("Corselete de Couro"))) << Aliados::Armaduras().join(", ").toStdString();
     EXPECT_TRUE(Aliados::TalentosLista().contains(QStringLiteral("Rastrear")));
     EXPECT_GT(Aliados::IdPericia(QStringLiteral("Esconder-se")), 0);
     EXPECT_FALSE(Aliados::OpcoesDv(Aliados::CarregaCriatura(QStringLiteral("Cavalo Leve")).registro).isEmpty());
