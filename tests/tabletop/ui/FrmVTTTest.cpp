@@ -335,6 +335,28 @@ TEST_F(FrmVTTTest, TheLightsPanelEditsPlacesDeletesAndSavesItsRows)
     LuzVTT::Linhas().clear();
 }
 
+// Pictures to look at (not a test): the lights panel over a darkened board at 1366x768 in
+// both themes, a fixed light selected: build/luzes-painel-tema1.png and -tema2.png.
+TEST_F(FrmVTTTest, DISABLED_CapturaPainelLuz)
+{
+    comoMestre();
+    for (const int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        novoForm();
+        form->resize(1366, 728);
+        carrega();
+        const QString secao = QStringLiteral("Luzes") + LuzVTT::Cena();
+        Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), secao, QStringLiteral("LUAR"), QStringLiteral("True"));
+        Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), secao, QStringLiteral("FIXOS"),
+                        QStringLiteral("2<LUZ_0>9|1|4|4|</LUZ_0><LUZ_1>6|0|12|6|</LUZ_1>"));
+        form->Pluz->findChild<QCheckBox *>(QStringLiteral("ChkLuzes"))->setChecked(true);
+        PainelLuzVTT::BtnLuzPntClick(*form);
+        PainelLuzVTT::GridLuzesCellClick(*form, 1);
+        form->grab().save(QStringLiteral("build/luzes-painel-tema%1.png").arg(tema));
+    }
+    LuzVTT::Linhas().clear();
+}
+
 // The panel's guards and small handlers: an editor change with no row selected writes
 // nothing, "Limpar" without its box ticked keeps the lights and with it erases the
 // section on the server, the panel moves between sides, and the help buttons open
