@@ -10,13 +10,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPen>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,6 +56,8 @@ bool quietoLuz() { return Sessao().Crinado || !Sessao().FormReady || Sessao().vM
 
 void reiniciaEditoresLuz(TFrmVTT &f)
 {
+    // The selected row keeps its values.
+    const QScopedValueRollback quieto(montandoPainelLuz, true);
     pecaLuz<QCheckBox>(f, "ChkLuzEsm")->setChecked(false);
     auto *esc = pecaLuz<QComboBox>(f, "CmbLuzEsc");
     esc->setCurrentIndex(0);
@@ -62,11 +67,41 @@ void reiniciaEditoresLuz(TFrmVTT &f)
     pen->setEnabled(false);
 }
 
+// The fixed light's marker: dragged by the master, it stores its square in its row on
+// release (the square under its centre).
+class TMarcaLuz : public QGraphicsRectItem {
+public:
+    TMarcaLuz(TFrmVTT &f) : QGraphicsRectItem(f.Fundo()), m_f(f) { setCursor(Qt::SizeAllCursor); }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *e) override
+    {
+        if (Sessao().Crinado || !Sessao().FormReady || !Sessao().vMestre) {
+            e->ignore();
+            return;
+        }
+        // The marker drags itself: the board's own drag state stays out of it.
+        m_pega = pos() - parentItem()->mapFromScene(e->scenePos());
+        e->accept();
+    }
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *e) override { setPos(parentItem()->mapFromScene(e->scenePos()) + m_pega); }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *) override
+    {
+        const double base = m_f.Estado().GradeBase() > 0 ? m_f.Estado().GradeBase() : 30;
+        const QPointF c = pos() + rect().center();
+        GuardaLuz(m_f, data(1).toInt(), int(Uteis::ArredondaPar(c.x() / base)), int(Uteis::ArredondaPar(c.y() / base)));
+    }
+
+private:
+    TFrmVTT &m_f;
+    QPointF m_pega;
+};
+
 QGraphicsRectItem *marcaLuz(TFrmVTT &f)
 {
     auto *i = dynamic_cast<QGraphicsRectItem *>(f.Itens().Acha(QStringLiteral("ImgLuz")));
     if (!i) {
-        i = new QGraphicsRectItem(f.Fundo());
+        i = new TMarcaLuz(f);
         i->setData(0, QStringLiteral("ImgLuz"));
         i->setPen(QPen(QColor(255, 200, 40), 2));
         i->setBrush(QColor(255, 220, 80, 110));
@@ -139,7 +174,9 @@ QWidget *Conteudo(TFrmVTT &f)
     grid->setMinimumHeight(150);
     col->addWidget(grid);
     auto *del = new QToolButton(grid->viewport());
-    del->setText(QStringLiteral("🗑"));
+    del->setIcon(del->style()->standardIcon(QStyle::SP_TrashIcon));
+    if (del->icon().isNull())
+        del->setText(QStringLiteral("X"));
     del->setToolTip(QStringLiteral("Excluir o Ponto de Luz"));
     nomeia(del, "BtnDelLuz");
     del->hide();

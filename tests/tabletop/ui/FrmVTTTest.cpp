@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -295,7 +297,9 @@ TEST_F(FrmVTTTest, TheLightsPanelEditsPlacesDeletesAndSavesItsRows)
     EXPECT_TRUE(form->Itens().Acha(QStringLiteral("ImgLuz"))->isVisible());
     EXPECT_FALSE(form->Pluz->findChild<QWidget *>(QStringLiteral("BtnDelLuz"))->isHidden());
 
-    // "Novo Ponto de Luz", then the click at square (4, 7) of a 30-pixel grid.
+    // "Novo Ponto de Luz" (the token row selected), then the click at square (4, 7) of a
+    // 30-pixel grid.
+    PainelLuzVTT::GridLuzesCellClick(*form, 0);
     PainelLuzVTT::BtnLuzAddClick(*form);
     EXPECT_EQ(EstadoQuadro().vModo, 9);
     EXPECT_FALSE(form->Pluz->isVisible());
@@ -306,9 +310,27 @@ TEST_F(FrmVTTTest, TheLightsPanelEditsPlacesDeletesAndSavesItsRows)
     EXPECT_EQ(celula(3, 0), QStringLiteral("LUZ_3"));
     EXPECT_EQ(celula(3, 6) + "," + celula(3, 7), QStringLiteral("4,7"));
     EXPECT_EQ(grid->currentRow(), 3);
+    EXPECT_EQ(LuzVTT::Linhas()[0].esmaecer + LuzVTT::Linhas()[0].escuro, QStringLiteral("118"))
+        << "resetting the editors wrote into the selected row";
     EXPECT_TRUE(form->Pluz->isVisible());
     EXPECT_EQ(PainelLuzVTT::TagMarcaLuz(*form), 3);
-    PainelLuzVTT::GuardaLuz(*form, 3, 8, 9);
+    // The marker dragged four squares right and two down on the board.
+    QGraphicsScene *cenaLuz = form->Vista()->scene();
+    const auto mouseLuz = [cenaLuz](QEvent::Type tipo, const QPointF &p, Qt::MouseButtons botoes) {
+        QGraphicsSceneMouseEvent e(tipo);
+        e.setScenePos(p);
+        e.setButton(Qt::LeftButton);
+        e.setButtons(botoes);
+        e.setButtonDownScenePos(Qt::LeftButton, p);
+        QCoreApplication::sendEvent(cenaLuz, &e);
+    };
+    const double base = EstadoQuadro().GradeBase();
+    const QPointF de = form->Itens().Acha(QStringLiteral("ImgLuz"))->sceneBoundingRect().center();
+    const QPointF para = de + QPointF(4 * base, 2 * base);
+    mouseLuz(QEvent::GraphicsSceneMousePress, de, Qt::LeftButton);
+    mouseLuz(QEvent::GraphicsSceneMouseMove, (de + para) / 2, Qt::LeftButton);
+    mouseLuz(QEvent::GraphicsSceneMouseMove, para, Qt::LeftButton);
+    mouseLuz(QEvent::GraphicsSceneMouseRelease, para, Qt::NoButton);
     EXPECT_EQ(celula(3, 6) + "," + celula(3, 7), QStringLiteral("8,9"));
 
     // The delete icon drops the selected fixed light; token rows stay whatever is selected.
