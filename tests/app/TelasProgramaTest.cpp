@@ -36,6 +36,9 @@
 #include "FrmCustom.h"
 #include "AlcasVTT.h"
 #include "FrmVTT.h"
+#include "LuzVTT.h"
+#include "PainelLuzVTT.h"
+#include "Stores.h"
 #include <QGraphicsSimpleTextItem>
 #include "ZoomVTT.h"
 #include "PainelJogadores.h"
@@ -687,6 +690,15 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              ProgramaTabuleiro(CarregaCena::Pronto);
              FrmVTT->PVisivel(FrmVTT->PGrupo);
              FrmVTT->GetPlays(QStringLiteral("S"));
+         }},
+        // The lights panel with a token row and a fixed light selected.
+        {"tabuleiro com luzes",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), QStringLiteral("Luzes") + LuzVTT::Cena(),
+                             QStringLiteral("FIXOS"), QStringLiteral("1<LUZ_0>6|1|2|2|</LUZ_0>"));
+             PainelLuzVTT::BtnLuzPntClick(*FrmVTT);
+             PainelLuzVTT::GridLuzesCellClick(*FrmVTT, 0);
          }},
         // The status panel with three players' presence rows.
         {"tabuleiro com status",

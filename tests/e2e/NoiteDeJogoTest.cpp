@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <vector>
 
 namespace {
@@ -3119,6 +3120,46 @@ TEST_F(NoiteDeJogo, AMestraCriaUmaGuildaParaSeusJogadores)
     ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmGuilda/GridLoc"), QStringLiteral("Irmandade da Forja"),
                          kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmGuilda/BtnClose")));
+}
+
+// The master darkens the scene: "Pontos de Luz" opens the lights panel, "Novo Ponto de
+// Luz" and a click on the map place a light, its radius is chosen and "Salvar" stores the
+// lit scene with the light under the scene's lights section and closes the panel.
+TEST_F(NoiteDeJogo, AMestraEscureceACenaComUmPontoDeLuz)
+{
+    Copia &m = *mestre;
+    const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
+        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+    }
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
+        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
+    if (m.Mensagem().value("texto").toString().contains(QStringLiteral("Defina um link")))
+        EXPECT_TRUE(Ciente(m, QStringLiteral("Defina um link")));
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop14")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/Pluz")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/Pluz/ChkLuzes")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/Pluz/BtnLuzAdd")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/Pluz")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/VistaVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/Pluz")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmVTT/Pluz/GridLuzes"), QStringLiteral("Ponto de Luz")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/Pluz/CmbLuzRaio"), QStringLiteral("9")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/Pluz/BtnLuzSalv")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/Pluz")));
+    const std::string cena = Guardado("SELECT ifnull(VTT, '')" + onde);
+    EXPECT_NE(cena.find("Luz=ComLuz"), std::string::npos) << cena;
+    const std::regex luz("FIXOS=1<LUZ_(\\d+)>9\\|0\\|\\d+\\|\\d+\\|</LUZ_\\1>");
+    EXPECT_TRUE(std::regex_search(cena, luz)) << cena;
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
 }
 
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)

@@ -5,6 +5,7 @@
 #include "GatilhosVTT.h"
 #include "ItemToken.h"
 #include "LuzVTT.h"
+#include "PainelLuzVTT.h"
 #include "MapaVTT.h"
 #include "Numeros.h"
 #include "QuadroCanais.h"
@@ -402,6 +403,13 @@ void TQuadroEntradaVTT::SetLightCenter(int i, const QPointF &centroJanela)
 }
 
 QVector<int> TQuadroEntradaVTT::LuzesDoToken(const QString &tpini) const { return LuzVTT::LuzesDoToken(tpini); }
+int TQuadroEntradaVTT::NovaLuz(int x, int y) { return PainelLuzVTT::NovaLuz(m_f, x, y); }
+void TQuadroEntradaVTT::MarcaLuz(int linha, const QRectF &r)
+{
+    PainelLuzVTT::MarcaLuz(m_f, linha, QRectF(cenaEntrada(m_f, r.topLeft()), cenaEntrada(m_f, r.bottomRight())));
+}
+void TQuadroEntradaVTT::GuardaLuz(int linha, int x, int y) { PainelLuzVTT::GuardaLuz(m_f, linha, x, y); }
+int TQuadroEntradaVTT::TagMarcaLuz() const { return PainelLuzVTT::TagMarcaLuz(m_f); }
 void TQuadroEntradaVTT::Posiciona(int t) { m_f.Pecas().Posiciona(m_f, t); }
 
 quint32 TQuadroEntradaVTT::CorBorda(int t) const

@@ -73,10 +73,10 @@ public:
     int ProporcaoValor() const override { return 100; }
     void FechaProporcao() override {}
     QVector<QPair<QString, QString>> Grupo() const override { return {}; }
-    int NovaLuz(int, int) override { return -1; }
-    void MarcaLuz(int, const QRectF &) override {}
-    void GuardaLuz(int, int, int) override {}
-    int TagMarcaLuz() const override { return -1; }
+    int NovaLuz(int x, int y) override;
+    void MarcaLuz(int linha, const QRectF &r) override;
+    void GuardaLuz(int linha, int x, int y) override;
+    int TagMarcaLuz() const override;
     QVector<int> LuzesDoToken(const QString &tpini) const override;
     void Chegada(int linha, const QPointF &p) override;
     QRectF Token(int t) const override;

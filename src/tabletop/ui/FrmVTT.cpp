@@ -2,6 +2,7 @@
 #include "AlcasVTT.h"
 #include "GatilhosVTT.h"
 #include "MarcasVTT.h"
+#include "PainelLuzVTT.h"
 
 #include "Aparencia.h"
 #include "Beneficios.h"
@@ -324,7 +325,10 @@ void TFrmVTT::montaBarra()
     };
     abre("BoxTop11", &TFrmVTT::PStatus);
     abre("BoxTop12", &TFrmVTT::PTextos);
-    abre("BoxTop14", &TFrmVTT::Pluz);
+    connect(clique("BoxTop14"), &QToolButton::clicked, this, [this] {
+        if (Sessao().FormReady)
+            PainelLuzVTT::BtnLuzPntClick(*this);
+    });
     abre("BoxTop18", &TFrmVTT::PToken);
     abre("BoxTop19", &TFrmVTT::PGrupo);
     const auto editor = [this, clique](const char *box, int camada) {
@@ -442,7 +446,7 @@ void TFrmVTT::montaPaineis()
                          QStringLiteral("Porta")});
     enpCol->insertWidget(0, CmbEvenTp);
     PENP = painel("PENP", QStringLiteral("Editor do Cenário"), enp);
-    Pluz = painel("Pluz", QStringLiteral("Pontos de Luz"));
+    Pluz = painel("Pluz", QStringLiteral("Pontos de Luz"), PainelLuzVTT::Conteudo(*this));
     PStatus = painel("PStatus", QStringLiteral("Status"));
     PAreas = painel("PAreas", QStringLiteral("Areas de Magias e Habilidades"));
     PAlcance = painel("PAlcance", QStringLiteral("Alcance"), EntradaVTT::ConteudoAlcance());

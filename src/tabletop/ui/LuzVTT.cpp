@@ -4,6 +4,7 @@
 #include "FrmVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
+#include "PainelLuzVTT.h"
 #include "Sessao.h"
 #include "Stores.h"
 
@@ -154,6 +155,7 @@ void GetLuzes(TFrmVTT &f)
             l.indice = AddLuz(f, QPointF(Luzes::Metros(l.x) * base, Luzes::Metros(l.y) * base), Luzes::Metros(l.raio),
                               l.esmaecer == QLatin1String("1"), 0, false, -1);
     LuzesTokens(f);
+    PainelLuzVTT::MontaGrid(f);
     f.Pecas().OrdenarObjetos(f);
 }
 
@@ -174,6 +176,8 @@ bool Salva(TFrmVTT &f, bool comLuz, bool luar)
         f.EnviaCallBack(QStringLiteral("PDJ"), ComandosQuadro::Monta({QStringLiteral("LUZ")}, {}).Texto());
     return true;
 }
+
+QString Cena() { return cenaLuz(); }
 
 QVector<int> LuzesDoToken(const QString &tpini)
 {

@@ -43,6 +43,8 @@ void LuzesTokens(TFrmVTT &f);
 // scene document saved (the master's board only), then "|VTT|LUZ|" to the players while
 // the scene is open. False when the save was refused (its message already shown).
 bool Salva(TFrmVTT &f, bool comLuz, bool luar);
+// The scene section the lights belong to ("Cena1" ...).
+QString Cena();
 // The mask's holes of the token with this key.
 QVector<int> LuzesDoToken(const QString &tpini);
 

@@ -1,4 +1,5 @@
 #include "MapaVTT.h"
+#include "PainelLuzVTT.h"
 
 #include "CacheImagens.h"
 #include "Mensagem.h"
@@ -198,6 +199,7 @@ void GetMap(TFrmVTT &f, const QString &cena)
     q.vMapa[0] = c.linha0;
     if (QWidget *luzes = f.ItemBarra(QStringLiteral("BoxTop14")))
         luzes->setVisible(Sessao().vMestre);
+    PainelLuzVTT::LeComLuz(f);
     Objetos().BtnAplicaClick(f);
     // A scene without a valid Grade cannot be zoomed; the list waits for one (and for the
     // configuration panel to close).

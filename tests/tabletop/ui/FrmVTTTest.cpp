@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +28,8 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include "LuzVTT.h"
+#include "PainelLuzVTT.h"
+#include "Vizinhos.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -227,6 +231,198 @@ TEST_F(FrmVTTTest, TheMastersLightsAreSavedIntoTheSceneAndThePlayersTold)
     EXPECT_NE(doc.find("Luz=ComLuz"), std::string::npos) << doc;
     EXPECT_EQ(enviados("PDJ", world->s(world->per1), "|VTT|LUZ|"), 1);
     l.clear();
+}
+
+// The lights panel on a loaded board: the saved lights fill GridLuzes, a row's editors
+// show and change only that row, a click in mode 9 places a fixed light at its square
+// with the next unused key, the marker's drop moves it, the delete icon drops the
+// selected light, and "Salvar" stores exactly the rows left, closes the panel and the
+// reopened grid mirrors them.
+TEST_F(FrmVTTTest, TheLightsPanelEditsPlacesDeletesAndSavesItsRows)
+{
+    comoMestre();
+    carrega();
+    ASSERT_FALSE(form->Falhou()) << form->lblStatus->text().toStdString();
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    for (const auto &[chave, nome] : {std::pair{"PDJ_12", "Ayla"}, std::pair{"CRI_3", "Orc"}}) {
+        TNovoToken n;
+        n.Nome = QString::fromLatin1(nome);
+        n.TPINI = QString::fromLatin1(chave);
+        tk.CriaToken(n);
+    }
+    const QString cena = LuzVTT::Cena();
+    Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), cena, QStringLiteral("Luz"), QStringLiteral("ComLuz"));
+    Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), QStringLiteral("Luzes") + cena, QStringLiteral("TOKENS"),
+                    QStringLiteral("<PDJ_12>6|1|18|0|</PDJ_12>"));
+    Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), QStringLiteral("Luzes") + cena, QStringLiteral("FIXOS"),
+                    QStringLiteral("1<LUZ_2>9|0|4|7|</LUZ_2>"));
+    PainelLuzVTT::LeComLuz(*form);
+    auto *grid = form->Pluz->findChild<QTableWidget *>(QStringLiteral("GridLuzes"));
+    auto *raio = form->Pluz->findChild<QComboBox *>(QStringLiteral("CmbLuzRaio"));
+    auto *esc = form->Pluz->findChild<QComboBox *>(QStringLiteral("CmbLuzEsc"));
+    auto *esm = form->Pluz->findChild<QCheckBox *>(QStringLiteral("ChkLuzEsm"));
+    ASSERT_TRUE(grid && raio && esc && esm);
+    EXPECT_TRUE(form->Pluz->findChild<QCheckBox *>(QStringLiteral("ChkLuzes"))->isChecked());
+
+    PainelLuzVTT::BtnLuzPntClick(*form);
+    EXPECT_TRUE(form->Pluz->isVisible());
+    EXPECT_TRUE(EstadoQuadro().vLuzes);
+    ASSERT_EQ(grid->rowCount(), 3);
+    const auto celula = [grid](int r, int c) { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); };
+    EXPECT_EQ(celula(0, 0), QStringLiteral("PDJ_12"));
+    EXPECT_EQ(celula(0, 9), QStringLiteral("12"));
+    EXPECT_EQ(celula(1, 1), QStringLiteral("Orc"));
+    EXPECT_EQ(celula(1, 8), QStringLiteral("-1"));
+    EXPECT_EQ(celula(2, 1), QStringLiteral("Ponto de Luz 2"));
+    EXPECT_EQ(celula(2, 6) + celula(2, 7), QStringLiteral("47"));
+    EXPECT_GE(celula(2, 8).toInt(), 0) << "the fixed light cut no hole";
+    EXPECT_TRUE(LuzVTT::Item(*form)->isVisible());
+
+    // Filling the editors from a row writes nothing back; a change writes only that row.
+    PainelLuzVTT::GridLuzesCellClick(*form, 0);
+    EXPECT_EQ(raio->currentText(), QStringLiteral("6"));
+    EXPECT_TRUE(esm->isChecked());
+    EXPECT_EQ(esc->currentText(), QStringLiteral("18"));
+    EXPECT_TRUE(esc->isEnabled());
+    EXPECT_EQ(LuzVTT::Linhas()[0].raio, QStringLiteral("6"));
+    raio->setCurrentText(QStringLiteral("9"));
+    EXPECT_EQ(celula(0, 2), QStringLiteral("9"));
+    EXPECT_EQ(celula(1, 2), QString());
+    EXPECT_EQ(LuzVTT::Linhas()[0].escuro, QStringLiteral("18"));
+
+    PainelLuzVTT::GridLuzesCellClick(*form, 2);
+    EXPECT_FALSE(esc->isEnabled());
+    EXPECT_EQ(raio->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(PainelLuzVTT::TagMarcaLuz(*form), 2);
+    EXPECT_TRUE(form->Itens().Acha(QStringLiteral("ImgLuz"))->isVisible());
+    EXPECT_FALSE(form->Pluz->findChild<QWidget *>(QStringLiteral("BtnDelLuz"))->isHidden());
+
+    // "Novo Ponto de Luz" (the token row selected), then the click at square (4, 7) of a
+    // 30-pixel grid.
+    PainelLuzVTT::GridLuzesCellClick(*form, 0);
+    PainelLuzVTT::BtnLuzAddClick(*form);
+    EXPECT_EQ(EstadoQuadro().vModo, 9);
+    EXPECT_FALSE(form->Pluz->isVisible());
+    EstadoQuadro().SetGrade(QStringLiteral("30"));
+    form->Entrada().ImgFundoMouseDown(QPointF(4 * 30 + 5, 7 * 30 - 5), Qt::LeftButton);
+    EXPECT_EQ(EstadoQuadro().vModo, 0);
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(celula(3, 0), QStringLiteral("LUZ_3"));
+    EXPECT_EQ(celula(3, 6) + "," + celula(3, 7), QStringLiteral("4,7"));
+    EXPECT_EQ(grid->currentRow(), 3);
+    EXPECT_EQ(LuzVTT::Linhas()[0].esmaecer + LuzVTT::Linhas()[0].escuro, QStringLiteral("118"))
+        << "resetting the editors wrote into the selected row";
+    EXPECT_TRUE(form->Pluz->isVisible());
+    EXPECT_EQ(PainelLuzVTT::TagMarcaLuz(*form), 3);
+    // The marker dragged four squares right and two down on the board.
+    QGraphicsScene *cenaLuz = form->Vista()->scene();
+    const auto mouseLuz = [cenaLuz](QEvent::Type tipo, const QPointF &p, Qt::MouseButtons botoes) {
+        QGraphicsSceneMouseEvent e(tipo);
+        e.setScenePos(p);
+        e.setButton(Qt::LeftButton);
+        e.setButtons(botoes);
+        e.setButtonDownScenePos(Qt::LeftButton, p);
+        QCoreApplication::sendEvent(cenaLuz, &e);
+    };
+    const double base = EstadoQuadro().GradeBase();
+    const QPointF de = form->Itens().Acha(QStringLiteral("ImgLuz"))->sceneBoundingRect().center();
+    const QPointF para = de + QPointF(4 * base, 2 * base);
+    mouseLuz(QEvent::GraphicsSceneMousePress, de, Qt::LeftButton);
+    mouseLuz(QEvent::GraphicsSceneMouseMove, (de + para) / 2, Qt::LeftButton);
+    mouseLuz(QEvent::GraphicsSceneMouseMove, para, Qt::LeftButton);
+    mouseLuz(QEvent::GraphicsSceneMouseRelease, para, Qt::NoButton);
+    EXPECT_EQ(celula(3, 6) + "," + celula(3, 7), QStringLiteral("8,9"));
+
+    // The delete icon drops the selected fixed light; token rows stay whatever is selected.
+    PainelLuzVTT::GridLuzesCellClick(*form, 2);
+    PainelLuzVTT::BtnDelLuzClick(*form);
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(celula(2, 0), QStringLiteral("LUZ_3"));
+    PainelLuzVTT::GridLuzesCellClick(*form, 0);
+    PainelLuzVTT::BtnDelLuzClick(*form);
+    EXPECT_EQ(grid->rowCount(), 3);
+
+    ASSERT_TRUE(PainelLuzVTT::BtnLuzSalvClick(*form));
+    const std::string doc = vtt(world->cmp);
+    EXPECT_NE(doc.find("FIXOS=1<LUZ_3>0|0|8|9|</LUZ_3>\r\n"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("TOKENS=<PDJ_12>9|1|18|0|</PDJ_12><CRI_3>||||</CRI_3>"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("LUAR=False"), std::string::npos) << doc;
+    EXPECT_FALSE(form->Pluz->isVisible());
+    EXPECT_FALSE(EstadoQuadro().vLuzes);
+    EXPECT_FALSE(LuzVTT::Item(*form)->isVisible());
+
+    PainelLuzVTT::BtnLuzPntClick(*form);
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(celula(2, 0) + celula(2, 6) + celula(2, 7), QStringLiteral("LUZ_389"));
+    LuzVTT::Linhas().clear();
+}
+
+// Pictures to look at (not a test): the lights panel over a darkened board at 1366x768 in
+// both themes, a fixed light selected: build/luzes-painel-tema1.png and -tema2.png.
+TEST_F(FrmVTTTest, DISABLED_CapturaPainelLuz)
+{
+    comoMestre();
+    for (const int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        novoForm();
+        form->resize(1366, 728);
+        carrega();
+        const QString secao = QStringLiteral("Luzes") + LuzVTT::Cena();
+        Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), secao, QStringLiteral("LUAR"), QStringLiteral("True"));
+        Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), secao, QStringLiteral("FIXOS"),
+                        QStringLiteral("2<LUZ_0>9|1|4|4|</LUZ_0><LUZ_1>6|0|12|6|</LUZ_1>"));
+        form->Pluz->findChild<QCheckBox *>(QStringLiteral("ChkLuzes"))->setChecked(true);
+        PainelLuzVTT::BtnLuzPntClick(*form);
+        PainelLuzVTT::GridLuzesCellClick(*form, 1);
+        form->grab().save(QStringLiteral("build/luzes-painel-tema%1.png").arg(tema));
+    }
+    LuzVTT::Linhas().clear();
+}
+
+// The panel's guards and small handlers: an editor change with no row selected writes
+// nothing, "Limpar" without its box ticked keeps the lights and with it erases the
+// section on the server, the panel moves between sides, and the help buttons open
+// pages 126 and 207 in the rules reference.
+TEST_F(FrmVTTTest, TheLightsPanelGuardsItsRowsAndClearsOnlyWhenConfirmed)
+{
+    comoMestre();
+    carrega();
+    ASSERT_FALSE(form->Falhou()) << form->lblStatus->text().toStdString();
+    const QString secao = QStringLiteral("Luzes") + LuzVTT::Cena();
+    Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), secao, QStringLiteral("FIXOS"),
+                    QStringLiteral("1<LUZ_0>6|1|2|2|</LUZ_0>"));
+    PainelLuzVTT::BtnLuzPntClick(*form);
+    auto *grid = form->Pluz->findChild<QTableWidget *>(QStringLiteral("GridLuzes"));
+    ASSERT_EQ(grid->rowCount(), 1);
+    form->Pluz->findChild<QComboBox *>(QStringLiteral("CmbLuzRaio"))->setCurrentText(QStringLiteral("24"));
+    EXPECT_EQ(LuzVTT::Linhas()[0].raio, QStringLiteral("6"));
+
+    PainelLuzVTT::BtnDelLuzesClick(*form);
+    EXPECT_EQ(grid->rowCount(), 1);
+    ASSERT_TRUE(PainelLuzVTT::BtnLuzSalvClick(*form));
+    EXPECT_NE(vtt(world->cmp).find("[" + secao.toStdString() + "]"), std::string::npos);
+    PainelLuzVTT::BtnLuzPntClick(*form);
+    form->Pluz->findChild<QCheckBox *>(QStringLiteral("ChkDelLuzes"))->setChecked(true);
+    PainelLuzVTT::BtnDelLuzesClick(*form);
+    EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_EQ(vtt(world->cmp).find("[" + secao.toStdString() + "]"), std::string::npos) << vtt(world->cmp);
+
+    form->Pluz->move(40, form->Pluz->y());
+    PainelLuzVTT::BtnLuzMovClick(*form);
+    EXPECT_EQ(form->Pluz->x(), 1);
+    PainelLuzVTT::BtnLuzMovClick(*form);
+    EXPECT_EQ(form->Pluz->x(), form->width() - form->Pluz->width() - 20);
+
+    QStringList paginas;
+    const auto antes = VizinhosCampanha().MontaLeitura;
+    VizinhosCampanha().MontaLeitura = [&paginas](const QString &t, const QString &titulo, int tipo) {
+        paginas << t + ":" + titulo + ":" + QString::number(tipo);
+    };
+    PainelLuzVTT::BtnLuzDescClick(*form);
+    PainelLuzVTT::BtnLuzInfClick(*form);
+    VizinhosCampanha().MontaLeitura = antes;
+    EXPECT_EQ(paginas, QStringList({QStringLiteral("126:Visão e luz:12"), QStringLiteral("207:Pontos de Luz:12")}));
+    LuzVTT::Linhas().clear();
 }
 
 // Another window raising the program's ready flag while the tokens load does not stall the
