@@ -49,6 +49,7 @@
 #include "LigarFormas.h"
 #include "LigarMagias.h"
 #include "LigarWeb.h"
+#include "LigarBusca.h"
 #include "LigarTabuleiro.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
@@ -326,6 +327,8 @@ void Ligar()
     AliadosUi::LigarAbridores();
     // The page viewer: the printed spellbook and the master's links.
     WebUi::LigarAbridores();
+    // The online token picker: the bestiary's and the identity form's "Buscar".
+    BuscaUi::LigarAbridores();
 }
 
 namespace {

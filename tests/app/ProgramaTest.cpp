@@ -73,6 +73,7 @@
 #include "FrmNewMon.h"
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
+#include "FrmTokens.h"
 #include "Ligacoes.h"
 #include "FrmDano.h"
 #include "FrmLogin.h"
@@ -155,7 +156,9 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Desmarcar"), QStringLiteral("the tabletop")},
-        {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
+        {QStringLiteral("BuscaTokensUi::Vizinhos().GrupoMarcados"), QStringLiteral("the board's group panel")},
+        {QStringLiteral("BuscaTokensUi::Vizinhos().NovoToken"), QStringLiteral("the board's free-token panel")},
+        {QStringLiteral("BuscaTokensUi::Vizinhos().ImagemCena"), QStringLiteral("the scene images editor")},
         {QStringLiteral("VizinhosCombate().XP_SEC"), QStringLiteral("the secondary experience form")},
         {QStringLiteral("Recepcao::VizinhosDesfechoJogador().recuperaAliado"), QStringLiteral("the allies form")},
         {QStringLiteral("VizinhosRolagem().aliados.ataques"), QStringLiteral("the ally's stat-block attack table")},
@@ -398,6 +401,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(RegrasCampanha(), TRegrasCampanha);
     PROGRAMA_TABELA(VizinhosFim(), TVizinhosFim);
     PROGRAMA_TABELA(VizinhosBestiario(), TVizinhosBestiario);
+    PROGRAMA_TABELA(BuscaTokensUi::Vizinhos(), TVizinhosBusca);
     PROGRAMA_TABELA(EditorCriatura::VizinhosEditorCriatura(), TVizinhosEditorCriatura);
     PROGRAMA_TABELA(VizinhosCombate(), TVizinhosCombate);
     PROGRAMA_TABELA(FontesPessoas(), TFontesPessoas);
@@ -855,6 +859,44 @@ TEST_F(ProgramaLigadoTest, TheBestiarysChancesOpensTheBalanceReport)
     EXPECT_EQ(bestiario.LbTopo->text(), QStringLiteral("Ogro (Grande)"));
     EstadoCriatura() = criatura;
     FrmMonstros = antes;
+}
+
+// The bestiary's and the identity form's "Buscar" open the real picker on the creature's
+// folder, and "Escolher" writes the previewed address into the opener's own token field.
+TEST_F(ProgramaLigadoTest, TheBestiarysAndTheIdentityFormsSearchReachThePicker)
+{
+    ASSERT_TRUE(VizinhosBestiario().Busca);
+    ASSERT_TRUE(TFrmPersona::Ligacoes().Busca);
+    TFrmMonstros *antes = FrmMonstros;
+    TFrmMonstros bestiario;
+    FrmMonstros = &bestiario;
+    const TEstadoCriatura criatura = EstadoCriatura();
+    EstadoCriatura().registro.insert(QStringLiteral("TIPO"), QStringLiteral("Humanóide Monstruoso"));
+    bestiario.BtnBusca->click();
+    ASSERT_TRUE(FrmTokens);
+    EXPECT_TRUE(FrmTokens->isVisible());
+    EXPECT_EQ(FrmTokens->Modo(), QStringLiteral("Token"));
+    EXPECT_EQ(FrmTokens->LbBusca->text(), QStringLiteral("Busca de Tokens on-Line"));
+    EXPECT_EQ(FrmTokens->CmbTipo->currentText(), QStringLiteral("HumanoideMonstruoso"));
+    EXPECT_TRUE(Sessao().FormReady);
+    FrmTokens->Previa(QStringLiteral("/HumanoideMonstruoso/minotauro.png"));
+    FrmTokens->BtnEscolher->click();
+    EXPECT_EQ(bestiario.EdtToken->text(), TFrmTokens::Loja() + QStringLiteral("/Tokens/HumanoideMonstruoso/minotauro.png"));
+    EXPECT_FALSE(FrmTokens->isVisible());
+    EstadoCriatura() = criatura;
+    FrmMonstros = antes;
+
+    TFrmPersona *persona = FrmPersona;
+    TFrmPersona identidade;
+    FrmPersona = &identidade;
+    identidade.BtnBusca->click();
+    ASSERT_TRUE(FrmTokens);
+    EXPECT_EQ(Sessao().CallingFormName, QStringLiteral("FrmPersona"));
+    FrmTokens->Previa(QStringLiteral("/Humanoides/Elfos/elfo-mago.png"));
+    FrmTokens->BtnEscolherClick();
+    EXPECT_EQ(identidade.EdtToken->text(), TFrmTokens::Loja() + QStringLiteral("/Tokens/Humanoides/Elfos/elfo-mago.png"));
+    FrmPersona = persona;
+    BuscaTokensUi::Destruir();
 }
 
 // The bestiary's "Criar" opens the real creature editor, at a fresh creature, its save

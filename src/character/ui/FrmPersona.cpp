@@ -1141,8 +1141,8 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         });
     connect(BtnSetFrm, &QToolButton::clicked, this, &TFrmPersona::BtnSetFrmClick);
     connect(BtnDelFrm, &QToolButton::clicked, this, &TFrmPersona::BtnDelFrmClick);
-    // The domain list and the token search come with their editors; until then each
-    // button says so instead of doing nothing.
+    // The domain list comes with its editor; until then its button says so instead of
+    // doing nothing.
     const auto indisponivel = [this](QToolButton *b, const QString &oQue) {
         connect(b, &QToolButton::clicked, this, [oQue] {
             if (Ligacoes().Alerta)
@@ -1150,7 +1150,16 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         });
     };
     indisponivel(BtnAddDOM, QStringLiteral("A escolha de domínios"));
-    indisponivel(BtnBusca, QStringLiteral("A busca de tokens on-line"));
+    connect(BtnBusca, &QToolButton::clicked, this, [] {
+        if (!Ligacoes().Busca) {
+            if (Ligacoes().Alerta)
+                Ligacoes().Alerta(Vizinhos::Indisponivel(QStringLiteral("A busca de tokens on-line")));
+            return;
+        }
+        Sessao().FormReady = false;
+        Sessao().CallingFormName = QStringLiteral("FrmPersona");
+        Ligacoes().Busca();
+    });
     connect(BtnMapa, &QPushButton::clicked, this, &TFrmPersona::BtnMapaClick);
     connect(BtnAvali, &QPushButton::clicked, this, &TFrmPersona::BtnAvaliarClick);
     connect(BtnLocais, &QPushButton::clicked, this, &TFrmPersona::BtnLocaisClick);

@@ -67,6 +67,8 @@ struct TLigacoesPersona {
     std::function<int(const QString &tabela, const QString &campo, const QString &valor)> LookupID;
     // The rating form answering about user idUsu, sized to `medida`.
     std::function<void(const QString &idUsu, QWidget *medida)> Avalia;
+    // The online token picker, opened for EdtToken (CallingFormName already "FrmPersona").
+    std::function<void()> Busca;
     // The campaign members' grid (TFrmPersona.MontaCMP).
     std::function<void(QTableWidget *grade)> MontaCMP;
     // World ids: the master store's [Local] ID_MUN and the campaign row's ID_MUN.
