@@ -68,6 +68,9 @@ QString PastaPadrao(const QString &tipoCriatura)
         {QStringLiteral("Gigante"), QStringLiteral("Gigantes")},
         {QStringLiteral("Humanóide"), QStringLiteral("Humanoides")},
         {QStringLiteral("Humanóide Monstruoso"), QStringLiteral("HumanoideMonstruoso")},
+        // The rules database writes these two without the accent.
+        {QStringLiteral("Humanoide"), QStringLiteral("Humanoides")},
+        {QStringLiteral("Humanoide Monstruoso"), QStringLiteral("HumanoideMonstruoso")},
         {QStringLiteral("Inseto"), QStringLiteral("Insetos")},
         {QStringLiteral("Limo"), QStringLiteral("Limos")},
         {QStringLiteral("Morto-Vivo"), QStringLiteral("Mortos-Vivos")},

@@ -15,6 +15,7 @@ TEST(BuscaTokensTest, EveryRulesTypeMapsToAFolderOfTheListAndOtherNamesStayAsThe
         {"Constructo", "Constructos"},    {"Dragão", "Dragoes"},         {"Elemental", "Elemantais"},
         {"Extra-Planar", "Extra-Planar"}, {"Fada", "Fadas"},             {"Gigante", "Gigantes"},
         {"Humanóide", "Humanoides"},      {"Humanóide Monstruoso", "HumanoideMonstruoso"},
+        {"Humanoide", "Humanoides"},      {"Humanoide Monstruoso", "HumanoideMonstruoso"},
         {"Inseto", "Insetos"},            {"Limo", "Limos"},             {"Morto-Vivo", "Mortos-Vivos"},
         {"Planta", "Plantas"}};
     for (const auto &[tipo, pasta] : casos) {
