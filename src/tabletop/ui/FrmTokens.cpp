@@ -108,16 +108,14 @@ TFrmTokens::TFrmTokens(const QString &modo, QWidget *parent) : QWidget(parent, Q
 
     PEscolhe = new QFrame(this);
     PEscolhe->setObjectName(QStringLiteral("PEscolhe"));
-    PEscolhe->setStyleSheet(QStringLiteral("#PEscolhe { background-color: white; border-radius: 12px; }"));
     auto *pe = new QVBoxLayout(PEscolhe);
     pe->setContentsMargins(6, 6, 6, 6);
     ImgTok = new QLabel(PEscolhe);
     ImgTok->setObjectName(QStringLiteral("ImgTok"));
     ImgTok->setAlignment(Qt::AlignCenter);
     ImgTok->setMinimumSize(120, 120);
-    ImgTok->setMaximumSize(kLadoPrevia, kLadoPrevia);
     ImgTok->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    pe->addWidget(ImgTok, 1, Qt::AlignCenter);
+    pe->addWidget(ImgTok, 1);
     auto *botoes = new QHBoxLayout;
     botoes->setObjectName(QStringLiteral("LayEscolhe"));
     BtnVolta = new QPushButton(QStringLiteral("Voltar"), PEscolhe);
@@ -210,6 +208,9 @@ void TFrmTokens::FormShow()
     Uteis::TraceProc();
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QLatin1Char(')'));
     Aparencia::Tema(this);
+    // The preview stays white in both themes, as the pictures are drawn for it.
+    PEscolhe->setStyleSheet(QStringLiteral("#PEscolhe { background-color: white; border: 1px solid #888; border-radius: 12px; }"
+                                           " #ImgTok { background-color: white; color: black; }"));
     {
         const QSignalBlocker b1(CmbTipo), b2(CmbSub), b3(CmbTpAssets);
         CmbTipo->setCurrentIndex(-1);

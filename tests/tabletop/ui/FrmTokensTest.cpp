@@ -20,7 +20,9 @@
 #include "PecasQuadro.h"
 #include "Sessao.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
@@ -351,4 +353,30 @@ TEST_F(FrmTokensTest, AStoreThatNeverAnswersLeavesThePickerResponsive)
     // "Escolher" still passes the address.
     f->BtnEscolherClick();
     EXPECT_EQ(monstros, QStringList{muda.Url() + QStringLiteral("/Tokens/Humanoides/Elfos/elfo-mago.png")});
+}
+
+// Pictures of the gallery and of the preview in both themes (TAVRO_CAPTURA names the folder).
+TEST_F(FrmTokensTest, DISABLED_Captura)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(saida);
+    Sessao().vVersao = QStringLiteral("26.12.16");
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        Sessao().CallingFormName = QStringLiteral("FrmMonstros");
+        BuscaTokensUi::Vizinhos().TipoMonstros = [] { return QStringLiteral("Humanoide"); };
+        TFrmTokens *f = BuscaTokensUi::Abrir(BuscaTokens::kToken, QStringLiteral("Busca de Tokens on-Line"));
+        f->CmbSub->setCurrentIndex(f->CmbSub->findText(QStringLiteral("Elfos")));
+        mostrado(f);
+        ESPERA_QUE(f->WBView->ImagensMostradas().size() == 2, 10000);
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/busca-galeria-tema%2.png").arg(saida).arg(tema)));
+        emit f->WBView->Link(QStringLiteral("/Humanoides/Elfos/elfo-mago.png"));
+        ESPERA_QUE(f->PreviaCarregada(), 10000);
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1/busca-previa-tema%2.png").arg(saida).arg(tema)));
+        f->BtnCloseClick();
+    }
 }
