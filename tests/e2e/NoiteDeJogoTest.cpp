@@ -2602,14 +2602,14 @@ TEST_F(NoiteDeJogo, AMestraPerguntaAosJogadoresOndeSeraASessao)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmQuiz")));
 }
 
-// From the tracker the master opens the bestiary on the centaur and searches the picture
-// library for its token: the picker opens on the monstrous humanoids, she previews the
-// minotaur, chooses it and keeps it for the campaign; the server holds the address of the
-// picture its own folder serves.
+// From the campaign form the master opens the bestiary on the centaur and searches the
+// picture library for its token: the picker opens on the monstrous humanoids, she previews
+// the minotaur, chooses it and keeps it for the campaign; the server holds the address of
+// the picture its own folder serves. She closes the bestiary again.
 TEST_F(NoiteDeJogo, AMestraBuscaNaBibliotecaUmTokenParaOCentauro)
 {
     Copia &m = *mestre;
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnCRI")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnMonstros")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/EdtContendo")));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Centauro"), true));
     ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Centauro")));
@@ -2630,6 +2630,7 @@ TEST_F(NoiteDeJogo, AMestraBuscaNaBibliotecaUmTokenParaOCentauro)
     EXPECT_EQ(Guardado("SELECT IMAGEM FROM imagens.token WHERE ID_MON = 77 AND ID_CMP = (SELECT ID FROM campanha.campanha"
                        " WHERE NOME = '" + kCampanha.toStdString() + "')"),
               url.toStdString());
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmMonstros")));
 }
 
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
