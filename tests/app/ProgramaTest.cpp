@@ -74,6 +74,7 @@
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
 #include "FrmTokens.h"
+#include "MenuTokenVTT.h"
 #include "Ligacoes.h"
 #include "FrmDano.h"
 #include "FrmLogin.h"
@@ -152,10 +153,9 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosCampanha().Quests"), QStringLiteral("the side-quest library")},
         {QStringLiteral("Shell::Abridores().Agenda"), QStringLiteral("the shared calendar")},
         {QStringLiteral("VizinhosCampanha().Agenda"), QStringLiteral("the shared calendar")},
-        {QStringLiteral("VizinhosRolagem().mesa.existe"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
-        {QStringLiteral("VizinhosRolagem().mesa.Desmarcar"), QStringLiteral("the tabletop")},
+        {QStringLiteral("MenuTokenVTT::Vizinhos().Rolar"), QStringLiteral("the board's roll button")},
         {QStringLiteral("BuscaTokensUi::Vizinhos().GrupoMarcados"), QStringLiteral("the board's group panel")},
         {QStringLiteral("BuscaTokensUi::Vizinhos().NovoToken"), QStringLiteral("the board's free-token panel")},
         {QStringLiteral("BuscaTokensUi::Vizinhos().ImagemCena"), QStringLiteral("the scene images editor")},
@@ -402,6 +402,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(VizinhosFim(), TVizinhosFim);
     PROGRAMA_TABELA(VizinhosBestiario(), TVizinhosBestiario);
     PROGRAMA_TABELA(BuscaTokensUi::Vizinhos(), TVizinhosBusca);
+    PROGRAMA_TABELA(MenuTokenVTT::Vizinhos(), TVizinhosMenu);
     PROGRAMA_TABELA(EditorCriatura::VizinhosEditorCriatura(), TVizinhosEditorCriatura);
     PROGRAMA_TABELA(VizinhosCombate(), TVizinhosCombate);
     PROGRAMA_TABELA(FontesPessoas(), TFontesPessoas);

@@ -2614,6 +2614,10 @@ TEST_F(NoiteDeJogo, AMestraBuscaNaBibliotecaUmTokenParaOCentauro)
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Centauro"), true));
     ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Centauro")));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Centauro"), true));
+    // The token row sits with the creature's choices, folded or not as she left them.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/BtnExp")));
+    if (!m.Descreve(QStringLiteral("FrmMonstros/EdtNome")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/BtnBusca")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnBusca")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmTokens")));

@@ -13,6 +13,8 @@
 #include "GuiaPersonagem.h"
 #include "Janelas.h"
 #include "MapaVTT.h"
+#include "MenuTokenVTT.h"
+#include "VizinhosRolagem.h"
 #include "Listas.h"
 #include "QuadroCanais.h"
 #include "ServicoAcoes.h"
@@ -161,6 +163,12 @@ void LigarAbridores()
     c.QuadroCanal = []() -> IQuadroCanal * { return FrmVTT ? canalMestreVTT().get() : nullptr; };
     // A creature the tracker removes takes its token off every board.
     c.ApagaToken = [](const QString &chaveLinha) { TokensQuadro::ApagaTokenLinha(chaveLinha); };
+    // The dice form unmarks the targets "Atacar" and "Selecionar" handed it once it rolled.
+    VizinhosRolagem().mesa.existe = [] { return FrmVTT && FrmVTT->isVisible(); };
+    VizinhosRolagem().mesa.Desmarcar = [] {
+        if (FrmVTT)
+            MenuTokenVTT::Desmarcar(*FrmVTT);
+    };
     // A player the master lent a character to controls its tokens while the grant lives.
     c.Concessao = [](const QString &usuario, qint64 idPer) {
         bool ok = false;

@@ -115,4 +115,6 @@ public:
     void SetClick(TFrmVTT &f, double x, double y) override { EntradaVTT::SetClick(f, x, y); }
     void Move(TFrmVTT &f, double x, double y, int t, int tipo) override;
     void GetLuzes(TFrmVTT &f) override;
+    void Separar(TFrmVTT &f, int t) override;
+    void Unir(TFrmVTT &f, int t1, int t2, const QString &grupo) override;
 };

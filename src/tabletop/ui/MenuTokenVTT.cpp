@@ -1,0 +1,350 @@
+#include "MenuTokenVTT.h"
+
+#include "ComandosQuadro.h"
+#include "Consulta.h"
+#include "EntradaQuadro.h"
+#include "EstadoQuadro.h"
+#include "EstadoRolagem.h"
+#include "FrmTokens.h"
+#include "FrmVTT.h"
+#include "GruposQuadro.h"
+#include "ItemToken.h"
+#include "Mensagem.h"
+#include "MovimentoQuadro.h"
+#include "Sessao.h"
+#include "Tags.h"
+#include "Texto.h"
+#include "Vizinhos.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QHash>
+#include <QMenu>
+#include <QScrollArea>
+
+namespace MenuTokenVTT {
+
+namespace {
+
+QHash<int, QColor> &GuardadasMenu()
+{
+    static QHash<int, QColor> c;
+    return c;
+}
+
+void AlertaMenu(TFrmVTT &f, const QString &texto)
+{
+    if (f.alerta)
+        f.alerta(texto);
+    else if (Mensagem)
+        Mensagem->Alerta(texto);
+}
+
+QStringList LinhaMenu(int t) { return EstadoQuadro().tokens.Linha(t); }
+
+void SalvaSeMestre(int t)
+{
+    if (Sessao().vMestre)
+        EstadoQuadro().tokens.GravaToken(t);
+}
+
+// NOME of the campaign's target row at the token's GRID; "" for none or a GRID that is no
+// whole number (which reads no row at all).
+QString NomeAlvoMenu(const QString &grid)
+{
+    const auto g = GruposQuadro::GridInteiro(grid);
+    const auto cmp = GruposQuadro::GridInteiro(Sessao().vID_CMP);
+    if (!g || !cmp)
+        return {};
+    try {
+        return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("alvos"), QStringLiteral("NOME"),
+                                               QStringLiteral("ID_CMP = ") + QString::number(*cmp) +
+                                                   QStringLiteral(" and POS = ") + Uteis::QuotedStr(QString::number(*g)),
+                                               QStringLiteral("1")),
+                             QStringLiteral("NOME"));
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+// The target into the dice form's preselected list.
+void MarcaMenu(int t)
+{
+    const QString grid = LinhaMenu(t).value(ColToken::GRID);
+    GruposQuadro::MarcaAlvo(EstadoRolagem().alvosPreSelecionados, NomeAlvoMenu(grid), grid);
+}
+
+QColor CorDaBorda(TFrmVTT &f, int t)
+{
+    TItemToken *i = TokensVisuais::Item(f, t);
+    return i ? i->Visual().corBorda : QColor(Qt::black);
+}
+
+void PintaBorda(TFrmVTT &f, int t, const QColor &cor)
+{
+    if (TItemToken *i = TokensVisuais::Item(f, t)) {
+        TItemToken::TVisual v = i->Visual();
+        v.corBorda = cor;
+        i->Define(v);
+    }
+}
+
+QAction *EntradaMenu(QMenu *m, const char *nome, const QString &texto, std::function<void()> faz)
+{
+    QAction *a = m->addAction(texto);
+    a->setObjectName(QString::fromLatin1(nome));
+    QObject::connect(a, &QAction::triggered, m, std::move(faz));
+    return a;
+}
+
+// The destination of a group command: the master with the scene open to every player,
+// otherwise every participant but the sender.
+QString DestinoGrupo()
+{
+    const TSessao &s = Sessao();
+    if (s.vMestre && s.vVTTAberto)
+        return QStringLiteral("PDJ");
+    const QString per = s.vID_PER.trimmed();
+    return per.isEmpty() ? QString() : QStringLiteral("-") + per;
+}
+
+void EnviaMenu(TFrmVTT &f, const QString &para, const QStringList &cabeca, const QStringList &campos, const QStringList &chaves)
+{
+    if (para.isEmpty() || Sessao().vMontando)
+        return;
+    f.EnviaCallBack(para, ComandosQuadro::Monta(cabeca, campos, chaves).Texto());
+}
+
+}
+
+TVizinhosMenu &Vizinhos()
+{
+    static TVizinhosMenu v;
+    return v;
+}
+
+bool Resolve(TFrmVTT &f, int t)
+{
+    if (t < 0 || t >= EstadoQuadro().tokens.Tamanho()) {
+        AlertaMenu(f, QStringLiteral("Clique primeiro com o botão Esquerdo para selecionar o Token"));
+        return false;
+    }
+    f.TokenSelecionado = t;
+    return true;
+}
+
+bool TemDireitos(int t)
+{
+    return Sessao().vMestre || TokensVisuais::Controlador(t);
+}
+
+QString Destino()
+{
+    const TSessao &s = Sessao();
+    if (s.vMestre)
+        return QStringLiteral("PDJ");
+    const QString per = s.vID_PER.trimmed();
+    return per.isEmpty() ? QString() : QStringLiteral("-") + per;
+}
+
+QMenu *MenuPopup(TFrmVTT &f, int t)
+{
+    if (t < 0 || t >= EstadoQuadro().tokens.Tamanho())
+        return nullptr;
+    const QStringList l = LinhaMenu(t);
+    const TSessao &s = Sessao();
+    const bool controla = Movimento::PodeMover(false, s.vID_PER, l.value(ColToken::CONTROLE));
+    const bool direitos = s.vMestre || controla;
+    const bool temMov = direitos && f.Entrada().ContaMov(t);
+    const Movimento::TMenuToken d = Movimento::Menu(s.vMestre, controla, temMov, l);
+
+    auto *m = new QMenu(&f);
+    m->setObjectName(QStringLiteral("Menu"));
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    const auto indisponivel = [&f](const QString &oQue) {
+        return [&f, oQue] { AlertaMenu(f, Vizinhos::Indisponivel(oQue)); };
+    };
+    EntradaMenu(m, "MenuItem4", QStringLiteral("Atacar"), [&f, t] { BtnAtqClick(f, t); });
+    EntradaMenu(m, "MenuItem5", QStringLiteral("Selecionar"), [&f, t] { BtnSelectClick(f, t); });
+    EntradaMenu(m, "MImg", QStringLiteral("Imagem"), indisponivel(QStringLiteral("A ilustração do token")));
+    QMenu *token = m->addMenu(QStringLiteral("Mudar o Token"));
+    token->menuAction()->setObjectName(QStringLiteral("MToken"));
+    token->menuAction()->setVisible(d.token);
+    EntradaMenu(token, "MenuItem2", QStringLiteral("Banco do App"), [&f, t] {
+        if (!Resolve(f, t) || !TemDireitos(t))
+            return;
+        EstadoQuadro().vTokenMudado = t;
+        BuscaTokensUi::AbrirDoQuadro(BuscaTokens::kToken);
+    });
+    EntradaMenu(token, "MenuItem1", QStringLiteral("Voltar Default"), indisponivel(QStringLiteral("O token original")));
+    EntradaMenu(token, "MenuItem3", QStringLiteral("Digitar Url"), indisponivel(QStringLiteral("O endereço digitado")));
+    EntradaMenu(m, "MRot", QStringLiteral("Rotacionar"), indisponivel(QStringLiteral("A rotação do token")));
+    EntradaMenu(m, "MenuItem6", QStringLiteral("Proporção"), indisponivel(QStringLiteral("A proporção do token")));
+    EntradaMenu(m, "MenuUmMov", QStringLiteral("Volta Último Movimento"), indisponivel(QStringLiteral("Voltar o movimento")))
+        ->setVisible(d.umMov);
+    EntradaMenu(m, "MenuAllMov", QStringLiteral("Volta Todo Movimento"), indisponivel(QStringLiteral("Voltar o movimento")))
+        ->setVisible(d.allMov);
+    EntradaMenu(m, "MenuT", QStringLiteral("Setar Movimento Terra"), [&f, t] { BtnMovClick(f, t, QLatin1Char('T')); })
+        ->setVisible(d.movT);
+    EntradaMenu(m, "MenuV", QStringLiteral("Setar Movimento Voo"), [&f, t] { BtnMovClick(f, t, QLatin1Char('V')); })
+        ->setVisible(d.movV);
+    EntradaMenu(m, "MenuE", QStringLiteral("Setar Movimento Escavar"), [&f, t] { BtnMovClick(f, t, QLatin1Char('E')); })
+        ->setVisible(d.movE);
+    EntradaMenu(m, "MenuVer", QStringLiteral("Visível Para"), indisponivel(QStringLiteral("A escolha de quem vê o token")))
+        ->setVisible(d.visivel);
+    EntradaMenu(m, "MContr", QStringLiteral("Permitir Controle para"),
+                indisponivel(QStringLiteral("A escolha de quem controla o token")))
+        ->setVisible(d.controle);
+    EntradaMenu(m, "MUnir", d.rotuloUnir.isEmpty() ? QStringLiteral("Unir-se a") : d.rotuloUnir,
+                [&f, t] { BtnUnirClick(f, t); })
+        ->setVisible(d.unir);
+    return m;
+}
+
+void Abre(TFrmVTT &f, int t, const QPoint &onde)
+{
+    if (QMenu *m = MenuPopup(f, t))
+        m->popup(onde);
+}
+
+void LigaPainel(TFrmVTT &f)
+{
+    QScrollArea *p = f.Popup;
+    if (!p)
+        return;
+    const auto liga = [&f, p](const char *nome, std::function<void(int t)> faz) {
+        if (auto *b = p->findChild<QAbstractButton *>(QString::fromLatin1(nome)))
+            QObject::connect(b, &QAbstractButton::clicked, &f, [p, faz] { faz(p->property("token").toInt()); });
+    };
+    const auto indisponivel = [&f](const QString &oQue) {
+        return [&f, oQue](int) { AlertaMenu(f, Vizinhos::Indisponivel(oQue)); };
+    };
+    liga("BtnToken", [&f](int t) {
+        if (f.Popup)
+            f.Popup->hide();
+        if (!Resolve(f, t) || !TemDireitos(t))
+            return;
+        EstadoQuadro().vTokenMudado = t;
+        BuscaTokensUi::AbrirDoQuadro(BuscaTokens::kToken);
+    });
+    liga("BtnMovT", [&f](int t) { BtnMovClick(f, t, QLatin1Char('T')); });
+    liga("BtnMovV", [&f](int t) { BtnMovClick(f, t, QLatin1Char('V')); });
+    liga("BtnMovE", [&f](int t) { BtnMovClick(f, t, QLatin1Char('E')); });
+    liga("BtnUnir", [&f](int t) { BtnUnirClick(f, t); });
+    liga("BtnVisivel", indisponivel(QStringLiteral("A escolha de quem vê o token")));
+    liga("BtnControle", indisponivel(QStringLiteral("A escolha de quem controla o token")));
+    liga("BtnUmMov", indisponivel(QStringLiteral("Voltar o movimento")));
+    liga("BtnAllMov", indisponivel(QStringLiteral("Voltar o movimento")));
+}
+
+void BtnAtqClick(TFrmVTT &f, int t)
+{
+    if (!Resolve(f, t))
+        return;
+    MarcaMenu(t);
+    if (Vizinhos().Rolar)
+        Vizinhos().Rolar();
+    else
+        AlertaMenu(f, Vizinhos::Indisponivel(QStringLiteral("A rolagem pelo tabuleiro")));
+}
+
+void BtnSelectClick(TFrmVTT &f, int t)
+{
+    if (!Resolve(f, t))
+        return;
+    MarcaMenu(t);
+    TItemToken *i = TokensVisuais::Item(f, t);
+    // Selecting twice keeps the first colour: lime is never what comes back.
+    if (!GuardadasMenu().contains(t))
+        GuardadasMenu().insert(t, i && i->Visual().barraVisivel ? CorDaBorda(f, t) : QColor(Qt::black));
+    PintaBorda(f, t, kCorSelecao);
+}
+
+QColor CorGuardada(int t)
+{
+    return GuardadasMenu().value(t);
+}
+
+void Desmarcar(TFrmVTT &f)
+{
+    QString &lista = EstadoRolagem().alvosPreSelecionados;
+    for (const int t : GruposQuadro::Marcados(EstadoQuadro().tokens, lista)) {
+        const QColor antes = GuardadasMenu().contains(t) ? GuardadasMenu().take(t) : QColor(Qt::black);
+        PintaBorda(f, t, antes);
+    }
+    lista.clear();
+}
+
+void BtnMovClick(TFrmVTT &f, int t, QChar modo)
+{
+    if (f.Popup)
+        f.Popup->hide();
+    if (!Resolve(f, t))
+        return;
+    if (!EstadoRolagem().alvosPreSelecionados.isEmpty())
+        Desmarcar(f);
+    if (!TemDireitos(t))
+        return;
+    const QString letra(modo);
+    f.SetDES(QString(), QString(), QString(), letra, QString(), QString(), t);
+    EnviaMenu(f, Destino(), {QStringLiteral("DES")}, {letra, QString::number(t)}, {LinhaMenu(t).value(ColToken::TPINI)});
+}
+
+void BtnUnirClick(TFrmVTT &f, int t)
+{
+    if (f.Popup)
+        f.Popup->hide();
+    if (!Resolve(f, t))
+        return;
+    if (!EstadoRolagem().alvosPreSelecionados.isEmpty())
+        Desmarcar(f);
+    if (!TemDireitos(t))
+        return;
+    if (Movimento::Menu(true, false, false, LinhaMenu(t)).rotuloUnir == QLatin1String("Separar")) {
+        Separar(f, t, true);
+        return;
+    }
+    // The next token pressed is the one to join.
+    f.Estado().vModo = 13;
+    f.setProperty("unirTag", t);
+    f.SetBoardCursor(CarregaCena::TCursorQuadro::Arrasto);
+}
+
+void Unir(TFrmVTT &f, int t1, int t2, const QString &grp, bool enviar)
+{
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    f.SetBoardCursor(CarregaCena::TCursorQuadro::Padrao);
+    if (t1 < 0 || t2 < 0 || t1 >= tk.Tamanho() || t2 >= tk.Tamanho() || t1 == t2)
+        return;
+    const QString g = grp.trimmed().isEmpty() ? GruposQuadro::GrupoDaUniao(tk, t1, t2) : Uteis::DigitsOnly(grp);
+    tk.SetCampo(t1, ColToken::UNIR, g);
+    tk.SetCampo(t2, ColToken::UNIR, g);
+    f.Entrada().MoveJunto(t2, t1, 2);
+    SalvaSeMestre(t1);
+    SalvaSeMestre(t2);
+    if (enviar)
+        EnviaMenu(f, DestinoGrupo(), {QStringLiteral("UNIR")}, {QString::number(t1), QString::number(t2), g},
+                  {tk.Linha(t1).value(ColToken::TPINI), tk.Linha(t2).value(ColToken::TPINI)});
+}
+
+void Separar(TFrmVTT &f, int t1, bool enviar)
+{
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    if (t1 < 0 || t1 >= tk.Tamanho())
+        return;
+    const GruposQuadro::TSeparacao s = GruposQuadro::Separacao(tk, t1);
+    tk.SetCampo(t1, ColToken::UNIR, QString());
+    SalvaSeMestre(t1);
+    const QString para = DestinoGrupo();
+    if (enviar)
+        EnviaMenu(f, para, {QStringLiteral("Separa")}, {QString::number(t1)}, {tk.Linha(t1).value(ColToken::TPINI)});
+    if (s.sozinho >= 0) {
+        tk.SetCampo(s.sozinho, ColToken::UNIR, QString());
+        SalvaSeMestre(s.sozinho);
+        if (enviar)
+            EnviaMenu(f, para, {QStringLiteral("Separa")}, {QString::number(s.sozinho)},
+                      {tk.Linha(s.sozinho).value(ColToken::TPINI)});
+    }
+}
+
+}
