@@ -75,6 +75,8 @@
 #include "FrmPersona.h"
 #include "FrmTokens.h"
 #include "MenuTokenVTT.h"
+#include "EstadoQuadro.h"
+#include "ItemToken.h"
 #include "Ligacoes.h"
 #include "FrmDano.h"
 #include "FrmLogin.h"
@@ -1228,6 +1230,39 @@ TEST_F(ProgramaLigadoTest, TheDiceFormsRollStepsReachTheTracker)
 // The board's window arrangements reach the tracker through the start-up's hooks: beside
 // it the tracker is 500 wide with its compact bar, alone again it takes its display with
 // its expanded bar.
+// The dice form's unmarking after a roll reaches the board: the token "Selecionar" painted
+// lime takes its colour back and the preselected list empties.
+TEST_F(ProgramaLigadoTest, TheDiceFormsUnmarkingReachesTheBoardsSelectedTokens)
+{
+    TFrmVTT *f = TabuleiroUi::Formulario();
+    ASSERT_TRUE(f);
+    TNovoToken n;
+    n.Nome = QStringLiteral("Orc");
+    n.TPINI = QStringLiteral("CRI_40_1");
+    n.ALI = QStringLiteral("CRI");
+    n.ESPACO = QStringLiteral("1,5");
+    const int t = f->CriaToken(n);
+    EstadoQuadro().tokens.SetCampo(t, ColToken::GRID, QStringLiteral("4"));
+    // Seen by the master the token shows its life bar, which keeps the colour.
+    Sessao().vMestre = true;
+    TokensVisuais::Atualiza(*f, t);
+    TItemToken *item = TokensVisuais::Item(*f, t);
+    ASSERT_TRUE(item);
+    const QColor antes = item->Visual().corBorda;
+    MenuTokenVTT::BtnSelectClick(*f, t);
+    EXPECT_EQ(item->Visual().corBorda, MenuTokenVTT::kCorSelecao);
+    EXPECT_TRUE(EstadoRolagem().alvosPreSelecionados.contains(QStringLiteral("4")));
+    f->show();
+    ASSERT_TRUE(VizinhosRolagem().mesa.existe && VizinhosRolagem().mesa.existe());
+    ASSERT_TRUE(VizinhosRolagem().mesa.Desmarcar);
+    VizinhosRolagem().mesa.Desmarcar();
+    EXPECT_EQ(item->Visual().corBorda, antes);
+    EXPECT_TRUE(EstadoRolagem().alvosPreSelecionados.isEmpty());
+    EstadoQuadro() = TEstadoQuadro{};
+    TabuleiroUi::Destruir();
+    EXPECT_FALSE(VizinhosRolagem().mesa.existe());
+}
+
 TEST_F(ProgramaLigadoTest, TheBoardsWindowArrangementsMoveTheTrackerAndItsBar)
 {
     FrmINI = new TFrmINI;

@@ -704,7 +704,9 @@ void TPiloto::Executar(const QJsonObject &passo)
                     });
                     return;
                 }
-            return falha(QStringLiteral("\"%1\" não tem o link \"%2\"").arg(alvo, texto));
+            // A page still being built: the user waits to see the link.
+            m_repete.ativa = repetindo;
+            return adia(QStringLiteral("\"%1\" não tem o link \"%2\"").arg(alvo, texto));
         }
         if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
             const QModelIndex i = CelulaCom(v, texto, passo.value("coluna").toInt(-1));
