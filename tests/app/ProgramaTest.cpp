@@ -158,6 +158,7 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
         {QStringLiteral("MenuTokenVTT::Vizinhos().Rolar"), QStringLiteral("the board's roll button")},
+        {QStringLiteral("MenuTokenVTT::Vizinhos().SetVer"), QStringLiteral("the board's visibility of a token")},
         {QStringLiteral("BuscaTokensUi::Vizinhos().GrupoMarcados"), QStringLiteral("the board's group panel")},
         {QStringLiteral("BuscaTokensUi::Vizinhos().NovoToken"), QStringLiteral("the board's free-token panel")},
         {QStringLiteral("BuscaTokensUi::Vizinhos().ImagemCena"), QStringLiteral("the scene images editor")},

@@ -18,6 +18,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QHash>
 #include <QMenu>
 #include <QScrollArea>
@@ -190,10 +193,8 @@ QMenu *MenuPopup(TFrmVTT &f, int t)
         ->setVisible(d.movV);
     EntradaMenu(m, "MenuE", QStringLiteral("Setar Movimento Escavar"), [&f, t] { BtnMovClick(f, t, QLatin1Char('E')); })
         ->setVisible(d.movE);
-    EntradaMenu(m, "MenuVer", QStringLiteral("Visível Para"), indisponivel(QStringLiteral("A escolha de quem vê o token")))
-        ->setVisible(d.visivel);
-    EntradaMenu(m, "MContr", QStringLiteral("Permitir Controle para"),
-                indisponivel(QStringLiteral("A escolha de quem controla o token")))
+    EntradaMenu(m, "MenuVer", QStringLiteral("Visível Para"), [&f, t] { BtnVisivelClick(f, t); })->setVisible(d.visivel);
+    EntradaMenu(m, "MContr", QStringLiteral("Permitir Controle para"), [&f, t] { BtnControleClick(f, t); })
         ->setVisible(d.controle);
     EntradaMenu(m, "MUnir", d.rotuloUnir.isEmpty() ? QStringLiteral("Unir-se a") : d.rotuloUnir,
                 [&f, t] { BtnUnirClick(f, t); })
@@ -231,8 +232,14 @@ void LigaPainel(TFrmVTT &f)
     liga("BtnMovV", [&f](int t) { BtnMovClick(f, t, QLatin1Char('V')); });
     liga("BtnMovE", [&f](int t) { BtnMovClick(f, t, QLatin1Char('E')); });
     liga("BtnUnir", [&f](int t) { BtnUnirClick(f, t); });
-    liga("BtnVisivel", indisponivel(QStringLiteral("A escolha de quem vê o token")));
-    liga("BtnControle", indisponivel(QStringLiteral("A escolha de quem controla o token")));
+    liga("BtnVisivel", [&f](int t) { BtnVisivelClick(f, t); });
+    liga("BtnControle", [&f](int t) { BtnControleClick(f, t); });
+    if (f.GridPlays)
+        QObject::connect(f.GridPlays, &QTableWidget::cellClicked, &f, [&f](int linha, int) { GridPlaysCellClick(f, linha); });
+    if (f.ChkAllPlay)
+        QObject::connect(f.ChkAllPlay, &QCheckBox::clicked, &f, [&f] { ChkAllPlayChange(f); });
+    if (f.BtnPlays)
+        QObject::connect(f.BtnPlays, &QPushButton::clicked, &f, [&f] { BtnPlaysClick(f); });
     liga("BtnUmMov", indisponivel(QStringLiteral("Voltar o movimento")));
     liga("BtnAllMov", indisponivel(QStringLiteral("Voltar o movimento")));
 }
@@ -308,6 +315,100 @@ void BtnUnirClick(TFrmVTT &f, int t)
     f.Estado().vModo = 13;
     f.setProperty("unirTag", t);
     f.SetBoardCursor(CarregaCena::TCursorQuadro::Arrasto);
+}
+
+namespace {
+
+void AbrePlays(TFrmVTT &f, int t, int modo, int coluna)
+{
+    if (!Resolve(f, t))
+        return;
+    if (!EstadoRolagem().alvosPreSelecionados.isEmpty())
+        Desmarcar(f);
+    if (!Sessao().vMestre || !f.BtnPlays)
+        return;
+    f.BtnPlays->setProperty("modo", modo);
+    f.GetPlays(LinhaMenu(t).value(coluna));
+}
+
+GruposQuadro::TMarcas MarcasPlays(TFrmVTT &f)
+{
+    GruposQuadro::TMarcas m;
+    for (int i = 0; f.GridPlays && i < f.GridPlays->rowCount(); ++i) {
+        const QTableWidgetItem *id = f.GridPlays->item(i, 0), *marca = f.GridPlays->item(i, 1);
+        m << qMakePair(id ? id->text() : QString(), marca && marca->text() == QStringLiteral("»"));
+    }
+    return m;
+}
+
+void MarcaPlays(TFrmVTT &f, int linha, bool marcado)
+{
+    if (QTableWidgetItem *i = f.GridPlays->item(linha, 1))
+        i->setText(marcado ? QStringLiteral("»") : QString());
+    else
+        f.GridPlays->setItem(linha, 1, new QTableWidgetItem(marcado ? QStringLiteral("»") : QString()));
+}
+
+}
+
+void BtnVisivelClick(TFrmVTT &f, int t) { AbrePlays(f, t, 0, ColToken::VISIVEL); }
+void BtnControleClick(TFrmVTT &f, int t) { AbrePlays(f, t, 1, ColToken::CONTROLE); }
+
+void GridPlaysCellClick(TFrmVTT &f, int linha)
+{
+    if (!Sessao().vMestre || !f.GridPlays || linha < 0 || linha >= f.GridPlays->rowCount())
+        return;
+    const QTableWidgetItem *id = f.GridPlays->item(linha, 0);
+    const auto n = GruposQuadro::GridInteiro(id ? id->text() : QString());
+    if (!n || *n == 0)
+        return;
+    const QTableWidgetItem *marca = f.GridPlays->item(linha, 1);
+    MarcaPlays(f, linha, !(marca && marca->text() == QStringLiteral("»")));
+}
+
+void ChkAllPlayChange(TFrmVTT &f)
+{
+    const TSessao &s = Sessao();
+    if (s.Crinado || !s.FormReady || s.vMontando || !f.GridPlays || !f.ChkAllPlay)
+        return;
+    for (int i = 0; i < f.GridPlays->rowCount(); ++i)
+        MarcaPlays(f, i, f.ChkAllPlay->isChecked());
+}
+
+void BtnPlaysClick(TFrmVTT &f)
+{
+    if (!f.GridPlays || !f.BtnPlays)
+        return;
+    const GruposQuadro::TMarcas marcas = MarcasPlays(f);
+    TEstadoQuadro &q = EstadoQuadro();
+    if (f.PENP && f.PENP->isVisibleTo(&f)) {
+        // The event's excluded players; no token changes, nothing is sent.
+        q.GridEventos.SetCelula(q.vLinha, ColEvento::Dados2, GruposQuadro::ListaExcluidos(marcas));
+        f.PPlays->hide();
+        return;
+    }
+    const int modo = f.BtnPlays->property("modo").toInt();
+    const int t = f.TokenSelecionado;
+    if (t < 0 || t >= q.tokens.Tamanho()) {
+        f.PPlays->hide();
+        return;
+    }
+    const QString lista = GruposQuadro::ListaDoPainel(marcas, modo == 1);
+    if (modo == 0) {
+        if (!Vizinhos().SetVer) {
+            AlertaMenu(f, Vizinhos::Indisponivel(QStringLiteral("A escolha de quem vê o token")));
+            return;
+        }
+        Vizinhos().SetVer(lista, t);
+        q.tokens.SetCampo(t, ColToken::VISIVEL, lista);
+    } else if (modo == 1) {
+        // Control is kept with the token's row, so a reload keeps it.
+        q.tokens.SetCampo(t, ColToken::CONTROLE, lista);
+        SalvaSeMestre(t);
+        EnviaMenu(f, QStringLiteral("PDJ"), {QStringLiteral("CTRL")}, {QString::number(t), lista},
+                  {q.tokens.Linha(t).value(ColToken::TPINI)});
+    }
+    f.PPlays->hide();
 }
 
 void Unir(TFrmVTT &f, int t1, int t2, const QString &grp, bool enviar)

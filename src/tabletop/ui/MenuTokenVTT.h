@@ -21,6 +21,8 @@ namespace MenuTokenVTT {
 struct TVizinhosMenu {
     // The board's roll button: the dice form of the sheet or tracker that opened the board.
     std::function<void()> Rolar;
+    // The master's visibility of token t for a players list (shown or faded, shared, saved).
+    std::function<void(const QString &lista, int t)> SetVer;
 };
 TVizinhosMenu &Vizinhos();
 
@@ -55,6 +57,15 @@ void BtnUnirClick(TFrmVTT &f, int t);
 void Unir(TFrmVTT &f, int t1, int t2, const QString &grp, bool enviar);
 // T1 leaves its group; a group left with one token is dissolved.
 void Separar(TFrmVTT &f, int t1, bool enviar);
+
+// "Visível Para" and "Permitir Controle para" (the master): the players panel opened on the
+// token's VISIVEL or CONTROLE in mode 0 or 1.
+void BtnVisivelClick(TFrmVTT &f, int t);
+void BtnControleClick(TFrmVTT &f, int t);
+// The players panel: a row's mark (the master only), "Todos", "Definir".
+void GridPlaysCellClick(TFrmVTT &f, int linha);
+void ChkAllPlayChange(TFrmVTT &f);
+void BtnPlaysClick(TFrmVTT &f);
 
 // Whether this viewer may act on token t: the master, or a controller.
 bool TemDireitos(int t);

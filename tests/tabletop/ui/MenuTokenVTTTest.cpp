@@ -15,6 +15,9 @@
 #include "Sessao.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QTableWidget>
+#include <algorithm>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -266,4 +269,67 @@ TEST_F(MenuTokenVTTTest, AJoinReceivedOnTheMastersBoardIsSavedAndNotSentAgain)
     form->Pecas().Separar(*form, a);
     EXPECT_EQ(campo(b, ColToken::UNIR), QString());
     EXPECT_EQ(comandos("Separa|"), "0");
+}
+
+TEST_F(MenuTokenVTTTest, ThePlayersPanelSetsControlWithTheRowAndVisibilityThroughTheBoard)
+{
+    const std::string cmp = world->s(world->cmp);
+    aria();
+    const int t = novo(QStringLiteral("Cavalo"), QStringLiteral("CRI_40_1"), QStringLiteral("1"));
+    // No side panel open: the panel acts on the token.
+    form->PENP->hide();
+    form->PGrupo->hide();
+    MenuTokenVTT::BtnControleClick(*form, t);
+    ASSERT_FALSE(form->PPlays->isHidden());
+    const int linhas = form->GridPlays->rowCount();
+    ASSERT_GE(linhas, 1);
+    QStringList ids;
+    for (int i = 0; i < linhas; ++i)
+        ids << form->GridPlays->item(i, 0)->text();
+    std::sort(ids.begin(), ids.end(), [](const QString &a, const QString &b) { return a.toLongLong() < b.toLongLong(); });
+    // Every player marked: the ids themselves, since "S" would give control to no one.
+    form->ChkAllPlay->setChecked(true);
+    MenuTokenVTT::ChkAllPlayChange(*form);
+    MenuTokenVTT::BtnPlaysClick(*form);
+    EXPECT_TRUE(form->PPlays->isHidden());
+    EXPECT_EQ(campo(t, ColToken::CONTROLE), ids.join(QLatin1Char(',')));
+    // Saved with the token, so a reload keeps it, and sent to the players.
+    EXPECT_EQ(q("SELECT CONTROLE FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), ids.join(QLatin1Char(',')).toStdString());
+    EXPECT_EQ(comandos("CTRL|" + std::to_string(t) + "|" + ids.join(QLatin1Char(',')).toStdString() + "|"), "1");
+    // A row click toggles its mark; none marked is "N".
+    MenuTokenVTT::BtnControleClick(*form, t);
+    for (int i = 0; i < linhas; ++i)
+        MenuTokenVTT::GridPlaysCellClick(*form, i);
+    MenuTokenVTT::BtnPlaysClick(*form);
+    EXPECT_EQ(campo(t, ColToken::CONTROLE), QStringLiteral("N"));
+
+    // Visibility goes through the board's own visibility; every player marked is "S".
+    QStringList vistos;
+    MenuTokenVTT::Vizinhos().SetVer = [&vistos](const QString &lista, int tok) { vistos << lista + '@' + QString::number(tok); };
+    MenuTokenVTT::BtnVisivelClick(*form, t);
+    form->ChkAllPlay->setChecked(true);
+    MenuTokenVTT::ChkAllPlayChange(*form);
+    MenuTokenVTT::BtnPlaysClick(*form);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("S@") + QString::number(t)});
+    EXPECT_EQ(campo(t, ColToken::VISIVEL), QStringLiteral("S"));
+
+    // With the scene editor open "Definir" writes the event's excluded players, no token.
+    const int evento = EstadoQuadro().GridEventos.Adiciona();
+    EstadoQuadro().vLinha = evento;
+    MenuTokenVTT::BtnVisivelClick(*form, t);
+    form->PENP->show();
+    for (int i = 0; i < linhas; ++i)
+        if (form->GridPlays->item(i, 1)->text().isEmpty())
+            MenuTokenVTT::GridPlaysCellClick(*form, i);
+    MenuTokenVTT::GridPlaysCellClick(*form, 0);
+    MenuTokenVTT::BtnPlaysClick(*form);
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(evento, ColEvento::Dados2), form->GridPlays->item(0, 0)->text());
+    EXPECT_EQ(vistos.size(), 1);
+    form->PENP->hide();
+
+    // A player's clicks change no mark.
+    comoJogador();
+    const QString antes = form->GridPlays->item(0, 1)->text();
+    MenuTokenVTT::GridPlaysCellClick(*form, 0);
+    EXPECT_EQ(form->GridPlays->item(0, 1)->text(), antes);
 }
