@@ -159,6 +159,7 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
         {QStringLiteral("MenuTokenVTT::Vizinhos().Rolar"), QStringLiteral("the board's roll button")},
         {QStringLiteral("MenuTokenVTT::Vizinhos().SetVer"), QStringLiteral("the board's visibility of a token")},
+        {QStringLiteral("MenuTokenVTT::Vizinhos().FechaNevoas"), QStringLiteral("the fog layer's opened areas")},
         {QStringLiteral("BuscaTokensUi::Vizinhos().GrupoMarcados"), QStringLiteral("the board's group panel")},
         {QStringLiteral("BuscaTokensUi::Vizinhos().NovoToken"), QStringLiteral("the board's free-token panel")},
         {QStringLiteral("BuscaTokensUi::Vizinhos().ImagemCena"), QStringLiteral("the scene images editor")},

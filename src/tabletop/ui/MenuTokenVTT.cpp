@@ -10,6 +10,7 @@
 #include "GruposQuadro.h"
 #include "ItemToken.h"
 #include "Mensagem.h"
+#include "Numeros.h"
 #include "MovimentoQuadro.h"
 #include "Sessao.h"
 #include "Tags.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -183,9 +185,9 @@ QMenu *MenuPopup(TFrmVTT &f, int t)
     EntradaMenu(token, "MenuItem3", QStringLiteral("Digitar Url"), indisponivel(QStringLiteral("O endereço digitado")));
     EntradaMenu(m, "MRot", QStringLiteral("Rotacionar"), indisponivel(QStringLiteral("A rotação do token")));
     EntradaMenu(m, "MenuItem6", QStringLiteral("Proporção"), indisponivel(QStringLiteral("A proporção do token")));
-    EntradaMenu(m, "MenuUmMov", QStringLiteral("Volta Último Movimento"), indisponivel(QStringLiteral("Voltar o movimento")))
+    EntradaMenu(m, "MenuUmMov", QStringLiteral("Volta Último Movimento"), [&f, t] { BtnUmMovClick(f, t); })
         ->setVisible(d.umMov);
-    EntradaMenu(m, "MenuAllMov", QStringLiteral("Volta Todo Movimento"), indisponivel(QStringLiteral("Voltar o movimento")))
+    EntradaMenu(m, "MenuAllMov", QStringLiteral("Volta Todo Movimento"), [&f, t] { BtnAllMovClick(f, t); })
         ->setVisible(d.allMov);
     EntradaMenu(m, "MenuT", QStringLiteral("Setar Movimento Terra"), [&f, t] { BtnMovClick(f, t, QLatin1Char('T')); })
         ->setVisible(d.movT);
@@ -240,8 +242,8 @@ void LigaPainel(TFrmVTT &f)
         QObject::connect(f.ChkAllPlay, &QCheckBox::clicked, &f, [&f] { ChkAllPlayChange(f); });
     if (f.BtnPlays)
         QObject::connect(f.BtnPlays, &QPushButton::clicked, &f, [&f] { BtnPlaysClick(f); });
-    liga("BtnUmMov", indisponivel(QStringLiteral("Voltar o movimento")));
-    liga("BtnAllMov", indisponivel(QStringLiteral("Voltar o movimento")));
+    liga("BtnUmMov", [&f](int t) { BtnUmMovClick(f, t); });
+    liga("BtnAllMov", [&f](int t) { BtnAllMovClick(f, t); });
 }
 
 void BtnAtqClick(TFrmVTT &f, int t)
@@ -282,15 +284,78 @@ void Desmarcar(TFrmVTT &f)
     lista.clear();
 }
 
-void BtnMovClick(TFrmVTT &f, int t, QChar modo)
+namespace {
+
+// The common start of the movement entries: the panel hidden, the token resolved, the
+// targets unmarked; false without rights (nothing said).
+bool InicioMov(TFrmVTT &f, int t)
 {
     if (f.Popup)
         f.Popup->hide();
     if (!Resolve(f, t))
-        return;
+        return false;
     if (!EstadoRolagem().alvosPreSelecionados.isEmpty())
         Desmarcar(f);
-    if (!TemDireitos(t))
+    return TemDireitos(t);
+}
+
+// Token t on a point of the trail (grid units); its PX and PY written when asked.
+void PoeNoPonto(TFrmVTT &f, int t, const QPointF &ponto, bool grava)
+{
+    const double g = EstadoQuadro().vGrade;
+    f.LadoEntrada().MoveToken(t, ponto * g);
+    if (grava) {
+        EstadoQuadro().tokens.SetCampo(t, ColToken::PX, Uteis::FormatFloat2(float(ponto.x())));
+        EstadoQuadro().tokens.SetCampo(t, ColToken::PY, Uteis::FormatFloat2(float(ponto.y())));
+    }
+}
+
+void FechaNevoasMenu()
+{
+    if (Vizinhos().FechaNevoas)
+        Vizinhos().FechaNevoas();
+}
+
+}
+
+void BtnUmMovClick(TFrmVTT &f, int t)
+{
+    if (!InicioMov(f, t) || !f.Entrada().ContaMov(t))
+        return;
+    f.LadoEntrada().ParaAjusta();
+    const auto v = f.Entrada().vTrilha.VoltaUm(t);
+    if (!v)
+        return;
+    PoeNoPonto(f, t, v->ponto, v->grava);
+    f.Entrada().ContaMov(t);
+    FechaNevoasMenu();
+    SalvaSeMestre(t);
+    f.LadoEntrada().ParaAjusta();
+}
+
+void BtnAllMovClick(TFrmVTT &f, int t)
+{
+    if (!InicioMov(f, t) || !f.Entrada().ContaMov(t))
+        return;
+    f.LadoEntrada().ParaAjusta();
+    if (f.EdtMov)
+        f.EdtMov->setText(QStringLiteral("Mov.   0m"));
+    const auto inicio = f.Entrada().vTrilha.VoltaTodo(t);
+    if (!inicio)
+        return;
+    PoeNoPonto(f, t, *inicio, true);
+    // The turn starts again there (one start point); a group's members come back onto it.
+    f.Entrada().vTrilha.ZeraMov(t);
+    const double g = EstadoQuadro().vGrade;
+    f.Entrada().Move(inicio->x() * g, inicio->y() * g, t, 2);
+    f.Entrada().ContaMov(t);
+    SalvaSeMestre(t);
+    FechaNevoasMenu();
+}
+
+void BtnMovClick(TFrmVTT &f, int t, QChar modo)
+{
+    if (!InicioMov(f, t))
         return;
     const QString letra(modo);
     f.SetDES(QString(), QString(), QString(), letra, QString(), QString(), t);
@@ -299,13 +364,7 @@ void BtnMovClick(TFrmVTT &f, int t, QChar modo)
 
 void BtnUnirClick(TFrmVTT &f, int t)
 {
-    if (f.Popup)
-        f.Popup->hide();
-    if (!Resolve(f, t))
-        return;
-    if (!EstadoRolagem().alvosPreSelecionados.isEmpty())
-        Desmarcar(f);
-    if (!TemDireitos(t))
+    if (!InicioMov(f, t))
         return;
     if (Movimento::Menu(true, false, false, LinhaMenu(t)).rotuloUnir == QLatin1String("Separar")) {
         Separar(f, t, true);

@@ -23,6 +23,9 @@ struct TVizinhosMenu {
     std::function<void()> Rolar;
     // The master's visibility of token t for a players list (shown or faded, shared, saved).
     std::function<void(const QString &lista, int t)> SetVer;
+    // Closes again the fog areas the turn's movement opened for this viewer (his own
+    // [FOpen<scene>] key) after an undo.
+    std::function<void()> FechaNevoas;
 };
 TVizinhosMenu &Vizinhos();
 
@@ -48,6 +51,10 @@ void Desmarcar(TFrmVTT &f);
 // The colour a selected token had (black when it has no life bar); none when unselected.
 QColor CorGuardada(int t);
 
+// "Volta Último Movimento" and "Volta Todo Movimento" on the token's trail; the master's
+// undo is saved, every undo shared through the position the count sends.
+void BtnUmMovClick(TFrmVTT &f, int t);
+void BtnAllMovClick(TFrmVTT &f, int t);
 // "Setar Movimento Terra/Voo/Escavar": 'T', 'V' or 'E'.
 void BtnMovClick(TFrmVTT &f, int t, QChar modo);
 

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QTableWidget>
 #include <algorithm>
 #include <QMenu>
@@ -332,4 +333,42 @@ TEST_F(MenuTokenVTTTest, ThePlayersPanelSetsControlWithTheRowAndVisibilityThroug
     const QString antes = form->GridPlays->item(0, 1)->text();
     MenuTokenVTT::GridPlaysCellClick(*form, 0);
     EXPECT_EQ(form->GridPlays->item(0, 1)->text(), antes);
+}
+
+TEST_F(MenuTokenVTTTest, UndoingMovesTheTokenBackSavesOnlyTheMastersAndClosesTheOpenedFogs)
+{
+    aria();
+    const int t = novo(QStringLiteral("Lobo"), QStringLiteral("CRI_40_1"), QStringLiteral("1"));
+    int fechadas = 0;
+    MenuTokenVTT::Vizinhos().FechaNevoas = [&fechadas] { ++fechadas; };
+    EstadoQuadro().vGrade = 30;
+    TEntradaQuadro &e = form->Entrada();
+    e.vTrilha.ZeraMov(t);
+    e.Move(0, 0, t, 2);
+    e.Move(60, 0, t, 1);
+    e.Move(90, 0, t, 0);
+    e.Move(120, 0, t, 2);
+    MenuTokenVTT::BtnUmMovClick(*form, t);
+    EXPECT_EQ(campo(t, ColToken::PX), QStringLiteral("2,00"));
+    EXPECT_EQ(q("SELECT PX FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), "2.00");
+    EXPECT_EQ(fechadas, 1);
+    MenuTokenVTT::BtnAllMovClick(*form, t);
+    EXPECT_EQ(campo(t, ColToken::PX), QStringLiteral("0,00"));
+    EXPECT_EQ(form->EdtMov->text().left(4), QStringLiteral("Mov."));
+    EXPECT_EQ(fechadas, 2);
+    // The turn starts again where it began: one point, the start.
+    ASSERT_EQ(e.vTrilha.Pontos().size(), 1);
+    EXPECT_EQ(e.vTrilha.Pontos().first().tipo, 2);
+
+    // A player's undo of his own token is not saved; one without rights does nothing.
+    comoJogador();
+    e.Move(90, 30, t, 2);
+    MenuTokenVTT::BtnUmMovClick(*form, t);
+    EXPECT_EQ(fechadas, 2);
+    EXPECT_EQ(e.vTrilha.Pontos().size(), 2);
+    campo(t, ColToken::CONTROLE, QString::number(world->per1));
+    MenuTokenVTT::BtnUmMovClick(*form, t);
+    EXPECT_EQ(fechadas, 3);
+    EXPECT_EQ(campo(t, ColToken::PX), QStringLiteral("0,00"));
+    EXPECT_EQ(q("SELECT CONTROLE FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), "");
 }
