@@ -181,7 +181,7 @@ QMenu *MenuPopup(TFrmVTT &f, int t)
         EstadoQuadro().vTokenMudado = t;
         BuscaTokensUi::AbrirDoQuadro(BuscaTokens::kToken);
     });
-    EntradaMenu(token, "MenuItem1", QStringLiteral("Voltar Default"), indisponivel(QStringLiteral("O token original")));
+    EntradaMenu(token, "MenuItem1", QStringLiteral("Voltar Default"), [&f, t] { BtnTokDefClick(f, t); });
     EntradaMenu(token, "MenuItem3", QStringLiteral("Digitar Url"), indisponivel(QStringLiteral("O endereço digitado")));
     EntradaMenu(m, "MRot", QStringLiteral("Rotacionar"), indisponivel(QStringLiteral("A rotação do token")));
     EntradaMenu(m, "MenuItem6", QStringLiteral("Proporção"), indisponivel(QStringLiteral("A proporção do token")));
@@ -244,6 +244,14 @@ void LigaPainel(TFrmVTT &f)
         QObject::connect(f.BtnPlays, &QPushButton::clicked, &f, [&f] { BtnPlaysClick(f); });
     liga("BtnUmMov", [&f](int t) { BtnUmMovClick(f, t); });
     liga("BtnAllMov", [&f](int t) { BtnAllMovClick(f, t); });
+}
+
+void BtnTokDefClick(TFrmVTT &f, int t)
+{
+    if (t < 0 || t >= EstadoQuadro().tokens.Tamanho() || !TemDireitos(t))
+        return;
+    f.TokenSelecionado = t;
+    TokensVisuais::ImagemToken(f, t, QString(), true, Sessao().vVTTAberto);
 }
 
 void BtnAtqClick(TFrmVTT &f, int t)

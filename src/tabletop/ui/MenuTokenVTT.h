@@ -43,6 +43,8 @@ void Abre(TFrmVTT &f, int t, const QPoint &onde);
 // was opened for.
 void LigaPainel(TFrmVTT &f);
 
+// "Voltar Default": the token's own picture again, saved, shared while the scene is open.
+void BtnTokDefClick(TFrmVTT &f, int t);
 void BtnAtqClick(TFrmVTT &f, int t);
 void BtnSelectClick(TFrmVTT &f, int t);
 // Every token whose GRID is in the dice form's preselected list back to its colour; the

@@ -372,3 +372,19 @@ TEST_F(MenuTokenVTTTest, UndoingMovesTheTokenBackSavesOnlyTheMastersAndClosesThe
     EXPECT_EQ(campo(t, ColToken::PX), QStringLiteral("0,00"));
     EXPECT_EQ(q("SELECT CONTROLE FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), "");
 }
+
+TEST_F(MenuTokenVTTTest, BackToTheDefaultPictureIsSavedAndSharedOnlyWithRights)
+{
+    aria();
+    const int t = novo(QStringLiteral("Lobo"), QStringLiteral("CRI_40_1"), QStringLiteral("1"));
+    campo(t, ColToken::URL, QStringLiteral("https://exemplo.org/lobo.png"));
+    EstadoQuadro().tokens.GravaToken(t);
+    comoJogador();
+    MenuTokenVTT::BtnTokDefClick(*form, t);
+    EXPECT_EQ(campo(t, ColToken::URL), QStringLiteral("https://exemplo.org/lobo.png"));
+    comoMestre();
+    MenuTokenVTT::BtnTokDefClick(*form, t);
+    EXPECT_NE(campo(t, ColToken::URL), QStringLiteral("https://exemplo.org/lobo.png"));
+    EXPECT_EQ(q("SELECT URL FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), campo(t, ColToken::URL).toStdString());
+    EXPECT_EQ(comandos("IMG|" + std::to_string(t) + "|"), "1");
+}
