@@ -237,9 +237,7 @@ TEST_F(MenuTokenVTTTest, JoiningPicksAGroupMovesOntoTheOtherAndSplittingDissolve
     form->LadoEntrada().UneA(b);
     EXPECT_EQ(campo(a, ColToken::UNIR), QStringLiteral("1"));
     EXPECT_EQ(campo(b, ColToken::UNIR), QStringLiteral("1"));
-    EXPECT_EQ(q("SELECT group_concat(UNIR, ',') FROM (SELECT UNIR FROM campanha.tokens WHERE TPINI IN ('CRI_40_1',"
-                " 'CRI_40_2') ORDER BY TPINI)"),
-              "1,1");
+    EXPECT_EQ(q("SELECT count(*) FROM campanha.tokens WHERE TPINI IN ('CRI_40_1', 'CRI_40_2') AND UNIR = '1'"), "2");
     EXPECT_EQ(comandos("UNIR|" + std::to_string(a) + "|" + std::to_string(b) + "|1|"), "1");
     // A (group 1) joining C (group 0): A's group for both.
     MenuTokenVTT::Unir(*form, a, c, QString(), true);
