@@ -1,5 +1,6 @@
 #include "MenuTokenVTT.h"
 
+#include "CarregaImagens.h"
 #include "ComandosQuadro.h"
 #include "Consulta.h"
 #include "EntradaQuadro.h"
@@ -19,6 +20,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFrame>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QCheckBox>
 #include <QPushButton>
@@ -182,7 +190,7 @@ QMenu *MenuPopup(TFrmVTT &f, int t)
         BuscaTokensUi::AbrirDoQuadro(BuscaTokens::kToken);
     });
     EntradaMenu(token, "MenuItem1", QStringLiteral("Voltar Default"), [&f, t] { BtnTokDefClick(f, t); });
-    EntradaMenu(token, "MenuItem3", QStringLiteral("Digitar Url"), indisponivel(QStringLiteral("O endereço digitado")));
+    EntradaMenu(token, "MenuItem3", QStringLiteral("Digitar Url"), [&f, t] { BtnWebClick(f, t); });
     EntradaMenu(m, "MRot", QStringLiteral("Rotacionar"), indisponivel(QStringLiteral("A rotação do token")));
     EntradaMenu(m, "MenuItem6", QStringLiteral("Proporção"), indisponivel(QStringLiteral("A proporção do token")));
     EntradaMenu(m, "MenuUmMov", QStringLiteral("Volta Último Movimento"), [&f, t] { BtnUmMovClick(f, t); })
@@ -252,6 +260,124 @@ void BtnTokDefClick(TFrmVTT &f, int t)
         return;
     f.TokenSelecionado = t;
     TokensVisuais::ImagemToken(f, t, QString(), true, Sessao().vVTTAberto);
+}
+
+QWidget *PImput(TFrmVTT &f)
+{
+    QScrollArea *p = f.PImput;
+    if (!p || p->findChild<QLineEdit *>(QStringLiteral("EdtLink")))
+        return p;
+    auto *conteudo = new QWidget;
+    auto *col = new QVBoxLayout(conteudo);
+    col->setContentsMargins(0, 0, 0, 0);
+    auto *rotulo = new QLabel(QStringLiteral("Link do Token"), conteudo);
+    rotulo->setObjectName(QStringLiteral("LbLink"));
+    auto *edt = new QLineEdit(conteudo);
+    edt->setObjectName(QStringLiteral("EdtLink"));
+    edt->setPlaceholderText(QStringLiteral("Digite ou Cole  o Link"));
+    auto *erro = new QLabel(conteudo);
+    erro->setObjectName(QStringLiteral("LbErroLink"));
+    erro->setWordWrap(true);
+    erro->hide();
+    auto *linha = new QHBoxLayout;
+    auto *ok = new QPushButton(QStringLiteral("OK"), conteudo);
+    ok->setObjectName(QStringLiteral("BtnURLOK"));
+    auto *fecha = new QPushButton(QStringLiteral("Fechar"), conteudo);
+    fecha->setObjectName(QStringLiteral("BtnURLClose"));
+    linha->addStretch(1);
+    linha->addWidget(fecha);
+    linha->addWidget(ok);
+    col->addWidget(rotulo);
+    col->addWidget(edt);
+    col->addWidget(erro);
+    col->addLayout(linha);
+    if (auto *corpo = qobject_cast<QVBoxLayout *>(p->widget() ? p->widget()->layout() : nullptr))
+        corpo->insertWidget(1, conteudo);
+    else
+        p->setWidget(conteudo);
+    QObject::connect(ok, &QPushButton::clicked, &f, [&f] { BtnURLOKClick(f); });
+    QObject::connect(edt, &QLineEdit::returnPressed, &f, [&f] { BtnURLOKClick(f); });
+    QObject::connect(fecha, &QPushButton::clicked, p, &QWidget::hide);
+    return p;
+}
+
+void BtnWebClick(TFrmVTT &f, int t)
+{
+    if (t < 0 || t >= EstadoQuadro().tokens.Tamanho() || !TemDireitos(t))
+        return;
+    f.TokenSelecionado = t;
+    QWidget *p = PImput(f);
+    if (!p)
+        return;
+    p->setProperty("token", t);
+    p->findChild<QLineEdit *>(QStringLiteral("EdtLink"))->setText(LinhaMenu(t).value(ColToken::URL));
+    p->findChild<QLabel *>(QStringLiteral("LbErroLink"))->hide();
+    // Under the token, inside the board.
+    QPoint onde(f.width() / 2 - p->width() / 2, f.height() / 2);
+    if (TItemToken *i = TokensVisuais::Item(f, t))
+        if (!i->scene()->views().isEmpty()) {
+            QGraphicsView *v = i->scene()->views().first();
+            const QRect r = v->mapFromScene(i->sceneBoundingRect()).boundingRect();
+            onde = v->mapTo(&f, QPoint(r.center().x() - p->width() / 2, r.bottom()));
+        }
+    onde.setX(std::clamp(onde.x(), 0, std::max(0, f.width() - p->width())));
+    onde.setY(std::clamp(onde.y(), 0, std::max(0, f.height() - p->height())));
+    p->move(onde);
+    if (f.Popup)
+        f.Popup->hide();
+    p->show();
+    p->raise();
+}
+
+void BtnURLOKClick(TFrmVTT &f)
+{
+    QWidget *p = PImput(f);
+    if (!p)
+        return;
+    const int t = p->property("token").toInt();
+    auto *erro = p->findChild<QLabel *>(QStringLiteral("LbErroLink"));
+    const QString url = p->findChild<QLineEdit *>(QStringLiteral("EdtLink"))->text().trimmed();
+    if (t < 0 || t >= EstadoQuadro().tokens.Tamanho() || !TemDireitos(t)) {
+        p->hide();
+        return;
+    }
+    // Only web pictures: a file or script address would be fetched by every board.
+    if (!url.isEmpty() && !Imagens::EnderecoAceito(url)) {
+        erro->setText(QStringLiteral("Use um endereço http ou https de uma imagem."));
+        erro->show();
+        return;
+    }
+    p->hide();
+    try {
+        TokensVisuais::ImagemToken(f, t, url, true, Sessao().vVTTAberto);
+    } catch (const std::exception &e) {
+        AlertaMenu(f, QStringLiteral("O token não foi gravado: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    const TSessao &s = Sessao();
+    const QStringList l = LinhaMenu(t);
+    const auto mon = GruposQuadro::GridInteiro(l.value(ColToken::ID_MON));
+    const auto cmp = GruposQuadro::GridInteiro(s.vID_CMP);
+    if (url.isEmpty() || !s.vMestre || !mon || *mon <= 0 || !cmp || *cmp <= 0)
+        return;
+    const qint64 mod = GruposQuadro::GridInteiro(l.value(ColToken::ID_MOD)).value_or(0);
+    const qint64 idMon = *mon, idCmp = *cmp;
+    // Remembered once the address answers with a picture; the address is one value.
+    Imagens::Carregador().Carrega(url, &f, [url, idMon, idCmp, mod](const QImage &img, const QString &) {
+        if (img.isNull())
+            return;
+        try {
+            Uteis::ServerSaveIfAbsent(QStringLiteral("imagens"), QStringLiteral("token"),
+                                      QStringLiteral("ID_MON = ") + QString::number(idMon) + QStringLiteral(" and ID_CMP = ") +
+                                          QString::number(idCmp),
+                                      QStringLiteral("ID_CMP,ID_MON,ID_MOD,TIPO,IMAGEM"),
+                                      {QString::number(idCmp), QString::number(idMon), QString::number(mod),
+                                       QStringLiteral("T"), url});
+        } catch (const std::exception &e) {
+            if (Mensagem)
+                Mensagem->Erro(QStringLiteral("O token não foi lembrado para a criatura: ") + QString::fromUtf8(e.what()));
+        }
+    });
 }
 
 void BtnAtqClick(TFrmVTT &f, int t)

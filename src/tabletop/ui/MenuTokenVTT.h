@@ -45,6 +45,14 @@ void LigaPainel(TFrmVTT &f);
 
 // "Voltar Default": the token's own picture again, saved, shared while the scene is open.
 void BtnTokDefClick(TFrmVTT &f, int t);
+// "Digitar Url": the link panel PImput under the token with its address; "OK" applies an
+// http or https address (saved, shared while the scene is open) and, on the master's copy,
+// remembers it for the creature in the campaign once the picture answers; anything else
+// is refused beside the field.
+void BtnWebClick(TFrmVTT &f, int t);
+void BtnURLOKClick(TFrmVTT &f);
+// The board's link panel PImput, its EdtLink, LbLink, LbErroLink and BtnURLOK put in on first use.
+QWidget *PImput(TFrmVTT &f);
 void BtnAtqClick(TFrmVTT &f, int t);
 void BtnSelectClick(TFrmVTT &f, int t);
 // Every token whose GRID is in the dice form's preselected list back to its colour; the

@@ -5,6 +5,7 @@
 #include "Espera.h"
 #include "JogoServidor.h"
 
+#include "CarregaImagens.h"
 #include "EntradaQuadro.h"
 #include "EstadoQuadro.h"
 #include "EstadoRolagem.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <algorithm>
 #include <QMenu>
@@ -385,4 +387,39 @@ TEST_F(MenuTokenVTTTest, BackToTheDefaultPictureIsSavedAndSharedOnlyWithRights)
     EXPECT_NE(campo(t, ColToken::URL), QStringLiteral("https://exemplo.org/lobo.png"));
     EXPECT_EQ(q("SELECT URL FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), campo(t, ColToken::URL).toStdString());
     EXPECT_EQ(comandos("IMG|" + std::to_string(t) + "|"), "1");
+}
+
+TEST_F(MenuTokenVTTTest, ATypedAddressMustBeAWebPictureAndIsRememberedOnce)
+{
+    aria();
+    const int t = novo(QStringLiteral("Lobo"), QStringLiteral("CRI_40_1"), QStringLiteral("1"));
+    const QString antes = campo(t, ColToken::URL);
+    MenuTokenVTT::BtnWebClick(*form, t);
+    QWidget *p = MenuTokenVTT::PImput(*form);
+    ASSERT_FALSE(p->isHidden());
+    auto *edt = p->findChild<QLineEdit *>(QStringLiteral("EdtLink"));
+    auto *erro = p->findChild<QLabel *>(QStringLiteral("LbErroLink"));
+    for (const char *fora : {"file:///etc/passwd", "javascript:alert(1)", "ftp://x/y.png"}) {
+        edt->setText(QString::fromLatin1(fora));
+        MenuTokenVTT::BtnURLOKClick(*form);
+        EXPECT_FALSE(p->isHidden()) << fora;
+        EXPECT_FALSE(erro->isHidden()) << fora;
+        EXPECT_EQ(campo(t, ColToken::URL), antes) << fora;
+    }
+    // A picture the server's folder serves, its address with a comma kept whole.
+    const QString url = Sessao().vServidor + QStringLiteral("/arquivos/Tokens/Dragoes/dragao-vermelho.png?a=1,2");
+    edt->setText(url);
+    MenuTokenVTT::BtnURLOKClick(*form);
+    EXPECT_TRUE(p->isHidden());
+    EXPECT_EQ(campo(t, ColToken::URL), url);
+    EXPECT_EQ(q("SELECT URL FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), url.toStdString());
+    EXPECT_EQ(comandos("IMG|" + std::to_string(t) + "|"), "1");
+    const std::string lembrados = "SELECT count(*) FROM imagens.token WHERE ID_MON = 40 AND ID_CMP = " + world->s(world->cmp);
+    ESPERA_QUE(q(lembrados) == "1", 10000);
+    EXPECT_EQ(q("SELECT IMAGEM FROM imagens.token WHERE ID_MON = 40"), url.toStdString());
+    // Typed again: no second row.
+    MenuTokenVTT::BtnWebClick(*form, t);
+    MenuTokenVTT::BtnURLOKClick(*form);
+    ESPERA_QUE(Imagens::Carregador().EmCurso() == 0, 10000);
+    EXPECT_EQ(q(lembrados), "1");
 }
