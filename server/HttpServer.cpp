@@ -1,4 +1,5 @@
 #include "HttpServer.h"
+#include "Arquivos.h"
 #include "Util.h"
 
 #include <microhttpd.h>
@@ -150,6 +151,23 @@ MHD_Result respond(MHD_Connection *conn, int status, const std::string &body, bo
     if (close)
         MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result rc = MHD_queue_response(conn, unsigned(status), r);
+    MHD_destroy_response(r);
+    return rc;
+}
+
+// A picture of the file folder, or its refusal as the methods' JSON error.
+MHD_Result respondFile(MHD_Connection *conn, const FileAnswer &a)
+{
+    if (a.type.empty())
+        return respond(conn, a.status, a.body);
+    MHD_Response *r = MHD_create_response_from_buffer(a.body.size(), const_cast<char *>(a.body.data()),
+                                                      MHD_RESPMEM_MUST_COPY);
+    if (!r)
+        return MHD_NO;
+    MHD_add_response_header(r, MHD_HTTP_HEADER_CONTENT_TYPE, a.type.c_str());
+    MHD_add_response_header(r, "X-Content-Type-Options", "nosniff");
+    MHD_add_response_header(r, MHD_HTTP_HEADER_CACHE_CONTROL, "public, max-age=3600");
+    const MHD_Result rc = MHD_queue_response(conn, unsigned(a.status), r);
     MHD_destroy_response(r);
     return rc;
 }
@@ -814,7 +832,7 @@ void connectionNotice(void *cls, MHD_Connection *conn, void **socketContext, MHD
 
 HttpServer::HttpServer(const Settings &settings, Methods &methods)
     : m_settings(settings), m_methods(methods), m_watch(std::make_unique<Watch>(settings)),
-      m_ledger(std::make_unique<Ledger>(settings))
+      m_ledger(std::make_unique<Ledger>(settings)), m_files(prepareFiles(settings.dataDir, settings.filesDir))
 {
 }
 
@@ -853,6 +871,8 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
                 return respond(conn, 405, errorBody("Método HTTP não permitido."));
             return respond(conn, 200, R"({"status":"ok"})");
         }
+        if (path.rfind(kArquivosPrefix, 0) == 0)
+            return respondFile(conn, serveFile(m_files, verb, path, m_settings.maxFileBytes));
         if (path.rfind(kMethodPrefix, 0) != 0)
             return respond(conn, 404, errorBody("Endereço desconhecido."));
         if (verb != "POST")

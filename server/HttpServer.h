@@ -7,6 +7,7 @@
 #include "Methods.h"
 #include "Settings.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<Watch> m_watch;
     std::unique_ptr<Ledger> m_ledger;   // outlives the workers and every connection
     std::unique_ptr<Workers> m_workers;
+    std::filesystem::path m_files;   // the picture folder ("": none)
 };
 
 }

@@ -67,6 +67,8 @@ std::string Settings::loadFile()
         {"max_log_entry", num(maxLogEntryBytes)},
         {"max_channel_command", num(maxChannelCommandBytes)},
         {"max_channel_queue", num(maxChannelQueueBytes)},
+        {"files_dir", text(filesDir)},
+        {"max_file", num(maxFileBytes)},
         {"test_clock_file", text(testClockFile)},
         {"storage", [this](const std::string &v) {
              if (v != "sqlite" && v != "postgres")

@@ -78,6 +78,10 @@ struct Settings {
     size_t maxLogEntryBytes = 8 * 1024;
     size_t maxChannelCommandBytes = 256 * 1024;
     int64_t maxChannelQueueBytes = 8 * 1024 * 1024;
+    // The read-only picture folder served at /arquivos/ (empty: dataDir/arquivos, seeded
+    // with the built-in pictures when missing) and the largest file it hands out.
+    std::string filesDir;
+    int64_t maxFileBytes = 4 * 1024 * 1024;
     // Tests only: a file whose number of seconds is added to the server's clock.
     std::string testClockFile;
     // Tests only: the ledger methods of this comma list fail after their writes, before the commit.

@@ -1234,7 +1234,7 @@ const std::map<std::string, Entry> &Entries()
         {"comum.raca_idm", [](TablePolicy &p) { p.readable = All; }},
         // Events of the day for the weather: read by all, rows come with migrations only.
         {"comum.situacoes", [](TablePolicy &p) { p.readable = All; }},
-        // Storage settings: read by the pickers, kept by support.
+        // The picture library's index: read by every signed-in user (the pickers), kept by support.
         {"comum.buckets", [](TablePolicy &p) {
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 5);

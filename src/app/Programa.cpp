@@ -55,6 +55,7 @@
 #include "LigarFormas.h"
 #include "LigarMagias.h"
 #include "LigarWeb.h"
+#include "LigarBusca.h"
 #include "LigarTabuleiro.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
@@ -345,6 +346,8 @@ void Ligar()
     WebUi::LigarAbridores();
     // The places form: the campaign form's, the identity page's, the tracker's and the items form's openers.
     LocaisUi::LigarAbridores();
+    // The online token picker: the bestiary's and the identity form's "Buscar".
+    BuscaUi::LigarAbridores();
 }
 
 namespace {

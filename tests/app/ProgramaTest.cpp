@@ -74,6 +74,10 @@
 #include "FrmNewMon.h"
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
+#include "FrmTokens.h"
+#include "MenuTokenVTT.h"
+#include "EstadoQuadro.h"
+#include "ItemToken.h"
 #include "Ligacoes.h"
 #include "FrmDano.h"
 #include "FrmLogin.h"
@@ -161,13 +165,15 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("Locais::Paginas().comercios"), QStringLiteral("the shops page")},
         {QStringLiteral("Locais::Paginas().ofertas"), QStringLiteral("the offers page")},
         {QStringLiteral("Locais::Paginas().mapa"), QStringLiteral("the world map")},
-        {QStringLiteral("VizinhosRolagem().mesa.existe"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
-        {QStringLiteral("VizinhosRolagem().mesa.Desmarcar"), QStringLiteral("the tabletop")},
-        {QStringLiteral("VizinhosBestiario().Busca"), QStringLiteral("the online token picker")},
-        {QStringLiteral("TFrmPersona::Ligacoes().BuscaToken"), QStringLiteral("the online token picker")},
         {QStringLiteral("AlcasVTT::Vizinhos().SelecionaLinha"), QStringLiteral("the scene editor's layer grids")},
+        {QStringLiteral("MenuTokenVTT::Vizinhos().Rolar"), QStringLiteral("the board's roll button")},
+        {QStringLiteral("MenuTokenVTT::Vizinhos().SetVer"), QStringLiteral("the board's visibility of a token")},
+        {QStringLiteral("MenuTokenVTT::Vizinhos().FechaNevoas"), QStringLiteral("the fog layer's opened areas")},
+        {QStringLiteral("BuscaTokensUi::Vizinhos().GrupoMarcados"), QStringLiteral("the board's group panel")},
+        {QStringLiteral("BuscaTokensUi::Vizinhos().NovoToken"), QStringLiteral("the board's free-token panel")},
+        {QStringLiteral("BuscaTokensUi::Vizinhos().ImagemCena"), QStringLiteral("the scene images editor")},
     };
     return m;
 }
@@ -398,6 +404,8 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(RegrasCampanha(), TRegrasCampanha);
     PROGRAMA_TABELA(VizinhosFim(), TVizinhosFim);
     PROGRAMA_TABELA(VizinhosBestiario(), TVizinhosBestiario);
+    PROGRAMA_TABELA(BuscaTokensUi::Vizinhos(), TVizinhosBusca);
+    PROGRAMA_TABELA(MenuTokenVTT::Vizinhos(), TVizinhosMenu);
     PROGRAMA_TABELA(EditorCriatura::VizinhosEditorCriatura(), TVizinhosEditorCriatura);
     PROGRAMA_TABELA(VizinhosCombate(), TVizinhosCombate);
     PROGRAMA_TABELA(FontesPessoas(), TFontesPessoas);
@@ -984,6 +992,44 @@ TEST_F(ProgramaLigadoTest, TheBestiarysChancesOpensTheBalanceReport)
     FrmMonstros = antes;
 }
 
+// The bestiary's and the identity form's "Buscar" open the real picker on the creature's
+// folder, and "Escolher" writes the previewed address into the opener's own token field.
+TEST_F(ProgramaLigadoTest, TheBestiarysAndTheIdentityFormsSearchReachThePicker)
+{
+    ASSERT_TRUE(VizinhosBestiario().Busca);
+    ASSERT_TRUE(TFrmPersona::Ligacoes().Busca);
+    TFrmMonstros *antes = FrmMonstros;
+    TFrmMonstros bestiario;
+    FrmMonstros = &bestiario;
+    const TEstadoCriatura criatura = EstadoCriatura();
+    EstadoCriatura().registro.insert(QStringLiteral("TIPO"), QStringLiteral("Humanóide Monstruoso"));
+    bestiario.BtnBusca->click();
+    ASSERT_TRUE(FrmTokens);
+    EXPECT_TRUE(FrmTokens->isVisible());
+    EXPECT_EQ(FrmTokens->Modo(), QStringLiteral("Token"));
+    EXPECT_EQ(FrmTokens->LbBusca->text(), QStringLiteral("Busca de Tokens on-Line"));
+    EXPECT_EQ(FrmTokens->CmbTipo->currentText(), QStringLiteral("HumanoideMonstruoso"));
+    EXPECT_TRUE(Sessao().FormReady);
+    FrmTokens->Previa(QStringLiteral("/HumanoideMonstruoso/minotauro.png"));
+    FrmTokens->BtnEscolher->click();
+    EXPECT_EQ(bestiario.EdtToken->text(), TFrmTokens::Loja() + QStringLiteral("/Tokens/HumanoideMonstruoso/minotauro.png"));
+    EXPECT_FALSE(FrmTokens->isVisible());
+    EstadoCriatura() = criatura;
+    FrmMonstros = antes;
+
+    TFrmPersona *persona = FrmPersona;
+    TFrmPersona identidade;
+    FrmPersona = &identidade;
+    identidade.BtnBusca->click();
+    ASSERT_TRUE(FrmTokens);
+    EXPECT_EQ(Sessao().CallingFormName, QStringLiteral("FrmPersona"));
+    FrmTokens->Previa(QStringLiteral("/Humanoides/Elfos/elfo-mago.png"));
+    FrmTokens->BtnEscolherClick();
+    EXPECT_EQ(identidade.EdtToken->text(), TFrmTokens::Loja() + QStringLiteral("/Tokens/Humanoides/Elfos/elfo-mago.png"));
+    FrmPersona = persona;
+    BuscaTokensUi::Destruir();
+}
+
 // The bestiary's "Criar" opens the real creature editor, at a fresh creature, its save
 // wired; the download of shared creatures is set for the bestiary and the tracker.
 TEST_F(ProgramaLigadoTest, TheBestiarysCreateOpensTheCreatureEditor)
@@ -1393,6 +1439,39 @@ TEST_F(ProgramaLigadoTest, TheDiceFormsRollStepsReachTheTracker)
 // The board's window arrangements reach the tracker through the start-up's hooks: beside
 // it the tracker is 500 wide with its compact bar, alone again it takes its display with
 // its expanded bar.
+// The dice form's unmarking after a roll reaches the board: the token "Selecionar" painted
+// lime takes its colour back and the preselected list empties.
+TEST_F(ProgramaLigadoTest, TheDiceFormsUnmarkingReachesTheBoardsSelectedTokens)
+{
+    TFrmVTT *f = TabuleiroUi::Formulario();
+    ASSERT_TRUE(f);
+    TNovoToken n;
+    n.Nome = QStringLiteral("Orc");
+    n.TPINI = QStringLiteral("CRI_40_1");
+    n.ALI = QStringLiteral("CRI");
+    n.ESPACO = QStringLiteral("1,5");
+    const int t = f->CriaToken(n);
+    EstadoQuadro().tokens.SetCampo(t, ColToken::GRID, QStringLiteral("4"));
+    // Seen by the master the token shows its life bar, which keeps the colour.
+    Sessao().vMestre = true;
+    TokensVisuais::Atualiza(*f, t);
+    TItemToken *item = TokensVisuais::Item(*f, t);
+    ASSERT_TRUE(item);
+    const QColor antes = item->Visual().corBorda;
+    MenuTokenVTT::BtnSelectClick(*f, t);
+    EXPECT_EQ(item->Visual().corBorda, MenuTokenVTT::kCorSelecao);
+    EXPECT_TRUE(EstadoRolagem().alvosPreSelecionados.contains(QStringLiteral("4")));
+    f->show();
+    ASSERT_TRUE(VizinhosRolagem().mesa.existe && VizinhosRolagem().mesa.existe());
+    ASSERT_TRUE(VizinhosRolagem().mesa.Desmarcar);
+    VizinhosRolagem().mesa.Desmarcar();
+    EXPECT_EQ(item->Visual().corBorda, antes);
+    EXPECT_TRUE(EstadoRolagem().alvosPreSelecionados.isEmpty());
+    EstadoQuadro() = TEstadoQuadro{};
+    TabuleiroUi::Destruir();
+    EXPECT_FALSE(VizinhosRolagem().mesa.existe());
+}
+
 TEST_F(ProgramaLigadoTest, TheBoardsWindowArrangementsMoveTheTrackerAndItsBar)
 {
     FrmINI = new TFrmINI;

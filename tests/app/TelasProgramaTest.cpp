@@ -25,6 +25,8 @@
 #include "FrmFormas.h"
 #include "FrmMagias.h"
 #include "FrmMonstros.h"
+#include "FrmTokens.h"
+#include "PaginaLeitura.h"
 #include "FrmNewMon.h"
 #include "FrmNiveis.h"
 #include "FrmLogin.h"
@@ -232,6 +234,7 @@ protected:
         delete FrmMagias;
         delete FrmFormas;
         delete FrmAliados;
+        delete FrmTokens;
         Programa::Destruir();
         Shell::InstalarManipulador(nullptr);
         test::DesfazJogoNoServidor();
@@ -484,6 +487,26 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              auto *sortear = FrmMonstros->findChild<QPushButton *>(QStringLiteral("BtnSortTRP"));
              ASSERT_TRUE(sortear && sortear->isVisible());
              sortear->click();
+         }},
+        // The online token picker from the bestiary's "Buscar", its elves listed, then a
+        // preview with "Escolher" and "Voltar".
+        {"busca de tokens",
+         [] {
+             VizinhosCampanha().Monstros();
+             ASSERT_TRUE(FrmMonstros);
+             FrmMonstros->BtnBusca->click();
+             ASSERT_TRUE(FrmTokens);
+             FrmTokens->CmbTipo->setCurrentIndex(FrmTokens->CmbTipo->findText(QStringLiteral("Humanoides")));
+             FrmTokens->CmbSub->setCurrentIndex(FrmTokens->CmbSub->findText(QStringLiteral("Elfos")));
+             FrmTokens->TMostraTimer();
+         }},
+        {"busca de tokens prévia",
+         [] {
+             VizinhosCampanha().Monstros();
+             ASSERT_TRUE(FrmMonstros);
+             FrmMonstros->BtnBusca->click();
+             ASSERT_TRUE(FrmTokens);
+             emit FrmTokens->WBView->Link(QStringLiteral("/Humanoides/Elfos/elfo-mago.png"));
          }},
         // The creature editor from the bestiary's "Criar", with a catalogue creature and its
         // lists loaded.

@@ -32,7 +32,7 @@ protected:
         s.sql("INSERT INTO comum.cenas (ID_USU, NOME) VALUES (" + j1 + ", 'cena-1')");
         s.sql("INSERT INTO campanha.local (ID_CMP, ID_USU, NOME, COMUM) VALUES (0, " + j1 + ", 'local-1', 1)");
         s.sql("INSERT INTO logins.agenda (ID_CMP, ID_USU, COMPROMISSO) VALUES (0, " + j1 + ", 'agenda-1')");
-        s.sql("INSERT INTO comum.buckets (BUCKET, TIPO) VALUES ('balde-1', 'Token')");
+        s.sql("INSERT INTO comum.buckets (URL, TIPO) VALUES ('balde-1', 'Token')");
         s.sql("INSERT INTO imagens.monstro (IMAGEM) VALUES ('imagem-1')");
     }
     static inline int64_t solo1 = 0;
@@ -117,11 +117,11 @@ TEST_F(OwnerRulesTest, WriteKindsATableNeverTakesAreRefused)
     const std::string j1 = world->s(world->jog1);
     const Case cases[] = {
         // Storage settings: support only; creature pictures: access above 3.
-        {world->tJog1, "update comum.buckets set BUCKET = 'x'", 400},
-        {world->tJog1, "insert into comum.buckets (BUCKET, TIPO) values ('x', 'Token')", 400},
+        {world->tJog1, "update comum.buckets set URL = 'x'", 400},
+        {world->tJog1, "insert into comum.buckets (URL, TIPO) values ('x', 'Token')", 400},
         {world->tJog1, "delete from imagens.monstro", 400},
         {world->tJog1, "insert into imagens.monstro (IMAGEM) values ('x')", 400},
-        {world->tMestre, "update comum.buckets set TIPO = 'Assets' where BUCKET = 'balde-1'", 200},
+        {world->tMestre, "update comum.buckets set TIPO = 'Assets' where URL = 'balde-1'", 200},
         {world->tMestre, "update imagens.monstro set IMAGEM = 'imagem-2' where IMAGEM = 'imagem-1'", 200},
         // One's own account row is deleted only by the account deletion, with its clean-up.
         {world->tJog1, "delete from logins.usuario where ID = " + j1, 400},
@@ -130,7 +130,7 @@ TEST_F(OwnerRulesTest, WriteKindsATableNeverTakesAreRefused)
     for (const Case &c : cases)
         EXPECT_EQ(world->as(c.token)->call("Exec", {c.sql}).status, c.status) << c.sql;
     auto &db = world->server;
-    EXPECT_EQ(db.scalar("SELECT BUCKET || TIPO FROM comum.buckets"), "balde-1Assets");
+    EXPECT_EQ(db.scalar("SELECT URL || TIPO FROM comum.buckets WHERE URL = 'balde-1'"), "balde-1Assets");
     EXPECT_EQ(db.scalar("SELECT group_concat(IMAGEM) FROM imagens.monstro"), "imagem-2");
     EXPECT_EQ(db.scalar("SELECT FONE FROM logins.usuario WHERE ID = " + j1), "123");
 }

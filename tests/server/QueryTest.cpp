@@ -24,23 +24,23 @@ protected:
         auto &s = world->server;
         // comum.buckets: 30 rows of kind T30, 12 of T12, 10,000 of kind MIL.
         s.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)"
-              " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT CASE WHEN i < 10 THEN 'b0' ELSE 'b' END || i, 'T30' FROM n");
+              " INSERT INTO comum.buckets (URL, TIPO) SELECT CASE WHEN i < 10 THEN 'b0' ELSE 'b' END || i, 'T30' FROM n");
         s.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)"
-              " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT CASE WHEN i < 10 THEN 'c0' ELSE 'c' END || i, 'T12' FROM n");
+              " INSERT INTO comum.buckets (URL, TIPO) SELECT CASE WHEN i < 10 THEN 'c0' ELSE 'c' END || i, 'T12' FROM n");
         s.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
-              " INSERT INTO comum.buckets (BUCKET, TIPO) SELECT 'm' || i, 'MIL' FROM n");
+              " INSERT INTO comum.buckets (URL, TIPO) SELECT 'm' || i, 'MIL' FROM n");
     }
     std::unique_ptr<Session> master() { return world->as(world->tMestre); }
     std::string cmp() const { return world->s(world->cmp); }
 };
 
-// The BUCKET values of a record text, in order.
+// The URL values of a record text, in order.
 std::vector<std::string> buckets(const std::string &text)
 {
     std::vector<std::string> out;
-    for (size_t p = 0; (p = text.find("<BUCKET>", p)) != std::string::npos;) {
-        const size_t e = text.find("</BUCKET>", p);
-        out.push_back(text.substr(p + 8, e - p - 8));
+    for (size_t p = 0; (p = text.find("<URL>", p)) != std::string::npos;) {
+        const size_t e = text.find("</URL>", p);
+        out.push_back(text.substr(p + 5, e - p - 5));
         p = e;
     }
     return out;
@@ -71,9 +71,9 @@ TEST_F(QueryTest, RecordTextOfNullsRealsAndDates)
 
 TEST_F(QueryTest, TenThousandRows)
 {
-    const std::string text = master()->ok("Select", {"BUCKET", "buckets", "comum", "TIPO = 'MIL' order by ID", ""});
+    const std::string text = master()->ok("Select", {"URL", "buckets", "comum", "TIPO = 'MIL' order by ID", ""});
     EXPECT_EQ(buckets(text).size(), 10000u);
-    EXPECT_NE(text.find("<Reg_9999><BUCKET>m9999</BUCKET></Reg_9999>     \r<Reg_10000><BUCKET>m10000</BUCKET></Reg_10000>     \r"),
+    EXPECT_NE(text.find("<Reg_9999><URL>m9999</URL></Reg_9999>     \r<Reg_10000><URL>m10000</URL></Reg_10000>     \r"),
               std::string::npos);
     EXPECT_TRUE(text.ends_with("</Reg_10000>     \r"));
 }
@@ -82,7 +82,7 @@ TEST_F(QueryTest, LimitsWithAndWithoutOffsets)
 {
     auto s = master();
     auto pick = [&](const char *tipo, const char *limite) {
-        return buckets(s->ok("Select", {"BUCKET", "buckets", "comum", std::string("TIPO = '") + tipo + "' order by BUCKET",
+        return buckets(s->ok("Select", {"URL", "buckets", "comum", std::string("TIPO = '") + tipo + "' order by URL",
                                         limite}));
     };
     EXPECT_EQ(pick("T30", "1"), std::vector<std::string>{"b01"});
@@ -92,8 +92,8 @@ TEST_F(QueryTest, LimitsWithAndWithoutOffsets)
     ASSERT_EQ(page.size(), 20u);
     EXPECT_EQ(page.front(), "b06");
     EXPECT_EQ(page.back(), "b25");
-    const std::string text = s->ok("Select", {"BUCKET", "buckets", "comum", "TIPO = 'T30' order by BUCKET", "5,20"});
-    EXPECT_TRUE(text.starts_with("<Reg_0001><BUCKET>b06</BUCKET>"));
+    const std::string text = s->ok("Select", {"URL", "buckets", "comum", "TIPO = 'T30' order by URL", "5,20"});
+    EXPECT_TRUE(text.starts_with("<Reg_0001><URL>b06</URL>"));
     // The offset applies even when the statement yields fewer rows than the count.
     const auto shortPage = pick("T12", "5,20");
     ASSERT_EQ(shortPage.size(), 7u);

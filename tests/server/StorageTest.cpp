@@ -65,14 +65,15 @@ TEST(SqliteStorage, AFailedWriteTransactionLeavesNoTrace)
     QTemporaryDir dir;
     SqliteStorage s(dir.path().toStdString());
     auto c = s.acquire();
+    c->exec("DELETE FROM comum.buckets");   // the library's seed rows
     EXPECT_THROW(c->writeTransaction([&] {
-        c->exec("INSERT INTO comum.buckets (BUCKET) VALUES ('x')");
+        c->exec("INSERT INTO comum.buckets (URL) VALUES ('x')");
         throw std::runtime_error("falhou");
     }),
                  std::runtime_error);
     EXPECT_EQ(textStorage(*c, "SELECT COUNT(*) FROM comum.buckets"), "0");
     // One statement per call: a second one is refused, not run.
-    EXPECT_THROW(c->exec("INSERT INTO comum.buckets (BUCKET) VALUES ('a'); DELETE FROM comum.buckets"), StorageError);
+    EXPECT_THROW(c->exec("INSERT INTO comum.buckets (URL) VALUES ('a'); DELETE FROM comum.buckets"), StorageError);
     EXPECT_EQ(textStorage(*c, "SELECT COUNT(*) FROM comum.buckets"), "0");
 }
 
@@ -82,6 +83,7 @@ TEST(SqliteStorage, ANarrowWriteOvertakenBetweenItsReadAndItsWriteRunsAgainWhole
     SqliteStorage s(dir.path().toStdString());
     auto c = s.acquire();
     auto other = s.acquire();
+    c->exec("DELETE FROM comum.buckets");   // the library's seed rows
     int runs = 0;
     std::string seen;
     c->narrowWriteTransaction([&] {
@@ -89,17 +91,17 @@ TEST(SqliteStorage, ANarrowWriteOvertakenBetweenItsReadAndItsWriteRunsAgainWhole
         seen = textStorage(*c, "SELECT COUNT(*) FROM comum.buckets");
         // Another connection commits after this one's snapshot: its write cannot land on it.
         if (runs == 1)
-            other->exec("INSERT INTO comum.buckets (BUCKET) VALUES ('outro')");
-        c->exec("INSERT INTO comum.buckets (BUCKET) VALUES (?)", {Value("n" + seen)});
+            other->exec("INSERT INTO comum.buckets (URL) VALUES ('outro')");
+        c->exec("INSERT INTO comum.buckets (URL) VALUES (?)", {Value("n" + seen)});
     });
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(textStorage(*c, "SELECT group_concat(BUCKET, ',') FROM (SELECT BUCKET FROM comum.buckets ORDER BY 1)"),
+    EXPECT_EQ(textStorage(*c, "SELECT group_concat(URL, ',') FROM (SELECT URL FROM comum.buckets ORDER BY 1)"),
               "n1,outro");
     // Any other failure is not run again, and leaves nothing.
     runs = 0;
     EXPECT_THROW(c->narrowWriteTransaction([&] {
         ++runs;
-        c->exec("INSERT INTO comum.buckets (BUCKET) VALUES ('x')");
+        c->exec("INSERT INTO comum.buckets (URL) VALUES ('x')");
         c->exec("INSERT INTO comum.nada (A) VALUES (1)");
     }),
                  StorageError);
@@ -114,9 +116,9 @@ TEST(SqliteStorage, KeptStatementsAnswerLikeNewOnes)
     auto c = s.acquire();
     c->writeTransaction([&] {
         for (const char *b : {"a", "b", "c"})
-            c->exec("INSERT INTO comum.buckets (BUCKET) VALUES (?)", {Value(b)});
+            c->exec("INSERT INTO comum.buckets (URL) VALUES (?)", {Value(b)});
     });
-    const std::string each = "SELECT BUCKET FROM comum.buckets WHERE BUCKET >= ? ORDER BY BUCKET";
+    const std::string each = "SELECT URL FROM comum.buckets WHERE URL >= ? ORDER BY URL";
     // The same text again while its rows are still being read, and again after
     // a read stopped early: each run starts afresh with its own values.
     std::string seen;
@@ -137,10 +139,10 @@ TEST(SqliteStorage, KeptStatementsAnswerLikeNewOnes)
         auto capped = s.acquire();
         capped->capAnswer(2);
         EXPECT_THROW(capped->query(each, {Value("a")}, [](const Row &) { return true; }), AnswerTooLarge);
-        capped->writeTransaction([&] { capped->exec("DELETE FROM comum.buckets WHERE BUCKET = ?", {Value("a")}); });
+        capped->writeTransaction([&] { capped->exec("DELETE FROM comum.buckets WHERE URL = ?", {Value("a")}); });
     }
     // Far more texts than are kept: the ones pushed out are compiled again.
     for (int i = 0; i < 300; ++i)
         EXPECT_EQ(textStorage(*c, "SELECT ? + " + std::to_string(i % 150), {Value(int64_t(1))}), std::to_string(1 + i % 150));
-    EXPECT_EQ(textStorage(*c, "SELECT COUNT(*) FROM comum.buckets WHERE BUCKET >= ?", {Value("a")}), "2");
+    EXPECT_EQ(textStorage(*c, "SELECT COUNT(*) FROM comum.buckets WHERE URL >= ?", {Value("a")}), "2");
 }

@@ -1107,8 +1107,8 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         });
     connect(BtnSetFrm, &QToolButton::clicked, this, &TFrmPersona::BtnSetFrmClick);
     connect(BtnDelFrm, &QToolButton::clicked, this, &TFrmPersona::BtnDelFrmClick);
-    // The domain list and the token search come with their editors; until then each
-    // button says so instead of doing nothing.
+    // The domain list comes with its editor; until then its button says so instead of
+    // doing nothing.
     const auto indisponivel = [this](QToolButton *b, const QString &oQue) {
         connect(b, &QToolButton::clicked, this, [oQue] {
             if (Ligacoes().Alerta)
@@ -1129,11 +1129,15 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     connect(CmbOrg2, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbOrg1Change);
     connect(BtnDelOrg, &QToolButton::clicked, this, [this] { BtnDelOrgClick(BtnDelOrg); });
     connect(BtnDelOrg2, &QToolButton::clicked, this, [this] { BtnDelOrgClick(BtnDelOrg2); });
-    connect(BtnBusca, &QToolButton::clicked, this, [this] {
-        if (Ligacoes().BuscaToken)
-            Ligacoes().BuscaToken(*this);
-        else if (Ligacoes().Alerta)
-            Ligacoes().Alerta(Vizinhos::Indisponivel(QStringLiteral("A busca de tokens on-line")));
+    connect(BtnBusca, &QToolButton::clicked, this, [] {
+        if (!Ligacoes().Busca) {
+            if (Ligacoes().Alerta)
+                Ligacoes().Alerta(Vizinhos::Indisponivel(QStringLiteral("A busca de tokens on-line")));
+            return;
+        }
+        Sessao().FormReady = false;
+        Sessao().CallingFormName = QStringLiteral("FrmPersona");
+        Ligacoes().Busca();
     });
     connect(BtnCmpSair, &QPushButton::clicked, this, &TFrmPersona::BtnCmpSairClick);
     // Question 180 carries the character and campaign it was asked about.

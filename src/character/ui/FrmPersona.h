@@ -70,6 +70,8 @@ struct TLigacoesPersona {
     std::function<int(const QString &tabela, const QString &campo, const QString &valor)> LookupID;
     // The rating form answering about user idUsu, sized to `medida`.
     std::function<void(const QString &idUsu, QWidget *medida)> Avalia;
+    // The online token picker, opened for EdtToken (CallingFormName already "FrmPersona").
+    std::function<void()> Busca;
     // The campaign members' grid (TFrmPersona.MontaCMP).
     std::function<void(QTableWidget *grade)> MontaCMP;
     // Leaving the campaign: the signed-in user's rating of the master ("" without one), the
@@ -83,8 +85,6 @@ struct TLigacoesPersona {
     // The deity, domain and organisation lists' reads (rules database; the campaign's own
     // organisations from the server).
     TLeitorListas Listas;
-    // The online token picker for EdtToken: null, or not available: not in this version.
-    std::function<void(TFrmPersona &pagina)> BuscaToken;
     // World ids: the master store's [Local] ID_MUN and the campaign row's ID_MUN.
     std::function<QString()> MundoMestre;
     std::function<QString(const QString &idCmp)> MundoCampanha;

@@ -591,8 +591,12 @@ void TEntradaQuadro::Tok00MouseDown(int t, const QPointF &offset, Qt::MouseButto
                                                   {Uteis::FormatFloat2(float(x)), Uteis::FormatFloat2(float(y))}));
         return;
     }
-    if (vModo == 13)
-        return;  // joining belongs to the menu's join entry
+    if (vModo == 13) {
+        // The token the menu's "Unir-se a" waited for.
+        vModo = 0;
+        m_q.UneA(t);
+        return;
+    }
     if (m_borda == t) {
         m_q.SetCorBorda(t, m_corBorda);
         m_borda = -1;

@@ -130,6 +130,8 @@ public:
     // The token menu (window coordinates): shown with its buttons at a place, its size,
     // its place now, whether it or the turning handle shows.
     virtual void MostraMenu(int t, const Movimento::TMenuToken &m, const QPointF &pos) = 0;
+    // Token t pressed while "Unir-se a" waits for the token to join.
+    virtual void UneA(int /*t*/) {}
     virtual QSizeF TamanhoMenu() const = 0;
     virtual QPointF PosicaoMenu() const = 0;
     virtual bool MenuVisivel() const = 0;

@@ -123,6 +123,8 @@ public:
     bool vVTTAtivo = false, vMoveToken = false, vMoveMapa = false;
     // The image cache checks its copies against the server on this load.
     bool vTestaImg = false;
+    // The token whose picture a menu or picker is changing (-1: none).
+    int vTokenMudado = -1;
 
     TGradeCamada GridNevoas{ColNevoa::Total};
     TGradeCamada GridEventos{ColEvento::Total};

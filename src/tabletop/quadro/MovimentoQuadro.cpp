@@ -127,6 +127,51 @@ void TTrilha::Apaga(int t)
             p.token = -1;
 }
 
+namespace {
+
+bool DoTokenTrilha(const TPonto &p, int t) { return std::lround(p.token) == t; }
+void LimpaPontoTrilha(TPonto &p) { p = {-1, -1, 0, -1}; }
+
+}
+
+std::optional<TTrilha::TVolta> TTrilha::VoltaUm(int t)
+{
+    int ultimo = -1;
+    for (int i = int(m_pontos.size()) - 1; i >= 0 && ultimo < 0; --i)
+        if (DoTokenTrilha(m_pontos[i], t))
+            ultimo = i;
+    if (ultimo < 0)
+        return std::nullopt;
+    TVolta v{QPointF(m_pontos[ultimo].x, m_pontos[ultimo].y), false};
+    LimpaPontoTrilha(m_pontos[ultimo]);
+    for (int i = int(m_pontos.size()) - 1; i >= 0; --i) {
+        TPonto &p = m_pontos[i];
+        if (!DoTokenTrilha(p, t))
+            continue;
+        if (p.tipo > 0) {
+            v = {QPointF(p.x, p.y), true};
+            break;
+        }
+        LimpaPontoTrilha(p);
+    }
+    while (!m_pontos.isEmpty() && m_pontos.last().x == -1 && m_pontos.last().y == -1)
+        m_pontos.removeLast();
+    return v;
+}
+
+std::optional<QPointF> TTrilha::VoltaTodo(int t)
+{
+    std::optional<QPointF> primeiro;
+    for (int i = int(m_pontos.size()) - 1; i >= 0; --i)
+        if (DoTokenTrilha(m_pontos[i], t)) {
+            primeiro = QPointF(m_pontos[i].x, m_pontos[i].y);
+            LimpaPontoTrilha(m_pontos[i]);
+        }
+    while (!m_pontos.isEmpty() && m_pontos.last().x == -1 && m_pontos.last().y == -1)
+        m_pontos.removeLast();
+    return primeiro;
+}
+
 TContagem TTrilha::Conta(int t, double grade, const QStringList &linha, bool comGrade, double largura) const
 {
     TContagem c;

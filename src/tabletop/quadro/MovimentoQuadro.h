@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 namespace Movimento {
 
@@ -66,6 +67,17 @@ public:
     int Ultimo(int t) const;
     void TrocaPonto(int i, const TPonto &p);
     void RemovePonto(int i);
+    // "Volta Último Movimento": token t's latest point cleared, then back over its points to
+    // the first checkpoint or stop (kind above 0), the passing ones cleared; cleared points
+    // at the end dropped. Where the token goes (grid units) and whether that is a kept point
+    // (its PX and PY written); none when the trail holds no point of t.
+    struct TVolta {
+        QPointF ponto;
+        bool grava = false;
+    };
+    std::optional<TVolta> VoltaUm(int t);
+    // "Volta Todo Movimento": every point of t cleared; its earliest point (grid units).
+    std::optional<QPointF> VoltaTodo(int t);
     // The counts of token t: path, counted length (the d20 diagonal rule on the grid),
     // class, labels and the band circle for a token `largura` pixels wide.
     TContagem Conta(int t, double grade, const QStringList &linha, bool comGrade, double largura) const;

@@ -1,4 +1,5 @@
 #include "EntradaVTT.h"
+#include "MenuTokenVTT.h"
 
 #include "AlcasVTT.h"
 #include "FrmVTT.h"
@@ -427,11 +428,15 @@ void TQuadroEntradaVTT::SetCorBorda(int t, quint32 argb)
     }
 }
 
-void TQuadroEntradaVTT::MostraMenu(int, const Movimento::TMenuToken &m, const QPointF &pos)
+void TQuadroEntradaVTT::UneA(int t) { MenuTokenVTT::Unir(m_f, m_f.property("unirTag").toInt(), t, QString(), true); }
+
+void TQuadroEntradaVTT::MostraMenu(int t, const Movimento::TMenuToken &m, const QPointF &pos)
 {
     QScrollArea *p = m_f.Popup;
     if (!p)
         return;
+    // The token the panel's buttons act on.
+    p->setProperty("token", t);
     const std::pair<const char *, bool> botoes[] = {
         {"BtnToken", m.token},     {"BtnVisivel", m.visivel}, {"BtnUmMov", m.umMov}, {"BtnAllMov", m.allMov},
         {"BtnMovT", m.movT},       {"BtnMovE", m.movE},       {"BtnMovV", m.movV},   {"BtnControle", m.controle},
@@ -453,6 +458,9 @@ bool TQuadroEntradaVTT::MenuVisivel() const { return m_f.Popup && m_f.Popup->isV
 
 void TPecasMapa::Move(TFrmVTT &f, double x, double y, int t, int tipo) { f.Entrada().Move(x, y, t, tipo); }
 void TPecasMapa::GetLuzes(TFrmVTT &f) { LuzVTT::GetLuzes(f); }
+// A received join or split is applied here and not shared again.
+void TPecasMapa::Separar(TFrmVTT &f, int t) { MenuTokenVTT::Separar(f, t, false); }
+void TPecasMapa::Unir(TFrmVTT &f, int t1, int t2, const QString &grupo) { MenuTokenVTT::Unir(f, t1, t2, grupo, false); }
 
 namespace EntradaVTT {
 

@@ -35,6 +35,7 @@ public:
     quint32 CorBorda(int t) const override;
     void SetCorBorda(int t, quint32 argb) override;
     void MostraMenu(int t, const Movimento::TMenuToken &m, const QPointF &pos) override;
+    void UneA(int t) override;
     QSizeF TamanhoMenu() const override;
     QPointF PosicaoMenu() const override;
     bool MenuVisivel() const override;

@@ -9,6 +9,7 @@
 #include "ComandosQuadro.h"
 #include "Consulta.h"
 #include "ItemToken.h"
+#include "MenuTokenVTT.h"
 #include "Numeros.h"
 #include "Texto.h"
 #include "Janelas.h"
@@ -475,6 +476,7 @@ void TFrmVTT::montaPaineis()
     PPlays = painel("PPlays", QStringLiteral("Jogadores"), plays);
     PPlays->setFixedWidth(220);
     Popup = painel("Popup", QStringLiteral("Token"), EntradaVTT::ConteudoMenu());
+    MenuTokenVTT::LigaPainel(*this);
     PToken = painel("PToken", QStringLiteral("Tokens Avulsos"));
     PGrupo = painel("PGrupo", QStringLiteral("Executar Em Grupo"));
     PCompartilha = painel("PCompartilha", QStringLiteral("Compartilhar"));

@@ -15,6 +15,8 @@
 #include "MapaVTT.h"
 #include "AlcasVTT.h"
 #include "MarcasVTT.h"
+#include "MenuTokenVTT.h"
+#include "VizinhosRolagem.h"
 #include "Listas.h"
 #include "Alvos.h"
 #include "Consulta.h"
@@ -196,6 +198,12 @@ void LigarAbridores()
     });
     // A creature the tracker removes takes its token off every board.
     c.ApagaToken = [](const QString &chaveLinha) { TokensQuadro::ApagaTokenLinha(chaveLinha); };
+    // The dice form unmarks the targets "Atacar" and "Selecionar" handed it once it rolled.
+    VizinhosRolagem().mesa.existe = [] { return FrmVTT && FrmVTT->isVisible(); };
+    VizinhosRolagem().mesa.Desmarcar = [] {
+        if (FrmVTT)
+            MenuTokenVTT::Desmarcar(*FrmVTT);
+    };
     // A player the master lent a character to controls its tokens while the grant lives.
     c.Concessao = [](const QString &usuario, qint64 idPer) {
         bool ok = false;

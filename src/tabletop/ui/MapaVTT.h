@@ -126,4 +126,6 @@ public:
     void Alerta(TFrmVTT &f, int t) override;
     void Posiciona(TFrmVTT &f, int t) override;
     void VTTLog(TFrmVTT &f) override;
+    void Separar(TFrmVTT &f, int t) override;
+    void Unir(TFrmVTT &f, int t1, int t2, const QString &grupo) override;
 };

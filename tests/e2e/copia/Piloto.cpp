@@ -27,6 +27,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
@@ -678,6 +681,32 @@ void TPiloto::Executar(const QJsonObject &passo)
                     return;
                 }
             return falha(QStringLiteral("\"%1\" não tem a aba \"%2\"").arg(alvo, texto));
+        }
+        if (auto *b = qobject_cast<QTextBrowser *>(w)) {
+            // A link of a page: the first whose address holds the text, clicked where it shows.
+            for (QTextBlock bl = b->document()->begin(); bl.isValid(); bl = bl.next())
+                for (auto it = bl.begin(); !it.atEnd(); ++it) {
+                    const QTextFragment fr = it.fragment();
+                    if (!fr.charFormat().isAnchor() || !fr.charFormat().anchorHref().contains(texto))
+                        continue;
+                    QTextCursor c(b->document());
+                    c.setPosition(fr.position());
+                    b->setTextCursor(c);
+                    b->ensureCursorVisible();
+                    c.setPosition(fr.position() + 1);
+                    const QRect r = b->cursorRect(c);
+                    QPointer<QWidget> vista(b->viewport());
+                    const QPoint ponto(std::max(1, r.left() - 4), r.center().y());
+                    certo();
+                    QuandoLivre(this, [vista, ponto] {
+                        if (vista)
+                            Clicar(vista, false, ponto);
+                    });
+                    return;
+                }
+            // A page still being built: the user waits to see the link.
+            m_repete.ativa = repetindo;
+            return adia(QStringLiteral("\"%1\" não tem o link \"%2\"").arg(alvo, texto));
         }
         if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
             const QModelIndex i = CelulaCom(v, texto, passo.value("coluna").toInt(-1));
