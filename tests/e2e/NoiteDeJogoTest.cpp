@@ -2611,6 +2611,41 @@ TEST_F(NoiteDeJogo, AMestraPerguntaAosJogadoresOndeSeraASessao)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmQuiz")));
 }
 
+// From the campaign form the master opens the bestiary on the centaur and searches the
+// picture library for its token: the picker opens on the monstrous humanoids, she previews
+// the minotaur, chooses it and keeps it for the campaign; the server holds the address of
+// the picture its own folder serves. She closes the bestiary again.
+TEST_F(NoiteDeJogo, AMestraBuscaNaBibliotecaUmTokenParaOCentauro)
+{
+    Copia &m = *mestre;
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnMonstros")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/EdtContendo")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Centauro"), true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Centauro")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Centauro"), true));
+    // The token row sits with the creature's choices, folded or not as she left them.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/BtnExp")));
+    if (!m.Descreve(QStringLiteral("FrmMonstros/EdtNome")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/BtnBusca")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnBusca")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmTokens")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmTokens/LbBusca")), QStringLiteral("Busca de Tokens on-Line"));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmTokens/CmbTipo")), QStringLiteral("HumanoideMonstruoso"));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmTokens/WBView"), QStringLiteral("minotauro")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmTokens/PEscolhe")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmTokens/BtnEscolher")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmTokens")));
+    const QString url = m.Le(QStringLiteral("FrmMonstros/EdtToken"));
+    EXPECT_TRUE(url.endsWith(QStringLiteral("/arquivos/Tokens/HumanoideMonstruoso/minotauro.png"))) << url.toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnTok")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Imagem alterada para sua campanha"), QStringLiteral("OK")));
+    EXPECT_EQ(Guardado("SELECT IMAGEM FROM imagens.token WHERE ID_MON = 77 AND ID_CMP = (SELECT ID FROM campanha.campanha"
+                       " WHERE NOME = '" + kCampanha.toStdString() + "')"),
+              url.toStdString());
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmMonstros")));
+}
+
 // Ayla keeps a light horse as her mount: she names it, saves it as her favourite and the
 // confirmation says so; her sheet on the server holds the mount's record under its source
 // and the campaign's combat document lists it for the master's tracker. She then types the
@@ -3160,41 +3195,6 @@ TEST_F(NoiteDeJogo, AMestraEscureceACenaComUmPontoDeLuz)
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-}
-
-// From the campaign form the master opens the bestiary on the centaur and searches the
-// picture library for its token: the picker opens on the monstrous humanoids, she previews
-// the minotaur, chooses it and keeps it for the campaign; the server holds the address of
-// the picture its own folder serves. She closes the bestiary again.
-TEST_F(NoiteDeJogo, AMestraBuscaNaBibliotecaUmTokenParaOCentauro)
-{
-    Copia &m = *mestre;
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnMonstros")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmMonstros/EdtContendo")));
-    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMonstros/EdtContendo"), QStringLiteral("Centauro"), true));
-    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Centauro")));
-    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMonstros/Grid"), QStringLiteral("Centauro"), true));
-    // The token row sits with the creature's choices, folded or not as she left them.
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/BtnExp")));
-    if (!m.Descreve(QStringLiteral("FrmMonstros/EdtNome")).value("visivel").toBool())
-        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/BtnBusca")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnBusca")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmTokens")));
-    EXPECT_EQ(m.Le(QStringLiteral("FrmTokens/LbBusca")), QStringLiteral("Busca de Tokens on-Line"));
-    EXPECT_EQ(m.Le(QStringLiteral("FrmTokens/CmbTipo")), QStringLiteral("HumanoideMonstruoso"));
-    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmTokens/WBView"), QStringLiteral("minotauro")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmTokens/PEscolhe")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmTokens/BtnEscolher")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmTokens")));
-    const QString url = m.Le(QStringLiteral("FrmMonstros/EdtToken"));
-    EXPECT_TRUE(url.endsWith(QStringLiteral("/arquivos/Tokens/HumanoideMonstruoso/minotauro.png"))) << url.toStdString();
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnTok")));
-    ASSERT_TRUE(m.Responde(QStringLiteral("Imagem alterada para sua campanha"), QStringLiteral("OK")));
-    EXPECT_EQ(Guardado("SELECT IMAGEM FROM imagens.token WHERE ID_MON = 77 AND ID_CMP = (SELECT ID FROM campanha.campanha"
-                       " WHERE NOME = '" + kCampanha.toStdString() + "')"),
-              url.toStdString());
-    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmMonstros")));
 }
 
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)

@@ -212,7 +212,7 @@ QStringList Armaduras()
 {
     QStringList r;
     Sql::Comando q = Regras::Banco().Prepara(QStringLiteral(
-        "SELECT ITEM FROM item WHERE CLASSIFICACAO Like '%Armadur%' and coalesce(MAGICO,'') IN ('', '0') ORDER BY ITEM"));
+        "SELECT ITEM FROM item WHERE CLASSIFICACAO Like '%Armadur%' and CAST(coalesce(MAGICO, '') AS TEXT) IN ('', '0') ORDER BY ITEM"));
     while (q.step())
         r << q.texto(0);
     return r;

@@ -189,7 +189,7 @@ QMenu *MenuPopup(TFrmVTT &f, int t)
         EstadoQuadro().vTokenMudado = t;
         BuscaTokensUi::AbrirDoQuadro(BuscaTokens::kToken);
     });
-    EntradaMenu(token, "MenuItem1", QStringLiteral("Voltar Default"), [&f, t] { BtnTokDefClick(f, t); });
+    EntradaMenu(token, "MenuItem1", QStringLiteral("Voltar Padrão"), [&f, t] { BtnTokDefClick(f, t); });
     EntradaMenu(token, "MenuItem3", QStringLiteral("Digitar Url"), [&f, t] { BtnWebClick(f, t); });
     EntradaMenu(m, "MRot", QStringLiteral("Rotacionar"), indisponivel(QStringLiteral("A rotação do token")));
     EntradaMenu(m, "MenuItem6", QStringLiteral("Proporção"), indisponivel(QStringLiteral("A proporção do token")));

@@ -43,7 +43,7 @@ void Abre(TFrmVTT &f, int t, const QPoint &onde);
 // was opened for.
 void LigaPainel(TFrmVTT &f);
 
-// "Voltar Default": the token's own picture again, saved, shared while the scene is open.
+// "Voltar Padrão": the token's own picture again, saved, shared while the scene is open.
 void BtnTokDefClick(TFrmVTT &f, int t);
 // "Digitar Url": the link panel PImput under the token with its address; "OK" applies an
 // http or https address (saved, shared while the scene is open) and, on the master's copy,

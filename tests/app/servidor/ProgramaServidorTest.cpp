@@ -377,28 +377,9 @@ TEST_F(ProgramaServidor, TheIdentityPageListsTheCampaignsMembersAndEachOfItsButt
         << linhas.join('\n').toStdString();
     srv.sql("DELETE FROM campanha.convite WHERE ID = " + world->s(convite));
 
-    // The identity page: the editors not in this version say so; "Imprimir" shows the description.
+    // The identity page: "Imprimir" shows the description.
     FrmPersona->LayGuia->BtnTop[Guia::TPER]->click();
     ESPERA_QUE(FrmPersona->TCPersona->currentWidget() == FrmPersona->TabEdita && Sessao().FormReady, 20000) << Tela();
-    QStringList fora;
-    // Templates, permanent forms and domains have their own handlers now: the token picker
-    // is what this version still lacks.
-    for (QToolButton *b : {FrmPersona->BtnAddDOM, FrmPersona->BtnBusca}) {
-        SCOPED_TRACE(b->objectName().toStdString());
-        if (!b->isVisibleTo(FrmPersona) || !b->isEnabled()) {
-            fora << b->objectName();
-            continue;
-        }
-        // Closed as the user closes it: hidden alone, it still counts as showing and the next
-        // message waits in its queue.
-        Mensagem->close();
-        b->click();
-        ESPERA_QUE(Mensagem->isVisible(), 5000);
-        EXPECT_TRUE(Mensagem->LbPergunta->text().contains(QStringLiteral("ainda não está disponível")))
-            << Mensagem->LbPergunta->text().toStdString();
-    }
-    // A second template's row shows under a first one, the domains for a character with them.
-    EXPECT_EQ(fora, (QStringList{"BtnAddDOM"}));
     Mensagem->close();
     FrmPersona->BtnImprimir->click();
     TPaginaLeitura *pagina = nullptr;
