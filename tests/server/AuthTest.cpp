@@ -249,6 +249,10 @@ TEST(AuthThrottle, GuessesFromManyAddressesAreCappedPerAccountButTheOwnersPlaces
         for (int i = 0; i < 3; ++i)
             EXPECT_FALSE(signsInFrom(port, from.c_str(), "jog1@example.com", "errada-" + std::to_string(i)));
     }
+    // How many of those sixty were checked depends on how fast they came; a checked
+    // guess after every wait is over starts a fresh one of at least 2 s.
+    clock.advance(61);
+    EXPECT_FALSE(signsInFrom(port, "127.0.0.39", "jog1@example.com", "errada"));
     // Past the account's count the right password from a new address is not even checked...
     EXPECT_FALSE(signsInFrom(port, "127.0.0.40", "jog1@example.com", "senha-jog1"));
     EXPECT_FALSE(signsInFrom(port, "127.0.0.41", srv::Auth::scramble("jog1@example.com"), "senha-jog1"));
@@ -258,13 +262,32 @@ TEST(AuthThrottle, GuessesFromManyAddressesAreCappedPerAccountButTheOwnersPlaces
     EXPECT_NE(resultFrom(port, "127.0.0.42", "EntrarDispositivo", {"jog1@example.com", device}).find("<TOKEN>"),
               std::string::npos);
     EXPECT_TRUE(signsInFrom(port, "127.0.0.43", "jog2@example.com", "senha-jog2"));
-    // The wait grows with every guess checked after it, up to login_max_delay.
-    clock.advance(1.5);
-    EXPECT_FALSE(signsInFrom(port, "127.0.0.44", "jog1@example.com", "errada"));
-    clock.advance(1.5);
-    EXPECT_FALSE(signsInFrom(port, "127.0.0.45", "jog1@example.com", "senha-jog1"));
+    // Once the wait is over the new address gets in; the wait never passes login_max_delay.
     clock.advance(61);
     EXPECT_TRUE(signsInFrom(port, "127.0.0.45", "jog1@example.com", "senha-jog1"));
+}
+
+TEST(AuthThrottle, TheWaitDoublesWithEveryCheckedGuessUpToTheCeiling)
+{
+    ShiftedClock clock;
+    World w(clock.setting() + "login_failures_before_delay = 3\nlogin_max_delay = 60\n");
+    const int port = w.server.port();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(signIn(port, "jog1@example.com", "errada").empty());
+    // Each further failure doubles the wait: 2, 4, 8, 16, 32 s.
+    for (int i = 0; i < 5; ++i) {
+        clock.advance(61);
+        EXPECT_TRUE(signIn(port, "jog1@example.com", "errada").empty());
+    }
+    clock.advance(20);
+    EXPECT_TRUE(signIn(port, "jog1@example.com", "senha-jog1").empty());
+    clock.advance(15);
+    EXPECT_FALSE(signIn(port, "jog1@example.com", "senha-jog1").empty());
+    // Signed in, the count starts afresh; ten failures would wait 128 s, held to login_max_delay.
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(signIn(port, "jog1@example.com", "errada").empty());
+    clock.advance(61);
+    EXPECT_FALSE(signIn(port, "jog1@example.com", "senha-jog1").empty());
 }
 
 TEST(AuthThrottle, EveryPerAddressLimitCountsAnIpv6SubscriberByItsSlash64)

@@ -1,6 +1,8 @@
 #include "ConfigCampanha.h"
 #include "FakeDocs.h"
 
+#include <memory>
+
 using namespace Uteis;
 
 namespace {
@@ -276,9 +278,10 @@ TEST_F(LerConfTest, LimpaCampAndLimpaPer)
     Store(Doc::Mst).doc.setValue("A", "b", "c");
     Store(Doc::Ficha).doc.setValue("Persona", "Nome", "Bruna");
     Store(Doc::Vtt).doc.setValue("Geral", "Cena", "1");
-    int camp = 0, per = 0;
-    RegistraLimpaCamp([&] { ++camp; });
-    RegistraLimpaPer([&] { ++per; });
+    // The resets stay registered for the rest of the program: they must not point into this frame.
+    const auto camp = std::make_shared<int>(0), per = std::make_shared<int>(0);
+    RegistraLimpaCamp([camp] { ++*camp; });
+    RegistraLimpaPer([per] { ++*per; });
     const QString resumo = Campanha().vResumoRegras;
 
     LimpaCamp();
@@ -298,12 +301,12 @@ TEST_F(LerConfTest, LimpaCampAndLimpaPer)
     EXPECT_TRUE(Store(Doc::Mst).doc.isEmpty());
     EXPECT_FALSE(Store(Doc::Ficha).doc.isEmpty()) << "the character is LimpaPer's";
     EXPECT_FALSE(Store(Doc::Vtt).doc.isEmpty());
-    EXPECT_EQ(camp, 1);
+    EXPECT_EQ(*camp, 1);
 
     LimpaPer();
     EXPECT_TRUE(Store(Doc::Ficha).doc.isEmpty());
     EXPECT_EQ(Sessao().vID_PER, "");
-    EXPECT_EQ(per, 1);
+    EXPECT_EQ(*per, 1);
     EXPECT_EQ(ProcAtual(), "Uteis.LimpaPer");
 }
 
