@@ -367,6 +367,7 @@ private:
         }
         c.tipo = e.tipoCriatura;
         c.perAllTal = e.PerAllTal;
+        c.regeneracao = e.regeneracao;
         c.tendencia1 = e.tendenciaLei;
         c.tendencia2 = e.tendenciaMoral;
         const QString ativos =
