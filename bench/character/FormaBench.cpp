@@ -20,6 +20,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <ctime>
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -78,15 +80,23 @@ int main(int argc, char **argv)
     // Every step with the page's own reads (only the picture is left out: the page fetches it).
     const Formas::TFontesMON f = Formas::FontesRegras(QStringLiteral("FRM_20"), 0, 0);
 
-    QVector<double> tempos;
+    // Wall time, and the thread's own CPU time: on a shared machine the second is the steadier.
+    QVector<double> tempos, cpu;
+    const auto cpuAgora = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    };
     int ca = 0;
     for (int i = 0; i < rodadas; ++i) {
         QElapsedTimer t;
         t.start();
+        const double c0 = cpuAgora();
         ca = Formas::MontaMON(p, c, f).ca.ca;
+        cpu << cpuAgora() - c0;
         tempos << t.nsecsElapsed() / 1e6;
     }
-    std::printf("%s at 20 hit dice (AC %d): first %.2f ms, median %.2f ms (goal 50 ms)\n",
-                qPrintable(enorme[0].value(0)), ca, tempos.first(), Bench::mediana(tempos));
+    std::printf("%s at 20 hit dice (AC %d): first %.2f ms, median %.2f ms, median CPU %.2f ms (goal 50 ms)\n",
+                qPrintable(enorme[0].value(0)), ca, tempos.first(), Bench::mediana(tempos), Bench::mediana(cpu));
     return 0;
 }
