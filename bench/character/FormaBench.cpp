@@ -1,7 +1,8 @@
 // Times one build of a shape's stat block (Formas::MontaMON with the page's own rules
 // database reads): a level-20 character as a Huge creature of the catalogue, with 15 kept
-// bonuses stored for the shape's owner key, its armour rows, manoeuvres, natural attacks
-// and specials. Measured on the data module's own connection
+// bonuses stored for the shape's owner key, twenty ranked skills, ten feats with fixed
+// benefits and two kept weapons, through every step and the page's own reads (the
+// shapes page's sources). Measured on the data module's own connection
 // to a copy of the rules database the build made; the first run fills the cached lookups.
 //
 //   tavro_bench_forma [runs]      (default 20; prints the first run and the median)
@@ -10,6 +11,7 @@
 
 #include "Beneficios.h"
 #include "ConsultaFormas.h"
+#include "FontesForma.h"
 #include "MontaCriatura.h"
 #include "MontaForma.h"
 #include "TabelasRegras.h"
@@ -17,6 +19,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+
+#include <ctime>
 
 int main(int argc, char **argv)
 {
@@ -58,64 +62,41 @@ int main(int argc, char **argv)
     c.fort = c.ref = c.von = 6;
     c.pvMax = c.pvAtu = 120;
     c.classes = {{20, QStringLiteral("d4")}};
-    Formas::TFontesMON f;
-    f.soma = [](const QString &tipo) { return Uteis::SumBenefits(tipo, QStringLiteral("1"), QStringLiteral("FRM_20"), QStringLiteral("P")); };
-    f.crescimento = &Formas::LinhaCrescimento;
-    f.acTamanho = [](const QString &t) { return Uteis::GetTag(Uteis::SizeRecord(t), QStringLiteral("AC_CA")).toInt(); };
-    f.livro = [](const QString &id) { return Uteis::SourceBooks(id); };
-    f.carga = &Formas::Carga;
-    // The later steps with the same rules-database reads as the page: armour rows and parts,
-    // manoeuvres, natural attacks with their items and sized dice, specials.
-    const QString dono = QStringLiteral("FRM_20");
-    f.armaduraForma = [dono](const QString &abrev, const QString &valor) {
-        if (!valor.trimmed().isEmpty())
-            Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), abrev, valor.trimmed(),
-                          QStringLiteral("F"), QStringLiteral("Raça"), dono, 0);
-    };
-    f.somaDe = [](const QString &tipo, const QString &id, const QString &d, const QString &modo) {
-        return Uteis::SumBenefits(tipo, id, d, modo);
-    };
-    f.manobrasTamanho = [](const QString &t) {
-        const QString r = Uteis::SizeRecord(t);
-        return std::pair(Uteis::GetTag(r, QStringLiteral("AGARRAR")).toInt(), Uteis::GetTag(r, QStringLiteral("ATROPELAR")).toInt());
-    };
-    const auto registro = [](const TRegistroCriatura &l) {
-        QString r;
-        for (auto it = l.cbegin(); it != l.cend(); ++it)
-            r += QLatin1Char('<') + it.key() + QLatin1Char('>') + it.value() + QStringLiteral("</") + it.key() + QLatin1Char('>');
-        return r;
-    };
-    f.ataquesNaturais = [registro](qint64 id) {
-        QStringList r;
-        for (const TRegistroCriatura &l :
-             Criaturas::LinhasCriatura(QStringLiteral("SELECT * FROM monstro_atq WHERE ID_MON = ? ORDER BY ORD"), {qlonglong(id)}))
-            r << registro(l);
-        return r;
-    };
-    f.item = [registro](const QString &id) {
-        const QVector<TRegistroCriatura> l = Criaturas::LinhasCriatura(
-            QStringLiteral("SELECT ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, BENEFICIOS, CATEGORIA, TAMANHO FROM item WHERE ID = ?"),
-            {qlonglong(id.toLongLong())});
-        return l.isEmpty() ? QString() : registro(l.first());
-    };
-    f.especiais = [](qint64 id) {
-        QVector<Formas::TEspecialForma> r;
-        for (const TRegistroCriatura &l :
-             Criaturas::LinhasCriatura(QStringLiteral("SELECT * FROM especiais WHERE ID_MON = ?"), {qlonglong(id)}))
-            r << Formas::TEspecialForma{l.value(QStringLiteral("ID")), l.value(QStringLiteral("AQ")), l.value(QStringLiteral("NOME")),
-                                        l.value(QStringLiteral("COMPLEMENTO"))};
-        return r;
-    };
+    // Twenty ranked skills and ten feats of the catalogue, two kept weapons of the items page.
+    QList<Formas::TPericiaPersonagem> pericias;
+    for (const QStringList &l : Bench::linhas("SELECT ID, PERICIA FROM pericias ORDER BY ID LIMIT 20"))
+        pericias << Formas::TPericiaPersonagem{l.value(0), l.value(1), QStringLiteral("23"), QStringLiteral("23"), 2};
+    p.pericias = Formas::SlotsPericias(Formas::PericiasRegras(),
+                                       Formas::PericiasCriatura(Uteis::GetTag(p.registroMonstro, QStringLiteral("ID")).toLongLong()),
+                                       pericias);
+    QList<Formas::TSlotTalento> talentos;
+    for (const QStringList &l : Bench::linhas("SELECT ID, TALENTO FROM talento WHERE BENEFICIOS LIKE '%BF%' ORDER BY ID LIMIT 10"))
+        talentos << Formas::TSlotTalento{l.value(0), l.value(1), QString()};
+    p.talentos = Formas::SlotsTalentos(talentos);
+    c.armasMantidas = true;
+    for (const QStringList &l : Bench::linhas("SELECT ID, ITEM FROM item WHERE BASE = 'CC' AND TAMANHO = 'Médio' ORDER BY ID LIMIT 2"))
+        c.armas << Formas::TArmaPersonagem{l.value(0), l.value(1), QStringLiteral("Duas"), 14, QStringLiteral("1"), QStringLiteral("d8"),
+                                           4, QStringLiteral("19"), QStringLiteral("2")};
+    // Every step with the page's own reads (only the picture is left out: the page fetches it).
+    const Formas::TFontesMON f = Formas::FontesRegras(QStringLiteral("FRM_20"), 0, 0);
 
-    QVector<double> tempos;
+    // Wall time, and the thread's own CPU time: on a shared machine the second is the steadier.
+    QVector<double> tempos, cpu;
+    const auto cpuAgora = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    };
     int ca = 0;
     for (int i = 0; i < rodadas; ++i) {
         QElapsedTimer t;
         t.start();
+        const double c0 = cpuAgora();
         ca = Formas::MontaMON(p, c, f).ca.ca;
+        cpu << cpuAgora() - c0;
         tempos << t.nsecsElapsed() / 1e6;
     }
-    std::printf("%s at 20 hit dice (AC %d): first %.2f ms, median %.2f ms (goal 50 ms)\n",
-                qPrintable(enorme[0].value(0)), ca, tempos.first(), Bench::mediana(tempos));
+    std::printf("%s at 20 hit dice (AC %d): first %.2f ms, median %.2f ms, median CPU %.2f ms (goal 50 ms)\n",
+                qPrintable(enorme[0].value(0)), ca, tempos.first(), Bench::mediana(tempos), Bench::mediana(cpu));
     return 0;
 }

@@ -2300,8 +2300,6 @@ TEST_F(NoiteDeJogo, AMestraMontaUmaTropaDeGuardasNoBestiario)
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMonstros")));
 }
 
-// Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
-// the server holds both sides, the gift and what Ayla gained.
 // From Lina's pages the player opens her shapes page, has her alter herself into a dwarf
 // (a spell she has not prepared: nothing is spent) and ends it: the page shows the shape,
 // the sheet stores the shape keys, and ending brings her back to her sheet.
@@ -3197,6 +3195,8 @@ TEST_F(NoiteDeJogo, AMestraEscureceACenaComUmPontoDeLuz)
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
 }
 
+// Kael hands Ayla a gold piece from his purse: his copy shows the money gone at once, and
+// the server holds both sides, the gift and what Ayla gained.
 TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
 {
     Copia &j = *jogador;
@@ -3247,4 +3247,67 @@ TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
     const QString mostrado = QString::number(deKael - 1, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
     EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmItens/LbPO"), mostrado, kInstante))
         << j.Le(QStringLiteral("FrmItens/LbPO")).toStdString();
+}
+
+// Lina reads herself as a lizardfolk before altering herself: the stat block carries the
+// body's claws and bite with her own Strength (the claws two at a time, the bite a
+// secondary attack five lower, half her Strength to its damage), the manoeuvres in their
+// order, her skills and feats, and none of the creature's qualities under "Alterar-se".
+// Only reading: she takes no shape and nothing is stored.
+TEST_F(NoiteDeJogo, LinaLeSeuBlocoComoHomemLagarto)
+{
+    Copia &j = *jogador;
+    const auto ficha = [] { return Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Lina'"); };
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Lina"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const std::string antes = ficha();
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFRM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFormas/CmbLstFRM"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmFormas/CmbLstFRM"), QStringLiteral("Alterar-se")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmFormas/CmbFRM"), QStringLiteral("Homem-Lagarto")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFormas/WBForma"), QStringLiteral("Garras"), kInstante));
+    const QString bloco = j.Le(QStringLiteral("FrmFormas/WBForma"));
+    const auto numero = [&bloco](const QString &padrao) {
+        const QRegularExpressionMatch m = QRegularExpression(padrao).match(bloco);
+        return m.hasMatch() ? m.captured(1).toInt() : -99;
+    };
+    // Her own Strength and base attack, as the first layer shows them.
+    const int forca = numero(QStringLiteral("Habilidades: For (\\d+)"));
+    const int bba = numero(QStringLiteral("Ataque Base: (-?\\d+)"));
+    ASSERT_GT(forca, 0) << bloco.toStdString();
+    ASSERT_GE(bba, 0) << bloco.toStdString();
+    const int mod = forca >= 10 ? (forca - 10) / 2 : -((11 - forca) / 2);
+    const auto sinal = [](int v) { return (v >= 0 ? QStringLiteral("+") : QString()) + QString::number(v); };
+    const auto dano = [&sinal](int v) { return v == 0 ? QString() : sinal(v); };
+
+    EXPECT_TRUE(bloco.contains(QStringLiteral("Manobras Especiais: Agarrar/Agarrado: ") + sinal(bba + mod) +
+                               QStringLiteral(", Atropelado: ")))
+        << bloco.toStdString();
+    for (const char *rotulo : {", Desarme: ", ", Encontrão: ", ", Imobilizado: ", ", Separar: "})
+        EXPECT_TRUE(bloco.contains(QString::fromUtf8(rotulo))) << rotulo;
+    // The claws (the row's count of 2) and the bite, 5 lower, with half the Strength dropping
+    // its fraction.
+    const QString garras = QStringLiteral("Ataque: 2 Garras ") + sinal(bba + mod) + QStringLiteral(" (Dano: 1d4") + dano(mod) +
+                           QLatin1Char(')');
+    const QString mordida = QStringLiteral("e Mordida ") + sinal(bba + mod - 5) + QStringLiteral(" (Dano: 1d4") +
+                            dano(mod / 2) + QLatin1Char(')');
+    EXPECT_TRUE(bloco.contains(garras)) << garras.toStdString() << "\n" << bloco.toStdString();
+    EXPECT_TRUE(bloco.contains(mordida)) << mordida.toStdString() << "\n" << bloco.toStdString();
+    // The club and javelin of the catalogue are weapons, not the body's.
+    EXPECT_FALSE(bloco.contains(QStringLiteral("Clava"))) << bloco.toStdString();
+    EXPECT_TRUE(bloco.contains(QStringLiteral("Perícias:")));
+    EXPECT_TRUE(bloco.contains(QStringLiteral("Talentos:")));
+    EXPECT_FALSE(bloco.contains(QStringLiteral("Prender a Respiração"))) << bloco.toStdString();
+    EXPECT_FALSE(bloco.contains(QStringLiteral("Qualidades Especiais:")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    EXPECT_EQ(ficha(), antes);
+
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
 }

@@ -70,8 +70,10 @@ int AtaqueArmaMantida(int ataqueTotal, const TArmaMantida &arma, const QString &
 
 int DanoArmaMantida(int bonusDano, int forcaPersonagem, int forcaForma, bool duasMaos)
 {
-    const double fator = duasMaos ? 1.5 : 1.0;
-    return bonusDano - int(Uteis::Trunca(forcaPersonagem * fator)) + int(Uteis::Trunca(forcaForma * fator));
+    // A two-handed grip raises a Strength bonus only; a penalty counts whole, as the
+    // attack list wrote it.
+    const auto parte = [duasMaos](int forca) { return duasMaos && forca > 0 ? int(Uteis::Trunca(forca * 1.5)) : forca; };
+    return bonusDano - parte(forcaPersonagem) + parte(forcaForma);
 }
 
 QString TextoAtaquesArmaMantida(int ataque, int bbaPersonagem, const TArmaMantida &arma, const QString &perAllTal)

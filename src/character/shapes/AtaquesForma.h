@@ -34,7 +34,7 @@ struct TArmaMantida {
 int AtaqueArmaMantida(int ataqueTotal, const TArmaMantida &arma, const QString &perAllTal,
                       const std::array<int, 6> &personagem, const std::array<int, 6> &forma);
 // Its damage bonus: the character's Strength part out, the form's in; ×1.5 for a two-handed
-// grip, each product without its fraction.
+// grip on a Strength bonus (never on a penalty), each product without its fraction.
 int DanoArmaMantida(int bonusDano, int forcaPersonagem, int forcaForma, bool duasMaos);
 // Its attack text: one signed bonus for a natural weapon under the multiattack feats, else
 // the iterative series of the character's base attack.

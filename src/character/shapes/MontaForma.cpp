@@ -570,6 +570,9 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
         m.resumo += entreTags("RD", rd + rdTipo);
     if (rm > 0)
         m.resumo += entreTags("RM", QString::number(rm));
+    // The wearer's own healing per round travels with the shape; the body's is curaAcelerada.
+    if (c.regeneracao > 0)
+        m.resumo += entreTags("RCA", QString::number(c.regeneracao));
     if (comQualidades)
         m.resumo += entreTags("QESP", m.qualidades);
     m.resumo += entreTags("ND", TextoNivelDesafio(m.nd));

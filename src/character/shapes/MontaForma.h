@@ -55,6 +55,7 @@ struct TPersonagemMON {
     bool formaAtiva = false;
     QString pvGuardado;    // the shape method's stored "PV"
     QString perAllTal;     // the feat ids, comma separated
+    int regeneracao = 0;   // the wearer's own fast healing or regeneration (its rules' "<RCA>")
     bool armasMantidas = false; // "ARM_1" kept
     QList<TArmaPersonagem> armas;
 };

@@ -55,6 +55,9 @@ TEST(AtaquesFormaArmas, DanoEAtaquesIterativos)
     EXPECT_EQ(Formas::DanoArmaMantida(6, 3, 5, true), 9);
     EXPECT_EQ(Formas::DanoArmaMantida(6, 3, 5, false), 8);
     EXPECT_EQ(Formas::DanoArmaMantida(2, 1, -1, true), 0);  // 2 - 1 + (-1): toward zero
+    // Two hands raise a bonus only: a penalty is whole on either side, as the attack list has it.
+    EXPECT_EQ(Formas::DanoArmaMantida(5, 3, -2, true), -1); // 5 - 4 + (-2)
+    EXPECT_EQ(Formas::DanoArmaMantida(4, -2, 3, true), 10); // 4 + 2 + 4
 
     const Formas::TArmaMantida espada{QStringLiteral("CC"), QString(), QString(), QStringLiteral("Médio")};
     EXPECT_EQ(Formas::TextoAtaquesArmaMantida(14, 11, espada, QString()), QStringLiteral("+14/+9/+4"));

@@ -422,6 +422,44 @@ TEST(MontaForma, EspeciaisPorMetodoNaPaginaENoResumo)
     EXPECT_TRUE(registrados.isEmpty());
 }
 
+// The summary's "<RCA>" carries the wearer's own healing per round, after the spell
+// resistance and before the qualities, and only when there is some; the body's
+// regeneration stays in the fast-healing value, never in that tag.
+TEST(MontaForma, RegeneracaoDoPersonagemNoResumo)
+{
+    Formas::TFontesMON f;
+    f.especiais = [](qint64) {
+        Formas::TEspecialForma cura;
+        cura.id = QStringLiteral("5");
+        cura.aq = QStringLiteral("Q");
+        cura.nome = QStringLiteral("Regeneração");
+        cura.complemento = QStringLiteral("5");
+        return QVector<Formas::TEspecialForma>{cura};
+    };
+    Formas::TPedidoMON p = pedidoMontaForma(5);
+    p.metodo = QStringLiteral("Licantropia");
+    p.registroMonstro += QStringLiteral("<RM>12</RM>");
+    struct Caso {
+        int regeneracao;
+        const char *trecho; // nullptr: no "<RCA>" at all
+    };
+    for (const Caso &k : {Caso{0, nullptr}, Caso{-2, nullptr}, Caso{3, "<RM>12</RM><RCA>3</RCA><QESP>"}}) {
+        Formas::TPersonagemMON c = anaMontaForma();
+        c.regeneracao = k.regeneracao;
+        const Formas::TFormaMontada m = Formas::MontaMON(p, c, f);
+        if (k.trecho)
+            EXPECT_TRUE(m.resumo.contains(QString::fromUtf8(k.trecho))) << qPrintable(m.resumo);
+        else
+            EXPECT_FALSE(m.resumo.contains(QStringLiteral("<RCA>"))) << k.regeneracao << qPrintable(m.resumo);
+    }
+
+    // Under "Forma Selvagem" the wolf's own regeneration is the fast-healing value only.
+    p.metodo = QStringLiteral("Forma Selvagem");
+    const Formas::TFormaMontada m = Formas::MontaMON(p, anaMontaForma(), f);
+    EXPECT_EQ(m.especiais.curaAcelerada, 5);
+    EXPECT_FALSE(m.resumo.contains(QStringLiteral("<RCA>")));
+}
+
 // Skills and feats: the slot table reaches the skill routine in its nine columns with the
 // form's modifiers and size, and its lines land in the page and both summaries.
 TEST(MontaForma, PericiasETalentosNaPaginaENosResumos)

@@ -355,10 +355,12 @@ TEST_F(FrmFormasPagina, OBlocoDaFormaNaPaginaENaCriaturaAtual)
 {
     TFrmFormas::Montador() = nullptr;
     PersonagemRegras().bba = 6;
+    EstadoPersonagem().regeneracao = 2; // her own, from the rules engine
     aberto();
     escolhe(QStringLiteral("Forma Selvagem"), QStringLiteral("Lobo"));
     const QString texto = f->WBForma->toPlainText();
     EXPECT_TRUE(texto.contains(QStringLiteral("For 13, Des 15, Con 15, Int 10, Sab 16, Car 8"))) << texto.toStdString();
+    EXPECT_TRUE(f->Monta().Resumo().contains(QStringLiteral("<RCA>2</RCA>"))) << f->Monta().Resumo().toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Criatura: Lobo"))) << texto.toStdString();
     EXPECT_EQ(CriaturaRegras().atributos, (std::array<int, 6>{13, 15, 15, 10, 16, 8}));
     EXPECT_EQ(CriaturaRegras().dadosVida, 8);
