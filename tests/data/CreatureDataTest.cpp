@@ -506,22 +506,7 @@ TEST_F(CreatureData, SavesFollowTheStatBlocks)
         {"Tubarão Enorme", "Iron Will left out"},
         {"Uvuudaum", "Fort +2, Ref -4, Will +6"},
         {"Xixecal", "Ref +6"},
-        {"Águia Colossal", "Iron Will left out"},
-        // Lycanthropes: the humanoid's level and the animal's dice.
-        {"Homem-Javali, Forma Humana", ""},
-        {"Homem-Tigre, Forma Humana", ""},
-        {"Homem-Tigre, Forma Híbrida", ""},
-        {"Homem-Tigre, Forma de Tigre", ""},
-        {"Homem-Urso, Forma Humana", ""},
-        {"Homem-Urso, Forma Híbrida", ""},
-        {"Homem-Urso, Forma de Urso", ""},
-        {"Lobisomem, Forma Humana", ""},
-        {"Lobisomem, Forma Híbrida", ""},
-        {"Lobisomem, Forma de Lobo", ""},
-        {"Lorde Lobisomem, Forma Híbrida", ""},
-        {"Lorde Lobisomem, Forma de Lobo Atroz", ""},
-        {"Gigante das Colinas Javali-Atroz, Forma Híbrida", ""},
-        {"Gigante das Colinas Javali-Atroz, Forma de Javali Atroz", ""}};
+        {"Águia Colossal", "Iron Will left out"}};
     std::map<std::string, std::array<int, 3>> talentos;
     for (const auto &r : rows("select ID, BENEFICIOS from talento where BENEFICIOS like '<BF>%'")) {
         std::array<int, 3> b{};
