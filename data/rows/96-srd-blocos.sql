@@ -113,3 +113,48 @@ UPDATE natural_sem_talento SET ACHOU =
      AND EXISTS (SELECT 1 FROM monstro_tal t WHERE t.ID_MON = m.ID AND t.ID_TAL = 328));
 UPDATE monstro SET CA_MATURAL = CA_MATURAL - 1 WHERE ID IN (SELECT ID FROM natural_sem_talento);
 DROP TABLE natural_sem_talento;
+
+-- Armour-class bonuses of a kind of their own (CA_BON, its kind in CA_OUT): the epic
+-- creatures' insight bonus, the mithral golem's haste, the flesh colossus's profane bonus and
+-- the blue's inertial armour. The builder reads the kinds it has a bonus type for.
+CREATE TEMP TABLE ca_bonus (
+  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1),
+  CA_BON INTEGER NOT NULL, CA_OUT TEXT NOT NULL);
+INSERT INTO ca_bonus (ID, NOME, CA_BON, CA_OUT) VALUES
+  (627, 'Hecatoncheires', 20, 'Intuição'),
+  (630, 'Phane', 23, 'Intuição'),
+  (636, 'Colosso de Carne', 20, 'Profano'),
+  (638, 'Semilich', 21, 'Intuição'),
+  (648, 'Orbe Tagarela', 12, 'Intuição'),
+  (649, 'Melancolia', 12, 'Intuição'),
+  (650, 'Golem de Mitral', 4, 'Velocidade'),
+  (654, 'Caçador Grisalho', 15, 'Intuição'),
+  (656, 'Hunefer', 10, 'Intuição'),
+  (660, 'Leshay', 20, 'Intuição'),
+  (664, 'Neh-Thalggu (Colecionador de Cérebros)', 20, 'Intuição'),
+  (668, 'Sombra do Vazio', 20, 'Intuição'),
+  (669, 'Forma de Fogo', 20, 'Intuição'),
+  (672, 'Tayellah', 15, 'Intuição'),
+  (674, 'Titã Ancião', 24, 'Intuição'),
+  (680, 'Verme que Caminha', 20, 'Intuição');
+UPDATE ca_bonus SET ACHOU = (SELECT count(*) FROM monstro m WHERE m.ID = ca_bonus.ID AND m.MONSTRO = ca_bonus.NOME);
+UPDATE monstro SET
+  CA_BON = (SELECT b.CA_BON FROM ca_bonus b WHERE b.ID = monstro.ID),
+  CA_OUT = (SELECT b.CA_OUT FROM ca_bonus b WHERE b.ID = monstro.ID)
+WHERE ID IN (SELECT ID FROM ca_bonus);
+DROP TABLE ca_bonus;
+
+-- Worn armour the stat block names and the creature's items left out: the hecatoncheires's
+-- +5 half-plate.
+CREATE TEMP TABLE item_vestido (
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ID_ITEM INTEGER NOT NULL, ITEM TEXT NOT NULL, BONUS INTEGER NOT NULL,
+  ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO item_vestido (ID_MON, NOME, ID_ITEM, ITEM, BONUS) VALUES
+  (627, 'Hecatoncheires', 126, 'Meia-Armadura', 5);
+UPDATE item_vestido SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = item_vestido.ID_MON AND m.MONSTRO = item_vestido.NOME) *
+  (SELECT count(*) FROM item i WHERE i.ID = item_vestido.ID_ITEM AND i.ITEM = item_vestido.ITEM);
+INSERT INTO monstro_item (ID_ITEM, QTD, ID_MON, BONUS)
+SELECT v.ID_ITEM, 1, v.ID_MON, v.BONUS FROM item_vestido v
+WHERE NOT EXISTS (SELECT 1 FROM monstro_item o WHERE o.ID_MON = v.ID_MON AND o.ID_ITEM = v.ID_ITEM);
+DROP TABLE item_vestido;
