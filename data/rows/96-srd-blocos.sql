@@ -158,3 +158,24 @@ INSERT INTO monstro_item (ID_ITEM, QTD, ID_MON, BONUS)
 SELECT v.ID_ITEM, 1, v.ID_MON, v.BONUS FROM item_vestido v
 WHERE NOT EXISTS (SELECT 1 FROM monstro_item o WHERE o.ID_MON = v.ID_MON AND o.ID_ITEM = v.ID_ITEM);
 DROP TABLE item_vestido;
+
+-- Attack rows as the stat block uses them: a weapon thrown or swung once in the full attack
+-- (the ettin's javelins, the minotaur zombie's greataxe: a zombie has single actions) does not
+-- follow the base attack; the satyr's dagger is the secondary attack beside its head butt.
+CREATE TEMP TABLE ataque_uso (
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
+  BASE TEXT NOT NULL, USA_BBA TEXT, ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO ataque_uso (ID_MON, NOME, ORD, ID_ARM, BASE, USA_BBA) VALUES
+  (299, 'Ettin', 1, 57, '1', NULL),
+  (590, 'Zumbi Minotauro', 0, 84, '1', NULL),
+  (480, 'Sátiro', 1, 41, '2', '1');
+UPDATE ataque_uso SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = ataque_uso.ID_MON AND m.MONSTRO = ataque_uso.NOME) *
+  (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = ataque_uso.ID_MON AND a.ORD = ataque_uso.ORD
+     AND a.ID_ARM = ataque_uso.ID_ARM);
+UPDATE monstro_atq SET
+  BASE = (SELECT u.BASE FROM ataque_uso u WHERE u.ID_MON = monstro_atq.ID_MON AND u.ORD = monstro_atq.ORD),
+  USA_BBA = (SELECT u.USA_BBA FROM ataque_uso u WHERE u.ID_MON = monstro_atq.ID_MON AND u.ORD = monstro_atq.ORD)
+WHERE EXISTS (SELECT 1 FROM ataque_uso u WHERE u.ID_MON = monstro_atq.ID_MON AND u.ORD = monstro_atq.ORD
+                AND u.ID_ARM = monstro_atq.ID_ARM);
+DROP TABLE ataque_uso;

@@ -142,7 +142,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Megaraptor", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +10, computed +11: good Fortitude +6 at 8 hit dice and Constitution 21 (+5)"},
     {"Drider", "attacks", PorqueDiferenca::Regra, kDuasArmas},
-    {"Ettin", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
     {"Formian Myrmarch", "attacks", PorqueDiferenca::Regra,
         "the javelin's dice move to the creature's size (Large, 1d8) and it takes every iterative attack of base "
         "attack +12; the block prints a Medium javelin's 1d6 and two attacks"},
@@ -262,7 +261,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "the trident is wielded two-handed (1.5 Strength, 1d8+3); a slot weapon's Strength multiplier comes "
         "from its category, and monstro_atq holds no two-handed use"},
     {"Noble Salamander", "attacks", PorqueDiferenca::Catalogo, kArmaMedia},
-    {"Satyr", "attacks", PorqueDiferenca::Catalogo, kSecundariaArma},
     {"Cloud Giant Skeleton", "attacks", PorqueDiferenca::Catalogo, kPedra},
     {"Young Adult Red Dragon Skeleton", "will", PorqueDiferenca::ErroSrd,
         "printed +8, computed +11: an undead's good Will at 19 hit dice is +11, Wisdom +0"},
@@ -283,7 +281,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Xill", "attacks", PorqueDiferenca::Regra, kDuasArmas},
     {"Kobold Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
     {"Bugbear Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
-    {"Minotaur Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
     {"Wyvern Zombie", "armour class", PorqueDiferenca::ErroSrd,
         "printed 20, computed 21: the block's size is Large (-1), its armour class counts -2"},
     {"Wyvern Zombie", "touch", PorqueDiferenca::ErroSrd,
