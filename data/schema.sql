@@ -579,7 +579,7 @@ CREATE TABLE monstro (
   CA_MATURAL    INTEGER,
   CA_DEFLEXAO   INTEGER,
   CA_BON        INTEGER,
-  CA_OUT        INTEGER,
+  CA_OUT        TEXT,      -- kind of the CA_BON bonus: "Intuição", "Deflexão", "Velocidade", "Racial"
   RD            INTEGER,
   RD_TIPO       TEXT,
   RM            INTEGER,

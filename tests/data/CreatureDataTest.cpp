@@ -171,7 +171,8 @@ TEST_F(CreatureData, GoblinTribeExpands)
 }
 
 // Racial classes belong to playable-race bodies; a creature named after its class levels
-// carries that class, and its own hit dice without them. Land speeds are the base ones,
+// carries that class, and its own hit dice without them (a lycanthrope: its humanoid's levels
+// and its animal's dice). Land speeds are the base ones,
 // not the speed in armour (a barbarian's fast movement comes from its class).
 TEST_F(CreatureData, ClassLevelsAndBaseSpeeds)
 {
@@ -187,6 +188,8 @@ TEST_F(CreatureData, ClassLevelsAndBaseSpeeds)
                         {"362", "8", "10", "8", ""},
                         {"437", "3", "10", "8", "6"},
                         {"17", "", "", "6", "15"},
+                        {"410", "18", "1", "2", ""},  // werewolf: warrior 1 and the wolf's 2 dice
+                        {"413", "6", "10", "6", ""},  // werewolf lord: fighter 10 and the dire wolf's 6
                         {"8822", "74", "4", "4", ""}};
     for (const auto &c : casos) {
         const auto r = rows("select coalesce(ID_CLA, ''), coalesce(NIV_CLA, ''), QTD_DV, DESL_TERRA from monstro where ID = " + c[0]);
@@ -506,22 +509,7 @@ TEST_F(CreatureData, SavesFollowTheStatBlocks)
         {"Tubarão Enorme", "Iron Will left out"},
         {"Uvuudaum", "Fort +2, Ref -4, Will +6"},
         {"Xixecal", "Ref +6"},
-        {"Águia Colossal", "Iron Will left out"},
-        // Lycanthropes: the humanoid's level and the animal's dice.
-        {"Homem-Javali, Forma Humana", ""},
-        {"Homem-Tigre, Forma Humana", ""},
-        {"Homem-Tigre, Forma Híbrida", ""},
-        {"Homem-Tigre, Forma de Tigre", ""},
-        {"Homem-Urso, Forma Humana", ""},
-        {"Homem-Urso, Forma Híbrida", ""},
-        {"Homem-Urso, Forma de Urso", ""},
-        {"Lobisomem, Forma Humana", ""},
-        {"Lobisomem, Forma Híbrida", ""},
-        {"Lobisomem, Forma de Lobo", ""},
-        {"Lorde Lobisomem, Forma Híbrida", ""},
-        {"Lorde Lobisomem, Forma de Lobo Atroz", ""},
-        {"Gigante das Colinas Javali-Atroz, Forma Híbrida", ""},
-        {"Gigante das Colinas Javali-Atroz, Forma de Javali Atroz", ""}};
+        {"Águia Colossal", "Iron Will left out"}};
     std::map<std::string, std::array<int, 3>> talentos;
     for (const auto &r : rows("select ID, BENEFICIOS from talento where BENEFICIOS like '<BF>%'")) {
         std::array<int, 3> b{};

@@ -1,0 +1,181 @@
+-- Creature rows mended against their printed stat blocks, written by hand after the imported
+-- rows and the generated creature files.
+--
+-- Each row names the creature its id must hold; a different name stops the build through the
+-- CHECK of the temporary table, rather than writing onto another creature.
+
+-- Lycanthropes: the humanoid's class levels and the animal's hit dice, each with its own
+-- progressions. The row keeps the animal's dice and saves as its racial ones and the
+-- humanoid's levels as its class, so the builder adds the two sets as it does for any
+-- creature with class levels.
+CREATE TEMP TABLE licantropo (
+  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1),
+  QTD_DV INTEGER NOT NULL, DV TEXT NOT NULL, ID_CLA INTEGER NOT NULL, NIV_CLA INTEGER NOT NULL,
+  FORTITUDE INTEGER NOT NULL, REFLEXOS INTEGER NOT NULL, VONTADE INTEGER NOT NULL);
+INSERT INTO licantropo (ID, NOME, QTD_DV, DV, ID_CLA, NIV_CLA, FORTITUDE, REFLEXOS, VONTADE) VALUES
+  -- brown bear, 6 hit dice; 1st-level warrior
+  (398, 'Homem-Urso, Forma Humana', 6, 'd8', 18, 1, 12, 12, 6),
+  (399, 'Homem-Urso, Forma de Urso', 6, 'd8', 18, 1, 12, 12, 6),
+  (400, 'Homem-Urso, Forma Híbrida', 6, 'd8', 18, 1, 12, 12, 6),
+  -- boar, 3 hit dice
+  (401, 'Homem-Javali, Forma Humana', 3, 'd8', 18, 1, 12, 12, 6),
+  (402, 'Homem-Javali, Forma de Javali', 3, 'd8', 18, 1, 12, 12, 6),
+  (403, 'Homem-Javali, Forma Híbrida', 3, 'd8', 18, 1, 12, 12, 6),
+  -- dire rat, 1 hit die (a dire animal: good Will too)
+  (404, 'Homem-Rato, Forma Humana', 1, 'd8', 18, 1, 12, 12, 12),
+  (405, 'Homem-Rato, Forma de Rato Atroz', 1, 'd8', 18, 1, 12, 12, 12),
+  (406, 'Homem-Rato, Forma Híbrida', 1, 'd8', 18, 1, 12, 12, 12),
+  -- tiger, 6 hit dice
+  (407, 'Homem-Tigre, Forma Humana', 6, 'd8', 18, 1, 12, 12, 6),
+  (408, 'Homem-Tigre, Forma de Tigre', 6, 'd8', 18, 1, 12, 12, 6),
+  (409, 'Homem-Tigre, Forma Híbrida', 6, 'd8', 18, 1, 12, 12, 6),
+  -- wolf, 2 hit dice
+  (410, 'Lobisomem, Forma Humana', 2, 'd8', 18, 1, 12, 12, 6),
+  (411, 'Lobisomem, Forma de Lobo', 2, 'd8', 18, 1, 12, 12, 6),
+  (412, 'Lobisomem, Forma Híbrida', 2, 'd8', 18, 1, 12, 12, 6),
+  -- dire wolf, 6 hit dice; 10th-level fighter
+  (413, 'Lorde Lobisomem, Forma Humana', 6, 'd8', 6, 10, 12, 12, 12),
+  (414, 'Lorde Lobisomem, Forma de Lobo Atroz', 6, 'd8', 6, 10, 12, 12, 12),
+  (415, 'Lorde Lobisomem, Forma Híbrida', 6, 'd8', 6, 10, 12, 12, 12);
+UPDATE licantropo SET ACHOU = (SELECT count(*) FROM monstro m WHERE m.ID = licantropo.ID AND m.MONSTRO = licantropo.NOME);
+UPDATE monstro SET
+  QTD_DV = (SELECT l.QTD_DV FROM licantropo l WHERE l.ID = monstro.ID),
+  DV = (SELECT l.DV FROM licantropo l WHERE l.ID = monstro.ID),
+  ID_CLA = (SELECT l.ID_CLA FROM licantropo l WHERE l.ID = monstro.ID),
+  NIV_CLA = (SELECT l.NIV_CLA FROM licantropo l WHERE l.ID = monstro.ID),
+  FORTITUDE = (SELECT l.FORTITUDE FROM licantropo l WHERE l.ID = monstro.ID),
+  REFLEXOS = (SELECT l.REFLEXOS FROM licantropo l WHERE l.ID = monstro.ID),
+  VONTADE = (SELECT l.VONTADE FROM licantropo l WHERE l.ID = monstro.ID)
+WHERE ID IN (SELECT ID FROM licantropo);
+DROP TABLE licantropo;
+
+-- A lycanthrope's animal and hybrid forms print "same as human form" for their feats: each
+-- takes the human form's feat rows. There Weapon Focus (bite) names its weapon as the
+-- builder looks it up (the human forms have no bite); a weapon feat that names a weapon the
+-- form does not wield (the dire wolf's bastard sword) stays with the forms that wield it.
+CREATE TEMP TABLE forma_talentos (
+  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, HUMANA INTEGER NOT NULL, NOME_HUMANA TEXT NOT NULL,
+  ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO forma_talentos (ID, NOME, HUMANA, NOME_HUMANA) VALUES
+  (399, 'Homem-Urso, Forma de Urso', 398, 'Homem-Urso, Forma Humana'),
+  (400, 'Homem-Urso, Forma Híbrida', 398, 'Homem-Urso, Forma Humana'),
+  (402, 'Homem-Javali, Forma de Javali', 401, 'Homem-Javali, Forma Humana'),
+  (403, 'Homem-Javali, Forma Híbrida', 401, 'Homem-Javali, Forma Humana'),
+  (405, 'Homem-Rato, Forma de Rato Atroz', 404, 'Homem-Rato, Forma Humana'),
+  (406, 'Homem-Rato, Forma Híbrida', 404, 'Homem-Rato, Forma Humana'),
+  (408, 'Homem-Tigre, Forma de Tigre', 407, 'Homem-Tigre, Forma Humana'),
+  (409, 'Homem-Tigre, Forma Híbrida', 407, 'Homem-Tigre, Forma Humana'),
+  (411, 'Lobisomem, Forma de Lobo', 410, 'Lobisomem, Forma Humana'),
+  (412, 'Lobisomem, Forma Híbrida', 410, 'Lobisomem, Forma Humana'),
+  (414, 'Lorde Lobisomem, Forma de Lobo Atroz', 413, 'Lorde Lobisomem, Forma Humana'),
+  (415, 'Lorde Lobisomem, Forma Híbrida', 413, 'Lorde Lobisomem, Forma Humana'),
+  (417, 'Gigante das Colinas Javali-Atroz, Forma de Javali Atroz', 416, 'Gigante das Colinas Javali-Atroz, Forma de Gigante'),
+  (418, 'Gigante das Colinas Javali-Atroz, Forma Híbrida', 416, 'Gigante das Colinas Javali-Atroz, Forma de Gigante');
+UPDATE forma_talentos SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = forma_talentos.ID AND m.MONSTRO = forma_talentos.NOME) *
+  (SELECT count(*) FROM monstro m WHERE m.ID = forma_talentos.HUMANA AND m.MONSTRO = forma_talentos.NOME_HUMANA);
+INSERT INTO monstro_tal (ID_MON, ID_MOD, ID_TAL, TIPO)
+SELECT f.ID, t.ID_MOD, t.ID_TAL, t.TIPO
+FROM forma_talentos f JOIN monstro_tal t ON t.ID_MON = f.HUMANA
+WHERE NOT EXISTS (SELECT 1 FROM monstro_tal o WHERE o.ID_MON = f.ID)
+  AND NOT (t.ID_TAL IN (319, 178) AND coalesce(t.TIPO, '') NOT IN ('', '<A>')
+           AND NOT EXISTS (SELECT 1 FROM monstro_atq a JOIN item i ON i.ID = a.ID_ARM
+                           WHERE a.ID_MON = f.ID AND i.ITEM = t.TIPO))
+ORDER BY f.ID, t.ID;
+UPDATE monstro_tal SET TIPO = 'Mordida'
+WHERE ID_MON IN (411, 412, 414, 415) AND ID_TAL = 319 AND coalesce(TIPO, '') = '';
+DROP TABLE forma_talentos;
+
+-- A humanoid with class levels opens without racial dice in the pane, so its feat slots come
+-- from its levels and bonus feats alone: the bonus feats go first, where a slot always holds
+-- them (the weretiger's Iron Will, the wererat's Weapon Finesse were left past the last slot).
+-- The werebear keeps its order, which holds Multiattack and Iron Will within its slots.
+CREATE TEMP TABLE talento_ordem AS
+SELECT t.ID_MON, t.ID_MOD, t.ID_TAL, t.TIPO,
+       (CASE WHEN trim(coalesce(t.TIPO, '')) = '<A>' THEN 0 ELSE 1 END) AS GRUPO, t.ID AS ANTIGO
+FROM monstro_tal t WHERE t.ID_MON BETWEEN 404 AND 409;
+DELETE FROM monstro_tal WHERE ID_MON BETWEEN 404 AND 409;
+INSERT INTO monstro_tal (ID_MON, ID_MOD, ID_TAL, TIPO)
+SELECT ID_MON, ID_MOD, ID_TAL, TIPO FROM talento_ordem ORDER BY ID_MON, GRUPO, ANTIGO;
+DROP TABLE talento_ordem;
+
+-- Improved Natural Armor gives its +1 as the feat's own benefit: the natural armour column
+-- holds the creature's natural armour without it (the printed figure counts it).
+CREATE TEMP TABLE natural_sem_talento (
+  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO natural_sem_talento (ID, NOME) VALUES
+  (413, 'Lorde Lobisomem, Forma Humana'),
+  (414, 'Lorde Lobisomem, Forma de Lobo Atroz'),
+  (415, 'Lorde Lobisomem, Forma Híbrida'),
+  (567, 'Troll Caçador, Ranger de 6º Nível');
+UPDATE natural_sem_talento SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = natural_sem_talento.ID AND m.MONSTRO = natural_sem_talento.NOME
+     AND EXISTS (SELECT 1 FROM monstro_tal t WHERE t.ID_MON = m.ID AND t.ID_TAL = 328));
+UPDATE monstro SET CA_MATURAL = CA_MATURAL - 1 WHERE ID IN (SELECT ID FROM natural_sem_talento);
+DROP TABLE natural_sem_talento;
+
+-- Armour-class bonuses of a kind of their own (CA_BON, its kind in CA_OUT): the epic
+-- creatures' insight bonus, the mithral golem's haste, the flesh colossus's profane bonus and
+-- the blue's inertial armour. The builder reads the kinds it has a bonus type for.
+CREATE TEMP TABLE ca_bonus (
+  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1),
+  CA_BON INTEGER NOT NULL, CA_OUT TEXT NOT NULL);
+INSERT INTO ca_bonus (ID, NOME, CA_BON, CA_OUT) VALUES
+  (627, 'Hecatoncheires', 20, 'Intuição'),
+  (630, 'Phane', 23, 'Intuição'),
+  (636, 'Colosso de Carne', 20, 'Profano'),
+  (638, 'Semilich', 21, 'Intuição'),
+  (648, 'Orbe Tagarela', 12, 'Intuição'),
+  (649, 'Melancolia', 12, 'Intuição'),
+  (650, 'Golem de Mitral', 4, 'Velocidade'),
+  (654, 'Caçador Grisalho', 15, 'Intuição'),
+  (656, 'Hunefer', 10, 'Intuição'),
+  (660, 'Leshay', 20, 'Intuição'),
+  (664, 'Neh-Thalggu (Colecionador de Cérebros)', 20, 'Intuição'),
+  (668, 'Sombra do Vazio', 20, 'Intuição'),
+  (669, 'Forma de Fogo', 20, 'Intuição'),
+  (672, 'Tayellah', 15, 'Intuição'),
+  (674, 'Titã Ancião', 24, 'Intuição'),
+  (680, 'Verme que Caminha', 20, 'Intuição');
+UPDATE ca_bonus SET ACHOU = (SELECT count(*) FROM monstro m WHERE m.ID = ca_bonus.ID AND m.MONSTRO = ca_bonus.NOME);
+UPDATE monstro SET
+  CA_BON = (SELECT b.CA_BON FROM ca_bonus b WHERE b.ID = monstro.ID),
+  CA_OUT = (SELECT b.CA_OUT FROM ca_bonus b WHERE b.ID = monstro.ID)
+WHERE ID IN (SELECT ID FROM ca_bonus);
+DROP TABLE ca_bonus;
+
+-- Worn armour the stat block names and the creature's items left out: the hecatoncheires's
+-- +5 half-plate.
+CREATE TEMP TABLE item_vestido (
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ID_ITEM INTEGER NOT NULL, ITEM TEXT NOT NULL, BONUS INTEGER NOT NULL,
+  ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO item_vestido (ID_MON, NOME, ID_ITEM, ITEM, BONUS) VALUES
+  (627, 'Hecatoncheires', 126, 'Meia-Armadura', 5);
+UPDATE item_vestido SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = item_vestido.ID_MON AND m.MONSTRO = item_vestido.NOME) *
+  (SELECT count(*) FROM item i WHERE i.ID = item_vestido.ID_ITEM AND i.ITEM = item_vestido.ITEM);
+INSERT INTO monstro_item (ID_ITEM, QTD, ID_MON, BONUS)
+SELECT v.ID_ITEM, 1, v.ID_MON, v.BONUS FROM item_vestido v
+WHERE NOT EXISTS (SELECT 1 FROM monstro_item o WHERE o.ID_MON = v.ID_MON AND o.ID_ITEM = v.ID_ITEM);
+DROP TABLE item_vestido;
+
+-- Attack rows as the stat block uses them: a weapon thrown or swung once in the full attack
+-- (the ettin's javelins, the minotaur zombie's greataxe: a zombie has single actions) does not
+-- follow the base attack; the satyr's dagger is the secondary attack beside its head butt.
+CREATE TEMP TABLE ataque_uso (
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
+  BASE TEXT NOT NULL, USA_BBA TEXT, ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO ataque_uso (ID_MON, NOME, ORD, ID_ARM, BASE, USA_BBA) VALUES
+  (299, 'Ettin', 1, 57, '1', NULL),
+  (590, 'Zumbi Minotauro', 0, 84, '1', NULL),
+  (480, 'Sátiro', 1, 41, '2', '1');
+UPDATE ataque_uso SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = ataque_uso.ID_MON AND m.MONSTRO = ataque_uso.NOME) *
+  (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = ataque_uso.ID_MON AND a.ORD = ataque_uso.ORD
+     AND a.ID_ARM = ataque_uso.ID_ARM);
+UPDATE monstro_atq SET
+  BASE = (SELECT u.BASE FROM ataque_uso u WHERE u.ID_MON = monstro_atq.ID_MON AND u.ORD = monstro_atq.ORD),
+  USA_BBA = (SELECT u.USA_BBA FROM ataque_uso u WHERE u.ID_MON = monstro_atq.ID_MON AND u.ORD = monstro_atq.ORD)
+WHERE EXISTS (SELECT 1 FROM ataque_uso u WHERE u.ID_MON = monstro_atq.ID_MON AND u.ORD = monstro_atq.ORD
+                AND u.ID_ARM = monstro_atq.ID_ARM);
+DROP TABLE ataque_uso;
