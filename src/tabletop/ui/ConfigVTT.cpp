@@ -122,6 +122,8 @@ QPushButton *botao(const char *nome, const QString &texto)
 TPainelConfig::TPainelConfig(TFrmVTT &f) : QWidget(nullptr), m_f(f)
 {
     setObjectName(QStringLiteral("ConfigVTT"));
+    // The design's defaults run no handler.
+    m_preenchendo = true;
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
 
@@ -289,6 +291,7 @@ TPainelConfig::TPainelConfig(TFrmVTT &f) : QWidget(nullptr), m_f(f)
     });
     Respostas().Registrar(29, 3, m_dono, [this](const TContextoResposta &) { mensagem(QStringLiteral("Alerta"), kExpulsos); });
     Respostas().Registrar(39, 1, m_dono, [this](const TContextoResposta &) { BtnOpenClick(); });
+    m_preenchendo = false;
 }
 
 TPainelConfig::~TPainelConfig()
