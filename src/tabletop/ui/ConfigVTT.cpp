@@ -42,13 +42,13 @@ TVizinhosConfig &Vizinhos()
     return v;
 }
 
-std::optional<TVizinhosConfig::TEntrada> EntradaBiblioteca(const QString &link)
+std::optional<TEntradaBiblioteca> EntradaBiblioteca(const QString &link)
 {
     Uteis::RecordReader r(Uteis::SelectRows(QStringLiteral("comum"), QStringLiteral("cenas"), QStringLiteral("ID,ID_USU"),
                                             QStringLiteral("LINK = ") + Uteis::QuotedStr(link), QString()));
     if (!r.next())
         return std::nullopt;
-    TVizinhosConfig::TEntrada e;
+    TEntradaBiblioteca e;
     e.id = Uteis::IdValido(r.value(u"ID")).value_or(0);
     e.usuario = r.value(u"ID_USU").trimmed();
     return e;
@@ -657,7 +657,7 @@ void TPainelConfig::BtnSalvaClick()
     if (s.vMontando)
         return;
     const auto &v = ConfigVTT::Vizinhos();
-    std::optional<ConfigVTT::TVizinhosConfig::TEntrada> entrada;
+    std::optional<ConfigVTT::TEntradaBiblioteca> entrada;
     try {
         entrada = v.EntradaBiblioteca ? v.EntradaBiblioteca(cn.link) : ConfigVTT::EntradaBiblioteca(cn.link);
     } catch (const std::exception &e) {

@@ -26,6 +26,12 @@ class TFrmVTT;
 
 namespace ConfigVTT {
 
+// A library entry: its id and its author's user id.
+struct TEntradaBiblioteca {
+    qint64 id = 0;
+    QString usuario;
+};
+
 // What the panel reaches in other parts of the board and the program.
 struct TVizinhosConfig {
     // Every token of the board deleted, with its own alert ("... e os tokens foram apagados!").
@@ -36,16 +42,12 @@ struct TVizinhosConfig {
     std::function<void(qint64 id)> CompCena;
     // The board's share panel, prefilled with the saved slot's link.
     std::function<void(const QString &link)> Compartilha;
-    // The library's first entry of a picture link: its id and its author's user id
-    // (nothing when none). Unset: comum.cenas read by LINK through the data module.
-    struct TEntrada {
-        qint64 id = 0;
-        QString usuario;
-    };
-    std::function<std::optional<TEntrada>(const QString &link)> EntradaBiblioteca;
+    // The library's first entry of a picture link (nothing when none). Unset: comum.cenas
+    // read by LINK through the data module.
+    std::function<std::optional<TEntradaBiblioteca>(const QString &link)> EntradaBiblioteca;
 };
 // The library's first entry of a picture link, from the server.
-std::optional<TVizinhosConfig::TEntrada> EntradaBiblioteca(const QString &link);
+std::optional<TEntradaBiblioteca> EntradaBiblioteca(const QString &link);
 TVizinhosConfig &Vizinhos();
 
 // The broadcast-mode explanation, line by line.

@@ -286,11 +286,11 @@ TEST_F(ConfigVTTTest, SavingWritesTheSlotThenTellsAndOffersTheLibrary)
     // The library (its table's picture links come with the library form): one entry of
     // the master's, one of another user.
     ConfigVTT::Vizinhos().EntradaBiblioteca =
-        [this](const QString &link) -> std::optional<ConfigVTT::TVizinhosConfig::TEntrada> {
+        [this](const QString &link) -> std::optional<ConfigVTT::TEntradaBiblioteca> {
         if (link == kLink)
-            return ConfigVTT::TVizinhosConfig::TEntrada{41, QString::number(world->mestre)};
+            return ConfigVTT::TEntradaBiblioteca{41, QString::number(world->mestre)};
         if (link.endsWith(QLatin1String("alheia.png")))
-            return ConfigVTT::TVizinhosConfig::TEntrada{42, QString::number(world->jog1)};
+            return ConfigVTT::TEntradaBiblioteca{42, QString::number(world->jog1)};
         return std::nullopt;
     };
 
