@@ -103,7 +103,7 @@ QLineEdit *campoNumerico(const char *nome, qint64 minimo, qint64 maximo)
     auto *e = new QLineEdit;
     e->setObjectName(QString::fromLatin1(nome));
     Campos::Numerico(e, minimo, maximo);
-    e->setMaximumWidth(80);
+    e->setFixedWidth(58);
     return e;
 }
 
@@ -206,14 +206,20 @@ TPainelConfig::TPainelConfig(TFrmVTT &f) : QWidget(nullptr), m_f(f)
     grupoGrade->addButton(RBGrade);
     grupoGrade->addButton(RBLivre);
     RBGrade->setChecked(true);
-    grade->addWidget(RBGrade, l, 0, 1, 2);
-    grade->addWidget(RBLivre, l++, 2, 1, 2);
+    auto *linhaGrade = new QHBoxLayout;
+    linhaGrade->addWidget(RBGrade);
+    linhaGrade->addWidget(RBLivre);
+    linhaGrade->addStretch(1);
+    grade->addLayout(linhaGrade, l++, 0, 1, 4);
     grade->addWidget(new QLabel(QStringLiteral("Grade")), l, 0);
     grade->addWidget(EdtGrade, l, 1);
     connect(EdtGrade, &QLineEdit::textChanged, this, [this] { EdtGradeChange(); });
     grade->addWidget(new QLabel(QStringLiteral("Cor")), l, 2);
     CmbCorLinha = new QComboBox;
     CmbCorLinha->setObjectName(QStringLiteral("CmbCorLinha"));
+    // The colour names decide nothing of the panel's width.
+    CmbCorLinha->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CmbCorLinha->setMinimumContentsLength(7);
     for (const TCorLinha &c : kCores)
         CmbCorLinha->addItem(QString::fromUtf8(c.nome), QVariant::fromValue(uint(c.rgba)));
     grade->addWidget(CmbCorLinha, l++, 3);

@@ -424,6 +424,8 @@ void TFrmVTT::montaPaineis()
     connect(BtnCancela, &QPushButton::clicked, this, [this] { Config->BtnCancelaClick(); });
     configCol->addWidget(BtnCancela);
     PConfig = painel("PConfig", QStringLiteral("Configurações do Cenário"), config);
+    // Its longest box caption sets the width.
+    PConfig->setFixedWidth(330);
     // The scene editor: the pieces of each layer, shown by PVisivel for the edited one.
     auto *enp = new QWidget;
     auto *enpCol = new QVBoxLayout(enp);

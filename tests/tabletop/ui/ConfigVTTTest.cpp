@@ -22,6 +22,7 @@
 
 #include "../../../src/shell/dialogs/Campos.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -475,4 +476,34 @@ TEST_F(ConfigVTTTest, BroadcastModeTogglesItsLabelAndReloadsTheBoard)
     EXPECT_EQ(form->Estagio(), 0);
     EXPECT_TRUE(form->TShow->isActive());
     form->TShow->stop();
+}
+
+// Pictures of the panel over the fixture scene and of the alignment frame with its
+// confirmation, in both themes (not a test). TAVRO_CAPTURA names the folder.
+TEST_F(ConfigVTTTest, DISABLED_Captura)
+{
+    const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (destino.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(destino);
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        form = std::make_unique<TFrmVTT>(std::make_unique<TPecasMapa>());
+        form->alerta = [this](const QString &t) { alertas << t; };
+        p = form->Config;
+        form->resize(1366, 728);
+        form->show();
+        form->TShow->stop();
+        form->PAguarde->hide();
+        Sessao().FormReady = true;
+        documento("Cena=Cena1\r\n");
+        ESPERA_QUE(Imagens::Carregador().EmCurso() == 0, 5000);
+        form->PVisivel(form->PConfig);
+        QApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(QStringLiteral("%1/config-tema%2.png").arg(destino).arg(tema)));
+        p->BtnSetAjustClick();
+        AlcasVTT::PosicionaAjust(*form, 130, 40);
+        QApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(QStringLiteral("%1/ajuste-tema%2.png").arg(destino).arg(tema)));
+    }
 }
