@@ -424,8 +424,8 @@ void TFrmVTT::montaPaineis()
     connect(BtnCancela, &QPushButton::clicked, this, [this] { Config->BtnCancelaClick(); });
     configCol->addWidget(BtnCancela);
     PConfig = painel("PConfig", QStringLiteral("Configurações do Cenário"), config);
-    // Its longest box caption sets the width.
-    PConfig->setFixedWidth(330);
+    // Narrow margins: its longest box caption fills the panel's width.
+    PConfig->widget()->layout()->setContentsMargins(4, 6, 2, 6);
     // The scene editor: the pieces of each layer, shown by PVisivel for the edited one.
     auto *enp = new QWidget;
     auto *enpCol = new QVBoxLayout(enp);
