@@ -94,6 +94,7 @@
 #include "LigarTabuleiro.h"
 #include "ItemToken.h"
 #include "AlcasVTT.h"
+#include "ConfigVTT.h"
 #include "MarcasVTT.h"
 #include "ServerCall.h"
 #include "ZoomVTT.h"
@@ -174,6 +175,10 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("BuscaTokensUi::Vizinhos().GrupoMarcados"), QStringLiteral("the board's group panel")},
         {QStringLiteral("BuscaTokensUi::Vizinhos().NovoToken"), QStringLiteral("the board's free-token panel")},
         {QStringLiteral("BuscaTokensUi::Vizinhos().ImagemCena"), QStringLiteral("the scene images editor")},
+        {QStringLiteral("ConfigVTT::Vizinhos().LimparTokens"), QStringLiteral("the board's clearing of every token")},
+        {QStringLiteral("ConfigVTT::Vizinhos().Biblioteca"), QStringLiteral("the scene library form")},
+        {QStringLiteral("ConfigVTT::Vizinhos().CompCena"), QStringLiteral("the scene library's copy of a slot")},
+        {QStringLiteral("ConfigVTT::Vizinhos().Compartilha"), QStringLiteral("the board's share panel")},
     };
     return m;
 }
@@ -213,6 +218,7 @@ const QMap<QString, QString> &ProgramaPadraoProprio()
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Buscar"), QStringLiteral("the channel's own fetch unless a test feeds it")},
         {QStringLiteral("FrmINI->canal->Vizinhos().Buscar"), QStringLiteral("the channel's own fetch unless a test feeds it")},
         {QStringLiteral("Rolagem::SaidaFim().envia"), QStringLiteral("the dice form sends through the data module unless a test counts it")},
+        {QStringLiteral("ConfigVTT::Vizinhos().EntradaBiblioteca"), QStringLiteral("the library entry of a picture read from the server unless a test feeds it")},
         {QStringLiteral("Rolagem::SaidaFim().log"), QStringLiteral("the dice form logs the turn through the data module unless a test counts it")},
     };
     return m;
@@ -406,6 +412,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(VizinhosBestiario(), TVizinhosBestiario);
     PROGRAMA_TABELA(BuscaTokensUi::Vizinhos(), TVizinhosBusca);
     PROGRAMA_TABELA(MenuTokenVTT::Vizinhos(), TVizinhosMenu);
+    PROGRAMA_TABELA(ConfigVTT::Vizinhos(), TVizinhosConfig);
     PROGRAMA_TABELA(EditorCriatura::VizinhosEditorCriatura(), TVizinhosEditorCriatura);
     PROGRAMA_TABELA(VizinhosCombate(), TVizinhosCombate);
     PROGRAMA_TABELA(FontesPessoas(), TFontesPessoas);

@@ -37,6 +37,7 @@
 #include "PainelTesouros.h"
 #include "FrmCustom.h"
 #include "AlcasVTT.h"
+#include "ConfigVTT.h"
 #include "FrmVTT.h"
 #include "LuzVTT.h"
 #include "PainelLuzVTT.h"
@@ -740,6 +741,19 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              t->setPos(FrmVTT->Fundo()->rect().bottomRight() - QPointF(40, 20));
              FrmVTT->Itens().Registra(NomeQuadro::Texto(1), t);
              AlcasVTT::Editar(*FrmVTT, 1);
+         }},
+        // The scene configuration panel, and the alignment frame with its confirmation on the board.
+        {"tabuleiro com configuração",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             ZoomVTT::BtnConfigClick(*FrmVTT);
+         }},
+        {"tabuleiro ajustando a grade",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             ZoomVTT::BtnConfigClick(*FrmVTT);
+             FrmVTT->Config->BtnSetAjustClick();
+             AlcasVTT::PosicionaAjust(*FrmVTT, 120, 80);
          }},
         // Its expanded bar, and the board beside the tracker with its compact bar.
         {"tabuleiro expandido",

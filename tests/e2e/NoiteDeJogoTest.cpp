@@ -3310,4 +3310,72 @@ TEST_F(NoiteDeJogo, LinaLeSeuBlocoComoHomemLagarto)
 
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+
+// The master sets the first scene's picture from the group's web store in the board's
+// configuration: the size fields take the picture's, she saves and defines the scene
+// (the server holds the slot), calls the players in, and sends them out again keeping
+// the tokens.
+TEST_F(NoiteDeJogo, AMestraDefineACenaEChamaOsJogadores)
+{
+    Copia &m = *mestre;
+    LojaMapaNoite loja;
+    const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
+        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+    }
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
+        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
+    for (const QString &aviso : {QStringLiteral("Defina um link"), QStringLiteral("O Link")})
+        if (m.Mensagem().value("texto").toString().contains(aviso))
+            EXPECT_TRUE(Ciente(m, aviso));
+    if (!m.Descreve(QStringLiteral("FrmVTT/PConfig")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop01")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PConfig")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmVTT/LayCenas")));
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/RbMap1")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PConfig"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/EdtImg"), loja.url(), true));
+    // The picture's own size, 1400 x 700.
+    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmVTT/EdtWidth"), QStringLiteral("1400"), kInstante))
+        << m.Le(QStringLiteral("FrmVTT/EdtWidth")).toStdString();
+    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmVTT/EdtHeigth"), QStringLiteral("700")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/EdtGrade"), QStringLiteral("70")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnSalva")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Cena1 salvo com Sucesso!")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    std::string cena = Guardado("SELECT ifnull(VTT, '')" + onde);
+    const std::string link = "link=" + loja.url().toStdString();
+    for (const std::string &chave : {std::string("Cena=Cena1"), link, std::string("Width=1400"),
+                                     std::string("Heigth=700"), std::string("Grade=70"), std::string("UsaGrade=True")})
+        EXPECT_NE(cena.find(chave), std::string::npos) << chave << "\n" << cena.substr(0, 600);
+
+    // The players are called in: the panel closes and the server knows the scene is open.
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmVTT/BtnOpen")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnOpen")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Os jogadores foram invocados")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PConfig")));
+    EXPECT_NE(Guardado("SELECT ifnull(VTT, '')" + onde).find("Open=True"), std::string::npos);
+
+    // And sent out again, keeping the tokens; the scene's fields unlock.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop01")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PConfig")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("desabilitado"), QStringLiteral("FrmVTT/LayCenas")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnOFF")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Deseja Apagar os Tokens?"), QStringLiteral("Não")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Os jogadores foram Expulsos")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmVTT/LayCenas")));
+    cena = Guardado("SELECT ifnull(VTT, '')" + onde);
+    EXPECT_NE(cena.find("Open=False"), std::string::npos) << cena.substr(0, 300);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+    // A player's copy that heard the call in time declines it.
+    Copia &j = *jogador;
+    if (j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("O VTT está aberto"), 2000))
+        EXPECT_TRUE(j.Responde(QStringLiteral("O VTT está aberto"), QStringLiteral("Não")));
 }

@@ -1,5 +1,6 @@
 #include "FrmVTT.h"
 #include "AlcasVTT.h"
+#include "ConfigVTT.h"
 #include "GatilhosVTT.h"
 #include "MarcasVTT.h"
 #include "PainelLuzVTT.h"
@@ -414,15 +415,17 @@ void TFrmVTT::montaPaineis()
     auto *config = new QWidget;
     auto *configCol = new QVBoxLayout(config);
     configCol->setContentsMargins(0, 0, 0, 0);
-    LayCenas = new QWidget;
-    LayCenas->setObjectName(QStringLiteral("LayCenas"));
-    configCol->addWidget(LayCenas);
+    Config = new TPainelConfig(*this);
+    LayCenas = Config->LayCenas;
+    configCol->addWidget(Config);
     // Closing the panel gives the zoom back.
     BtnCancela = new QPushButton(QStringLiteral("Fechar"));
     BtnCancela->setObjectName(QStringLiteral("BtnCancela"));
-    connect(BtnCancela, &QPushButton::clicked, this, [this] { ZoomVTT::FechaConfig(*this); });
+    connect(BtnCancela, &QPushButton::clicked, this, [this] { Config->BtnCancelaClick(); });
     configCol->addWidget(BtnCancela);
     PConfig = painel("PConfig", QStringLiteral("Configurações do Cenário"), config);
+    // Narrow margins: its longest box caption fills the panel's width.
+    PConfig->widget()->layout()->setContentsMargins(4, 6, 2, 6);
     // The scene editor: the pieces of each layer, shown by PVisivel for the edited one.
     auto *enp = new QWidget;
     auto *enpCol = new QVBoxLayout(enp);
@@ -973,6 +976,20 @@ void TFrmVTT::falha(int estagio, const QString &motivo)
     Sessao().FormReady = true;
 }
 
+void TFrmVTT::ReiniciaCarga()
+{
+    Sessao().FormReady = false;
+    TShow->stop();
+    m_falha.clear();
+    m_estagio = 0;
+    PBotoes->setEnabled(false);
+    BarraRolagem->setEnabled(false);
+    PAguarde->show();
+    PAguarde->raise();
+    lblStatus->setText(QStringLiteral("Preparando o Formulário"));
+    TShow->start();
+}
+
 void TFrmVTT::BtnContinuaClick()
 {
     LayContinuar->setEnabled(false);
@@ -1015,6 +1032,7 @@ void TFrmVTT::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     posicionaPaineis();
+    Config->PosicionaAjuste();
     ZoomVTT::FormResize(*this);
 }
 

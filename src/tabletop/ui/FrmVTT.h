@@ -31,6 +31,7 @@ class QScrollArea;
 class QTableWidget;
 class QTimer;
 class QToolButton;
+class TPainelConfig;
 
 class TFrmVTT : public QWidget, public IQuadroVTT {
 public:
@@ -64,6 +65,10 @@ public:
     int Estagio() const { return m_estagio; }
     void TShowTimer();
     void TokensCriados();
+    // The loader again from stage 0 on the scene document in memory (another slot chosen),
+    // and the whole showing again (the document read anew, then the loader).
+    void ReiniciaCarga();
+    void Recarrega() { FormShow(); }
     // "Continuar" under manual assembly.
     void BtnContinuaClick();
     // "Fechar o VTT".
@@ -105,6 +110,7 @@ public:
     QToolButton *BtnResize = nullptr, *BtnExp = nullptr, *BtnRedz = nullptr;
     // The scene choice of the configuration panel, and its closing.
     QWidget *LayCenas = nullptr;
+    TPainelConfig *Config = nullptr;
     QPushButton *BtnCancela = nullptr;
     QComboBox *CmbZoom = nullptr;
     QWidget *ListBFim = nullptr;

@@ -1,5 +1,6 @@
 #include "MapaVTT.h"
 #include "PainelLuzVTT.h"
+#include "ConfigVTT.h"
 
 #include "CacheImagens.h"
 #include "Mensagem.h"
@@ -200,6 +201,11 @@ void GetMap(TFrmVTT &f, const QString &cena)
     if (QWidget *luzes = f.ItemBarra(QStringLiteral("BoxTop14")))
         luzes->setVisible(Sessao().vMestre);
     PainelLuzVTT::LeComLuz(f);
+    // The panel shows the slot as loaded; a loaded slot may be opened.
+    if (f.Config) {
+        f.Config->Preenche();
+        f.Config->BtnOpen->setEnabled(true);
+    }
     Objetos().BtnAplicaClick(f);
     // A scene without a valid Grade cannot be zoomed; the list waits for one (and for the
     // configuration panel to close).

@@ -2,6 +2,7 @@
 
 #include "Aparencia.h"
 #include "FrmVTT.h"
+#include "ConfigVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
 #include "Numeros.h"
@@ -120,6 +121,8 @@ void Redimensionar(TFrmVTT &f, float grade, int modo)
         a.config.grade = QString::number(c.grade);
         // EdtGrade's change handler runs whatever vMontando says.
         q.SetGrade(a.config.grade);
+        if (f.Config)
+            f.Config->Preenche();
     }
     // Scene units stay pixels at 100 %: the transform carries the zoom, so fog, events,
     // walls, images, texts and the area template keep their squares untouched.

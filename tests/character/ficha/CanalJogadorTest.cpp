@@ -362,7 +362,8 @@ TEST_F(CanalJogador_, OnlyTheMasterGivesTheMastersOrders)
     const QStringList ordens{"|PV|0|",     "|ALL|MSG|x|", "|ALL|DIA|1|", "|NEW|",        "|ALL|ON|",
                              "|CONTROL|7|", "|XP|100|",   "|7|TRN|2|",   "|ALL|INI|",    "|TST|<TST>Ouvir</TST>",
                              "|IMP|",       "|RED|",      "|ALL|QST|1|", "|A|BUFF|<NM>x</NM>", "|ALL|LNK|http://a.b/|",
-                             "|VTT|OPEN|Cena1|", "|VTT|OFF|", "|VTT|CTRL|0|7|", "|VTT|VER|GRP|1|2|"};
+                             "|VTT|OPEN|Cena1|", "|VTT|OFF|", "|VTT|CTRL|0|7|", "|VTT|VER|GRP|1|2|",
+                             "|VTT|TRAVA|TRUE|", "|VTT|EXEDE|FALSE|"};
     for (const QString &o : ordens) {
         SCOPED_TRACE(o.toStdString());
         Uteis::ErrorBuffer().clear();
