@@ -3310,6 +3310,7 @@ TEST_F(NoiteDeJogo, LinaLeSeuBlocoComoHomemLagarto)
 
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+}
 
 // The master sets the first scene's picture from the group's web store in the board's
 // configuration: the size fields take the picture's, she saves and defines the scene
