@@ -141,7 +141,7 @@ TPaginaMundo::TPaginaMundo(QWidget *editor, Locais::TEstadoLocais &estado)
     static_cast<QLineEdit *>(Controles.value(QStringLiteral("EdtMunImg")))->setObjectName(QStringLiteral("EdtMunImg"));
 
     // The regions: the editor's row over the grid.
-    v->addWidget(new QLabel(QStringLiteral("Continentes / Zonas / Paises / Reinos / Estado"), editor));
+    v->addWidget(new QLabel(QStringLiteral("Continentes / Zonas / Países / Reinos / Estado"), editor));
     auto *regiao = new QGridLayout;
     EdtMunLocNm = nomeadoMundo(new QLineEdit(editor), QStringLiteral("EdtMunLocNm"));
     CmbMunLocTP = nomeadoMundo(new QComboBox(editor), QStringLiteral("CmbMunLocTP"));
@@ -182,7 +182,7 @@ TPaginaMundo::TPaginaMundo(QWidget *editor, Locais::TEstadoLocais &estado)
     GridCRE->verticalHeader()->hide();
     GridCRE->setColumnHidden(3, true);
     GridCRE->setColumnHidden(4, true);
-    GridCRE->setMinimumHeight(90);
+    GridCRE->setMinimumHeight(130);
     GridCRE->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridCRE->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridCRE->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -674,6 +674,8 @@ TEST_F(PaginaMundoTest, DISABLED_CapturasRegioes)
         Sessao().vTema = tema;
         TFrmLocais *f = Abre(id);
         f->resize(1366, 730);
+        QApplication::processEvents();
+        f->TResizeTimer();
         f->PaginaMundo->GridCRE->setCurrentCell(2, 0);
         f->PaginaMundo->GridCRECellClick(2, 0);
         QApplication::processEvents();
