@@ -1,7 +1,8 @@
 #pragma once
 // The world editor of the places form: a world's or plane's name, kind, traits, regions,
 // technical data, summary and history, with its sharing; loaded, started anew and saved
-// through the world document of src/world.
+// through the world document of src/world; the presets a plane, a setting and a pantheon
+// bring, the deletion of a world with its cities, and the choice of the campaign's world.
 
 #include "DocumentoMundo.h"
 #include "PaginasLocais.h"

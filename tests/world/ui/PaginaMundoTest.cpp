@@ -1,6 +1,7 @@
 // The world editor against a real server: who may change a world, what loading shows, the
 // name kept unique among worlds, and the save of row, document and change log, each
-// refusal changing nothing. The rules catalogue is a small fixture.
+// refusal changing nothing; its regions, presets, deletion and the campaign's world. The
+// rules catalogue is a small fixture.
 
 #include "AberturaDescricao.h"
 #include "Avisos.h"
