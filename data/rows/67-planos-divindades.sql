@@ -6,17 +6,17 @@ INSERT INTO planos (ID,PLANO,BUSCA,NOME,TIPO,TEMPO,TAMANHO,GRAVIDADE,TENDENCIA,I
 (1,'Árvore dos Mundos','arvore dos mundos','A Árvore dos Mundos','Cosmologia Alternativa','Normal','Infinito','Normal','Neutro [suave]',1,1,NULL,'Cosmologia em que os mundos pendem dos galhos e raízes de uma árvore colossal; viajar entre eles é subir ou descer pelo tronco.
 Magia: Normal'),
 (2,'Cúpula da Criação','cupula da criacao','A Cúpula da Criação','Plano Exterior','Normal','Infinito','Normal','Neutro [suave]',1,1,NULL,'Abóbada onde as forças que moldaram o mundo ainda trabalham; a matéria obedece à vontade de quem tem poder suficiente.
-Magia: Ampliada (magias de criação)'),
+Magia: Ativada, ampliada (magias de criação).'),
 (3,'Morada dos Deuses','morada dos deuses','A Morada dos deuses','Plano Exterior','Atemporal','Infinito','Normal','Neutro [suave]',1,1,NULL,'Reino em que as divindades mantêm os seus palácios; mortais só chegam convidados ou por grande feito.
 Magia: Normal'),
 (4,'Terra dos Mortos','terra dos mortos','A Terra dos Mortos','Plano Exterior','Normal','Infinito','Normal','Neutro [forte]',1,1,NULL,'Planície sem sol para onde seguem as almas; os vivos enfraquecem ali a cada dia.
-Magia: Impedida (cura e energia positiva)'),
+Magia: Restrita, impedida (cura e energia positiva).'),
 (5,'Elíseo','eliseo','Abençoados Campos do Elíseo','Plano Exterior','Normal','Infinito','Normal','Bom[forte]',1,1,NULL,'Campos e rios de paz absoluta; a bondade é tão forte que visitantes relutam em partir.
-Magia: Ampliada (magias boas)'),
+Magia: Ativada, ampliada (magias boas).'),
 (6,'Arco Celestial','arco celestial','Arco Celestial da jornada diurna do sol','Cosmologia Alternativa','Normal','Infinito','Leve','Bom [suave]',1,1,NULL,'O caminho percorrido pelo sol a cada dia, numa cosmologia em que o céu é uma estrada.
-Magia: Ampliada (fogo e luz)'),
+Magia: Ativada, ampliada (fogo e luz).'),
 (7,'Doze Horas da Noite','doze horas da noite','As Doze Horas da Noite','Cosmologia Alternativa','Fluido','Infinito','Normal','Neutro [suave]',1,1,NULL,'Doze regiões atravessadas pelo sol durante a noite, cada uma guardada por seus próprios perigos.
-Magia: Ampliada (trevas)'),
+Magia: Ativada, ampliada (trevas).'),
 (8,'Abismo','abismo','Camadas Infinitas do Abismo','Plano Exterior','Normal','Infinito','Normal','Caótico e Mau [forte]',1,1,NULL,'Camadas sem fim de caos e crueldade, lar dos demônios.
 Magia: Normal'),
 (9,'Aqueronte','aqueronte','Campo de Batalha Infernal do Aqueronte','Plano Exterior','Normal','Infinito','Direcional Objetiva','Leal [suave]',1,1,NULL,'Cubos de ferro flutuantes onde exércitos lutam uma guerra eterna.
@@ -24,27 +24,27 @@ Magia: Normal'),
 (10,'Campos Elísios','campos elisios','Campos Elísios ou Campos da Paz','Cosmologia Alternativa','Normal','Infinito','Normal','Bom [suave]',1,1,NULL,'Descanso dos heróis numa cosmologia antiga; banquetes e jogos sem fim.
 Magia: Normal'),
 (11,'Limbo','limbo','Caos Eternamente Mutável do Limbo','Plano Exterior','Normal','Infinito','Direcional Subjetiva','Caótico [forte]',1,1,NULL,'Turbilhão de matéria e energia que só toma forma pela vontade de quem está ali.
-Magia: Selvagem'),
+Magia: Confusa.'),
 (12,'Arbórea','arborea','Clareiras Olímpicas de Arbórea','Plano Exterior','Normal','Infinito','Normal','Caótico e Bom [forte]',1,1,NULL,'Florestas exuberantes e paixões intensas; lar de seres celestiais caóticos.
 Magia: Normal'),
 (13,'Cosmologia Alternativa','cosmologia alternativa','Cosmologia Alternativa','Cosmologia Alternativa','Normal','Infinito','Normal','Neutro [suave]',1,1,NULL,'Modelo de planos próprio da campanha, definido pelo mestre.
 Magia: Normal'),
 (14,'Hades','hades','Desertos Cinzentos de Hades','Plano Exterior','Normal','Infinito','Normal','Mau [forte]',1,1,NULL,'Terras cinzentas que drenam cor, alegria e vontade; visitantes perdem a esperança.
-Magia: Impedida (emoções)'),
+Magia: Restrita, impedida (emoções).'),
 (15,'Terras Exteriores','terras exteriores','Domínio Concordante das Terras Exteriores','Plano Exterior','Normal','Infinito','Normal','Neutro [suave]',1,1,NULL,'Plano de equilíbrio entre todos os planos exteriores, com portais para cada um deles.
-Magia: Limitada (perto do centro)'),
+Magia: Restrita, limitada (perto do centro).'),
 (16,'Ysgard','ysgard','Domínios Heróicos de Ysgard','Plano Exterior','Normal','Infinito','Normal','Caótico e Bom [suave]',1,1,NULL,'Terras de guerreiros onde os caídos em batalha se levantam a cada amanhecer.
 Magia: Normal'),
 (17,'Espaço','espaco','Espaço','Plano Material','Normal','Infinito','Inesistente','Neutro [suave]',1,1,NULL,'O vazio entre os mundos do plano material.
 Magia: Normal'),
 (18,'Geena','geena','Eternidade Gélida da Geena','Plano Exterior','Normal','Infinito','Normal','Leal e Mau [suave]',1,1,NULL,'Montanhas vulcânicas e gélidas onde mercenários infernais negociam almas.
-Magia: Impedida (cura)'),
+Magia: Restrita, impedida (cura).'),
 (19,'Terras Selvagens','terras selvagens','Florestas das terras Selvagens','Plano Exterior','Normal','Infinito','Normal','Caótico e Bom [suave]',1,1,NULL,'Florestas, pântanos e savanas primordiais, lar dos espíritos animais.
-Magia: Ampliada (magias de animais e plantas)'),
+Magia: Ativada, ampliada (magias de animais e plantas).'),
 (20,'Olimpo','olimpo','Montanha do Olimpo','Cosmologia Alternativa','Normal','Finito','Normal','Caótico e Bom [suave]',1,1,NULL,'Montanha sagrada onde uma família de deuses mantém a sua corte.
 Magia: Normal'),
 (21,'Mundo dos Espíritos','mundo dos espiritos','Mundo dos Espíritos','Plano de Transição','Fluido','Infinito','Normal','Neutro [suave]',1,1,NULL,'Reflexo do mundo material povoado pelos espíritos da natureza e dos antepassados.
-Magia: Ampliada (adivinhação)'),
+Magia: Ativada, ampliada (adivinhação).'),
 (22,'Mecânus','mecanus','Nirvana Tecnológico de Mecânus','Plano Exterior','Normal','Infinito','Normal','Leal [forte]',1,1,NULL,'Engrenagens gigantescas que giram em perfeita ordem.
 Magia: Normal'),
 (23,'Baator','baator','Nove Infernos de Baator','Plano Exterior','Normal','Infinito','Normal','Leal e Mau [forte]',1,1,NULL,'Nove camadas de tirania governadas pelos diabos.
@@ -58,33 +58,33 @@ Magia: Normal'),
 (27,'Vale Oculto','vale oculto','O Vale Oculto','Semiplano','Fluido','Finito','Normal','Bom [suave]',1,1,NULL,'Refúgio escondido cujo acesso só se abre em certas noites.
 Magia: Normal'),
 (28,'Olhos do Céu','olhos do ceu','Os Olhos do Céu','Cosmologia Alternativa','Normal','Infinito','Leve','Neutro [suave]',1,1,NULL,'Estrelas que observam o mundo; quem chega ali vê os acontecimentos abaixo.
-Magia: Ampliada (adivinhação)'),
+Magia: Ativada, ampliada (adivinhação).'),
 (29,'Bitopia','bitopia','Paraísos Gêmeos de Bitopia','Plano Exterior','Normal','Infinito','Normal','Bom [suave]',1,1,NULL,'Duas camadas paralelas de campos cultivados e montanhas selvagens, voltadas uma para a outra.
 Magia: Normal'),
 (30,'Astral','astral','Plano Astral','Plano de Transição','Atemporal','Infinito','Direcional Subjetiva','Neutro [suave]',1,1,NULL,'Vazio prateado que liga todos os planos; ali não se envelhece, não se tem fome nem sede.
-Magia: Ampliada'),
+Magia: Ativada.'),
 (31,'Energia Negativa','energia negativa','Plano da Energia Negativa','Plano Interior','Normal','Infinito','Inesistente','Neutro [suave]',1,1,NULL,'Vazio escuro que suga a vida; os vivos ganham níveis negativos a cada rodada.
-Magia: Impedida (energia positiva)'),
+Magia: Restrita, impedida (energia positiva).'),
 (32,'Energia Positiva','energia positiva','Plano da Energia Positiva','Plano Interior','Normal','Infinito','Inesistente','Neutro [suave]',1,1,NULL,'Luz ofuscante que cura e enche de vida até explodir quem fica tempo demais.
-Magia: Ampliada (cura)'),
+Magia: Ativada, ampliada (cura).'),
 (33,'Sombras','sombras','Plano das Sombras','Plano de Transição','Normal','Infinito','Normal','Neutro [suave]',1,1,NULL,'Cópia sombria do mundo material, usada para viagens rápidas.
-Magia: Ampliada (sombras e trevas); Impedida (luz e fogo)'),
+Magia: Ativada/Restrita, ampliada (sombras e trevas); impedida (luz e fogo).'),
 (34,'Energia Temporal','energia temporal','Plano de Energia Temporal','Semiplano','Erratico e Atemporal','Infinito','Leve','Neutro [suave]',1,1,NULL,'Correntes de tempo em que passado e futuro se misturam.
-Magia: Selvagem (magias de tempo)'),
+Magia: Confusa, selvagem (magias de tempo).'),
 (35,'Espelhos','espelhos','Plano dos Espelhos','Semiplano','Fluido','Finito','Normal','Neutro [suave]',1,1,NULL,'Corredores por trás dos espelhos, onde cada viajante encontra a sua imagem invertida.
 Magia: Normal'),
 (36,'Elemental da Água','elemental da agua','Plano Elemental da Água','Plano Interior','Normal','Infinito','Inesistente','Neutro [suave]',1,1,NULL,'Oceano sem fim e sem superfície.
-Magia: Ampliada (água); Impedida (fogo)'),
+Magia: Ativada/Restrita, ampliada (água); impedida (fogo).'),
 (37,'Elemental da Madeira','elemental da madeira','Plano Elemental da Madeira','Cosmologia Alternativa','Normal','Infinito','Normal','Neutro [suave]',1,1,NULL,'Elemento da madeira de uma cosmologia de cinco elementos: florestas que crescem sem parar.
-Magia: Ampliada (plantas)'),
+Magia: Ativada, ampliada (plantas).'),
 (38,'Elemental da Terra','elemental da terra','Plano Elemental da Terra','Plano Interior','Normal','Infinito','Normal','Neutro [suave]',1,1,NULL,'Rocha sólida atravessada por veios de metal e gemas.
-Magia: Ampliada (terra); Impedida (ar)'),
+Magia: Ativada/Restrita, ampliada (terra); impedida (ar).'),
 (39,'Elemental do Ar','elemental do ar','Plano Elemental do Ar','Plano Interior','Normal','Infinito','Direcional Subjetiva','Neutro [suave]',1,1,NULL,'Céu infinito de ventos e nuvens.
-Magia: Ampliada (ar); Impedida (terra)'),
+Magia: Ativada/Restrita, ampliada (ar); impedida (terra).'),
 (40,'Elemental do Fogo','elemental do fogo','Plano Elemental do Fogo','Plano Interior','Normal','Infinito','Normal','Neutro [suave]',1,1,NULL,'Chamas eternas que queimam quem não tem proteção.
-Magia: Ampliada (fogo); Impedida (água)'),
+Magia: Ativada/Restrita, ampliada (fogo); impedida (água).'),
 (41,'Elemental do Frio','elemental do frio','Plano Elemental do Frio','Cosmologia Alternativa','Normal','Infinito','Normal','Neutro [suave]',1,1,NULL,'Gelo e ventos cortantes de uma cosmologia alternativa.
-Magia: Ampliada (frio); Impedida (fogo)'),
+Magia: Ativada/Restrita, ampliada (frio); impedida (fogo).'),
 (42,'Etéreo','etereo','Plano Etéreo','Plano de Transição','Normal','Infinito','Inesistente','Neutro [suave]',1,1,NULL,'Névoa cinzenta que coexiste com o plano material; quem está ali vê o mundo, mas não o toca.
 Magia: Normal'),
 (43,'Material','material','Plano Material','Plano Material','Normal','Infinito','Normal','Neutro [suave]',1,1,NULL,'O mundo dos mortais, onde se passa a maioria das campanhas.
@@ -98,9 +98,9 @@ Magia: Normal'),
 (47,'Arcádia','arcadia','Reinos Pacíficos de Arcádia','Plano Exterior','Normal','Infinito','Normal','Leal e Bom [suave]',1,1,NULL,'Pomares e cidades em perfeita harmonia.
 Magia: Normal'),
 (48,'Celéstia','celestia','Sete Paraísos Escalonados de Celéstia','Plano Exterior','Normal','Infinito','Normal','Leal e Bom [forte]',1,1,NULL,'Montanha sagrada de sete patamares, lar dos arcontes.
-Magia: Ampliada (magias boas e leais)'),
+Magia: Ativada, ampliada (magias boas e leais).'),
 (49,'Terra das Luzes Suaves','terra das luzes suaves','Terra de luzes suaves e desejos cruéis','Semiplano','Fluido','Finito','Leve','Caótico [suave]',1,1,NULL,'Reino das fadas, belo e traiçoeiro; o tempo ali corre diferente do mundo material.
-Magia: Ampliada (encantamento e ilusão)');
+Magia: Ativada, ampliada (encantamento e ilusão).');
 
 INSERT INTO divindade (ID,NOME,BUSCA,ID_CEN,ID_FON,PAGINA,LISTA,POSTOT,POSTOI,PLANTEAO,ID_PLN,TENDENCIA1,TENDENCIA2,TENDENCIAS,ASPECTO,SIMBOLO,ID_ARM,DESCRICAO) VALUES
 (1,'Auren','auren',2,2,NULL,'Divindades','Divindade Maior',18,'Panteão de Valdória',48,'Leal','Bom','LB, NB, LN','Sol, justiça, nobreza e glória','Disco dourado com sete raios',(SELECT ID FROM item WHERE ITEM = 'Espada Longa'),'Senhor do sol nascente e patrono dos reis justos. Exige que os fiéis cumpram a palavra dada e protejam os fracos. Seus templos ficam no alto das colinas, voltados para o leste.'),

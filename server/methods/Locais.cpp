@@ -1,6 +1,6 @@
 // Places (worlds, cities, shops): the change log other users' saves leave for a place's
-// creator, a city read for a campaign, and the deletion of a city with its places. Each
-// runs in one transaction; the ids are parsed as whole numbers.
+// creator, a city read for a campaign, and the deletion of a city with its places and of a
+// world with its cities. Each runs in one transaction; the ids are parsed as whole numbers.
 #include "Registro.h"
 
 #include "Util.h"
@@ -160,6 +160,13 @@ Reply locaisLerCidade(Chamada &c)
     return ok(r);
 }
 
+// A city and every place in it.
+void locaisApagaCidade(Connection &conn, int64_t cidade)
+{
+    conn.exec("DELETE FROM campanha.local WHERE ID_CIT = ?", {Value(cidade)});
+    conn.exec("DELETE FROM campanha.local WHERE ID = ?", {Value(cidade)});
+}
+
 // ExcluirCidade(id): the creator's city and every place of it, unless a campaign has it as
 // its current city.
 Reply locaisExcluirCidade(Chamada &c)
@@ -177,7 +184,44 @@ Reply locaisExcluirCidade(Chamada &c)
         if (uso && valueInt(*uso) > 0)
             throw MethodError(409, "Existem uma ou mais campanhas fazendo uso deste Mundo, suas cidades ou locais.\r"
                                    "Não será possível o Excluir!");
-        conn->exec("DELETE FROM campanha.local WHERE ID_CIT = ?", {Value(id)});
+        locaisApagaCidade(*conn, id);
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
+// ExcluirMundo(id[, "verificar"]): the creator's world with its cities and their places,
+// unless a campaign has the world as its own or one of its cities as its current city
+// (the road and the boat, 16 and 17, and 0 are no city). "verificar" only checks.
+Reply locaisExcluirMundo(Chamada &c)
+{
+    const int64_t id = locaisId(c.args.texto(0), "Mundo");
+    const bool soVerifica = c.args.texto(1) == "verificar";
+    const Caller &quem = c.quem();
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const LocalLido l = locaisLe(*conn, id);
+        if (l.tipo != "Mundo")
+            throw MethodError(400, "O local não é um mundo.");
+        if (l.criador != quem.userId)
+            throw MethodError(403, "Somente o criador exclui o mundo.");
+        std::vector<int64_t> cidades;
+        conn->query("SELECT ID FROM campanha.local WHERE ID_MUN = ? AND ID <> ? AND ID NOT IN (0, 16, 17)",
+                    {Value(id), Value(id)}, [&](const Row &r) {
+                        cidades.push_back(valueInt(r[0]));
+                        return true;
+                    });
+        const auto uso = conn->scalar(
+            "SELECT COUNT(*) FROM campanha.campanha WHERE ID_MUN = ? OR (ID_CIT NOT IN (0, 16, 17) AND ID_CIT IN "
+            "(SELECT ID FROM campanha.local WHERE ID_MUN = ? AND ID <> ?))",
+            {Value(id), Value(id), Value(id)});
+        if (uso && valueInt(*uso) > 0)
+            throw MethodError(409, "Existem uma ou mais campanhas fazendo uso deste Mundo, suas cidades ou locais.\r"
+                                   "Não será possível o Excluir!");
+        if (soVerifica)
+            return;
+        for (int64_t cidade : cidades)
+            locaisApagaCidade(*conn, cidade);
         conn->exec("DELETE FROM campanha.local WHERE ID = ?", {Value(id)});
         falhaDeTeste(c);
     });
@@ -192,6 +236,7 @@ void registrarLocais(Registro &r)
     r.add({"RegistrarAlteracoes", Acesso::Sessao, {T, T}, {}, false, locaisRegistrar});
     r.add({"LerLocalCampanha", Acesso::Sessao, {T, T}, {}, false, locaisLerCidade});
     r.add({"ExcluirCidade", Acesso::Sessao, {T}, {}, false, locaisExcluirCidade});
+    r.add({"ExcluirMundo", Acesso::Sessao, {T}, {T}, false, locaisExcluirMundo});
 }
 
 }

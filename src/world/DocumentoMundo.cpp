@@ -1,8 +1,10 @@
 #include "DocumentoMundo.h"
 
+#include "Conexao.h"
 #include "Consulta.h"
 #include "ServerCall.h"
 #include "Stores.h"
+#include "Trace.h"
 
 #include <QJsonArray>
 
@@ -354,6 +356,45 @@ TSalvo Salvar(const TSalvar &s)
     }
     const Locais::TGravacao g = Locais::Grava(s.idMundo, QStringLiteral("Mundo"), campos, valores, proprio, s.alteracoes);
     return {g.ok, g.id, g.erro};
+}
+
+TExclusao Excluir(const QString &idMundo, bool soVerificar)
+{
+    TExclusao r;
+    const auto id = Uteis::IdValido(idMundo);
+    if (!id)
+        return r;
+    QJsonArray args{QString::number(*id)};
+    if (soVerificar)
+        args << QStringLiteral("verificar");
+    try {
+        Uteis::ServerCall(QStringLiteral("ExcluirMundo"), args);
+        r.ok = true;
+    } catch (const std::exception &e) {
+        r.erro = MotivoErro(e);
+    }
+    return r;
+}
+
+bool DefinePrincipal(const QString &idCampanha, const QString &idMundo, const QString &nome)
+{
+    const auto cmp = Uteis::IdValido(idCampanha);
+    const auto id = Uteis::IdValido(idMundo);
+    if (!cmp || !id)
+        return false;
+    try {
+        Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("campanha"), QString::number(*cmp),
+                          QStringLiteral("ID_MUN"), QStringList{QString::number(*id)});
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmLocais.BtnMunPriClick: ") + MotivoErro(e));
+        return false;
+    }
+    try {
+        Uteis::LogTurn(QString(), QStringLiteral("Definido Mundo Atual: ") + nome);
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmLocais.BtnMunPriClick: ") + MotivoErro(e));
+    }
+    return true;
 }
 
 }

@@ -125,6 +125,20 @@ TSalvo Salvar(const TSalvar &s);
 
 inline const char *const kSeparador = "---------------------";
 
+// The deletion of a world with its cities and their places. The server checks again that
+// the caller created it and that no campaign uses it; `soVerificar` deletes nothing.
+// `erro` holds the server's refusal, in its own words.
+struct TExclusao {
+    bool ok = false;
+    QString erro;
+};
+TExclusao Excluir(const QString &idMundo, bool soVerificar);
+inline const char *const kFalhaExcluir = "Falha ao Excluir tente novamente!";
+
+// Makes the world the campaign's world (the campaign row's ID_MUN; its master only, which
+// the server checks) and logs "Definido Mundo Atual: " + name in the turn log.
+bool DefinePrincipal(const QString &idCampanha, const QString &idMundo, const QString &nome);
+
 }
 
 namespace Mundo {

@@ -7,6 +7,7 @@
 #include "CidadeAtual.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace Locais {
@@ -29,6 +30,10 @@ public:
     virtual void LocCit(TEstadoLocais &estado) = 0;
     // The climate of the city last loaded: name, altitude and list positions.
     virtual CidadeAtual::TRegistroCidade Clima() const = 0;
+    // The loaded world's regions ("name, type") for the city's region list, which they replace.
+    virtual void RegioesMundo(const QStringList &) {}
+    // A pantheon's deities chosen on the world page, appended to the city's temple list.
+    virtual void AcrescentaTemplos(const QStringList &) {}
 };
 
 class IBuscaLocais {

@@ -123,6 +123,7 @@
 #include "PainelTesouros.h"
 #include "FrmQuiz.h"
 #include "FrmLocais.h"
+#include "PaginaMundo.h"
 #include "FrmGuilda.h"
 #include "FrmQuests.h"
 #include "PainelBestiario.h"
@@ -1373,6 +1374,12 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfThePlacesFormShowsItInItsCallersMode)
         EXPECT_EQ(FrmLocais->Pagina(), caso.pagina);
         EXPECT_EQ(FrmLocais->Estado().Consulta(), caso.consulta);
         EXPECT_EQ(FrmLocais->Estado().chamador, caso.nome);
+        // The world page's deletion question is answered on this form, and what it gives the
+        // city editor reaches it.
+        EXPECT_EQ(Respostas().Dono(TPaginaMundo::kPerguntaExcluir, 1), "FrmLocais");
+        EXPECT_EQ(Respostas().Dono(TPaginaMundo::kPerguntaExcluir, 3), "FrmLocais");
+        EXPECT_TRUE(FrmLocais->PaginaMundo->TemplosCidade);
+        EXPECT_TRUE(FrmLocais->PaginaMundo->RegioesCidade);
         FrmLocais->close();
     }
 }

@@ -3380,3 +3380,74 @@ TEST_F(NoiteDeJogo, AMestraDefineACenaEChamaOsJogadores)
     if (j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("O VTT está aberto"), 2000))
         EXPECT_TRUE(j.Responde(QStringLiteral("O VTT está aberto"), QStringLiteral("Não")));
 }
+
+// The master describes the campaign's world: a plane that brings its traits, two regions,
+// the save, and the world made the campaign's; deleting it then is refused while the
+// campaign uses it, and a draft world she deletes goes for good.
+TEST_F(NoiteDeJogo, AMestraDefineOMundoDaCampanhaComSuasRegioes)
+{
+    Copia &m = *mestre;
+    const std::string cripta = "FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'";
+    const std::string brumar = "FROM campanha.local WHERE NOME = 'Ilhas de Brumar'";
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") && janela != QLatin1String("FrmInter") &&
+            m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnLocais"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnMundo"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMundo")));
+    EXPECT_TRUE(m.Responde(QStringLiteral("ainda não está disponível"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/EdtMunNm"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtMunNm"), QStringLiteral("Ilhas de Brumar")));
+    // The astral plane brings its gravity, time and magic from the rules.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbMunPLN"), QStringLiteral("Plano Astral")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/CmbMunGravT")), "Direcional Subjetiva");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/CmbMunTmp")), "Atemporal");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/CmbMunMAG")), "Ativada");
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtMunLocNm"), QStringLiteral("Arquipélago do Norte")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbMunLocTP"), QStringLiteral("Continente")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocMun")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtMunLocNm"), QStringLiteral("Ilha da Névoa")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbMunLocTP"), QStringLiteral("Reino")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbMunLocal"), QStringLiteral("Arquipélago do Norte")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocMun")));
+    const QList<QStringList> regioes = m.Linhas(QStringLiteral("FrmLocais/GridCRE"));
+    ASSERT_GE(regioes.size(), 3);
+    EXPECT_EQ(regioes.last().mid(0, 3), (QStringList{"Ilha da Névoa", "Reino", "Arquipélago do Norte"}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnSalvaMUN")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Mundo Salvo com Sucesso!"), QStringLiteral("OK")));
+    const std::string config = Guardado("SELECT CONFIG " + brumar);
+    for (const char *chave : {"Plano=Plano Astral", "Gravidade_Tipo=Direcional Subjetiva", "Magia=Ativada", "QTDE=2",
+                              "2=Ilha da Névoa|Reino|Arquipélago do Norte|||"})
+        EXPECT_NE(config.find(chave), std::string::npos) << chave << "\n" << config;
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMunPri")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Mundo Definido com Sucesso!"), QStringLiteral("OK")));
+    EXPECT_EQ(Guardado("SELECT ID_MUN " + cripta), Guardado("SELECT ID " + brumar));
+    EXPECT_NE(Guardado("SELECT TURNOS " + cripta).find("Definido Mundo Atual: Ilhas de Brumar"), std::string::npos);
+    // Her campaign's world cannot go.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMunDel")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Não será possível o Excluir!"), QStringLiteral("OK")));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) " + brumar), "1");
+
+    // A draft she gives up: "Não" keeps it, "Sim" deletes it.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMunAdd")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtMunNm"), QStringLiteral("Rascunho")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnSalvaMUN")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Mundo Salvo com Sucesso!"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMunDel")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Confirma Deletar Permanentemente o Mundo Atual"), QStringLiteral("Não")));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE NOME = 'Rascunho'"), "1");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMunDel")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Confirma Deletar Permanentemente o Mundo Atual"), QStringLiteral("Sim")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE NOME = 'Rascunho'"), "0");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtMunNm")), "");
+    EXPECT_TRUE(m.Espera(QStringLiteral("desabilitado"), QStringLiteral("FrmLocais/EdtMunNm"), {}, kInstante));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) " + brumar), "1");
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
+}

@@ -245,6 +245,62 @@ TEST_F(LocaisTest, ACityGoesWithItsPlacesOnlyByItsCreatorAndWhileNoCampaignIsInI
     EXPECT_EQ(q("SELECT group_concat(NOME) FROM campanha.local"), "Oerth");
 }
 
+// A world goes with its cities and their places, by its creator, while no campaign has it
+// as its world or one of its cities as its current city; the road, the boat and 0 are none.
+TEST_F(LocaisTest, AWorldGoesWithItsWholeTreeOnlyByItsCreatorAndWhileNoCampaignUsesIt)
+{
+    auto &db = world->server;
+    const std::string c = s(world->cmp), m = s(world->mestre), o = s(world->outsider);
+    const int64_t cidade2 = db.insert("INSERT INTO campanha.local (ID_CMP, ID_USU, ID_MUN, TIPO, NOME, COMUM) VALUES (" + c +
+                                      ", " + m + ", " + s(mundo) + ", 'Cidade', 'Vau', 1)");
+    for (const std::string &sql : {"(" + c + ", " + m + ", " + s(cidade) + ", 'Taverna', 'Caneca')",
+                                   "(" + c + ", " + m + ", " + s(cidade2) + ", 'Templo', 'Oerth')"})
+        db.insert("INSERT INTO campanha.local (ID_CMP, ID_USU, ID_CIT, TIPO, NOME) VALUES " + sql);
+    // The outsider's own world of the same name, with a city: not this world's tree.
+    const int64_t outro = db.insert("INSERT INTO campanha.local (ID_CMP, ID_USU, TIPO, NOME, COMUM) VALUES (" +
+                                    s(world->otherCmp) + ", " + o + ", 'Mundo', 'Oerth', 1)");
+    db.insert("INSERT INTO campanha.local (ID_CMP, ID_USU, ID_MUN, TIPO, NOME) VALUES (" + s(world->otherCmp) + ", " + o +
+              ", " + s(outro) + ", 'Cidade', 'Alhures')");
+    comum(mundo, 3);
+    const std::string antes = tudo();
+    EXPECT_EQ(world->as(world->tOutsider)->call("ExcluirMundo", {s(mundo)}).status, 403);
+    EXPECT_EQ(world->as(world->tJog1)->call("ExcluirMundo", {s(mundo)}).status, 403);
+    EXPECT_EQ(world->as(tAdm)->call("ExcluirMundo", {s(mundo)}).status, 403);
+    EXPECT_EQ(mestre()->call("ExcluirMundo", {s(cidade)}).status, 400);
+    EXPECT_EQ(mestre()->call("ExcluirMundo", {"1 or 1=1"}).status, 400);
+    // Another master's campaign in one of its cities, or this campaign on the world itself.
+    const struct {
+        const char *nome;
+        std::string sql;
+    } usos[] = {
+        {"another campaign in its city", "UPDATE campanha.campanha SET ID_CIT = " + s(cidade2) + " WHERE ID = " + s(world->otherCmp)},
+        {"the campaign's world", "UPDATE campanha.campanha SET ID_MUN = " + s(mundo) + " WHERE ID = " + c},
+    };
+    for (const auto &u : usos) {
+        SCOPED_TRACE(u.nome);
+        db.sql("UPDATE campanha.campanha SET ID_MUN = NULL, ID_CIT = NULL");
+        db.sql(u.sql);
+        for (const auto &args : {nlohmann::json::array({s(mundo), "verificar"}), nlohmann::json::array({s(mundo)})}) {
+            const HttpReply emUso = mestre()->call("ExcluirMundo", args);
+            EXPECT_EQ(emUso.status, 409);
+            EXPECT_NE(emUso.body.find("Existem uma ou mais campanhas fazendo uso deste Mundo, suas cidades ou locais."
+                                      "\\rNão será possível o Excluir!"),
+                      std::string::npos)
+                << emUso.body;
+        }
+        EXPECT_EQ(tudo(), antes);
+    }
+    db.sql("UPDATE campanha.campanha SET ID_MUN = NULL, ID_CIT = 0 WHERE ID = " + c);
+    db.sql("UPDATE campanha.campanha SET ID_MUN = " + s(outro) + ", ID_CIT = 16 WHERE ID = " + s(world->otherCmp));
+    mestre()->ok("ExcluirMundo", {s(mundo), "verificar"});
+    EXPECT_EQ(tudo(), antes) << "only checked";
+    db.sql("UPDATE campanha.campanha SET ID_CIT = 17 WHERE ID = " + c);
+    mestre()->ok("ExcluirMundo", {s(mundo)});
+    EXPECT_EQ(q("SELECT group_concat(NOME, ',') FROM (SELECT NOME FROM campanha.local ORDER BY ID) t"), "Oerth,Alhures");
+    EXPECT_EQ(q("SELECT ID FROM campanha.local WHERE NOME = 'Oerth'"), s(outro));
+    EXPECT_EQ(mestre()->call("ExcluirMundo", {s(mundo)}).status, 404);
+}
+
 TEST_F(LocaisTest, TheDocumentOfASharedPlaceTakesKeysButNoWholeTextFromOthers)
 {
     comum(mundo, 3);

@@ -2,6 +2,7 @@
 
 #include "Abridores.h"
 #include "Aparencia.h"
+#include "CabecalhoGrade.h"
 #include "Campanha.h"
 #include "Consulta.h"
 #include "FrmItens.h"
@@ -178,6 +179,15 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
             LbMundo->setText(rotulo);
             BtnMunView->setVisible(carregado);
         };
+        // What the world page gives the city editor, when there is one.
+        PaginaMundo->RegioesCidade = [this](const QStringList &regioes) {
+            if (vPaginas.cidade)
+                vPaginas.cidade->RegioesMundo(regioes);
+        };
+        PaginaMundo->TemplosCidade = [this](const QStringList &divindades) {
+            if (vPaginas.cidade)
+                vPaginas.cidade->AcrescentaTemplos(divindades);
+        };
         PaginaMundo->Alerta = [this](const QString &t) { Alerta(t); };
         PaginaMundo->OK = [this](const QString &t) {
             if (Mensagem) {
@@ -331,6 +341,11 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     connect(BtnAddMCC, &QPushButton::clicked, this, &TFrmLocais::BtnAddMCCClick);
     connect(BtnViajando, &QPushButton::clicked, this, &TFrmLocais::BtnViajandoClick);
     connect(BtnBarco, &QPushButton::clicked, this, &TFrmLocais::BtnBarcoClick);
+
+    // The grids' header rows in the theme's colour, the regions' included.
+    for (QTableWidget *g : {GridLocPDM, GridLoc, GridPots})
+        g->setItemDelegate(new TCabecalhoGrade(g));
+    TPaginaMundo::RegistraRespostas();
 
     // The pages other parts install stand in for the form's own (tests put fakes there).
     vPaginas = Locais::Paginas();

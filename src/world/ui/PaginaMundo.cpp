@@ -1,7 +1,15 @@
 #include "PaginaMundo.h"
 
+#include "AberturaDescricao.h"
+#include "CabecalhoGrade.h"
+#include "Campanha.h"
 #include "Consulta.h"
 #include "EstadoLocais.h"
+#include "FrmLocais.h"
+#include "Mensagem.h"
+#include "PresetsMundo.h"
+#include "RegioesMundo.h"
+#include "Respostas.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
@@ -19,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -119,27 +128,74 @@ TPaginaMundo::TPaginaMundo(QWidget *editor, Locais::TEstadoLocais &estado)
         }
     }
     v->addLayout(geral);
-    CmbMunComum = qobject_cast<QComboBox *>(Controles.value(QStringLiteral("CmbMunComum")));
-    CmbMunPlan = qobject_cast<QComboBox *>(Controles.value(QStringLiteral("CmbMunPlan")));
-    CmbMunDIV = qobject_cast<QComboBox *>(Controles.value(QStringLiteral("CmbMunDIV")));
+    const auto combo = [this](const char *nome) { return qobject_cast<QComboBox *>(Controles.value(QLatin1String(nome))); };
+    CmbMunComum = combo("CmbMunComum");
+    CmbMunPlan = combo("CmbMunPlan");
+    CmbMunDIV = combo("CmbMunDIV");
+    CmbMunPLN = combo("CmbMunPLN");
+    CmbMunCen = combo("CmbMunCen");
+    CmbMunTEN = combo("CmbMunTEN");
+    CmbMunMAG = combo("CmbMunMAG");
+    CmbMunGravT = combo("CmbMunGravT");
+    CmbMunTmp = combo("CmbMunTmp");
     static_cast<QLineEdit *>(Controles.value(QStringLiteral("EdtMunImg")))->setObjectName(QStringLiteral("EdtMunImg"));
 
-    auto *regioes = new QHBoxLayout;
+    // The regions: the editor's row over the grid.
+    v->addWidget(new QLabel(QStringLiteral("Continentes / Zonas / Países / Reinos / Estado"), editor));
+    auto *regiao = new QGridLayout;
+    EdtMunLocNm = nomeadoMundo(new QLineEdit(editor), QStringLiteral("EdtMunLocNm"));
+    CmbMunLocTP = nomeadoMundo(new QComboBox(editor), QStringLiteral("CmbMunLocTP"));
+    CmbMunLocTP->addItems(Mundo::TiposRegiao());
+    CmbMunLocTP->setCurrentIndex(-1);
+    CmbMunLocal = nomeadoMundo(new QComboBox(editor), QStringLiteral("CmbMunLocal"));
+    for (QComboBox *c : {CmbMunLocTP, CmbMunLocal}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(8);
+    }
+    // Coordinates as typed: the map reads them with the program's decimal comma.
+    EdtLog2 = nomeadoMundo(new QLineEdit(editor), QStringLiteral("EdtLog2"));
+    EdtLog2->setPlaceholderText(QStringLiteral("Longitude"));
+    EdtLat2 = nomeadoMundo(new QLineEdit(editor), QStringLiteral("EdtLat2"));
+    EdtLat2->setPlaceholderText(QStringLiteral("Latitude"));
+    BtnLocMun = nomeadoMundo(new QPushButton(QStringLiteral("Adicionar"), editor), QStringLiteral("BtnLocMun"));
+    BtnLocMun->setToolTip(QStringLiteral("Adicionar ou Atualizar a Região"));
+    BtnDelLoc = nomeadoMundo(new QPushButton(QStringLiteral("Remover"), editor), QStringLiteral("BtnDelLoc"));
+    BtnDelLoc->setToolTip(QStringLiteral("Remover a Região Selecionada"));
+    regiao->addWidget(new QLabel(QStringLiteral("Nome:"), editor), 0, 0);
+    regiao->addWidget(EdtMunLocNm, 0, 1);
+    regiao->addWidget(new QLabel(QStringLiteral("Tipo"), editor), 0, 2);
+    regiao->addWidget(CmbMunLocTP, 0, 3);
+    regiao->addWidget(BtnLocMun, 0, 4);
+    regiao->addWidget(new QLabel(QStringLiteral("Localizado em"), editor), 1, 0);
+    regiao->addWidget(CmbMunLocal, 1, 1);
+    regiao->addWidget(new QLabel(QStringLiteral("GPS"), editor), 1, 2);
+    auto *gps = new QHBoxLayout;
+    gps->addWidget(EdtLog2);
+    gps->addWidget(EdtLat2);
+    regiao->addLayout(gps, 1, 3);
+    regiao->addWidget(BtnDelLoc, 1, 4);
+    regiao->setColumnStretch(1, 1);
+    regiao->setColumnStretch(3, 1);
+    v->addLayout(regiao);
     GridCRE = nomeadoMundo(new QTableWidget(1, 5, editor), QStringLiteral("GridCRE"));
     GridCRE->horizontalHeader()->hide();
     GridCRE->verticalHeader()->hide();
     GridCRE->setColumnHidden(3, true);
     GridCRE->setColumnHidden(4, true);
-    GridCRE->setMinimumHeight(90);
-    CmbMunLocal = nomeadoMundo(new QComboBox(editor), QStringLiteral("CmbMunLocal"));
-    CmbMunLocal->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    CmbMunLocal->setMinimumContentsLength(8);
-    regioes->addWidget(GridCRE, 1);
-    regioes->addWidget(CmbMunLocal);
-    v->addLayout(regioes);
+    GridCRE->setMinimumHeight(130);
+    GridCRE->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridCRE->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridCRE->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridCRE->setItemDelegate(new TCabecalhoGrade(GridCRE));
+    v->addWidget(GridCRE);
 
+    auto *tecnicos = new QHBoxLayout;
     ChkMunDD = nomeadoMundo(new QCheckBox(QStringLiteral("Alterar Dados Técnicos"), editor), QStringLiteral("ChkMunDD"));
-    v->addWidget(ChkMunDD);
+    BtnMunInf = nomeadoMundo(new QPushButton(QStringLiteral("Ajuda"), editor), QStringLiteral("BtnMunInf"));
+    BtnMunInf->setToolTip(QStringLiteral("Um Mundo Diferente"));
+    tecnicos->addWidget(ChkMunDD, 1);
+    tecnicos->addWidget(BtnMunInf);
+    v->addLayout(tecnicos);
     LayDados->setEnabled(false);
     v->addWidget(LayDados);
 
@@ -173,8 +229,17 @@ TPaginaMundo::TPaginaMundo(QWidget *editor, Locais::TEstadoLocais &estado)
     connect(EdtMunNm, &QLineEdit::editingFinished, this, &TPaginaMundo::EdtMunNmExit);
     connect(BtnMunAdd, &QPushButton::clicked, this, [this] { BtnMunAddClick(vEstado); });
     connect(BtnSalvaMUN, &QPushButton::clicked, this, &TPaginaMundo::BtnSalvaMUNClick);
-    connect(ChkMunDD, &QCheckBox::toggled, LayDados, &QWidget::setEnabled);
-    connect(CmbMunPlan, &QComboBox::currentTextChanged, this, [this] { CmbMunPlanChange(); });
+    connect(ChkMunDD, &QCheckBox::toggled, this, &TPaginaMundo::ChkMunDDChange);
+    connect(BtnMunInf, &QPushButton::clicked, this, &TPaginaMundo::BtnMunInfClick);
+    connect(BtnMunDel, &QPushButton::clicked, this, &TPaginaMundo::BtnMunDelClick);
+    connect(BtnMunPri, &QPushButton::clicked, this, &TPaginaMundo::BtnMunPriClick);
+    connect(BtnLocMun, &QPushButton::clicked, this, &TPaginaMundo::BtnLocMunClick);
+    connect(BtnDelLoc, &QPushButton::clicked, this, &TPaginaMundo::BtnDelLocClick);
+    connect(GridCRE, &QTableWidget::cellClicked, this, &TPaginaMundo::GridCRECellClick);
+    // The deity list follows the pantheon alone: gravity, time and water leave it alone.
+    connect(CmbMunPlan, &QComboBox::currentIndexChanged, this, &TPaginaMundo::CmbMunPlanChange);
+    connect(CmbMunPLN, &QComboBox::currentIndexChanged, this, &TPaginaMundo::CmbMunPLNChange);
+    connect(CmbMunCen, &QComboBox::currentIndexChanged, this, &TPaginaMundo::CmbMunCenChange);
     MemMunRes->connect(MemMunRes, &QPlainTextEdit::textChanged, MemMunRes, [m = MemMunRes] {
         // The summary holds at most 500 characters.
         if (m->toPlainText().size() > 500) {
@@ -186,20 +251,211 @@ TPaginaMundo::TPaginaMundo(QWidget *editor, Locais::TEstadoLocais &estado)
 
 bool TPaginaMundo::Ocupado() const
 {
+    return vCarregando || SessaoOcupada();
+}
+
+bool TPaginaMundo::SessaoOcupada()
+{
     const TSessao &s = Sessao();
-    return vCarregando || !s.FormReady || s.Crinado || s.vMontando;
+    return !s.FormReady || s.Crinado || s.vMontando;
+}
+
+void TPaginaMundo::EncheDivindades(const QString &panteao)
+{
+    const QSignalBlocker b(CmbMunDIV);
+    CmbMunDIV->clear();
+    vCatalogo.divindades = Mundo::Divindades(panteao);
+    CmbMunDIV->addItems(vCatalogo.divindades);
+    CmbMunDIV->setCurrentIndex(-1);
+}
+
+void TPaginaMundo::CmbMunPLNChange()
+{
+    if (Ocupado())
+        return;
+    traceMundo("CmbMunPLNChange");
+    const Mundo::TPlano p = Mundo::LePlano(CmbMunPLN->currentIndex() < 0 ? QString() : CmbMunPLN->currentText());
+    escolheMundo(CmbMunTEN, p.tendencia);
+    escolheMundo(CmbMunGravT, p.gravidade);
+    escolheMundo(CmbMunTmp, p.tempo);
+    // An unknown plane leaves the magic as it was.
+    if (p.achado)
+        if (const auto magia = Mundo::MagiaDaDescricao(p.descricao))
+            escolheMundo(CmbMunMAG, *magia);
+    traceMundo("CmbMunPLNChange_End");
 }
 
 void TPaginaMundo::CmbMunPlanChange()
 {
-    // The chosen pantheon's deities; the presets of the plane and pantheon come with them.
-    const QString atual = CmbMunDIV->currentText();
-    CmbMunDIV->blockSignals(true);
-    CmbMunDIV->clear();
-    vCatalogo.divindades = Mundo::Divindades(CmbMunPlan->currentText());
-    CmbMunDIV->addItems(vCatalogo.divindades);
-    escolheMundo(CmbMunDIV, atual);
-    CmbMunDIV->blockSignals(false);
+    if (Ocupado() || CmbMunPlan->currentIndex() < 0)
+        return;
+    traceMundo("CmbMunPlanChange");
+    EncheDivindades(CmbMunPlan->currentText());
+    if (TemplosCidade)
+        TemplosCidade(vCatalogo.divindades);
+    traceMundo("CmbMunPlanChange_End");
+}
+
+void TPaginaMundo::CmbMunCenChange()
+{
+    if (Ocupado() || CmbMunCen->currentIndex() < 0)
+        return;
+    traceMundo("CmbMunCenChange");
+    // A pantheon already chosen stays.
+    if (CmbMunPlan->currentIndex() < 0)
+        escolheMundo(CmbMunPlan, Mundo::PanteaoDoCenario(CmbMunCen->currentText()));
+    traceMundo("CmbMunCenChange_End");
+}
+
+void TPaginaMundo::ChkMunDDChange()
+{
+    if (SessaoOcupada())
+        return;
+    LayDados->setEnabled(ChkMunDD->isChecked());
+}
+
+void TPaginaMundo::TravaDados()
+{
+    const QSignalBlocker b(ChkMunDD);
+    ChkMunDD->setChecked(false);
+    LayDados->setEnabled(false);
+}
+
+void TPaginaMundo::BtnMunInfClick()
+{
+    traceMundo("BtnMunInfClick");
+    Descricoes::Ler(Editor->window(), QStringLiteral("175"), QStringLiteral("Um Mundo Diferente"), Descricoes::Mecanicas);
+}
+
+void TPaginaMundo::RefazLocais(const QList<QStringList> &regioes)
+{
+    CmbMunLocal->clear();
+    CmbMunLocal->addItems(Mundo::NomesOrdenados(regioes));
+    CmbMunLocal->setCurrentIndex(-1);
+}
+
+void TPaginaMundo::BtnLocMunClick()
+{
+    traceMundo("BtnLocMunClick");
+    QList<QStringList> regioes = RegioesDaGrade();
+    const Mundo::TRegiaoEditada r{EdtMunLocNm->text(),
+                                  CmbMunLocTP->currentIndex() < 0 ? QString() : CmbMunLocTP->currentText(),
+                                  CmbMunLocal->currentIndex() < 0 ? QString() : CmbMunLocal->currentText(),
+                                  EdtLog2->text(), EdtLat2->text()};
+    const int i = Mundo::GravaRegiao(regioes, GridCRE->currentRow() - 1, r);
+    if (i < 0)
+        return;
+    if (GridCRE->rowCount() < i + 2)
+        GridCRE->setRowCount(i + 2);
+    for (int c = 0; c < 5; ++c)
+        GridCRE->setItem(i + 1, c, new QTableWidgetItem(regioes[i].value(c)));
+    RefazLocais(regioes);
+    traceMundo("BtnLocMunClick_End");
+}
+
+void TPaginaMundo::GridCRECellClick(int linha, int)
+{
+    if (linha < 1 || linha >= GridCRE->rowCount())
+        return;
+    const auto celula = [this, linha](int c) { return GridCRE->item(linha, c) ? GridCRE->item(linha, c)->text() : QString(); };
+    EdtMunLocNm->setText(celula(0));
+    escolheMundo(CmbMunLocTP, celula(1));
+    escolheMundo(CmbMunLocal, celula(2));
+    EdtLog2->setText(celula(3));
+    EdtLat2->setText(celula(4));
+}
+
+void TPaginaMundo::BtnDelLocClick()
+{
+    traceMundo("BtnDelLocClick");
+    const int linha = GridCRE->currentRow();
+    if (linha < 1 || linha >= GridCRE->rowCount())
+        return;
+    GridCRE->removeRow(linha);
+    traceMundo("BtnDelLocClick_End");
+}
+
+void TPaginaMundo::MostraErro(const QString &texto)
+{
+    if (Erro)
+        Erro(texto);
+    else
+        Uteis::AppendError(texto);
+}
+
+void TPaginaMundo::BtnMunDelClick()
+{
+    if (EdtMunNm->text().trimmed().isEmpty())
+        return;
+    traceMundo("BtnMunDelClick");
+    const auto id = Uteis::IdValido(vEstado.idMundo);
+    if (!id)
+        return;
+    // The server checks the creator and the campaigns now, and again at the answer.
+    const Mundo::TExclusao v = Mundo::Excluir(QString::number(*id), true);
+    if (!v.ok)
+        return MostraErro(v.erro.isEmpty() ? QString::fromUtf8(Mundo::kFalhaExcluir) : v.erro);
+    if (!Mensagem)
+        return;
+    Mensagem->Sobre(Editor->window());
+    Mensagem->TagString = QString::number(*id);
+    Mensagem->Pergunta(QStringLiteral("Confirma Deletar Permanentemente o Mundo Atual e Todas as Cidades e Locais "
+                                      "Relacionados?"),
+                       QStringLiteral("Sim"), QString(), QStringLiteral("Não"), kPerguntaExcluir);
+    traceMundo("BtnMunDelClick_End");
+}
+
+void TPaginaMundo::DeletaMundo(const QString &idMundo)
+{
+    traceMundo("DeletaMundo");
+    const Mundo::TExclusao r = Mundo::Excluir(idMundo, false);
+    if (!r.ok)
+        return MostraErro(r.erro.isEmpty() ? QString::fromUtf8(Mundo::kFalhaExcluir) : r.erro);
+    // Another world may have been opened while the question waited: that one stays.
+    if (Locais::Numero(vEstado.idMundo) == Locais::Numero(idMundo)) {
+        BtnMunAddClick(vEstado);
+        EdtMunNm->setEnabled(false);
+        CmbMunComum->setEnabled(false);
+        BtnMunDel->hide();
+        Editor->setEnabled(false);
+        vEstado.idMundo.clear();
+        vEstado.donoMundo.clear();
+        if (Rotulo)
+            Rotulo(QStringLiteral("Mundo ou Plano"), false);
+    }
+    traceMundo("DeletaMundo_End");
+}
+
+void TPaginaMundo::BtnMunPriClick()
+{
+    const QString id = vEstado.idMundo.trimmed();
+    if (Locais::Numero(id) <= 0)
+        return;
+    traceMundo("BtnMunPriClick");
+    const TSessao &s = Sessao();
+    if (!s.vMestre) {
+        if (Alerta)
+            Alerta(QString::fromUtf8(Locais::kReservado));
+        return;
+    }
+    const QString nome = EdtMunNm->text();
+    if (!Mundo::DefinePrincipal(s.vID_CMP, id, nome))
+        return MostraErro(QString::fromUtf8(Locais::kFalhaSalvar));
+    Campanha().vIdMundo = QString::number(Locais::Numero(id));
+    if (OK)
+        OK(QStringLiteral("Mundo Definido com Sucesso!"));
+    traceMundo("BtnMunPriClick_End");
+}
+
+void TPaginaMundo::RegistraRespostas()
+{
+    const QString dono = QStringLiteral("FrmLocais");
+    Respostas().Remover(dono);
+    Respostas().Registrar(kPerguntaExcluir, 1, dono, [](const TContextoResposta &c) {
+        if (FrmLocais && FrmLocais->PaginaMundo)
+            FrmLocais->PaginaMundo->DeletaMundo(c.tagString);
+    });
+    Respostas().Registrar(kPerguntaExcluir, 3, dono, [](const TContextoResposta &) {});
 }
 
 Mundo::TValores TPaginaMundo::Valores() const
@@ -246,13 +502,17 @@ void TPaginaMundo::PreencheRegioes(const QList<QStringList> &regioes)
     for (int c = 0; c < cabeca.size(); ++c)
         GridCRE->setItem(0, c, new QTableWidgetItem(cabeca[c]));
     QStringList daCidade;
-    CmbMunLocal->clear();
     for (int l = 0; l < regioes.size(); ++l) {
         for (int c = 0; c < 5; ++c)
             GridCRE->setItem(l + 1, c, new QTableWidgetItem(regioes[l].value(c)));
-        CmbMunLocal->addItem(regioes[l].value(0));
         daCidade << regioes[l].value(0) + QStringLiteral(", ") + regioes[l].value(1);
     }
+    RefazLocais(regioes);
+    GridCRE->setCurrentCell(-1, -1);
+    EdtMunLocNm->clear();
+    CmbMunLocTP->setCurrentIndex(-1);
+    EdtLog2->clear();
+    EdtLat2->clear();
     if (RegioesCidade)
         RegioesCidade(daCidade);
 }
@@ -293,14 +553,15 @@ void TPaginaMundo::LocMun(Locais::TEstadoLocais &estado)
     (tipo == QLatin1String("Plano") ? PmPlano : PmMundo)->setChecked(true);
     if (Rotulo)
         Rotulo(Mundo::Rotulo(tipo, nome), true);
-    // The pantheon's deities before the stored deity is chosen among them.
+    // The pantheon's deities before the stored deity is chosen among them; the city
+    // editor's temples take them as when the pantheon is chosen.
     const QString panteao = store.doc.value(QStringLiteral("Geral"), QStringLiteral("Planteão"));
-    vCatalogo.divindades = Mundo::Divindades(panteao);
-    CmbMunDIV->clear();
-    CmbMunDIV->addItems(vCatalogo.divindades);
+    EncheDivindades(panteao);
+    if (TemplosCidade && !SessaoOcupada() && vCatalogo.panteoes.contains(panteao))
+        TemplosCidade(vCatalogo.divindades);
     MostraValores(Mundo::Carrega(store, vCatalogo, vComum));
     PreencheRegioes(Mundo::Regioes(store));
-    ChkMunDD->setChecked(false);
+    TravaDados();
     MemMunRes->setPlainText(Uteis::GetTag(linha, QStringLiteral("RESUMO")));
     MemMUN->setPlainText(Uteis::GetTag(linha, QStringLiteral("DESCRICAO")));
     vCarregando = false;
@@ -316,9 +577,11 @@ void TPaginaMundo::BtnMunAddClick(Locais::TEstadoLocais &estado)
     // A new world starts from an empty document: nothing of the world shown before.
     Uteis::Store(Uteis::Doc::Mundo).limpa();
     EdtMunNm->clear();
-    MostraValores(Mundo::Novo(vCatalogo));
+    const Mundo::TValores novo = Mundo::Novo(vCatalogo);
+    EncheDivindades(novo.value(QStringLiteral("CmbMunPlan")));
+    MostraValores(novo);
     PreencheRegioes({});
-    ChkMunDD->setChecked(false);
+    TravaDados();
     MemMunRes->clear();
     MemMUN->clear();
     vComum = 1;
