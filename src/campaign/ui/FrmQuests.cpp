@@ -2,6 +2,7 @@
 
 #include "Abridores.h"
 #include "Aparencia.h"
+#include "Campos.h"
 #include "Conexao.h"
 #include "Consulta.h"
 #include "Janelas.h"
@@ -280,9 +281,6 @@ void TFrmQuests::montaEdicao()
     CmbEdtNDf->addItems(Missoes::NiveisA());
     CmbEdtMUN->addItem(QStringLiteral("Todos"));
     CmbEdtCIT->addItem(QStringLiteral("Todas"));
-    LbNiveis = nomeadoQuests(new QLabel(LaySets), "LbNiveis");
-    LbNiveis->setStyleSheet(QStringLiteral("color: #c0392b;"));
-    g->addWidget(LbNiveis, 2, 4, 1, 4);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     g->setColumnStretch(5, 1);
@@ -596,7 +594,7 @@ void TFrmQuests::BtnLocClick()
         MemEdtDes->setReadOnly(!dono);
         Layout19->setEnabled(true);
         BtnNpcAnota->setEnabled(true);
-        LbNiveis->clear();
+        Campos::Limpar(CmbEdtNDf);
         EdtTitulo->setText(l.value(u"TITULO"));
         const auto escolhe = [](QComboBox *c, const QString &texto) {
             const int i = c->findText(texto.trimmed());
@@ -652,7 +650,7 @@ void TFrmQuests::BtnAddClick()
         m->clear();
         m->setReadOnly(false);
     }
-    LbNiveis->clear();
+    Campos::Limpar(CmbEdtNDf);
     mostraGeral(0, QStringLiteral("0"));
     mostraPropria(75);
     for (QWidget *w : {LaySets, LaySalv, Layout19, static_cast<QWidget *>(BtnNpcAnota)})
@@ -699,10 +697,11 @@ void TFrmQuests::BtnSalvarClick()
     m.ate = CmbEdtNDf->currentIndex() > 0 ? CmbEdtNDf->currentText().toInt() : 99;
     // A range whose start passes its end would match no level at all.
     if (m.de > m.ate) {
-        LbNiveis->setText(QStringLiteral("O nível inicial passa do final."));
+        Campos::Marcar(CmbEdtNDf, QStringLiteral("O nível final vem antes do inicial."));
+        Campos::Conferir({CmbEdtNDf});
         return;
     }
-    LbNiveis->clear();
+    Campos::Limpar(CmbEdtNDf);
     try {
         if (CmbEdtMUN->currentIndex() > 0) {
             m.idMundo = IdLugarQuests(QStringLiteral("TIPO = 'Mundo' and NOME = ") + Uteis::QuotedStr(CmbEdtMUN->currentText()));

@@ -66,7 +66,7 @@ public:
 
     // Edit page: LaySets (title, world, city, environment, levels) and LaySalv (save) are
     // the creator's; the star buttons ImgU1 to ImgU5 and "Anotar" are everybody's.
-    QLabel *LbMissao, *LbNiveis, *ImgUAvalia, *ImgGAvalia;
+    QLabel *LbMissao, *ImgUAvalia, *ImgGAvalia;
     QToolButton *BtnVolta, *SpeedButton2;
     QWidget *LaySets, *LaySalv, *Layout19;
     QLineEdit *EdtTitulo;

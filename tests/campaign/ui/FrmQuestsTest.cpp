@@ -6,6 +6,7 @@
 #include "FormServidor.h"
 
 #include "BancoMemoria.h"
+#include "Campos.h"
 #include "FrmQuests.h"
 #include "PaginaLinks.h"
 #include "Sessao.h"
@@ -254,7 +255,8 @@ TEST_F(FrmQuestsTest, ANewQuestIsSavedOnceWithItsWorldCityAndLevels)
     f.CmbEdtNDi->setCurrentText("3");
     f.CmbEdtNDf->setCurrentText("2");
     f.BtnSalvarClick();
-    EXPECT_EQ(f.LbNiveis->text(), "O nível inicial passa do final.");
+    EXPECT_EQ(Campos::Motivo(f.CmbEdtNDf), "O nível final vem antes do inicial.");
+    EXPECT_EQ(Mensagem(), "O nível final vem antes do inicial.");
     f.CmbEdtNDf->setCurrentText("6");
     f.BtnSalvarClick();
     EXPECT_EQ(Mensagem(), "Quest Salva com Sucesso");
