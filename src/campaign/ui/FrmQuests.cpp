@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -85,6 +86,9 @@ TFrmQuests::TFrmQuests(QWidget *parent) : QWidget(parent)
     TCheck = new QTimer(this);
     TCheck->setSingleShot(true);
     TCheck->setInterval(10);
+    TResize = new QTimer(this);
+    TResize->setSingleShot(true);
+    TResize->setInterval(500);
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
     Topo = nomeadoQuests(new QWidget(this), "Topo");
@@ -139,8 +143,8 @@ TFrmQuests::TFrmQuests(QWidget *parent) : QWidget(parent)
     CmbCidade = combo("CmbCidade", QStringLiteral("Cidade:"));
     CmbAmbiente = combo("CmbAmbiente", QStringLiteral("Ambiente:"));
     CmbAmbiente->addItems(Missoes::Ambientes());
-    CmbNVi = combo("CmbNVi", QStringLiteral("ND de:"));
-    CmbNVf = combo("CmbNVf", QStringLiteral("a:"));
+    CmbNVi = combo("CmbNVi", QStringLiteral("Nível Desafio:"));
+    CmbNVf = combo("CmbNVf", QStringLiteral("A"));
     CmbNVi->addItems(Missoes::NiveisDe());
     CmbNVf->addItems(Missoes::NiveisA());
     filtros->addStretch(1);
@@ -149,7 +153,7 @@ TFrmQuests::TFrmQuests(QWidget *parent) : QWidget(parent)
     busca->addWidget(new QLabel(QStringLiteral("Contendo:"), TabAbre));
     EdtContendo = nomeadoQuests(new QLineEdit(TabAbre), "EdtContendo");
     busca->addWidget(EdtContendo, 1);
-    BtnLista = nomeadoQuests(new QPushButton(QStringLiteral("Listar"), TabAbre), "BtnLista");
+    BtnLista = nomeadoQuests(new QPushButton(QStringLiteral("Missões"), TabAbre), "BtnLista");
     busca->addWidget(BtnLista);
     BtnAdd = nomeadoQuests(new QPushButton(QStringLiteral("Nova Missão"), TabAbre), "BtnAdd");
     BtnLoc = nomeadoQuests(new QPushButton(QStringLiteral("Abrir Missão"), TabAbre), "BtnLoc");
@@ -185,7 +189,7 @@ TFrmQuests::TFrmQuests(QWidget *parent) : QWidget(parent)
     RbNull = nomeadoQuests(new QRadioButton(QStringLiteral("Sem Interesse"), TabAbre), "RbNull");
     RbFav = nomeadoQuests(new QRadioButton(QStringLiteral("Favoritar"), TabAbre), "RbFav");
     RbOk = nomeadoQuests(new QRadioButton(QStringLiteral("Meu Grupo Completou"), TabAbre), "RbOk");
-    RbFail = nomeadoQuests(new QRadioButton(QStringLiteral("Meu Grupo Falhou"), TabAbre), "RbFail");
+    RbFail = nomeadoQuests(new QRadioButton(QStringLiteral("O Grupo Falhou"), TabAbre), "RbFail");
     auto *grupoStatus = new QButtonGroup(TabAbre);
     for (QRadioButton *r : {RbNull, RbFav, RbOk, RbFail}) {
         grupoStatus->addButton(r);
@@ -214,6 +218,7 @@ TFrmQuests::TFrmQuests(QWidget *parent) : QWidget(parent)
 
     connect(Tinicia, &QTimer::timeout, this, &TFrmQuests::TiniciaTimer);
     connect(TCheck, &QTimer::timeout, this, &TFrmQuests::TCheckTimer);
+    connect(TResize, &QTimer::timeout, this, &TFrmQuests::TResizeTimer);
     connect(BtnClose, &QToolButton::clicked, this, &TFrmQuests::BtnCloseClick);
     connect(BtnLista, &QPushButton::clicked, this, &TFrmQuests::BtnListaClick);
     connect(EdtContendo, &QLineEdit::returnPressed, this, &TFrmQuests::BtnListaClick);
@@ -335,6 +340,20 @@ void TFrmQuests::showEvent(QShowEvent *ev)
     QWidget::showEvent(ev);
     if (!ev->spontaneous())
         FormShow();
+}
+
+void TFrmQuests::resizeEvent(QResizeEvent *ev)
+{
+    QWidget::resizeEvent(ev);
+    if (Sessao().FormReady)
+        TResize->start();
+}
+
+// The size the user gave the library is the one the next form opens with.
+void TFrmQuests::TResizeTimer()
+{
+    TResize->stop();
+    Aparencia::GetSize(this);
 }
 
 void TFrmQuests::erro(const QString &texto)

@@ -32,6 +32,7 @@ public:
     void CmbMundoChange();
     void GridCellClick(int linha);
     void TCheckTimer();
+    void TResizeTimer();
     void BtnCloseClick();
 
     // The edit page.
@@ -62,7 +63,7 @@ public:
     QLabel *LbTitulo, *LbQtd, *LbGer, *ImgAvalia;
     QPlainTextEdit *MemResumo;
     QRadioButton *RbNull, *RbFav, *RbOk, *RbFail;
-    QTimer *Tinicia, *TCheck;
+    QTimer *Tinicia, *TCheck, *TResize;
 
     // Edit page: LaySets (title, world, city, environment, levels) and LaySalv (save) are
     // the creator's; the star buttons ImgU1 to ImgU5 and "Anotar" are everybody's.
@@ -85,6 +86,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *ev) override;
+    void resizeEvent(QResizeEvent *ev) override;
 
 private:
     Missoes::TFiltroMissao filtro() const;

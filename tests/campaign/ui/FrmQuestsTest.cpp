@@ -5,6 +5,7 @@
 #include "World.h"
 #include "FormServidor.h"
 
+#include "Aparencia.h"
 #include "BancoMemoria.h"
 #include "Campos.h"
 #include "FrmQuests.h"
@@ -293,6 +294,13 @@ TEST_F(FrmQuestsTest, TheLinksModeReadsTheLinksAndTheAddressees)
     EXPECT_EQ(p.IdsDestino().first(), 0);
     EXPECT_TRUE(p.IdsDestino().contains(world->per1) && p.IdsDestino().contains(world->per2));
     EXPECT_EQ(Titulos(*f), QStringList{}) << "the library is not listed in links mode";
+    // The size the user gives the form is the next form's.
+    f->resize(1001, 651);
+    EXPECT_TRUE(f->TResize->isActive());
+    f->TResize->setInterval(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->TResize->isActive(); }, 2000));
+    EXPECT_EQ(Aparencia::Geometria().largura, 1001);
+    EXPECT_EQ(Aparencia::Geometria().altura, 651);
     p.BtnClose->click();
     EXPECT_FALSE(f->isVisible());
 }
