@@ -2,10 +2,13 @@
 
 #include "FrmFichas.h"
 #include "FrmMagias.h"
+#include "FrmPersona.h"
 #include "FrmWeb.h"
+#include "PaginaLeitura.h"
 #include "Trace.h"
 
 #include <QPointer>
+#include <QTabWidget>
 
 namespace WebUi {
 
@@ -51,6 +54,21 @@ void LigarAbridores()
             w->show();
         }
         w->AddPage(titulo, html, pagina);
+    };
+    // A character's description: a new tab of the viewer still open, else a new viewer.
+    TFrmPersona::Ligacoes().MostraPagina = [](const QString &titulo, const QString &html, const QList<QUrl> &imagens) {
+        TFrmWeb *w = Atual();
+        const bool aberto = w && w->isVisible();
+        if (!aberto)
+            w = Novo();
+        int pagina = 1;
+        while (aberto && w->Pagina(pagina))
+            ++pagina;
+        w->AddPage(titulo, html, pagina, imagens);
+        if (TPaginaLeitura *vista = w->Pagina(pagina))
+            w->TabWeb->setCurrentWidget(vista->parentWidget());
+        w->show();
+        w->raise();
     };
     // The master's link for the program's own viewer, after the dispatcher checked the
     // sender: full screen, the title after "|TIT|" on its tab.

@@ -1,9 +1,15 @@
 #include "Missoes.h"
 
+#include "Anotacoes.h"
+#include "Campanha.h"
+#include "Consulta.h"
 #include "Stores.h"
+#include "Tags.h"
 #include "Texto.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace Missoes {
 
@@ -121,6 +127,96 @@ bool GravaStatus(const QString &idMissao, Status s)
 QString Separador()
 {
     return QString(98, QLatin1Char('-'));
+}
+
+const QStringList &Ambientes()
+{
+    static const QStringList l{
+        QStringLiteral("Todos"),         QStringLiteral("Aéreo"),           QStringLiteral("Aquático"),
+        QStringLiteral("Campos ou Planícies"), QStringLiteral("Castelo ou Fortificação"),
+        QStringLiteral("Cidades"),       QStringLiteral("Colinas ou Montanhas"), QStringLiteral("Desertos"),
+        QStringLiteral("Dungeon"),       QStringLiteral("Estalagens"),      QStringLiteral("Estradas"),
+        QStringLiteral("Florestas"),     QStringLiteral("Ilha"),            QStringLiteral("Metrópoles"),
+        QStringLiteral("Outro Plano"),   QStringLiteral("Pântanos"),        QStringLiteral("Tavernas"),
+        QStringLiteral("Templos"),       QStringLiteral("Terras Sombrias"), QStringLiteral("Vilarejo"),
+        QStringLiteral("Vilas")};
+    return l;
+}
+
+QStringList NiveisDe()
+{
+    QStringList l{QStringLiteral("Todos")};
+    for (int n = 1; n <= 20; ++n)
+        l << QString::number(n);
+    return l;
+}
+
+QStringList NiveisA()
+{
+    return NiveisDe() << QStringLiteral("99");
+}
+
+QString Campos()
+{
+    return QStringLiteral("ID_USU,ID_MUN,ID_CIT,ND_DE,ND_A,TITULO,AMBIENTE,RESUMO,DESCRICAO");
+}
+
+QStringList Valores(const TMissao &m, const QString &idUsu)
+{
+    const int de = std::clamp(m.de, 0, 99), ate = std::clamp(m.ate, 0, 99);
+    const QString ambiente = m.ambiente.trimmed().isEmpty() ? QStringLiteral("Todos") : m.ambiente;
+    // A city belongs to its world: without a world there is none.
+    const qint64 mundo = std::max<qint64>(m.idMundo, 0);
+    const qint64 cidade = mundo > 0 ? std::max<qint64>(m.idCidade, 0) : 0;
+    return {Uteis::DigitsOnly(idUsu),
+            Numero(mundo),
+            Numero(cidade),
+            Numero(de),
+            Numero(ate),
+            TituloLimpo(m.titulo).left(100),
+            ambiente.left(100),
+            m.resumo.left(500),
+            m.descricao.left(64000)};
+}
+
+QString TituloLimpo(const QString &titulo)
+{
+    return Uteis::ProperCase(Uteis::StripQuotesCommas(titulo));
+}
+
+int MargemPropria(int estrelas)
+{
+    return 75 - 15 * std::clamp(estrelas, 0, 5);
+}
+
+QString NotasComMissao(const QString &notas, const QString &titulo, const QString &resumo, const QString &descricao)
+{
+    const QChar q = QLatin1Char('\n');
+    return notas + q + q + QStringLiteral("Missão: ") + titulo.trimmed() + q + resumo.trimmed() + q + descricao.trimmed();
+}
+
+}
+
+namespace Missoes {
+
+void AnotaNaCampanha(const QString &idCampanha, const QString &titulo, const QString &resumo,
+                     const QString &descricao)
+{
+    const QString id = idCampanha.trimmed();
+    if (id.isEmpty() || Uteis::DigitsOnly(id) != id || id.toLongLong() <= 0)
+        throw std::runtime_error("nenhuma campanha aberta");
+    // Read just before writing, past any cache: another copy may have written meanwhile.
+    Uteis::RecordReader l(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("campanha"),
+                                            QStringLiteral("ANOTACOES"), QStringLiteral("ID = ") + id, QString()));
+    if (!l.next())
+        throw std::runtime_error("campanha não encontrada");
+    const Uteis::TAnotacoes guardadas = Uteis::LerAnotacoes(l.value(u"ANOTACOES"));
+    const QString notas = NotasComMissao(guardadas.notas, titulo, resumo, descricao);
+    Uteis::ServerSave(QStringLiteral("campanha"), QStringLiteral("campanha"), id, QStringLiteral("ANOTACOES"),
+                      QStringList{Uteis::MontaAnotacoes(guardadas.regras, notas)});
+    TCampanha &c = Campanha();
+    c.vNotas = notas;
+    c.vRegras = guardadas.regras;
 }
 
 }

@@ -5,6 +5,7 @@
 //   Margem(3.5)                                  -> 60 - 42 = 18
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace Missoes {
@@ -46,5 +47,35 @@ bool GravaStatus(const QString &idMissao, Status s);
 
 // The value of the separator key "--" that stays last in [Missoes]: 98 dashes.
 QString Separador();
+
+// The environment list of both pages ("Todos" first: no filter, no environment).
+const QStringList &Ambientes();
+// The level lists: "from" holds "Todos" and 1 to 20, "to" the same and 99.
+QStringList NiveisDe();
+QStringList NiveisA();
+
+// One quest as the edit page holds it.
+struct TMissao {
+    qint64 idMundo = 0, idCidade = 0; // 0: none
+    QString titulo, resumo, descricao;
+    QString ambiente;                 // "" or "Todos": none
+    int de = 0, ate = 99;             // 0 and 99: any level
+};
+// The columns of a save and their values, in that order; the texts capped at 100, 500
+// and 64,000 characters, the title cleaned, the creator the caller.
+QString Campos();
+QStringList Valores(const TMissao &m, const QString &idUsu);
+// A typed title without quotes or commas, proper-cased.
+QString TituloLimpo(const QString &titulo);
+// The right margin of the caller's gold stars over the five star buttons (75 pixels,
+// 15 a star): 75 with no rating.
+int MargemPropria(int estrelas);
+// The master's notes with the quest copied at their end.
+QString NotasComMissao(const QString &notas, const QString &titulo, const QString &resumo, const QString &descricao);
+// Copies the quest into the campaign's notes as stored (read just now): the notes block
+// grows, the house rules stay as they are, and the campaign's notes in memory follow.
+// Throws when the campaign is not a number or the server refuses.
+void AnotaNaCampanha(const QString &idCampanha, const QString &titulo, const QString &resumo,
+                     const QString &descricao);
 
 }

@@ -1159,6 +1159,14 @@ TEST_F(ProgramaLigadoTest, TheSpellbookAndTheMastersLinksReachThePageViewer)
     ASSERT_EQ(grimorio->TabWeb->count(), 3);
     EXPECT_EQ(grimorio->TabWeb->tabText(2), QStringLiteral("Página 3"));
     EXPECT_TRUE(grimorio->Pagina(3)->toPlainText().contains(QStringLiteral("grimório 3")));
+    // A character's description joins the open viewer as its next tab, shown.
+    ASSERT_TRUE(TFrmPersona::Ligacoes().MostraPagina);
+    TFrmPersona::Ligacoes().MostraPagina(QStringLiteral("Aria"), QStringLiteral("<p>Quem é Aria</p>"), {});
+    EXPECT_EQ(WebUi::Atual(), grimorio);
+    ASSERT_EQ(grimorio->TabWeb->count(), 4);
+    EXPECT_EQ(grimorio->TabWeb->currentWidget()->objectName(), QStringLiteral("TB_4"));
+    EXPECT_EQ(grimorio->TabWeb->tabText(3), QStringLiteral("Aria"));
+    EXPECT_TRUE(grimorio->PaginaAtiva()->toPlainText().contains(QStringLiteral("Quem é Aria")));
 
     TFrmFichas ficha;
     // No server here: the target's active actions are read from nowhere.
@@ -1174,7 +1182,7 @@ TEST_F(ProgramaLigadoTest, TheSpellbookAndTheMastersLinksReachThePageViewer)
     EXPECT_EQ(link->TabWeb->tabText(0), QStringLiteral("Mapa da Torre"));
     EXPECT_EQ(link->Endereco(), QStringLiteral("http://127.0.0.1:1/mapa.png"));
     // The spellbook's viewer, still open, keeps its pages.
-    EXPECT_EQ(grimorio->TabWeb->count(), 3);
+    EXPECT_EQ(grimorio->TabWeb->count(), 4);
     grimorio->BtnCloseClick();
     delete grimorio;
     WebUi::Destruir();

@@ -549,6 +549,14 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
         {"características e defeitos", [] { VizinhosCampanha().CarDef(); }},
         {"guildas e organizações", [] { VizinhosCampanha().Guilda(); }},
         {"missões secundárias", [] { VizinhosCampanha().Quests(); }},
+        {"missão nova",
+         [] {
+             VizinhosCampanha().Quests();
+             ASSERT_TRUE(FrmQuests);
+             FrmQuests->BtnAddClick();
+             EXPECT_EQ(FrmQuests->TabControl->currentWidget(), FrmQuests->TabEdit);
+         }},
+        {"links dos jogadores", [] { Shell::Abridores().Quests(QStringLiteral("TabLinks")); }},
         {"organização aberta",
          [] {
              VizinhosCampanha().Guilda();

@@ -79,4 +79,44 @@ TEST(MissoesMedia, TheOverlayShowsTwelvePixelsAPoint)
         EXPECT_EQ(Missoes::Margem(Missoes::Media(c.media)), c.margem) << c.media.toStdString();
 }
 
+// What a save sends, column by column: the "any" choices as 0 and 99, the title cleaned,
+// the texts capped, no city without a world.
+TEST(MissoesEdicao, TheSaveSendsEveryColumnCleanedAndCapped)
+{
+    EXPECT_EQ(Missoes::Campos(), "ID_USU,ID_MUN,ID_CIT,ND_DE,ND_A,TITULO,AMBIENTE,RESUMO,DESCRICAO");
+    Missoes::TMissao todos;
+    todos.titulo = QStringLiteral("  o poço, \"seco\" d'água ");
+    todos.idCidade = 9; // a city left over from a world now "Todos"
+    EXPECT_EQ(Missoes::Valores(todos, QStringLiteral("7")),
+              (QStringList{"7", "0", "0", "0", "99", "O Poço Seco Dágua", "Todos", "", ""}));
+    Missoes::TMissao longa;
+    longa.idMundo = 3;
+    longa.idCidade = 12;
+    longa.de = 5;
+    longa.ate = 8;
+    longa.ambiente = QStringLiteral("Florestas");
+    longa.titulo = QString(150, QLatin1Char('a'));
+    longa.resumo = QString(600, QLatin1Char('r'));
+    longa.descricao = QString(70000, QLatin1Char('d'));
+    const QStringList v = Missoes::Valores(longa, QStringLiteral("7"));
+    EXPECT_EQ(v.mid(0, 5), (QStringList{"7", "3", "12", "5", "8"}));
+    EXPECT_EQ(v[5].size(), 100);
+    EXPECT_EQ(v[6], "Florestas");
+    EXPECT_EQ(v[7].size(), 500);
+    EXPECT_EQ(v[8].size(), 64000);
+    // The lists of both pages.
+    EXPECT_EQ(Missoes::Ambientes().size(), 21);
+    EXPECT_EQ(Missoes::NiveisDe().size(), 21);
+    EXPECT_EQ(Missoes::NiveisA().last(), "99");
+}
+
+TEST(MissoesEdicao, OwnStarsAndTheCopiedNotes)
+{
+    for (const auto &[estrelas, margem] : {std::pair{0, 75}, {1, 60}, {3, 30}, {5, 0}, {9, 0}})
+        EXPECT_EQ(Missoes::MargemPropria(estrelas), margem) << estrelas;
+    EXPECT_EQ(Missoes::NotasComMissao(QStringLiteral("Antes"), QStringLiteral(" O Poço "), QStringLiteral("Resumo "),
+                                      QStringLiteral(" Longa")),
+              QStringLiteral("Antes\n\nMissão: O Poço\nResumo\nLonga"));
+}
+
 }

@@ -3451,3 +3451,94 @@ TEST_F(NoiteDeJogo, AMestraDefineOMundoDaCampanhaComSuasRegioes)
     EXPECT_EQ(Guardado("SELECT COUNT(*) " + brumar), "1");
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
 }
+
+// The master writes a side quest for the shared library from the campaign form: its title
+// cleaned as typed, its environment and levels, "Salvar", four stars and "Anotar", which
+// copies it into the campaign's notes; back on the list it is there.
+TEST_F(NoiteDeJogo, AMestraEscreveUmaMissaoSecundariaEAnotaNaCampanha)
+{
+    Copia &m = *mestre;
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") && janela != QLatin1String("FrmInter") &&
+            m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnQuest"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnQuest")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmQuests/BtnAdd"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuests/BtnAdd")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmQuests/EdtTitulo"), {}, kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmQuests/LbMissao")), "Cadastro de Missão");
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmQuests/EdtTitulo"), QStringLiteral("o resgate, \"na\" ponte"), true));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmQuests/EdtTitulo")), "O Resgate na Ponte");
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmQuests/MemEdtRes"), QStringLiteral("Reféns no moinho, 'três'")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmQuests/CmbEdtAMB"), QStringLiteral("Florestas")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmQuests/CmbEdtNDi"), QStringLiteral("3")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmQuests/CmbEdtNDf"), QStringLiteral("6")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuests/BtnSalvar")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Quest Salva com Sucesso"))) << m.Erros().toStdString();
+    const std::string onde = " FROM comum.sidequest WHERE TITULO = 'O Resgate na Ponte'";
+    EXPECT_EQ(Guardado("SELECT COUNT(*)" + onde), "1");
+    EXPECT_EQ(Guardado("SELECT ID_MUN || '|' || ND_DE || '|' || ND_A || '|' || AMBIENTE || '|' || RESUMO" + onde),
+              "0|3|6|Florestas|Reféns no moinho, 'três'");
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuests/ImgU4")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmQuests/LbGer"), QStringLiteral("(1) Geral"), kInstante));
+    EXPECT_EQ(Guardado("SELECT NOTA" + onde), "6.00");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuests/BtnNpcAnota")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Quest Anotada")));
+    const std::string notas =
+        Guardado("SELECT ANOTACOES FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'");
+    EXPECT_NE(notas.find("<NOTAS>"), std::string::npos) << notas;
+    EXPECT_NE(notas.find("Missão: O Resgate na Ponte\nReféns no moinho, 'três'"), std::string::npos) << notas;
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuests/BtnVolta")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmQuests/Grid"), QStringLiteral("O Resgate na Ponte"),
+                         kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuests/BtnClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmQuests"), {}, kInstante));
+}
+
+// The master keeps a link for the campaign from the tracker's "Enviar Links": named,
+// saved into the master's document, and sent to Kael for the program's own viewer.
+TEST_F(NoiteDeJogo, AMestraGuardaUmLinkEEnviaParaKael)
+{
+    Copia &m = *mestre;
+    const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    for (const QString &janela : m.Janelas())
+        if (janela == QLatin1String("FrmQuests") || janela == QLatin1String("FrmVTT"))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
+        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+    }
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/BtnLink"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnLink")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmQuests/PaginaLinks/GridLink"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuests/PaginaLinks/BtnAddLink")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmQuests/PaginaLinks/EdtLink"), QStringLiteral("Mapa da Cripta")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmQuests/PaginaLinks/MemLink"), QStringLiteral("http://127.0.0.1:1/cripta.png")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuests/PaginaLinks/BtnSalvaLink")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmQuests/PaginaLinks/GridLink"),
+                         QStringLiteral("Mapa da Cripta"), kInstante));
+    const std::string doc = Guardado("SELECT MESTRE" + onde);
+    EXPECT_NE(doc.find("<NM>http://127.0.0.1:1/cripta.png</NM><LK>Mapa da Cripta</LK>"), std::string::npos) << doc;
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuests/PaginaLinks/RbApp")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmQuests/PaginaLinks/CmbSendTo"), QStringLiteral("Kael")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuests/PaginaLinks/BtnSendTo")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Link enviado para Kael"))) << m.Erros().toStdString();
+    const std::string kael = Guardado("SELECT ID FROM campanha.personagem WHERE NOME = 'Kael'");
+    EXPECT_EQ(Guardado("SELECT DEST || ':' || ID_DEST || ':' || REM_MESTRE || ':' || COMANDO FROM campanha.callback "
+                       "WHERE COMANDO LIKE '%cripta.png%'"),
+              "PDJ:" + kael + ":1:|" + kael + "|LNK|http://127.0.0.1:1/cripta.png|APP|TIT|Mapa da Cripta|");
+    // Kael's copy, when its sheet listens, opens the viewer; it is closed for what follows.
+    Copia &j = *jogador;
+    if (j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmWeb"), {}, 3000))
+        EXPECT_TRUE(j.Fecha(QStringLiteral("FrmWeb")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuests/PaginaLinks/SpeedButton1")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmQuests"), {}, kInstante));
+}

@@ -128,3 +128,19 @@ TEST_F(MissoesTest, TheBestFirstOrderPutsTheUnratedLast)
     EXPECT_LT(p, a) << lido;
     EXPECT_LT(a, b) << lido;
 }
+
+// The campaign's quest statuses and notes are the master's: a player writes neither.
+TEST_F(MissoesTest, APlayerWritesNeitherTheStatusesNorTheNotes)
+{
+    const std::string cmp = s(world->cmp);
+    const std::string onde = " FROM campanha.campanha WHERE ID = " + cmp;
+    world->server.sql("UPDATE campanha.campanha SET MESTRE = '[Missoes]\n1=Favorita\n', "
+                      "ANOTACOES = '<REGRAS>r</REGRAS><NOTAS>n</NOTAS>' WHERE ID = " + cmp);
+    auto jogador = world->as(world->tJog1);
+    EXPECT_EQ(jogador->call("AlterarDocumento", {"MESTRE", cmp, {"G", "Missoes", "1", "Falha"}}).status, 403);
+    EXPECT_NE(jogador->call("Gravar", {"campanha", "campanha", cmp, "ANOTACOES",
+                                       json::array({"<REGRAS></REGRAS><NOTAS>x</NOTAS>"})}).status,
+              200);
+    EXPECT_EQ(q("SELECT MESTRE" + onde), "[Missoes]\n1=Favorita\n");
+    EXPECT_EQ(q("SELECT ANOTACOES" + onde), "<REGRAS>r</REGRAS><NOTAS>n</NOTAS>");
+}

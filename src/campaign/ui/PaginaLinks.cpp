@@ -60,10 +60,11 @@ TPaginaLinks::TPaginaLinks(QWidget *parent) : QWidget(parent)
 
     auto *raiz = new QVBoxLayout(this);
     auto *topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(QStringLiteral("Links"), this));
+    topo->addWidget(new QLabel(QStringLiteral("Links e Imagens"), this));
     topo->addStretch(1);
     BtnClose = new QToolButton(this);
-    BtnClose->setObjectName(QStringLiteral("BtnClose"));
+    // Beside the side-quest form's own BtnClose: its own name, so each is found alone.
+    BtnClose->setObjectName(QStringLiteral("SpeedButton1"));
     BtnClose->setText(QStringLiteral("Fechar"));
     topo->addWidget(BtnClose);
     raiz->addLayout(topo);

@@ -141,7 +141,7 @@ TPaginaLeitura *TFrmWeb::PaginaAtiva() const
     return n > 0 ? Pagina(n) : nullptr;
 }
 
-void TFrmWeb::AddPage(const QString &Titulo, const QString &Html, int Pag)
+void TFrmWeb::AddPage(const QString &Titulo, const QString &Html, int Pag, const QList<QUrl> &imagens)
 {
     Uteis::Trace(QStringLiteral("TFrmWeb.AddPage ") + QString::number(Pag));
     if (Pag < 1)
@@ -156,7 +156,7 @@ void TFrmWeb::AddPage(const QString &Titulo, const QString &Html, int Pag)
     if (!vista)
         vista = NovaPagina(Pag);
     TabWeb->setTabText(TabWeb->indexOf(vista->parentWidget()), LegendaWeb(Titulo));
-    vista->MostrarTexto(Html);
+    vista->MostrarTexto(Html, imagens);
 }
 
 void TFrmWeb::Externo(const QString &mensagem)

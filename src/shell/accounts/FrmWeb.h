@@ -4,7 +4,9 @@
 // finds the view by the active tab's number. Pages are shown as rich text, so no script
 // in them ever runs.
 
+#include <QList>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 class QLabel;
@@ -20,8 +22,9 @@ public:
     explicit TFrmWeb(QWidget *parent = nullptr);
 
     // Page 1 takes the first tab (its caption and page); another number adds a tab, or
-    // replaces the page of the tab that already has that number.
-    void AddPage(const QString &Titulo, const QString &Html, int Pag);
+    // replaces the page of the tab that already has that number. `imagens` are the web
+    // pictures the page may show.
+    void AddPage(const QString &Titulo, const QString &Html, int Pag, const QList<QUrl> &imagens = {});
     // Page 1 on a web address (http or https with a host only), fetched under the picture
     // loader's limits: a picture is shown, a page as rich text with its own pictures; any
     // other answer shows the address and a button for the desktop's browser. False (with

@@ -30,6 +30,9 @@
 #include "AberturaDescricao.h"
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
+#include "FrmWeb.h"
+#include "LigarWeb.h"
+#include <QTabWidget>
 #include "GuiaPersonagem.h"
 #include "HubListas.h"
 #include "Mensagem.h"
@@ -377,18 +380,20 @@ TEST_F(ProgramaServidor, TheIdentityPageListsTheCampaignsMembersAndEachOfItsButt
         << linhas.join('\n').toStdString();
     srv.sql("DELETE FROM campanha.convite WHERE ID = " + world->s(convite));
 
-    // The identity page: "Imprimir" shows the description.
+    // The identity page: "Imprimir" shows the description in the page viewer's tab.
     FrmPersona->LayGuia->BtnTop[Guia::TPER]->click();
     ESPERA_QUE(FrmPersona->TCPersona->currentWidget() == FrmPersona->TabEdita && Sessao().FormReady, 20000) << Tela();
     Mensagem->close();
     FrmPersona->BtnImprimir->click();
     TPaginaLeitura *pagina = nullptr;
-    ESPERA_QUE((pagina = FrmPersona->findChild<TPaginaLeitura *>("WBDescricao")) && pagina->isVisible(), 5000);
+    ESPERA_QUE(WebUi::Atual() && (pagina = WebUi::Atual()->PaginaAtiva()) && pagina->isVisible(), 5000);
+    EXPECT_EQ(WebUi::Atual()->TabWeb->tabText(WebUi::Atual()->TabWeb->currentIndex()), "Aria");
     const QString texto = pagina->toPlainText();
     EXPECT_TRUE(texto.contains("Aria")) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Quem é Aria"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Tendência:"))) << texto.toStdString();
     pagina->window()->close();
+    WebUi::Destruir();
 }
 
 // Leaving the campaign from the identity page's campaign tab, through the program's wiring:
