@@ -296,7 +296,7 @@ TEST_F(LocaisTest, AWorldGoesWithItsWholeTreeOnlyByItsCreatorAndWhileNoCampaignU
     EXPECT_EQ(tudo(), antes) << "only checked";
     db.sql("UPDATE campanha.campanha SET ID_CIT = 17 WHERE ID = " + c);
     mestre()->ok("ExcluirMundo", {s(mundo)});
-    EXPECT_EQ(q("SELECT group_concat(NOME, ',') FROM (SELECT NOME FROM campanha.local ORDER BY ID) t"), "Oerth,Alhures");
+    EXPECT_EQ(q("SELECT group_concat(NOME, ',') FROM (SELECT ID, NOME FROM campanha.local ORDER BY ID) t"), "Oerth,Alhures");
     EXPECT_EQ(q("SELECT ID FROM campanha.local WHERE NOME = 'Oerth'"), s(outro));
     EXPECT_EQ(mestre()->call("ExcluirMundo", {s(mundo)}).status, 404);
 }

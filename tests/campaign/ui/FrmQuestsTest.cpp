@@ -262,7 +262,8 @@ TEST_F(FrmQuestsTest, ANewQuestIsSavedOnceWithItsWorldCityAndLevels)
     f.BtnSalvarClick();
     EXPECT_EQ(Mensagem(), "Quest Salva com Sucesso");
     EXPECT_EQ(Q("SELECT COUNT(*) FROM comum.sidequest"), "1");
-    EXPECT_EQ(Q("SELECT (ID_MUN = " + std::to_string(mundo) + ") || '|' || (ID_CIT > 0) || '|' || ND_DE || '|' || ND_A "
+    EXPECT_EQ(Q("SELECT CASE WHEN ID_MUN = " + std::to_string(mundo) + " THEN 1 ELSE 0 END || '|' || "
+                "CASE WHEN ID_CIT > 0 THEN 1 ELSE 0 END || '|' || ND_DE || '|' || ND_A "
                 "FROM comum.sidequest WHERE ID = " + id),
               "1|1|3|6");
     // Now it can be rated, and opened again it shows what was stored.
