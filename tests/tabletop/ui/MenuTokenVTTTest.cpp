@@ -707,7 +707,19 @@ TEST_F(MenuTokenVTTTest, FreeTokensAreAddedClonedAndDeletedKeepingEveryIndex)
     ESPERA_QUE(!TokensQuadro::Carregando(), 10000);
     EXPECT_EQ(campo(2, ColToken::NOME), QStringLiteral("Mesa"));
     EXPECT_EQ(campo(3, ColToken::NOME), QStringLiteral("Porta"));
+    // His copy deletes nothing, and says so.
+    PaineisTokensVTT::BtnAddTokClick(*form);
+    g->setCurrentCell(0, 0);
+    alertas.clear();
+    PaineisTokensVTT::BtnDelTkClick(*form);
+    EXPECT_EQ(alertas, QStringList{QStringLiteral("O token não foi apagado.")});
+    EXPECT_EQ(g->rowCount(), 2);
     comoMestre();
+    // "Limpar" with its box: every free token listed goes.
+    form->PToken->findChild<QCheckBox *>(QStringLiteral("ChkDelTk"))->setChecked(true);
+    PaineisTokensVTT::BtnDelTksClick(*form);
+    EXPECT_EQ(g->rowCount(), 0);
+    EXPECT_EQ(q("SELECT count(*) FROM campanha.tokens WHERE TPINI LIKE 'Avulso%'"), "0");
 
     // Clearing every token.
     ASSERT_TRUE(PaineisTokensVTT::LimparTokens(*form));
