@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsItem>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -96,14 +97,15 @@ void MontaGrupo(TFrmVTT &f)
     g->setColumnWidth(1, 28);
     g->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     col->addWidget(g);
-    auto *tipos = new QHBoxLayout;
+    // Two by two, so the panel's width holds them.
+    auto *tipos = new QGridLayout;
     const std::pair<const char *, const char *> radios[] = {
         {"RBGrpJ", "PDJs"}, {"RBGrpM", "PDMs"}, {"RBGrpT", "Todos"}, {"RBGrpN", "Nenhum"}};
     int escolha = 0;
     for (const auto &[nome, texto] : radios) {
         auto *r = new QRadioButton(QString::fromLatin1(texto), w);
         r->setObjectName(QString::fromLatin1(nome));
-        tipos->addWidget(r);
+        tipos->addWidget(r, escolha / 2, escolha % 2);
         QObject::connect(r, &QRadioButton::clicked, &f, [&f, escolha] { RBGrpChange(f, escolha); });
         ++escolha;
     }
