@@ -258,8 +258,20 @@ void LigaPainel(TFrmVTT &f)
         QObject::connect(f.GridPlays, &QTableWidget::cellClicked, &f, [&f](int linha, int) { GridPlaysCellClick(f, linha); });
     if (f.ChkAllPlay)
         QObject::connect(f.ChkAllPlay, &QCheckBox::clicked, &f, [&f] { ChkAllPlayChange(f); });
-    if (f.BtnPlays)
+    if (f.BtnPlays) {
         QObject::connect(f.BtnPlays, &QPushButton::clicked, &f, [&f] { BtnPlaysClick(f); });
+        // Closing the players panel changes nothing.
+        QWidget *corpo = f.BtnPlays->parentWidget();
+        if (corpo && corpo->layout() && !corpo->findChild<QPushButton *>(QStringLiteral("BtnClosePlay"))) {
+            auto *fecha = new QPushButton(QStringLiteral("Fechar"), corpo);
+            fecha->setObjectName(QStringLiteral("BtnClosePlay"));
+            corpo->layout()->addWidget(fecha);
+            QObject::connect(fecha, &QPushButton::clicked, &f, [&f] {
+                if (f.PPlays)
+                    f.PPlays->hide();
+            });
+        }
+    }
     liga("BtnUmMov", [&f](int t) { BtnUmMovClick(f, t); });
     liga("BtnAllMov", [&f](int t) { BtnAllMovClick(f, t); });
 }

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -643,6 +644,13 @@ TEST_F(MenuTokenVTTTest, TheGroupPanelActsOnTheMarkedTokensOnly)
     EXPECT_FALSE(campo(urso, ColToken::CONTROLE).isEmpty());
     EXPECT_EQ(campo(urso, ColToken::CONTROLE), campo(lobo, ColToken::CONTROLE));
     EXPECT_EQ(comandos("CTRL|"), "2");
+    // Closed without "Definir": nothing changes.
+    PaineisTokensVTT::BtnGrpVerClick(*form);
+    form->ChkAllPlay->setChecked(true);
+    MenuTokenVTT::ChkAllPlayChange(*form);
+    form->PPlays->findChild<QPushButton *>(QStringLiteral("BtnClosePlay"))->click();
+    EXPECT_TRUE(form->PPlays->isHidden());
+    EXPECT_EQ(campo(lobo, ColToken::VISIVEL), QStringLiteral("N"));
     // A picture for the group: every marked token, none other.
     const QString url = QStringLiteral("https://exemplo.org/grupo.png");
     const QString antesAria = campo(a, ColToken::URL);
