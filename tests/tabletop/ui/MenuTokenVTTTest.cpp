@@ -443,8 +443,8 @@ TEST_F(MenuTokenVTTTest, ATypedAddressMustBeAWebPictureAndIsRememberedOnce)
 }
 
 // Player two's board and channel against the real server: what player one forges in the
-// master's name (control, a group's visibility, joining a token he does not control)
-// changes nothing there; the master's control reaches him.
+// master's name (control, a group's visibility) or on a token he does not control
+// (joining it, resizing it) changes nothing there; the master's control reaches him.
 TEST_F(MenuTokenVTTTest, APlayersForgedCommandsChangeNothingOnAnotherPlayersBoard)
 {
     const QString p2 = QString::number(world->per2);
@@ -479,7 +479,8 @@ TEST_F(MenuTokenVTTTest, APlayersForgedCommandsChangeNothingOnAnotherPlayersBoar
     const QStringList antes[] = {EstadoQuadro().tokens.Linha(a), EstadoQuadro().tokens.Linha(b)};
     for (const QString &forjado : {QStringLiteral("|VTT|CTRL|") + ta + '|' + p2 + '|',
                                    QStringLiteral("|VTT|VER|GRP|S|") + ta + ',' + tb + '|',
-                                   QStringLiteral("|VTT|UNIR|") + ta + '|' + tb + QStringLiteral("|7|")}) {
+                                   QStringLiteral("|VTT|UNIR|") + ta + '|' + tb + QStringLiteral("|7|"),
+                                   QStringLiteral("|VTT|PROP|") + ta + QStringLiteral("|150|")}) {
         envia(world->tJog1, forjado);
         EXPECT_EQ(EstadoQuadro().tokens.Linha(a), antes[0]) << forjado.toStdString();
         EXPECT_EQ(EstadoQuadro().tokens.Linha(b), antes[1]) << forjado.toStdString();
