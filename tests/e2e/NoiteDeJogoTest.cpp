@@ -3295,7 +3295,14 @@ TEST_F(NoiteDeJogo, AMestraPoeUmBarrilNoTabuleiroEMostraTodosOsTokens)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PGrupo/RBGrpT")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PGrupo/BtnGrpVer")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PPlays")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PPlays/ChkAllPlay")));
+    // Every player's row marked, one by one.
+    const QList<QStringList> jogadores = m.Linhas(QStringLiteral("FrmVTT/PPlays/GridPlays"));
+    ASSERT_FALSE(jogadores.isEmpty()) << "no player listed";
+    for (int i = 0; i < jogadores.size(); ++i)
+        if (!jogadores[i].join(QLatin1Char(' ')).contains(QStringLiteral("»")))
+            ASSERT_TRUE(m.Celula(QStringLiteral("FrmVTT/PPlays/GridPlays"), i, 1));
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmVTT/PPlays/GridPlays")))
+        EXPECT_TRUE(l.join(QLatin1Char(' ')).contains(QStringLiteral("»"))) << l.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PPlays/BtnPlays")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PPlays")));
     EXPECT_TRUE(AteQue(m, [&] {
