@@ -76,6 +76,7 @@
 #include "FrmPersona.h"
 #include "FrmTokens.h"
 #include "MenuTokenVTT.h"
+#include "PaineisTokensVTT.h"
 #include "EstadoQuadro.h"
 #include "ItemToken.h"
 #include "Ligacoes.h"
@@ -170,11 +171,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
         {QStringLiteral("AlcasVTT::Vizinhos().SelecionaLinha"), QStringLiteral("the scene editor's layer grids")},
-        {QStringLiteral("MenuTokenVTT::Vizinhos().Rolar"), QStringLiteral("the board's roll button")},
-        {QStringLiteral("MenuTokenVTT::Vizinhos().SetVer"), QStringLiteral("the board's visibility of a token")},
-        {QStringLiteral("MenuTokenVTT::Vizinhos().FechaNevoas"), QStringLiteral("the fog layer's opened areas")},
-        {QStringLiteral("BuscaTokensUi::Vizinhos().GrupoMarcados"), QStringLiteral("the board's group panel")},
-        {QStringLiteral("BuscaTokensUi::Vizinhos().NovoToken"), QStringLiteral("the board's free-token panel")},
         {QStringLiteral("BuscaTokensUi::Vizinhos().ImagemCena"), QStringLiteral("the scene images editor")},
         {QStringLiteral("ConfigVTT::Vizinhos().LimparTokens"), QStringLiteral("the board's clearing of every token")},
         {QStringLiteral("ConfigVTT::Vizinhos().Biblioteca"), QStringLiteral("the scene library form")},
@@ -1492,6 +1488,29 @@ TEST_F(ProgramaLigadoTest, TheDiceFormsUnmarkingReachesTheBoardsSelectedTokens)
     EstadoQuadro() = TEstadoQuadro{};
     TabuleiroUi::Destruir();
     EXPECT_FALSE(VizinhosRolagem().mesa.existe());
+}
+
+// The picker's choices reach the board's panels through the start-up's hooks: the group
+// panel's marked keys, the new free token's picture field.
+TEST_F(ProgramaLigadoTest, ThePickersChoicesReachTheBoardsPanels)
+{
+    TFrmVTT *f = TabuleiroUi::Formulario();
+    ASSERT_TRUE(f);
+    TNovoToken n;
+    n.Nome = QStringLiteral("Orc");
+    n.TPINI = QStringLiteral("CRI_40_1");
+    n.ALI = QStringLiteral("CRI");
+    f->CriaToken(n);
+    PaineisTokensVTT::BtnGrupoClick(*f);
+    PaineisTokensVTT::RBGrpChange(*f, 2);
+    ASSERT_TRUE(BuscaTokensUi::Vizinhos().GrupoMarcados);
+    EXPECT_EQ(BuscaTokensUi::Vizinhos().GrupoMarcados(), QStringList{QStringLiteral("CRI_40_1")});
+    ASSERT_TRUE(BuscaTokensUi::Vizinhos().NovoToken);
+    BuscaTokensUi::Vizinhos().NovoToken(QStringLiteral("https://exemplo.org/barril.png"));
+    EXPECT_EQ(f->PToken->findChild<QLineEdit *>(QStringLiteral("EdtImgTk"))->text(), QStringLiteral("https://exemplo.org/barril.png"));
+    EstadoQuadro() = TEstadoQuadro{};
+    TabuleiroUi::Destruir();
+    EXPECT_TRUE(BuscaTokensUi::Vizinhos().GrupoMarcados().isEmpty());
 }
 
 TEST_F(ProgramaLigadoTest, TheBoardsWindowArrangementsMoveTheTrackerAndItsBar)

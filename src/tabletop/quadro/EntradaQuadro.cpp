@@ -198,8 +198,9 @@ void TEntradaQuadro::bloco(const QPointF &p)
         return;
     QVector<int> escolhidos;
     if (vModo == 12) {
+        // The marked rows: the panel's "Mover Selecionados para" moves what was chosen.
         for (const auto &[chave, marca] : m_q.Grupo()) {
-            if (marca == QStringLiteral("»"))
+            if (marca != QStringLiteral("»"))
                 continue;
             const int t = tk.GetToken(chave, QString());
             if (t >= 0)

@@ -70,7 +70,7 @@ public:
     virtual int ProporcaoToken() const = 0;
     virtual int ProporcaoValor() const = 0;
     virtual void FechaProporcao() = 0;
-    // The group grid's rows: column 0 (a token key) and column 1 ("»": stays).
+    // The group grid's rows: column 0 (a token key) and column 1 ("»": marked, moves).
     virtual QVector<QPair<QString, QString>> Grupo() const = 0;
     // The lights grid: a new row with its grid position (answers its index), the marker
     // shown there, a row's position stored, and the mask's indexes of a token's lights

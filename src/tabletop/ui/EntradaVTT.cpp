@@ -1,5 +1,8 @@
 #include "EntradaVTT.h"
 #include "MenuTokenVTT.h"
+#include "PaineisTokensVTT.h"
+
+#include <QMenu>
 
 #include "AlcasVTT.h"
 #include "FrmVTT.h"
@@ -16,6 +19,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QGestureEvent>
@@ -112,12 +116,25 @@ void TQuadroEntradaVTT::EscondeAvisos()
         if (QGraphicsItem *i = m_f.Itens().Acha(QString::fromLatin1(n)))
             i->hide();
     EscondeMenu();
+    // A size tried without rights is not committed: the slider just goes.
+    if (MenuTokenVTT::ProporcaoToken(m_f) < 0)
+        MenuTokenVTT::FechaProporcao(m_f);
 }
+
+bool TQuadroEntradaVTT::GiroVisivel() const { return MenuTokenVTT::GiroVisivel(m_f); }
+void TQuadroEntradaVTT::EscondeGiro() { MenuTokenVTT::EscondeGiro(m_f); }
+int TQuadroEntradaVTT::ProporcaoToken() const { return MenuTokenVTT::ProporcaoToken(m_f); }
+int TQuadroEntradaVTT::ProporcaoValor() const { return MenuTokenVTT::ProporcaoValor(m_f); }
+void TQuadroEntradaVTT::FechaProporcao() { MenuTokenVTT::FechaProporcao(m_f); }
+QVector<QPair<QString, QString>> TQuadroEntradaVTT::Grupo() const { return PaineisTokensVTT::Grupo(m_f); }
+void TQuadroEntradaVTT::AddAvulso(double x, double y) { PaineisTokensVTT::AddAvulso(m_f, x, y); }
 
 void TQuadroEntradaVTT::EscondeMenu()
 {
     if (m_f.Popup)
         m_f.Popup->hide();
+    if (QMenu *m = MenuTokenVTT::Aberto())
+        m->close();
 }
 
 void TQuadroEntradaVTT::EscondeAlcance()
@@ -430,30 +447,17 @@ void TQuadroEntradaVTT::SetCorBorda(int t, quint32 argb)
 
 void TQuadroEntradaVTT::UneA(int t) { MenuTokenVTT::Unir(m_f, m_f.property("unirTag").toInt(), t, QString(), true); }
 
-void TQuadroEntradaVTT::MostraMenu(int t, const Movimento::TMenuToken &m, const QPointF &pos)
+void TQuadroEntradaVTT::MostraMenu(int t, const Movimento::TMenuToken &, const QPointF &pos)
 {
-    QScrollArea *p = m_f.Popup;
-    if (!p)
-        return;
-    // The token the panel's buttons act on.
-    p->setProperty("token", t);
-    const std::pair<const char *, bool> botoes[] = {
-        {"BtnToken", m.token},     {"BtnVisivel", m.visivel}, {"BtnUmMov", m.umMov}, {"BtnAllMov", m.allMov},
-        {"BtnMovT", m.movT},       {"BtnMovE", m.movE},       {"BtnMovV", m.movV},   {"BtnControle", m.controle},
-        {"BtnUnir", m.unir}};
-    for (const auto &[nome, ver] : botoes)
-        if (QWidget *b = p->findChild<QWidget *>(QString::fromLatin1(nome)))
-            b->setVisible(ver);
-    if (auto *u = p->findChild<QPushButton *>(QStringLiteral("BtnUnir")))
-        u->setText(m.rotuloUnir);
-    p->resize(p->width(), m.Altura());
-    p->move(pos.toPoint());
-    p->show();
-    p->raise();
+    // The token panel's buttons act on the token the menu opened for.
+    if (m_f.Popup)
+        m_f.Popup->setProperty("token", t);
+    MenuTokenVTT::Abre(m_f, t, pos.toPoint());
 }
 
-QSizeF TQuadroEntradaVTT::TamanhoMenu() const { return m_f.Popup ? QSizeF(m_f.Popup->size()) : QSizeF(200, 60); }
-QPointF TQuadroEntradaVTT::PosicaoMenu() const { return m_f.Popup ? QPointF(m_f.Popup->pos()) : QPointF(); }
+QSizeF TQuadroEntradaVTT::TamanhoMenu() const { return QSizeF(200, 60); }
+QPointF TQuadroEntradaVTT::PosicaoMenu() const { return {}; }
+// A menu still open gives way to the next right click (it opens the new token's).
 bool TQuadroEntradaVTT::MenuVisivel() const { return m_f.Popup && m_f.Popup->isVisible(); }
 
 void TPecasMapa::Move(TFrmVTT &f, double x, double y, int t, int tipo) { f.Entrada().Move(x, y, t, tipo); }
@@ -561,6 +565,13 @@ bool Evento(TFrmVTT &f, QObject *, QEvent *e)
         for (QGraphicsItem *i : v->items(m->position().toPoint())) {
             if (fundoEntrada(i))
                 continue;
+            // The turning handle: the drag that follows turns its token.
+            if (i->data(0).toString() == QLatin1String("BtnRot") && (m->buttons() & Qt::LeftButton)) {
+                en.vTokenSel = i->data(1).toInt();
+                en.vModo = 11;
+                arrastoEntrada() = true;
+                return true;
+            }
             auto *tok = dynamic_cast<TItemToken *>(i);
             if (!tok)
                 return false;

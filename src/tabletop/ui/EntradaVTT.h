@@ -39,7 +39,7 @@ public:
     QSizeF TamanhoMenu() const override;
     QPointF PosicaoMenu() const override;
     bool MenuVisivel() const override;
-    bool GiroVisivel() const override { return false; }
+    bool GiroVisivel() const override;
     bool Atravessa(int t, const QPointF &de, const QPointF &ate) override;
 
     explicit TQuadroEntradaVTT(TFrmVTT &f) : m_f(f) {}
@@ -62,7 +62,7 @@ public:
     void PosicionaAjust(double x, double y) override;
     void SetPos(double x, double y, int t) override;
     void SetClick(double x, double y) override;
-    void AddAvulso(double, double) override {}
+    void AddAvulso(double x, double y) override;
     void GravaToken(int t) override;
     void Move(double x, double y, int t, int tipo) override;
     void Medir(const QPointF &, const QPointF &) override {}
@@ -70,10 +70,10 @@ public:
     void SetLightCenter(int i, const QPointF &centroJanela) override;
     void Envia(const QString &para, const Canal::TComando &c) override;
     void Regua(const QPointF &) override {}
-    int ProporcaoToken() const override { return -1; }
-    int ProporcaoValor() const override { return 100; }
-    void FechaProporcao() override {}
-    QVector<QPair<QString, QString>> Grupo() const override { return {}; }
+    int ProporcaoToken() const override;
+    int ProporcaoValor() const override;
+    void FechaProporcao() override;
+    QVector<QPair<QString, QString>> Grupo() const override;
     int NovaLuz(int x, int y) override;
     void MarcaLuz(int linha, const QRectF &r) override;
     void GuardaLuz(int linha, int x, int y) override;
@@ -93,7 +93,7 @@ public:
     void MostraEditor() override;
     void ReiniciaAjusta() override;
     void ParaAjusta() override;
-    void EscondeGiro() override {}
+    void EscondeGiro() override;
     int IndiceZoom() const override;
     void SetIndiceZoom(int i) override;
     void Ripple(bool visivel, double tamanho) override;

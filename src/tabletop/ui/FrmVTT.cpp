@@ -11,6 +11,7 @@
 #include "Consulta.h"
 #include "ItemToken.h"
 #include "MenuTokenVTT.h"
+#include "PaineisTokensVTT.h"
 #include "Numeros.h"
 #include "Texto.h"
 #include "Janelas.h"
@@ -482,6 +483,7 @@ void TFrmVTT::montaPaineis()
     MenuTokenVTT::LigaPainel(*this);
     PToken = painel("PToken", QStringLiteral("Tokens Avulsos"));
     PGrupo = painel("PGrupo", QStringLiteral("Executar Em Grupo"));
+    PaineisTokensVTT::Liga(*this);
     PCompartilha = painel("PCompartilha", QStringLiteral("Compartilhar"));
     PPergunta = painel("PPergunta", QStringLiteral("Pergunta"));
     PLog = painel("PLog", QStringLiteral("Rolagens"));
@@ -1327,8 +1329,8 @@ void TFrmVTT::mostraAlerta(const QString &texto)
 
 void TFrmVTT::GetPlays(const QString &lista)
 {
-    const bool editor = PENP->isVisible();
-    const bool grupo = PGrupo->isVisible();
+    const bool editor = PENP->isVisibleTo(this);
+    const bool grupo = PGrupo->isVisibleTo(this);
     if (!editor && !grupo && TokenSelecionado < 0) {
         mostraAlerta(QStringLiteral("Clique primeiro com o botão Esquerdo para selecionar o Token"));
         return;

@@ -85,6 +85,32 @@ QString &Abertas()
 
 void ParedesMudaram() { paredesGatilhos().sujo = true; }
 
+void FechaAbertas(TFrmVTT &f)
+{
+    if (Abertas().trimmed().isEmpty())
+        return;
+    TEstadoQuadro &q = f.Estado();
+    const QString secao = QStringLiteral("FOpen") + Uteis::CenaVTT(), id = Sessao().vID_PER.trimmed();
+    QString lista = id.isEmpty() ? QString() : Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("L"), secao, id);
+    for (const QString &e : Abertas().split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int j = e.trimmed().toInt(&ok);
+        if (!ok)
+            continue;
+        if (QGraphicsItem *n = f.Itens().Acha(NomeQuadro::Nevoa(j)))
+            n->show();
+        lista = Uteis::ListRemove(QString::number(j), lista);
+        if (j >= 0 && j < q.vNevoas.size())
+            q.vNevoas[j][6] = 0;
+        AutoVer(f, j, false);
+    }
+    Abertas().clear();
+    if (id.isEmpty())
+        return;
+    Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), secao, id, lista);
+    Uteis::GravaVTT();
+}
+
 void OpenNevoa(TFrmVTT &f, int tocada)
 {
     TEstadoQuadro &q = f.Estado();

@@ -26,6 +26,10 @@ bool Evento(TFrmVTT &f, int t, int linha);
 void AutoVer(TFrmVTT &f, int linha, bool mostra);
 // The fog rows opened on this copy (what a move's undo reads).
 QString &Abertas();
+// A move undone: every fog row the turn's movement opened shown again, its creatures
+// hidden again, the rows taken off the list and off the player's own [FOpen<scene>] key
+// (that key alone saved).
+void FechaAbertas(TFrmVTT &f);
 // The walls changed (added, moved, removed): the index is built again on the next drag.
 void ParedesMudaram();
 

@@ -9,6 +9,10 @@
 #include "FabricaPersonagem.h"
 #include "FrmFichas.h"
 #include "FrmINI.h"
+#include "FrmRolagens.h"
+#include "FrmTokens.h"
+#include "PaineisTokensVTT.h"
+#include "GatilhosVTT.h"
 #include "FrmVTT.h"
 #include "GuiaPersonagem.h"
 #include "Janelas.h"
@@ -203,6 +207,39 @@ void LigarAbridores()
     VizinhosRolagem().mesa.Desmarcar = [] {
         if (FrmVTT)
             MenuTokenVTT::Desmarcar(*FrmVTT);
+    };
+    // The token menu: the board's roll button opens the dice form of whoever opened the
+    // board; the players panel's visibility goes through the board's own; an undone move
+    // closes the fog it opened.
+    MenuTokenVTT::Vizinhos().Rolar = [] {
+        const QString &quem = Sessao().CallingFormName;
+        const auto abriu = [&quem](const char *f) {
+            return Uteis::ListContains(QString::fromLatin1(f), quem, true, true, true);
+        };
+        if (abriu("FrmINI") && FrmINI)
+            FrmINI->BtnRolaClick();
+        else if (abriu("FrmFormas"))
+            DadosUi::AbrirDasFormas();
+        else if (abriu("FrmAliados"))
+            DadosUi::AbrirDosAliados();
+        else if (abriu("FrmFichas"))
+            DadosUi::AbrirDaFicha();
+    };
+    MenuTokenVTT::Vizinhos().SetVer = [](const QString &lista, int t) {
+        if (FrmVTT)
+            MarcasVTT::SetVer(*FrmVTT, lista, t);
+    };
+    MenuTokenVTT::Vizinhos().FechaNevoas = [] {
+        if (FrmVTT)
+            GatilhosVTT::FechaAbertas(*FrmVTT);
+    };
+    // The picker's choices for the group panel's marked tokens and the new free token.
+    BuscaTokensUi::Vizinhos().GrupoMarcados = [] {
+        return FrmVTT ? PaineisTokensVTT::ChavesMarcadas(*FrmVTT) : QStringList();
+    };
+    BuscaTokensUi::Vizinhos().NovoToken = [](const QString &url) {
+        if (FrmVTT)
+            PaineisTokensVTT::NovoToken(*FrmVTT, url);
     };
     // A player the master lent a character to controls its tokens while the grant lives.
     c.Concessao = [](const QString &usuario, qint64 idPer) {

@@ -10,7 +10,10 @@
 #include "FrmVTT.h"
 #include "GruposQuadro.h"
 #include "ItemToken.h"
+#include "MarcasVTT.h"
 #include "Mensagem.h"
+#include "PaineisTokensVTT.h"
+#include "Listas.h"
 #include "Numeros.h"
 #include "MovimentoQuadro.h"
 #include "Sessao.h"
@@ -33,6 +36,7 @@
 #include <QTableWidget>
 #include <QHash>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollArea>
 
 namespace MenuTokenVTT {
@@ -174,25 +178,17 @@ QMenu *MenuPopup(TFrmVTT &f, int t)
     auto *m = new QMenu(&f);
     m->setObjectName(QStringLiteral("Menu"));
     m->setAttribute(Qt::WA_DeleteOnClose);
-    const auto indisponivel = [&f](const QString &oQue) {
-        return [&f, oQue] { AlertaMenu(f, Vizinhos::Indisponivel(oQue)); };
-    };
     EntradaMenu(m, "MenuItem4", QStringLiteral("Atacar"), [&f, t] { BtnAtqClick(f, t); });
     EntradaMenu(m, "MenuItem5", QStringLiteral("Selecionar"), [&f, t] { BtnSelectClick(f, t); });
-    EntradaMenu(m, "MImg", QStringLiteral("Imagem"), indisponivel(QStringLiteral("A ilustração do token")));
+    EntradaMenu(m, "MImg", QStringLiteral("Imagem"), [&f, t] { BtnImgClick(f, t); });
     QMenu *token = m->addMenu(QStringLiteral("Mudar o Token"));
     token->menuAction()->setObjectName(QStringLiteral("MToken"));
     token->menuAction()->setVisible(d.token);
-    EntradaMenu(token, "MenuItem2", QStringLiteral("Banco do App"), [&f, t] {
-        if (!Resolve(f, t) || !TemDireitos(t))
-            return;
-        EstadoQuadro().vTokenMudado = t;
-        BuscaTokensUi::AbrirDoQuadro(BuscaTokens::kToken);
-    });
+    EntradaMenu(token, "MenuItem2", QStringLiteral("Banco do App"), [&f, t] { BtnTokenClick(f, t); });
     EntradaMenu(token, "MenuItem1", QStringLiteral("Voltar Padrão"), [&f, t] { BtnTokDefClick(f, t); });
     EntradaMenu(token, "MenuItem3", QStringLiteral("Digitar Url"), [&f, t] { BtnWebClick(f, t); });
-    EntradaMenu(m, "MRot", QStringLiteral("Rotacionar"), indisponivel(QStringLiteral("A rotação do token")));
-    EntradaMenu(m, "MenuItem6", QStringLiteral("Proporção"), indisponivel(QStringLiteral("A proporção do token")));
+    EntradaMenu(m, "MRot", QStringLiteral("Rotacionar"), [&f, t] { BtnRotacinaClick(f, t); });
+    EntradaMenu(m, "MenuItem6", QStringLiteral("Proporção"), [&f, t] { BtnProporcaoClick(f, t); });
     EntradaMenu(m, "MenuUmMov", QStringLiteral("Volta Último Movimento"), [&f, t] { BtnUmMovClick(f, t); })
         ->setVisible(d.umMov);
     EntradaMenu(m, "MenuAllMov", QStringLiteral("Volta Todo Movimento"), [&f, t] { BtnAllMovClick(f, t); })
@@ -212,10 +208,34 @@ QMenu *MenuPopup(TFrmVTT &f, int t)
     return m;
 }
 
+namespace {
+QPointer<QMenu> &AbertoMenu()
+{
+    static QPointer<QMenu> m;
+    return m;
+}
+}
+
 void Abre(TFrmVTT &f, int t, const QPoint &onde)
 {
-    if (QMenu *m = MenuPopup(f, t))
-        m->popup(onde);
+    if (AbertoMenu())
+        AbertoMenu()->close();
+    QMenu *m = MenuPopup(f, t);
+    if (!m)
+        return;
+    AbertoMenu() = m;
+    m->ensurePolished();
+    const QSize s = m->sizeHint();
+    // Inside the window whatever corner the token stands at.
+    const QPoint p(std::clamp(onde.x(), 0, std::max(0, f.width() - s.width())),
+                   std::clamp(onde.y(), 0, std::max(0, f.height() - s.height())));
+    m->popup(f.mapToGlobal(p));
+}
+
+QMenu *Aberto()
+{
+    QMenu *m = AbertoMenu();
+    return m && m->isVisible() ? m : nullptr;
 }
 
 void LigaPainel(TFrmVTT &f)
@@ -227,17 +247,7 @@ void LigaPainel(TFrmVTT &f)
         if (auto *b = p->findChild<QAbstractButton *>(QString::fromLatin1(nome)))
             QObject::connect(b, &QAbstractButton::clicked, &f, [p, faz] { faz(p->property("token").toInt()); });
     };
-    const auto indisponivel = [&f](const QString &oQue) {
-        return [&f, oQue](int) { AlertaMenu(f, Vizinhos::Indisponivel(oQue)); };
-    };
-    liga("BtnToken", [&f](int t) {
-        if (f.Popup)
-            f.Popup->hide();
-        if (!Resolve(f, t) || !TemDireitos(t))
-            return;
-        EstadoQuadro().vTokenMudado = t;
-        BuscaTokensUi::AbrirDoQuadro(BuscaTokens::kToken);
-    });
+    liga("BtnToken", [&f](int t) { BtnTokenClick(f, t); });
     liga("BtnMovT", [&f](int t) { BtnMovClick(f, t, QLatin1Char('T')); });
     liga("BtnMovV", [&f](int t) { BtnMovClick(f, t, QLatin1Char('V')); });
     liga("BtnMovE", [&f](int t) { BtnMovClick(f, t, QLatin1Char('E')); });
@@ -248,8 +258,20 @@ void LigaPainel(TFrmVTT &f)
         QObject::connect(f.GridPlays, &QTableWidget::cellClicked, &f, [&f](int linha, int) { GridPlaysCellClick(f, linha); });
     if (f.ChkAllPlay)
         QObject::connect(f.ChkAllPlay, &QCheckBox::clicked, &f, [&f] { ChkAllPlayChange(f); });
-    if (f.BtnPlays)
+    if (f.BtnPlays) {
         QObject::connect(f.BtnPlays, &QPushButton::clicked, &f, [&f] { BtnPlaysClick(f); });
+        // Closing the players panel changes nothing.
+        QWidget *corpo = f.BtnPlays->parentWidget();
+        if (corpo && corpo->layout() && !corpo->findChild<QPushButton *>(QStringLiteral("BtnClosePlay"))) {
+            auto *fecha = new QPushButton(QStringLiteral("Fechar"), corpo);
+            fecha->setObjectName(QStringLiteral("BtnClosePlay"));
+            corpo->layout()->addWidget(fecha);
+            QObject::connect(fecha, &QPushButton::clicked, &f, [&f] {
+                if (f.PPlays)
+                    f.PPlays->hide();
+            });
+        }
+    }
     liga("BtnUmMov", [&f](int t) { BtnUmMovClick(f, t); });
     liga("BtnAllMov", [&f](int t) { BtnAllMovClick(f, t); });
 }
@@ -310,6 +332,9 @@ void BtnWebClick(TFrmVTT &f, int t)
     if (!p)
         return;
     p->setProperty("token", t);
+    // From the group panel: every marked token takes the address.
+    const bool grupo = f.PGrupo && f.PGrupo->isVisibleTo(&f);
+    p->setProperty("grupo", grupo);
     p->findChild<QLineEdit *>(QStringLiteral("EdtLink"))->setText(LinhaMenu(t).value(ColToken::URL));
     p->findChild<QLabel *>(QStringLiteral("LbErroLink"))->hide();
     // Under the token, inside the board.
@@ -320,6 +345,8 @@ void BtnWebClick(TFrmVTT &f, int t)
             const QRect r = v->mapFromScene(i->sceneBoundingRect()).boundingRect();
             onde = v->mapTo(&f, QPoint(r.center().x() - p->width() / 2, r.bottom()));
         }
+    if (grupo)
+        onde = QPoint(273, f.PGrupo->y());
     onde.setX(std::clamp(onde.x(), 0, std::max(0, f.width() - p->width())));
     onde.setY(std::clamp(onde.y(), 0, std::max(0, f.height() - p->height())));
     p->move(onde);
@@ -349,7 +376,10 @@ void BtnURLOKClick(TFrmVTT &f)
     }
     p->hide();
     try {
-        TokensVisuais::ImagemToken(f, t, url, true, Sessao().vVTTAberto);
+        if (p->property("grupo").toBool())
+            PaineisTokensVTT::ImagemGrupo(f, url);
+        else
+            TokensVisuais::ImagemToken(f, t, url, true, Sessao().vVTTAberto);
     } catch (const std::exception &e) {
         AlertaMenu(f, QStringLiteral("O token não foi gravado: ") + QString::fromUtf8(e.what()));
         return;
@@ -544,6 +574,40 @@ void MarcaPlays(TFrmVTT &f, int linha, bool marcado)
 
 }
 
+// The group panel's marked tokens: one visibility for all (shown or faded here, one
+// "|VTT|VER|GRP|" for the players, each saved) or one control list each ("|VTT|CTRL|"
+// per token, each saved).
+static void PlaysGrupo(TFrmVTT &f, const GruposQuadro::TMarcas &marcas, int modo)
+{
+    if (!Sessao().vMestre)
+        return;
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    const QList<int> tokens = PaineisTokensVTT::Marcados(f);
+    const QString lista = GruposQuadro::ListaDoPainel(marcas, modo == 3);
+    if (modo == 3) {
+        for (const int t : tokens) {
+            tk.SetCampo(t, ColToken::CONTROLE, lista);
+            tk.GravaToken(t);
+            EnviaMenu(f, QStringLiteral("PDJ"), {QStringLiteral("CTRL")}, {QString::number(t), lista},
+                      {tk.Linha(t).value(ColToken::TPINI)});
+        }
+        return;
+    }
+    QString indices;
+    MarcasVTT::VerGrupo() = true;
+    for (const int t : tokens) {
+        if (Vizinhos().SetVer)
+            Vizinhos().SetVer(lista, t);
+        tk.SetCampo(t, ColToken::VISIVEL, lista);
+        tk.GravaToken(t);
+        indices = Uteis::ListInsertSorted(QString::number(t), indices);
+    }
+    MarcasVTT::VerGrupo() = false;
+    EnviaMenu(f, QStringLiteral("PDJ"), {QStringLiteral("VER"), QStringLiteral("GRP")}, {lista, indices}, {});
+    if (MarcasVTT::Vizinhos().ListaAlvos)
+        MarcasVTT::Vizinhos().ListaAlvos();
+}
+
 void BtnVisivelClick(TFrmVTT &f, int t) { AbrePlays(f, t, 0, ColToken::VISIVEL); }
 void BtnControleClick(TFrmVTT &f, int t) { AbrePlays(f, t, 1, ColToken::CONTROLE); }
 
@@ -581,6 +645,11 @@ void BtnPlaysClick(TFrmVTT &f)
         return;
     }
     const int modo = f.BtnPlays->property("modo").toInt();
+    if (modo == 2 || modo == 3) {
+        PlaysGrupo(f, marcas, modo);
+        f.PPlays->hide();
+        return;
+    }
     const int t = f.TokenSelecionado;
     if (t < 0 || t >= q.tokens.Tamanho()) {
         f.PPlays->hide();

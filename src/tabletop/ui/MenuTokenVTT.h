@@ -37,11 +37,40 @@ bool Resolve(TFrmVTT &f, int t);
 // Token t's menu for this viewer; null when t is no token. The entries are named as the
 // design names them ("MenuItem4", "MToken", "MUnir", ...).
 QMenu *MenuPopup(TFrmVTT &f, int t);
-// The menu at a global position.
+// The menu at a point of the window (its top left), kept inside the window; the one a
+// right click on a token opens.
 void Abre(TFrmVTT &f, int t, const QPoint &onde);
+// The menu open now (null when none).
+QMenu *Aberto();
 // The board's token panel (Popup): its buttons run the same handlers on the token it
 // was opened for.
 void LigaPainel(TFrmVTT &f);
+
+// "Imagem": the creature's or character's illustration in a balloon beside the token
+// (BalaoR on its right, BalaoL on its left near the board's right edge); nothing shown
+// without one. Ilustracao is the address it looks up ("" for none).
+void BtnImgClick(TFrmVTT &f, int t);
+QString Ilustracao(int t);
+// "Banco do App": the online picker for this token (the group panel's marks cleared).
+void BtnTokenClick(TFrmVTT &f, int t);
+// "Rotacionar": the turning handle (LayRot) beside the token, one square high; pressing
+// and dragging it turns the token (the board's input, mode 11).
+void BtnRotacinaClick(TFrmVTT &f, int t);
+void EscondeGiro(TFrmVTT &f);
+bool GiroVisivel(TFrmVTT &f);
+// "Proporção": the slider TrcProp on the token. Opening it on another token first commits
+// the one it was on ("|VTT|PROP|" to everybody, saved) when this viewer has rights on it.
+void BtnProporcaoClick(TFrmVTT &f, int t);
+void TrcPropChange(TFrmVTT &f);
+// Token t drawn at p percent (its PROPORCAO); local until committed.
+void Proporcional(TFrmVTT &f, int t, int p);
+// The token the slider shows on (-1 none), its value, and the slider hidden and detached.
+int ProporcaoToken(TFrmVTT &f);
+int ProporcaoValor(TFrmVTT &f);
+void FechaProporcao(TFrmVTT &f);
+// The commit of the slider's token: shared and saved only with rights on it (the other
+// copies and the server refuse anyone else's).
+void ComitaProporcao(TFrmVTT &f);
 
 // "Voltar Padrão": the token's own picture again, saved, shared while the scene is open.
 void BtnTokDefClick(TFrmVTT &f, int t);

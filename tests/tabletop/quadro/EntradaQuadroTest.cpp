@@ -300,12 +300,13 @@ TEST_F(EntradaQuadroTest, BlockLayoutsByModeWithTheirWidthsAndTheMastersPosition
     e.ImgFundoMouseDown(QPointF(0, 0), Qt::LeftButton);
     EXPECT_TRUE(q.enviados.isEmpty());
 
-    // The group's rows not marked "»", by key, 4 in rows of 2; 26 in rows of 10.
+    // The group's rows marked "»", by key, 4 in rows of 2; 26 in rows of 10.
     q.mestre = true;
     q.chamadas.clear();
-    q.grupo = {{QStringLiteral("CRI_1"), QString()}, {QStringLiteral("CRI_2"), QStringLiteral("»")},
-               {QStringLiteral("CRI_4"), QString()}, {QStringLiteral("CRI_5"), QString()},
-               {QStringLiteral("X"), QString()},     {QStringLiteral("CRI_7"), QString()}};
+    const QString m = QStringLiteral("»");
+    q.grupo = {{QStringLiteral("CRI_1"), m}, {QStringLiteral("CRI_2"), QString()},
+               {QStringLiteral("CRI_4"), m}, {QStringLiteral("CRI_5"), m},
+               {QStringLiteral("X"), m},     {QStringLiteral("CRI_7"), m}};
     e.vModo = 12;
     e.ImgFundoMouseDown(QPointF(300, 300), Qt::LeftButton);
     EXPECT_EQ(q.chamadas.filter(QStringLiteral("SetPos")),
@@ -314,7 +315,7 @@ TEST_F(EntradaQuadroTest, BlockLayoutsByModeWithTheirWidthsAndTheMastersPosition
     q.grupo.clear();
     for (int i = 0; i < 31; ++i)
         if (QLatin1String(tipo(i)) == QLatin1String("CRI"))
-            q.grupo.append({QStringLiteral("CRI_%1").arg(i), QString()});
+            q.grupo.append({QStringLiteral("CRI_%1").arg(i), m});
     ASSERT_EQ(q.grupo.size(), 26);
     q.chamadas.clear();
     e.vModo = 12;

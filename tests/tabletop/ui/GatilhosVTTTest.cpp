@@ -182,6 +182,41 @@ TEST_F(GatilhosVTTTest, OpeningFogSavesOnlyEachPlayersOwnKeySoNothingIsLost)
     EXPECT_TRUE(alertas.isEmpty()) << alertas.join('\n').toStdString();
 }
 
+// A move undone: the fogs the turn opened cover the map again for that player, his own
+// key loses them (an earlier opening of the same turn too) and the master's edit made
+// meanwhile survives the save.
+TEST_F(GatilhosVTTTest, UndoingAMoveClosesItsFogsAndWritesOnlyThePlayersKey)
+{
+    const QString p1 = QString::number(world->per1);
+    como(world->tJog1, world->jog1, world->per1);
+    ASSERT_TRUE(Uteis::LerVTT());
+    nevoa(0, 200, 250, 0, 100, 3);
+    nevoa(1, 600, 650, 0, 100, 5);
+    nevoa(2, 700, 750, 0, 100, 3);
+    const int aria = novo(QStringLiteral("Aria"), "PDJ_" + p1, QStringLiteral("PDJ"), p1, QPointF(60, 30));
+    arrasta(aria, {QPointF(100, 45), QPointF(300, 45)});
+    form->Entrada().ImgFundoMouseUp(QPointF(300, 45));
+    ASSERT_EQ(GatilhosVTT::Abertas(), QStringLiteral("0,2"));
+    ASSERT_NE(vtt().find(p1.toStdString() + "=0,2"), std::string::npos) << vtt();
+    world->as(world->tMestre)->ok("AlterarDocumento", {"VTT", cmp, {"G", "FogCena1", "QTD", "3"}});
+
+    GatilhosVTT::FechaAbertas(*form);
+    EXPECT_EQ(EstadoQuadro().vNevoas[0][6], 0);
+    EXPECT_EQ(EstadoQuadro().vNevoas[2][6], 0);
+    EXPECT_TRUE(GatilhosVTT::Abertas().isEmpty());
+    for (int j : {0, 2})
+        if (QGraphicsItem *n = form->Itens().Acha(NomeQuadro::Nevoa(j)))
+            EXPECT_TRUE(n->isVisible()) << j;
+    const std::string depois = vtt();
+    EXPECT_EQ(depois.find(p1.toStdString() + "=0,2"), std::string::npos) << depois;
+    EXPECT_NE(depois.find("QTD=3"), std::string::npos) << depois;
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join('\n').toStdString();
+    // Nothing opened: nothing written.
+    const std::string antes = vtt();
+    GatilhosVTT::FechaAbertas(*form);
+    EXPECT_EQ(vtt(), antes);
+}
+
 TEST_F(GatilhosVTTTest, ATrapJumpedBetweenTwoSamplesTriggersOnce)
 {
     const QString p1 = QString::number(world->per1);

@@ -5,7 +5,11 @@
 #include "Espera.h"
 #include "JogoServidor.h"
 
+#include "Aparencia.h"
+#include "CanalJogador.h"
 #include "CarregaImagens.h"
+#include "ICallbackSink.h"
+#include "QuadroCanais.h"
 #include "EntradaQuadro.h"
 #include "EstadoQuadro.h"
 #include "EstadoRolagem.h"
@@ -13,15 +17,28 @@
 #include "ItemToken.h"
 #include "MapaVTT.h"
 #include "MenuTokenVTT.h"
+#include "PaineisQuadro.h"
+#include "PaineisTokensVTT.h"
+#include "Consulta.h"
+#include "TokensQuadro.h"
 #include "Sessao.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QSlider>
 #include <QTableWidget>
 #include <algorithm>
 #include <QMenu>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -59,6 +76,7 @@ protected:
         form.reset();
         EstadoQuadro() = TEstadoQuadro{};
         EstadoRolagem().alvosPreSelecionados.clear();
+        TokensVisuais::Especies().clear();
         Sessao() = TSessao{};
         test::DesfazJogoNoServidor();
     }
@@ -422,4 +440,399 @@ TEST_F(MenuTokenVTTTest, ATypedAddressMustBeAWebPictureAndIsRememberedOnce)
     MenuTokenVTT::BtnURLOKClick(*form);
     ESPERA_QUE(Imagens::Carregador().EmCurso() == 0, 10000);
     EXPECT_EQ(q(lembrados), "1");
+}
+
+// Player two's board and channel against the real server: what player one forges in the
+// master's name (control, a group's visibility) or on a token he does not control
+// (joining it, resizing it) changes nothing there; the master's control reaches him.
+TEST_F(MenuTokenVTTTest, APlayersForgedCommandsChangeNothingOnAnotherPlayersBoard)
+{
+    const QString p2 = QString::number(world->per2);
+    const int a = novo(QStringLiteral("Lobo"), QStringLiteral("CRI_40_1"), QStringLiteral("1"));
+    const int b = novo(QStringLiteral("Urso"), QStringLiteral("CRI_40_2"), QStringLiteral("2"));
+    campo(a, ColToken::VISIVEL, QStringLiteral("N"));
+    // Player two's copy.
+    TSessao &s = Sessao();
+    s.vToken = QString::fromStdString(world->tJog2);
+    s.vID_USU = QString::number(world->jog2);
+    s.vID_PER = p2;
+    s.vMestre = false;
+    s.vPDJ = true;
+    s.CallingFormName = QStringLiteral("FrmFichas");
+    TQuadroJogadorVTT quadro(*form);
+    QStringList mensagens;
+    Canal::TEntrega entrega;
+    TVizinhosCanalJogador v;
+    v.Buscar = [&entrega, p2] {
+        return entrega.Buscar(*Canal::Sink(), QStringLiteral("PDJ"), Sessao().vID_CMP, p2);
+    };
+    v.Mensagem = [&mensagens](const QString &t) { mensagens << t; };
+    v.Donos = [] { return CanalJogador::Donos(); };
+    v.Quadro = [&quadro]() -> IQuadroJogador * { return &quadro; };
+    v.VTTAberto = [] { return true; };
+    TCanalJogador canal(std::move(v));
+    const auto envia = [&](const std::string &quem, const QString &texto) {
+        world->as(quem)->ok("CallBack", {"E", "PDJ", world->s(world->cmp), p2.toStdString(), texto.toStdString()});
+        canal.Retorno();
+    };
+    const QString ta = QString::number(a), tb = QString::number(b);
+    const QStringList antes[] = {EstadoQuadro().tokens.Linha(a), EstadoQuadro().tokens.Linha(b)};
+    for (const QString &forjado : {QStringLiteral("|VTT|CTRL|") + ta + '|' + p2 + '|',
+                                   QStringLiteral("|VTT|VER|GRP|S|") + ta + ',' + tb + '|',
+                                   QStringLiteral("|VTT|UNIR|") + ta + '|' + tb + QStringLiteral("|7|"),
+                                   QStringLiteral("|VTT|PROP|") + ta + QStringLiteral("|150|")}) {
+        envia(world->tJog1, forjado);
+        EXPECT_EQ(EstadoQuadro().tokens.Linha(a), antes[0]) << forjado.toStdString();
+        EXPECT_EQ(EstadoQuadro().tokens.Linha(b), antes[1]) << forjado.toStdString();
+    }
+    EXPECT_TRUE(mensagens.isEmpty());
+    // The same control from the master: his token now, and he is told.
+    envia(world->tMestre, QStringLiteral("|VTT|CTRL|") + ta + '|' + p2 + '|');
+    EXPECT_EQ(campo(a, ColToken::CONTROLE), p2);
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].startsWith(QStringLiteral("Você agora pode controlar o Token")));
+}
+
+// "Imagem": the illustration found through the server (the creature's template picture
+// of the campaign first) in the balloon on the side the board leaves room for.
+TEST_F(MenuTokenVTTTest, TheIllustrationShowsInABalloonOnTheSideWithRoom)
+{
+    const std::string cmp = world->s(world->cmp);
+    const QString dragao = Sessao().vServidor + QStringLiteral("/arquivos/Tokens/Dragoes/dragao-vermelho.png");
+    world->server.sql("INSERT INTO imagens.mon_cmp (ID_CMP, TIPO, ID_MON, ID_MOD, ID_CLA, SEXO, IMAGEM) VALUES (" + cmp +
+                      ", 'I', 40, 7, 0, '', '" + dragao.toStdString() + "'), (" + cmp + ", 'I', 40, 0, 0, '', 'plano.png')");
+    const int t = novo(QStringLiteral("Dragão"), QStringLiteral("CRI_40_1"), QStringLiteral("1"));
+    campo(t, ColToken::ID_MOD, QStringLiteral("7"));
+    const int semImagem = aria();
+    EXPECT_EQ(MenuTokenVTT::Ilustracao(t), dragao);
+    // A template id that is no number reads as 0: the plain creature's.
+    campo(t, ColToken::ID_MOD, QStringLiteral("7 or 1=1"));
+    EXPECT_EQ(MenuTokenVTT::Ilustracao(t), QStringLiteral("plano.png"));
+    campo(t, ColToken::ID_MOD, QStringLiteral("7"));
+
+    form->Fundo()->setRect(0, 0, 1000, 800);
+    MenuTokenVTT::BtnImgClick(*form, semImagem);
+    for (const char *n : {"BalaoL", "BalaoR"})
+        if (QGraphicsItem *b = form->Itens().Acha(QString::fromLatin1(n)))
+            EXPECT_FALSE(b->isVisible()) << n;
+    const struct {
+        double x;
+        const char *mostra, *esconde;
+    } lados[] = {{100, "BalaoR", "BalaoL"}, {750, "BalaoL", "BalaoR"}};
+    for (const auto &l : lados) {
+        TokensVisuais::Item(*form, t)->setPos(form->Fundo()->mapToScene(QPointF(l.x, 200)));
+        MenuTokenVTT::BtnImgClick(*form, t);
+        QGraphicsItem *b = form->Itens().Acha(QString::fromLatin1(l.mostra));
+        ASSERT_NE(b, nullptr) << l.mostra;
+        EXPECT_TRUE(b->isVisible()) << l.mostra;
+        if (QGraphicsItem *o = form->Itens().Acha(QString::fromLatin1(l.esconde)))
+            EXPECT_FALSE(o->isVisible()) << l.esconde;
+        auto *img = static_cast<QGraphicsPixmapItem *>(b->childItems().value(0));
+        ASSERT_NE(img, nullptr);
+        ESPERA_QUE(!img->pixmap().isNull(), 10000);
+    }
+    // A press on the board hides it again.
+    form->Entrada().ImgFundoMouseDown(QPointF(5, 5), Qt::LeftButton);
+    EXPECT_FALSE(form->Itens().Acha(QStringLiteral("BalaoL"))->isVisible());
+}
+
+// "Proporção": the slider's size is local until committed; opening it on another token
+// commits the first (to everybody, saved) only with rights on it. "Rotacionar": the
+// handle one square high beside the token.
+TEST_F(MenuTokenVTTTest, AProportionIsCommittedWithRightsAndTheHandleIsOneSquare)
+{
+    aria();
+    const int a = novo(QStringLiteral("Lobo"), QStringLiteral("CRI_40_1"), QStringLiteral("1"));
+    const int b = novo(QStringLiteral("Urso"), QStringLiteral("CRI_40_2"), QStringLiteral("2"));
+    campo(b, ColToken::PROPORCAO, QStringLiteral("80"));
+    const auto trc = [this] {
+        return form->findChild<QSlider *>(QStringLiteral("TrcProp"));
+    };
+    MenuTokenVTT::BtnProporcaoClick(*form, a);
+    ASSERT_NE(trc(), nullptr);
+    EXPECT_EQ(trc()->value(), 100);
+    trc()->setValue(150);
+    EXPECT_EQ(campo(a, ColToken::PROPORCAO), QStringLiteral("150"));
+    EXPECT_EQ(comandos("PROP|"), "0");
+    MenuTokenVTT::BtnProporcaoClick(*form, b);
+    EXPECT_EQ(trc()->value(), 80);
+    // To everybody: each participant's queue holds it.
+    const std::string enviados = comandos("PROP|" + std::to_string(a) + "|150|");
+    EXPECT_NE(enviados, "0");
+    EXPECT_EQ(comandos("PROP|"), enviados);
+    EXPECT_EQ(q("SELECT PROPORCAO FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), "150");
+
+    // A player without rights tries a size on his board: nothing sent, nothing saved.
+    comoJogador();
+    MenuTokenVTT::BtnProporcaoClick(*form, a);
+    trc()->setValue(40);
+    MenuTokenVTT::BtnProporcaoClick(*form, b);
+    form->Entrada().ImgFundoMouseDown(QPointF(5, 5), Qt::LeftButton);
+    EXPECT_EQ(comandos("PROP|"), enviados);
+    EXPECT_EQ(q("SELECT PROPORCAO FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), "150");
+    comoMestre();
+
+    // 1.5 m at 200 % on a 50-pixel square: 100 pixels, the largest label.
+    EstadoQuadro().vGrade = 50;
+    MenuTokenVTT::Proporcional(*form, a, 200);
+    EXPECT_DOUBLE_EQ(TokensVisuais::Item(*form, a)->Visual().diametro, 100);
+    EXPECT_TRUE(TokensVisuais::Item(*form, a)->Visual().estilo.startsWith(QStringLiteral("LbTk40"))) << TokensVisuais::Item(*form, a)->Visual().estilo.toStdString();
+
+    MenuTokenVTT::BtnRotacinaClick(*form, a);
+    ASSERT_TRUE(MenuTokenVTT::GiroVisivel(*form));
+    auto *alca = dynamic_cast<QGraphicsRectItem *>(form->Itens().Acha(QStringLiteral("LayRot")));
+    ASSERT_NE(alca, nullptr);
+    EXPECT_DOUBLE_EQ(alca->rect().height(), EstadoQuadro().GradeBase());
+    MenuTokenVTT::EscondeGiro(*form);
+    EXPECT_FALSE(MenuTokenVTT::GiroVisivel(*form));
+}
+
+// The group panel: players first, marks by kind and by row (the master's only), and the
+// marked tokens' visibility (one "|VTT|VER|GRP|", each saved), control and picture; with
+// no mark each action says so and does nothing.
+TEST_F(MenuTokenVTTTest, TheGroupPanelActsOnTheMarkedTokensOnly)
+{
+    const int lobo = novo(QStringLiteral("Lobo"), QStringLiteral("CRI_40_1"), QStringLiteral("1"));
+    const int a = aria();
+    const int urso = novo(QStringLiteral("Urso"), QStringLiteral("CRI_40_2"), QStringLiteral("2"));
+    PaineisTokensVTT::BtnGrupoClick(*form);
+    QTableWidget *g = PaineisTokensVTT::GridGrupo(*form);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("Aria"));
+    EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("Lobo"));
+
+    const QStringList erro = {QStringLiteral("Marque pelo menos 1 Token no grid para continuar.")};
+    for (auto *acao : {&PaineisTokensVTT::BtnGrpTokClick, &PaineisTokensVTT::BtnGrpVerClick,
+                       &PaineisTokensVTT::BtnGrpCtrClick, &PaineisTokensVTT::BtnGrpMovClick}) {
+        alertas.clear();
+        acao(*form);
+        EXPECT_EQ(alertas, erro);
+    }
+    EXPECT_EQ(form->Estado().vModo, 0);
+
+    PaineisTokensVTT::RBGrpChange(*form, 1);
+    EXPECT_EQ(PaineisTokensVTT::Marcados(*form), (QList<int>{lobo, urso}));
+    // A row click clears the kind choice and toggles its own mark.
+    auto *pdms = form->PGrupo->findChild<QRadioButton *>(QStringLiteral("RBGrpM"));
+    pdms->setChecked(true);
+    PaineisTokensVTT::GridGrupoCellClick(*form, 2);
+    EXPECT_FALSE(pdms->isChecked());
+    EXPECT_EQ(PaineisTokensVTT::Marcados(*form), QList<int>{lobo});
+    comoJogador();
+    PaineisTokensVTT::GridGrupoCellClick(*form, 0);
+    EXPECT_EQ(PaineisTokensVTT::Marcados(*form), QList<int>{lobo});
+    comoMestre();
+    PaineisTokensVTT::GridGrupoCellClick(*form, 2);
+
+    // Visibility for the marked two: "N" (nobody marked in the players panel).
+    PaineisTokensVTT::BtnGrpVerClick(*form);
+    ASSERT_FALSE(form->PPlays->isHidden());
+    for (int i = 0; i < form->GridPlays->rowCount(); ++i)
+        if (form->GridPlays->item(i, 1)->text() == QStringLiteral("»"))
+            MenuTokenVTT::GridPlaysCellClick(*form, i);
+    MenuTokenVTT::BtnPlaysClick(*form);
+    EXPECT_EQ(campo(lobo, ColToken::VISIVEL), QStringLiteral("N"));
+    EXPECT_EQ(campo(urso, ColToken::VISIVEL), QStringLiteral("N"));
+    EXPECT_EQ(campo(a, ColToken::VISIVEL), QStringLiteral("S"));
+    EXPECT_EQ(comandos("VER|GRP|N|" + std::to_string(lobo) + "," + std::to_string(urso) + "|"), "1");
+    EXPECT_EQ(q("SELECT count(*) FROM campanha.tokens WHERE VISIVEL = 'N'"), "2");
+    // Control: one list each, saved and sent per token.
+    PaineisTokensVTT::BtnGrpCtrClick(*form);
+    form->ChkAllPlay->setChecked(true);
+    MenuTokenVTT::ChkAllPlayChange(*form);
+    MenuTokenVTT::BtnPlaysClick(*form);
+    EXPECT_FALSE(campo(urso, ColToken::CONTROLE).isEmpty());
+    EXPECT_EQ(campo(urso, ColToken::CONTROLE), campo(lobo, ColToken::CONTROLE));
+    EXPECT_EQ(comandos("CTRL|"), "2");
+    // Closed without "Definir": nothing changes.
+    PaineisTokensVTT::BtnGrpVerClick(*form);
+    form->ChkAllPlay->setChecked(true);
+    MenuTokenVTT::ChkAllPlayChange(*form);
+    form->PPlays->findChild<QPushButton *>(QStringLiteral("BtnClosePlay"))->click();
+    EXPECT_TRUE(form->PPlays->isHidden());
+    EXPECT_EQ(campo(lobo, ColToken::VISIVEL), QStringLiteral("N"));
+    // A picture for the group: every marked token, none other.
+    const QString url = QStringLiteral("https://exemplo.org/grupo.png");
+    const QString antesAria = campo(a, ColToken::URL);
+    PaineisTokensVTT::ImagemGrupo(*form, url);
+    EXPECT_EQ(campo(lobo, ColToken::URL), url);
+    EXPECT_EQ(campo(urso, ColToken::URL), url);
+    EXPECT_EQ(campo(a, ColToken::URL), antesAria);
+    EXPECT_EQ(q("SELECT count(*) FROM campanha.tokens WHERE URL = '" + url.toStdString() + "'"), "2");
+    // The group move waits for the board's press.
+    PaineisTokensVTT::BtnGrpMovClick(*form);
+    EXPECT_EQ(form->Estado().vModo, 12);
+}
+
+// The free-token panel: the next number, a clone's fields with its size, a token placed
+// by the board's press, deleting a middle row (its tombstone keeps the later indexes on a
+// reload) and "Limpar" only with its box; clearing every token leaves no row.
+TEST_F(MenuTokenVTTTest, FreeTokensAreAddedClonedAndDeletedKeepingEveryIndex)
+{
+    PaineisTokensVTT::BtnAddTokClick(*form);
+    auto *num = form->PToken->findChild<QLineEdit *>(QStringLiteral("EdtNumTk"));
+    EXPECT_EQ(num->text(), QStringLiteral("1"));
+    const int lobo = novo(QStringLiteral("Lobo"), QStringLiteral("CRI_40_1"), QStringLiteral("1"));
+    PaineisTokensVTT::BtnAddTokClick(*form);
+    auto *clona = form->PToken->findChild<QComboBox *>(QStringLiteral("CmbCloTk"));
+    auto *tam = form->PToken->findChild<QComboBox *>(QStringLiteral("CmbTmTk"));
+    ASSERT_EQ(clona->count(), 1);
+    clona->setCurrentIndex(0);
+    EXPECT_EQ(form->PToken->findChild<QLineEdit *>(QStringLiteral("EdtNmTk"))->text(), QStringLiteral("Clone de Lobo"));
+    const QString tamanho = Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("monstro"), QStringLiteral("TAMANHO"),
+                                              QStringLiteral("40"));
+    EXPECT_EQ(tam->currentIndex(), PaineisQuadro::ItemTamanho(tamanho)) << tamanho.toStdString();
+
+    // Three free tokens through the board's mode 11.
+    form->PToken->findChild<QCheckBox *>(QStringLiteral("ChkClona"))->setChecked(false);
+    for (const char *nome : {"Barril", "Mesa", "Porta"}) {
+        PaineisTokensVTT::BtnAddTokClick(*form);
+        form->PToken->findChild<QLineEdit *>(QStringLiteral("EdtNmTk"))->setText(QString::fromLatin1(nome));
+        PaineisTokensVTT::BtnAddTkClick(*form);
+        EXPECT_EQ(form->Estado().vModo, 11);
+        form->Entrada().ImgFundoMouseDown(QPointF(90, 90), Qt::LeftButton);
+    }
+    ASSERT_EQ(EstadoQuadro().tokens.Tamanho(), 4);
+    PaineisTokensVTT::BtnAddTokClick(*form);
+    QTableWidget *g = PaineisTokensVTT::GridTks(*form);
+    ASSERT_EQ(g->rowCount(), 3);
+    // "Limpar" without its box: nothing.
+    PaineisTokensVTT::BtnDelTksClick(*form);
+    EXPECT_EQ(g->rowCount(), 3);
+    // The first free token goes: its row stays a tombstone, the later rows move up.
+    g->setCurrentCell(0, 0);
+    PaineisTokensVTT::GridTksCellClick(*form, 0);
+    PaineisTokensVTT::BtnDelTkClick(*form);
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("Mesa"));
+    EXPECT_EQ(g->item(0, 3)->text(), QStringLiteral("2"));
+    EXPECT_EQ(q("SELECT count(*) FROM campanha.tokens"), "4");
+    EXPECT_EQ(q("SELECT count(*) FROM campanha.tokens WHERE NOME = '4p494d0'"), "1");
+    // A player's reload keeps Mesa and Porta at their indexes.
+    comoJogador();
+    EstadoQuadro().tokens.Limpa();
+    TokensQuadro::GetTokens(*form);
+    ESPERA_QUE(!TokensQuadro::Carregando(), 10000);
+    EXPECT_EQ(campo(2, ColToken::NOME), QStringLiteral("Mesa"));
+    EXPECT_EQ(campo(3, ColToken::NOME), QStringLiteral("Porta"));
+    // His copy deletes nothing, and says so.
+    PaineisTokensVTT::BtnAddTokClick(*form);
+    g->setCurrentCell(0, 0);
+    alertas.clear();
+    PaineisTokensVTT::BtnDelTkClick(*form);
+    EXPECT_EQ(alertas, QStringList{QStringLiteral("O token não foi apagado.")});
+    EXPECT_EQ(g->rowCount(), 2);
+    comoMestre();
+    // "Limpar" with its box: every free token listed goes.
+    form->PToken->findChild<QCheckBox *>(QStringLiteral("ChkDelTk"))->setChecked(true);
+    PaineisTokensVTT::BtnDelTksClick(*form);
+    EXPECT_EQ(g->rowCount(), 0);
+    EXPECT_EQ(q("SELECT count(*) FROM campanha.tokens WHERE TPINI LIKE 'Avulso%'"), "0");
+
+    // Clearing every token.
+    ASSERT_TRUE(PaineisTokensVTT::LimparTokens(*form));
+    EXPECT_EQ(alertas.last(), QStringLiteral("Os jogadores foram Expulsos e os tokens foram apagados!"));
+    EXPECT_EQ(EstadoQuadro().tokens.Tamanho(), 0);
+    EXPECT_EQ(form->Itens().Acha(NomeQuadro::Token(lobo)), nullptr);
+    EXPECT_EQ(q("SELECT count(*) FROM campanha.tokens"), "0");
+}
+
+// At 1366x768 in both themes: the menu and the players panel open inside the window for a
+// token at each corner; the group and free-token panels and the link panel lie inside it,
+// a long list scrolling.
+TEST_F(MenuTokenVTTTest, MenusAndPanelsStayInsideTheWindowInBothThemes)
+{
+    form->resize(1366, 768);
+    form->show();
+    form->TShow->stop();
+    form->PAguarde->hide();
+    form->Fundo()->setRect(0, 0, 3000, 2000);
+    QStringList nomes;
+    for (int i = 0; i < 40; ++i)
+        nomes << QStringLiteral("Goblin %1").arg(i);
+    QList<int> tokens;
+    for (const QString &n : nomes)
+        tokens << novo(n, QStringLiteral("CRI_40_") + n.mid(7), n.mid(7));
+    QGraphicsView *v = form->Vista();
+    const QRect janela(form->mapToGlobal(QPoint(0, 0)), form->size());
+    const QRect dentro(QPoint(0, 0), form->size());
+    for (const int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        Aparencia::Tema(form.get());
+        const QPoint cantos[] = {{5, 5}, {v->viewport()->width() - 40, 5}, {5, v->viewport()->height() - 40},
+                                 {v->viewport()->width() - 40, v->viewport()->height() - 40}};
+        for (const QPoint &c : cantos) {
+            const int t = tokens.first();
+            TokensVisuais::Item(*form, t)->setPos(v->mapToScene(c));
+            const QRect r = v->mapFromScene(TokensVisuais::Item(*form, t)->sceneBoundingRect()).boundingRect();
+            MenuTokenVTT::Abre(*form, t, v->mapTo(form.get(), r.bottomRight()));
+            QMenu *m = MenuTokenVTT::Aberto();
+            ASSERT_NE(m, nullptr);
+            EXPECT_TRUE(janela.contains(m->geometry())) << tema << " " << c.x() << "," << c.y();
+            m->close();
+            MenuTokenVTT::BtnVisivelClick(*form, t);
+            EXPECT_TRUE(dentro.contains(form->PPlays->geometry())) << tema << " " << c.x() << "," << c.y();
+            form->PPlays->hide();
+        }
+        PaineisTokensVTT::BtnGrupoClick(*form);
+        EXPECT_TRUE(dentro.contains(form->PGrupo->geometry()));
+        EXPECT_GT(PaineisTokensVTT::GridGrupo(*form)->verticalScrollBar()->maximum(), 0);
+        PaineisTokensVTT::RBGrpChange(*form, 2);
+        PaineisTokensVTT::BtnGrpWebClick(*form);
+        EXPECT_TRUE(dentro.contains(form->PImput->geometry()));
+        form->PImput->hide();
+        PaineisTokensVTT::BtnAddTokClick(*form);
+        EXPECT_TRUE(dentro.contains(form->PToken->geometry()));
+        form->PToken->hide();
+    }
+    // The program's theme back as the other suites expect it.
+    Sessao().vTema = TSessao{}.vTema;
+    Aparencia::Tema(form.get());
+}
+
+// Pictures to look at (not a test): the master's token menu, the players panel, the group
+// and free-token panels and an illustration balloon, in both themes at 1366x768.
+TEST_F(MenuTokenVTTTest, DISABLED_Captura)
+{
+    form->resize(1366, 768);
+    form->show();
+    form->TShow->stop();
+    form->PAguarde->hide();
+    form->Fundo()->setRect(0, 0, 1400, 1000);
+    form->Fundo()->setBrush(QColor(96, 120, 70));
+    const int a = aria();
+    const int t = novo(QStringLiteral("Dragão"), QStringLiteral("Avulso_1"), QStringLiteral("1"));
+    campo(t, ColToken::ID_MON, QStringLiteral("0"));
+    campo(t, ColToken::URL, Sessao().vServidor + QStringLiteral("/arquivos/Tokens/Dragoes/dragao-vermelho.png"));
+    TokensVisuais::Item(*form, a)->setPos(200, 200);
+    TokensVisuais::Item(*form, t)->setPos(400, 300);
+    const auto foto = [this](const QString &nome, QWidget *extra = nullptr) {
+        QImage img(form->size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        form->render(&p);
+        if (extra)
+            extra->render(&p, form->mapFromGlobal(extra->pos()));
+        p.end();
+        img.save(QStringLiteral("build/%1.png").arg(nome));
+    };
+    for (const int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        Aparencia::Tema(form.get());
+        MenuTokenVTT::Abre(*form, t, QPoint(450, 350));
+        foto(QStringLiteral("menu-token-tema%1").arg(tema), MenuTokenVTT::Aberto());
+        MenuTokenVTT::Aberto()->close();
+        MenuTokenVTT::BtnVisivelClick(*form, t);
+        foto(QStringLiteral("jogadores-tema%1").arg(tema));
+        form->PPlays->hide();
+        PaineisTokensVTT::BtnGrupoClick(*form);
+        foto(QStringLiteral("grupo-tema%1").arg(tema));
+        PaineisTokensVTT::BtnAddTokClick(*form);
+        foto(QStringLiteral("avulsos-tema%1").arg(tema));
+        form->PToken->hide();
+        MenuTokenVTT::BtnImgClick(*form, t);
+        ESPERA_QUE(Imagens::Carregador().EmCurso() == 0, 10000);
+        foto(QStringLiteral("balao-tema%1").arg(tema));
+    }
 }

@@ -26,6 +26,10 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QToolButton>
+#include "MenuTokenVTT.h"
+
+#include <QAction>
+#include <QMenu>
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -565,10 +569,16 @@ TEST_F(ZoomVTTTest, ATokenDraggedThroughTheViewSnapsCountsAndOpensItsMenu)
     mouseTokenVTT(vp, QEvent::MouseButtonRelease, sobre, Qt::LeftButton, Qt::NoButton);
     esperaAjuste();
     mouseTokenVTT(vp, QEvent::MouseButtonPress, sobre, Qt::RightButton, Qt::RightButton);
-    ASSERT_TRUE(form->Popup->isVisible());
-    EXPECT_TRUE(QRect(QPoint(0, 0), form->size()).contains(form->Popup->geometry()));
-    EXPECT_TRUE(form->Popup->findChild<QWidget *>(QStringLiteral("BtnVisivel"))->isVisibleTo(form->Popup));
-    EXPECT_EQ(form->Popup->height(), 60 + 30 * 6);  // undo x2, land, visibility, join, control
+    QMenu *menu = MenuTokenVTT::Aberto();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(form->Popup->isVisible());
+    EXPECT_TRUE(QRect(form->mapToGlobal(QPoint(0, 0)), form->size()).contains(menu->geometry()));
+    int entradas = 0;
+    for (QAction *a : menu->actions())
+        entradas += a->isVisible();
+    EXPECT_TRUE(menu->findChild<QAction *>(QStringLiteral("MenuVer"))->isVisible());
+    EXPECT_EQ(entradas, 6 + 6);  // the six always there with the picture's; undo x2, land, visibility, join, control
+    menu->close();
     mouseTokenVTT(vp, QEvent::MouseButtonRelease, sobre, Qt::RightButton, Qt::NoButton);
 
     // A player without control: the token stays, nothing is snapped or saved.
