@@ -280,7 +280,7 @@ TEST_F(LocaisTest, TheCityNamesAreReadByEveryoneAndWrittenByNoClient)
     for (const char *sql : {"insert into comum.cidades (ID, NOME) values (3, 'Ilha')",
                             "update comum.cidades set NOME = 'x' where ID = 1", "delete from comum.cidades"})
         EXPECT_GE(mestre()->call("Exec", {sql}).status, 400) << sql;
-    EXPECT_EQ(q("SELECT group_concat(NOME, ',') FROM (SELECT NOME FROM comum.cidades ORDER BY ID) t"),
+    EXPECT_EQ(q("SELECT group_concat(NOME, ',') FROM (SELECT * FROM comum.cidades ORDER BY ID) t"),
               "Porto Alegre,Serra Negra");
     world->server.sql("DELETE FROM comum.cidades");
 }
