@@ -7,6 +7,7 @@
 #include "Dice.h"
 #include "DocumentoMundo.h"
 #include "EstadoLocais.h"
+#include "IBancoRegras.h"
 #include "IniStore.h"
 #include "RacasCidade.h"
 #include "ServerCall.h"
@@ -85,6 +86,31 @@ void linhasCidade(QTableWidget *g, const QList<QStringList> &linhas)
     for (int l = 0; l < linhas.size(); ++l)
         for (int c = 0; c < g->columnCount(); ++c)
             g->setItem(l, c, new QTableWidgetItem(linhas[l].value(c)));
+}
+
+// The rules database's id of a race; 0 when it has none ("Outras").
+long long idRacaCidade(const QString &raca)
+{
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID FROM raca WHERE RACA = ?"));
+        q.bind(1, raca);
+        return q.step() ? q.inteiro(0) : 0;
+    } catch (const std::exception &) {
+        return 0;
+    }
+}
+
+// Every deity of the rules by name.
+QStringList divindadesCidade()
+{
+    QStringList l;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT NOME FROM divindade WHERE ID > 0 ORDER BY NOME"));
+        while (q.step())
+            l << q.texto(0);
+    } catch (const std::exception &) {
+    }
+    return l;
 }
 
 const char *const kMundoIndefinido = "Mundo não definido!\rSelecione ou Crie um!";
@@ -354,13 +380,7 @@ void TPaginaCidade::MostraValores(const Cidade::TCidade &c)
     for (int l = 0; l < c.racas.size(); ++l) {
         GridRacas->setItem(l, 0, new QTableWidgetItem(c.racas[l].first));
         GridRacas->setItem(l, 1, new QTableWidgetItem(c.racas[l].second));
-        int idRaca = 0;
-        try {
-            idRaca = Uteis::LookupID(QStringLiteral("dados"), QStringLiteral("raca"), QStringLiteral("RACA"),
-                                     c.racas[l].first);
-        } catch (const std::exception &) {
-        }
-        GridRacas->setItem(l, 2, new QTableWidgetItem(QString::number(qMax(0, idRaca))));
+        GridRacas->setItem(l, 2, new QTableWidgetItem(QString::number(idRacaCidade(c.racas[l].first))));
     }
     EscolheIdioma(CmbIdmFal, c.idioma);
     EscolheIdioma(CmbIdmPlc, c.placas);
@@ -411,7 +431,7 @@ void TPaginaCidade::LocCit(Locais::TEstadoLocais &estado)
     QString linha;
     try {
         linha = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("local"),
-                                  QStringLiteral("ID_USU,NOME,COMUM,LONGITUDE,LATITUDE"), QStringLiteral("ID = ") + num,
+                                  QStringLiteral("ID_USU,ID_MUN,NOME,COMUM,LONGITUDE,LATITUDE"), QStringLiteral("ID = ") + num,
                                   QStringLiteral("1"));
     } catch (const std::exception &e) {
         Uteis::AppendError(QStringLiteral("TFrmLocais.LocCit: ") + QString::fromUtf8(e.what()));
@@ -419,6 +439,7 @@ void TPaginaCidade::LocCit(Locais::TEstadoLocais &estado)
     estado.donoCidade = Uteis::GetTag(linha, QStringLiteral("ID_USU"));
     const QString nome = Uteis::GetTag(linha, QStringLiteral("NOME"));
     vComum = Uteis::GetTag(linha, QStringLiteral("COMUM")).toInt();
+    vMundoDaCidade = Uteis::GetTag(linha, QStringLiteral("ID_MUN"));
     EdtCitNm->setText(nome);
     EdtLog->setText(Uteis::GetTag(linha, QStringLiteral("LONGITUDE")).replace(QLatin1Char('.'), QLatin1Char(',')));
     EdtLat->setText(Uteis::GetTag(linha, QStringLiteral("LATITUDE")).replace(QLatin1Char('.'), QLatin1Char(',')));
@@ -456,18 +477,7 @@ void TPaginaCidade::LocCit(Locais::TEstadoLocais &estado)
     // Without the world's pantheon, every deity of the rules.
     const QStringList doMundo = DivindadesDoMundo ? DivindadesDoMundo() : QStringList();
     CmbTemplo->clear();
-    if (!doMundo.isEmpty()) {
-        CmbTemplo->addItems(doMundo);
-    } else {
-        try {
-            Uteis::RecordReader r(Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("divindade"),
-                                                    QStringLiteral("NOME"), QStringLiteral("ID > 0 Order By NOME"),
-                                                    QString()));
-            while (r.next())
-                CmbTemplo->addItem(r.value(u"NOME"));
-        } catch (const std::exception &) {
-        }
-    }
+    CmbTemplo->addItems(doMundo.isEmpty() ? divindadesCidade() : doMundo);
     CmbTemplo->setCurrentIndex(-1);
     vCarregando = false;
     traceCidade("LocCit_End");
@@ -606,6 +616,7 @@ void TPaginaCidade::BtnCitAddClick()
     vCarregando = false;
     vEstado.idCidade = QStringLiteral("0");
     vEstado.donoCidade = s.vID_USU;
+    vMundoDaCidade.clear();
     for (QWidget *w : {LayCIT, LayCitSalv, LayCitTTP, LayCitGer, static_cast<QWidget *>(CmbCitComum),
                        static_cast<QWidget *>(EdtCitNm), static_cast<QWidget *>(BtnCitSrtNm)})
         w->setEnabled(true);
@@ -707,9 +718,13 @@ void TPaginaCidade::PercentualRacas()
 void TPaginaCidade::BtnSalvaCitClick()
 {
     traceCidade("BtnSalvaCitClick");
+    const bool salvavel = LayCitSalv->isEnabled();
     LayCitSalv->setEnabled(false);
     const TSessao &s = Sessao();
-    if (!Uteis::IdValido(vEstado.idMundo)) {
+    // Another user may open a shared city without its world: the city keeps its own.
+    const bool nova = !Uteis::IdValido(vEstado.idCidade).value_or(0);
+    const QString idMundo = Uteis::IdValido(vEstado.idMundo) || nova ? vEstado.idMundo : vMundoDaCidade;
+    if (!Uteis::IdValido(idMundo)) {
         if (Alerta)
             Alerta(QString::fromUtf8(kMundoIndefinido));
     } else {
@@ -718,7 +733,7 @@ void TPaginaCidade::BtnSalvaCitClick()
         sv.dono = vEstado.donoCidade.isEmpty() ? s.vID_USU : vEstado.donoCidade;
         sv.usuario = s.vID_USU;
         sv.campanha = s.vID_CMP;
-        sv.idMundo = vEstado.idMundo;
+        sv.idMundo = idMundo;
         sv.cidade = Valores();
         sv.comum = qMax(0, CmbCitComum->currentIndex());
         sv.longitude = EdtLog->text();
@@ -752,6 +767,6 @@ void TPaginaCidade::BtnSalvaCitClick()
                                                                                                  : QString();
     vEstado.longitudePendente.clear();
     vEstado.latitudePendente.clear();
-    LayCitSalv->setEnabled(true);
+    LayCitSalv->setEnabled(salvavel);
     traceCidade("BtnSalvaCitClick_End");
 }

@@ -89,5 +89,6 @@ private:
 
     Locais::TEstadoLocais &vEstado;
     int vComum = 3;
+    QString vMundoDaCidade;  // the loaded city's own world (ID_MUN)
     bool vCarregando = false;
 };
