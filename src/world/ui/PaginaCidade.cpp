@@ -67,6 +67,8 @@ QTableWidget *gradeCidade(QWidget *pai, const char *nome, int colunas)
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setMinimumHeight(90);
     g->setMaximumHeight(130);
+    // The columns share the grid's width, whatever width the page takes.
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     return g;
 }
 
