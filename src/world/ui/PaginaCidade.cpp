@@ -17,6 +17,7 @@
 #include "Texto.h"
 #include "TiposCidade.h"
 #include "Trace.h"
+#include "Vizinhos.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -317,7 +318,7 @@ TPaginaCidade::TPaginaCidade(QWidget *editor, QPushButton *btnDel, QWidget *layD
         connect(BtnCitDel, &QPushButton::clicked, this, &TPaginaCidade::BtnCitDelClick);
     connect(BtnCitGer, &QPushButton::clicked, this, [this] {
         if (Alerta)
-            Alerta(QStringLiteral("O gerador de cidades ainda não está disponível."));
+            Alerta(Vizinhos::Indisponivel(QStringLiteral("O gerador de cidades")));
     });
 
     // Nothing loaded yet: a city to start, only after a load or the new-city command.
@@ -747,6 +748,9 @@ void TPaginaCidade::BtnSalvaCitClick()
             vEstado.idCidade = r.idCidade;
             vEstado.donoCidade = sv.dono;
             vComum = sv.comum;
+            // A city now stored: its owner may delete it without loading it again.
+            if (BtnCitDel)
+                BtnCitDel->setVisible(sv.dono == s.vID_USU);
             if (r.nome != EdtCitNm->text()) {
                 vCarregando = true;
                 EdtCitNm->setText(r.nome);
