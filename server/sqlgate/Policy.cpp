@@ -1234,6 +1234,8 @@ const std::map<std::string, Entry> &Entries()
         {"comum.raca_idm", [](TablePolicy &p) { p.readable = All; }},
         // Events of the day for the weather: read by all, rows come with migrations only.
         {"comum.situacoes", [](TablePolicy &p) { p.readable = All; }},
+        // The city names of the city editor's random name: read by all, rows come with migrations only.
+        {"comum.cidades", [](TablePolicy &p) { p.readable = All; }},
         // The picture library's index: read by every signed-in user (the pickers), kept by support.
         {"comum.buckets", [](TablePolicy &p) {
              p.readable = All;

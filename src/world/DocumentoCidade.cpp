@@ -197,8 +197,10 @@ QString Grava(IniStore &s, const TCidade &c)
     for (const TChave &k : Chaves()) {
         const QString chave = QString::fromUtf8(k.chave);
         const QString novo = CidadeNaLista(k.lista, c.geral.value(chave));
-        // A choice without selection writes "" and is no change of the user's.
-        if (!(k.lista && novo.isEmpty()))
+        // A choice without selection writes "" and is no change of the user's; the region
+        // is a choice too, among the world's regions.
+        const bool escolha = k.lista || chave == QLatin1String("Continente");
+        if (!(escolha && novo.isEmpty()))
             CidadeLog(alteracoes, k.rotulo, s.doc.value(geral, chave), novo);
         CidadeG(s, geral, chave, novo);
     }

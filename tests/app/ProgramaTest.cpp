@@ -125,6 +125,7 @@
 #include "FrmQuiz.h"
 #include "FrmLocais.h"
 #include "PaginaMundo.h"
+#include "PaginaCidade.h"
 #include "FrmGuilda.h"
 #include "FrmQuests.h"
 #include "PainelBestiario.h"
@@ -163,7 +164,6 @@ const QMap<QString, QString> &ProgramaEsperando()
 {
     static const QMap<QString, QString> m = {
         {QStringLiteral("VizinhosCampanha().Mapa"), QStringLiteral("the places form (worlds, cities, shops)")},
-        {QStringLiteral("Locais::Paginas().cidade"), QStringLiteral("the city editor")},
         {QStringLiteral("Locais::Paginas().busca"), QStringLiteral("the places search and description pages")},
         {QStringLiteral("Locais::Paginas().comercios"), QStringLiteral("the shops page")},
         {QStringLiteral("Locais::Paginas().ofertas"), QStringLiteral("the offers page")},
@@ -187,6 +187,7 @@ const QMap<QString, QString> &ProgramaPadraoProprio()
     static const QMap<QString, QString> m = {
         {QStringLiteral("TFrmInter::Ganchos().AbrirReport"), QStringLiteral("the hub opens its own report form")},
         {QStringLiteral("Locais::Paginas().mundo"), QStringLiteral("the places form uses its own world editor unless a test replaces it")},
+        {QStringLiteral("Locais::Paginas().cidade"), QStringLiteral("the places form uses its own city editor unless a test replaces it")},
         {QStringLiteral("VizinhosCombate().Retorno"), QStringLiteral("the tracker's own channel poll unless a test counts it")},
         {QStringLiteral("VizinhosCombate().AbrirPersonagem"), QStringLiteral("the hub's own character opening")},
         {QStringLiteral("VizinhosCombate().IniciaProcesso"), QStringLiteral("a second copy started with QProcess::startDetached")},
@@ -1384,6 +1385,7 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfThePlacesFormShowsItInItsCallersMode)
         EXPECT_EQ(Respostas().Dono(TPaginaMundo::kPerguntaExcluir, 3), "FrmLocais");
         EXPECT_TRUE(FrmLocais->PaginaMundo->TemplosCidade);
         EXPECT_TRUE(FrmLocais->PaginaMundo->RegioesCidade);
+        EXPECT_EQ(FrmLocais->PaginasForm().cidade, FrmLocais->PaginaCidade) << "its own city editor";
         FrmLocais->close();
     }
 }

@@ -3606,3 +3606,67 @@ TEST_F(NoiteDeJogo, AMestraPoeUmBarrilNoTabuleiroEMostraTodosOsTokens)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
 }
+
+// The master founds a town in her world: a new city from the city page, the population its
+// type draws and the wealth it gives, a second city whose name the first holds made unique,
+// saved, and that one deleted again after the question.
+TEST_F(NoiteDeJogo, AMestraFundaUmaCidadeEmSeuMundo)
+{
+    Copia &m = *mestre;
+    const std::string cripta = "FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'";
+    const std::string valdor = "(SELECT ID FROM campanha.local WHERE NOME = 'Terras de Valdor')";
+    ASSERT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE NOME = 'Terras de Valdor'"), "1")
+        << "the road chapter's world";
+    // Her world is the campaign's main world (its button comes with the world's other commands).
+    servidor->sql("UPDATE campanha.campanha SET ID_MUN = " + valdor + " WHERE NOME = 'A Cripta do Goblin'");
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnLocais"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnCidades"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    // The party is on the road: the city page opens with nothing loaded, and she starts a city.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnCidades")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/EdtCitNm"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnCitAdd")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtCitMun")), "Terras de Valdor");
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtCitNm"), QStringLiteral("Porto"), true));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbCitTp"), QStringLiteral("Aldeia")));
+    const int populacao = m.Le(QStringLiteral("FrmLocais/EdtCitPop")).remove(QLatin1Char('.')).toInt();
+    EXPECT_GE(populacao, 401);
+    EXPECT_LE(populacao, 901);
+    // Half the inhabitants, halves to the even neighbour, sixteen pieces each.
+    const int metade = populacao / 2 + (populacao % 2 && (populacao / 2) % 2 ? 1 : 0);
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtCitDin")), QString::number(metade * 16) + QStringLiteral(",00 PO"));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtCitTit"), QStringLiteral("a Salgada")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbZona"), QStringLiteral("Clima Tropical")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnSalvaCit")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Aldeia salva com sucesso para o mundo Terras de Valdor"), QStringLiteral("OK")));
+    EXPECT_EQ(Guardado("SELECT TIPO || '|' || RESUMO || '|' || (ID_MUN = " + valdor + ") || '|' || (ID_CMP = (SELECT ID " +
+                       cripta + ")) FROM campanha.local WHERE NOME = 'Porto'"),
+              "Cidade|Aldeia - a Salgada|1|1");
+    const std::string config = Guardado("SELECT CONFIG FROM campanha.local WHERE NOME = 'Porto'");
+    EXPECT_NE(config.find("Zona=Clima Tropical"), std::string::npos) << config;
+    EXPECT_NE(config.find("Dinheiro=" + std::to_string(metade * 16) + ",00 PO"), std::string::npos) << config;
+
+    // A second town named like the first: the name takes its number when she leaves the field.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnCitAdd")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtCitNm"), QStringLiteral("Porto"), true));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Já existe uma Cidade neste Mundo com Esse Nome!"), QStringLiteral("OK")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtCitNm")), "Porto_1");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnSalvaCit")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("salva com sucesso"), QStringLiteral("OK")));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE TIPO = 'Cidade' AND ID_MUN = " + valdor), "2");
+    // She thinks better of it and deletes it: asked first, and the world tab is left closed.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnCitDel")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Confirma Deletar Permanentemente a Cidade Atual"), QStringLiteral("Sim")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(Guardado("SELECT group_concat(NOME) FROM campanha.local WHERE TIPO = 'Cidade'"), "Porto");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtCitNm")), "");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtMunNm")), "");
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Erros().toStdString();
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
+}

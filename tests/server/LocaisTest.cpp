@@ -324,3 +324,19 @@ TEST_F(LocaisTest, TheDocumentOfASharedPlaceTakesKeysButNoWholeTextFromOthers)
     EXPECT_EQ(fora->call("AlterarDocumento", {"LOCAL", s(loja), nlohmann::json::array({"G", "Geral", "Z", "1"})}).status,
               403);
 }
+
+// The random city names: every signed-in user reads them, no client writes them.
+TEST_F(LocaisTest, TheCityNamesAreReadByEveryoneAndWrittenByNoClient)
+{
+    world->server.sql("DELETE FROM comum.cidades");
+    world->server.sql("INSERT INTO comum.cidades (ID, NOME) VALUES (1, 'Porto Alegre'), (2, 'Serra Negra')");
+    const std::string nome =
+        world->as(world->tJog1)->ok("Select", {"NOME", "cidades", "comum", "ID = 2", ""}).get<std::string>();
+    EXPECT_NE(nome.find("Serra Negra"), std::string::npos) << nome;
+    for (const char *sql : {"insert into comum.cidades (ID, NOME) values (3, 'Ilha')",
+                            "update comum.cidades set NOME = 'x' where ID = 1", "delete from comum.cidades"})
+        EXPECT_GE(mestre()->call("Exec", {sql}).status, 400) << sql;
+    EXPECT_EQ(q("SELECT group_concat(NOME, ',') FROM (SELECT * FROM comum.cidades ORDER BY ID) t"),
+              "Porto Alegre,Serra Negra");
+    world->server.sql("DELETE FROM comum.cidades");
+}

@@ -81,6 +81,7 @@ TEST(DocumentoCidadeTest, TheChangeListNamesOnlyChangedFieldsAndShorterListsLeav
     Cidade::Grava(s, c);
     c.geral["População"] = QStringLiteral("600");
     c.geral["Economia"] = QString();  // no selection: written empty, not logged
+    c.geral["Continente"] = QString();  // a region the world's list lacks: the same
     c.placas = QStringLiteral("Comum");
     c.pdm = c.pdm.mid(0, 1);
     EXPECT_EQ(Cidade::Grava(s, c), "População de 500 para 600 | Idioma em Placas de Élfico para Comum | ");

@@ -6,7 +6,9 @@
 #include "Campanha.h"
 #include "Consulta.h"
 #include "FrmItens.h"
+#include "PaginaCidade.h"
 #include "PaginaMundo.h"
+#include "Respostas.h"
 #include "Janelas.h"
 #include "Listas.h"
 #include "Mensagem.h"
@@ -86,6 +88,8 @@ QHBoxLayout *topoLocais(QWidget *pagina, QPushButton *&voltar, const char *nomeV
     h->addWidget(new QLabel(titulo, pagina), 1);
     return h;
 }
+
+constexpr int kPerguntaExcluirCidade = 184;
 
 int arredondaLocais(double x) { return int(std::nearbyint(x)); }
 
@@ -213,9 +217,68 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
         v->addLayout(topo);
         LayCitDef = nomeadoLocais(new QWidget(TabCidade), "LayCitDef");
         LayScroll2 = nomeadoLocais(new QWidget(TabCidade), "LayScroll2");
+        LayCidade = nomeadoLocais(new QWidget(TabCidade), "LayCidade");
+        v->addWidget(LayCidade);
         v->addWidget(LayCitDef);
         v->addWidget(LayScroll2);
         v->addStretch(1);
+        // The city editor fills LayCidade; the current-city command's layout is LayCitDef.
+        PaginaCidade = new TPaginaCidade(LayCidade, BtnCitDel, LayCitDef, vEstado);
+        PaginaCidade->Rotulo = [this](const QString &rotulo, bool carregado) {
+            LbCidade->setText(rotulo);
+            BtnCitView->setVisible(carregado);
+        };
+        PaginaCidade->NomeMundo = [this] { return EdtMunNm->text(); };
+        PaginaCidade->DivindadesDoMundo = [this] {
+            QStringList r;
+            if (PaginaMundo->CmbMunPlan->currentIndex() >= 0)
+                for (int i = 0; i < PaginaMundo->CmbMunDIV->count(); ++i)
+                    r << PaginaMundo->CmbMunDIV->itemText(i);
+            return r;
+        };
+        PaginaCidade->ReiniciaMundo = [this] {
+            // The deleted city's world stays closed: blank, locked, no world open.
+            PaginaMundo->BtnMunAddClick(vEstado);
+            EdtMunNm->setEnabled(false);
+            CmbMunComum->setEnabled(false);
+            LayEditar->setEnabled(false);
+            BtnMunDel->hide();
+            vEstado.idMundo.clear();
+            vEstado.donoMundo.clear();
+            LbMundo->setText(QStringLiteral("Mundo ou Plano"));
+            BtnMunView->hide();
+        };
+        PaginaCidade->Localiza = [this](const QString &tipo) {
+            EdtContendo->clear();
+            Localiza(tipo);
+            ActLoc();
+            EdtContendo->setFocus();
+        };
+        PaginaCidade->Pagina = [this] {
+            ActWeb();
+            Html();
+        };
+        PaginaCidade->Alerta = [this](const QString &t) { Alerta(t); };
+        PaginaCidade->OK = [this](const QString &t) {
+            if (Mensagem) {
+                Mensagem->Sobre(this);
+                Mensagem->OK(t);
+            }
+        };
+        PaginaCidade->Erro = [this](const QString &t) {
+            if (Mensagem) {
+                Mensagem->Sobre(this);
+                Mensagem->Erro(t);
+            }
+        };
+        PaginaCidade->Pergunta = [this](const QString &t, const QString &id) {
+            if (!Mensagem)
+                return;
+            Mensagem->Sobre(this);
+            Mensagem->TagString = id;
+            Mensagem->Pergunta(t, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), kPerguntaExcluirCidade);
+        };
+        PaginaMundo->RegioesCidade = [this](const QStringList &regioes) { PaginaCidade->Regioes(regioes); };
     }
 
     // Shops page frame: what the mode shows or hides.
@@ -339,6 +402,9 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     connect(BtnLocais, &QPushButton::clicked, this, &TFrmLocais::BtnLocaisClick);
     connect(BtnMunLoc, &QPushButton::clicked, this, &TFrmLocais::BtnMunLocClick);
     connect(BtnAddMCC, &QPushButton::clicked, this, &TFrmLocais::BtnAddMCCClick);
+    for (QPushButton *b : {BtnMunLocCit, BtnlocCit2})
+        connect(b, &QPushButton::clicked, PaginaCidade, &TPaginaCidade::BtnCitLocClick);
+    connect(BtnCitView, &QPushButton::clicked, PaginaCidade, &TPaginaCidade::BtnCitWebClick);
     connect(BtnViajando, &QPushButton::clicked, this, &TFrmLocais::BtnViajandoClick);
     connect(BtnBarco, &QPushButton::clicked, this, &TFrmLocais::BtnBarcoClick);
 
@@ -351,6 +417,18 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     vPaginas = Locais::Paginas();
     if (!vPaginas.mundo)
         vPaginas.mundo = PaginaMundo;
+    if (!vPaginas.cidade)
+        vPaginas.cidade = PaginaCidade;
+    // The delete question's "Sim" deletes the city whose id it carries; "Não" does nothing.
+    static const bool respostas = [] {
+        Respostas().Registrar(kPerguntaExcluirCidade, 1, QStringLiteral("FrmLocais"), [](const TContextoResposta &r) {
+            if (FrmLocais)
+                FrmLocais->PaginaCidade->DeletaCidade(r.tagString);
+        });
+        Respostas().Registrar(kPerguntaExcluirCidade, 3, QStringLiteral("FrmLocais"), [](const TContextoResposta &) {});
+        return true;
+    }();
+    Q_UNUSED(respostas);
     // Neither editing nor buying until the staged start has decided.
     MostraModo(false);
     LayComprar->hide();

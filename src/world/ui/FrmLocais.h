@@ -20,6 +20,7 @@ class QStackedWidget;
 class QTableWidget;
 class QTextBrowser;
 class QTimer;
+class TPaginaCidade;
 class TPaginaMundo;
 
 class TFrmLocais : public QWidget {
@@ -88,9 +89,10 @@ public:
     QComboBox *CmbMunComum = nullptr;
     QTableWidget *GridCRE = nullptr;
 
-    // City page frame.
+    // City page: its header here, the editor in PaginaCidade.
+    TPaginaCidade *PaginaCidade = nullptr;
     QPushButton *BtnReturn2 = nullptr, *BtnCitDel = nullptr;
-    QWidget *LayCitDef = nullptr, *LayScroll2 = nullptr;
+    QWidget *LayCidade = nullptr, *LayCitDef = nullptr, *LayScroll2 = nullptr;
 
     // Shops page frame: the edit controls the mode shows or hides, the buy panels.
     QPushButton *BtnReturn3 = nullptr, *BtnLocSrtNm = nullptr, *BtnLocWeb = nullptr, *BtnLocDel = nullptr,

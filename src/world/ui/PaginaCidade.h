@@ -1,0 +1,94 @@
+#pragma once
+// The city editor of the places form: a city's name, type, population and wealth, place in
+// its world, climate, economy and power, its races, temples, organisations and notable
+// people, its texts and sharing; loaded, started anew, saved and deleted through the city
+// document of src/world. Editing the four lists is not here yet: they show what is stored.
+
+#include "DocumentoCidade.h"
+#include "PaginasLocais.h"
+
+#include <QMap>
+#include <QObject>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+class TPaginaCidade : public QObject, public Locais::IPaginaCidade {
+    Q_OBJECT
+public:
+    // Builds the editor inside `editor`; `btnDel` is the page header's delete button and
+    // `layDefine` the current-city command's layout, both the form's.
+    TPaginaCidade(QWidget *editor, QPushButton *btnDel, QWidget *layDefine, Locais::TEstadoLocais &estado);
+
+    void LocCit(Locais::TEstadoLocais &estado) override;
+    CidadeAtual::TRegistroCidade Clima() const override;
+
+    void BtnSalvaCitClick();
+    void BtnCitAddClick();
+    void EdtCitNmChange();
+    void EdtCitNmExit();
+    void BtnCitSrtNmClick();
+    void BtnCitDelClick();
+    // The delete question's "Sim": the city of that id goes with its places.
+    void DeletaCidade(const QString &idCidade);
+    void BtnCitLocClick();
+    void BtnCitWebClick();
+    void EdtCitMunChange();
+    void CmbCitTpChange();
+    void EdtCitPopChange();
+    void CmbCitRacChange();
+    void PercentualRacas();
+
+    // The editor's values and setting them (the lists as their grids hold them).
+    Cidade::TCidade Valores() const;
+    void MostraValores(const Cidade::TCidade &c);
+    // The region list of the world store, each "name, kind"; the city's choice kept.
+    void Regioes(const QStringList &regioes);
+
+    // What the form provides: the menu's label and view button, the world's name, the
+    // world tab's reset after a deletion, the search and page commands, the messages.
+    std::function<void(const QString &rotulo, bool carregado)> Rotulo;
+    std::function<QString()> NomeMundo;
+    std::function<void()> ReiniciaMundo;
+    // The deities of the world's pantheon; empty when the world has none chosen.
+    std::function<QStringList()> DivindadesDoMundo;
+    std::function<void(const QString &tipo)> Localiza;
+    std::function<void()> Pagina;
+    std::function<void(const QString &texto)> Alerta, OK, Erro;
+    std::function<void(const QString &texto, const QString &tagString)> Pergunta;
+
+    QWidget *Editor = nullptr;
+    QLineEdit *EdtCitNm = nullptr, *EdtCitIMG = nullptr, *EdtCitLink = nullptr, *EdtCitTit = nullptr,
+              *EdtCitMun = nullptr, *EdtCitRef = nullptr, *EdtAlt = nullptr, *EdtCitPop = nullptr,
+              *EdtCitDin = nullptr, *EdtLog = nullptr, *EdtLat = nullptr, *EdtNmPDM = nullptr;
+    QComboBox *CmbCitTp = nullptr, *CmbCitLoc = nullptr, *CmbZona = nullptr, *CmbHemis = nullptr, *CmbVeg = nullptr,
+              *CmbAmb = nullptr, *CmbEco = nullptr, *CmbTpPdr = nullptr, *CmbOculto = nullptr, *CmbCitTEN = nullptr,
+              *CmbCitComum = nullptr, *CmbCitRac = nullptr, *CmbCitPrc = nullptr, *CmbIdmFal = nullptr,
+              *CmbIdmPlc = nullptr, *CmbTemplo = nullptr, *CmbOrg = nullptr, *CmbCargo = nullptr,
+              *CmbRacPDM = nullptr, *CmbSex = nullptr;
+    QTableWidget *GridRacas = nullptr, *GridTemplo = nullptr, *GridOrg = nullptr, *GridPDM = nullptr;
+    QPlainTextEdit *MemCitHist = nullptr, *MemLegais = nullptr;
+    QPushButton *BtnCitAdd = nullptr, *BtnCitSrtNm = nullptr, *BtnCitDel = nullptr, *BtnCitWeb = nullptr,
+                *BtnCitLoc = nullptr, *BtnCitGer = nullptr, *BtnSalvaCit = nullptr;
+    QWidget *LayCIT = nullptr, *LayCitSalv = nullptr, *LayCitTTP = nullptr, *LayCitGer = nullptr,
+            *LayDefine = nullptr;
+    // The [Geral] controls by key.
+    QMap<QString, QWidget *> Controles;
+
+private:
+    bool Ocupado() const;
+    void Direitos(const QString &dono, int comum);
+    void EscolheIdioma(QComboBox *c, const QString &idioma);
+    bool NomeUsado(const QString &nome) const;
+
+    Locais::TEstadoLocais &vEstado;
+    int vComum = 3;
+    QString vMundoDaCidade;  // the loaded city's own world (ID_MUN)
+    bool vCarregando = false;
+};
