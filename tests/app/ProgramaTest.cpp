@@ -1383,8 +1383,14 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfThePlacesFormShowsItInItsCallersMode)
         // city editor reaches it.
         EXPECT_EQ(Respostas().Dono(TPaginaMundo::kPerguntaExcluir, 1), "FrmLocais");
         EXPECT_EQ(Respostas().Dono(TPaginaMundo::kPerguntaExcluir, 3), "FrmLocais");
-        EXPECT_TRUE(FrmLocais->PaginaMundo->TemplosCidade);
-        EXPECT_TRUE(FrmLocais->PaginaMundo->RegioesCidade);
+        ASSERT_TRUE(FrmLocais->PaginaMundo->TemplosCidade);
+        ASSERT_TRUE(FrmLocais->PaginaMundo->RegioesCidade);
+        FrmLocais->PaginaMundo->RegioesCidade({QStringLiteral("Vale Norte, Reino")});
+        EXPECT_GE(FrmLocais->PaginaCidade->CmbCitLoc->findText(QStringLiteral("Vale Norte, Reino")), 0);
+        FrmLocais->PaginaMundo->TemplosCidade({QStringLiteral("Deusa do Vale")});
+        FrmLocais->PaginaMundo->TemplosCidade({QStringLiteral("Deusa do Vale")});
+        EXPECT_EQ(FrmLocais->PaginaCidade->CmbTemplo->findText(QStringLiteral("Deusa do Vale")), FrmLocais->PaginaCidade->CmbTemplo->count() - 1)
+            << "appended once";
         EXPECT_EQ(FrmLocais->PaginasForm().cidade, FrmLocais->PaginaCidade) << "its own city editor";
         FrmLocais->close();
     }

@@ -278,7 +278,6 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
             Mensagem->TagString = id;
             Mensagem->Pergunta(t, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), kPerguntaExcluirCidade);
         };
-        PaginaMundo->RegioesCidade = [this](const QStringList &regioes) { PaginaCidade->Regioes(regioes); };
     }
 
     // Shops page frame: what the mode shows or hides.

@@ -407,6 +407,14 @@ void TPaginaCidade::Regioes(const QStringList &regioes)
     escolheCidade(CmbCitLoc, atual);
 }
 
+void TPaginaCidade::AcrescentaTemplos(const QStringList &divindades)
+{
+    const QSignalBlocker b(CmbTemplo);
+    for (const QString &d : divindades)
+        if (CmbTemplo->findText(d) < 0)
+            CmbTemplo->addItem(d);
+}
+
 void TPaginaCidade::Direitos(const QString &dono, int comum)
 {
     const TSessao &s = Sessao();

@@ -28,6 +28,8 @@ public:
 
     void LocCit(Locais::TEstadoLocais &estado) override;
     CidadeAtual::TRegistroCidade Clima() const override;
+    void RegioesMundo(const QStringList &regioes) override { Regioes(regioes); }
+    void AcrescentaTemplos(const QStringList &divindades) override;
 
     void BtnSalvaCitClick();
     void BtnCitAddClick();
