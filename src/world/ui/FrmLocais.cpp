@@ -419,15 +419,12 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     if (!vPaginas.cidade)
         vPaginas.cidade = PaginaCidade;
     // The delete question's "Sim" deletes the city whose id it carries; "Não" does nothing.
-    static const bool respostas = [] {
-        Respostas().Registrar(kPerguntaExcluirCidade, 1, QStringLiteral("FrmLocais"), [](const TContextoResposta &r) {
-            if (FrmLocais)
-                FrmLocais->PaginaCidade->DeletaCidade(r.tagString);
-        });
-        Respostas().Registrar(kPerguntaExcluirCidade, 3, QStringLiteral("FrmLocais"), [](const TContextoResposta &) {});
-        return true;
-    }();
-    Q_UNUSED(respostas);
+    // Registered with the world page's answers, which clear the form's on every build.
+    Respostas().Registrar(kPerguntaExcluirCidade, 1, QStringLiteral("FrmLocais"), [](const TContextoResposta &r) {
+        if (FrmLocais)
+            FrmLocais->PaginaCidade->DeletaCidade(r.tagString);
+    });
+    Respostas().Registrar(kPerguntaExcluirCidade, 3, QStringLiteral("FrmLocais"), [](const TContextoResposta &) {});
     // Neither editing nor buying until the staged start has decided.
     MostraModo(false);
     LayComprar->hide();
