@@ -800,6 +800,12 @@ TEST_F(ProgramaTelasTest, EveryFormOpensOnA1366x768ScreenWithEveryButtonInReach)
                 // The failures left when it settles (or time runs out) are the verdict.
                 (void)QTest::qWaitFor([&] {
                     falhas = ProgramaForaDeAlcanceEmCadaPagina(w);
+                    if (!falhas.isEmpty()) {
+                        // Offscreen, a window's pending resize events can wait for its first
+                        // paint, which a real screen always gives it: paint it and look again.
+                        (void)w->grab();
+                        falhas = ProgramaForaDeAlcanceEmCadaPagina(w);
+                    }
                     return falhas.isEmpty();
                 }, 10000);
                 EXPECT_TRUE(falhas.isEmpty()) << w->objectName().toStdString() << ":\n  "

@@ -741,7 +741,6 @@ testing::AssertionResult RolaComOsDados(Copia &c, const QString &d20, const QStr
 const QStringList kEquipamento{QStringLiteral("Brunea"), QStringLiteral("Escudo Pesado de Aço"),
                                QStringLiteral("Espada Longa"), QStringLiteral("Arco Curto")};
 
-
 // The dice form's targets: only `nome` marked, as a user unmarks the last roll's targets
 // first (a click on a marked row unmarks it).
 testing::AssertionResult SoOAlvo(Copia &c, const QString &nome)
@@ -3312,6 +3311,70 @@ TEST_F(NoiteDeJogo, LinaLeSeuBlocoComoHomemLagarto)
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
 }
 
+// On the board the master places a barrel from the free-token panel with a press on the
+// map; from the group panel she marks every token and lets every player see them all;
+// then she deletes the barrel again. The server holds the barrel while it stands and
+// every token's visibility.
+TEST_F(NoiteDeJogo, AMestraPoeUmBarrilNoTabuleiroEMostraTodosOsTokens)
+{
+    Copia &m = *mestre;
+    const std::string cmp = "(SELECT ID FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "')";
+    const auto barris = [&cmp] {
+        return Guardado("SELECT COUNT(*) FROM campanha.tokens WHERE NOME = 'Barril' AND TPINI LIKE 'Avulso%' AND ID_CMP = " + cmp);
+    };
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
+        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+    }
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
+        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
+    if (m.Mensagem().value("texto").toString().contains(QStringLiteral("Defina um link")))
+        EXPECT_TRUE(Ciente(m, QStringLiteral("Defina um link")));
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop18")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PToken")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PToken/EdtNmTk"), QStringLiteral("Barril")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PToken/BtnAddTk")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PToken")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/VistaVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(AteQue(m, [&] { return barris() == "1"; })) << m.Erros().toStdString();
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop19")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PGrupo")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PGrupo/RBGrpT")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PGrupo/BtnGrpVer")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PPlays")));
+    // Every player's row marked, one by one.
+    const QList<QStringList> jogadores = m.Linhas(QStringLiteral("FrmVTT/PPlays/GridPlays"));
+    ASSERT_FALSE(jogadores.isEmpty()) << "no player listed";
+    for (int i = 0; i < jogadores.size(); ++i)
+        if (!jogadores[i].join(QLatin1Char(' ')).contains(QStringLiteral("»")))
+            ASSERT_TRUE(m.Celula(QStringLiteral("FrmVTT/PPlays/GridPlays"), i, 1));
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmVTT/PPlays/GridPlays")))
+        EXPECT_TRUE(l.join(QLatin1Char(' ')).contains(QStringLiteral("»"))) << l.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PPlays/BtnPlays")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PPlays")));
+    EXPECT_TRUE(AteQue(m, [&] {
+        return Guardado("SELECT COUNT(*) FROM campanha.tokens WHERE NOME <> '4p494d0' AND VISIVEL <> 'S' AND ID_CMP = " + cmp) == "0";
+    })) << Guardado("SELECT group_concat(NOME || ':' || VISIVEL, ' ') FROM campanha.tokens");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop18")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmVTT/PToken/GridTks"), QStringLiteral("Barril")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/PToken/GridTks"), QStringLiteral("Barril")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PToken/BtnDelTk")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(AteQue(m, [&] { return barris() == "0"; }));
+    EXPECT_TRUE(m.Linhas(QStringLiteral("FrmVTT/PToken/GridTks")).isEmpty());
+
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}
+
 // The master sets the first scene's picture from the group's web store in the board's
 // configuration: the size fields take the picture's, she saves and defines the scene
 // (the server holds the slot), calls the players in, and sends them out again keeping
@@ -3541,70 +3604,6 @@ TEST_F(NoiteDeJogo, AMestraGuardaUmLinkEEnviaParaKael)
         EXPECT_TRUE(j.Fecha(QStringLiteral("FrmWeb")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmQuests/PaginaLinks/SpeedButton1")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmQuests"), {}, kInstante));
-}
-
-// On the board the master places a barrel from the free-token panel with a press on the
-// map, sees it listed and deletes it again; then from the group panel she marks every
-// token and lets every player see them all. The server holds the barrel while it stands
-// and every token's visibility after.
-TEST_F(NoiteDeJogo, AMestraPoeUmBarrilNoTabuleiroEMostraTodosOsTokens)
-{
-    Copia &m = *mestre;
-    const std::string cmp = "(SELECT ID FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "')";
-    const auto barris = [&cmp] {
-        return Guardado("SELECT COUNT(*) FROM campanha.tokens WHERE NOME = 'Barril' AND TPINI LIKE 'Avulso%' AND ID_CMP = " + cmp);
-    };
-    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
-        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
-            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
-        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
-    }
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
-        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
-    if (m.Mensagem().value("texto").toString().contains(QStringLiteral("Defina um link")))
-        EXPECT_TRUE(Ciente(m, QStringLiteral("Defina um link")));
-
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop18")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PToken")));
-    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PToken/EdtNmTk"), QStringLiteral("Barril")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PToken/BtnAddTk")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PToken")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/VistaVTT")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
-    EXPECT_TRUE(AteQue(m, [&] { return barris() == "1"; })) << m.Erros().toStdString();
-
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop18")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmVTT/PToken/GridTks"), QStringLiteral("Barril")));
-    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/PToken/GridTks"), QStringLiteral("Barril")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PToken/BtnDelTk")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
-    EXPECT_TRUE(AteQue(m, [&] { return barris() == "0"; }));
-    EXPECT_TRUE(m.Linhas(QStringLiteral("FrmVTT/PToken/GridTks")).isEmpty());
-
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop19")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PGrupo")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PGrupo/RBGrpT")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PGrupo/BtnGrpVer")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PPlays")));
-    // Every player's row marked, one by one.
-    const QList<QStringList> jogadores = m.Linhas(QStringLiteral("FrmVTT/PPlays/GridPlays"));
-    ASSERT_FALSE(jogadores.isEmpty()) << "no player listed";
-    for (int i = 0; i < jogadores.size(); ++i)
-        if (!jogadores[i].join(QLatin1Char(' ')).contains(QStringLiteral("»")))
-            ASSERT_TRUE(m.Celula(QStringLiteral("FrmVTT/PPlays/GridPlays"), i, 1));
-    for (const QStringList &l : m.Linhas(QStringLiteral("FrmVTT/PPlays/GridPlays")))
-        EXPECT_TRUE(l.join(QLatin1Char(' ')).contains(QStringLiteral("»"))) << l.join(QLatin1Char('|')).toStdString();
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PPlays/BtnPlays")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PPlays")));
-    EXPECT_TRUE(AteQue(m, [&] {
-        return Guardado("SELECT COUNT(*) FROM campanha.tokens WHERE NOME <> '4p494d0' AND VISIVEL <> 'S' AND ID_CMP = " + cmp) == "0";
-    })) << Guardado("SELECT group_concat(NOME || ':' || VISIVEL, ' ') FROM campanha.tokens");
-    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
 }
 
 // The master founds a town in her world: a new city from the city page, the population its

@@ -2,6 +2,7 @@
 
 #include "Beneficios.h"
 #include "Concessoes.h"
+#include "ConfigVTT.h"
 #include "EntradaVTT.h"
 #include "EnvioQuadro.h"
 #include "EstadoPersonagem.h"
@@ -232,6 +233,11 @@ void LigarAbridores()
     MenuTokenVTT::Vizinhos().FechaNevoas = [] {
         if (FrmVTT)
             GatilhosVTT::FechaAbertas(*FrmVTT);
+    };
+    // "Sim" to the scene's close question clears every token of the board.
+    ConfigVTT::Vizinhos().LimparTokens = [] {
+        if (FrmVTT)
+            PaineisTokensVTT::LimparTokens(*FrmVTT);
     };
     // The picker's choices for the group panel's marked tokens and the new free token.
     BuscaTokensUi::Vizinhos().GrupoMarcados = [] {
