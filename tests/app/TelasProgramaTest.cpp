@@ -58,6 +58,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
 #include <QComboBox>
 #include <QDate>
 #include <QMap>
@@ -250,7 +251,13 @@ protected:
             Encerrar();
     }
 
-    static void SetUpTestSuite() { mundo = new test::World; }
+    static void SetUpTestSuite()
+    {
+        // No configuration file: a theme or window left in one by an earlier program in
+        // this folder changed what the forms showed.
+        QFile::remove(QStringLiteral("Config.ini"));
+        mundo = new test::World;
+    }
     static void TearDownTestSuite()
     {
         delete mundo;
