@@ -798,14 +798,20 @@ TEST_F(ProgramaTelasTest, EveryFormOpensOnA1366x768ScreenWithEveryButtonInReach)
             QApplication::processEvents();
             QApplication::processEvents();
             int janelas = 0;
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (!JanelaDoPrograma(w))
+            // Waiting on one window runs events that may delete another.
+            QList<QPointer<QWidget>> abertas;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                abertas << w;
+            for (const QPointer<QWidget> &w : abertas) {
+                if (!w || !JanelaDoPrograma(w))
                     continue;
                 ++janelas;
                 // A form that lays itself out on a timer after it shows is judged once it has.
                 QStringList falhas;
                 // The failures left when it settles (or time runs out) are the verdict.
                 (void)QTest::qWaitFor([&] {
+                    if (!w)
+                        return true;
                     falhas = ProgramaForaDeAlcanceEmCadaPagina(w);
                     if (!falhas.isEmpty()) {
                         // Offscreen, a window's pending resize events can wait for its first
@@ -815,6 +821,8 @@ TEST_F(ProgramaTelasTest, EveryFormOpensOnA1366x768ScreenWithEveryButtonInReach)
                     }
                     return falhas.isEmpty();
                 }, 10000);
+                if (!w)
+                    continue;
                 EXPECT_TRUE(falhas.isEmpty()) << w->objectName().toStdString() << ":\n  "
                                               << falhas.join(QStringLiteral("\n  ")).toStdString();
                 // TAVRO_CAPTURAS=<folder> keeps what was checked, to be looked at.

@@ -205,7 +205,7 @@ namespace {
 // screen allows, and scrolls only beyond that.
 class TRolagem : public QScrollArea {
 public:
-    using QScrollArea::QScrollArea;
+    explicit TRolagem(QWidget *pai) : QScrollArea(pai) { viewport()->installEventFilter(this); }
     QSize sizeHint() const override
     {
         if (!widget())
@@ -213,6 +213,30 @@ public:
         const int f = 2 * frameWidth();
         // A hint below the content's minimum would still leave it scrolling.
         return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(f, f);
+    }
+    // The view scrolls up and down, never sideways while the screen has room: the window
+    // around it may not get narrower than the content's narrowest layout (a wider page
+    // turned to, a strip of buttons grown) plus the vertical bar.
+    QSize minimumSizeHint() const override
+    {
+        QSize m = QScrollArea::minimumSizeHint();
+        if (!widget() || verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            return m;
+        int largura = widget()->minimumSizeHint().width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+        // Beyond the screen it scrolls sideways after all; the frame and the form's margins need room too.
+        if (const QScreen *tela = screen())
+            largura = qMin(largura, tela->availableGeometry().width() - 80);
+        m.setWidth(qMax(m.width(), largura));
+        return m;
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *ev) override
+    {
+        // The content's hints changed: the window's layout asks again.
+        if (o == viewport() && ev->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(o, ev);
     }
 };
 
