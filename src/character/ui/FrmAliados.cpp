@@ -4,6 +4,7 @@
 #include "PainelBestiario.h"
 #include "AberturaDescricao.h"
 #include "Aparencia.h"
+#include "Enquadramento.h"
 #include "Campanha.h"
 #include "Campos.h"
 #include "CanalJogador.h"
@@ -817,7 +818,14 @@ void TFrmAliados::layout(bool expandido)
     alturas();
 }
 
-void TFrmAliados::BtnExpClick() { layout(true); }
+void TFrmAliados::BtnExpClick()
+{
+    layout(true);
+    // The wider kind buttons widen the window, as far as the screen allows, rather than
+    // push the page sideways.
+    if (isVisible())
+        Aparencia::AmpliarAoConteudo(this);
+}
 
 void TFrmAliados::BtnRedzClick() { layout(false); }
 

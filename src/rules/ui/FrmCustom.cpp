@@ -225,9 +225,13 @@ TFrmCustom::TFrmCustom(QWidget *parent)
     v->addWidget(LbSemCalculo);
     TabCustom = new TPilhaAtual(conteudo);
     TabCustom->setObjectName(QStringLiteral("TabCustom"));
+    // Opened on a narrow caller's width, the window still fits every kind's page whole.
+    TabCustom->LarguraDeTodas(true);
     v->addWidget(TabCustom, 1);
     montaAbas();
-    raiz->addWidget(Aparencia::Rolagem(conteudo, this), 1);
+    QScrollArea *rolagem = Aparencia::Rolagem(conteudo, this);
+    Aparencia::SemRolarDeLado(rolagem);
+    raiz->addWidget(rolagem, 1);
 
     auto *base = new QHBoxLayout;
     BtnConfirma = novoBotao(this, "BtnConfirma", QStringLiteral("Concluir"));

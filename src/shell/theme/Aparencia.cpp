@@ -112,7 +112,11 @@ bool TPilhaAtual::hasHeightForWidth() const
 
 QSize TPilhaAtual::minimumSizeHint() const
 {
-    return currentWidget() ? currentWidget()->minimumSizeHint() : QStackedWidget::minimumSizeHint();
+    QSize m = currentWidget() ? currentWidget()->minimumSizeHint() : QStackedWidget::minimumSizeHint();
+    if (m_larguraDeTodas)
+        for (int i = 0; i < count(); ++i)
+            m.setWidth(qMax(m.width(), widget(i)->minimumSizeHint().width()));
+    return m;
 }
 
 namespace Aparencia {
@@ -205,7 +209,7 @@ namespace {
 // screen allows, and scrolls only beyond that.
 class TRolagem : public QScrollArea {
 public:
-    explicit TRolagem(QWidget *pai) : QScrollArea(pai) { viewport()->installEventFilter(this); }
+    using QScrollArea::QScrollArea;
     QSize sizeHint() const override
     {
         if (!widget())
@@ -214,30 +218,17 @@ public:
         // A hint below the content's minimum would still leave it scrolling.
         return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(f, f);
     }
-    // The view scrolls up and down, never sideways while the screen has room: the window
-    // around it may not get narrower than the content's narrowest layout (a wider page
-    // turned to, a strip of buttons grown) plus the vertical bar.
+    // Held as wide as the content's narrowest layout and a vertical bar: the window
+    // around it scrolls up and down, never sideways.
     QSize minimumSizeHint() const override
     {
         QSize m = QScrollArea::minimumSizeHint();
-        if (!widget() || verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
-            return m;
-        int largura = widget()->minimumSizeHint().width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-        // Beyond the screen it scrolls sideways after all; the frame and the form's margins need room too.
-        if (const QScreen *tela = screen())
-            largura = qMin(largura, tela->availableGeometry().width() - 80);
-        m.setWidth(qMax(m.width(), largura));
+        if (m_semLado && widget())
+            m.setWidth(qMax(m.width(), widget()->minimumSizeHint().width() + 2 * frameWidth()
+                                           + verticalScrollBar()->sizeHint().width()));
         return m;
     }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *ev) override
-    {
-        // The content's hints changed: the window's layout asks again.
-        if (o == viewport() && ev->type() == QEvent::LayoutRequest)
-            updateGeometry();
-        return QScrollArea::eventFilter(o, ev);
-    }
+    bool m_semLado = false;
 };
 
 QHash<QString, QSize> &Lembrados()
@@ -454,6 +445,14 @@ QScrollArea *Rolagem(QWidget *conteudo, QWidget *pai)
     caixa->setAutoFillBackground(false);
     conteudo->setAutoFillBackground(false);
     return s;
+}
+
+void SemRolarDeLado(QScrollArea *rolagem)
+{
+    if (auto *r = dynamic_cast<TRolagem *>(rolagem)) {
+        r->m_semLado = true;
+        r->updateGeometry();
+    }
 }
 
 void GetSize(QWidget *Form)

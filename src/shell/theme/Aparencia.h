@@ -24,6 +24,9 @@ struct TGeometria {
 class TPilhaAtual : public QStackedWidget {
 public:
     explicit TPilhaAtual(QWidget *pai = nullptr);
+    // With it the stack asks for its widest page's width, not the page on show's: a window
+    // that turns to a wider page then neither scrolls sideways nor changes width.
+    void LarguraDeTodas(bool sim) { m_larguraDeTodas = sim; updateGeometry(); }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override;
@@ -34,6 +37,7 @@ protected:
 private:
     // The pages not on show are ignored by the stack's layout.
     void Ajustar();
+    bool m_larguraDeTodas = false;
 };
 
 namespace Aparencia {
@@ -66,6 +70,8 @@ void Colocar(QWidget *Form, const QRect &r);
 // A frameless, see-through scroll area that holds `conteudo` and grows it to fill the
 // view; scroll bars appear only when the view is smaller than the content's minimum.
 QScrollArea *Rolagem(QWidget *conteudo, QWidget *pai);
+// A scroll area from Rolagem that keeps its window at least as wide as its content.
+void SemRolarDeLado(QScrollArea *rolagem);
 
 // Window rule of the whole program, applied to every window as it is shown (installed
 // once on the application): it opens wholly inside the usable area, frame included, as
