@@ -351,7 +351,7 @@ TEST_F(ListasCidadeTest, DISABLED_Captura)
         TFrmLocais *f = Abre();
         f->resize(1366, 730);
         f->PaginaCidade->CmbCitTp->setCurrentText(QStringLiteral("Megalópole"));
-        Uteis::SetDiceSource(test::DadoSemente(11));
+        Uteis::SetDiceSource([semente = test::DadoSemente(11)](int faces) mutable { return faces == 2242 ? 7 : semente(faces); });
         f->PaginaCidade->BtnCitSort->click();
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(destino + QStringLiteral("/cidade-sorteada-tema%1.png").arg(tema)));
