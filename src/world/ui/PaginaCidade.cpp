@@ -275,14 +275,18 @@ TPaginaCidade::TPaginaCidade(QWidget *editor, QPushButton *btnDel, QWidget *layD
         return w;
     };
     auto rotulo = [&](const QString &t) { return new QLabel(t, LayCIT); };
-    // A choice with its buttons on one line.
+    // A choice with its buttons on the line below, so that two lists fit side by side in a
+    // narrow window.
     auto linhaCom = [&](QWidget *escolha, std::initializer_list<QWidget *> botoes) {
         auto *w = new QWidget(LayCIT);
-        auto *h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(escolha, 1);
+        auto *v = new QVBoxLayout(w);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(escolha);
+        auto *h = new QHBoxLayout;
         for (QWidget *b : botoes)
             h->addWidget(b);
+        h->addStretch(1);
+        v->addLayout(h);
         return w;
     };
     coluna(0, {rotulo(QStringLiteral("Raças")), linhaCom(par(CmbCitRac, CmbCitPrc), {BtnCitAddRac, BtnCitDelRac}),

@@ -326,8 +326,8 @@ TEST_F(ListasCidadeTest, ADrawnCityFillsTheEditorWithoutSavingAndSavesWhenAsked)
     for (int l = 0; l < p->GridRacas->rowCount(); ++l)
         total += p->GridRacas->item(l, 1)->text().section('%', 0, 0).toInt();
     EXPECT_LE(total, 100);
-    // Filled with long lists, the editor still fits a 1366 px screen without scrolling sideways.
-    EXPECT_LE(p->Editor->minimumSizeHint().width(), 1366 - 40);
+    // Filled with long lists, the editor still fits a narrow window without scrolling sideways.
+    EXPECT_LE(p->Editor->minimumSizeHint().width(), 900) << "a window of 958 px holds it";
 
     p->BtnSalvaCit->click();
     EXPECT_EQ(Avisos(), "Megalópole salva com sucesso para o mundo Oerth") << Uteis::ErrorBuffer().toStdString();
