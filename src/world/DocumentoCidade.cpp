@@ -119,7 +119,7 @@ const QStringList &Racas()
     static const QStringList l = CidadeLista(
         {"Anão", "Elfo", "Gnomo", "Halfling", "Humano", "Meio-Elfo", "Meio-Orc", "Outras", "Aarakocra", "Aasimar",
          "Alaghi", "Arconte", "Azer", "Bariaur", "Bugbear", "Bullywug", "Centauro", "Choldrith", "Derro",
-         "Devorador de Mentes", "Doppelganger", "Dragoniano", "Dragontino", "Drow", "Gárgula", "Genasi da Água",
+         "Devorador de Mentes", "Doppelganger", "Dragoniano", "Dragontino", "Drow", "Fada", "Gárgula", "Genasi da Água",
          "Genasi da Terra", "Genasi do ar", "Genasi do Fogo", "Gigante", "Githyanki", "Githzerai", "Gnoll", "Goblin",
          "Grimlock", "Hengeyokai", "Homem-escorpião", "Hybsil", "Janni", "Kobold", "Kuo-Toa", "Lagarto Ígneo",
          "Locathah", "Malaugrym", "Meazel", "Minotauro", "Ogro", "Orc", "Pixie", "Povo do Mar", "Povo Lagarto",

@@ -1391,6 +1391,11 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfThePlacesFormShowsItInItsCallersMode)
         EXPECT_EQ(FrmLocais->PaginaCidade->CmbTemplo->findText(QStringLiteral("Deusa do Vale")), FrmLocais->PaginaCidade->CmbTemplo->count() - 1)
             << "appended once";
         EXPECT_EQ(FrmLocais->PaginasForm().cidade, FrmLocais->PaginaCidade) << "its own city editor";
+        // The city generator reads the world tab's plane and main deity, none chosen here.
+        ASSERT_TRUE(FrmLocais->PaginaCidade->PlanoDoMundo);
+        ASSERT_TRUE(FrmLocais->PaginaCidade->DivindadeDoMundo);
+        EXPECT_EQ(FrmLocais->PaginaCidade->PlanoDoMundo(), "");
+        EXPECT_EQ(FrmLocais->PaginaCidade->DivindadeDoMundo(), "");
         FrmLocais->close();
     }
 }

@@ -3669,3 +3669,66 @@ TEST_F(NoiteDeJogo, AMestraFundaUmaCidadeEmSeuMundo)
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Erros().toStdString();
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
 }
+
+// The master draws a whole town for her world in one press, looks it over, adds a notable
+// person of her own, names it and saves it: nothing reaches the server before she does.
+TEST_F(NoiteDeJogo, AMestraSorteiaUmaCidadeInteiraERevisaAntesDeSalvar)
+{
+    Copia &m = *mestre;
+    const std::string valdor = "(SELECT ID FROM campanha.local WHERE NOME = 'Terras de Valdor')";
+    const std::string cidades = "SELECT COUNT(*) FROM campanha.local WHERE TIPO = 'Cidade'";
+    ASSERT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE NOME = 'Terras de Valdor'"), "1")
+        << "the road chapter's world";
+    servidor->sql("UPDATE campanha.campanha SET ID_MUN = " + valdor + " WHERE NOME = 'A Cripta do Goblin'");
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnLocais"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnCidades"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnCidades")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/EdtCitNm"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnCitAdd")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbCitTp"), QStringLiteral("Cidade Grande")));
+    const std::string antes = Guardado(cidades);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnCitSort")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(Guardado(cidades), antes) << "drawn, not saved";
+
+    // What she reviews: the type she chose, a power and an economy, races within the whole,
+    // the people in power, the world's name.
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/CmbCitTp")), "Cidade Grande");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtCitMun")), "Terras de Valdor");
+    const QString poder = m.Le(QStringLiteral("FrmLocais/CmbTpPdr"));
+    EXPECT_FALSE(poder.isEmpty());
+    EXPECT_FALSE(m.Le(QStringLiteral("FrmLocais/CmbEco")).isEmpty());
+    EXPECT_TRUE(m.Le(QStringLiteral("FrmLocais/EdtCitDin")).endsWith(QStringLiteral(" PO")));
+    const QList<QStringList> racas = m.Linhas(QStringLiteral("FrmLocais/GridRacas"));
+    ASSERT_FALSE(racas.isEmpty());
+    double total = 0;
+    for (const QStringList &r : racas)
+        total += r.value(1).section(QLatin1Char('%'), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    EXPECT_LE(total, 100.0);
+    const int pessoas = int(m.Linhas(QStringLiteral("FrmLocais/GridPDM")).size());
+    EXPECT_GE(pessoas, 1) << "every power of a large city names someone";
+
+    // A tavern keeper of her own, then a name for the town, and the save.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbCargo"), QStringLiteral("Taverneiro(a)")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbRacPDM"), QStringLiteral("Halfling")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtNmPDM"), QStringLiteral("Pip Rolha")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddPDM")));
+    EXPECT_EQ(m.Linhas(QStringLiteral("FrmLocais/GridPDM")).size(), pessoas + 1);
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtCitNm"), QStringLiteral("Vila do Sorteio"), true));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnSalvaCit")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Cidade Grande salva com sucesso para o mundo Terras de Valdor"),
+                           QStringLiteral("OK")));
+    const std::string config = Guardado("SELECT CONFIG FROM campanha.local WHERE NOME = 'Vila do Sorteio'");
+    for (const std::string &chave : {std::string("Tipo=Cidade Grande"), "Poder=" + poder.toStdString(),
+                                     std::string("Taverneiro(a)|Halfling|Pip Rolha|"), "QTDE=" + std::to_string(pessoas + 1)})
+        EXPECT_NE(config.find(chave), std::string::npos) << chave << "\n" << config;
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Erros().toStdString();
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
+}

@@ -236,6 +236,14 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
                     r << PaginaMundo->CmbMunDIV->itemText(i);
             return r;
         };
+        PaginaCidade->PlanoDoMundo = [this] {
+            const QComboBox *c = PaginaMundo->CmbMunPlan;
+            return c->currentIndex() < 0 ? QString() : c->currentText();
+        };
+        PaginaCidade->DivindadeDoMundo = [this] {
+            const QComboBox *c = PaginaMundo->CmbMunDIV;
+            return c->currentIndex() < 0 ? QString() : c->currentText();
+        };
         PaginaCidade->ReiniciaMundo = [this] {
             // The deleted city's world stays closed: blank, locked, no world open.
             PaginaMundo->BtnMunAddClick(vEstado);

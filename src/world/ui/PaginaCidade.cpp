@@ -1,14 +1,21 @@
 #include "PaginaCidade.h"
 
+#include "AberturaDescricao.h"
+#include "Aparencia.h"
+#include "Campanha.h"
 #include "Campos.h"
 #include "CidadeAtual.h"
 #include "Conexao.h"
 #include "Consulta.h"
 #include "Dice.h"
+#include "DivindadePersona.h"
 #include "DocumentoMundo.h"
+#include "FrmGuilda.h"
+#include "GeradorCidade.h"
 #include "EstadoLocais.h"
 #include "IBancoRegras.h"
 #include "IniStore.h"
+#include "PopulacaoCidade.h"
 #include "RacasCidade.h"
 #include "ServerCall.h"
 #include "Sessao.h"
@@ -17,9 +24,9 @@
 #include "Texto.h"
 #include "TiposCidade.h"
 #include "Trace.h"
-#include "Vizinhos.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -140,8 +147,9 @@ TPaginaCidade::TPaginaCidade(QWidget *editor, QPushButton *btnDel, QWidget *layD
     LayCitGer = nomeadoCidade(new QWidget(editor), "LayCitGer");
     auto *ger = new QHBoxLayout(LayCitGer);
     ger->setContentsMargins(0, 0, 0, 0);
-    BtnCitGer = nomeadoCidade(new QPushButton(QStringLiteral("Gerar Cidade"), LayCitGer), "BtnCitGer");
-    ger->addWidget(BtnCitGer);
+    BtnCitSort = nomeadoCidade(new QPushButton(QStringLiteral("Sortear Cidade"), LayCitGer), "BtnCitSort");
+    BtnCitSort->setToolTip(QStringLiteral("Sortear uma cidade inteira, para revisar e salvar"));
+    ger->addWidget(BtnCitSort);
     nome->addWidget(EdtCitNm, 1);
     for (QWidget *w : {static_cast<QWidget *>(BtnCitSrtNm), static_cast<QWidget *>(BtnCitAdd), LayCitGer,
                        static_cast<QWidget *>(BtnCitLoc), static_cast<QWidget *>(BtnCitWeb)})
@@ -214,7 +222,7 @@ TPaginaCidade::TPaginaCidade(QWidget *editor, QPushButton *btnDel, QWidget *layD
         campo(r, w);
     int linha = (n + 1) / 2;
 
-    // The four lists as stored; their editing comes later.
+    // The four lists and their commands.
     CmbCitRac = comboCidade(LayCIT, "CmbCitRac", Cidade::Racas());
     CmbCitPrc = comboCidade(LayCIT, "CmbCitPrc", {});
     CmbIdmFal = comboCidade(LayCIT, "CmbIdmFal", Cidade::Idiomas());
@@ -225,13 +233,32 @@ TPaginaCidade::TPaginaCidade(QWidget *editor, QPushButton *btnDel, QWidget *layD
     GridTemplo = gradeCidade(LayCIT, "GridTemplo", 1);
     CmbOrg = comboCidade(LayCIT, "CmbOrg", {});
     GridOrg = gradeCidade(LayCIT, "GridOrg", 1);
-    CmbCargo = comboCidade(LayCIT, "CmbCargo", {});
-    CmbRacPDM = comboCidade(LayCIT, "CmbRacPDM", {});
+    CmbCargo = comboCidade(LayCIT, "CmbCargo", Populacao::Cargos());
+    CmbRacPDM = comboCidade(LayCIT, "CmbRacPDM", Populacao::RacasPessoa());
     CmbSex = comboCidade(LayCIT, "CmbSex", {QStringLiteral("M"), QStringLiteral("F"), QStringLiteral("N")});
     CmbSex->setCurrentIndex(0);
     EdtNmPDM = edit("EdtNmPDM");
     EdtNmPDM->setPlaceholderText(QStringLiteral("Nome"));
     GridPDM = gradeCidade(LayCIT, "GridPDM", 4);
+    auto botao = [&](const char *nomeBotao, const QString &texto, const QString &dica) {
+        auto *b = nomeadoCidade(new QPushButton(texto, LayCIT), nomeBotao);
+        b->setToolTip(dica);
+        return b;
+    };
+    BtnCitAddRac = botao("BtnCitAddRac", QStringLiteral("Adicionar"), QStringLiteral("Adicionar ou alterar a raça"));
+    BtnCitDelRac = botao("BtnCitDelRac", QStringLiteral("Remover"), QStringLiteral("Remover a raça selecionada"));
+    BtnInfDiv = botao("BtnInfDiv", QStringLiteral("Info"), QStringLiteral("Ver a divindade"));
+    BtnAddTemplo = botao("BtnAddTemplo", QStringLiteral("Adicionar"), QStringLiteral("Adicionar o templo"));
+    BtnDelTemplo = botao("BtnDelTemplo", QStringLiteral("Remover"), QStringLiteral("Remover o templo selecionado"));
+    BtnInfOrg = botao("BtnInfOrg", QStringLiteral("Info"), QStringLiteral("Ver a organização"));
+    BtnAddOrg = botao("BtnAddOrg", QStringLiteral("Adicionar"), QStringLiteral("Adicionar a organização"));
+    BtnDelOrg = botao("BtnDelOrg", QStringLiteral("Remover"), QStringLiteral("Remover a organização selecionada"));
+    BtnOrgAdd = botao("BtnOrgAdd", QStringLiteral("Guildas"), QStringLiteral("Abrir o editor de guildas e organizações"));
+    BtnNmPDM = botao("BtnNmPDM", QStringLiteral("Sortear"), QStringLiteral("Sortear um nome"));
+    BtnAddPDM = botao("BtnAddPDM", QStringLiteral("Adicionar"), QStringLiteral("Adicionar ou alterar o PDM"));
+    BtnDelPDM = botao("BtnDelPDM", QStringLiteral("Remover"), QStringLiteral("Remover o PDM selecionado"));
+    for (QComboBox *c : {CmbTemplo, CmbOrg})
+        c->installEventFilter(this);
 
     auto coluna = [&](int col, std::initializer_list<QWidget *> ws) {
         auto *caixa = new QVBoxLayout;
@@ -248,10 +275,25 @@ TPaginaCidade::TPaginaCidade(QWidget *editor, QPushButton *btnDel, QWidget *layD
         return w;
     };
     auto rotulo = [&](const QString &t) { return new QLabel(t, LayCIT); };
-    coluna(0, {rotulo(QStringLiteral("Raças")), par(CmbCitRac, CmbCitPrc), GridRacas,
-               rotulo(QStringLiteral("Idioma Falado / em Placas")), par(CmbIdmFal, CmbIdmPlc)});
-    coluna(2, {rotulo(QStringLiteral("Templos")), CmbTemplo, GridTemplo, rotulo(QStringLiteral("Organizações")), CmbOrg,
-               GridOrg});
+    // A choice with its buttons on the line below, so that two lists fit side by side in a
+    // narrow window.
+    auto linhaCom = [&](QWidget *escolha, std::initializer_list<QWidget *> botoes) {
+        auto *w = new QWidget(LayCIT);
+        auto *v = new QVBoxLayout(w);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(escolha);
+        auto *h = new QHBoxLayout;
+        for (QWidget *b : botoes)
+            h->addWidget(b);
+        h->addStretch(1);
+        v->addLayout(h);
+        return w;
+    };
+    coluna(0, {rotulo(QStringLiteral("Raças")), linhaCom(par(CmbCitRac, CmbCitPrc), {BtnCitAddRac, BtnCitDelRac}),
+               GridRacas, rotulo(QStringLiteral("Idioma Falado / em Placas")), par(CmbIdmFal, CmbIdmPlc)});
+    coluna(2, {rotulo(QStringLiteral("Templos")), linhaCom(CmbTemplo, {BtnInfDiv, BtnAddTemplo, BtnDelTemplo}),
+               GridTemplo, rotulo(QStringLiteral("Organizações")),
+               linhaCom(CmbOrg, {BtnInfOrg, BtnAddOrg, BtnDelOrg, BtnOrgAdd}), GridOrg});
     ++linha;
     auto *pdm = new QWidget(LayCIT);
     auto *hp = new QHBoxLayout(pdm);
@@ -259,7 +301,10 @@ TPaginaCidade::TPaginaCidade(QWidget *editor, QPushButton *btnDel, QWidget *layD
     hp->addWidget(CmbCargo, 2);
     hp->addWidget(CmbRacPDM, 2);
     hp->addWidget(EdtNmPDM, 3);
+    hp->addWidget(BtnNmPDM);
     hp->addWidget(CmbSex);
+    hp->addWidget(BtnAddPDM);
+    hp->addWidget(BtnDelPDM);
     g->addWidget(rotulo(QStringLiteral("PDMs no Poder e Outros")), linha++, 0, 1, 4);
     g->addWidget(pdm, linha++, 0, 1, 4);
     g->addWidget(GridPDM, linha++, 0, 1, 4);
@@ -316,10 +361,25 @@ TPaginaCidade::TPaginaCidade(QWidget *editor, QPushButton *btnDel, QWidget *layD
     connect(BtnSalvaCit, &QPushButton::clicked, this, &TPaginaCidade::BtnSalvaCitClick);
     if (BtnCitDel)
         connect(BtnCitDel, &QPushButton::clicked, this, &TPaginaCidade::BtnCitDelClick);
-    connect(BtnCitGer, &QPushButton::clicked, this, [this] {
-        if (Alerta)
-            Alerta(Vizinhos::Indisponivel(QStringLiteral("O gerador de cidades")));
-    });
+    connect(BtnCitSort, &QPushButton::clicked, this, &TPaginaCidade::BtnCitSortClick);
+    connect(BtnCitAddRac, &QPushButton::clicked, this, &TPaginaCidade::BtnCitAddRacClick);
+    connect(BtnCitDelRac, &QPushButton::clicked, this, &TPaginaCidade::BtnCitDelRacClick);
+    connect(GridRacas, &QTableWidget::cellClicked, this, [this] { GridRacasCellClick(); });
+    connect(BtnInfDiv, &QPushButton::clicked, this, &TPaginaCidade::BtnInfDivClick);
+    connect(BtnAddTemplo, &QPushButton::clicked, this, &TPaginaCidade::BtnAddTemploClick);
+    connect(BtnDelTemplo, &QPushButton::clicked, this, &TPaginaCidade::BtnDelTemploClick);
+    connect(GridTemplo, &QTableWidget::cellClicked, this, [this] { GridTemploCellClick(); });
+    connect(BtnInfOrg, &QPushButton::clicked, this, &TPaginaCidade::BtnInfOrgClick);
+    connect(BtnAddOrg, &QPushButton::clicked, this, &TPaginaCidade::BtnAddOrgClick);
+    connect(BtnDelOrg, &QPushButton::clicked, this, &TPaginaCidade::BtnDelOrgClick);
+    connect(BtnOrgAdd, &QPushButton::clicked, this, &TPaginaCidade::BtnOrgAddClick);
+    connect(GridOrg, &QTableWidget::cellClicked, this, [this] { GridOrgCellClick(); });
+    for (QComboBox *c : {CmbCargo, CmbRacPDM, CmbSex})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { CmbRacPDMChange(); });
+    connect(BtnNmPDM, &QPushButton::clicked, this, &TPaginaCidade::BtnNmPDMClick);
+    connect(BtnAddPDM, &QPushButton::clicked, this, &TPaginaCidade::BtnAddPDMClick);
+    connect(BtnDelPDM, &QPushButton::clicked, this, &TPaginaCidade::BtnDelPDMClick);
+    connect(GridPDM, &QTableWidget::cellClicked, this, [this] { GridPDMCellClick(); });
 
     // Nothing loaded yet: a city to start, only after a load or the new-city command.
     LayCitGer->setEnabled(false);
@@ -485,6 +545,9 @@ void TPaginaCidade::LocCit(Locais::TEstadoLocais &estado)
         MemCitHist->setPlainText(historia);
         MemLegais->setPlainText(legais);
     }
+    // The post list's first item and the organisations come back for each city.
+    CmbCargo->setItemText(0, Populacao::Cargos().value(0));
+    LimpaEscolhas();
     // Without the world's pantheon, every deity of the rules.
     const QStringList doMundo = DivindadesDoMundo ? DivindadesDoMundo() : QStringList();
     CmbTemplo->clear();
@@ -625,6 +688,9 @@ void TPaginaCidade::BtnCitAddClick()
     MemCitHist->clear();
     MemLegais->clear();
     vCarregando = false;
+    // A store a failed load left refuses every save: a new city starts from a blank one.
+    if (IniStore &store = Uteis::Store(Uteis::Doc::Cidade); store.estado() == IniStore::Estado::NaoCarregado)
+        store.limpa();
     vEstado.idCidade = QStringLiteral("0");
     vEstado.donoCidade = s.vID_USU;
     vMundoDaCidade.clear();
@@ -783,4 +849,380 @@ void TPaginaCidade::BtnSalvaCitClick()
     vEstado.latitudePendente.clear();
     LayCitSalv->setEnabled(salvavel);
     traceCidade("BtnSalvaCitClick_End");
+}
+
+// --- the four lists ---------------------------------------------------------------
+
+TPaginaCidade::~TPaginaCidade()
+{
+    // The organisations editor may outlive the places form.
+    if (FrmGuilda && FrmGuilda->cidade == this)
+        FrmGuilda->cidade = nullptr;
+}
+
+bool TPaginaCidade::eventFilter(QObject *alvo, QEvent *evento)
+{
+    // Opening the deity or organisation choice fills it when it is still empty.
+    if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress) {
+        if (alvo == CmbTemplo)
+            CmbTemploClick();
+        else if (alvo == CmbOrg)
+            CmbOrgClick();
+    }
+    return QObject::eventFilter(alvo, evento);
+}
+
+namespace {
+
+QList<Populacao::TLinhaRaca> gradeRacasCidade(const QTableWidget *g)
+{
+    QList<Populacao::TLinhaRaca> r;
+    for (int l = 0; l < g->rowCount(); ++l)
+        r.append({celulaCidade(g, l, 0), celulaCidade(g, l, 1), celulaCidade(g, l, 2)});
+    return r;
+}
+
+QStringList colunaCidade(const QTableWidget *g)
+{
+    QStringList r;
+    for (int l = 0; l < g->rowCount(); ++l)
+        r << celulaCidade(g, l, 0);
+    return r;
+}
+
+void umaColunaCidade(QTableWidget *g, const QStringList &linhas)
+{
+    QList<QStringList> l;
+    for (const QString &t : linhas)
+        l << QStringList{t};
+    linhasCidade(g, l);
+}
+
+QList<QStringList> pessoasCidade(const QTableWidget *g)
+{
+    QList<QStringList> r;
+    for (int l = 0; l < g->rowCount(); ++l)
+        r << QStringList{celulaCidade(g, l, 0), celulaCidade(g, l, 1), celulaCidade(g, l, 2), celulaCidade(g, l, 3)};
+    return r;
+}
+
+// The rules rows by the engines' interface, the server's through the facade; every
+// condition the lists build is made of whole numbers.
+TLeitorListas leitorCidade()
+{
+    TLeitorListas l;
+    l.coluna = [](const QString &esquema, const QString &tabela, const QString &campo, const QString &condicao) {
+        QStringList r;
+        try {
+            if (Uteis::EhLocal(esquema)) {
+                Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") +
+                                                         tabela + QStringLiteral(" WHERE ") + condicao);
+                while (q.step())
+                    r << q.texto(0);
+            } else {
+                const QString tag = campo.section(QLatin1Char(' '), -1);
+                for (Uteis::RecordReader l(Uteis::SelectRows(esquema, tabela, campo, condicao, QString())); l.next();)
+                    r << Uteis::GetTag(l.row().toString(), tag);
+            }
+        } catch (const std::exception &e) {
+            // A list the database does not answer shows without those entries.
+            Uteis::AppendError(QStringLiteral("TFrmLocais.Listas: ") + MotivoErro(e));
+        }
+        return r;
+    };
+    l.nome = [](const QString &tabela, const QString &campo, const QString &id) {
+        try {
+            Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabela +
+                                                     QStringLiteral(" WHERE ID = ?"));
+            q.bind(1, id.toLongLong());
+            return q.step() ? q.texto(0) : QString();
+        } catch (const std::exception &) {
+            return QString();
+        }
+    };
+    return l;
+}
+
+// The rules id of a deity or an organisation by its name; 0 without one.
+qint64 idPorNomeCidade(const QString &tabela, const QString &nome)
+{
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID FROM ") + tabela +
+                                                 QStringLiteral(" WHERE NOME = ? ORDER BY ID LIMIT 1"));
+        q.bind(1, nome);
+        return q.step() ? q.inteiro(0) : 0;
+    } catch (const std::exception &) {
+        return 0;
+    }
+}
+
+void preencheCidade(QComboBox *c, QStringList itens)
+{
+    // The lists start with an empty choice for the identity page; here there is none.
+    if (!itens.isEmpty() && itens.first().isEmpty())
+        itens.removeFirst();
+    const QSignalBlocker b(c);
+    c->clear();
+    c->addItems(itens);
+    c->setCurrentIndex(-1);
+}
+
+void removeSelecionadaCidade(QTableWidget *g)
+{
+    const int l = g->currentRow();
+    if (l >= 0 && l < g->rowCount())
+        g->removeRow(l);
+}
+
+}
+
+void TPaginaCidade::Idiomas()
+{
+    std::optional<QString> idiomas;
+    try {
+        idiomas = Populacao::Idiomas(gradeRacasCidade(GridRacas), Regras::Banco());
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmLocais.BtnCitAddRacClick: ") + MotivoErro(e));
+    }
+    if (!idiomas)
+        return;
+    for (QComboBox *c : {CmbIdmFal, CmbIdmPlc})
+        c->setItemText(0, *idiomas);
+}
+
+void TPaginaCidade::BtnCitAddRacClick()
+{
+    if (CmbCitRac->currentIndex() < 0) {
+        if (Alerta)
+            Alerta(QStringLiteral("Defina a Raça!"));
+        CmbCitRac->setFocus();
+        return;
+    }
+    if (CmbCitPrc->currentIndex() < 0) {
+        if (Alerta)
+            Alerta(QStringLiteral("Defina o Percentual!"));
+        CmbCitPrc->setFocus();
+        return;
+    }
+    traceCidade("BtnCitAddRacClick");
+    const QString raca = CmbCitRac->currentText();
+    QList<Populacao::TLinhaRaca> g = gradeRacasCidade(GridRacas);
+    qint64 id = 0;
+    try {
+        id = Populacao::IdRaca(Regras::Banco(), raca);
+    } catch (const std::exception &) {
+    }
+    Populacao::AdicionaRaca(g, raca, CmbCitPrc->currentText(), QString::number(id));
+    QList<QStringList> linhas;
+    for (const auto &l : g)
+        linhas << QStringList{l.raca, l.percentual, l.id};
+    linhasCidade(GridRacas, linhas);
+    Idiomas();
+    traceCidade("BtnCitAddRacClick_End");
+}
+
+void TPaginaCidade::BtnCitDelRacClick() { removeSelecionadaCidade(GridRacas); }
+
+void TPaginaCidade::GridRacasCellClick()
+{
+    const int l = GridRacas->currentRow();
+    if (l >= 0)
+        CmbCitRac->setCurrentIndex(CmbCitRac->findText(celulaCidade(GridRacas, l, 0)));
+}
+
+void TPaginaCidade::CmbTemploClick()
+{
+    if (CmbTemplo->count() > 1)
+        return;
+    traceCidade("CmbTemploClick");
+    preencheCidade(CmbTemplo, Divindade::ListaDivindades(leitorCidade(), Campanha().vFontes));
+    Uteis::Trace(QStringLiteral("FrmLocais.CmbTemploClick_End"));
+}
+
+void TPaginaCidade::CmbOrgClick()
+{
+    if (CmbOrg->count() > 1)
+        return;
+    Uteis::Trace(QStringLiteral("FrmLocais.CmbOrgClick"));
+    preencheCidade(CmbOrg, Divindade::ListaOrganizacoes(leitorCidade(), Campanha().vFontes, Sessao().vID_CMP));
+    Uteis::Trace(QStringLiteral("FrmLocais.CmbOrgClick_End"));
+}
+
+void TPaginaCidade::Informacao(QComboBox *combo, const QString &tabela, int tipo)
+{
+    if (combo->currentIndex() < 0)
+        return;
+    const QString nome = combo->currentText();
+    QWidget *janela = Editor->window();
+    Sessao().FormReady = false;
+    Aparencia::GetSize(janela);
+    Descricoes::Ler(janela, QString::number(idPorNomeCidade(tabela, nome)), nome, tipo);
+}
+
+void TPaginaCidade::BtnInfDivClick() { Informacao(CmbTemplo, QStringLiteral("divindade"), 4); }
+void TPaginaCidade::BtnInfOrgClick() { Informacao(CmbOrg, QStringLiteral("listas"), 14); }
+
+void TPaginaCidade::BtnAddTemploClick()
+{
+    if (CmbTemplo->currentIndex() < 0) {
+        if (Alerta)
+            Alerta(QStringLiteral("Defina a Divindade!"));
+        CmbTemplo->setFocus();
+        return;
+    }
+    QStringList l = colunaCidade(GridTemplo);
+    if (Populacao::AdicionaUnico(l, CmbTemplo->currentText()))
+        umaColunaCidade(GridTemplo, l);
+}
+
+void TPaginaCidade::BtnDelTemploClick() { removeSelecionadaCidade(GridTemplo); }
+
+void TPaginaCidade::GridTemploCellClick()
+{
+    const int l = GridTemplo->currentRow();
+    if (l >= 0)
+        CmbTemplo->setCurrentIndex(CmbTemplo->findText(celulaCidade(GridTemplo, l, 0)));
+}
+
+void TPaginaCidade::BtnAddOrgClick()
+{
+    if (CmbOrg->currentIndex() < 0) {
+        if (Alerta)
+            Alerta(QStringLiteral("Defina a Organização!"));
+        CmbOrg->setFocus();
+        return;
+    }
+    Acrescenta(CmbOrg->currentText());
+}
+
+void TPaginaCidade::BtnDelOrgClick() { removeSelecionadaCidade(GridOrg); }
+
+void TPaginaCidade::GridOrgCellClick()
+{
+    const int l = GridOrg->currentRow();
+    if (l >= 0)
+        CmbOrg->setCurrentIndex(CmbOrg->findText(celulaCidade(GridOrg, l, 0)));
+}
+
+void TPaginaCidade::BtnOrgAddClick()
+{
+    Sessao().CallingFormName = QStringLiteral("FrmLocais");
+    Aparencia::GetSize(Editor->window());
+    GuildaUi::Abrir(this);
+}
+
+bool TPaginaCidade::Contem(const QString &nome) const { return colunaCidade(GridOrg).contains(nome); }
+
+void TPaginaCidade::Acrescenta(const QString &nome)
+{
+    QStringList l = colunaCidade(GridOrg);
+    if (Populacao::AdicionaUnico(l, nome))
+        umaColunaCidade(GridOrg, l);
+}
+
+void TPaginaCidade::LimpaEscolhas()
+{
+    const QSignalBlocker b(CmbOrg);
+    CmbOrg->clear();
+}
+
+void TPaginaCidade::CmbRacPDMChange()
+{
+    if (Ocupado() || vPessoa)
+        return;
+    BtnNmPDMClick();
+}
+
+void TPaginaCidade::BtnNmPDMClick()
+{
+    if (CmbRacPDM->currentIndex() < 0)
+        return;
+    traceCidade("BtnNmPDMClick");
+    try {
+        EdtNmPDM->setText(Populacao::NomePessoal(Regras::Banco(), CmbRacPDM->currentText(), escolhaCidade(CmbSex),
+                                                 [](int f) { return Uteis::RollDie(f); }));
+    } catch (const std::exception &e) {
+        Uteis::AppendError(QStringLiteral("TFrmLocais.BtnNmPDMClick: ") + MotivoErro(e));
+    }
+    traceCidade("BtnNmPDMClick_End");
+}
+
+void TPaginaCidade::BtnAddPDMClick()
+{
+    QList<QStringList> pdm = pessoasCidade(GridPDM);
+    const int linha = Populacao::AdicionaPessoa(pdm, escolhaCidade(CmbCargo), escolhaCidade(CmbRacPDM),
+                                                EdtNmPDM->text(), escolhaCidade(CmbSex));
+    linhasCidade(GridPDM, pdm);
+    GridPDM->selectRow(linha);
+}
+
+void TPaginaCidade::BtnDelPDMClick() { removeSelecionadaCidade(GridPDM); }
+
+void TPaginaCidade::EscolheCargo(const QString &cargo)
+{
+    // A post outside the list takes the first item's place.
+    CmbCargo->setItemText(0, Populacao::Cargos().value(0));
+    int i = cargo.isEmpty() ? -1 : CmbCargo->findText(cargo);
+    if (i < 0 && !cargo.isEmpty()) {
+        CmbCargo->setItemText(0, cargo);
+        i = 0;
+    }
+    CmbCargo->setCurrentIndex(i);
+}
+
+void TPaginaCidade::GridPDMCellClick()
+{
+    const int l = GridPDM->currentRow();
+    if (l < 0)
+        return;
+    // The row's own name stays: no draw while its post and race are shown.
+    vPessoa = true;
+    EscolheCargo(celulaCidade(GridPDM, l, 0));
+    CmbRacPDM->setCurrentIndex(CmbRacPDM->findText(celulaCidade(GridPDM, l, 1)));
+    EdtNmPDM->setText(celulaCidade(GridPDM, l, 2));
+    vPessoa = false;
+}
+
+void TPaginaCidade::BtnCitSortClick()
+{
+    traceCidade("BtnCitSortClick");
+    BtnCitAddClick();
+    MemCitHist->clear();
+    MemLegais->clear();
+    // The choices the run adds from, as opening them would fill them.
+    CmbTemploClick();
+    CmbOrgClick();
+    GeradorCidade::TEntrada e;
+    e.tipo = CmbCitTp->currentIndex();
+    for (int i = 0; i < CmbCitLoc->count(); ++i)
+        e.regioes << CmbCitLoc->itemText(i);
+    for (int i = 0; i < CmbTemplo->count(); ++i)
+        e.templos << CmbTemplo->itemText(i);
+    for (int i = 0; i < CmbOrg->count(); ++i)
+        e.organizacoes << CmbOrg->itemText(i);
+    e.plano = PlanoDoMundo ? PlanoDoMundo() : QString();
+    e.divindadePrincipal = DivindadeDoMundo ? DivindadeDoMundo() : QString();
+    e.fontes = Campanha().vFontes;
+    e.nomeCidade = [](int id) {
+        try {
+            return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("comum"), QStringLiteral("cidades"), QStringLiteral("NOME"),
+                                                   QStringLiteral("ID = ") + QString::number(id), QStringLiteral("1")),
+                                 QStringLiteral("NOME"));
+        } catch (const std::exception &ex) {
+            Uteis::AppendError(QStringLiteral("TFrmLocais.BtnCitSortClick: ") + MotivoErro(ex));
+            return QString();
+        }
+    };
+    GeradorCidade::TCidadeGerada g;
+    try {
+        g = GeradorCidade::Gera(e, Regras::Banco(), [](int f) { return Uteis::RollDie(f); });
+    } catch (const std::exception &ex) {
+        Uteis::AppendError(QStringLiteral("TFrmLocais.BtnCitSortClick: ") + MotivoErro(ex));
+        if (Erro)
+            Erro(QStringLiteral("Não foi possível sortear a cidade: ") + MotivoErro(ex));
+        return;
+    }
+    MostraValores(GeradorCidade::Documento(g, e.regioes, Valores()));
+    MemLegais->setPlainText(g.leis.join(QLatin1Char('\n')));
+    traceCidade("BtnCitSortClick_End");
 }

@@ -2,9 +2,11 @@
 // The city editor of the places form: a city's name, type, population and wealth, place in
 // its world, climate, economy and power, its races, temples, organisations and notable
 // people, its texts and sharing; loaded, started anew, saved and deleted through the city
-// document of src/world. Editing the four lists is not here yet: they show what is stored.
+// document of src/world; its four lists (races and languages, temples, organisations,
+// notable people) are edited here, and a whole new city may be drawn at once.
 
 #include "DocumentoCidade.h"
+#include "Guildas.h"
 #include "PaginasLocais.h"
 
 #include <QMap>
@@ -19,12 +21,13 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
-class TPaginaCidade : public QObject, public Locais::IPaginaCidade {
+class TPaginaCidade : public QObject, public Locais::IPaginaCidade, public Guildas::ICidadeOrgs {
     Q_OBJECT
 public:
     // Builds the editor inside `editor`; `btnDel` is the page header's delete button and
     // `layDefine` the current-city command's layout, both the form's.
     TPaginaCidade(QWidget *editor, QPushButton *btnDel, QWidget *layDefine, Locais::TEstadoLocais &estado);
+    ~TPaginaCidade() override;
 
     void LocCit(Locais::TEstadoLocais &estado) override;
     CidadeAtual::TRegistroCidade Clima() const override;
@@ -47,6 +50,34 @@ public:
     void CmbCitRacChange();
     void PercentualRacas();
 
+    // The four lists.
+    void BtnCitAddRacClick();
+    void BtnCitDelRacClick();
+    void GridRacasCellClick();
+    void CmbTemploClick();
+    void BtnInfDivClick();
+    void BtnAddTemploClick();
+    void BtnDelTemploClick();
+    void GridTemploCellClick();
+    void CmbOrgClick();
+    void BtnInfOrgClick();
+    void BtnAddOrgClick();
+    void BtnDelOrgClick();
+    void BtnOrgAddClick();
+    void GridOrgCellClick();
+    void CmbRacPDMChange();
+    void BtnNmPDMClick();
+    void BtnAddPDMClick();
+    void BtnDelPDMClick();
+    void GridPDMCellClick();
+    // A whole new city drawn into the editor, not saved.
+    void BtnCitSortClick();
+
+    // The organisations editor adds to the city being edited.
+    bool Contem(const QString &nome) const override;
+    void Acrescenta(const QString &nome) override;
+    void LimpaEscolhas() override;
+
     // The editor's values and setting them (the lists as their grids hold them).
     Cidade::TCidade Valores() const;
     void MostraValores(const Cidade::TCidade &c);
@@ -60,6 +91,8 @@ public:
     std::function<void()> ReiniciaMundo;
     // The deities of the world's pantheon; empty when the world has none chosen.
     std::function<QStringList()> DivindadesDoMundo;
+    // The world's plane and main deity as its tab shows them; "" when none is chosen.
+    std::function<QString()> PlanoDoMundo, DivindadeDoMundo;
     std::function<void(const QString &tipo)> Localiza;
     std::function<void()> Pagina;
     std::function<void(const QString &texto)> Alerta, OK, Erro;
@@ -77,14 +110,23 @@ public:
     QTableWidget *GridRacas = nullptr, *GridTemplo = nullptr, *GridOrg = nullptr, *GridPDM = nullptr;
     QPlainTextEdit *MemCitHist = nullptr, *MemLegais = nullptr;
     QPushButton *BtnCitAdd = nullptr, *BtnCitSrtNm = nullptr, *BtnCitDel = nullptr, *BtnCitWeb = nullptr,
-                *BtnCitLoc = nullptr, *BtnCitGer = nullptr, *BtnSalvaCit = nullptr;
+                *BtnCitLoc = nullptr, *BtnCitSort = nullptr, *BtnSalvaCit = nullptr;
+    QPushButton *BtnCitAddRac = nullptr, *BtnCitDelRac = nullptr, *BtnInfDiv = nullptr, *BtnAddTemplo = nullptr,
+                *BtnDelTemplo = nullptr, *BtnInfOrg = nullptr, *BtnAddOrg = nullptr, *BtnDelOrg = nullptr,
+                *BtnOrgAdd = nullptr, *BtnNmPDM = nullptr, *BtnAddPDM = nullptr, *BtnDelPDM = nullptr;
     QWidget *LayCIT = nullptr, *LayCitSalv = nullptr, *LayCitTTP = nullptr, *LayCitGer = nullptr,
             *LayDefine = nullptr;
     // The [Geral] controls by key.
     QMap<QString, QWidget *> Controles;
 
+protected:
+    bool eventFilter(QObject *alvo, QEvent *evento) override;
+
 private:
     bool Ocupado() const;
+    void Idiomas();
+    void Informacao(QComboBox *combo, const QString &tabela, int tipo);
+    void EscolheCargo(const QString &cargo);
     void Direitos(const QString &dono, int comum);
     void EscolheIdioma(QComboBox *c, const QString &idioma);
     bool NomeUsado(const QString &nome) const;
@@ -93,4 +135,6 @@ private:
     int vComum = 3;
     QString vMundoDaCidade;  // the loaded city's own world (ID_MUN)
     bool vCarregando = false;
+    // A notable person's row being shown: no name is drawn meanwhile.
+    bool vPessoa = false;
 };
