@@ -907,6 +907,13 @@ void TFrmLocais::Viajar(bool barco)
 void TFrmLocais::BtnAddMCCClick()
 {
     traceLocais("BtnAddMCCClick");
+    // A new shop starts as a tavern, the commonest kind.
+    if (vEstado.tipoBusca == QLatin1String("GetLoc")) {
+        vEstado.tipoBusca.clear();
+        ActLocais();
+        PaginaComercio->Novo(QStringLiteral("Taverna"));
+        return;
+    }
     if (vEstado.tipoBusca != QLatin1String("GetMun"))
         return Indisponivel(QStringLiteral("O cadastro de cidades e comércios"));
     vEstado.tipoBusca.clear();

@@ -505,13 +505,22 @@ void TPaginaComercio::CriarLocal01(const QString &tipo)
     const int i = vForm.CmbLocTP->findText(tipo);
     if (i < 0)
         return;
+    Novo(tipo);
+    // The first type is only selected; any other is generated at once.
+    if (i > 0 && Gerador)
+        Gerador();
+    traceComercio("CriarLocal01_End");
+}
+
+void TPaginaComercio::Novo(const QString &tipo)
+{
+    const int i = vForm.CmbLocTP->findText(tipo);
+    if (i < 0)
+        return;
     if (vForm.CmbLocTP->currentIndex() == i)
         CmbLocTPChange();
     else
         vForm.CmbLocTP->setCurrentIndex(i);
-    if (i > 0 && Gerador)
-        Gerador();
-    traceComercio("CriarLocal01_End");
 }
 
 void TPaginaComercio::BtnLocDelClick()

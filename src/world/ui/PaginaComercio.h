@@ -43,6 +43,8 @@ public:
     void LocLocs();
     void BtnLocSalvarClick();
     void CriarLocal01(const QString &tipo);
+    // A new, unsaved shop of that type on the tab.
+    void Novo(const QString &tipo);
     void BtnLocDelClick();
     void DeletarLocal(const QString &id);
     void EdtLocNmChange();
