@@ -486,6 +486,9 @@ void TPaginaComercio::BtnLocSalvarClick()
             OK(QStringLiteral("Local Salvo com Sucesso para a ") + (TipoCidade ? TipoCidade() : QString()) +
                QLatin1Char(' ') + (NomeCidade ? NomeCidade() : QString()));
     } else {
+        // A row already inserted stays this place's: the next save updates it.
+        if (Uteis::IdValido(r.id))
+            vEstado.idLocal = r.id;
         Uteis::AppendError(QStringLiteral("TFrmLocais.BtnLocSalvarClick: ") + r.erro);
         if (Erro)
             Erro(QString::fromUtf8(Locais::kFalhaSalvar) +
