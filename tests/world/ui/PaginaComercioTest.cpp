@@ -10,6 +10,7 @@
 
 #include "AberturaDescricao.h"
 #include "Campanha.h"
+#include "Consulta.h"
 #include "FrmLocais.h"
 #include "Mensagem.h"
 #include "PaginaCidade.h"
@@ -369,6 +370,19 @@ TEST_F(PaginaComercioTest, AShopIsInsertedThenUpdatedAndLoadsAsSaved)
     EXPECT_TRUE(f->PaginaComercio->LayQuality->isEnabled());
     EXPECT_FALSE(f->BtnLocDel->isHidden());
     EXPECT_EQ(Avisos(), "");
+
+    // Another type makes it a new place: its save inserts a row of its own.
+    f->CmbLocTP->setCurrentText(QStringLiteral("Joalheria"));
+    EXPECT_EQ(f->Estado().idLocal, "0");
+    EXPECT_EQ(f->GridItens->rowCount(), 1);
+    f->EdtLocNm->setText(QStringLiteral("Brilho"));
+    f->PaginaComercio->BtnLocSalvarClick();
+    EXPECT_NE(f->Estado().idLocal, id);
+    EXPECT_EQ(Db("SELECT group_concat(TIPO, ',') FROM (SELECT ID, TIPO FROM campanha.local WHERE ID_CIT = " +
+                 world->s(cidade) + " ORDER BY ID) t"),
+              "Estalagem,Joalheria");
+    EXPECT_EQ(Db("SELECT CONFIG FROM campanha.local WHERE TIPO = 'Joalheria'").find("Espada"), std::string::npos)
+        << "nothing of the inn";
 }
 
 TEST_F(PaginaComercioTest, PlayersSeeTheShopReadOnlyAndAreRefusedChangingIt)
@@ -432,7 +446,14 @@ TEST_F(PaginaComercioTest, TheShopsQuestionCreatesAndTheDeleteQuestionRemovesOnl
     dialogo->Btn03Click();
     EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.local WHERE ID = " + id.toStdString()), "1");
 
-    // Gone meanwhile: the failure is said and the place stays shown.
+    // A generic delete is no way around the question: the server refuses it.
+    try {
+        Uteis::ServerExec(QStringLiteral("Delete from campanha.local where ID in (") + id + QLatin1Char(')'));
+    } catch (const std::exception &) {
+    }
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.local WHERE ID = " + id.toStdString()), "1");
+
+    // Not his any more: the failure is said and the place stays shown.
     world->server.sql("UPDATE campanha.local SET ID_USU = " + world->s(world->jog1) + " WHERE ID = " + id.toStdString());
     LimpaAvisos();
     f->PaginaComercio->BtnLocDelClick();
