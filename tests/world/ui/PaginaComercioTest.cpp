@@ -473,6 +473,20 @@ TEST_F(PaginaComercioTest, TheShopsQuestionCreatesAndTheDeleteQuestionRemovesOnl
     EXPECT_TRUE(f->EdtLocNm->text().isEmpty());
     EXPECT_TRUE(f->BtnLocDel->isHidden());
 
+    // History and picture in place of keepers and stock, and back; the page remembers the tab.
+    f->PaginaComercio->BtnHistLocClick();
+    EXPECT_TRUE(f->LayPDMs->isHidden());
+    EXPECT_TRUE(f->LayItens->isHidden());
+    EXPECT_FALSE(f->LayHistLoc->isHidden());
+    f->PaginaComercio->BtnHistLocClick();
+    EXPECT_FALSE(f->LayItens->isHidden());
+    EXPECT_TRUE(f->LayHistLoc->isHidden());
+    f->PaginaComercio->BtnLocWebClick();
+    EXPECT_EQ(f->Estado().tagRetorno, 2);
+    EXPECT_EQ(f->Estado().tipoBusca, "GetLoc");
+    EXPECT_EQ(f->Pagina(), "TabWeb");
+    f->ActLocais();
+
     // The shops search needs a city: not on the road.
     f->Estado().idCidade = QStringLiteral("16");
     LimpaAvisos();
