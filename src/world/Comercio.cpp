@@ -6,7 +6,6 @@
 #include "Stores.h"
 #include "Texto.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace Comercio {
