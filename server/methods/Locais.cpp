@@ -1,6 +1,6 @@
 // Places (worlds, cities, shops): the change log other users' saves leave for a place's
-// creator, a city read for a campaign, and the deletion of a city with its places and of a
-// world with its cities. Each runs in one transaction; the ids are parsed as whole numbers.
+// creator, a city read for a campaign, and the deletion of a shop, of a city with its places
+// and of a world with its cities. Each runs in one transaction; the ids are parsed as whole numbers.
 #include "Registro.h"
 
 #include "Util.h"
@@ -228,6 +228,25 @@ Reply locaisExcluirMundo(Chamada &c)
     return ok(true);
 }
 
+// ExcluirLocal(id): a shop or other place of a city, by its creator only; worlds and cities
+// go through their own methods, which take what lies in them along.
+Reply locaisExcluirLocal(Chamada &c)
+{
+    const int64_t id = locaisId(c.args.texto(0), "Local");
+    const Caller &quem = c.quem();
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        const LocalLido l = locaisLe(*conn, id);
+        if (l.tipo == "Mundo" || l.tipo == "Cidade")
+            throw MethodError(400, "O local é um mundo ou uma cidade.");
+        if (l.criador != quem.userId)
+            throw MethodError(403, "Somente o criador exclui o comércio.");
+        conn->exec("DELETE FROM campanha.local WHERE ID = ?", {Value(id)});
+        falhaDeTeste(c);
+    });
+    return ok(true);
+}
+
 }
 
 void registrarLocais(Registro &r)
@@ -237,6 +256,7 @@ void registrarLocais(Registro &r)
     r.add({"LerLocalCampanha", Acesso::Sessao, {T, T}, {}, false, locaisLerCidade});
     r.add({"ExcluirCidade", Acesso::Sessao, {T}, {}, false, locaisExcluirCidade});
     r.add({"ExcluirMundo", Acesso::Sessao, {T}, {T}, false, locaisExcluirMundo});
+    r.add({"ExcluirLocal", Acesso::Sessao, {T}, {}, false, locaisExcluirLocal});
 }
 
 }

@@ -124,6 +124,7 @@
 #include "PainelTesouros.h"
 #include "FrmQuiz.h"
 #include "FrmLocais.h"
+#include "PaginaComercio.h"
 #include "PaginaMundo.h"
 #include "PaginaCidade.h"
 #include "FrmGuilda.h"
@@ -165,7 +166,6 @@ const QMap<QString, QString> &ProgramaEsperando()
     static const QMap<QString, QString> m = {
         {QStringLiteral("VizinhosCampanha().Mapa"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("Locais::Paginas().busca"), QStringLiteral("the places search and description pages")},
-        {QStringLiteral("Locais::Paginas().comercios"), QStringLiteral("the shops page")},
         {QStringLiteral("Locais::Paginas().ofertas"), QStringLiteral("the offers page")},
         {QStringLiteral("Locais::Paginas().mapa"), QStringLiteral("the world map")},
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
@@ -187,6 +187,7 @@ const QMap<QString, QString> &ProgramaPadraoProprio()
         {QStringLiteral("TFrmInter::Ganchos().AbrirReport"), QStringLiteral("the hub opens its own report form")},
         {QStringLiteral("Locais::Paginas().mundo"), QStringLiteral("the places form uses its own world editor unless a test replaces it")},
         {QStringLiteral("Locais::Paginas().cidade"), QStringLiteral("the places form uses its own city editor unless a test replaces it")},
+        {QStringLiteral("Locais::Paginas().comercios"), QStringLiteral("the places form uses its own shops tab unless a test replaces it")},
         {QStringLiteral("VizinhosCombate().Retorno"), QStringLiteral("the tracker's own channel poll unless a test counts it")},
         {QStringLiteral("VizinhosCombate().AbrirPersonagem"), QStringLiteral("the hub's own character opening")},
         {QStringLiteral("VizinhosCombate().IniciaProcesso"), QStringLiteral("a second copy started with QProcess::startDetached")},
@@ -1382,6 +1383,16 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfThePlacesFormShowsItInItsCallersMode)
         // city editor reaches it.
         EXPECT_EQ(Respostas().Dono(TPaginaMundo::kPerguntaExcluir, 1), "FrmLocais");
         EXPECT_EQ(Respostas().Dono(TPaginaMundo::kPerguntaExcluir, 3), "FrmLocais");
+        // The shops question and the shop's delete question are answered on it too.
+        for (int q : {TPaginaComercio::kPerguntaCriar, TPaginaComercio::kPerguntaExcluir})
+            for (int botao : {1, 3})
+                EXPECT_EQ(Respostas().Dono(q, botao), "FrmLocais") << q;
+        EXPECT_EQ(FrmLocais->PaginasForm().comercios, FrmLocais->PaginaComercio) << "its own shops tab";
+        EXPECT_TRUE(FrmLocais->PaginaComercio->IndiceCidade && FrmLocais->PaginaComercio->TipoCidade && FrmLocais->PaginaComercio->NomeCidade &&
+                    FrmLocais->PaginaComercio->BuscaComercios && FrmLocais->PaginaComercio->Pagina &&
+                    FrmLocais->PaginaComercio->Ofertas && FrmLocais->PaginaComercio->Alerta &&
+                    FrmLocais->PaginaComercio->OK && FrmLocais->PaginaComercio->Erro &&
+                    FrmLocais->PaginaComercio->Pergunta);
         ASSERT_TRUE(FrmLocais->PaginaMundo->TemplosCidade);
         ASSERT_TRUE(FrmLocais->PaginaMundo->RegioesCidade);
         FrmLocais->PaginaMundo->RegioesCidade({QStringLiteral("Vale Norte, Reino")});

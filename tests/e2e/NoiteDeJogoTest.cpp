@@ -3732,3 +3732,61 @@ TEST_F(NoiteDeJogo, AMestraSorteiaUmaCidadeInteiraERevisaAntesDeSalvar)
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Erros().toStdString();
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
 }
+
+// Her town gets an inn: a new shop from the search page's button starts as a tavern with the
+// town's numbers; she makes it an inn of good quality with a keeper, saves it, and then
+// deletes it after its question.
+TEST_F(NoiteDeJogo, AMestraAbreUmaEstalagemNaCidade)
+{
+    Copia &m = *mestre;
+    const std::string porto = "(SELECT ID FROM campanha.local WHERE NOME = 'Porto' AND TIPO = 'Cidade')";
+    ASSERT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE NOME = 'Porto' AND TIPO = 'Cidade'"), "1")
+        << "the city chapter's town";
+    // The party has reached the town.
+    servidor->sql("UPDATE campanha.campanha SET ID_CIT = " + porto + " WHERE NOME = 'A Cripta do Goblin'");
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnLocais"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnLocais"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    // The shops search is not there yet; its page still offers a new shop.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("A busca de locais"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/CmbLocTP"), {}, kInstante));
+    // A tavern in a village: its limit, its range and the village's price.
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/CmbLocTP")), "Taverna");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtLimite")), "200,00");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtDiv1")), "1");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtDiv2")), "4");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/CmbPct")), "112%");
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbLocTP"), QStringLiteral("Estalagem")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtDiv2")), "1");
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtLocNm"), QStringLiteral("Caneca, Cheia")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtLocNmPDM"), QStringLiteral("Bento")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddPDM")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/RbBom")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocSalvar")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Local Salvo com Sucesso para a Aldeia Porto"), QStringLiteral("OK")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtLocNm")), "Caneca Cheia");
+    EXPECT_EQ(Guardado("SELECT TIPO || '|' || NOME || '|' || RESUMO || '|' || (ID_CIT = " + porto +
+                       ") FROM campanha.local WHERE TIPO = 'Estalagem'"),
+              "Estalagem|Caneca Cheia|Estalagem Boa  Preço 112%|1");
+    const std::string config = Guardado("SELECT CONFIG FROM campanha.local WHERE TIPO = 'Estalagem'");
+    EXPECT_NE(config.find("1=Dono|Anão|Bento|M"), std::string::npos) << config;
+    EXPECT_NE(config.find("Qualidade=Boa"), std::string::npos) << config;
+
+    // She closes it down: asked first, and the tab is a new inn again.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocDel")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Confirma Deletar este Comércio?"), QStringLiteral("Sim")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE TIPO = 'Estalagem'"), "0");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtLocNm")), "");
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/CmbLocTP")), "Estalagem");
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Erros().toStdString();
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
+}

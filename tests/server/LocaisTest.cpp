@@ -245,6 +245,31 @@ TEST_F(LocaisTest, ACityGoesWithItsPlacesOnlyByItsCreatorAndWhileNoCampaignIsInI
     EXPECT_EQ(q("SELECT group_concat(NOME) FROM campanha.local"), "Oerth");
 }
 
+// A shop goes by its creator alone: not by its campaign's master, another user, nor as a
+// world or a city.
+TEST_F(LocaisTest, AShopGoesOnlyByItsCreator)
+{
+    const int64_t doJogador = world->server.insert(
+        "INSERT INTO campanha.local (ID_CMP, ID_USU, ID_CIT, TIPO, NOME, COMUM) VALUES (" + s(world->cmp) + ", " +
+        s(world->jog1) + ", " + s(cidade) + ", 'Taverna', 'Caneca', 3)");
+    const std::string antes = tudo();
+    EXPECT_EQ(world->as(world->tOutsider)->call("ExcluirLocal", {s(loja)}).status, 403);
+    EXPECT_EQ(world->as(world->tJog1)->call("ExcluirLocal", {s(loja)}).status, 403);
+    EXPECT_EQ(world->as(tAdm)->call("ExcluirLocal", {s(loja)}).status, 403);
+    EXPECT_EQ(mestre()->call("ExcluirLocal", {s(doJogador)}).status, 403) << "the campaign's master is not its creator";
+    EXPECT_EQ(mestre()->call("ExcluirLocal", {s(cidade)}).status, 400);
+    EXPECT_EQ(mestre()->call("ExcluirLocal", {s(mundo)}).status, 400);
+    EXPECT_EQ(mestre()->call("ExcluirLocal", {s(loja) + " or 1=1"}).status, 400);
+    EXPECT_EQ(mestre()->call("ExcluirLocal", {"0"}).status, 400);
+    EXPECT_EQ(tudo(), antes);
+    mestre()->ok("ExcluirLocal", {s(loja)});
+    EXPECT_EQ(q("SELECT group_concat(NOME, ',') FROM (SELECT ID, NOME FROM campanha.local ORDER BY ID) t"),
+              "Oerth,Porto,Caneca");
+    EXPECT_EQ(mestre()->call("ExcluirLocal", {s(loja)}).status, 404);
+    world->as(world->tJog1)->ok("ExcluirLocal", {s(doJogador)});
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.local WHERE ID = " + s(doJogador)), "0");
+}
+
 // A world goes with its cities and their places, by its creator, while no campaign has it
 // as its world or one of its cities as its current city; the road, the boat and 0 are none.
 TEST_F(LocaisTest, AWorldGoesWithItsWholeTreeOnlyByItsCreatorAndWhileNoCampaignUsesIt)

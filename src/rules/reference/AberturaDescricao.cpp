@@ -3,6 +3,7 @@
 #include "Texto.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <stdexcept>
 
 namespace Descricoes {
@@ -68,6 +69,43 @@ TComparacao TComparacao::Inteiro(const QString &coluna, Operador op, qint64 valo
     return c;
 }
 
+TComparacao TComparacao::Decimal(const QString &coluna, Operador op, double valor)
+{
+    TComparacao c;
+    c.m_coluna = ColunaValida(coluna);
+    c.m_op = op;
+    c.m_inteiro = true;
+    c.m_sql = c.m_coluna + QLatin1Char(' ') + TextoOperador(op) + QLatin1Char(' ') +
+              QString::number(std::isfinite(valor) ? valor : 0.0, 'f', 2);
+    return c;
+}
+
+TComparacao TComparacao::Lista(const QString &coluna, const QList<qint64> &valores)
+{
+    TComparacao c;
+    c.m_coluna = ColunaValida(coluna);
+    c.m_inteiro = true;
+    c.m_sql = valores.isEmpty() ? QStringLiteral("0 = 1") : c.m_coluna + QStringLiteral(" in (") + Numeros(valores) + ')';
+    return c;
+}
+
+TComparacao TComparacao::Todos(const QList<TComparacao> &partes)
+{
+    TComparacao c;
+    c.m_inteiro = true;
+    QStringList sql;
+    for (const TComparacao &p : partes) {
+        sql << p.Sql();
+        // The first text compared names the class, as in a plain comparison.
+        if (c.m_inteiro && !p.ValorTexto().isEmpty()) {
+            c.m_inteiro = false;
+            c.m_texto = p.ValorTexto();
+        }
+    }
+    c.m_sql = sql.isEmpty() ? QStringLiteral("1 = 1") : QLatin1Char('(') + sql.join(QStringLiteral(" and ")) + ')';
+    return c;
+}
+
 TComparacao TComparacao::Coalescido(const QString &padrao) const
 {
     TComparacao c = *this;
@@ -84,6 +122,11 @@ TComparacao TComparacao::Coalescido(qint64 padrao) const
 
 QString TComparacao::Sql() const
 {
+    if (m_sql && m_padrao && !m_coluna.isEmpty() && m_sql->startsWith(m_coluna))
+        // Coalesce in front of a decimal comparison's column.
+        return QStringLiteral("Coalesce(%1,%2)").arg(m_coluna, *m_padrao) + m_sql->mid(m_coluna.size());
+    if (m_sql)
+        return *m_sql;
     const QString lado = m_padrao ? QStringLiteral("Coalesce(%1,%2)").arg(m_coluna, *m_padrao) : m_coluna;
     const QString valor = m_inteiro ? QString::number(m_numero) : Uteis::QuotedStr(m_texto);
     return lado + QLatin1Char(' ') + TextoOperador(m_op) + QLatin1Char(' ') + valor;
@@ -106,11 +149,23 @@ QString TFiltroItem::Sql() const
         r += g.size() == 1 ? QStringLiteral(" and ") + partes.first()
                            : QStringLiteral(" and (") + partes.join(QStringLiteral(" or ")) + QLatin1Char(')');
     }
+    if (m_ids.size() == 1)
+        r += QStringLiteral(" or ID = ") + QString::number(m_ids.first());
+    else if (!m_ids.isEmpty())
+        r += QStringLiteral(" or ID in (") + Numeros(m_ids) + QLatin1Char(')');
     return r;
+}
+
+TFiltroItem &TFiltroItem::OuIds(const QList<qint64> &ids)
+{
+    m_ids << ids;
+    return *this;
 }
 
 QString TFiltroItem::ClasseCitada() const
 {
+    if (m_semClasse)
+        return QString();
     for (const QList<TComparacao> &g : m_grupos)
         for (const TComparacao &c : g)
             if (!c.ValorTexto().isEmpty())

@@ -48,6 +48,13 @@ public:
     // A text value, written quoted; a whole-number value, written as digits.
     static TComparacao Texto(const QString &coluna, Operador op, const QString &valor);
     static TComparacao Inteiro(const QString &coluna, Operador op, qint64 valor);
+    // A number with two decimals and a point ("VALOR < 800.00"); a value that is not a
+    // finite number counts as 0.
+    static TComparacao Decimal(const QString &coluna, Operador op, double valor);
+    // "ID in (1,2)"; an empty list matches nothing ("0 = 1").
+    static TComparacao Lista(const QString &coluna, const QList<qint64> &valores);
+    // Every one of the comparisons, in parentheses: "(A and B)".
+    static TComparacao Todos(const QList<TComparacao> &partes);
     // Compares Coalesce(coluna, padrao) in place of the column.
     TComparacao Coalescido(const QString &padrao) const;
     TComparacao Coalescido(qint64 padrao) const;
@@ -60,6 +67,7 @@ private:
     QString m_coluna;
     Operador m_op = Igual;
     bool m_inteiro = false;
+    std::optional<QString> m_sql; // a list or a compound, already written
     QString m_texto;
     qint64 m_numero = 0;
     std::optional<QString> m_padrao; // already written as SQL
@@ -73,16 +81,28 @@ class TFiltroItem {
 public:
     TFiltroItem &E(const TComparacao &c) { return Ou({c}); }
     TFiltroItem &Ou(const QList<TComparacao> &grupo);
-    bool Vazio() const { return m_grupos.isEmpty(); }
+    // Rows added whatever the other groups say, written last: " or ID = 7" or
+    // " or ID in (7,8)". A listing's conditions after the filter still apply to them.
+    TFiltroItem &OuIds(const QList<qint64> &ids);
+    bool Vazio() const { return m_grupos.isEmpty() && m_ids.isEmpty(); }
     // " and A and (B or C)"; empty without groups. Appended as it is to item listings.
     QString Sql() const;
     // The first text value it compares with: the item class it preselects.
     QString ClasseCitada() const;
+    // A filter over several classes (a shop's stock): no class is preselected, since a
+    // chosen class would replace the filter.
+    TFiltroItem &SemClasse()
+    {
+        m_semClasse = true;
+        return *this;
+    }
     // Whether the rendered condition holds a word ("Armadura", "Escudo").
     bool Contem(const QString &palavra) const { return Sql().contains(palavra); }
 
 private:
     QList<QList<TComparacao>> m_grupos;
+    QList<qint64> m_ids;
+    bool m_semClasse = false;
 };
 
 // Items form: what a pick writes into it, and what its listing reads from it.

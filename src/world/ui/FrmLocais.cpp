@@ -7,6 +7,7 @@
 #include "Consulta.h"
 #include "FrmItens.h"
 #include "PaginaCidade.h"
+#include "PaginaComercio.h"
 #include "PaginaMundo.h"
 #include "Respostas.h"
 #include "Janelas.h"
@@ -336,6 +337,40 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
                            LayComprar, LayIrITM})
             v->addWidget(w);
         v->addStretch(1);
+        // The shop's own controls fill the frame.
+        PaginaComercio = new TPaginaComercio(*this, vEstado);
+        PaginaComercio->IndiceCidade = [this] { return PaginaCidade->CmbCitTp->currentIndex(); };
+        PaginaComercio->TipoCidade = [this] {
+            return PaginaCidade->CmbCitTp->currentIndex() < 0 ? QString() : PaginaCidade->CmbCitTp->currentText();
+        };
+        PaginaComercio->NomeCidade = [this] { return PaginaCidade->EdtCitNm->text(); };
+        PaginaComercio->BuscaComercios = [this] { Executa({Locais::TAcao::BuscaLocal}); };
+        PaginaComercio->Pagina = [this] { Html(); };
+        PaginaComercio->Ofertas = [this] {
+            if (!vPaginas.ofertas)
+                return Indisponivel(QStringLiteral("As ofertas de poções e pergaminhos"));
+            vPaginas.ofertas->Mostra(vEstado);
+        };
+        PaginaComercio->Alerta = [this](const QString &t) { Alerta(t); };
+        PaginaComercio->OK = [this](const QString &t) {
+            if (Mensagem) {
+                Mensagem->Sobre(this);
+                Mensagem->OK(t);
+            }
+        };
+        PaginaComercio->Erro = [this](const QString &t) {
+            if (!Mensagem)
+                return Uteis::AppendError(t);
+            Mensagem->Sobre(this);
+            Mensagem->Erro(t);
+        };
+        PaginaComercio->Pergunta = [this](const QString &t, const QString &tag, int pergunta) {
+            if (!Mensagem)
+                return;
+            Mensagem->Sobre(this);
+            Mensagem->TagString = tag;
+            Mensagem->Pergunta(t, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), pergunta);
+        };
     }
 
     // Search page.
@@ -419,6 +454,7 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     for (QTableWidget *g : {GridLocPDM, GridLoc, GridPots})
         g->setItemDelegate(new TCabecalhoGrade(g));
     TPaginaMundo::RegistraRespostas();
+    TPaginaComercio::RegistraRespostas();
 
     // The pages other parts install stand in for the form's own (tests put fakes there).
     vPaginas = Locais::Paginas();
@@ -426,6 +462,8 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
         vPaginas.mundo = PaginaMundo;
     if (!vPaginas.cidade)
         vPaginas.cidade = PaginaCidade;
+    if (!vPaginas.comercios)
+        vPaginas.comercios = PaginaComercio;
     // The delete question's "Sim" deletes the city whose id it carries; "Não" does nothing.
     // Registered with the world page's answers, which clear the form's on every build.
     Respostas().Registrar(kPerguntaExcluirCidade, 1, QStringLiteral("FrmLocais"), [](const TContextoResposta &r) {
@@ -602,6 +640,7 @@ void TFrmLocais::MostraModo(bool edicao)
     GridLocPDM->setEditTriggers(edicao ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
     MemHistLoc->setReadOnly(!edicao);
     LayPDMs->setFixedHeight(edicao ? 160 : 120);
+    PaginaComercio->Modo(edicao);
 }
 
 void TFrmLocais::resizeEvent(QResizeEvent *ev)
@@ -876,6 +915,13 @@ void TFrmLocais::Viajar(bool barco)
 void TFrmLocais::BtnAddMCCClick()
 {
     traceLocais("BtnAddMCCClick");
+    // A new shop starts as a tavern, the commonest kind.
+    if (vEstado.tipoBusca == QLatin1String("GetLoc")) {
+        vEstado.tipoBusca.clear();
+        ActLocais();
+        PaginaComercio->Novo(QStringLiteral("Taverna"));
+        return;
+    }
     if (vEstado.tipoBusca != QLatin1String("GetMun"))
         return Indisponivel(QStringLiteral("O cadastro de cidades e comércios"));
     vEstado.tipoBusca.clear();

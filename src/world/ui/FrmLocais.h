@@ -21,6 +21,7 @@ class QTableWidget;
 class QTextBrowser;
 class QTimer;
 class TPaginaCidade;
+class TPaginaComercio;
 class TPaginaMundo;
 
 class TFrmLocais : public QWidget {
@@ -94,7 +95,9 @@ public:
     QPushButton *BtnReturn2 = nullptr, *BtnCitDel = nullptr;
     QWidget *LayCidade = nullptr, *LayCitDef = nullptr, *LayScroll2 = nullptr;
 
-    // Shops page frame: the edit controls the mode shows or hides, the buy panels.
+    // Shops page: its frame here (the edit controls the mode shows or hides, the buy
+    // panels), the shop's controls in PaginaComercio.
+    TPaginaComercio *PaginaComercio = nullptr;
     QPushButton *BtnReturn3 = nullptr, *BtnLocSrtNm = nullptr, *BtnLocWeb = nullptr, *BtnLocDel = nullptr,
                 *BtnLocMun2 = nullptr, *BtnlocCit2 = nullptr, *BtnInfITM = nullptr;
     QWidget *LayLocSort = nullptr, *LaySetPDM = nullptr, *LaySetITM = nullptr, *LaySalvLoc = nullptr,

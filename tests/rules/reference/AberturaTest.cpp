@@ -34,6 +34,24 @@ TEST(FiltroItem, RendersTheConditionsTheOpenersUse)
              .E(C::Texto("CLASSIFICACAO", C::Diferente, "Escudo").Coalescido(QString()))
              .E(C::Inteiro("VALOR", C::MenorIgual, 500)),
          " and Coalesce(CLASSIFICACAO,'') <> 'Escudo' and VALOR <= 500", "Escudo", false, true},
+        // A shop's conditions: a decimal limit, a list of ids, a compound inside an "or", a
+        // negated pattern and rows added whatever the rest says, written last.
+        {TFiltroItem()
+             .OuIds({2947})
+             .Ou({C::Texto("SIMILAR", C::Igual, "Pronto"),
+                  C::Todos({C::Texto("CLASSIFICACAO", C::Igual, "Montaria"), C::Texto("SIMILAR", C::Diferente, "Animal")}),
+                  C::Lista("ID", {2020, 2026})})
+             .E(C::Decimal("VALOR", C::Menor, 800))
+             .E(C::Texto("DESCRICAO", C::NaoComo, "%ARTEFATO%").Coalescido(QString())),
+         " and (SIMILAR = 'Pronto' or (CLASSIFICACAO = 'Montaria' and SIMILAR <> 'Animal') or ID in (2020,2026))"
+         " and VALOR < 800.00 and Coalesce(DESCRICAO,'') not like '%ARTEFATO%' or ID = 2947",
+         "Pronto", false, false},
+        {TFiltroItem().E(C::Decimal("VALOR", C::Menor, 12.5).Coalescido(0)).E(C::Lista("ID", {})).OuIds({1, 2}),
+         " and Coalesce(VALOR,0) < 12.50 and 0 = 1 or ID in (1,2)", "", false, false},
+        {TFiltroItem().E(C::Todos({C::Inteiro("MUNDANO", C::Igual, 1), C::Texto("ITEM", C::Como, "Escudo%")})),
+         " and (MUNDANO = 1 and ITEM like 'Escudo%')", "Escudo%", false, true},
+        {TFiltroItem().E(C::Texto("CLASSIFICACAO", C::Igual, "Arma")).SemClasse(), " and CLASSIFICACAO = 'Arma'", "",
+         false, false},
         // Quotes in values stay inside the literal.
         {TFiltroItem().E(C::Texto("ITEM", C::Igual, "Olho d'Água' or 1=1 --")),
          " and ITEM = 'Olho d''Água'' or 1=1 --'", "Olho d'Água' or 1=1 --", false, false},

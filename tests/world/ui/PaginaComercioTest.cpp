@@ -1,0 +1,522 @@
+// The shops tab against a real server: a type's settings from the city, the stock grid
+// (adds, prices, sorting, go-to, deleting, the information button, the browser's picks),
+// saving, loading, the players' read-only view, creating from the shops question and
+// deleting after its own question. The rules catalogue is a small fixture.
+
+#include "Avisos.h"
+#include "BancoMemoria.h"
+#include "JogoServidor.h"
+#include "World.h"
+
+#include "AberturaDescricao.h"
+#include "Campanha.h"
+#include "Consulta.h"
+#include "FrmLocais.h"
+#include "Mensagem.h"
+#include "PaginaCidade.h"
+#include "PaginaComercio.h"
+#include "Sessao.h"
+#include "Stores.h"
+#include "TabelasRegras.h"
+#include "Trace.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The rules browser as a recorder: what was read and the last picking request.
+class ComercioAbridor : public Descricoes::IAbridorDescricao {
+public:
+    void Ler(QObject *, const QString &id, const QString &nome, int tipo, bool) override
+    {
+        lidos << id + QLatin1Char('|') + nome + QLatin1Char('|') + QString::number(tipo);
+    }
+    void Navegar(QObject *) override {}
+    void Escolher(QObject *, const Descricoes::TPedidoEscolha &p) override { pedido = p; }
+
+    QStringList lidos;
+    std::optional<Descricoes::TPedidoEscolha> pedido;
+};
+
+class PaginaComercioTest : public test::WorldSuite<PaginaComercioTest> {
+public:
+    static inline const std::string kSettings;
+
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        test::World &w = *world;
+        test::NovaSessaoNoServidor(pasta, w);
+        Campanha() = TCampanha{};
+        Uteis::CreateStores();
+        Uteis::Store(Uteis::Doc::Comercio).limpa();
+        Uteis::ErrorBuffer().clear();
+        Uteis::RecriaModulo();
+        test::DocumentosNoServidor();
+        dialogo = new TMensagem;
+        dialogo->SetTela(QSize(1366, 768));
+        Mensagem = dialogo;
+        banco = std::make_unique<BancoMemoria>();
+        banco->ExecDD(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS raca (ID INTEGER PRIMARY KEY, RACA TEXT);"
+            "CREATE TABLE IF NOT EXISTS item (ID INTEGER PRIMARY KEY, ITEM TEXT, CLASSIFICACAO TEXT, SIMILAR TEXT,"
+            " VALOR REAL);"
+            "INSERT OR IGNORE INTO item VALUES (5, 'Espada Longa', 'Arma', 'Espada', 15), (7, 'Capa Espessa', 'Roupa',"
+            " 'Roupa', 10), (11, 'Lingote de Prata', 'Bens de Troca', NULL, 50), (30, 'Cavalo', 'Montaria', 'Animal',"
+            " 75);"));
+        Uteis::LimpaCacheLookup();
+        Descricoes::DefinirAbridor(&abridor);
+        Como(w.tMestre, w.mestre);
+        Sessao().vID_CMP = QString::number(w.cmp);
+        Sessao().vMestre = true;
+        w.server.sql("DELETE FROM campanha.local");
+        w.server.sql("UPDATE campanha.campanha SET ID_MUN = NULL, ID_CIT = NULL");
+        mundo = w.server.insert("INSERT INTO campanha.local (ID_CMP, ID_USU, TIPO, NOME, COMUM) VALUES (" + w.s(w.cmp) +
+                                ", " + w.s(w.mestre) + ", 'Mundo', 'Oerth', 3)");
+        cidade = w.server.insert("INSERT INTO campanha.local (ID_CMP, ID_USU, ID_MUN, TIPO, NOME, COMUM, CONFIG) VALUES (" +
+                                 w.s(w.cmp) + ", " + w.s(w.mestre) + ", " + w.s(mundo) +
+                                 ", 'Cidade', 'Porto', 1, '[Geral]\nNome=Porto\nTipo=Megalópole\n')");
+        w.server.sql("UPDATE campanha.campanha SET ID_MUN = " + w.s(mundo) + ", ID_CIT = " + w.s(cidade) +
+                     " WHERE ID = " + w.s(w.cmp));
+    }
+    void TearDown() override
+    {
+        Descricoes::DefinirAbridor(nullptr);
+        LocaisUi::Destruir();
+        Uteis::SetDocumentStore(nullptr);
+        Mensagem = nullptr;
+        delete dialogo;
+        test::DesfazModulo();
+        banco.reset();
+        Sessao().vItem = TItemEntregue{};
+    }
+
+    static void Como(const std::string &token, int64_t id)
+    {
+        Sessao().vToken = QString::fromStdString(token);
+        Sessao().vID_USU = QString::number(id);
+    }
+    // The places form from `chamador`, with the campaign's city loaded, on the shops tab.
+    TFrmLocais *Abre(const char *chamador = "FrmCampanha")
+    {
+        Sessao().CallingFormName = QString::fromLatin1(chamador);
+        Sessao().FormReady = false;
+        TFrmLocais *f = LocaisUi::Abrir();
+        f->TShowTimer();
+        f->TResizeTimer();
+        f->ActLocais();
+        Sessao().FormReady = true;
+        return f;
+    }
+    // Puts an item into the hand-over values and adds it.
+    static void Adiciona(TPaginaComercio *p, const QString &id, const QString &nome, double valor, const QString &classe,
+                         const QString &qtd = QStringLiteral("1"))
+    {
+        TItemEntregue &h = Sessao().vItem;
+        h.vCstIdItem = id;
+        h.vCstValor = valor;
+        h.vCstClassif = classe;
+        h.vCstCodigo.clear();
+        p->EdtITM->setText(nome);
+        p->EdtITMQDT->setText(qtd);
+        p->BtnAddITMClick();
+    }
+    static QStringList Coluna(TFrmLocais *f, int c)
+    {
+        QStringList r;
+        for (int l = 1; l < f->GridItens->rowCount(); ++l)
+            r << (f->GridItens->item(l, c) ? f->GridItens->item(l, c)->text() : QString());
+        return r;
+    }
+    static std::string Db(const std::string &sql) { return world->server.scalar(sql); }
+    QString Avisos() const { return test::Avisos(dialogo); }
+    void LimpaAvisos()
+    {
+        dialogo->vFila.clear();
+        dialogo->vExibindo = false;
+    }
+    // A saved inn with a keeper and two stock rows, by the master.
+    TFrmLocais *Estalagem()
+    {
+        TFrmLocais *f = Abre();
+        TPaginaComercio *p = f->PaginaComercio;
+        f->CmbLocTP->setCurrentText(QStringLiteral("Estalagem"));
+        f->EdtLocNm->setText(QStringLiteral("Pônei Saltitante"));
+        p->EdtLocNmPDM->setText(QStringLiteral("Cevado"));
+        p->CmbLocRac->setCurrentText(QStringLiteral("Humano"));
+        p->BtnAddPDMClick();
+        Adiciona(p, "5", "Espada Longa", 15, "Arma", "2");
+        Sessao().vItem.vCstCodigo = QStringLiteral("<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1||");
+        p->EdtITM->setText(QStringLiteral("Espada +1"));
+        p->BtnAddITMClick();
+        f->MemHistLoc->setPlainText(QStringLiteral("Fundada em 'tempos' antigos"));
+        p->BtnLocSalvarClick();
+        return f;
+    }
+
+    QTemporaryDir pasta;
+    TMensagem *dialogo = nullptr;
+    std::unique_ptr<BancoMemoria> banco;
+    ComercioAbridor abridor;
+    int64_t mundo = 0, cidade = 0;
+};
+
+}
+
+TEST_F(PaginaComercioTest, ATypeStartsANewPlaceWithTheCitysNumbersAndThePriceRepricesTheStock)
+{
+    TFrmLocais *f = Abre();
+    TPaginaComercio *p = f->PaginaComercio;
+    ASSERT_EQ(f->PaginaCidade->CmbCitTp->currentText(), "Megalópole");
+    f->CmbLocTP->setCurrentText(QStringLiteral("Mercearia"));
+    EXPECT_EQ(p->EdtLimite->text(), "100000,00");
+    EXPECT_EQ(p->EdtDiv1->text(), "90");
+    EXPECT_EQ(p->EdtDiv2->text(), "270");
+    EXPECT_EQ(p->CmbPct->currentText(), "95%");
+    EXPECT_FALSE(p->LayQuality->isEnabled());
+    f->CmbLocTP->setCurrentText(QStringLiteral("Loja de Itens Mágicos"));
+    EXPECT_TRUE(p->ChkAmaldicoados->isEnabled());
+    EXPECT_FALSE(p->BtnPots->isHidden());
+    f->CmbLocTP->setCurrentText(QStringLiteral("Taverna"));
+    EXPECT_TRUE(p->LayQuality->isEnabled());
+    EXPECT_FALSE(p->ChkAmaldicoados->isEnabled());
+    EXPECT_TRUE(p->BtnPots->isHidden());
+
+    // 150%: the percentage over the base, trade goods and (house rule) animal mounts at base.
+    Campanha().vMontariaBenDeTroca = true;
+    p->CmbPct->setCurrentText(QStringLiteral("150%"));
+    Adiciona(p, "7", "Capa Espessa", 10, "Roupa");
+    Adiciona(p, "11", "Lingote de Prata", 50, "Bens de Troca");
+    Adiciona(p, "30", "Cavalo", 75, "Montaria");
+    EXPECT_EQ(Coluna(f, 3), (QStringList{"15,00", "50,00", "75,00"}));
+    EXPECT_EQ(Coluna(f, 4), (QStringList{"10,00", "50,00", "75,00"}));
+    // A name already there: only its quantity.
+    Adiciona(p, "99", "Capa Espessa", 1, "Outra", "7");
+    EXPECT_EQ(Coluna(f, 1), (QStringList{"7", "1", "1"}));
+    EXPECT_EQ(Coluna(f, 5), (QStringList{"Roupa", "Bens de Troca", "Montaria"}));
+    // Repricing reads each row's own id and leaves the hand-over values alone.
+    f->GridItens->item(3, 0)->setText(QStringLiteral("Cavalo de Guerra"));
+    Sessao().vItem.vCstIdItem = QStringLiteral("42");
+    p->CmbPct->setCurrentText(QStringLiteral("200%"));
+    EXPECT_EQ(Coluna(f, 3), (QStringList{"20,00", "50,00", "75,00"}));
+    EXPECT_EQ(Sessao().vItem.vCstIdItem, "42");
+
+    // The add's refusals leave the grid as it was.
+    p->EdtITMQDT->clear();
+    p->BtnAddITMClick();
+    f->CmbLocTP->setCurrentIndex(-1);
+    p->BtnAddITMClick();
+    EXPECT_EQ(Avisos(), "Defina a quantidade!|Defina primeiro o tipo de loja!");
+    EXPECT_EQ(f->GridItens->rowCount(), 4);
+}
+
+TEST_F(PaginaComercioTest, TheGridSortsFindsDeletesAndShowsItsRowsInformation)
+{
+    TFrmLocais *f = Abre();
+    f->resize(1366, 730);
+    TPaginaComercio *p = f->PaginaComercio;
+    f->CmbLocTP->setCurrentText(QStringLiteral("Qualquer Item Mundano"));
+    p->CmbPct->setCurrentText(QStringLiteral("100%"));
+    Adiciona(p, "5", "Espada Longa", 10, "Arma");
+    Adiciona(p, "7", "Capa Espessa", 9.5, "Roupa");
+    Adiciona(p, "8", "Água", 0.5, "Comida");
+    Adiciona(p, "9", "Zarabatana", 100, "Arma");
+    Adiciona(p, "10", "arco", 1, "Arma");
+    p->GridItensCellClick(0, 1);
+    EXPECT_EQ(Coluna(f, 0), (QStringList{"Água", "Capa Espessa", "Espada Longa", "Zarabatana", "arco"}))
+        << "the quantity's title sorts by name, upper case first, Água as Agua";
+    p->GridItensCellClick(0, 3);
+    EXPECT_EQ(Coluna(f, 3), (QStringList{"0,50", "1,00", "9,50", "10,00", "100,00"}));
+    p->GridItensCellClick(0, 5);
+    EXPECT_EQ(Coluna(f, 5), (QStringList{"Arma", "Arma", "Arma", "Comida", "Roupa"}));
+    p->Organiza(0);
+
+    // Go-to: two letters typed wait; "esp" prefers the name that begins with it.
+    f->GridItens->setCurrentCell(4, 0);
+    QTest::keyClicks(p->EdtLocITM, QStringLiteral("es"));
+    EXPECT_EQ(f->GridItens->currentRow(), 4);
+    QTest::keyClicks(p->EdtLocITM, QStringLiteral("p"));
+    EXPECT_EQ(f->GridItens->currentRow(), 3);
+    p->EdtLocITM->setText(QStringLiteral("pess"));
+    p->BtnIRITMClick();
+    EXPECT_EQ(f->GridItens->currentRow(), 2);
+
+    // A row's click: its fields, its id as the hand-over id, the button beside it.
+    f->show();
+    QApplication::processEvents();
+    p->GridItensCellClick(3, 0);
+    EXPECT_EQ(p->EdtITM->text(), "Espada Longa");
+    EXPECT_EQ(Sessao().vItem.vCstIdItem, "5");
+    EXPECT_FALSE(f->BtnInfITM->isHidden());
+    const QPoint topo = f->GridItens->mapTo(f->TabOutros, QPoint(0, 0));
+    const int largura = f->GridItens->width();
+    EXPECT_EQ(f->BtnInfITM->pos(), QPoint(topo.x() + largura - (largura > 500 ? 313 : 163), topo.y() + 23 * 3 + 3));
+    f->GridItens->setCurrentCell(3, 0);
+    p->BtnInfITMClick();
+    f->GridItens->setCurrentCell(2, 0);
+    p->BtnInfITMClick();
+    EXPECT_EQ(abridor.lidos, (QStringList{"5|Espada Longa|1", "7|Capa Espessa|8"}));
+
+    // Deleting: nothing on the title row; the last row without moving the others.
+    f->GridItens->setCurrentCell(0, 0);
+    p->BtnDelITMClick();
+    EXPECT_EQ(f->GridItens->rowCount(), 6);
+    f->GridItens->setCurrentCell(5, 0);
+    p->BtnDelITMClick();
+    EXPECT_EQ(Coluna(f, 0), (QStringList{"Água", "Capa Espessa", "Espada Longa", "Zarabatana"}));
+    EXPECT_TRUE(f->BtnInfITM->isHidden());
+    f->GridItens->setCurrentCell(1, 0);
+    p->BtnDelITMClick();
+    EXPECT_EQ(Coluna(f, 0), (QStringList{"Capa Espessa", "Espada Longa", "Zarabatana"}));
+}
+
+TEST_F(PaginaComercioTest, ThePickerAsksForTheShopsItemsAndItsMarkedPicksJoinTheStock)
+{
+    TFrmLocais *f = Abre();
+    TPaginaComercio *p = f->PaginaComercio;
+    p->BtnLocITMClick();
+    EXPECT_EQ(Avisos(), "Defina primeiro o tipo de loja!");
+    EXPECT_FALSE(abridor.pedido);
+    f->CmbLocTP->setCurrentText(QStringLiteral("Estalagem"));
+    p->RbBom->setChecked(true);
+    p->BtnLocITMClick();
+    ASSERT_TRUE(abridor.pedido);
+    EXPECT_EQ(abridor.pedido->PickKind, "Itens");
+    EXPECT_EQ(abridor.pedido->PickTargetForm(), "FrmLocais");
+    EXPECT_EQ(abridor.pedido->PickItemFilter.Sql(), " and ID = 1007 and CLASSIFICACAO <> 'Amaldiçoado'");
+
+    f->CmbLocTP->setCurrentText(QStringLiteral("Loja de Itens Mágicos"));
+    p->ChkAmaldicoados->setChecked(true);
+    p->BtnLocITMClick();
+    EXPECT_TRUE(abridor.pedido->PickItemFilter.Sql().endsWith(QStringLiteral(" and VALOR < 100000.00")))
+        << abridor.pedido->PickItemFilter.Sql().toStdString();
+    // The browser's marked rows, each with its hand-over values, then one sort.
+    Descricoes::IReceptorLocais *r = abridor.pedido->destino.locais;
+    ASSERT_EQ(r, p);
+    EXPECT_EQ(r->TipoLoja(), "Loja de Itens Mágicos");
+    for (const auto &[id, nome] : {std::pair{"7", "Capa Espessa"}, std::pair{"5", "Espada Longa"}}) {
+        Sessao().vItem.vCstIdItem = QString::fromLatin1(id);
+        Sessao().vItem.vCstValor = 10;
+        Sessao().vItem.vCstClassif = QStringLiteral("Item");
+        r->AdicionarEstoque(QString::fromLatin1(nome), 3);
+    }
+    Sessao().vItem.vCstIdItem = QStringLiteral("8");
+    r->AdicionarEstoque(QStringLiteral("Arco|Curto"), 1);
+    r->Organiza();
+    EXPECT_EQ(Coluna(f, 0), (QStringList{"ArcoCurto", "Capa Espessa", "Espada Longa"})) << "no bar splits a stored row";
+    EXPECT_EQ(Coluna(f, 1), (QStringList{"1", "3", "3"}));
+}
+
+TEST_F(PaginaComercioTest, AShopIsInsertedThenUpdatedAndLoadsAsSaved)
+{
+    TFrmLocais *f = Abre();
+    TPaginaComercio *p = f->PaginaComercio;
+    p->BtnLocSalvarClick();
+    f->CmbLocTP->setCurrentText(QStringLiteral("Estalagem"));
+    p->BtnLocSalvarClick();
+    EXPECT_EQ(Avisos(), "Defina o tipo de comércio!|Defina ou sorteie o Nome do comércio!");
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.local"), "2");
+    // Quotes and commas go as they are typed.
+    f->EdtLocNm->setFocus();
+    QTest::keyClicks(f->EdtLocNm, QStringLiteral("Casa, \"Alta'"));
+    EXPECT_EQ(f->EdtLocNm->text(), "Casa Alta");
+    LimpaAvisos();
+
+    f = Estalagem();
+    const QString id = f->Estado().idLocal;
+    ASSERT_TRUE(Uteis::IdValido(id)) << Avisos().toStdString();
+    EXPECT_EQ(Avisos(), "Local Salvo com Sucesso para a Megalópole Porto");
+    const std::string sid = id.toStdString();
+    EXPECT_EQ(Db("SELECT ID_CMP || '|' || ID_USU || '|' || ID_CIT || '|' || NOME || '|' || COMUM || '|' || TIPO || '|' ||"
+                 " RESUMO || '|' || DESCRICAO FROM campanha.local WHERE ID = " + sid),
+              world->s(world->cmp) + "|" + world->s(world->mestre) + "|" + world->s(cidade) +
+                  "|Pônei Saltitante|3|Estalagem|Estalagem Padrão  Preço 95%|Fundada em 'tempos' antigos");
+    const std::string config = Db("SELECT CONFIG FROM campanha.local WHERE ID = " + sid);
+    EXPECT_NE(config.find("1=Dono|Humano|Cevado|M"), std::string::npos) << config;
+    EXPECT_NE(config.find("2=Espada +1|2|5|14,25|15,00|Arma|<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|||"), std::string::npos)
+        << config;
+    EXPECT_FALSE(f->BtnLocDel->isHidden());
+
+    // The second save updates the same row.
+    Adiciona(f->PaginaComercio, "7", "Capa Espessa", 10, "Roupa");
+    f->PaginaComercio->BtnLocSalvarClick();
+    EXPECT_EQ(f->Estado().idLocal, id);
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.local WHERE TIPO = 'Estalagem'"), "1");
+    EXPECT_NE(Db("SELECT CONFIG FROM campanha.local WHERE ID = " + sid).find("QTDE=3"), std::string::npos);
+
+    // A fresh form loads it as saved: id, keepers, stock with its custom code, texts.
+    LimpaAvisos();
+    f = Abre();
+    f->Estado().idLocal = id;
+    f->PaginaComercio->LocLocs();
+    EXPECT_EQ(f->Estado().idLocal, id);
+    EXPECT_EQ(f->CmbLocTP->currentText(), "Estalagem");
+    EXPECT_EQ(f->EdtLocNm->text(), "Pônei Saltitante");
+    EXPECT_EQ(f->GridLocPDM->rowCount(), 2);
+    EXPECT_EQ(Coluna(f, 0), (QStringList{"Capa Espessa", "Espada +1", "Espada Longa"}));
+    EXPECT_EQ(Coluna(f, 6)[1], "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1||");
+    EXPECT_EQ(f->PaginaComercio->CmbPct->currentText(), "95%");
+    EXPECT_EQ(f->MemHistLoc->toPlainText(), "Fundada em 'tempos' antigos");
+    EXPECT_TRUE(f->PaginaComercio->LayQuality->isEnabled());
+    EXPECT_FALSE(f->BtnLocDel->isHidden());
+    EXPECT_EQ(Avisos(), "");
+
+    // Another type makes it a new place: its save inserts a row of its own.
+    f->CmbLocTP->setCurrentText(QStringLiteral("Joalheria"));
+    EXPECT_EQ(f->Estado().idLocal, "0");
+    EXPECT_EQ(f->GridItens->rowCount(), 1);
+    f->EdtLocNm->setText(QStringLiteral("Brilho"));
+    f->PaginaComercio->BtnLocSalvarClick();
+    EXPECT_NE(f->Estado().idLocal, id);
+    EXPECT_EQ(Db("SELECT group_concat(TIPO, ',') FROM (SELECT ID, TIPO FROM campanha.local WHERE ID_CIT = " +
+                 world->s(cidade) + " ORDER BY ID) t"),
+              "Estalagem,Joalheria");
+    EXPECT_EQ(Db("SELECT CONFIG FROM campanha.local WHERE TIPO = 'Joalheria'").find("Espada"), std::string::npos)
+        << "nothing of the inn";
+}
+
+TEST_F(PaginaComercioTest, PlayersSeeTheShopReadOnlyAndAreRefusedChangingIt)
+{
+    TFrmLocais *f = Estalagem();
+    const QString id = f->Estado().idLocal;
+    const std::string antes = Db("SELECT CONFIG || NOME || RESUMO || DESCRICAO FROM campanha.local WHERE ID = " + id.toStdString());
+    Como(world->tJog1, world->jog1);
+    Sessao().vMestre = false;
+    f = Abre("FrmItens");
+    LimpaAvisos();
+    f->Estado().idLocal = id;
+    f->PaginaComercio->LocLocs();
+    EXPECT_EQ(f->EdtLocNm->text(), "Pônei Saltitante");
+    EXPECT_EQ(Coluna(f, 0).size(), 2);
+    EXPECT_FALSE(f->PaginaComercio->LayLocCfg->isEnabled());
+    EXPECT_TRUE(f->EdtLocNm->isReadOnly());
+    EXPECT_TRUE(f->LaySalvLoc->isHidden());
+    EXPECT_TRUE(f->BtnLocDel->isHidden());
+    f->PaginaComercio->BtnLocDelClick();
+    EXPECT_EQ(Avisos(), "") << "no question for one who is not its creator";
+
+    // A purchase's save by him: refused, reported, nothing changed.
+    f->GridItens->item(1, 1)->setText(QStringLiteral("0"));
+    f->PaginaComercio->BtnLocSalvarClick();
+    EXPECT_TRUE(Avisos().startsWith(QStringLiteral("Falha ao Salvar tente novamente!"))) << Avisos().toStdString();
+    EXPECT_EQ(Db("SELECT CONFIG || NOME || RESUMO || DESCRICAO FROM campanha.local WHERE ID = " + id.toStdString()), antes);
+    // Nor does the document alone go through.
+    Uteis::MemIniOp(Uteis::Store(Uteis::Doc::Comercio), QStringLiteral("G"), QStringLiteral("Itens"),
+                    QStringLiteral("QTDE"), QStringLiteral("0"));
+    EXPECT_FALSE(Uteis::GravaLocal(id, QStringLiteral("Comercio")));
+    EXPECT_EQ(Db("SELECT CONFIG || NOME || RESUMO || DESCRICAO FROM campanha.local WHERE ID = " + id.toStdString()), antes);
+}
+
+TEST_F(PaginaComercioTest, TheShopsQuestionCreatesAndTheDeleteQuestionRemovesOnlyASavedShopOfItsCreator)
+{
+    TFrmLocais *f = Abre();
+    int gerados = 0;
+    f->PaginaComercio->Gerador = [&] { ++gerados; };
+    f->ActAbre();
+    for (const char *tipo : {"Alfaiataria", "Taverna"}) {
+        Mensagem->TagString = QString::fromUtf8(tipo);
+        Mensagem->Pergunta(QStringLiteral("Criar?"), QStringLiteral("Sim"), QString(), QStringLiteral("Não"),
+                           TPaginaComercio::kPerguntaCriar);
+        dialogo->Btn01Click();
+        EXPECT_EQ(f->Pagina(), "TabOutros");
+        EXPECT_EQ(f->CmbLocTP->currentText(), tipo);
+        EXPECT_EQ(f->Estado().idLocal, "0");
+    }
+    EXPECT_EQ(gerados, 1) << "only a type past the first is generated";
+
+    // A new place: nothing to ask.
+    LimpaAvisos();
+    f->PaginaComercio->BtnLocDelClick();
+    EXPECT_EQ(Avisos(), "");
+    f = Estalagem();
+    const QString id = f->Estado().idLocal;
+    LimpaAvisos();
+    f->PaginaComercio->BtnLocDelClick();
+    EXPECT_EQ(dialogo->TextoAtual(), "Confirma Deletar este Comércio?");
+    dialogo->Btn03Click();
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.local WHERE ID = " + id.toStdString()), "1");
+
+    // A generic delete is no way around the question: the server refuses it.
+    try {
+        Uteis::ServerExec(QStringLiteral("Delete from campanha.local where ID in (") + id + QLatin1Char(')'));
+    } catch (const std::exception &) {
+    }
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.local WHERE ID = " + id.toStdString()), "1");
+
+    // Not his any more: the failure is said and the place stays shown.
+    world->server.sql("UPDATE campanha.local SET ID_USU = " + world->s(world->jog1) + " WHERE ID = " + id.toStdString());
+    LimpaAvisos();
+    f->PaginaComercio->BtnLocDelClick();
+    dialogo->Btn01Click();
+    EXPECT_NE(Avisos().indexOf(QStringLiteral("Falha ao Excluir o Comércio!")), -1) << Avisos().toStdString();
+    EXPECT_EQ(f->Estado().idLocal, id);
+    EXPECT_EQ(f->EdtLocNm->text(), "Pônei Saltitante");
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.local WHERE ID = " + id.toStdString()), "1");
+
+    world->server.sql("UPDATE campanha.local SET ID_USU = " + world->s(world->mestre) + " WHERE ID = " + id.toStdString());
+    LimpaAvisos();
+    f->PaginaComercio->BtnLocDelClick();
+    dialogo->Btn01Click();
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.local WHERE ID = " + id.toStdString()), "0");
+    EXPECT_EQ(f->Estado().idLocal, "0");
+    EXPECT_EQ(f->CmbLocTP->currentText(), "Estalagem") << "a new place of the same type";
+    EXPECT_TRUE(f->EdtLocNm->text().isEmpty());
+    EXPECT_TRUE(f->BtnLocDel->isHidden());
+
+    // History and picture in place of keepers and stock, and back; the page remembers the tab.
+    f->PaginaComercio->BtnHistLocClick();
+    EXPECT_TRUE(f->LayPDMs->isHidden());
+    EXPECT_TRUE(f->LayItens->isHidden());
+    EXPECT_FALSE(f->LayHistLoc->isHidden());
+    f->PaginaComercio->BtnHistLocClick();
+    EXPECT_FALSE(f->LayItens->isHidden());
+    EXPECT_TRUE(f->LayHistLoc->isHidden());
+    f->PaginaComercio->BtnLocWebClick();
+    EXPECT_EQ(f->Estado().tagRetorno, 2);
+    EXPECT_EQ(f->Estado().tipoBusca, "GetLoc");
+    EXPECT_EQ(f->Pagina(), "TabWeb");
+    f->ActLocais();
+
+    // The shops search needs a city: not on the road.
+    f->Estado().idCidade = QStringLiteral("16");
+    LimpaAvisos();
+    f->PaginaComercio->BtnLocLocClick();
+    EXPECT_EQ(Avisos(), "Defina uma Cidade!");
+}
+
+// Pictures of the shops tab with keepers and stock, at 1366x768 in both themes, into
+// TAVRO_CAPTURAS.
+TEST_F(PaginaComercioTest, DISABLED_Captura)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        TFrmLocais *f = Estalagem();
+        TPaginaComercio *p = f->PaginaComercio;
+        p->EdtLocNmPDM->setText(QStringLiteral("Nob"));
+        p->CmbLocCrg->setCurrentText(QStringLiteral("Atendente"));
+        p->CmbLocRac->setCurrentText(QStringLiteral("Hobbit"));
+        p->BtnAddPDMClick();
+        Adiciona(p, "7", "Capa Espessa", 10, "Roupa", "4");
+        Adiciona(p, "11", "Lingote de Prata", 50, "Bens de Troca", "12");
+        LimpaAvisos();
+        f->resize(1366, 730);
+        f->show();
+        QApplication::processEvents();
+        f->TResizeTimer();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(saida + QStringLiteral("/comercio-tema%1.png").arg(tema)));
+    }
+}
