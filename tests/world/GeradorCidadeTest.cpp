@@ -21,9 +21,9 @@ class GeradorCidadeTest : public ::testing::Test {
 protected:
     void SetUp() override { test::RegrasCidade(banco); }
 
-    static TEntrada Entrada(const char *tipo, const QString &nome = QStringLiteral("Vila"))
+    static GeradorCidade::TEntrada Entrada(const char *tipo, const QString &nome = QStringLiteral("Vila"))
     {
-        TEntrada e;
+        GeradorCidade::TEntrada e;
         e.tipo = int(TiposCidade::Nomes().indexOf(QString::fromUtf8(tipo)));
         e.nomeCidade = [nome](int) { return nome; };
         return e;
@@ -145,7 +145,7 @@ TEST_F(GeradorCidadeTest, RaceMixesNeverPassTheWholeAndOthersTakeTheRest)
 
     // Whatever the dice: at most the whole, largest first.
     for (unsigned semente = 1; semente <= 60; ++semente) {
-        const TCidadeGerada g = Gera(TEntrada{}, banco, test::DadoSemente(semente));
+        const TCidadeGerada g = Gera(GeradorCidade::TEntrada{}, banco, test::DadoSemente(semente));
         int total = 0, anterior = 1000;
         for (const auto &l : g.racas) {
             const int d = RacasCidade::Decimos(l.percentual);
@@ -252,7 +252,7 @@ TEST_F(GeradorCidadeTest, TemplesFollowThePlaneTheRacialDeitiesAndTheMainDeityFi
         SCOPED_TRACE(c.caso);
         if (!c.racial)
             banco.ExecDD(QStringLiteral("DELETE FROM divrac"));
-        TEntrada e = Entrada("Povoado");
+        GeradorCidade::TEntrada e = Entrada("Povoado");
         e.plano = QString::fromUtf8(c.plano);
         e.divindadePrincipal = QString::fromUtf8(c.principal);
         e.templos = c.combo;
@@ -269,7 +269,7 @@ TEST_F(GeradorCidadeTest, TemplesFollowThePlaneTheRacialDeitiesAndTheMainDeityFi
     }
     // Every good or neutral deity of the plane, drawn, up to F + 1.
     banco.ExecDD(QStringLiteral("DELETE FROM divrac"));
-    TEntrada e = Entrada("Povoado");
+    GeradorCidade::TEntrada e = Entrada("Povoado");
     e.plano = QStringLiteral("Principal");
     e.templos = deuses;
     test::DadoCidade d{{100, {50, 50, 66, 10, 5}}};
@@ -293,7 +293,7 @@ TEST_F(GeradorCidadeTest, OrganisationsComeInTheTablesOrderFromTheAllowedSources
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
-        TEntrada e = Entrada("Povoado");
+        GeradorCidade::TEntrada e = Entrada("Povoado");
         e.fontes = QString::fromUtf8(c.fontes);
         e.organizacoes = c.combo;
         test::DadoCidade d{{100, {50, 50, 66, 10, 5}}};
@@ -343,7 +343,7 @@ TEST_F(GeradorCidadeTest, TwoSeededCitiesSaveTheStoresOfTheirGoldenFiles)
     for (const auto &[tipo, semente, arquivo] :
          {std::tuple{"Tribo", 7u, "cidade-tribo.ini"}, std::tuple{"Megalópole", 11u, "cidade-megalopole.ini"}}) {
         SCOPED_TRACE(arquivo);
-        TEntrada e = Entrada(tipo);
+        GeradorCidade::TEntrada e = Entrada(tipo);
         e.nomeCidade = [&nomes](int id) { return nomes.at(id % 3); };
         e.regioes = regioes;
         e.templos = Todas(banco, "SELECT NOME FROM divindade ORDER BY ID");
