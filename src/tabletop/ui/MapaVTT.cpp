@@ -327,6 +327,7 @@ void AddObj(TFrmVTT &f, double x, double y)
     default:
         return;
     }
+    Objetos().Adicionado(f, camada, r);
     if (f.PENP) {
         f.PENP->show();
         f.PENP->raise();
