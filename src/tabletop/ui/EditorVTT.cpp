@@ -224,6 +224,7 @@ void TEditorVTT::montaPainel()
         for (int c = 1; soPrimeira && c < titulos.size(); ++c)
             g->setColumnHidden(c, true);
         g->horizontalHeader()->setStretchLastSection(soPrimeira);
+        g->horizontalHeader()->setDefaultSectionSize(46);
         return g;
     };
     GridNevoas = grade(peca("GridNevoas"), {QStringLiteral("ID"), QStringLiteral("Larg."), QStringLiteral("Alt."),

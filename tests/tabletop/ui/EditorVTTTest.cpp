@@ -13,6 +13,8 @@
 #include "CanalJogador.h"
 #include "CarregaImagens.h"
 #include "EditorVTT.h"
+#include "FrmTokens.h"
+#include "Aparencia.h"
 #include "Espera.h"
 #include "FrmVTT.h"
 #include "GatilhosVTT.h"
@@ -32,6 +34,8 @@
 #include <QScrollArea>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
+#include <QGraphicsView>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -324,6 +328,13 @@ TEST_F(EditorVTTTest, EachPlayersFogIsBuiltFromHisOwnKeyAndAGroupOpensTogetherFo
     EXPECT_TRUE(tem("Nev11"));
     EXPECT_FALSE(tem("Nev2"));
     EXPECT_EQ(EstadoQuadro().vNevoas[2][0], -1);
+    // An invisible frame shows no black on his board; its area still opens.
+    EstadoQuadro().GridNevoas.SetCelula(5, ColNevoa::Invisivel, QStringLiteral("1"));
+    MapaVTT::MontaNevoa(*form, 5);
+    auto *invisivel = dynamic_cast<QAbstractGraphicsShapeItem *>(form->Itens().Acha(QStringLiteral("Nev5")));
+    ASSERT_NE(invisivel, nullptr);
+    EXPECT_EQ(invisivel->brush().style(), Qt::NoBrush);
+    EXPECT_EQ(invisivel->pen().style(), Qt::NoPen);
 
     // His token reaches area 4: area 6 opens with it, on his key alone.
     EstadoQuadro().vMoveToken = true;
@@ -456,6 +467,22 @@ TEST_F(EditorVTTTest, ThePanelsButtonsHelpSidesAndClosing)
     EXPECT_FALSE(tem("Nev0"));
     EXPECT_FALSE(tem("Prd0"));
     EXPECT_TRUE(tem("Img0"));
+
+    // The link box stores the address in the selected picture's row (what the picker's
+    // choice does); a "file:" address stays the placeholder and is never fetched.
+    const int emCurso = Imagens::Carregador().EmCurso();
+    e->BtnImagensClick();
+    e->GridImgCellClick(0);
+    e->EdtImgUrl->setText(QStringLiteral("file:///etc/passwd"));
+    EXPECT_EQ(EstadoQuadro().GridImg.Celula(0, ColImagem::Dados), QStringLiteral("file:///etc/passwd"));
+    EXPECT_TRUE(form->Itens().Acha(QStringLiteral("Img0"))->data(2).toBool());
+    EXPECT_EQ(Imagens::Carregador().EmCurso(), emCurso);
+    // The online picker opens on objects, for the board.
+    e->BtnUrlImgClick();
+    ASSERT_NE(FrmTokens, nullptr);
+    EXPECT_EQ(FrmTokens->Modo(), BuscaTokens::kAssets);
+    EXPECT_TRUE(Sessao().CallingFormName.contains(QStringLiteral("FrmVTT")));
+    BuscaTokensUi::Destruir();
 }
 
 TEST_F(EditorVTTTest, APlayersForgedRefreshesAndLayerWritesAreRefused)
@@ -491,5 +518,43 @@ TEST_F(EditorVTTTest, APlayersForgedRefreshesAndLayerWritesAreRefused)
     for (const char *secao : {"FogCena1", "ParedesCena1", "ImagensCena1"}) {
         const auto r = world->as(world->tJog1)->call("AlterarDocumento", {"VTT", cmp, {"G", secao, "QTD", "0"}});
         EXPECT_EQ(r.status, 403) << secao;
+    }
+}
+
+// A tool, not a test: the fog editor over a fixture scene on the master's board and the
+// same scene on a player's board, at 1366x768 in both themes, into $TAVRO_CAPTURAS.
+TEST_F(EditorVTTTest, DISABLED_Captura)
+{
+    const QString saida = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (saida.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    const std::string fog = "[FogCena1]\r\nQTD=4\r\n0=0|3,00|2,00|12,00|4,00|0|0|1|1|0|\r\n"
+                            "1=1|4,00|3,00|16,00|8,00|0|1|2|1|0|\r\n2=2|2,00|6,00|22,00|4,00|15|1|1|1|0|\r\n"
+                            "3=3|5,00|2,00|12,00|14,00|0|3|1|0|1|\r\n\r\n";
+    cena(fog + "[ParedesCena1]\r\nQTD=1\r\n0=0|0,50|6,00|12,00|2,00|0|1|\r\n\r\n[FOpenCena1]\r\n" + p1 + "=0\r\n\r\n");
+    form->Fundo()->setBrush(QColor(120, 150, 110));
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        como(world->tMestre, world->mestre, 0);
+        Aparencia::Tema(form.get());
+        form->show();
+        QTest::qWaitFor([&] { return form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(); }, 5000);
+        form->PAguarde->hide();
+        form->resize(1366, 768);
+        Uteis::LerVTT();
+        Sessao().FormReady = true;
+        e->BtnFogClick();
+        e->GridNevoasCellClick(2);
+        QTest::qWait(200);
+        EXPECT_TRUE(form->grab().save(saida + QStringLiteral("/editor-nevoas-tema%1.png").arg(tema)));
+        e->BtnMovClick();
+        QTest::qWait(100);
+        EXPECT_TRUE(form->grab().save(saida + QStringLiteral("/editor-nevoas-direita-tema%1.png").arg(tema)));
+        e->BtnMovClick();
+        e->BtnFechaClick();
+        como(world->tJog1, world->jog1, world->per1);
+        TQuadroJogadorVTT(*form).GetNevoas();
+        QTest::qWait(100);
+        EXPECT_TRUE(form->grab().save(saida + QStringLiteral("/jogador-nevoas-tema%1.png").arg(tema)));
     }
 }
