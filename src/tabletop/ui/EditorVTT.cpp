@@ -270,7 +270,7 @@ void TEditorVTT::montaPainel()
     BtnAdd = botaoEditor("BtnAdd", QStringLiteral("Adicionar"));
     BtnInfo = botaoEditor("BtnInfo", QStringLiteral("?"));
     BtnInfo->setToolTip(QStringLiteral("Ajuda"));
-    BtnInfo->setFixedWidth(32);
+    BtnInfo->setFixedWidth(40);
     BtnDel = botaoEditor("BtnDel", QStringLiteral("Remover"));
     auto *botoes = new QHBoxLayout;
     botoes->addWidget(BtnAdd, 1);
@@ -555,6 +555,13 @@ void TEditorVTT::Adicionado(int camada, int linha)
     m_f.SetBoardCursor(CarregaCena::TCursorQuadro::Padrao);
     if (camada == 3)
         EdtNmImg->clear();
+    if (camada == 0) {
+        // The new area joins the bounds table; the others keep their open flags.
+        const auto antes = q.vNevoas;
+        q.vNevoas = EditorCamadas::Bordas(q.GridNevoas, q.vGrade, QString());
+        for (int r = 0; r < q.vNevoas.size() && r < antes.size(); ++r)
+            q.vNevoas[r][6] = antes[r][6];
+    }
     mostraGrid(camada);
     GridCellClick(camada, linha);
 }

@@ -192,6 +192,8 @@ TEST_F(EditorVTTTest, ANewFogAreaIsOneSquareInItsOwnGroupAndTheBoxesFollowTheEdi
     EXPECT_FALSE(e->ChkFogVz->isChecked());
     EXPECT_TRUE(form->PENP->isVisibleTo(form.get()));
     EXPECT_TRUE(tem("Nev0"));
+    ASSERT_EQ(EstadoQuadro().vNevoas.size(), 1);
+    EXPECT_EQ(EstadoQuadro().vNevoas[0][1], 60);
 
     const struct {
         QLineEdit *caixa;
