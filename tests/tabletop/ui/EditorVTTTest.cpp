@@ -370,6 +370,8 @@ TEST_F(EditorVTTTest, ARemovedWallIsSavedRenumberedAndRebuiltOnThePlayersBoards)
     e->BtnDelClick();
     EXPECT_EQ(linha(EstadoQuadro().GridParedes, 1), (QStringList{"1", "1,00", "1,00", "4,00", "0,00", "0", "2"}));
     EXPECT_FALSE(tem("Prd2"));
+    e->EdtWdtChange();
+    EXPECT_EQ(alertas.value(alertas.size() - 1), QStringLiteral("Adicione uma Parede"));
 
     Sessao().vVTTAberto = true;
     e->BtnSalvarClick();
@@ -388,6 +390,17 @@ TEST_F(EditorVTTTest, ARemovedWallIsSavedRenumberedAndRebuiltOnThePlayersBoards)
     EXPECT_TRUE(tem("Prd0"));
     EXPECT_TRUE(tem("Prd1"));
     EXPECT_FALSE(tem("Prd2"));
+
+    // Cleared by the master while the scene is open: the players are told again.
+    como(world->tMestre, world->mestre, 0);
+    world->server.sql("DELETE FROM campanha.callback");
+    e->BtnParedeClick();
+    e->ChkDelPENP->setChecked(true);
+    e->BtnDelPENPClick();
+    EXPECT_EQ(EstadoQuadro().GridParedes.Linhas(), 0);
+    EXPECT_FALSE(contem(vtt(), "0=0|1,00|1,00|0,00")) << vtt();
+    EXPECT_EQ(enviados(p2, "|VTT|PAREDES|"), 1);
+    EXPECT_EQ(alertas.value(alertas.size() - 1), QStringLiteral("As paredes foram Limpas e atualizadas para os jogadores"));
 }
 
 TEST_F(EditorVTTTest, ImagesAreNamedOnSaveHiddenWhereInvisibleAndFetchedOnlyOverTheWebInTheBackground)
