@@ -170,8 +170,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("Locais::Paginas().mapa"), QStringLiteral("the world map")},
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
-        {QStringLiteral("AlcasVTT::Vizinhos().SelecionaLinha"), QStringLiteral("the scene editor's layer grids")},
-        {QStringLiteral("BuscaTokensUi::Vizinhos().ImagemCena"), QStringLiteral("the scene images editor")},
         {QStringLiteral("ConfigVTT::Vizinhos().Biblioteca"), QStringLiteral("the scene library form")},
         {QStringLiteral("ConfigVTT::Vizinhos().CompCena"), QStringLiteral("the scene library's copy of a slot")},
         {QStringLiteral("ConfigVTT::Vizinhos().Compartilha"), QStringLiteral("the board's share panel")},

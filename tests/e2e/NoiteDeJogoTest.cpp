@@ -3790,3 +3790,49 @@ TEST_F(NoiteDeJogo, AMestraAbreUmaEstalagemNaCidade)
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Erros().toStdString();
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
 }
+
+// The master hides part of the scene under fog: the fog editor, "Adicionar" and a press on
+// the board, the area turned by typing 725 (kept as 5), and the save: she is told how the
+// fog works and the server holds the area with its own group and automatic hiding.
+TEST_F(NoiteDeJogo, AMestraCobreUmaParteDaCenaComNevoa)
+{
+    Copia &m = *mestre;
+    const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
+        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+    }
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
+        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
+    for (const QString &aviso : {QStringLiteral("Defina um link"), QStringLiteral("O Link")})
+        if (m.Mensagem().value("texto").toString().contains(aviso))
+            EXPECT_TRUE(Ciente(m, aviso));
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop02")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmVTT/PENP/LbTit"), QStringLiteral("Névoa de Batalha")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnAdd")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PENP")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/VistaVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmVTT/PENP/GridNevoas"), QStringLiteral("1")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PENP/EdtRot"), QStringLiteral("725"), true));
+    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmVTT/PENP/EdtRot"), QStringLiteral("5")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnSalvar")));
+    // Closed, the explanation; open, the word that the players got it.
+    ASSERT_TRUE(Ciente(m, QStringLiteral("As Névoas foram")));
+    const std::string cena = Guardado("SELECT ifnull(VTT, '')" + onde);
+    const std::regex area("\\[FogCena1\\]\\r?\\nQTD=1\\r?\\n0=0\\|1,00\\|1,00\\|\\d+,\\d\\d\\|\\d+,\\d\\d\\|5\\|0\\|1\\|1\\|0\\|");
+    EXPECT_TRUE(std::regex_search(cena, area)) << cena.substr(0, 900);
+    EXPECT_EQ(cena.find("[FOpenCena1]"), std::string::npos);
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnFecha")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PENP")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}

@@ -33,6 +33,9 @@ public:
     void Parede(TFrmVTT &f, int tag) override;
     void AutoVer(TFrmVTT &f, int linha, int modo) override;
     void Editar(TFrmVTT &f, int n) override;
+    // The scene editor's pictures and its new rows (EditorVTT).
+    void MontaImagem(TFrmVTT &f, int r) override;
+    void Adicionado(TFrmVTT &f, int camada, int linha) override;
 };
 
 // A press on layer object `nome` (row `tag`) at board point `ponto`, the piece's own

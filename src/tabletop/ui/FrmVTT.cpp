@@ -1,4 +1,5 @@
 #include "FrmVTT.h"
+#include "EditorVTT.h"
 #include "AlcasVTT.h"
 #include "ConfigVTT.h"
 #include "GatilhosVTT.h"
@@ -227,6 +228,8 @@ void TFrmVTT::FormCreate()
     montaBarra();
     montaPaineis();
     montaAguarde();
+    // The scene editor's panel pieces and its layer buttons.
+    EditorVTT::Editor(*this);
 
     BoxResize->setVisible(Sessao().vPlataforma == QLatin1String("Windows"));
     for (QScrollArea *p : Paineis())

@@ -3,6 +3,7 @@
 #include "Beneficios.h"
 #include "Concessoes.h"
 #include "ConfigVTT.h"
+#include "EditorVTT.h"
 #include "EntradaVTT.h"
 #include "EnvioQuadro.h"
 #include "EstadoPersonagem.h"
@@ -173,6 +174,16 @@ void LigarAbridores()
     // The layer objects' presses, the players' fog, walls and automatic visibility, the
     // text editor.
     MapaVTT::SetObjetos(std::make_unique<AlcasVTT::TObjetosVTT>());
+    // A press on a fog area or wall selects its row in the scene editor; the picker's
+    // chosen object lands in the editor's link box, whose change stores it in the row.
+    AlcasVTT::Vizinhos().SelecionaLinha = [](int camada, int linha) {
+        if (FrmVTT && camada != 1)
+            EditorVTT::Editor(*FrmVTT)->GridCellClick(camada, linha);
+    };
+    BuscaTokensUi::Vizinhos().ImagemCena = [](const QString &url) {
+        if (FrmVTT)
+            EditorVTT::Editor(*FrmVTT)->EdtImgUrl->setText(url);
+    };
     // The turn engine's board: the actor's token alerted, the board closed for everybody.
     c.AvisaVTT = [](const QString &linha, const QString &dono, bool status, const QString &legenda) {
         if (!FrmVTT || !FrmVTT->isVisible())

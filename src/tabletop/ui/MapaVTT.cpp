@@ -87,8 +87,9 @@ TFormaVTT::TFormaVTT(const Mapa::TForma &forma, TFrmVTT &f, QGraphicsItem *pai)
     setRotation(forma.rotacao);
     setData(0, forma.nome);
     setData(1, forma.tag);
-    // The player's nested black areas: the same black over the whole shape.
-    const QRgb fundo = forma.aninhados > 0 ? 0xFF000000u : forma.preenchimento;
+    // The player's nested areas take the shape's own fill: black, or none over an invisible
+    // frame, whose area still opens at the touch.
+    const QRgb fundo = forma.preenchimento;
     setBrush(qAlpha(fundo) ? QBrush(QColor::fromRgba(fundo)) : QBrush(Qt::NoBrush));
     if (qAlpha(forma.traco)) {
         QPen caneta(QColor::fromRgba(forma.traco), 1);
@@ -327,6 +328,7 @@ void AddObj(TFrmVTT &f, double x, double y)
     default:
         return;
     }
+    Objetos().Adicionado(f, camada, r);
     if (f.PENP) {
         f.PENP->show();
         f.PENP->raise();

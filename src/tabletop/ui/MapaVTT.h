@@ -42,6 +42,8 @@ public:
     virtual void MontaImagem(TFrmVTT &f, int r) = 0;
     // Applies the map settings: background, size, grid.
     virtual void BtnAplicaClick(TFrmVTT &f) = 0;
+    // Row `linha` of layer `camada` was just added where the master pressed.
+    virtual void Adicionado(TFrmVTT &, int, int) {}
 };
 
 // Until the editor, the input and the scene-image parts land: nothing happens on a press,
@@ -128,4 +130,10 @@ public:
     void VTTLog(TFrmVTT &f) override;
     void Separar(TFrmVTT &f, int t) override;
     void Unir(TFrmVTT &f, int t1, int t2, const QString &grupo) override;
+    // The scene editor's layers (EditorVTT).
+    void GetNevoas(TFrmVTT &f) override;
+    void GetParedes(TFrmVTT &f) override;
+    void GetImagens(TFrmVTT &f) override;
+    void Nevoa(TFrmVTT &f, int n) override;
+    void BtnDelClick(TFrmVTT &f) override;
 };

@@ -138,7 +138,12 @@ void TQuadroJogadorVTT::SetArea(const Canal::TComando &comando) { m_f.Pecas().Se
 void TQuadroJogadorVTT::SetVerGrp(const QString &tokens, const QString &ids) { MarcasVTT::SetVerGrp(m_f, tokens, ids); }
 void TQuadroJogadorVTT::SetVer(const QString &visivel, int t) { MarcasVTT::SetVer(m_f, visivel, t); }
 void TQuadroJogadorVTT::ImagemToken(const QString &url, int t) { TokensVisuais::ImagemToken(m_f, t, url, false, false); }
-void TQuadroJogadorVTT::GetImagens() { m_f.Pecas().GetImagens(m_f); }
+void TQuadroJogadorVTT::GetImagens()
+{
+    // The master saved the layer into the scene document: read it again first.
+    Uteis::LerVTT();
+    m_f.Pecas().GetImagens(m_f);
+}
 void TQuadroJogadorVTT::GetTokens()
 {
     // The scene document first: a token added or deleted may come with its changes.
@@ -163,9 +168,14 @@ void TQuadroJogadorVTT::Posiciona(int t) { m_f.Posiciona(QString(), QString(), t
 void TQuadroJogadorVTT::Separar(int t) { m_f.Pecas().Separar(m_f, t); }
 void TQuadroJogadorVTT::Unir(int t1, int t2, const QString &grupo) { m_f.Pecas().Unir(m_f, t1, t2, grupo); }
 void TQuadroJogadorVTT::GetEventos() { m_f.Pecas().GetEventos(m_f); }
-void TQuadroJogadorVTT::GetNevoas() { m_f.Pecas().GetNevoas(m_f); }
+void TQuadroJogadorVTT::GetNevoas()
+{
+    Uteis::LerVTT();
+    m_f.Pecas().GetNevoas(m_f);
+}
 void TQuadroJogadorVTT::GetParedes()
 {
+    Uteis::LerVTT();
     GatilhosVTT::ParedesMudaram();
     m_f.Pecas().GetParedes(m_f);
 }
