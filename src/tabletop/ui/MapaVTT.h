@@ -128,4 +128,7 @@ public:
     void VTTLog(TFrmVTT &f) override;
     void Separar(TFrmVTT &f, int t) override;
     void Unir(TFrmVTT &f, int t1, int t2, const QString &grupo) override;
+    // The board texts.
+    void GetTextos(TFrmVTT &f) override;
+    void BtnTxtDelClick(TFrmVTT &f) override;
 };
