@@ -137,9 +137,9 @@ TReconstrucao Reconstroi(int qtd, const std::function<QString(int)> &linha)
     }
     r.arruma = i < r.qtd;
     if (r.arruma && i > 0) {
-        r.secao.insert(QStringLiteral("QTD"), QString::number(i));
+        r.secao.append({QStringLiteral("QTD"), QString::number(i)});
         for (const TTextoLido &t : r.textos)
-            r.secao.insert(QString::number(t.numero), t.linha);
+            r.secao.append({QString::number(t.numero), t.linha});
     }
     return r;
 }

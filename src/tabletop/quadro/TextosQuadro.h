@@ -91,7 +91,7 @@ struct TReconstrucao {
     // Keys were missing: the master's section is written again as `secao` (QTD := i, rows
     // 1 .. i in their former order; empty: the section erased).
     bool arruma = false;
-    QMap<QString, QString> secao;
+    QVector<QPair<QString, QString>> secao;
 };
 // `linha(j)`: the row under key j ("" for a deleted text).
 TReconstrucao Reconstroi(int qtd, const std::function<QString(int)> &linha);

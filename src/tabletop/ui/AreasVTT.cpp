@@ -298,9 +298,10 @@ QPixmap ImagemForma(int forma, const QColor &cor)
     pt.setBrush(fundo);
     const QRectF r(6, 6, 60, 60);
     switch (forma) {
-    case Ferramentas::Cone: pt.drawPie(r.translated(-30, 0), -40 * 16, 80 * 16); break;
+    // The cone and the half circle open from their point on the left.
+    case Ferramentas::Cone: pt.drawPie(QRectF(6 - 60, 36 - 60, 120, 120), -30 * 16, 60 * 16); break;
     case Ferramentas::Circulo: pt.drawEllipse(r); break;
-    case Ferramentas::SemiCirculo: pt.drawPie(r.translated(-30, 0), -90 * 16, 180 * 16); break;
+    case Ferramentas::SemiCirculo: pt.drawPie(QRectF(12 - 52, 36 - 32, 104, 64).adjusted(0, -20, 0, 20), -90 * 16, 180 * 16); break;
     default: pt.drawRect(QRectF(4, 30, 64, 12)); break;
     }
     return p;

@@ -193,8 +193,9 @@ QGraphicsRectItem *criaTextos(TFrmVTT &f, int n, bool alca)
     auto *rotulo = new QGraphicsTextItem(lay);
     rotulo->setAcceptedMouseButtons(Qt::NoButton);
     rotulo->setTransformOriginPoint(0, 0);
+    rotulo->setData(0, QStringLiteral("LbTxt"));
     if (alca)
-        new TAlcaTexto(f, lay);
+        (new TAlcaTexto(f, lay))->setData(0, QStringLiteral("ImgTxt"));
     numeraTextos(lay, n);
     f.Itens().Registra(NomeQuadro::Texto(n), lay);
     return lay;
@@ -554,8 +555,8 @@ void GetTextos(TFrmVTT &f)
         if (s.vMestre) {
             const QString secao = secaoTextos();
             Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("E"), secao, QString());
-            for (auto it = r.secao.cbegin(); it != r.secao.cend(); ++it)
-                Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), secao, it.key(), it.value());
+            for (const auto &[chave, valor] : r.secao)
+                Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), secao, chave, valor);
             Uteis::GravaVTT();
         }
     }

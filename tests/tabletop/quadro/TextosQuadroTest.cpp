@@ -80,7 +80,7 @@ TEST(TextosQuadro, ARebuildNumbersTheTextsPresentInKeyOrderAndTidiesWithoutLosin
     ASSERT_EQ(r.tabela.size(), 4);
     EXPECT_EQ(r.tabela[2], (std::array<float, 4>{2, 30, 40, 50}));
     EXPECT_TRUE(r.arruma);
-    const QMap<QString, QString> secao = {{"QTD", "3"}, {"1", linhas[1]}, {"2", linhas[3]}, {"3", linhas[4]}};
+    const QVector<QPair<QString, QString>> secao = {{"QTD", "3"}, {"1", linhas[1]}, {"2", linhas[3]}, {"3", linhas[4]}};
     EXPECT_EQ(r.secao, secao);
 
     // Nothing missing: nothing to tidy.
