@@ -48,7 +48,8 @@ double Escala(int grade, double vGrade)
 
 QString TEdicao::Arma(bool zoom100)
 {
-    if (m_tipo == TTipoEdicao::Nova)
+    // A new text still armed or placed; one whose numbers another tool reset is gone.
+    if (m_tipo == TTipoEdicao::Nova && (m_q.vTexto == 0 || m_q.vTextoSel > 0))
         return AvisoAnterior;
     if (!zoom100)
         return AvisoEditar;

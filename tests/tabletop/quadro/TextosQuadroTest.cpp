@@ -31,6 +31,9 @@ TEST(TextosQuadro, ArmingSavingDeletingAndLeavingWalkTheEditStates)
     EXPECT_EQ(q.vTexto, 0);
     EXPECT_EQ(q.vTextoSel, 0);
     EXPECT_EQ(e.Arma(true), Textos::AvisoAnterior);
+    // Another panel opened meanwhile reset the numbers: arming again is allowed.
+    q.ReiniciaFerramentas();
+    EXPECT_EQ(e.Arma(true), "");
     // Placed as text 1: leaving destroys it, the table untouched.
     q.vTextoSel = 1;
     EXPECT_TRUE(e.Sai(1).destroi);
