@@ -547,10 +547,12 @@ void GetTextos(TFrmVTT &f)
     }
     const int i = int(r.textos.size());
     q.vTextos = r.tabela;
+    // Texts numbered above i go, also those a longer section drew before (a player's board
+    // after the master's tidy), not only when keys were missing.
+    for (const QString &nome : f.Itens().Nomes(QStringLiteral("LayTxt")))
+        if (Cena::Inteiro(QStringView(nome).mid(6), 0) > i)
+            removeTextos(f, nome);
     if (r.arruma) {
-        for (const QString &nome : f.Itens().Nomes(QStringLiteral("LayTxt")))
-            if (Cena::Inteiro(QStringView(nome).mid(6), 0) > i)
-                removeTextos(f, nome);
         // The master's section follows the new numbering: rows moved down, none lost.
         if (s.vMestre) {
             const QString secao = secaoTextos();

@@ -421,6 +421,18 @@ TEST_F(FerramentasVTTTest, ARebuildNumbersThePlayersTextsAndTidiesTheMastersSect
         << doc;
     EXPECT_EQ(doc.find("3=|"), std::string::npos);
     EXPECT_EQ(EstadoQuadro().vTextos.size(), 3);
+
+    // A player's board told of a change reads the scene again before drawing: the master's
+    // texts erased meanwhile leave none behind.
+    comoJogador(world->tJog1, world->jog1, world->per1);
+    documento("[TextosCena1]\r\nQTD=1\r\n1=|50|60|20|0|0|0|255|0|Porta|\r\n\r\n");
+    TQuadroJogadorVTT(*form).GetTextos();
+    ASSERT_TRUE(texto(1));
+    EXPECT_EQ(rotulo(1)->toPlainText(), "Porta");
+    EXPECT_EQ(texto(2), nullptr);
+    documento("");
+    TQuadroJogadorVTT(*form).GetTextos();
+    EXPECT_EQ(texto(1), nullptr);
 }
 
 TEST_F(FerramentasVTTTest, TheStatusPanelListsTheTrackersPlayersOffUntilTheyAnswer)
