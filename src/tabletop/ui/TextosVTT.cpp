@@ -274,7 +274,18 @@ QWidget *ConteudoTextos(TFrmVTT &f)
     grade->addWidget(lbTam, 1, 0);
     grade->addWidget(tamanho, 1, 1);
     grade->addWidget(lbRot, 2, 0);
-    grade->addWidget(rot, 2, 1);
+    // The turn's field with its icon beside it, which saves as "Salvar" does.
+    auto *linhaRot = new QHBoxLayout;
+    linhaRot->addWidget(rot, 1);
+    auto *icone = new QToolButton;
+    icone->setObjectName(QStringLiteral("BtnTxtRot"));
+    icone->setToolTip(QStringLiteral("Salvar o Texto"));
+    icone->setAccessibleName(icone->toolTip());
+    icone->setText(QStringLiteral("\u21BB"));
+    icone->setAutoRaise(true);
+    QObject::connect(icone, &QToolButton::clicked, &f, [&f] { BtnTxtSalvClick(f); });
+    linhaRot->addWidget(icone);
+    grade->addLayout(linhaRot, 2, 1);
     col->addLayout(grade);
     auto *botoes = new QHBoxLayout;
     const auto botao = [&](const char *nome, const QString &texto, void (*h)(TFrmVTT &)) {

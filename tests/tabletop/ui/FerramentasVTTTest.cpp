@@ -321,9 +321,12 @@ TEST_F(FerramentasVTTTest, TextsAreNumberedSavedDeletedAndRefusedAwayFrom100Perc
     EXPECT_FALSE(form->PTextos->isVisible());
     EXPECT_EQ(chegou("|VTT|TXT|", p1), 0);
 
-    // Open: a second text goes out to the players.
+    // Open: a second text goes out to the players (saved by the icon beside the turn).
     Sessao().vVTTAberto = true;
-    escreve(100, 400, QStringLiteral("Cripta"));
+    TextosVTT::BtnTextosClick(*form);
+    form->Entrada().ImgFundoMouseDown(QPointF(100, 400), Qt::LeftButton);
+    campo<QLineEdit>("EdtTexto")->setText(QStringLiteral("Cripta"));
+    campo<QToolButton>("BtnTxtRot")->click();
     EXPECT_EQ(chegou("|VTT|TXT|", p1), 1);
     EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Vtt, "L", "TextosCena1", "QTD"), "2");
 
