@@ -97,6 +97,7 @@
 #include "AlcasVTT.h"
 #include "ConfigVTT.h"
 #include "MarcasVTT.h"
+#include "TextosVTT.h"
 #include "ServerCall.h"
 #include "ZoomVTT.h"
 #include "Aparencia.h"
@@ -448,6 +449,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(TabuleiroUi::Fontes(), TFontesVTT);
     PROGRAMA_TABELA(MarcasVTT::Vizinhos(), TVizinhosMarcas);
     PROGRAMA_TABELA(AlcasVTT::Vizinhos(), TVizinhosAlcas);
+    PROGRAMA_TABELA(TextosVTT::Vizinhos(), TVizinhosTextos);
     PROGRAMA_TABELA(TabuleiroPersonagem(), TTabuleiroPersonagem);
     PROGRAMA_TABELA(Rolagem::GradesOrigem(), TGradesOrigem);
     PROGRAMA_TABELA(Rolagem::SaidaFim(), TSaidaFim);
@@ -570,6 +572,21 @@ TEST(ProgramaTest, TheBoardFormDrawsItsMapWithTheRealParts)
     ASSERT_NE(f, nullptr);
     EXPECT_NE(dynamic_cast<TPecasMapa *>(&f->Pecas()), nullptr);
     EXPECT_NE(dynamic_cast<AlcasVTT::TObjetosVTT *>(&MapaVTT::Objetos()), nullptr);
+    // A player's sheet button brings his sheet form forward.
+    ASSERT_TRUE(TextosVTT::Vizinhos().Ficha);
+    const bool havia = FrmFichas != nullptr;
+    // The sheet sets its own hook as it opens: the tests after this one start without it.
+    const auto novoDia = ServicoAcoes().vizinhos.NovoDia;
+    if (FrmFichas || FabricaPersonagem().Cria(PaginaPer::Ficha)) {
+        FrmFichas->hide();
+        TextosVTT::Vizinhos().Ficha();
+        EXPECT_TRUE(FrmFichas->isVisible());
+        if (!havia) {
+            delete FrmFichas;
+            FrmFichas = nullptr;
+        }
+    }
+    ServicoAcoes().vizinhos.NovoDia = novoDia;
     TabuleiroUi::Destruir();
     Programa::Destruir();
 }

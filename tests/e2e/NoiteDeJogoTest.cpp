@@ -3836,3 +3836,52 @@ TEST_F(NoiteDeJogo, AMestraCobreUmaParteDaCenaComNevoa)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
 }
+
+// The master writes the name of a room on the scene and lays a spell's line to show the
+// table: the text's row is on the server under the scene's texts; the template's panel
+// names its size by the shape chosen and closes keeping nothing open.
+TEST_F(NoiteDeJogo, AMestraEscreveNaCenaEMostraUmaAreaDeMagia)
+{
+    Copia &m = *mestre;
+    const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
+        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+    }
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
+        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
+    for (const QString &aviso : {QStringLiteral("Defina um link"), QStringLiteral("O Link")})
+        if (m.Mensagem().value("texto").toString().contains(aviso))
+            EXPECT_TRUE(Ciente(m, aviso));
+
+    // "Textos na Cena", a press on the board, the words, saved.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop12")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/VistaVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PTextos")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PTextos/EdtTexto"), QStringLiteral("Cripta do Goblin")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/PTextos/CmbTxtSz"), QStringLiteral("40")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PTextos/BtnTxtSalv")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PTextos")));
+    const std::string cena = Guardado("SELECT ifnull(VTT, '')" + onde);
+    EXPECT_NE(cena.find("|40|0|0|0|255|0|Cripta do Goblin|"), std::string::npos) << cena.substr(0, 800);
+    EXPECT_TRUE(std::regex_search(cena, std::regex("\\[Textos\\w+\\][^\\[]*QTD=1"))) << cena.substr(0, 800);
+
+    // The spells' areas: a line measures its length, a circle its radius.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop07")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PAreas")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PAreas/ImgLin")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/PAreas/LbTam")), "Tamanho em metros");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PAreas/ImgCir")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/PAreas/LbTam")), "Tamanho Raio em Mt");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PAreas/BtnAreaAplica")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PAreas/BtnAreaOculta")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PAreas/BtnAreaClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PAreas")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}

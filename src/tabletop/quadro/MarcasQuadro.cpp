@@ -88,7 +88,7 @@ TArea LeArea(const QString &texto)
     const QStringList c = texto.split(QLatin1Char('|'));
     a.forma = int(numeroArea(c.value(0), true));
     a.elemento = int(numeroArea(c.value(1), true));
-    a.tamanho = int(numeroArea(c.value(2), true));
+    a.tamanho = numeroArea(c.value(2), false);
     a.angulo = numeroArea(c.value(3), false);
     a.x = numeroArea(c.value(4), false);
     a.y = numeroArea(c.value(5), false);

@@ -34,7 +34,9 @@ QVector<int> IndicesGrupo(const QString &tokens, int quantos);
 // does not read takes -1.
 struct TArea {
     bool desliga = false;
-    int forma = -1, elemento = -1, tamanho = -1;
+    int forma = -1, elemento = -1;
+    // Metres as sent: the panel's sizes run by 1,5 ("4,5" is a size too).
+    double tamanho = -1;
     double angulo = -1, x = -1, y = -1;
     // Twice the size in squares plus one square, whatever the shape, in pixels.
     double Lado(double grade) const;

@@ -1,5 +1,7 @@
 #include "AlcasVTT.h"
 
+#include "TextosVTT.h"
+
 #include "AlcasQuadro.h"
 #include "ComandosQuadro.h"
 #include "EntradaVTT.h"
@@ -240,30 +242,12 @@ void Editar(TFrmVTT &f, int n)
     f.PTextos->move(int(std::clamp(janela.x(), 0.0, double(std::max(0, f.width() - f.PTextos->width())))),
                     int(std::clamp(janela.y(), double(f.AlturaBarra()),
                                    double(std::max(f.AlturaBarra(), f.height() - f.PTextos->height())))));
-    auto *edt = campoAlcas<QLineEdit>(f, "EdtTexto");
-    auto *tamanho = campoAlcas<QComboBox>(f, "CmbTxtSz");
-    if (tamanho->count() == 0)
-        for (int s = 20; s <= 80; s += 10)
-            tamanho->addItem(QString::number(s));
-    auto *cor = campoAlcas<QLineEdit>(f, "CmbTxtCor");
-    auto *rotacao = campoAlcas<QLineEdit>(f, "EdtTxtRot");
-    const Alcas::TTexto t = Alcas::LeTexto(Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("L"),
-                                                           QStringLiteral("Textos") + Uteis::CenaVTT(), QString::number(n)));
-    if (t.valido) {
-        TSessao &s = Sessao();
-        const bool montando = s.vMontando;
-        s.vMontando = true;
-        if (t.tamanho > 0)
-            tamanho->setCurrentText(QString::number(t.tamanho));
-        cor->setText(t.cor.name(QColor::HexArgb));
-        rotacao->setText(QString::number(t.rotacao));
-        // The player's or master's own words: a plain field shows them as typed.
-        edt->setText(t.texto);
-        s.vMontando = montando;
-    }
+    // The saved row's size, colour, rotation and words (a new text keeps the fields).
+    TextosVTT::CarregaEditor(f, n);
     f.PTextos->show();
     f.PTextos->raise();
-    edt->setFocus();
+    if (auto *edt = f.PTextos->findChild<QLineEdit *>(QStringLiteral("EdtTexto")))
+        edt->setFocus();
 }
 
 void ChkLogsChange(TFrmVTT &f, bool marcado)

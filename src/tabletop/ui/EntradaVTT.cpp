@@ -1,4 +1,6 @@
 #include "EntradaVTT.h"
+
+#include "AreasVTT.h"
 #include "MenuTokenVTT.h"
 #include "PaineisTokensVTT.h"
 
@@ -237,9 +239,18 @@ void TQuadroEntradaVTT::MoveTexto(int n, const QPointF &p)
 
 QRectF TQuadroEntradaVTT::Area() const
 {
+    // Its place as laid and its size before turning: what the message carries and the
+    // receivers lay again.
     QGraphicsItem *i = m_f.Itens().Acha(QStringLiteral("ImgArea"));
-    return i ? m_f.Vista()->transform().mapRect(i->sceneBoundingRect()) : QRectF();
+    if (!i)
+        return {};
+    const QRectF r = i->transform().mapRect(i->boundingRect());
+    return QRectF(quadroEntrada(m_f, i->pos()), r.size() * m_f.Estado().Fator());
 }
+
+QStringList TQuadroEntradaVTT::CamposArea() const { return AreasVTT::CamposArea(m_f); }
+void TQuadroEntradaVTT::Regua(const QPointF &inicio) { AreasVTT::Regua(m_f, inicio); }
+void TQuadroEntradaVTT::Medir(const QPointF &de, const QPointF &ate) { AreasVTT::Medir(m_f, de, ate); }
 
 bool TQuadroEntradaVTT::AreaVisivel() const
 {
@@ -252,6 +263,7 @@ void TQuadroEntradaVTT::GiraArea(double angulo)
     if (QGraphicsItem *i = m_f.Itens().Acha(QStringLiteral("ImgArea"))) {
         i->setTransformOriginPoint(i->boundingRect().center());
         i->setRotation(angulo);
+        AreasVTT::Girou(m_f, angulo);
     }
 }
 

@@ -65,11 +65,11 @@ public:
     void AddAvulso(double x, double y) override;
     void GravaToken(int t) override;
     void Move(double x, double y, int t, int tipo) override;
-    void Medir(const QPointF &, const QPointF &) override {}
+    void Medir(const QPointF &de, const QPointF &ate) override;
     void GetLuzes() override;
     void SetLightCenter(int i, const QPointF &centroJanela) override;
     void Envia(const QString &para, const Canal::TComando &c) override;
-    void Regua(const QPointF &) override {}
+    void Regua(const QPointF &inicio) override;
     int ProporcaoToken() const override;
     int ProporcaoValor() const override;
     void FechaProporcao() override;
@@ -88,7 +88,7 @@ public:
     QRectF Area() const override;
     bool AreaVisivel() const override;
     void GiraArea(double angulo) override;
-    QStringList CamposArea() const override { return {}; }
+    QStringList CamposArea() const override;
     void HabilitaTudo() override {}
     void MostraEditor() override;
     void ReiniciaAjusta() override;

@@ -1,5 +1,8 @@
 #include "FrmVTT.h"
 #include "EditorVTT.h"
+
+#include "AreasVTT.h"
+#include "TextosVTT.h"
 #include "AlcasVTT.h"
 #include "ConfigVTT.h"
 #include "GatilhosVTT.h"
@@ -94,6 +97,9 @@ const TItemBarraVTT kItensBarraVTT[] = {
     {"BoxTop02", "Névoa", 21},
     {"BoxTop03", "Eventos", 22},
     {"BoxTop06", "Finalizar Turno", 23},
+    {"BoxTop07", "Areas de Magias", -1},
+    {"BoxTop08", "Alcance", -1},
+    {"BoxTop09", "Medir", -1},
     {"BoxTop11", "Status dos Jogadores", 24},
     {"BoxTop12", "Textos na Cena", 25},
     {"BoxTop14", "Pontos de Luz", 26},
@@ -329,8 +335,6 @@ void TFrmVTT::montaBarra()
                 PVisivel(this->*p);
         });
     };
-    abre("BoxTop11", &TFrmVTT::PStatus);
-    abre("BoxTop12", &TFrmVTT::PTextos);
     connect(clique("BoxTop14"), &QToolButton::clicked, this, [this] {
         if (Sessao().FormReady)
             PainelLuzVTT::BtnLuzPntClick(*this);
@@ -455,10 +459,12 @@ void TFrmVTT::montaPaineis()
     enpCol->insertWidget(0, CmbEvenTp);
     PENP = painel("PENP", QStringLiteral("Editor do Cenário"), enp);
     Pluz = painel("Pluz", QStringLiteral("Pontos de Luz"), PainelLuzVTT::Conteudo(*this));
-    PStatus = painel("PStatus", QStringLiteral("Status"));
-    PAreas = painel("PAreas", QStringLiteral("Areas de Magias e Habilidades"));
-    PAlcance = painel("PAlcance", QStringLiteral("Alcance"), EntradaVTT::ConteudoAlcance());
-    PTextos = painel("PTextos", QStringLiteral("Textos na Cena"));
+    PStatus = painel("PStatus", QStringLiteral("Status"), TextosVTT::ConteudoStatus(*this));
+    PAreas = painel("PAreas", QStringLiteral("Areas de Magias e Habilidades"), AreasVTT::ConteudoAreas(*this));
+    PAlcance = painel("PAlcance", QStringLiteral("Alcance"), AreasVTT::ConteudoAlcance(*this));
+    PTextos = painel("PTextos", QStringLiteral("Textos na Cena"), TextosVTT::ConteudoTextos(*this));
+    AreasVTT::Liga(*this);
+    TextosVTT::Liga(*this);
 
     auto *plays = new QWidget;
     auto *playsCol = new QVBoxLayout(plays);

@@ -9,6 +9,7 @@
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "FabricaPersonagem.h"
+#include "FrmCamPer.h"
 #include "FrmFichas.h"
 #include "FrmINI.h"
 #include "FrmRolagens.h"
@@ -31,6 +32,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
+#include "TextosVTT.h"
 #include "TokensQuadro.h"
 #include "Trace.h"
 #include "Vizinhos.h"
@@ -295,6 +297,17 @@ void LigarAbridores()
     VizinhosCampanha().FecharVTT = [] {
         if (FrmVTT && FrmVTT->isVisible())
             FrmVTT->BtnCloseClick();
+    };
+    // A player's board brings his sheet forward: the sheet form, else his character's
+    // sheet button.
+    TextosVTT::Vizinhos().Ficha = [] {
+        if (FrmFichas) {
+            FrmFichas->show();
+            FrmFichas->raise();
+            FrmFichas->activateWindow();
+        } else if (FrmCamPer) {
+            FrmCamPer->BtnTFICClick();
+        }
     };
     TabuleiroPersonagem().Atual = []() -> QWidget * { return FrmVTT; };
     TabuleiroPersonagem().Novo = []() -> QWidget * { return Formulario(); };

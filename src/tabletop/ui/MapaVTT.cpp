@@ -1,4 +1,6 @@
 #include "MapaVTT.h"
+
+#include "TextosVTT.h"
 #include "PainelLuzVTT.h"
 #include "ConfigVTT.h"
 
@@ -336,33 +338,6 @@ void AddObj(TFrmVTT &f, double x, double y)
     Uteis::Trace(QStringLiteral("TFrmVTT.AddObj (fim)"));
 }
 
-void Texto(TFrmVTT &f, double x, double y)
-{
-    Uteis::Trace(QStringLiteral("TFrmVTT.Texto"));
-    TEstadoQuadro &q = f.Estado();
-    q.vTexto = -1;
-    const int n = Mapa::ProximoTexto(Uteis::Store(Uteis::Doc::Vtt), Atual().cena);
-    q.vTextoSel = n;
-    const double z = q.Fator();
-    int altura = Atual().tamanhoTexto.trimmed().toInt();
-    if (altura <= 0)
-        altura = 20;
-    removeMapa(f, NomeQuadro::Texto(n));
-    auto *lay = new QGraphicsRectItem(0, 0, f.Fundo()->rect().width() + 100 / z, altura / z, f.Fundo());
-    lay->setPen(Qt::NoPen);
-    lay->setBrush(Qt::NoBrush);
-    lay->setPos(x / z, y / z);
-    lay->setData(0, NomeQuadro::Texto(n));
-    auto *rotulo = new QGraphicsTextItem(lay);
-    rotulo->setData(0, QStringLiteral("LbTxt") + QString::number(n));
-    // The drag handle, 10 wide on the left.
-    auto *alca = new QGraphicsRectItem(0, 0, 10 / z, qMax(1.0, 10 / z), lay);
-    alca->setData(0, QStringLiteral("ImgTxt") + QString::number(n));
-    alca->setData(1, n);
-    alca->setBrush(QColor(255, 255, 255, 160));
-    alca->setPen(Qt::NoPen);
-    f.Itens().Registra(NomeQuadro::Texto(n), lay);
-    Objetos().Editar(f, n);
-}
+void Texto(TFrmVTT &f, double x, double y) { TextosVTT::Texto(f, x, y); }
 
 }

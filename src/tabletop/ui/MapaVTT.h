@@ -136,4 +136,7 @@ public:
     void GetImagens(TFrmVTT &f) override;
     void Nevoa(TFrmVTT &f, int n) override;
     void BtnDelClick(TFrmVTT &f) override;
+    // The board texts.
+    void GetTextos(TFrmVTT &f) override;
+    void BtnTxtDelClick(TFrmVTT &f) override;
 };

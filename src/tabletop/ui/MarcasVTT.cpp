@@ -222,6 +222,8 @@ void SetVerGrp(TFrmVTT &f, const QString &tokens, const QString &ids)
         }
 }
 
+QPixmap ImagemArea(const QString &nome) { return imagemAreaMarcas(nome); }
+
 void SetArea(TFrmVTT &f, const QString &texto)
 {
     const Marcas::TArea a = Marcas::LeArea(texto);

@@ -1,5 +1,7 @@
 #include "QuadroCanais.h"
 
+#include "TextosVTT.h"
+
 #include "FrmVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
@@ -158,7 +160,7 @@ void TQuadroJogadorVTT::GetLuzes()
     Uteis::LerVTT();
     m_f.Pecas().GetLuzes(m_f);
 }
-void TQuadroJogadorVTT::GetTextos() { m_f.Pecas().GetTextos(m_f); }
+void TQuadroJogadorVTT::GetTextos() { TextosVTT::RecebeTXT(m_f); }
 void TQuadroJogadorVTT::SetTrava(bool trava) { EstadoQuadro().vTrava = trava; }
 void TQuadroJogadorVTT::SetConfina(bool confina) { EstadoQuadro().vLimite = confina; }
 void TQuadroJogadorVTT::SetVerLog(bool ver) { EstadoQuadro().vVerLog = ver; }

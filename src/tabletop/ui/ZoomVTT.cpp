@@ -310,7 +310,11 @@ void BtnRedzClick(TFrmVTT &f)
     // The 8 extra pixels stand for the sideways scroll bar: it takes the style's own height.
     const int barra = int(Zoom::AlturaCompacta(e, f.XFimBarra(), f.width()));
     const int rolagem = f.BarraRolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    posicionamento(f, barra > lado ? lado + rolagem : barra);
+    // The bar scrolls as soon as its end item passes the edge: its scroll bar takes room
+    // under the buttons then, never their place.
+    const QMargins m = f.PBotoes->layout()->contentsMargins();
+    const bool rola = f.XFimBarra() + f.ListBFim->sizeHint().width() + m.right() > f.width();
+    posicionamento(f, barra > lado || rola ? lado + rolagem : barra);
 }
 
 void FormResize(TFrmVTT &f)

@@ -50,7 +50,7 @@ struct TQuadro : IQuadroJogador {
     void RotToken(int, const Canal::TComando &) override {}
     void SetStatus(const QString &s, const QString &, int t) override { log << QStringLiteral("Sts %1 %2").arg(t).arg(s); }
     void Nevoa(int) override {}
-    void SetArea(const Canal::TComando &) override {}
+    void SetArea(const Canal::TComando &c) override { log << "Area " + c.Texto(); }
     void SetVerGrp(const QString &, const QString &) override {}
     void SetVer(const QString &, int) override {}
     void ImagemToken(const QString &, int) override {}
@@ -59,7 +59,7 @@ struct TQuadro : IQuadroJogador {
     void VTTOFF() override { log << "VTTOFF"; }
     void VTTLog() override {}
     void GetLuzes() override {}
-    void GetTextos() override {}
+    void GetTextos() override { log << "Textos"; }
     void SetTrava(bool) override {}
     void SetConfina(bool) override {}
     void SetVerLog(bool) override {}
@@ -87,6 +87,8 @@ protected:
     QTemporaryDir pasta;
     TQuadro quadro;
     QStringList log;
+    // What this copy answered the master directly (its presence).
+    QStringList paraMestre;
     std::string a, p1, p2;
     std::unique_ptr<TCanalJogador> canal;
     std::unique_ptr<Canal::TEntrega> entrega;
@@ -138,6 +140,7 @@ protected:
         v.Donos = [] { return CanalJogador::Donos(); };
         v.Quadro = [this]() -> IQuadroJogador * { return &quadro; };
         v.VTTAberto = [] { return Sessao().vVTTAberto; };
+        v.EnviaMestre = [this](const QString &t) { paraMestre << t; };
         canal = std::make_unique<TCanalJogador>(std::move(v));
     }
     void TearDown() override
@@ -239,4 +242,27 @@ TEST_F(CanalJogadorServidor, AHandedOverCharactersFormerOwnerNoLongerMovesItsTok
     world->as(world->tMestre)->ok("TransferirPersonagem", {p2, world->s(world->jog2)});
     EXPECT_EQ(Envia(world->tJog2, "|VTT|STS|1|De pé|"), QStringList{QStringLiteral("Sts 1 De pé")});
     world->server.sql("DELETE FROM campanha.personagem WHERE ID = " + outro);
+}
+
+TEST_F(CanalJogadorServidor, BoardTextsAndPresenceRequestsComeOnlyFromTheMasterATemplateFromAnyone)
+{
+    // Forged by the other player: no rebuild, no answer, a line naming him.
+    for (const char *texto : {"|VTT|TXT|", "|VTT|PDJ|"}) {
+        paraMestre.clear();
+        EXPECT_EQ(Envia(world->tJog2, QString::fromLatin1(texto)), QStringList{}) << texto;
+        EXPECT_TRUE(paraMestre.isEmpty()) << texto;
+        EXPECT_TRUE(Uteis::ErrorBuffer().contains(QString::fromLatin1(texto))) << Uteis::ErrorBuffer().toStdString();
+    }
+    // From the master: the texts drawn again, and his presence answered (the board open).
+    EXPECT_EQ(Envia(world->tMestre, QStringLiteral("|VTT|TXT|")), QStringList{"Textos"});
+    paraMestre.clear();
+    Envia(world->tMestre, QStringLiteral("|VTT|PDJ|"));
+    ASSERT_EQ(paraMestre.size(), 1);
+    EXPECT_TRUE(paraMestre[0].startsWith(QStringLiteral("|VTT|PDJ|"))) << paraMestre[0].toStdString();
+    EXPECT_TRUE(paraMestre[0].contains(QStringLiteral("<PER>") + QString::fromStdString(p1) + QStringLiteral("</PER>")));
+    EXPECT_TRUE(paraMestre[0].contains(QStringLiteral("<STS>2</STS>"))) << paraMestre[0].toStdString();
+    // Another player's template reaches this board.
+    EXPECT_EQ(Envia(world->tJog2, QStringLiteral("|VTT|AREA|0|1|9|0|4,00|2,00|")),
+              QStringList{"Area |VTT|AREA|0|1|9|0|4,00|2,00|"});
+    EXPECT_EQ(Envia(world->tJog2, QStringLiteral("|VTT|AREA|OFF|")), QStringList{"Area |VTT|AREA|OFF|"});
 }

@@ -51,6 +51,8 @@ TEST(MarcasQuadro, TheAreaTemplateMessage)
     EXPECT_DOUBLE_EQ(b.angulo, -1);
     EXPECT_DOUBLE_EQ(b.x, -1);
     EXPECT_DOUBLE_EQ(b.Lado(30), 10);
+    // The panel's sizes run by 1,5 metres: "4,5" is 3 squares each way, 7 across.
+    EXPECT_DOUBLE_EQ(Marcas::LeArea(QStringLiteral("0|0|4,5|0|1|1|")).Lado(30), 7 * 30);
 
     const struct {
         int forma, elemento;

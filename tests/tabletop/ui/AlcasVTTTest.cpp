@@ -218,7 +218,9 @@ TEST_F(AlcasVTTTest, TheTextEditorOpensOverItsTextAt100PercentOnly)
     EXPECT_EQ(edt->text(), QStringLiteral("<b>x</b>"));
     EXPECT_EQ(form->PTextos->findChild<QComboBox *>(QStringLiteral("CmbTxtSz"))->currentText(), QStringLiteral("40"));
     EXPECT_EQ(form->PTextos->findChild<QLineEdit *>(QStringLiteral("EdtTxtRot"))->text(), QStringLiteral("15"));
-    EXPECT_EQ(QColor(form->PTextos->findChild<QLineEdit *>(QStringLiteral("CmbTxtCor"))->text()), QColor(255, 0, 10, 200));
+    auto *cor = form->PTextos->findChild<QComboBox *>(QStringLiteral("CmbTxtCor"));
+    ASSERT_TRUE(cor);
+    EXPECT_EQ(QColor::fromRgba(cor->currentData().toUInt()), QColor(255, 0, 10, 200));
     // 56 px above the text, inside the form.
     const QPointF mapa = form->LadoEntrada().PosicaoMapa();
     EXPECT_EQ(form->PTextos->y(), int(200 - 56 + mapa.y()));

@@ -364,7 +364,9 @@ void botoesNaTelaZoom(TFrmVTT &f, const char *quando)
         QWidget *b = f.ItemBarra(n);
         if (!b->isVisibleTo(&f))
             continue;
-        f.BarraRolagem->ensureWidgetVisible(b, 0, 0);
+        // A few pixels of room: the test's window starts 2 pixels in, so a button scrolled
+        // flush to the bar's right edge would sit past the display's.
+        f.BarraRolagem->ensureWidgetVisible(b, 4, 0);
         const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
         EXPECT_TRUE(tela.contains(r)) << quando << " " << n.toStdString() << " at " << r.x() << "," << r.y();
         const QRect vista(f.BarraRolagem->viewport()->mapToGlobal(QPoint(0, 0)), f.BarraRolagem->viewport()->size());

@@ -263,6 +263,8 @@ TEST_F(CenaServidor, APlayerWritesOnlyHisOwnCharactersUncoveredFog)
         {"a character of another campaign", {"G", "FOpenCena1", w.s(w.perOther), "0"}},
         {"deleting another's fog", {"D", "FOpenCena1", "15", ""}},
         {"a layer key", {"G", "FogCena1", "QTD", "0"}},
+        {"a board text", {"G", "TextosCena1", "1", "|1|1|20|0|0|0|255|0|x|"}},
+        {"the board texts' count", {"G", "TextosCena1", "QTD", "5"}},
         {"the scene open switch", {"G", "Geral", "Open", "True"}},
         {"the marker", {"D", "Geral", "Seguranca", ""}},
         {"erasing the fog section", {"E", "FOpenCena1", "", ""}},
