@@ -48,16 +48,19 @@ QScrollArea *camada(TFrmVTT &f, const char *nome, QWidget *conteudo, int largura
     a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     a->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     a->setStyleSheet(QStringLiteral("QScrollArea#%1 { background: transparent; border: none; }").arg(a->objectName()));
+    a->setWidget(conteudo);
+    // After setWidget, which makes the content fill its background.
     a->viewport()->setAutoFillBackground(false);
     conteudo->setAutoFillBackground(false);
-    a->setWidget(conteudo);
     a->resize(largura, altura);
     return a;
 }
 
+// A strip's own background, so that its buttons stay readable over the log's text.
 QWidget *faixa(QHBoxLayout *&linha)
 {
-    auto *w = new QWidget;
+    auto *w = new TFundoLog;
+    w->cor = QColor::fromRgba(0xE6FFFFFFu);
     linha = new QHBoxLayout(w);
     linha->setContentsMargins(1, 1, 1, 1);
     linha->setSpacing(1);
@@ -71,7 +74,9 @@ QToolButton *botaoLog(const char *nome, const QString &texto, const QString &dic
     b->setText(texto);
     b->setToolTip(dica);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedSize(22, 18);
+    b->setFixedSize(24, 20);
+    // The themes' padding leaves no room for a glyph this small.
+    b->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; font-size: 13px; }"));
     return b;
 }
 
@@ -99,7 +104,8 @@ T *peca(TFrmVTT &f, const char *nome)
 
 TFundoLog *fundo(TFrmVTT &f) { return f.PLog ? static_cast<TFundoLog *>(f.PLog->widget()) : nullptr; }
 
-// The memo's colour by a sheet of its own: the themes give edits an opaque paper.
+// The memo's font and colour by a sheet of its own: the themes give every widget their
+// font size and colour, and edits an opaque paper.
 void aplicaFonte(QPlainTextEdit *m, const QColor &cor, int tamanho)
 {
     QFont fonte = m->font();
@@ -109,8 +115,11 @@ void aplicaFonte(QPlainTextEdit *m, const QColor &cor, int tamanho)
     QPalette p = m->palette();
     p.setColor(QPalette::Text, cor);
     m->setPalette(p);
-    m->setStyleSheet(QStringLiteral("QPlainTextEdit#MemLog { background: transparent; border: none; color: %1; }")
-                         .arg(cor.name(QColor::HexArgb)));
+    m->setStyleSheet(QStringLiteral("QPlainTextEdit#MemLog { background: transparent; border: none; color: %1; "
+                                    "font-family: \"Roboto\"; font-size: %2pt; }")
+                         .arg(cor.name(QColor::HexArgb))
+                         .arg(tamanho));
+    m->viewport()->setAutoFillBackground(false);
 }
 
 void mostraFaixa(TFrmVTT &f, QScrollArea *alvo, QScrollArea *outra)
@@ -179,17 +188,16 @@ void Monta(TFrmVTT &f)
     f.PLogFnt = camada(f, "PLogFnt", fonte, 100, 30);
 
     QWidget *ajustes = faixa(linha);
-    const auto seta = [&linha](const char *nome, Qt::ArrowType tipo, const QString &dica) {
-        QToolButton *b = botaoLog(nome, QString(), dica);
-        b->setArrowType(tipo);
+    const auto seta = [&linha](const char *nome, const QString &seta, const QString &dica) {
+        QToolButton *b = botaoLog(nome, seta, dica);
         b->setFixedSize(24, 24);
         linha->addWidget(b);
         return b;
     };
-    QToolButton *esq = seta("BtnLogPnLf", Qt::LeftArrow, QStringLiteral("Alargar o Painel"));
-    QToolButton *dir = seta("BtnLogPnRg", Qt::RightArrow, QStringLiteral("Estreitar o Painel"));
-    QToolButton *cima = seta("BtnLogPnUp", Qt::UpArrow, QStringLiteral("Encurtar o Painel"));
-    QToolButton *baixo = seta("BtnLogPnDw", Qt::DownArrow, QStringLiteral("Alongar o Painel"));
+    QToolButton *esq = seta("BtnLogPnLf", QStringLiteral("◀"), QStringLiteral("Alargar o Painel"));
+    QToolButton *dir = seta("BtnLogPnRg", QStringLiteral("▶"), QStringLiteral("Estreitar o Painel"));
+    QToolButton *cima = seta("BtnLogPnUp", QStringLiteral("▲"), QStringLiteral("Encurtar o Painel"));
+    QToolButton *baixo = seta("BtnLogPnDw", QStringLiteral("▼"), QStringLiteral("Alongar o Painel"));
     QComboBox *corPnl = caixaCor("CorLogPnl", QStringLiteral("Cor do Painel"),
                                  {{QStringLiteral("Branco translúcido"), 0xA4FFFFFFu},
                                   {QStringLiteral("Preto translúcido"), 0xA4000000u},
