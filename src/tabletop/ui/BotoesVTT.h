@@ -1,7 +1,7 @@
 #pragma once
 // The board's top-bar buttons that act in the combat without leaving the board:
 // "Rolagens" (BtnTop04), "Ações" (BtnTop05), "Finalizar o Turno" (BtnTop06, label
-// LbTop06), "Magias e Similares" (BtnTop07), "Sinalizar à Todos" (BtnTop08), and the
+// LbTop06), "Magias e Similares" (BtnTop07), "Sinalizar a Todos" (BtnTop08), and the
 // status panel's close. The roll and actions buttons run the same button of the form that
 // opened the board, so the board never rolls or acts on its own.
 //

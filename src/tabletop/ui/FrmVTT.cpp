@@ -99,7 +99,7 @@ const TItemBarraVTT kItensBarraVTT[] = {
     {"BoxTop05", "Ações", 0, "Ações do Token Selecionado"},
     {"BoxTop07", "Magias e Similares", 19},
     {"BoxTop06", "Finalizar o Turno", 14, "Finalizar seu Turno"},
-    {"BoxTop08", "Sinalizar à Todos", 29, "Sinalizar a posição"},
+    {"BoxTop08", "Sinalizar a Todos", 29, "Sinalizar a posição"},
     {"BoxTop09", "Logs das Rolagens", 32, "Exibir/Ocultar Logs das Rolagens"},
     {"BoxTop11", "Status dos Jogadores", 24},
     {"BoxTop12", "Textos na Cena", 25},

@@ -1,6 +1,6 @@
 // The board's top-bar buttons and its roll-log panel offscreen, the opener's forms faked:
 // the forwarding table of "Rolagens" and "Ações", "Magias e Similares", the master's and
-// the player's "Finalizar o Turno", "Sinalizar à Todos", the log panel's show rule, its
+// the player's "Finalizar o Turno", "Sinalizar a Todos", the log panel's show rule, its
 // sizes, strips, font, colour and reload.
 #include "Aparencia.h"
 #include "BotoesVTT.h"
