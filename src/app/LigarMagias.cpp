@@ -1,6 +1,7 @@
 #include "LigarMagias.h"
 
 #include "Aparencia.h"
+#include "BotoesVTT.h"
 #include "AtaqueEspecial.h"
 #include "DesfechosJogador.h"
 #include "EstadoRolagem.h"
@@ -173,6 +174,15 @@ void LigarAbridores()
     };
     // A spell action of the actions form, and the dice form's hand-over of a spell kind.
     ServicoAcoes().vizinhos.AbreMagias = [] { Abrir(false); };
+    // The board's "Magias e Similares": the page over the board's geometry, raised.
+    BotoesVTT::Vizinhos().MostraMagias = [] {
+        Abrir(false);
+        if (!FrmMagias || !FrmMagias->isVisible())
+            return false;
+        FrmMagias->raise();
+        FrmMagias->activateWindow();
+        return true;
+    };
     Rolagem::FormMagias().abrir = [](const QString &) { Abrir(false); };
 
     TLigacoesMagias &l = TFrmMagias::Ligacoes();

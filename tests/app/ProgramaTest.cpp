@@ -76,6 +76,7 @@
 #include "FrmPersona.h"
 #include "FrmTokens.h"
 #include "MenuTokenVTT.h"
+#include "BotoesVTT.h"
 #include "PaineisTokensVTT.h"
 #include "EstadoQuadro.h"
 #include "ItemToken.h"
@@ -410,6 +411,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(BuscaTokensUi::Vizinhos(), TVizinhosBusca);
     PROGRAMA_TABELA(MenuTokenVTT::Vizinhos(), TVizinhosMenu);
     PROGRAMA_TABELA(ConfigVTT::Vizinhos(), TVizinhosConfig);
+    PROGRAMA_TABELA(BotoesVTT::Vizinhos(), TVizinhosBotoes);
     PROGRAMA_TABELA(EditorCriatura::VizinhosEditorCriatura(), TVizinhosEditorCriatura);
     PROGRAMA_TABELA(VizinhosCombate(), TVizinhosCombate);
     PROGRAMA_TABELA(FontesPessoas(), TFontesPessoas);
@@ -1574,6 +1576,35 @@ TEST_F(ProgramaLigadoTest, TheBoardsWindowArrangementsMoveTheTrackerAndItsBar)
     EXPECT_EQ(f->x(), 0);
     ZoomVTT::DefinirTelas({});
     Aparencia::DefinirAreaUtil(QRect());
+    TabuleiroUi::Destruir();
+}
+
+// The board's bar runs the tracker's own buttons through the start-up: the roll button of
+// a board the tracker opened, even when a sheet is named too, and its turn button.
+TEST_F(ProgramaLigadoTest, TheBoardsBarRunsTheTrackersOwnButtons)
+{
+    FrmINI = new TFrmINI;
+    QStringList modos;
+    VizinhosCombate().Rolagens = [&](const QString &modo) { modos << modo; };
+    int turnos = 0;
+    VizinhosCombate().BtnINIClick = [&] { ++turnos; };
+    TFrmVTT *f = TabuleiroUi::Formulario();
+    // As the loader's last stage leaves the bar.
+    f->PBotoes->setEnabled(true);
+    f->BarraRolagem->setEnabled(true);
+    Sessao().CallingFormName = QStringLiteral("FrmFichas,FrmINI");
+    Sessao().FormReady = true;
+    qobject_cast<QToolButton *>(f->ItemBarra(QStringLiteral("BtnTop04")))->click();
+    EXPECT_EQ(modos.size(), 1);
+    EXPECT_EQ(Sessao().CallingFormName, QStringLiteral("FrmINI"));
+    Sessao().vVTTAberto = true;
+    FrmINI->LbTop10->setText(QStringLiteral("Iniciar Combate"));
+    qobject_cast<QToolButton *>(f->ItemBarra(QStringLiteral("BtnTop06")))->click();
+    EXPECT_EQ(turnos, 1);
+    EXPECT_EQ(f->LbTop06->text(), QStringLiteral("Iniciar Combate"));
+    // No ally page: nobody acts for the player.
+    ASSERT_TRUE(BotoesVTT::Vizinhos().DonoAgindo);
+    EXPECT_EQ(BotoesVTT::Vizinhos().DonoAgindo(), QString());
     TabuleiroUi::Destruir();
 }
 

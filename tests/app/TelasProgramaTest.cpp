@@ -39,6 +39,7 @@
 #include "AlcasVTT.h"
 #include "ConfigVTT.h"
 #include "FrmVTT.h"
+#include "LogVTT.h"
 #include "LuzVTT.h"
 #include "PainelLuzVTT.h"
 #include "Stores.h"
@@ -769,6 +770,21 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              ZoomVTT::BtnConfigClick(*FrmVTT);
              FrmVTT->Config->BtnSetAjustClick();
              AlcasVTT::PosicionaAjust(*FrmVTT, 120, 80);
+         }},
+        // The roll log docked at the top right with its settings strip, then its font strip.
+        {"tabuleiro com o log e seus ajustes",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             if (FrmVTT->PLog->isHidden())
+                 LogVTT::BtnLogsClick(*FrmVTT);
+             LogVTT::BtnLogQClick(*FrmVTT);
+         }},
+        {"tabuleiro com o log e sua fonte",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             if (FrmVTT->PLog->isHidden())
+                 LogVTT::BtnLogsClick(*FrmVTT);
+             LogVTT::BtnLogFClick(*FrmVTT);
          }},
         // Its expanded bar, and the board beside the tracker with its compact bar.
         {"tabuleiro expandido",

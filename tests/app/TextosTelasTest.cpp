@@ -101,6 +101,7 @@ const QList<QPair<QString, QString>> &TextosErrados()
         {"expessa", "espessa"},          {"dara direito", "dará direito"}, {"Timers", "Temporizadores"},
         {"Default", "Padrão"},           {"Falha aos", "Falha ao"},
         {"Progerssão", "Progressão"},    {"Inesistênte", "Inexistente"},  {"cisrcunstâncias", "circunstâncias"},
+        {"à Todos", "a Todos"},
     };
     return l;
 }

@@ -3871,7 +3871,7 @@ TEST_F(NoiteDeJogo, AMestraEscreveNaCenaEMostraUmaAreaDeMagia)
     EXPECT_TRUE(std::regex_search(cena, std::regex("\\[Textos\\w+\\][^\\[]*QTD=1"))) << cena.substr(0, 800);
 
     // The spells' areas: a line measures its length, a circle its radius.
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop07")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop22")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PAreas")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PAreas/ImgLin")));
     EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/PAreas/LbTam")), "Tamanho em metros");
@@ -3881,6 +3881,73 @@ TEST_F(NoiteDeJogo, AMestraEscreveNaCenaEMostraUmaAreaDeMagia)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PAreas/BtnAreaOculta")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PAreas/BtnAreaClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PAreas")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}
+
+// The master follows the dice from the board: "Logs das Rolagens" docks the campaign's
+// log at the board's top right, showing what the server holds; she widens the panel,
+// switches to the font strip and a larger size, reloads, and hides it again. "Sinalizar à
+// Todos" is refused while the scene is closed to the players.
+TEST_F(NoiteDeJogo, AMestraAcompanhaAsRolagensPeloTabuleiro)
+{
+    Copia &m = *mestre;
+    const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
+        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
+    }
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
+        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
+    for (const QString &aviso : {QStringLiteral("Defina um link"), QStringLiteral("O Link")})
+        if (m.Mensagem().value("texto").toString().contains(aviso))
+            EXPECT_TRUE(Ciente(m, aviso));
+    if (m.Descreve(QStringLiteral("FrmVTT/PConfig")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnCancela")));
+
+    // The log as the server holds it: a plain line of it reads the same in the panel.
+    if (m.Descreve(QStringLiteral("FrmVTT/PLog")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop09")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop09")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PLog")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PCtrl")));
+    const QString guardado = QString::fromStdString(Guardado("SELECT substr(ifnull(TURNOS, ''), 1, 10000)" + onde));
+    QString linha;
+    for (const QString &l : guardado.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+        if (!l.contains(QLatin1Char('<')) && l.trimmed().size() > 10) {
+            linha = l.trimmed();
+            break;
+        }
+    ASSERT_FALSE(linha.isEmpty()) << guardado.left(300).toStdString();
+    EXPECT_TRUE(m.Le(QStringLiteral("FrmVTT/MemLog")).contains(linha)) << linha.toStdString();
+    const QJsonArray antes = m.Descreve(QStringLiteral("FrmVTT/PLog")).value("geometria").toArray();
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnLogQ")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PlogSet")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnLogPnLf")));
+    const QJsonArray depois = m.Descreve(QStringLiteral("FrmVTT/PLog")).value("geometria").toArray();
+    EXPECT_EQ(depois.at(2).toInt(), antes.at(2).toInt() + 40);
+    // Grown to the left: the right edge stays where it was.
+    EXPECT_EQ(depois.at(0).toInt() + depois.at(2).toInt(), antes.at(0).toInt() + antes.at(2).toInt());
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnLogF")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PLogFnt")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PlogSet")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/CmbLogFntSz"), QStringLiteral("18")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnLogRef")));
+    EXPECT_TRUE(m.Le(QStringLiteral("FrmVTT/MemLog")).contains(linha));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop09")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PLog")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PLogFnt")));
+
+    // The scene was sent out before: signalling waits for it.
+    ASSERT_EQ(Guardado("SELECT ifnull(VTT, '')" + onde).find("Open=True"), std::string::npos);
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop08")));
+    EXPECT_TRUE(Ciente(m, QStringLiteral("Apenas para o Cenário Ativo")));
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));

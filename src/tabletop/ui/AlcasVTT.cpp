@@ -7,6 +7,7 @@
 #include "EntradaVTT.h"
 #include "FrmVTT.h"
 #include "GatilhosVTT.h"
+#include "LogVTT.h"
 #include "Listas.h"
 #include "MarcasVTT.h"
 #include "Mensagem.h"
@@ -269,13 +270,7 @@ void ChkLogsChange(TFrmVTT &f, bool marcado)
 
 void BtnLogsClick(TFrmVTT &f)
 {
-    // A player sees the log only while the master lets him.
-    const bool mostra = !f.PLog->isVisible() && (Sessao().vMestre || f.Estado().vVerLog);
-    f.PLog->setVisible(mostra);
-    if (mostra) {
-        f.PLog->raise();
-        MarcasVTT::VTTLog(f);
-    }
+    LogVTT::BtnLogsClick(f);
 }
 
 }

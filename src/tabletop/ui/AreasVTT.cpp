@@ -452,15 +452,15 @@ void Liga(TFrmVTT &f)
         for (int x = -20; x <= 20; x += 10)
             pt.drawLine(QPointF(x, -10), QPointF(x, x % 20 == 0 ? 2 : -3));
     }
-    const std::pair<const char *, QPixmap> glifos[] = {{"GTop07", ImagemForma(Ferramentas::Cone, tinta)},
-                                                       {"GTop08", ImagemForma(Ferramentas::Circulo, tinta)},
-                                                       {"GTop09", regua}};
+    const std::pair<const char *, QPixmap> glifos[] = {{"GTop22", ImagemForma(Ferramentas::Cone, tinta)},
+                                                       {"GTop23", ImagemForma(Ferramentas::Circulo, tinta)},
+                                                       {"GTop24", regua}};
     for (const auto &[nome, p] : glifos)
         if (auto *g = qobject_cast<QLabel *>(f.ItemBarra(QLatin1String(nome))))
             g->setPixmap(p);
-    liga("07", QStringLiteral("Áreas de Magias"), &BtnAreaClick);
-    liga("08", QStringLiteral("Alcance dos Ataques"), &BtnAlcanceClick);
-    liga("09", QStringLiteral("Medir Distâncias"), &BtnMedirClick);
+    liga("22", QStringLiteral("Áreas de Magias"), &BtnAreaClick);
+    liga("23", QStringLiteral("Alcance dos Ataques"), &BtnAlcanceClick);
+    liga("24", QStringLiteral("Medir Distâncias"), &BtnMedirClick);
 }
 
 void BtnAreaClick(TFrmVTT &f)

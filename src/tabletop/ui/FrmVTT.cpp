@@ -4,6 +4,8 @@
 #include "AreasVTT.h"
 #include "TextosVTT.h"
 #include "AlcasVTT.h"
+#include "BotoesVTT.h"
+#include "LogVTT.h"
 #include "ConfigVTT.h"
 #include "GatilhosVTT.h"
 #include "MarcasVTT.h"
@@ -91,15 +93,21 @@ struct TItemBarraVTT {
     const char *nome;
     const char *texto;
     int glifo;  // picture of the theme's common glyphs
+    const char *dica = nullptr;  // the text when none
 };
 const TItemBarraVTT kItensBarraVTT[] = {
     {"BoxTop01", "Configurações do VTT", 20},
     {"BoxTop02", "Névoa", 21},
     {"BoxTop03", "Eventos", 22},
-    {"BoxTop06", "Finalizar Turno", 23},
-    {"BoxTop07", "Areas de Magias", -1},
-    {"BoxTop08", "Alcance", -1},
-    {"BoxTop09", "Medir", -1},
+    {"BoxTop04", "Rolagens", 9},
+    {"BoxTop05", "Ações", 0, "Ações do Token Selecionado"},
+    {"BoxTop07", "Magias e Similares", 19},
+    {"BoxTop06", "Finalizar o Turno", 14, "Finalizar seu Turno"},
+    {"BoxTop08", "Sinalizar a Todos", 29, "Sinalizar a posição"},
+    {"BoxTop09", "Logs das Rolagens", 32, "Exibir/Ocultar Logs das Rolagens"},
+    {"BoxTop22", "Areas de Magias", -1},
+    {"BoxTop23", "Alcance", -1},
+    {"BoxTop24", "Medir", -1},
     {"BoxTop11", "Status dos Jogadores", 24},
     {"BoxTop12", "Textos na Cena", 25},
     {"BoxTop14", "Pontos de Luz", 26},
@@ -233,6 +241,7 @@ void TFrmVTT::FormCreate()
 
     montaBarra();
     montaPaineis();
+    BotoesVTT::Liga(*this);
     montaAguarde();
     // The scene editor's panel pieces and its layer buttons.
     EditorVTT::Editor(*this);
@@ -299,7 +308,7 @@ void TFrmVTT::montaBarra()
         auto *caixaLinha = new QHBoxLayout(caixa);
         caixaLinha->setContentsMargins(1, 0, 1, 0);
         caixaLinha->setSpacing(2);
-        auto *b = botao(QStringLiteral("BtnTop") + n, QString::fromUtf8(i.texto));
+        auto *b = botao(QStringLiteral("BtnTop") + n, QString::fromUtf8(i.dica ? i.dica : i.texto));
         b->setText(QString());
         b->setFixedSize(22, 22);
         b->setCursor(Qt::PointingHandCursor);
@@ -495,14 +504,12 @@ void TFrmVTT::montaPaineis()
     PaineisTokensVTT::Liga(*this);
     PCompartilha = painel("PCompartilha", QStringLiteral("Compartilhar"));
     PPergunta = painel("PPergunta", QStringLiteral("Pergunta"));
-    PLog = painel("PLog", QStringLiteral("Rolagens"));
-    // The master lets the players see the roll log, or not.
+    // The master lets the players see the roll log, or not: a setting of the scene.
     auto *chkLogs = new QCheckBox(QStringLiteral("Jogadores podem ver o Log"));
     chkLogs->setObjectName(QStringLiteral("ChkLogs"));
     connect(chkLogs, &QCheckBox::toggled, this, [this](bool marcado) { AlcasVTT::ChkLogsChange(*this, marcado); });
-    PCtrl = painel("PCtrl", QStringLiteral("Controles do Log"), chkLogs);
-    PLogFnt = painel("PLogFnt", QStringLiteral("Fonte do Log"));
-    PlogSet = painel("PlogSet", QStringLiteral("Ajustes do Log"));
+    configCol->insertWidget(configCol->indexOf(BtnCancela), chkLogs);
+    LogVTT::Monta(*this);
     PImput = painel("PImput", QStringLiteral("Entrada"));
 }
 
@@ -1055,11 +1062,13 @@ void TFrmVTT::posicionaPaineis()
     PAguarde->setGeometry(rect());
     const int livre = qMax(0, height() - barra);
     for (QScrollArea *p : Paineis()) {
+        // The roll log keeps the size its own buttons give it.
+        if (p == PLog || p == PCtrl || p == PLogFnt || p == PlogSet)
+            continue;
         const int altura = p == PENP ? qMax(0, height() - barra - 40) : qMin(livre, p->widget()->sizeHint().height() + 4);
         p->resize(p->width(), altura);
     }
-    for (QScrollArea *p : {PCtrl, PLog})
-        p->move(width() - p->width() - 20, barra);
+    LogVTT::Doca(*this);
 }
 
 bool TFrmVTT::estagio0()

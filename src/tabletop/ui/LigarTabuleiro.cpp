@@ -1,6 +1,11 @@
 #include "LigarTabuleiro.h"
 
 #include "Beneficios.h"
+#include "BotoesVTT.h"
+#include "FrmAcoes.h"
+#include "FrmAliados.h"
+#include "FrmFormas.h"
+#include "MontaAliado.h"
 #include "Concessoes.h"
 #include "ConfigVTT.h"
 #include "EditorVTT.h"
@@ -311,6 +316,62 @@ void LigarAbridores()
     };
     TabuleiroPersonagem().Atual = []() -> QWidget * { return FrmVTT; };
     TabuleiroPersonagem().Novo = []() -> QWidget * { return Formulario(); };
+
+    // The bar's roll, actions and end-of-turn buttons run the opener's own.
+    BotoesVTT::TVizinhosBotoes &b = BotoesVTT::Vizinhos();
+    b.INI.Rola = [] {
+        if (FrmINI)
+            FrmINI->BtnRolaClick();
+    };
+    b.INI.Acoes = [] {
+        if (FrmINI)
+            FrmINI->BtnAcoesClick();
+    };
+    b.Ficha.Rola = [] {
+        if (FrmFichas)
+            FrmFichas->BtnRolaClick();
+    };
+    b.Ficha.Acoes = [] {
+        if (FrmFichas)
+            FrmFichas->BtnTACTClick();
+    };
+    b.Formas.Rola = [] {
+        if (FrmFormas)
+            FrmFormas->BtnRolaClick();
+    };
+    b.Formas.Acoes = [] {
+        if (FrmFormas)
+            FrmFormas->Entrada(Guia::TACT);
+    };
+    b.Aliados.Rola = [] {
+        if (FrmAliados)
+            FrmAliados->BtnRolaClick();
+    };
+    b.Aliados.Acoes = [] {
+        if (FrmAliados)
+            FrmAliados->BtnTACTClick();
+    };
+    b.FrenteRolagens = [] {
+        if (FrmRolagens && FrmRolagens->isVisible()) {
+            FrmRolagens->raise();
+            FrmRolagens->activateWindow();
+        }
+    };
+    b.FrenteAcoes = [] {
+        if (AcoesUi::FrmAcoes && AcoesUi::FrmAcoes->isVisible()) {
+            AcoesUi::FrmAcoes->raise();
+            AcoesUi::FrmAcoes->activateWindow();
+        }
+    };
+    b.FinalizaFicha = [] {
+        if (FrmFichas)
+            FrmFichas->BtnFinalizaClick();
+    };
+    b.FinalizaAliado = [] {
+        if (FrmAliados)
+            FrmAliados->BtnFinalizaClick();
+    };
+    b.DonoAgindo = []() -> QString { return FrmAliados ? EstadoAliado().chave : QString(); };
 
     TFontesVTT &f = Fontes();
     f.Combatentes = &combatentesINI;

@@ -308,7 +308,9 @@ void BtnRedzClick(TFrmVTT &f)
         gl->setGeometry(m, m, std::min(int(g.largura), lado - 4 - m), std::max(1, lado - 4 - 2 * m));
     }
     // The 8 extra pixels stand for the sideways scroll bar: it takes the style's own height.
-    const int barra = int(Zoom::AlturaCompacta(e, f.XFimBarra(), f.width()));
+    // The bar scrolls once its last item passes the form, not only its start: the items
+    // would be cut to the room the scroll bar leaves.
+    const int barra = int(Zoom::AlturaCompacta(e, f.XFimBarra() + f.ListBFim->sizeHint().width(), f.width()));
     const int rolagem = f.BarraRolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     // The bar scrolls as soon as its end item passes the edge: its scroll bar takes room
     // under the buttons then, never their place.

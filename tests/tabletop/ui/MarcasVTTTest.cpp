@@ -15,6 +15,7 @@
 #include "ItemToken.h"
 #include "MapaVTT.h"
 #include "MarcasVTT.h"
+#include "LogVTT.h"
 #include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -27,6 +28,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QTimer>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -338,6 +340,17 @@ TEST_F(MarcasVTTTest, EachViewerReadsHisPartsOfTheLog)
     comoJogador(world->tJog2, world->jog2, world->per2);
     MarcasVTT::VTTLog(*form);
     EXPECT_EQ(MarcasVTT::TextoLog(*form), jogador);
+}
+
+// Other users' texts in the log reach the docked panel's one memo as typed.
+TEST_F(MarcasVTTTest, TheDockedLogShowsMarkupAsItsCharacters)
+{
+    world->server.sql("UPDATE campanha.campanha SET TURNOS = 'Aria rolou <b>x</b><img src=y>' WHERE ID = " +
+                      std::to_string(world->cmp));
+    MarcasVTT::VTTLog(*form);
+    ASSERT_NE(LogVTT::Memo(*form), nullptr);
+    EXPECT_EQ(LogVTT::Memo(*form)->toPlainText(), QStringLiteral("Aria rolou <b>x</b><img src=y>"));
+    EXPECT_EQ(form->PLog->findChildren<QPlainTextEdit *>().size(), 1);
 }
 
 TEST_F(MarcasVTTTest, ClearingASceneEmptiesItsLayersAndTellsThePlayersOnlyWhileOpen)

@@ -388,6 +388,8 @@ TEST_F(ZoomVTTTest, BothBarsAndBothArrangementsKeepEveryButtonOnA1366Screen)
             form->ItemBarra(QString::fromLatin1(n))->show();
         form->move(0, 0);
         form->resize(1366, 768);
+        // The whole window on the screen, its frame's pixels included.
+        form->resize(form->size() - (form->frameGeometry().size() - form->size()));
         ZoomVTT::BtnExpClick(*form);
         EXPECT_TRUE(ZoomVTT::BarraExpandida(*form));
         EXPECT_EQ(form->ItemBarra(QStringLiteral("BoxTop02"))->width(), 100);
