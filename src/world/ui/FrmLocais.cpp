@@ -1,4 +1,5 @@
 #include "FrmLocais.h"
+#include "FrmMapa.h"
 
 #include "Abridores.h"
 #include "Aparencia.h"
@@ -919,6 +920,8 @@ void LigarAbridores()
     // The campaign form and the identity page (through its own hook) have set their name.
     VizinhosCampanha().Locais = [] { Abrir(); };
     Shell::Abridores().Locais = [] { Abrir(); };
+    // The world map: the campaign's neighbours (the identity page) and this form's map buttons.
+    MapaUi::LigarAbridores();
     TFrmItens::Ligacoes().AbreLoja = [](TFrmItens &, const QString &modo) {
         Sessao().CallingFormName = modo;
         Abrir();
@@ -927,6 +930,7 @@ void LigarAbridores()
 
 void Destruir()
 {
+    MapaUi::Destruir();
     delete FrmLocais;
     FrmLocais = nullptr;
 }
