@@ -97,6 +97,8 @@ public:
     int Zoom() const { return vZoom; }
     Mapa::TGeometria Geometria() const;
     const QList<Mapa::TLugar> &Cidades() const { return vCidades; }
+    // The cities as the opening reads them (the benchmark fills them from memory).
+    void DefineCidades(const QList<Mapa::TLugar> &cidades) { vCidades = cidades; }
     const QList<Mapa::TLugar> &Regioes() const { return vRegioes; }
     Mapa::TGrupo Grupo() const { return vGrupo; }
     const QImage &Faixa(int faixa) const { return vFaixas[qBound(1, faixa, 3) - 1]; }

@@ -398,3 +398,34 @@ TEST_F(FrmMapaTest, TheTutorialButtonShowsOnlyWithAnHttpsAddress)
         aberto.clear();
     }
 }
+
+// Pictures of the map (not a test): TAVRO_CAPTURAS=<folder> and --gtest_also_run_disabled_tests.
+TEST_F(FrmMapaTest, DISABLED_Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    Cidade("Porto", "60", "30");
+    Cidade("Vila Alta", "200", "120");
+    world->server.sql("UPDATE campanha.campanha SET MESTRE = '[Local]\nID_MUN=" + std::to_string(mundo) +
+                      "\nLONGITUDE=120\nLATITUDE=60\n' WHERE ID = " + world->s(world->cmp));
+    loja.arquivos[QStringLiteral("/longe.png")] = {200, png(683, 364, true), -1, "image/png"};
+    loja.arquivos[QStringLiteral("/perto.png")] = {200, png(1366, 728, true), -1, "image/png"};
+    world->server.sql("UPDATE campanha.local SET CONFIG = REPLACE(REPLACE(CONFIG, 'Heigth=80', 'Heigth=728'), "
+                      "'Width=160', 'Width=1366') WHERE ID = " + std::to_string(mundo));
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        TFrmMapa *m = Abre(mundo);
+        m->resize(1366, 768);
+        Zoom(50);
+        QTest::qWait(100);
+        EXPECT_TRUE(m->grab().save(pasta + QStringLiteral("/mapa-50-tema%1.png").arg(tema)));
+        Zoom(100);
+        m->Local(QStringLiteral("60"), QStringLiteral("30"), false);
+        QTest::qWait(100);
+        EXPECT_TRUE(m->grab().save(pasta + QStringLiteral("/mapa-100-tema%1.png").arg(tema)));
+        m->BtnConfigClick();
+        QTest::qWait(100);
+        EXPECT_TRUE(m->grab().save(pasta + QStringLiteral("/mapa-config-tema%1.png").arg(tema)));
+    }
+}
