@@ -374,21 +374,25 @@ TFrmMapa::TFrmMapa(qint64 idMundo, QWidget *parent)
         l->setBuddy(campo);
         return l;
     };
+    // Captions on the left at their full length, the numbers narrow on the right.
+    for (QLineEdit *e : {EdtHeigth, EdtWidth, EdtLong, EdtLat, EdtPara})
+        e->setMaximumWidth(72);
+    gc->setColumnStretch(0, 1);
     gc->addWidget(rotulo(QStringLiteral("Tamanho do Mapa mais detalhado"), EdtHeigth), 3, 0, 1, 2);
     gc->addWidget(EdtHeigth, 3, 2);
     gc->addWidget(EdtWidth, 3, 3);
-    gc->addWidget(rotulo(QStringLiteral("Quantidade de Longitudes"), EdtLong), 4, 0);
-    gc->addWidget(EdtLong, 4, 1);
-    gc->addWidget(rotulo(QStringLiteral("Quantidade de Latitudes"), EdtLat), 4, 2);
-    gc->addWidget(EdtLat, 4, 3);
-    gc->addWidget(rotulo(QStringLiteral("Km entre Paralelos"), EdtPara), 5, 0);
-    gc->addWidget(EdtPara, 5, 1);
+    gc->addWidget(rotulo(QStringLiteral("Quantidade de Longitudes"), EdtLong), 4, 0, 1, 2);
+    gc->addWidget(EdtLong, 4, 2);
+    gc->addWidget(rotulo(QStringLiteral("Quantidade de Latitudes"), EdtLat), 5, 0, 1, 2);
+    gc->addWidget(EdtLat, 5, 2);
+    gc->addWidget(rotulo(QStringLiteral("Km entre Paralelos"), EdtPara), 6, 0, 1, 2);
+    gc->addWidget(EdtPara, 6, 2);
     ChkEdicao = nomeadoMapa(new QCheckBox(QStringLiteral("Modo Edição"), pConfig), "ChkEdicao");
-    gc->addWidget(ChkEdicao, 5, 2);
+    gc->addWidget(ChkEdicao, 7, 0, 1, 2);
     BtnInfEdt = nomeadoMapa(new QToolButton(pConfig), "BtnInfEdt");
     BtnInfEdt->setText(QStringLiteral("?"));
     BtnInfEdt->setToolTip(QStringLiteral("Tutorial das Configurações"));
-    gc->addWidget(BtnInfEdt, 5, 3, Qt::AlignRight);
+    gc->addWidget(BtnInfEdt, 7, 3, Qt::AlignRight);
     auto *botoes = new QHBoxLayout;
     BtnTutoria = nomeadoMapa(new QToolButton(pConfig), "BtnTutoria");
     BtnTutoria->setText(QStringLiteral("Tutorial"));
@@ -400,11 +404,11 @@ TFrmMapa::TFrmMapa(qint64 idMundo, QWidget *parent)
     botoes->addWidget(LbSalvo, 1);
     botoes->addWidget(BtnSalvar);
     botoes->addWidget(BtnFecha);
-    gc->addLayout(botoes, 7, 0, 1, 4);
+    gc->addLayout(botoes, 9, 0, 1, 4);
     Tutorial = nomeadoMapa(new QLabel(QStringLiteral("Assista o TUTORIAL\ne entenda como\nconfigurar o mapa!"), pConfig),
                            "Tutorial");
     Tutorial->setAlignment(Qt::AlignCenter);
-    gc->addWidget(Tutorial, 6, 0, 1, 4);
+    gc->addWidget(Tutorial, 8, 0, 1, 4);
     Tutorial->hide();
     pConfig->setFixedWidth(380);
     pConfig->adjustSize();
@@ -447,6 +451,10 @@ TFrmMapa::TFrmMapa(qint64 idMundo, QWidget *parent)
     connect(BtnSalvar, &QPushButton::clicked, this, &TFrmMapa::BtnSalvarClick);
     connect(BtnTutoria, &QToolButton::clicked, this, &TFrmMapa::BtnTutoriaClick);
     connect(BtnInfEdt, &QToolButton::clicked, this, &TFrmMapa::BtnTutoriaClick);
+    connect(ChkEdicao, &QCheckBox::clicked, this, [] {
+        if (Ganchos().ModoEdicao)
+            Ganchos().ModoEdicao();
+    });
     connect(EdtLink01, &QLineEdit::editingFinished, this, &TFrmMapa::EdtLink01Change);
     connect(EdtLink02, &QLineEdit::editingFinished, this, &TFrmMapa::EdtLink02Change);
     connect(EdtLink03, &QLineEdit::editingFinished, this, &TFrmMapa::EdtLink03Change);
