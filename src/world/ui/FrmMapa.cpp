@@ -21,6 +21,7 @@
 #include "Vizinhos.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -507,6 +508,7 @@ TFrmMapa::TFrmMapa(qint64 idMundo, QWidget *parent)
 
 TFrmMapa::~TFrmMapa()
 {
+    LiberaMontando();
     if (FrmMapa == this)
         FrmMapa = nullptr;
     Respostas().Remover(kDono);
@@ -566,6 +568,23 @@ void TFrmMapa::showEvent(QShowEvent *ev)
     QWidget::showEvent(ev);
     if (!ev->spontaneous() && !vAbertura.Terminou() && vAbertura.Etapa() == 0 && !Tmonta->isActive())
         FormShow();
+}
+
+void TFrmMapa::LiberaMontando()
+{
+    // A map closed while it opened must not leave the other forms' pollers paused.
+    if (vMontandoProprio)
+        Sessao().vMontando = false;
+    vMontandoProprio = false;
+}
+
+void TFrmMapa::closeEvent(QCloseEvent *ev)
+{
+    Tmonta->stop();
+    TZoom->stop();
+    TDestaca->stop();
+    LiberaMontando();
+    QWidget::closeEvent(ev);
 }
 
 void TFrmMapa::resizeEvent(QResizeEvent *ev)
@@ -637,6 +656,7 @@ void TFrmMapa::Ler()
     traceMapa("Ler");
     TSessao &s = Sessao();
     s.vMontando = true;
+    vMontandoProprio = true;
     const QString id = QString::number(vIdMundo);
     QString linha;
     try {
@@ -770,7 +790,7 @@ void TFrmMapa::LeRegioes()
     }
     if (vGrupo.Visivel())
         vCentro = {vGrupo.longitude, vGrupo.latitude};
-    Sessao().vMontando = false;
+    LiberaMontando();
 }
 
 void TFrmMapa::CmbZoomChange()

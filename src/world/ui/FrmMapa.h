@@ -147,6 +147,7 @@ public:
 protected:
     void showEvent(QShowEvent *ev) override;
     void resizeEvent(QResizeEvent *ev) override;
+    void closeEvent(QCloseEvent *ev) override;
     bool event(QEvent *ev) override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
@@ -176,6 +177,9 @@ private:
     QPointF vCentro;
     Mapa::TPinca vPinca;
     bool vPanning = false, vFerramentasOcultas = false, vAguardando = false;
+    // This map set the program-wide assembling flag and has not cleared it yet.
+    bool vMontandoProprio = false;
+    void LiberaMontando();
     QPoint vPressao;
     int vTiquesDestaque = 0;
     Mapa::TAbertura vAbertura;

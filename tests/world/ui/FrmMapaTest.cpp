@@ -399,6 +399,19 @@ TEST_F(FrmMapaTest, TheTutorialButtonShowsOnlyWithAnHttpsAddress)
     }
 }
 
+// A map closed halfway through its opening leaves the other forms' pollers running.
+TEST_F(FrmMapaTest, AMapClosedWhileItOpensLeavesNothingPaused)
+{
+    VizinhosCampanha().Mapa(mundo);
+    ASSERT_TRUE(FrmMapa);
+    FrmMapa->Tmonta->stop();
+    FrmMapa->TmontaTimer();
+    EXPECT_TRUE(Sessao().vMontando);
+    FrmMapa->close();
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_FALSE(FrmMapa->Tmonta->isActive());
+}
+
 // Pictures of the map (not a test): TAVRO_CAPTURAS=<folder> and --gtest_also_run_disabled_tests.
 TEST_F(FrmMapaTest, DISABLED_Captura)
 {
