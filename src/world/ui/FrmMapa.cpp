@@ -31,12 +31,10 @@
 #include <QGraphicsEllipseItem>
 #include <QGraphicsObject>
 #include <QGraphicsPixmapItem>
-#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
-#include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -189,12 +187,37 @@ private:
 
 namespace {
 
-class TPino : public QGraphicsPixmapItem {
+// A city's pin: one item at the city's point drawing the pin with its foot there and the
+// name beside it (a thousand cities make a thousand items, not three thousand). Only the
+// pin takes presses.
+class TPino : public QGraphicsItem {
 public:
-    TPino(TFrmMapa *form, int indice, QGraphicsItem *pai) : QGraphicsPixmapItem(pinoPadrao(), pai), m_form(form), m_i(indice)
+    TPino(TFrmMapa *form, int indice, const QString &nome, QGraphicsItem *pai)
+        : QGraphicsItem(pai), m_form(form), m_i(indice), m_nome(nome)
     {
         setAcceptedMouseButtons(Qt::LeftButton);
         setCursor(Qt::PointingHandCursor);
+        const QFontMetrics fm(fonte());
+        m_rotulo = QRectF(15, -27, fm.horizontalAdvance(m_nome) + 4, fm.height());
+    }
+    static const QFont &fonte()
+    {
+        static const QFont f(QStringLiteral("Roboto"), 13);
+        return f;
+    }
+    QRectF boundingRect() const override { return QRectF(-15, -34, 30, 34).united(m_rotulo); }
+    QPainterPath shape() const override
+    {
+        QPainterPath p;
+        p.addRect(-15, -34, 30, 34);
+        return p;
+    }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        p->drawPixmap(-15, -34, pinoPadrao());
+        p->setFont(fonte());
+        p->setPen(Qt::black);
+        p->drawText(m_rotulo, Qt::AlignLeft | Qt::AlignVCenter, m_nome);
     }
 
 protected:
@@ -207,6 +230,8 @@ protected:
 private:
     TFrmMapa *m_form;
     int m_i;
+    QString m_nome;
+    QRectF m_rotulo;
 };
 
 }
@@ -831,28 +856,19 @@ void TFrmMapa::TZoomTimer()
     }
     case 1:
         if (Mapa::ComPinos(vZoom)) {
-            static const QFont fonte(QStringLiteral("Roboto"), 13);
             for (int i = 0; i < vCidades.size(); ++i) {
                 const Mapa::TLugar &c = vCidades.at(i);
                 QGraphicsItem *lay = nullptr;
                 if (i < vPinos.size()) {
                     lay = vPinos.at(i);
                 } else {
-                    auto *r = new QGraphicsRectItem(0, 0, 1, 1, ImgFundo);
-                    r->setPen(Qt::NoPen);
-                    r->setData(0, QStringLiteral("LayCit%1").arg(i));
-                    r->setZValue(2);
-                    auto *pino = new TPino(this, i, r);
-                    pino->setPos(-15, -34);
-                    pino->setData(0, QStringLiteral("BtnCit%1").arg(i));
+                    auto *pino = new TPino(this, i, c.nome, ImgFundo);
+                    pino->setData(0, QStringLiteral("LayCit%1").arg(i));
                     pino->setData(1, c.id.toLongLong());
                     pino->setData(2, c.dono);
-                    auto *nome = new QGraphicsSimpleTextItem(c.nome, r);
-                    nome->setFont(fonte);
-                    nome->setPos(15, -27);
-                    nome->setData(0, QStringLiteral("LbCit%1").arg(i));
-                    vPinos << r;
-                    lay = r;
+                    pino->setZValue(2);
+                    vPinos << pino;
+                    lay = pino;
                 }
                 lay->setVisible(true);
                 lay->setEnabled(true);
