@@ -261,6 +261,12 @@ TEST_F(FrmMapaTest, ZoomStepsSwapBandsAndShowPinsAndTheMarkerFrom100)
     for (int i = 0; i < 20; ++i)
         m->ImgFundoMouseWheel(-120);
     EXPECT_EQ(m->CmbZoom->currentText(), QStringLiteral("10"));
+    // A pinch opening by more than 50 steps in once; the first distance is only taken.
+    m->FormGesture(100);
+    m->FormGesture(140);
+    EXPECT_EQ(m->CmbZoom->currentText(), QStringLiteral("10"));
+    m->FormGesture(151);
+    EXPECT_EQ(m->CmbZoom->currentText(), QStringLiteral("20"));
 
     // On another world the party is not drawn.
     world->server.sql("UPDATE campanha.campanha SET MESTRE = '[Local]\nID_MUN=999\nLONGITUDE=90\nLATITUDE=45\n' WHERE ID = " +
