@@ -722,6 +722,10 @@ bool TFrmMapa::LerImagem(int faixa)
     if (arq.isEmpty() || !QFileInfo::exists(arq))
         return false;
     QImageReader r(arq, "png");
+    // A cached file is read under the same side limit as a download.
+    const QSize lado = r.size();
+    if (!lado.isValid() || lado.width() > Imagens::Limites().lado || lado.height() > Imagens::Limites().lado)
+        return false;
     const QImage img = r.read();
     if (img.isNull())
         return false;

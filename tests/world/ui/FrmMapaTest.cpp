@@ -11,6 +11,7 @@
 #include "Loja.h"
 
 #include "Campos.h"
+#include "CarregaImagens.h"
 #include "FrmMapa.h"
 #include "Mensagem.h"
 #include "PaginasLocais.h"
@@ -163,6 +164,12 @@ TEST_F(FrmMapaTest, TheBandsAreDownloadedOnceCachedAndFetchedAgainAfterTheReload
     m = Abre(mundo);
     EXPECT_TRUE(loja.pedidos.isEmpty()) << loja.pedidos.size();
     EXPECT_EQ(m->Faixa(2).size(), QSize(80, 40));
+    // A cached file is read under the loader's side limit too.
+    const int lado = Imagens::Limites().lado;
+    Imagens::Limites().lado = 30;
+    EXPECT_FALSE(m->LerImagem(1));
+    Imagens::Limites().lado = lado;
+    EXPECT_TRUE(m->LerImagem(1));
 
     // "Sim" on the reload question deletes the files and downloads them again; "Não" keeps them.
     m->BtnReloadClick();
