@@ -1,6 +1,6 @@
 // Places (worlds, cities, shops): the change log other users' saves leave for a place's
-// creator, a city read for a campaign, and the deletion of a shop, of a city with its places
-// and of a world with its cities. Each runs in one transaction; the ids are parsed as whole numbers.
+// creator, a city read for a campaign, the party's position, and the deletion of a shop, of a city with its
+// places and of a world with its cities. Each runs in one transaction; the ids are parsed as whole numbers.
 #include "Registro.h"
 
 #include "Util.h"
@@ -247,6 +247,26 @@ Reply locaisExcluirLocal(Chamada &c)
     return ok(true);
 }
 
+// PosicaoGrupo(id_cmp): where the party is, [Local] ID_MUN, LONGITUDE and LATITUDE of the
+// master document, for the campaign's master and its players; the players never read the
+// document itself.
+Reply locaisPosicaoGrupo(Chamada &c)
+{
+    const Caller &quem = c.quem();
+    auto conn = c.srv.storage.acquire();
+    int64_t cmp = 0;
+    const Membership m = membershipOf(*conn, quem.userId, c.args.texto(0), cmp);
+    if (!m.master && !m.player)
+        throw MethodError(403, "Somente o mestre e os jogadores da campanha sabem onde está o grupo.");
+    const auto mestre = conn->scalar("SELECT MESTRE FROM campanha.campanha WHERE ID = ?", {Value(cmp)});
+    IniDocument doc;
+    doc.setText(mestre && !isNull(*mestre) ? QString::fromStdString(valueText(*mestre)) : QString());
+    nlohmann::json r = nlohmann::json::object();
+    for (const char *k : {"ID_MUN", "LONGITUDE", "LATITUDE"})
+        r[k] = doc.value(QStringLiteral("Local"), QString::fromLatin1(k)).toStdString();
+    return ok(r);
+}
+
 }
 
 void registrarLocais(Registro &r)
@@ -257,6 +277,7 @@ void registrarLocais(Registro &r)
     r.add({"ExcluirCidade", Acesso::Sessao, {T}, {}, false, locaisExcluirCidade});
     r.add({"ExcluirMundo", Acesso::Sessao, {T}, {T}, false, locaisExcluirMundo});
     r.add({"ExcluirLocal", Acesso::Sessao, {T}, {}, false, locaisExcluirLocal});
+    r.add({"PosicaoGrupo", Acesso::Sessao, {T}, {}, false, locaisPosicaoGrupo});
 }
 
 }

@@ -127,6 +127,7 @@
 #include "FrmQuiz.h"
 #include "FrmLocais.h"
 #include "PaginaComercio.h"
+#include "FrmMapa.h"
 #include "PaginaMundo.h"
 #include "PaginaCidade.h"
 #include "FrmGuilda.h"
@@ -166,10 +167,13 @@ namespace {
 const QMap<QString, QString> &ProgramaEsperando()
 {
     static const QMap<QString, QString> m = {
-        {QStringLiteral("VizinhosCampanha().Mapa"), QStringLiteral("the places form (worlds, cities, shops)")},
         {QStringLiteral("Locais::Paginas().busca"), QStringLiteral("the places search and description pages")},
         {QStringLiteral("Locais::Paginas().ofertas"), QStringLiteral("the offers page")},
-        {QStringLiteral("Locais::Paginas().mapa"), QStringLiteral("the world map")},
+        {QStringLiteral("TFrmMapa::Ganchos().PinoPressionado"), QStringLiteral("the master's city tools on the map")},
+        {QStringLiteral("TFrmMapa::Ganchos().Pressiona"), QStringLiteral("the master's city tools and the routes on the map")},
+        {QStringLiteral("TFrmMapa::Ganchos().Move"), QStringLiteral("the master's city tools and the routes on the map")},
+        {QStringLiteral("TFrmMapa::Ganchos().Solta"), QStringLiteral("the master's city tools and the routes on the map")},
+        {QStringLiteral("TFrmMapa::Ganchos().ModoEdicao"), QStringLiteral("the master's city tools on the map")},
         {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
         {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
         {QStringLiteral("ConfigVTT::Vizinhos().Biblioteca"), QStringLiteral("the scene library form")},
@@ -443,6 +447,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(TFrmNiveis::Ligacoes(), TLigacoesNiveis);
     PROGRAMA_TABELA(TFrmItens::Ligacoes(), TLigacoesItens);
     PROGRAMA_TABELA(Locais::Paginas(), TPaginasLocais);
+    PROGRAMA_TABELA(TFrmMapa::Ganchos(), TGanchosMapa);
     PROGRAMA_TABELA(TFrmFichas::Ligacoes(), TLigacoesFichas);
     PROGRAMA_TABELA(TFrmMagias::Ligacoes(), TLigacoesMagias);
     PROGRAMA_TABELA(TFrmFormas::Ligacoes(), TLigacoesFormas);
@@ -1426,6 +1431,30 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfThePlacesFormShowsItInItsCallersMode)
         EXPECT_EQ(FrmLocais->PaginaCidade->DivindadeDoMundo(), "");
         FrmLocais->close();
     }
+}
+
+// The identity page's map button and the places form's map buttons open the real map on
+// the world they name, through the start-up's hooks.
+TEST_F(ProgramaLigadoTest, TheMapButtonsOpenTheWorldMap)
+{
+    ASSERT_TRUE(VizinhosCampanha().Mapa);
+    ASSERT_TRUE(Locais::Paginas().mapa);
+    TFrmPersona *persona = FrmPersona;
+    TFrmPersona identidade;
+    FrmPersona = &identidade;
+    ASSERT_TRUE(TFrmPersona::Ligacoes().MapaDisponivel && TFrmPersona::Ligacoes().MapaDisponivel());
+    Campanha().vIdMundo = QStringLiteral("7");
+    identidade.BtnMapaClick();
+    ASSERT_TRUE(FrmMapa);
+    EXPECT_TRUE(FrmMapa->isVisible());
+    EXPECT_EQ(FrmMapa->IdMundo(), 7);
+    Locais::Paginas().mapa->Abrir(8);
+    ASSERT_TRUE(FrmMapa);
+    EXPECT_EQ(FrmMapa->IdMundo(), 8);
+    EXPECT_EQ(Respostas().Dono(TFrmMapa::kPerguntaRecarregar, 1), "FrmMapa");
+    FrmPersona = persona;
+    Campanha() = TCampanha{};
+    MapaUi::Destruir();
 }
 
 // The sheet's "Rolar" opens the dice form on the character's attacks: the unarmed one and

@@ -14,6 +14,7 @@
 #include "FrmCamPer.h"
 #include "FrmCampanha.h"
 #include "FrmGuilda.h"
+#include "FrmMapa.h"
 #include "FrmQuests.h"
 #include "FrmConvites.h"
 #include "FrmDescricao.h"
@@ -333,6 +334,26 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
          [] {
              Sessao().CallingFormName = QStringLiteral("FrmINI");
              Shell::Abridores().Locais();
+         }},
+        // The world map at 100 % with a city's pin, and its owner's settings panel.
+        {"mapa do mundo",
+         [servidor = &const_cast<test::World &>(mundo).server, cmp = mundo.cmp, mestre = mundo.mestre] {
+             const int64_t id = servidor->insert(
+                 "INSERT INTO campanha.local (ID_CMP, ID_USU, TIPO, NOME, COMUM, CONFIG) VALUES (" + std::to_string(cmp) +
+                 ", " + std::to_string(mestre) + ", 'Mundo', 'Telas', 1, '[Mundo]\nHeigth=900\nWidth=1800\n')");
+             servidor->insert("INSERT INTO campanha.local (ID_CMP, ID_USU, ID_MUN, TIPO, NOME, LONGITUDE, LATITUDE) VALUES (" +
+                              std::to_string(cmp) + ", " + std::to_string(mestre) + ", " + std::to_string(id) +
+                              ", 'Cidade', 'Porto', 100, 50)");
+             VizinhosCampanha().Mapa(id);
+             ASSERT_TRUE(FrmMapa);
+             for (int i = 0; i < 20 && !FrmMapa->Aberto(); ++i)
+                 FrmMapa->TmontaTimer();
+             ASSERT_TRUE(FrmMapa->Aberto());
+             FrmMapa->CmbZoom->setCurrentText(QStringLiteral("100"));
+             for (int i = 0; i < 3; ++i)
+                 FrmMapa->TZoomTimer();
+             FrmMapa->BtnConfigClick();
+             ASSERT_TRUE(FrmMapa->pConfig->isVisible());
          }},
         {"enquete respondendo",
          [servidor = &const_cast<test::World &>(mundo).server, cmp = mundo.cmp] {

@@ -3952,3 +3952,50 @@ TEST_F(NoiteDeJogo, AMestraAcompanhaAsRolagensPeloTabuleiro)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
 }
+
+// The master opens her world's map from the places form: it opens in stages behind its wait
+// panel; from the settings she gives the map its size and divisions and saves them into the
+// world; then she looks for her town typed without its capital, and the map goes to 100 %
+// and points at it.
+TEST_F(NoiteDeJogo, AMestraConfiguraOMapaDoMundoEProcuraSuaCidade)
+{
+    Copia &m = *mestre;
+    const std::string valdor = "FROM campanha.local WHERE NOME = 'Terras de Valdor'";
+    ASSERT_EQ(Guardado("SELECT COUNT(*) " + valdor), "1") << "the road chapter's world";
+    ASSERT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE NOME = 'Porto'"), "1") << "the city chapter's town";
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnLocais"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnMapa"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMapa")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/CmbZoom"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMapa/PAguarde")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmMapa/CmbZoom")), "50");
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/BtnConfig")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/pConfig"), {}, kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmMapa/EdtLong")), "360");
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMapa/EdtHeigth"), QStringLiteral("900"), true));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMapa/EdtWidth"), QStringLiteral("1800"), true));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMapa/EdtPara"), QStringLiteral("40")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/BtnSalvar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmMapa/LbSalvo"), QStringLiteral("Configurações salvas."),
+                         kInstante));
+    const std::string config = Guardado("SELECT CONFIG " + valdor);
+    for (const char *chave : {"Heigth=900", "Width=1800", "Paralelos=40", "Longitudes=360", "Latitudes=180",
+                              "-=---------------------", "Tipo=Mundo"})
+        EXPECT_NE(config.find(chave), std::string::npos) << chave << "\n" << config;
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/BtnFecha")));
+
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMapa/EdtLoc"), QStringLiteral("porto"), true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmMapa/CmbZoom"), QStringLiteral("100"), kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMapa/GridBusca")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Erros().toStdString();
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmMapa")));
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
+}

@@ -365,3 +365,30 @@ TEST_F(LocaisTest, TheCityNamesAreReadByEveryoneAndWrittenByNoClient)
               "Porto Alegre,Serra Negra");
     world->server.sql("DELETE FROM comum.cidades");
 }
+
+// The party's place on the map: the master and his players learn it from the master
+// document they (the players) cannot read themselves; anyone else is refused.
+TEST_F(LocaisTest, ThePartysPositionIsToldToTheMasterAndPlayersOnly)
+{
+    world->server.sql("UPDATE campanha.campanha SET MESTRE = '[Segredos]\nTrama=traição\n[Local]\nID_MUN=" + s(mundo) +
+                      "\nLONGITUDE=12,5\nLATITUDE=40\n' WHERE ID = " + s(world->cmp));
+    for (const std::string &token : {world->tMestre, world->tJog1}) {
+        const auto r = world->as(token)->ok("PosicaoGrupo", {s(world->cmp)});
+        EXPECT_EQ(r["ID_MUN"], s(mundo));
+        EXPECT_EQ(r["LONGITUDE"], "12,5");
+        EXPECT_EQ(r["LATITUDE"], "40");
+        EXPECT_EQ(r.dump().find("traição"), std::string::npos);
+    }
+    EXPECT_EQ(world->as(world->tOutsider)->call("PosicaoGrupo", {s(world->cmp)}).status, 403);
+    EXPECT_EQ(world->as(world->tJog1)->call("PosicaoGrupo", {s(world->otherCmp)}).status, 403);
+    EXPECT_EQ(world->as(world->tJog1)->call("PosicaoGrupo", {"1 or 1=1"}).status, 400);
+    // The player's own read of the document still gives nothing.
+    EXPECT_EQ(world->as(world->tJog1)
+                  ->ok("Select", {"MESTRE", "campanha", "campanha", "ID = " + s(world->cmp), ""})
+                  .get<std::string>()
+                  .find("Trama"),
+              std::string::npos);
+    // A campaign without a place answers empty texts.
+    world->server.sql("UPDATE campanha.campanha SET MESTRE = NULL WHERE ID = " + s(world->cmp));
+    EXPECT_EQ(world->as(world->tJog1)->ok("PosicaoGrupo", {s(world->cmp)})["ID_MUN"], "");
+}

@@ -37,6 +37,7 @@
 #include "Vizinhos.h"
 
 #include <QCloseEvent>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -419,8 +420,20 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
         Mensagem->Pergunta(texto, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 180);
     };
     d.SairCampanha = [](const QString &idPer, const QString &idCmp) { AcoesPersonagem::SairCampanha(idPer, idCmp); };
-    d.MundoMestre = [] {
-        return Uteis::MemIniOp(Uteis::Doc::Mst, QStringLiteral("L"), QStringLiteral("Local"), QStringLiteral("ID_MUN"));
+    d.MundoGrupo = []() -> QString {
+        // The master document is the master's only; the server tells a player the party's place.
+        const auto cmp = Uteis::IdValido(Sessao().vID_CMP);
+        if (!cmp)
+            return {};
+        try {
+            return Uteis::ServerCall(QStringLiteral("PosicaoGrupo"), {QString::number(*cmp)})
+                .toObject()
+                .value(QStringLiteral("ID_MUN"))
+                .toString();
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmPersona.PosicaoGrupo: ") + QString::fromUtf8(e.what()));
+            return {};
+        }
     };
     d.MundoCampanha = [](const QString &idCmp) {
         return Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("campanha"), QStringLiteral("ID_MUN"), idCmp);
@@ -2578,8 +2591,8 @@ void TFrmPersona::BtnMapaClick()
     TTracoPersona t("BtnMapaClick");
     TLigacoesPersona &l = Ligacoes();
     TCampanha &c = Campanha();
-    if (!Identidade::IdPositivo(c.vIdMundo) && l.MundoMestre)
-        c.vIdMundo = l.MundoMestre();
+    if (!Identidade::IdPositivo(c.vIdMundo) && l.MundoGrupo)
+        c.vIdMundo = l.MundoGrupo();
     if (!Identidade::IdPositivo(c.vIdMundo) && l.MundoCampanha)
         c.vIdMundo = l.MundoCampanha(Sessao().vID_CMP);
     if (!Identidade::IdPositivo(c.vIdMundo)) {

@@ -85,8 +85,9 @@ struct TLigacoesPersona {
     // The deity, domain and organisation lists' reads (rules database; the campaign's own
     // organisations from the server).
     TLeitorListas Listas;
-    // World ids: the master store's [Local] ID_MUN and the campaign row's ID_MUN.
-    std::function<QString()> MundoMestre;
+    // World ids: the party's (the server's PosicaoGrupo, which players may ask) and the
+    // campaign row's ID_MUN.
+    std::function<QString()> MundoGrupo;
     std::function<QString(const QString &idCmp)> MundoCampanha;
     // The world map for a world, and the places form; null, or not available: not in
     // this version.

@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThreadPool>
+#include <QTimer>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -120,14 +121,21 @@ TCarregador::TCarregador() : m_nam(new QNetworkAccessManager(this)) {}
 
 TCarregador::~TCarregador() = default;
 
-QNetworkReply *TCarregador::pede(const QString &url, bool cabeca)
+QNetworkReply *TCarregador::pede(const QString &url, bool cabeca, const TLimites &limites)
 {
     QNetworkRequest req(QUrl(url.trimmed()));
     // Redirects are checked one by one: never to a scheme other than http(s).
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    req.setTransferTimeout(Limites().tempoMs);
+    req.setTransferTimeout(limites.tempoMs);
     QNetworkReply *r = cabeca ? m_nam->head(req) : m_nam->get(req);
     ++m_emCurso;
+    if (limites.totalMs > 0)
+        QTimer::singleShot(limites.totalMs, r, [r] {
+            if (r->isRunning()) {
+                r->setProperty("tavroErro", QStringLiteral("O servidor da imagem não respondeu a tempo"));
+                r->abort();
+            }
+        });
     connect(r, &QNetworkReply::redirected, r, [r](const QUrl &destino) {
         if (EnderecoAceito(destino.toString())) {
             emit r->redirectAllowed();
@@ -136,7 +144,7 @@ QNetworkReply *TCarregador::pede(const QString &url, bool cabeca)
             r->abort();
         }
     });
-    const qint64 limite = Limites().bytes;
+    const qint64 limite = limites.bytes;
     auto grande = [r, limite] {
         const qint64 anunciado = r->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (anunciado > limite || r->bytesAvailable() > limite) {
@@ -179,6 +187,12 @@ QString recusaImagem(QNetworkReply *r, bool exigeTipo)
 void TCarregador::Baixa(const QString &url, QObject *ctx,
                         std::function<void(const QByteArray &, const QString &erro)> pronto)
 {
+    Baixa(url, ctx, std::move(pronto), Limites());
+}
+
+void TCarregador::Baixa(const QString &url, QObject *ctx,
+                        std::function<void(const QByteArray &, const QString &erro)> pronto, const TLimites &limites)
+{
     QPointer<QObject> alvo(ctx);
     if (!EnderecoAceito(url)) {
         QMetaObject::invokeMethod(
@@ -187,8 +201,8 @@ void TCarregador::Baixa(const QString &url, QObject *ctx,
         return;
     }
     // The hub's acceptance rule first: HEAD answered 200 with an image type.
-    QNetworkReply *h = pede(url, true);
-    connect(h, &QNetworkReply::finished, this, [this, h, alvo, url, pronto] {
+    QNetworkReply *h = pede(url, true, limites);
+    connect(h, &QNetworkReply::finished, this, [this, h, alvo, url, pronto, limites] {
         h->deleteLater();
         if (!alvo)
             return;
@@ -196,8 +210,8 @@ void TCarregador::Baixa(const QString &url, QObject *ctx,
             pronto({}, erro);
             return;
         }
-        QNetworkReply *r = pede(url, false);
-        connect(r, &QNetworkReply::finished, this, [r, alvo, pronto] {
+        QNetworkReply *r = pede(url, false, limites);
+        connect(r, &QNetworkReply::finished, this, [r, alvo, pronto, limites] {
             r->deleteLater();
             if (!alvo)
                 return;
@@ -206,8 +220,8 @@ void TCarregador::Baixa(const QString &url, QObject *ctx,
                 return;
             }
             const QByteArray dados = r->readAll();
-            if (dados.size() > Limites().bytes) {
-                pronto({}, ErroTamanho(Limites().bytes));
+            if (dados.size() > limites.bytes) {
+                pronto({}, ErroTamanho(limites.bytes));
                 return;
             }
             pronto(dados, {});
@@ -225,7 +239,7 @@ void TCarregador::BaixaPagina(const QString &url, QObject *ctx,
             Qt::QueuedConnection);
         return;
     }
-    QNetworkReply *r = pede(url, false);
+    QNetworkReply *r = pede(url, false, Limites());
     connect(r, &QNetworkReply::finished, this, [r, alvo, pronto] {
         r->deleteLater();
         if (!alvo)
@@ -245,15 +259,23 @@ void TCarregador::BaixaPagina(const QString &url, QObject *ctx,
 
 void TCarregador::Carrega(const QString &url, QObject *ctx, TPronta pronta)
 {
+    Carrega(url, ctx, std::move(pronta), Limites());
+}
+
+void TCarregador::Carrega(const QString &url, QObject *ctx, TPronta pronta, const TLimites &limites)
+{
     QPointer<QObject> alvo(ctx);
-    Baixa(url, ctx, [alvo, pronta](const QByteArray &dados, const QString &erro) {
-        if (!alvo)
-            return;
-        if (!erro.isEmpty())
-            pronta({}, erro);
-        else
-            Decodifica(dados, alvo.data(), pronta);
-    });
+    Baixa(
+        url, ctx,
+        [alvo, pronta](const QByteArray &dados, const QString &erro) {
+            if (!alvo)
+                return;
+            if (!erro.isEmpty())
+                pronta({}, erro);
+            else
+                Decodifica(dados, alvo.data(), pronta);
+        },
+        limites);
 }
 
 void TCarregador::DataRemota(const QString &url, QObject *ctx, TData pronta)
@@ -263,7 +285,7 @@ void TCarregador::DataRemota(const QString &url, QObject *ctx, TData pronta)
         QMetaObject::invokeMethod(ctx, [alvo, pronta] { if (alvo) pronta({}); }, Qt::QueuedConnection);
         return;
     }
-    QNetworkReply *r = pede(url, true);
+    QNetworkReply *r = pede(url, true, Limites());
     connect(r, &QNetworkReply::finished, this, [r, alvo, pronta] {
         r->deleteLater();
         if (!alvo)

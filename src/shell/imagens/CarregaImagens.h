@@ -26,11 +26,13 @@ namespace Imagens {
 // http or https with a host; blanks around the address allowed.
 bool EnderecoAceito(const QString &url);
 
-// What a fetch may cost. The time-out is per stage (to connect, between answer bytes).
+// What a fetch may cost. The time-out is per stage (to connect, between answer bytes);
+// a whole time-out, when set, ends the fetch however the bytes trickle in.
 struct TLimites {
     int tempoMs = 2000;
     qint64 bytes = 64ll * 1024 * 1024;
     int lado = 16384;
+    int totalMs = 0;
 };
 TLimites &Limites();
 
@@ -63,8 +65,12 @@ public:
     // The acceptance rule (HEAD answered 200 with an image type), GET, then decoding off
     // thread.
     void Carrega(const QString &url, QObject *ctx, TPronta pronta);
+    // The same under a caller's own limits (its byte cap and whole time-out).
+    void Carrega(const QString &url, QObject *ctx, TPronta pronta, const TLimites &limites);
     // The undecoded bytes of an accepted answer ("" with the error when refused).
     void Baixa(const QString &url, QObject *ctx, std::function<void(const QByteArray &, const QString &erro)> pronto);
+    void Baixa(const QString &url, QObject *ctx, std::function<void(const QByteArray &, const QString &erro)> pronto,
+               const TLimites &limites);
     // Any answer of an accepted address under the same limits, without the picture check:
     // its bytes and its content type ("" with the error when refused).
     void BaixaPagina(const QString &url, QObject *ctx,
@@ -75,7 +81,7 @@ public:
     int EmCurso() const { return m_emCurso; }
 
 private:
-    QNetworkReply *pede(const QString &url, bool cabeca);
+    QNetworkReply *pede(const QString &url, bool cabeca, const TLimites &limites);
     QNetworkAccessManager *m_nam;
     int m_emCurso = 0;
 };

@@ -1,4 +1,5 @@
 #include "FrmLocais.h"
+#include "FrmMapa.h"
 
 #include "Abridores.h"
 #include "Aparencia.h"
@@ -973,6 +974,8 @@ void LigarAbridores()
     // The campaign form and the identity page (through its own hook) have set their name.
     VizinhosCampanha().Locais = [] { Abrir(); };
     Shell::Abridores().Locais = [] { Abrir(); };
+    // The world map: the campaign's neighbours (the identity page) and this form's map buttons.
+    MapaUi::LigarAbridores();
     TFrmItens::Ligacoes().AbreLoja = [](TFrmItens &, const QString &modo) {
         Sessao().CallingFormName = modo;
         Abrir();
@@ -981,6 +984,7 @@ void LigarAbridores()
 
 void Destruir()
 {
+    MapaUi::Destruir();
     delete FrmLocais;
     FrmLocais = nullptr;
 }

@@ -30,6 +30,7 @@
 #include "AberturaDescricao.h"
 #include "FrmNiveis.h"
 #include "FrmPersona.h"
+#include "FrmMapa.h"
 #include "FrmWeb.h"
 #include "LigarWeb.h"
 #include <QTabWidget>
@@ -394,6 +395,37 @@ TEST_F(ProgramaServidor, TheIdentityPageListsTheCampaignsMembersAndEachOfItsButt
     EXPECT_TRUE(texto.contains(QStringLiteral("Tendência:"))) << texto.toStdString();
     pagina->window()->close();
     WebUi::Destruir();
+}
+
+// A player's map button on the identity page: the campaign names no world, so the party's
+// world comes from the server (he cannot read the master's document), and the map opened on
+// it draws the party's marker.
+TEST_F(ProgramaServidor, APlayersMapButtonOpensThePartysWorldWithItsMarker)
+{
+    Server &srv = world->server;
+    const int64_t mundo = srv.insert("INSERT INTO campanha.local (ID_CMP, ID_USU, TIPO, NOME, COMUM, CONFIG) VALUES (" +
+                                     world->s(world->cmp) + ", " + world->s(world->mestre) +
+                                     ", 'Mundo', 'Oerth', 1, '[Mundo]\nHeigth=180\nWidth=360\n')");
+    srv.sql("UPDATE campanha.campanha SET ID_MUN = NULL, MESTRE = '[Local]\nID_MUN=" + world->s(mundo) +
+            "\nLONGITUDE=90\nLATITUDE=45\n' WHERE ID = " + world->s(world->cmp));
+    const int intervalo = TFrmMapa::Intervalo();
+    TFrmMapa::Intervalo() = 1;
+    AbreAbaDaCampanha();
+    ASSERT_FALSE(HasFatalFailure());
+    Campanha().vIdMundo.clear();
+    FrmPersona->BtnMapaClick();
+    ASSERT_TRUE(FrmMapa) << Tela();
+    EXPECT_EQ(FrmMapa->IdMundo(), mundo);
+    ESPERA_QUE(FrmMapa->Aberto(), 20000);
+    EXPECT_TRUE(FrmMapa->Grupo().Visivel());
+    FrmMapa->CmbZoom->setCurrentText(QStringLiteral("100"));
+    ESPERA_QUE(!FrmMapa->TZoom->isActive() && FrmMapa->Zoom() == 100, 5000);
+    EXPECT_TRUE(FrmMapa->GrupoVisivel());
+    EXPECT_EQ(FrmMapa->PontoGrupo(), QPointF(90, 45));
+    TFrmMapa::Intervalo() = intervalo;
+    MapaUi::Destruir();
+    srv.sql("DELETE FROM campanha.local WHERE ID = " + world->s(mundo));
+    srv.sql("UPDATE campanha.campanha SET MESTRE = NULL WHERE ID = " + world->s(world->cmp));
 }
 
 // Leaving the campaign from the identity page's campaign tab, through the program's wiring:

@@ -65,7 +65,7 @@ protected:
     bool falhaServidor = false;
     QString glossario;
     QString fichaServidor = QString::fromUtf8(kFicha); // the sheet as the server holds it
-    QString mundoMestre, mundoCampanha;
+    QString mundoGrupo, mundoCampanha;
     QMap<QString, int> ids; // LookupID answers by name
     TFrmPersona *f = nullptr;
 
@@ -114,7 +114,7 @@ protected:
         l.NEP = [] { return QStringLiteral("4"); };
         l.Idades = [](const QString &) { return TIdadesRaca{"15", "35", "53", "70"}; };
         l.LookupID = [this](const QString &, const QString &, const QString &nome) { return ids.value(nome, 0); };
-        l.MundoMestre = [this] { return mundoMestre; };
+        l.MundoGrupo = [this] { return mundoGrupo; };
         l.MundoCampanha = [this](const QString &) { return mundoCampanha; };
         l.AbreMapa = [this](qint64 id) { mapas << id; };
         l.AbreLocais = [this] { passos << "Locais:" + Sessao().CallingFormName; };
@@ -584,7 +584,7 @@ TEST_F(Persona, TheMapTakesTheFirstWorldFoundAndWarnsWithoutOne)
 
     mundoCampanha = "9";
     f->BtnMapaClick();
-    mundoMestre = "4";
+    mundoGrupo = "4";
     Campanha().vIdMundo = "";
     f->BtnMapaClick();
     Campanha().vIdMundo = "2";

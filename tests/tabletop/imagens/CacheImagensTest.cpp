@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -285,6 +286,29 @@ TEST_F(CacheImagensTest, ASlowServerLeavesTheEventLoopRunning)
     cache.Obtem(servidor.url(QStringLiteral("/mudo.png")), &ctx, r2.pronta());
     ESPERA_IGUAL(r2.imagens.size(), 1, 10000);
     EXPECT_EQ(r2.erros[0], QStringLiteral("O servidor da imagem não respondeu a tempo"));
+}
+
+// A caller's own limits: its byte cap, and a whole time-out that ends a fetch the
+// per-stage time-out would let wait; the program-wide limits stay as they are.
+TEST_F(CacheImagensTest, ACallersOwnLimitsBoundItsFetchOnly)
+{
+    servidor.rotas[QStringLiteral("/grande.png")] = {200, QByteArray(5000, 'x')};
+    servidor.rotas[QStringLiteral("/mudo.png")] = {200, {}, "image/png", "", -1};
+    servidor.rotas[QStringLiteral("/a.png")] = {200, PngCacheImagens(4, Qt::red)};
+    Imagens::TLimites meus = Imagens::Limites();
+    meus.bytes = 1000;
+    meus.tempoMs = 60000;
+    meus.totalMs = 300;
+    RespostasCacheImagens r;
+    Imagens::Carregador().Carrega(servidor.url(QStringLiteral("/grande.png")), &ctx, r.pronta(), meus);
+    Imagens::Carregador().Carrega(servidor.url(QStringLiteral("/mudo.png")), &ctx, r.pronta(), meus);
+    Imagens::Carregador().Carrega(servidor.url(QStringLiteral("/a.png")), &ctx, r.pronta(), meus);
+    ESPERA_IGUAL(r.imagens.size(), 3, 10000);
+    EXPECT_TRUE(r.erros.contains(Imagens::ErroTamanho(1000)));
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("O servidor da imagem não respondeu a tempo")));
+    EXPECT_EQ(r.imagens.size() - std::count_if(r.imagens.cbegin(), r.imagens.cend(), [](const QImage &i) { return i.isNull(); }), 1);
+    EXPECT_EQ(Imagens::Limites().bytes, limites.bytes);
+    EXPECT_EQ(Imagens::Limites().totalMs, 0);
 }
 
 TEST(CacheImagensData, LastModifiedIsReadAsAnHttpDateWhateverTheLocale)
