@@ -429,14 +429,7 @@ QWidget *ConteudoAlcance(TFrmVTT &f)
 void Liga(TFrmVTT &f)
 {
     const auto liga = [&f](const char *n, const QString &dica, void (*h)(TFrmVTT &)) {
-        auto *b = qobject_cast<QToolButton *>(f.ItemBarra(QStringLiteral("BtnTop") + QLatin1String(n)));
-        if (!b)
-            return;
-        b->setToolTip(dica);
-        QObject::connect(b, &QToolButton::clicked, &f, [&f, h] {
-            if (Sessao().FormReady)
-                h(f);
-        });
+        f.LigaBarra(QStringLiteral("BtnTop") + QLatin1String(n), [&f, h] { h(f); }, dica);
     };
     // Their glyphs, drawn here in the theme's glyph colour.
     const QColor tinta = Sessao().vTema == 1 ? QColor(0xFB, 0xF3, 0xE4) : QColor(Qt::black);

@@ -382,11 +382,7 @@ void TEditorVTT::montaPainel()
 
     // The toolbar's layer buttons read the layer anew when they open it.
     const auto barra = [this](const char *nome, void (TEditorVTT::*clique)()) {
-        if (auto *b = qobject_cast<QToolButton *>(m_f.ItemBarra(QString::fromLatin1(nome))))
-            connect(b, &QToolButton::clicked, this, [this, clique] {
-                if (Sessao().FormReady)
-                    (this->*clique)();
-            });
+        m_f.LigaBarra(QString::fromLatin1(nome), [this, clique] { (this->*clique)(); }, QString(), this);
     };
     barra("BtnTop02", &TEditorVTT::BtnFogClick);
     barra("BtnTop16", &TEditorVTT::BtnParedeClick);

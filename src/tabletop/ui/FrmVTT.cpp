@@ -608,6 +608,19 @@ QStringList TFrmVTT::ItensBarra() const
     return m_barra.keys();
 }
 
+void TFrmVTT::LigaBarra(const QString &botao, std::function<void()> acao, const QString &dica, QObject *dono)
+{
+    auto *b = qobject_cast<QToolButton *>(ItemBarra(botao));
+    if (!b)
+        return;
+    if (!dica.isEmpty())
+        b->setToolTip(dica);
+    connect(b, &QToolButton::clicked, dono ? dono : this, [acao = std::move(acao)] {
+        if (Sessao().FormReady)
+            acao();
+    });
+}
+
 int TFrmVTT::XFimBarra() const
 {
     // From the items' own sizes: the layout may not have placed them yet.

@@ -16,6 +16,7 @@
 #include "PecasQuadro.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -133,6 +134,10 @@ public:
     // glyph ("GTop01") and label ("LbTop01").
     QWidget *ItemBarra(const QString &nome) const;
     QStringList ItensBarra() const;
+    // Joins a bar button ("BtnTop18") to `acao` while `dono` (the form when null) lives; a press
+    // while another form opens does nothing.
+    void LigaBarra(const QString &botao, std::function<void()> acao, const QString &dica = QString(),
+                   QObject *dono = nullptr);
     // The top bar's height now: set by the expanded and the compact bar; before either, 32,
     // or 40 when its items pass the form's width.
     int AlturaBarra() const;

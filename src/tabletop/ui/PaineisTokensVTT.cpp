@@ -261,14 +261,8 @@ void Liga(TFrmVTT &f)
         MontaAvulsos(f);
     // The bar's buttons open the panels (the form shows them); here they are filled.
     const std::pair<const char *, void (*)(TFrmVTT &)> barra[] = {{"BtnTop18", &BtnAddTokClick}, {"BtnTop19", &BtnGrupoClick}};
-    for (const auto &par : barra) {
-        void (*faz)(TFrmVTT &) = par.second;
-        if (auto *b = qobject_cast<QToolButton *>(f.ItemBarra(QString::fromLatin1(par.first))))
-            QObject::connect(b, &QToolButton::clicked, &f, [&f, faz] {
-                if (Sessao().FormReady)
-                    faz(f);
-            });
-    }
+    for (const auto &[botao, faz] : barra)
+        f.LigaBarra(QString::fromLatin1(botao), [&f, faz = faz] { faz(f); });
 }
 
 QTableWidget *GridGrupo(TFrmVTT &f) { return Peca<QTableWidget>(f.PGrupo, "GridGrupo"); }

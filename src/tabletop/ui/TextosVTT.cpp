@@ -354,14 +354,7 @@ QWidget *ConteudoStatus(TFrmVTT &)
 void Liga(TFrmVTT &f)
 {
     const auto liga = [&f](const char *n, const QString &dica, void (*h)(TFrmVTT &)) {
-        auto *b = qobject_cast<QToolButton *>(f.ItemBarra(QStringLiteral("BtnTop") + QLatin1String(n)));
-        if (!b)
-            return;
-        b->setToolTip(dica);
-        QObject::connect(b, &QToolButton::clicked, &f, [&f, h] {
-            if (Sessao().FormReady)
-                h(f);
-        });
+        f.LigaBarra(QStringLiteral("BtnTop") + QLatin1String(n), [&f, h] { h(f); }, dica);
     };
     liga("11", QStringLiteral("Status dos Jogadores"), &BtnStatusClick);
     liga("12", QStringLiteral("Escrever Textos na Cena"), &BtnTextosClick);
