@@ -149,6 +149,10 @@ protected:
         return chave;
     }
 
+    // The master's way onto the board: the tracker (from the campaign form), the board
+    // opened, its loading waited out and the notices of a scene without a link read.
+    static testing::AssertionResult AbreTabuleiro(Copia &m);
+
     // The message on screen says `contem`; its one button closes it.
     static testing::AssertionResult Ciente(Copia &c, const QString &contem)
     {
@@ -657,6 +661,30 @@ bool AteQue(Copia &c, const std::function<bool()> &condicao, int ms = 20000)
             return true;
     } while (!prazo.hasExpired());
     return false;
+}
+
+testing::AssertionResult NoiteDeJogo::AbreTabuleiro(Copia &m)
+{
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
+        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+            if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")); !r)
+                return r;
+        if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnINI")); !r)
+            return r;
+    }
+    if (auto r = m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante); !r)
+        return r;
+    if (auto r = m.Clica(QStringLiteral("FrmINI/BtnVTT")); !r)
+        return r;
+    if (auto r = m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante); !r)
+        return r;
+    if (!AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
+        return testing::AssertionFailure() << "the board is still loading: " << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
+    for (const QString &aviso : {QStringLiteral("Defina um link"), QStringLiteral("O Link")})
+        if (m.Mensagem().value("texto").toString().contains(aviso))
+            if (auto r = Ciente(m, aviso); !r)
+                return r;
+    return testing::AssertionSuccess();
 }
 
 // A grid's row by the start of its name, and the cell under a title (the titles are the
@@ -3384,19 +3412,7 @@ TEST_F(NoiteDeJogo, AMestraDefineACenaEChamaOsJogadores)
     Copia &m = *mestre;
     LojaMapaNoite loja;
     const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
-    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
-        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
-            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
-        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
-    }
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
-        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
-    for (const QString &aviso : {QStringLiteral("Defina um link"), QStringLiteral("O Link")})
-        if (m.Mensagem().value("texto").toString().contains(aviso))
-            EXPECT_TRUE(Ciente(m, aviso));
+    ASSERT_TRUE(AbreTabuleiro(m));
     if (!m.Descreve(QStringLiteral("FrmVTT/PConfig")).value("visivel").toBool())
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop01")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PConfig")));
@@ -3798,19 +3814,7 @@ TEST_F(NoiteDeJogo, AMestraCobreUmaParteDaCenaComNevoa)
 {
     Copia &m = *mestre;
     const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
-    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
-        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
-            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
-        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
-    }
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
-        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
-    for (const QString &aviso : {QStringLiteral("Defina um link"), QStringLiteral("O Link")})
-        if (m.Mensagem().value("texto").toString().contains(aviso))
-            EXPECT_TRUE(Ciente(m, aviso));
+    ASSERT_TRUE(AbreTabuleiro(m));
 
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop02")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP")));
@@ -3844,19 +3848,7 @@ TEST_F(NoiteDeJogo, AMestraEscreveNaCenaEMostraUmaAreaDeMagia)
 {
     Copia &m = *mestre;
     const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
-    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
-        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
-            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
-        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
-    }
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
-        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
-    for (const QString &aviso : {QStringLiteral("Defina um link"), QStringLiteral("O Link")})
-        if (m.Mensagem().value("texto").toString().contains(aviso))
-            EXPECT_TRUE(Ciente(m, aviso));
+    ASSERT_TRUE(AbreTabuleiro(m));
 
     // "Textos na Cena", a press on the board, the words, saved.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop12")));
@@ -3894,19 +3886,7 @@ TEST_F(NoiteDeJogo, AMestraAcompanhaAsRolagensPeloTabuleiro)
 {
     Copia &m = *mestre;
     const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
-    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000)) {
-        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
-            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
-        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnINI")));
-    }
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnVTT")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
-        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
-    for (const QString &aviso : {QStringLiteral("Defina um link"), QStringLiteral("O Link")})
-        if (m.Mensagem().value("texto").toString().contains(aviso))
-            EXPECT_TRUE(Ciente(m, aviso));
+    ASSERT_TRUE(AbreTabuleiro(m));
     if (m.Descreve(QStringLiteral("FrmVTT/PConfig")).value("visivel").toBool())
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnCancela")));
 
