@@ -3,15 +3,18 @@
 #include "CabecalhoGrade.h"
 #include "Campanha.h"
 #include "Campos.h"
+#include "IBancoRegras.h"
 #include "DocumentoCidade.h"
 #include "DocumentoMundo.h"
 #include "EstadoLocais.h"
 #include "FrmLocais.h"
 #include "Respostas.h"
 #include "Sessao.h"
+#include "SorteioEstoque.h"
 #include "TabelasRegras.h"
 #include "Trace.h"
 #include "Vizinhos.h"
+#include "Dice.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -187,11 +190,13 @@ TPaginaComercio::TPaginaComercio(TFrmLocais &form, Locais::TEstadoLocais &estado
         BtnAddITM = nomeComercio(new QPushButton(QStringLiteral("Adicionar"), form.LaySetITM), "BtnAddITM");
         BtnDelITM = nomeComercio(new QPushButton(QStringLiteral("Remover"), form.LaySetITM), "BtnDelITM");
         BtnLocITM = nomeComercio(new QPushButton(QStringLiteral("Buscar Itens"), form.LaySetITM), "BtnLocITM");
+        BtnSorITM = nomeComercio(new QPushButton(QStringLiteral("Sortear"), form.LaySetITM), "BtnSorITM");
+        BtnSorITM->setToolTip(QStringLiteral("Sortear o estoque pelo tipo, limite e quantidade de itens"));
         BtnPots = nomeComercio(new QPushButton(QStringLiteral("Poções e Pergaminhos"), form.LaySetITM), "BtnPots");
         BtnPots->hide();
         h->addWidget(EdtITM, 1);
         h->addWidget(EdtITMQDT);
-        for (QPushButton *b : {BtnAddITM, BtnDelITM, BtnLocITM, BtnPots})
+        for (QPushButton *b : {BtnAddITM, BtnDelITM, BtnLocITM, BtnSorITM, BtnPots})
             h->addWidget(b);
     }
 
@@ -259,6 +264,7 @@ TPaginaComercio::TPaginaComercio(TFrmLocais &form, Locais::TEstadoLocais &estado
     connect(BtnAddITM, &QPushButton::clicked, this, &TPaginaComercio::BtnAddITMClick);
     connect(BtnDelITM, &QPushButton::clicked, this, &TPaginaComercio::BtnDelITMClick);
     connect(BtnLocITM, &QPushButton::clicked, this, &TPaginaComercio::BtnLocITMClick);
+    connect(BtnSorITM, &QPushButton::clicked, this, &TPaginaComercio::BtnSorITMClick);
     connect(form.BtnInfITM, &QPushButton::clicked, this, &TPaginaComercio::BtnInfITMClick);
     connect(BtnIRITM, &QPushButton::clicked, this, &TPaginaComercio::BtnIRITMClick);
     connect(EdtLocITM, &QLineEdit::textEdited, this, [this] { EdtLocITMKeyDown(); });
@@ -671,6 +677,57 @@ void TPaginaComercio::BtnAddITMClick()
     Comercio::Adiciona(itens, EdtITM->text(), QString::number(qtd), {h.vCstIdItem, h.vCstValor, h.vCstClassif, h.vCstCodigo},
                        FatorPreco(), Campanha().vMontariaBenDeTroca, similarComercio);
     MostraItens(itens);
+}
+
+void TPaginaComercio::BtnSorITMClick()
+{
+    if (SemTipo())
+        return;
+    traceComercio("BtnSorITMClick");
+    vForm.BtnInfITM->hide();
+    vForm.LayItens->show();
+    vForm.LayHistLoc->hide();
+    // Raised for the whole draw: the type's defaults keep the shop's name, keepers and stock.
+    vEstado.sorteioEstoque = true;
+    if (EdtDiv1->text().trimmed().isEmpty() && EdtDiv2->text().trimmed().isEmpty()) {
+        const QString id = vEstado.idLocal;
+        CmbLocTPChange();
+        vEstado.idLocal = id;
+    }
+    MostraItens({});
+    const TCampanha &cmp = Campanha();
+    SorteioEstoque::TPedido p;
+    p.tipoLoja = TipoLoja();
+    p.limite = EdtLimite->text();
+    p.amaldicoados = ChkAmaldicoados->isChecked();
+    p.fontes = cmp.vFontes;
+    p.banArmas = cmp.vBanARM;
+    p.banItens = cmp.vBanITM;
+    p.qualidade = Qualidade();
+    const QString cidade = TipoCidade ? TipoCidade() : QString();
+    p.cidadeGrande = cidade == QLatin1String("Cidade Grande") || cidade == QStringLiteral("Megalópole");
+    p.n = SorteioEstoque::Quantos(EdtDiv1->text(), EdtDiv2->text(), Uteis::RollDie);
+    QList<SorteioEstoque::TItem> itens;
+    try {
+        itens = SorteioEstoque::Sorteia(p, Regras::Banco(), Uteis::RollDie);
+    } catch (const std::exception &e) {
+        // No rules database: the shop stays empty and says why.
+        if (Erro)
+            Erro(QStringLiteral("Não foi possível sortear o estoque: ") + QString::fromUtf8(e.what()));
+    }
+    // Each row through the add, as if picked by hand.
+    TItemEntregue &h = Sessao().vItem;
+    for (const SorteioEstoque::TItem &i : itens) {
+        EdtITM->setText(i.nome);
+        EdtITMQDT->setText(QString::number(i.qtde));
+        h.vCstIdItem = i.id;
+        h.vCstValor = i.valor;
+        h.vCstClassif = i.classe;
+        h.vCstCodigo.clear();
+        BtnAddITMClick();
+    }
+    Organiza(0);
+    vEstado.sorteioEstoque = false;
 }
 
 void TPaginaComercio::AdicionarEstoque(const QString &nome, int quantidade)

@@ -54,6 +54,8 @@ public:
     void CmbLocTPChange();
     void CmbPctChange();
     void BtnAddITMClick();
+    // A random stock of the type, range, limit and quality in place of the grid's rows.
+    void BtnSorITMClick();
     void Organiza(int coluna);
     void GridItensCellClick(int linha, int coluna);
     void BtnInfITMClick();
@@ -95,7 +97,7 @@ public:
     QComboBox *CmbPct = nullptr, *CmbLocComum = nullptr, *CmbLocCrg = nullptr, *CmbLocRac = nullptr,
               *CmbLocSex = nullptr;
     QPushButton *BtnLocSalvar = nullptr, *BtnHistLoc = nullptr, *BtnLocLoc = nullptr, *BtnLocSort = nullptr,
-                *BtnAddITM = nullptr, *BtnDelITM = nullptr, *BtnLocITM = nullptr, *BtnPots = nullptr,
+                *BtnAddITM = nullptr, *BtnDelITM = nullptr, *BtnLocITM = nullptr, *BtnSorITM = nullptr, *BtnPots = nullptr,
                 *BtnIRITM = nullptr, *BtnAddPDM = nullptr, *BtnDelPDM = nullptr;
     QLabel *LbHistLoc = nullptr;
 

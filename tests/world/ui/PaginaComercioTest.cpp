@@ -11,6 +11,7 @@
 #include "AberturaDescricao.h"
 #include "Campanha.h"
 #include "Consulta.h"
+#include "Dice.h"
 #include "FrmLocais.h"
 #include "Mensagem.h"
 #include "PaginaCidade.h"
@@ -92,6 +93,8 @@ protected:
     void TearDown() override
     {
         Descricoes::DefinirAbridor(nullptr);
+        Uteis::SetDiceSource({});
+        Uteis::SetDicePause({});
         LocaisUi::Destruir();
         Uteis::SetDocumentStore(nullptr);
         Mensagem = nullptr;
@@ -519,4 +522,63 @@ TEST_F(PaginaComercioTest, DISABLED_Captura)
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(saida + QStringLiteral("/comercio-tema%1.png").arg(tema)));
     }
+}
+
+TEST_F(PaginaComercioTest, TheStockDrawFillsTheGridThroughTheAddAndKeepsTheShop)
+{
+    // Every die its lowest face: each row the query returns is taken.
+    Uteis::SetDicePause([](int) {});
+    Uteis::SetDiceSource([](int) { return 1; });
+    banco->ExecDD(QStringLiteral(
+        "DROP TABLE item;"
+        "CREATE TABLE item (ID INTEGER PRIMARY KEY, ITEM TEXT, CLASSIFICACAO TEXT, SIMILAR TEXT, VALOR REAL,"
+        " MUNDANO INTEGER, CLASSE TEXT, ID_FON INTEGER, DESCRICAO TEXT);"
+        "CREATE TABLE fonte (ID INTEGER PRIMARY KEY, LIVRO TEXT, ID_CEN INTEGER, BASICO INTEGER);"
+        "INSERT INTO fonte VALUES (1, 'Básico', 0, 1), (2, 'Suplemento', 0, 0);"
+        "INSERT INTO item VALUES (40, 'Pão', 'Comida', NULL, 0.2, 1, NULL, 1, ''),"
+        " (41, 'Queijo', 'Comida', NULL, 2, 1, NULL, 2, ''), (42, 'Mel', 'Comida', NULL, 1, 1, NULL, 1, ''),"
+        " (43, 'Ensopado', 'Comida', 'Pronto', 0.3, 1, NULL, 1, '');"));
+
+    TFrmLocais *f = Abre();
+    TPaginaComercio *p = f->PaginaComercio;
+    p->BtnSorITMClick();
+    EXPECT_EQ(Avisos(), "Defina primeiro o tipo de loja!");
+    LimpaAvisos();
+
+    // A saved inn loads with its count fields empty: the type's defaults first, and the
+    // place stays the same place with its name and keeper. A Megalópole adds the courtesan.
+    f = Estalagem();
+    const QString id = f->Estado().idLocal;
+    ASSERT_TRUE(Uteis::IdValido(id));
+    LimpaAvisos();
+    f = Abre();
+    f->Estado().idLocal = id;
+    p = f->PaginaComercio;
+    p->LocLocs();
+    ASSERT_TRUE(p->EdtDiv1->text().isEmpty());
+    p->BtnSorITMClick();
+    EXPECT_EQ(f->Estado().idLocal, id);
+    EXPECT_FALSE(f->Estado().sorteioEstoque);
+    EXPECT_EQ(f->EdtLocNm->text(), "Pônei Saltitante");
+    EXPECT_EQ(f->GridLocPDM->rowCount(), 2);
+    EXPECT_EQ(p->EdtDiv1->text(), "1");
+    EXPECT_EQ(Coluna(f, 0), (QStringList{"Acomodação em Alojamento Padrão", "Meretriz Comum"}));
+    EXPECT_EQ(Coluna(f, 1), (QStringList{"9999", "999"}));
+    EXPECT_EQ(Coluna(f, 2), (QStringList{"1008", "3335"}));
+    EXPECT_EQ(Coluna(f, 3), (QStringList{"0,47", "1,90"})) << "the shop's price of 95%";
+    EXPECT_EQ(Coluna(f, 5), (QStringList{"Serviço", "Serviço"}));
+
+    // A grocer draws from the campaign's sources without its bans, sorted by name; a
+    // campaign that allows every source draws from all of them.
+    f->CmbLocTP->setCurrentText(QStringLiteral("Mercearia"));
+    Campanha().vFontes = QStringLiteral("1");
+    Campanha().vBanITM = QStringLiteral("42");
+    p->BtnSorITMClick();
+    EXPECT_EQ(Coluna(f, 0), (QStringList{"Ensopado", "Pão"}));
+    EXPECT_EQ(Coluna(f, 4), (QStringList{"0,30", "0,20"}));
+    Campanha().vFontes.clear();
+    Campanha().vBanITM.clear();
+    p->BtnSorITMClick();
+    EXPECT_EQ(Coluna(f, 0), (QStringList{"Ensopado", "Mel", "Pão", "Queijo"}));
+    EXPECT_EQ(Avisos(), "");
 }
