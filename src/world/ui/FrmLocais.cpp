@@ -344,6 +344,13 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
             return PaginaCidade->CmbCitTp->currentIndex() < 0 ? QString() : PaginaCidade->CmbCitTp->currentText();
         };
         PaginaComercio->NomeCidade = [this] { return PaginaCidade->EdtCitNm->text(); };
+        PaginaComercio->RacasCidade = [this] {
+            QStringList r;
+            for (int l = 0; l < PaginaCidade->GridRacas->rowCount(); ++l)
+                if (const QTableWidgetItem *i = PaginaCidade->GridRacas->item(l, 0))
+                    r << i->text();
+            return r;
+        };
         PaginaComercio->BuscaComercios = [this] { Executa({Locais::TAcao::BuscaLocal}); };
         PaginaComercio->Pagina = [this] { Html(); };
         PaginaComercio->Ofertas = [this] {

@@ -3,15 +3,21 @@
 #include "CabecalhoGrade.h"
 #include "Campanha.h"
 #include "Campos.h"
+#include "Conexao.h"
+#include "Consulta.h"
 #include "IBancoRegras.h"
 #include "DocumentoCidade.h"
 #include "DocumentoMundo.h"
 #include "EstadoLocais.h"
 #include "FrmLocais.h"
 #include "Respostas.h"
+#include "GeradorLoja.h"
+#include "PopulacaoCidade.h"
 #include "Sessao.h"
 #include "SorteioEstoque.h"
 #include "TabelasRegras.h"
+#include "Tags.h"
+#include "Texto.h"
 #include "Trace.h"
 #include "Vizinhos.h"
 #include "Dice.h"
@@ -166,11 +172,14 @@ TPaginaComercio::TPaginaComercio(TFrmLocais &form, Locais::TEstadoLocais &estado
         EdtLocNmPDM->setPlaceholderText(QStringLiteral("Nome"));
         CmbLocSex = nomeComercio(new QComboBox(form.LaySetPDM), "CmbLocSex");
         CmbLocSex->addItems({QStringLiteral("M"), QStringLiteral("F"), QStringLiteral("N")});
+        BtnLocNmRef = nomeComercio(new QPushButton(QStringLiteral("Sortear"), form.LaySetPDM), "BtnLocNmRef");
+        BtnLocNmRef->setToolTip(QStringLiteral("Sortear um nome pela raça e pelo sexo"));
         BtnAddPDM = nomeComercio(new QPushButton(QStringLiteral("Incluir"), form.LaySetPDM), "BtnAddPDM");
         BtnDelPDM = nomeComercio(new QPushButton(QStringLiteral("Retirar"), form.LaySetPDM), "BtnDelPDM");
         h->addWidget(CmbLocCrg);
         h->addWidget(CmbLocRac);
         h->addWidget(EdtLocNmPDM, 1);
+        h->addWidget(BtnLocNmRef);
         h->addWidget(CmbLocSex);
         h->addWidget(BtnAddPDM);
         h->addWidget(BtnDelPDM);
@@ -270,6 +279,12 @@ TPaginaComercio::TPaginaComercio(TFrmLocais &form, Locais::TEstadoLocais &estado
     connect(EdtLocITM, &QLineEdit::textEdited, this, [this] { EdtLocITMKeyDown(); });
     connect(BtnAddPDM, &QPushButton::clicked, this, &TPaginaComercio::BtnAddPDMClick);
     connect(BtnDelPDM, &QPushButton::clicked, this, &TPaginaComercio::BtnDelPDMClick);
+    connect(BtnLocNmRef, &QPushButton::clicked, this, &TPaginaComercio::BtnLocNmRefClick);
+    connect(form.GridLocPDM, &QTableWidget::cellClicked, this, [this](int l) { GridLocPDMCellClick(l); });
+    for (QComboBox *c : {CmbLocCrg, CmbLocRac, CmbLocSex})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { CmbLocRacChange(); });
+    Gerador = [this] { BtnLocSortClick(); };
+    Sorteio = [this] { BtnLocSrtNmClick(); };
     connect(g, &QTableWidget::cellClicked, this, &TPaginaComercio::GridItensCellClick);
     // Scrolling leaves the information button beside no row.
     connect(g->verticalScrollBar(), &QScrollBar::valueChanged, form.BtnInfITM, &QWidget::hide);
@@ -817,17 +832,123 @@ void TPaginaComercio::BtnLocITMClick()
 
 void TPaginaComercio::BtnAddPDMClick()
 {
+    if (SemTipo())
+        return;
     const QString nome = EdtLocNmPDM->text().trimmed();
     if (nome.isEmpty()) {
-        Campos::Marcar(EdtLocNmPDM, QStringLiteral("Defina o nome"));
+        Campos::Marcar(EdtLocNmPDM, QStringLiteral("Defina ou sorteie o Nome!"));
         return;
     }
     Campos::Limpar(EdtLocNmPDM);
     QList<QStringList> pdm = linhasComercio(vForm.GridLocPDM, 4);
-    pdm << QStringList{Comercio::SemBarra(CmbLocCrg->currentText()), Comercio::SemBarra(CmbLocRac->currentText()),
-                       Comercio::SemBarra(nome), CmbLocSex->currentText()};
+    // A name already there is the same keeper: his row takes the fields.
+    Populacao::AdicionaPessoa(pdm, Comercio::SemBarra(CmbLocCrg->currentText()),
+                              CmbLocRac->currentIndex() < 0 ? QString() : Comercio::SemBarra(CmbLocRac->currentText()),
+                              Comercio::SemBarra(nome), CmbLocSex->currentIndex() < 0 ? QString() : CmbLocSex->currentText());
     mostraLinhasComercio(vForm.GridLocPDM, pdm);
     EdtLocNmPDM->clear();
+}
+
+void TPaginaComercio::GridLocPDMCellClick(int linha)
+{
+    QTableWidget *g = vForm.GridLocPDM;
+    if (linha < 1 || linha >= g->rowCount())
+        return;
+    // The row keeps its name: the combos' changes draw none while they take it.
+    vPreenchendoPDM = true;
+    CmbLocCrg->setCurrentText(celulaComercio(g, linha, 0));
+    CmbLocRac->setCurrentIndex(CmbLocRac->findText(celulaComercio(g, linha, 1)));
+    EdtLocNmPDM->setText(celulaComercio(g, linha, 2));
+    CmbLocSex->setCurrentIndex(CmbLocSex->findText(celulaComercio(g, linha, 3)));
+    vPreenchendoPDM = false;
+}
+
+void TPaginaComercio::CmbLocRacChange()
+{
+    if (vPreenchendoPDM || Ocupado() || vForm.Pagina() != QLatin1String("TabOutros"))
+        return;
+    BtnLocNmRefClick();
+}
+
+void TPaginaComercio::BtnLocNmRefClick()
+{
+    if (SemTipo())
+        return;
+    if (CmbLocRac->currentIndex() < 0 || CmbLocRac->currentText().trimmed().isEmpty()) {
+        if (Alerta)
+            Alerta(QStringLiteral("Defina a Raça!"));
+        CmbLocRac->setFocus();
+        return;
+    }
+    traceComercio("BtnLocNmRefClick");
+    try {
+        EdtLocNmPDM->setText(
+            Populacao::NomePessoal(Regras::Banco(), CmbLocRac->currentText(), CmbLocSex->currentText(), Uteis::RollDie));
+    } catch (const std::exception &e) {
+        if (Erro)
+            Erro(QStringLiteral("Não foi possível sortear o nome: ") + QString::fromUtf8(e.what()));
+    }
+    traceComercio("BtnLocNmRefClick_End");
+}
+
+void TPaginaComercio::BtnLocSrtNmClick()
+{
+    if (SemTipo())
+        return;
+    traceComercio("BtnLocSrtNmClick");
+    const QTableWidget *g = vForm.GridLocPDM;
+    const int r = Uteis::RollDie(100);
+    const GeradorLoja::TNomeLocal n =
+        GeradorLoja::NomeLocal(TipoLoja(), g->rowCount() > 1 ? celulaComercio(g, 1, 2) : QString(),
+                               g->rowCount() > 1 ? celulaComercio(g, 1, 3) : QString(), NomeCidade ? NomeCidade() : QString(), r);
+    if (n.via == GeradorLoja::TNomeLocal::Feito) {
+        vForm.EdtLocNm->setText(n.nome);
+        return;
+    }
+    if (n.via == GeradorLoja::TNomeLocal::Mantem)
+        return;
+    try {
+        const QString linha = Uteis::SelectRows(
+            QStringLiteral("comum"), QStringLiteral("nomes"), QStringLiteral("NOME"),
+            QStringLiteral("TIPO = ") + Uteis::QuotedStr(GeradorLoja::ClasseNome(TipoLoja())) +
+                QStringLiteral(" order by RAND() limit 1"),
+            QString());
+        vForm.EdtLocNm->setText(Uteis::GetTag(linha, QStringLiteral("NOME")));
+    } catch (const std::exception &e) {
+        if (Erro)
+            Erro(QStringLiteral("Não foi possível sortear o nome do comércio: ") + MotivoErro(e));
+    }
+    traceComercio("BtnLocSrtNmClick_End");
+}
+
+void TPaginaComercio::BtnLocSortClick()
+{
+    if (vForm.CmbLocTP->currentIndex() < 0)
+        return;
+    traceComercio("BtnLocSortClick");
+    vForm.LayPDMs->show();
+    vForm.LayHistLoc->hide();
+    vEstado.sorteioEstoque = true;
+    vForm.GridLocPDM->setRowCount(1);
+    EdtDiv1->clear();
+    EdtDiv2->clear();
+    CmbLocTPChange();
+    const GeradorLoja::TRacas racas = GeradorLoja::Racas(RacasCidade ? RacasCidade() : QStringList());
+    const QList<GeradorLoja::TPosto> equipe =
+        GeradorLoja::Equipe(TipoLoja(), IndiceCidade ? IndiceCidade() : -1, Qualidade(), racas);
+    for (const GeradorLoja::TPosto &p : equipe) {
+        vPreenchendoPDM = true;
+        CmbLocCrg->setCurrentText(p.cargo);
+        CmbLocRac->setCurrentIndex(p.raca.isEmpty() ? -1 : CmbLocRac->findText(p.raca));
+        CmbLocSex->setCurrentIndex(p.sexo == QLatin1String("F") ? 1 : Uteis::RollDie(2) - 1);
+        vPreenchendoPDM = false;
+        BtnLocNmRefClick();
+        BtnAddPDMClick();
+    }
+    BtnLocSrtNmClick();
+    BtnSorITMClick();
+    vEstado.sorteioEstoque = false;
+    traceComercio("BtnLocSortClick_End");
 }
 
 void TPaginaComercio::BtnDelPDMClick()
