@@ -582,3 +582,70 @@ TEST_F(PaginaComercioTest, TheStockDrawFillsTheGridThroughTheAddAndKeepsTheShop)
     EXPECT_EQ(Coluna(f, 0), (QStringList{"Ensopado", "Mel", "Pão", "Queijo"}));
     EXPECT_EQ(Avisos(), "");
 }
+
+TEST_F(PaginaComercioTest, TheShopGeneratorMakesKeepersANameAndAStock)
+{
+    Uteis::SetDicePause([](int) {});
+    // d100 always 100 (no owner's name; no catalogue row beats it), M for every drawn sex,
+    // and the names' dice step through their lists so each keeper gets a name of his own.
+    int passo = 0;
+    Uteis::SetDiceSource([&passo](int faces) { return faces == 100 ? 100 : faces == 2 ? 1 : (passo++ % faces) + 1; });
+    QString sql = QStringLiteral("CREATE TABLE nomes (ID INTEGER PRIMARY KEY, NOME TEXT, TP TEXT, RACIAL TEXT, SEXO TEXT);"
+                                 "INSERT INTO nomes (NOME, TP, RACIAL, SEXO) VALUES ('Sobrenome', 'S', 'Humano', '')");
+    for (int i = 1; i <= 20; ++i)
+        sql += QStringLiteral(",('Homem%1','N','Humano','M'),('Mulher%1','N','Humano','F')").arg(i);
+    banco->ExecDD(sql + QLatin1Char(';'));
+    world->server.sql("DELETE FROM comum.nomes WHERE TIPO = 'Taverna'");
+    world->server.sql("INSERT INTO comum.nomes (ID, NOME, TIPO) VALUES (9001, 'Javali Manco', 'Taverna')");
+
+    TFrmLocais *f = Abre();
+    TPaginaComercio *p = f->PaginaComercio;
+    QTableWidget *racas = f->PaginaCidade->GridRacas;
+    racas->setRowCount(2);
+    racas->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Humano")));
+    racas->setItem(1, 0, new QTableWidgetItem(QStringLiteral("Elfo")));
+    f->CmbLocTP->setCurrentText(QStringLiteral("Taverna com Estalagem"));
+    p->RbBom->setChecked(true);
+    p->BtnLocSort->click();
+    QStringList cargos, nomes;
+    for (int l = 1; l < f->GridLocPDM->rowCount(); ++l) {
+        cargos << f->GridLocPDM->item(l, 0)->text();
+        nomes << f->GridLocPDM->item(l, 2)->text();
+    }
+    EXPECT_EQ(cargos, (QStringList{"Taverneiro(a)", "Atendente", "Cosinheiro(a)", "Atendente", "Menestrel ou Trovador(a)",
+                                   "Dançarina", "Meretriz ou Cortesã", "Meretriz ou Cortesã", "Meretriz ou Cortesã"}));
+    EXPECT_EQ(f->GridLocPDM->item(2, 1)->text(), "Elfo");
+    EXPECT_EQ(f->GridLocPDM->item(3, 3)->text(), "F");
+    EXPECT_TRUE(nomes.first().startsWith(QStringLiteral("Homem"))) << nomes.join(',').toStdString();
+    EXPECT_EQ(f->EdtLocNm->text(), "Javali Manco");
+    EXPECT_EQ(Coluna(f, 0).first(), QStringLiteral("Acomodação em Alojamento Boa"));
+    EXPECT_EQ(Coluna(f, 0).size(), 5) << "the Megalópole's services";
+    EXPECT_EQ(f->Estado().idLocal, "0");
+    EXPECT_FALSE(f->Estado().sorteioEstoque);
+
+    // Saved and reloaded, the generated shop is the same.
+    const Comercio::TLoja gerada = p->Valores();
+    p->BtnLocSalvarClick();
+    const QString id = f->Estado().idLocal;
+    ASSERT_TRUE(Uteis::IdValido(id)) << Avisos().toStdString();
+    f = Abre();
+    f->Estado().idLocal = id;
+    f->PaginaComercio->LocLocs();
+    EXPECT_EQ(f->PaginaComercio->Valores(), gerada);
+
+    // The owner's name in 19 draws of 100; a keeper row picked keeps its name.
+    Uteis::SetDiceSource([](int) { return 19; });
+    f->PaginaComercio->BtnLocSrtNmClick();
+    EXPECT_EQ(f->EdtLocNm->text(), QStringLiteral("Taverna do ") + nomes.first().section(' ', 0, 0));
+    f->PaginaComercio->CmbLocSex->setCurrentIndex(0);
+    ASSERT_EQ(f->Pagina(), "TabOutros") << "where a combo's change draws a name";
+    f->PaginaComercio->GridLocPDMCellClick(3);
+    EXPECT_EQ(f->PaginaComercio->EdtLocNmPDM->text(), nomes.at(2));
+    EXPECT_EQ(f->PaginaComercio->CmbLocSex->currentText(), "F");
+
+    // No race: the keeper's name draw (here the race change's) says what is missing.
+    LimpaAvisos();
+    f->PaginaComercio->CmbLocRac->setCurrentIndex(-1);
+    EXPECT_EQ(Avisos(), QStringLiteral("Defina a Raça!"));
+    world->server.sql("DELETE FROM comum.nomes WHERE ID = 9001");
+}
