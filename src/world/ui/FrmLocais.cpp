@@ -8,6 +8,7 @@
 #include "FrmItens.h"
 #include "PaginaCidade.h"
 #include "PaginaComercio.h"
+#include "PaginaOfertas.h"
 #include "PaginaMundo.h"
 #include "Respostas.h"
 #include "Janelas.h"
@@ -419,6 +420,7 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
         GridPots = gradeLocais(TabPots, "GridPots", 8);
         v->addWidget(GridPots, 1);
     }
+    PaginaOfertas = new TPaginaOfertas(*this, vEstado, *PaginaComercio);
 
     PAguarde = nomeadoLocais(new QFrame(this), "PAguarde");
     PAguarde->setFrameShape(QFrame::StyledPanel);
@@ -471,6 +473,8 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
         vPaginas.cidade = PaginaCidade;
     if (!vPaginas.comercios)
         vPaginas.comercios = PaginaComercio;
+    if (!vPaginas.ofertas)
+        vPaginas.ofertas = PaginaOfertas;
     // The delete question's "Sim" deletes the city whose id it carries; "Não" does nothing.
     // Registered with the world page's answers, which clear the form's on every build.
     Respostas().Registrar(kPerguntaExcluirCidade, 1, QStringLiteral("FrmLocais"), [](const TContextoResposta &r) {

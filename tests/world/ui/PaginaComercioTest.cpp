@@ -16,6 +16,7 @@
 #include "Mensagem.h"
 #include "PaginaCidade.h"
 #include "PaginaComercio.h"
+#include "PaginaOfertas.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabelasRegras.h"
@@ -648,4 +649,74 @@ TEST_F(PaginaComercioTest, TheShopGeneratorMakesKeepersANameAndAStock)
     f->PaginaComercio->CmbLocRac->setCurrentIndex(-1);
     EXPECT_EQ(Avisos(), QStringLiteral("Defina a Raça!"));
     world->server.sql("DELETE FROM comum.nomes WHERE ID = 9001");
+}
+
+TEST_F(PaginaComercioTest, TheOffersTabPricesAClasssSpellsAndItsOrdersJoinTheStock)
+{
+    banco->ExecDD(QStringLiteral(
+        "CREATE TABLE classe (ID INTEGER PRIMARY KEY, CLASSE TEXT);"
+        "INSERT INTO classe VALUES (5, 'Mago'), (3, 'Guerreiro');"
+        "CREATE TABLE classe_niv (ID INTEGER PRIMARY KEY, ID_CLA INTEGER, NIVEL INTEGER, MD0 INTEGER, MD1 INTEGER,"
+        " MD2 INTEGER, MD3 INTEGER, MD4 INTEGER, MD5 INTEGER, MD6 INTEGER, MD7 INTEGER, MD8 INTEGER, MD9 INTEGER);"
+        "INSERT INTO classe_niv (ID_CLA, NIVEL, MD0, MD3) VALUES (5, 1, 3, NULL), (5, 5, 4, 1);"
+        "CREATE TABLE magias (ID INTEGER PRIMARY KEY, MAGIA TEXT, CUSTO_PO TEXT, COMP_XP INTEGER, ALCANCE TEXT,"
+        " FILTRO TEXT, ID_FON INTEGER);"
+        "INSERT INTO magias VALUES (10, 'Luz', '', 0, 'Toque', 'Buff', 1), (11, 'Curar', '', 0, 'Toque', 'Cura', 1),"
+        " (12, 'Escudo Arcano', '', 0, 'Pessoal', 'Buff', 1), (13, 'Proibida', '', 0, 'Toque', 'Cura', 1);"
+        "CREATE TABLE magias_cla (ID INTEGER PRIMARY KEY, ID_MAG INTEGER, ID_CLA INTEGER, NIVEL INTEGER);"
+        "INSERT INTO magias_cla (ID_MAG, ID_CLA, NIVEL) VALUES (10, 5, 0), (11, 5, 3), (12, 5, 3), (13, 5, 3);"));
+    Campanha().vBanMAG = QStringLiteral("13");
+    TFrmLocais *f = Abre();
+    TPaginaComercio *p = f->PaginaComercio;
+    TPaginaOfertas *o = f->PaginaOfertas;
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->CmbCLA->count(), 2) << "Todas and the one class with a spell list";
+    o->Mostra(f->Estado());
+    EXPECT_EQ(Avisos(), "Defina primeiro o tipo de loja!");
+    f->CmbLocTP->setCurrentText(QStringLiteral("Loja de Itens Mágicos"));
+    p->BtnPots->click();
+    EXPECT_EQ(f->Pagina(), "TabPots");
+
+    const auto linha = [f](int l) {
+        QStringList r;
+        for (int c = 1; c < 8; ++c)
+            r << (f->GridPots->item(l, c) ? f->GridPots->item(l, c)->text() : QString());
+        return r.join('|');
+    };
+    o->CmbCLA->setCurrentText(QStringLiteral("Mago"));
+    o->CmbNV->setCurrentText(QStringLiteral("0"));
+    ASSERT_EQ(f->GridPots->rowCount(), 2);
+    EXPECT_EQ(linha(1), "Luz||25,00||12,50||5,00");
+    EXPECT_EQ(o->CmbNC->itemText(0), "1");
+
+    // Circle 3: levels from the class's first with that circle; level 9 reprices and stays.
+    o->CmbNV->setCurrentText(QStringLiteral("3"));
+    EXPECT_EQ(o->CmbNC->currentText(), "5");
+    EXPECT_EQ(o->CmbNC->count(), 16);
+    EXPECT_EQ(f->GridPots->rowCount(), 3) << "the banned spell is not offered";
+    EXPECT_EQ(linha(1), "Curar||750,00||375,00||150,00");
+    EXPECT_EQ(linha(2), "Escudo Arcano||*||375,00||150,00");
+    o->CmbNC->setCurrentText(QStringLiteral("9"));
+    EXPECT_EQ(o->CmbNC->currentText(), "9");
+    EXPECT_EQ(linha(1), "Curar||1350,00||675,00||270,00");
+
+    // Orders by clicks: 2 potions and 1 scroll of one, a casting (and no potion) of the other.
+    for (const auto &[l, c] : {std::pair{1, 2}, {1, 2}, {1, 4}, {2, 2}, {2, 6}})
+        o->GridPotsCellClick(l, c);
+    EXPECT_EQ(linha(2), "Escudo Arcano||*||675,00|1|270,00");
+    LimpaAvisos();
+    p->CmbPct->setCurrentText(QStringLiteral("100%"));
+    o->BtnAddPotsClick();
+    EXPECT_EQ(Avisos(), QStringLiteral("Foram inseridos 1 Poções, 1 Pergaminhos e 1 Conjurações"));
+    const QList<QStringList> esperado{
+        {QStringLiteral("Conjuração de Escudo Arcano"), "1", "1908", "270,00", "270,00", QStringLiteral("Serviço"),
+         "<BC><HSM>12[1][9][5]|"},
+        {"Pergaminho de Curar", "1", "2796", "675,00", "675,00", QStringLiteral("Mágico"), "<BC><HSM>11[1][9][5]|"},
+        {QStringLiteral("Poção de Curar"), "2", "74", "1350,00", "1350,00", QStringLiteral("Poção Mágica"),
+         "<BC><HSM>11[1][9][5]|"}};
+    EXPECT_EQ(p->Itens(), esperado);
+    // The same orders again: the same rows.
+    o->BtnAddPotsClick();
+    EXPECT_EQ(p->Itens(), esperado);
+    Campanha().vBanMAG.clear();
 }
