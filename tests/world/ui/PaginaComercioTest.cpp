@@ -9,6 +9,8 @@
 #include "World.h"
 
 #include "AberturaDescricao.h"
+#include "Aparencia.h"
+#include "Temas.h"
 #include "Campanha.h"
 #include "Consulta.h"
 #include "Dice.h"
@@ -166,6 +168,23 @@ protected:
         f->MemHistLoc->setPlainText(QStringLiteral("Fundada em 'tempos' antigos"));
         p->BtnLocSalvarClick();
         return f;
+    }
+
+    // A wizard's spells of circles 0 and 3, one of them to be banned.
+    void MagiasOfertas()
+    {
+        banco->ExecDD(QStringLiteral(
+            "CREATE TABLE classe (ID INTEGER PRIMARY KEY, CLASSE TEXT);"
+            "INSERT INTO classe VALUES (5, 'Mago'), (3, 'Guerreiro');"
+            "CREATE TABLE classe_niv (ID INTEGER PRIMARY KEY, ID_CLA INTEGER, NIVEL INTEGER, MD0 INTEGER, MD1 INTEGER,"
+            " MD2 INTEGER, MD3 INTEGER, MD4 INTEGER, MD5 INTEGER, MD6 INTEGER, MD7 INTEGER, MD8 INTEGER, MD9 INTEGER);"
+            "INSERT INTO classe_niv (ID_CLA, NIVEL, MD0, MD3) VALUES (5, 1, 3, NULL), (5, 5, 4, 1);"
+            "CREATE TABLE magias (ID INTEGER PRIMARY KEY, MAGIA TEXT, CUSTO_PO TEXT, COMP_XP INTEGER, ALCANCE TEXT,"
+            " FILTRO TEXT, ID_FON INTEGER);"
+            "INSERT INTO magias VALUES (10, 'Luz', '', 0, 'Toque', 'Buff', 1), (11, 'Curar', '', 0, 'Toque', 'Cura', 1),"
+            " (12, 'Escudo Arcano', '', 0, 'Pessoal', 'Buff', 1), (13, 'Proibida', '', 0, 'Toque', 'Cura', 1);"
+            "CREATE TABLE magias_cla (ID INTEGER PRIMARY KEY, ID_MAG INTEGER, ID_CLA INTEGER, NIVEL INTEGER);"
+            "INSERT INTO magias_cla (ID_MAG, ID_CLA, NIVEL) VALUES (10, 5, 0), (11, 5, 3), (12, 5, 3), (13, 5, 3);"));
     }
 
     QTemporaryDir pasta;
@@ -653,18 +672,7 @@ TEST_F(PaginaComercioTest, TheShopGeneratorMakesKeepersANameAndAStock)
 
 TEST_F(PaginaComercioTest, TheOffersTabPricesAClasssSpellsAndItsOrdersJoinTheStock)
 {
-    banco->ExecDD(QStringLiteral(
-        "CREATE TABLE classe (ID INTEGER PRIMARY KEY, CLASSE TEXT);"
-        "INSERT INTO classe VALUES (5, 'Mago'), (3, 'Guerreiro');"
-        "CREATE TABLE classe_niv (ID INTEGER PRIMARY KEY, ID_CLA INTEGER, NIVEL INTEGER, MD0 INTEGER, MD1 INTEGER,"
-        " MD2 INTEGER, MD3 INTEGER, MD4 INTEGER, MD5 INTEGER, MD6 INTEGER, MD7 INTEGER, MD8 INTEGER, MD9 INTEGER);"
-        "INSERT INTO classe_niv (ID_CLA, NIVEL, MD0, MD3) VALUES (5, 1, 3, NULL), (5, 5, 4, 1);"
-        "CREATE TABLE magias (ID INTEGER PRIMARY KEY, MAGIA TEXT, CUSTO_PO TEXT, COMP_XP INTEGER, ALCANCE TEXT,"
-        " FILTRO TEXT, ID_FON INTEGER);"
-        "INSERT INTO magias VALUES (10, 'Luz', '', 0, 'Toque', 'Buff', 1), (11, 'Curar', '', 0, 'Toque', 'Cura', 1),"
-        " (12, 'Escudo Arcano', '', 0, 'Pessoal', 'Buff', 1), (13, 'Proibida', '', 0, 'Toque', 'Cura', 1);"
-        "CREATE TABLE magias_cla (ID INTEGER PRIMARY KEY, ID_MAG INTEGER, ID_CLA INTEGER, NIVEL INTEGER);"
-        "INSERT INTO magias_cla (ID_MAG, ID_CLA, NIVEL) VALUES (10, 5, 0), (11, 5, 3), (12, 5, 3), (13, 5, 3);"));
+    MagiasOfertas();
     Campanha().vBanMAG = QStringLiteral("13");
     TFrmLocais *f = Abre();
     TPaginaComercio *p = f->PaginaComercio;
@@ -719,4 +727,30 @@ TEST_F(PaginaComercioTest, TheOffersTabPricesAClasssSpellsAndItsOrdersJoinTheSto
     o->BtnAddPotsClick();
     EXPECT_EQ(p->Itens(), esperado);
     Campanha().vBanMAG.clear();
+}
+
+// Pictures of the offers tab at 1366x768 in both themes, into TAVRO_CAPTURAS.
+TEST_F(PaginaComercioTest, DISABLED_CapturaOfertas)
+{
+    const QString destino = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (destino.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    MagiasOfertas();
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        TFrmLocais *f = Abre();
+        f->resize(1366, 730);
+        f->CmbLocTP->setCurrentText(QStringLiteral("Loja de Itens Mágicos"));
+        f->PaginaComercio->BtnPots->click();
+        f->PaginaOfertas->CmbCLA->setCurrentText(QStringLiteral("Mago"));
+        f->PaginaOfertas->CmbNV->setCurrentText(QStringLiteral("3"));
+        f->PaginaOfertas->GridPotsCellClick(1, 2);
+        f->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(destino + QStringLiteral("/ofertas-tema%1.png").arg(tema)));
+        const QRect r(f->PaginaOfertas->BtnAddPots->mapTo(f, QPoint(0, 0)), f->PaginaOfertas->BtnAddPots->size());
+        EXPECT_TRUE(f->rect().contains(r));
+    }
+    Aparencia::DefinirAreaUtil(QRect());
 }
