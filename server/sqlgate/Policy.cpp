@@ -1236,6 +1236,8 @@ const std::map<std::string, Entry> &Entries()
         {"comum.situacoes", [](TablePolicy &p) { p.readable = All; }},
         // The city names of the city editor's random name: read by all, rows come with migrations only.
         {"comum.cidades", [](TablePolicy &p) { p.readable = All; }},
+        // The shops' place names by name class: read by all, rows come with migrations only.
+        {"comum.nomes", [](TablePolicy &p) { p.readable = All; }},
         // The picture library's index: read by every signed-in user (the pickers), kept by support.
         {"comum.buckets", [](TablePolicy &p) {
              p.readable = All;

@@ -128,6 +128,7 @@
 #include "FrmLocais.h"
 #include "PaginaComercio.h"
 #include "FrmMapa.h"
+#include "PaginaOfertas.h"
 #include "PaginaMundo.h"
 #include "PaginaCidade.h"
 #include "FrmGuilda.h"
@@ -168,7 +169,6 @@ const QMap<QString, QString> &ProgramaEsperando()
 {
     static const QMap<QString, QString> m = {
         {QStringLiteral("Locais::Paginas().busca"), QStringLiteral("the places search and description pages")},
-        {QStringLiteral("Locais::Paginas().ofertas"), QStringLiteral("the offers page")},
         {QStringLiteral("TFrmMapa::Ganchos().PinoPressionado"), QStringLiteral("the master's city tools on the map")},
         {QStringLiteral("TFrmMapa::Ganchos().Pressiona"), QStringLiteral("the master's city tools and the routes on the map")},
         {QStringLiteral("TFrmMapa::Ganchos().Move"), QStringLiteral("the master's city tools and the routes on the map")},
@@ -192,6 +192,7 @@ const QMap<QString, QString> &ProgramaPadraoProprio()
         {QStringLiteral("Locais::Paginas().mundo"), QStringLiteral("the places form uses its own world editor unless a test replaces it")},
         {QStringLiteral("Locais::Paginas().cidade"), QStringLiteral("the places form uses its own city editor unless a test replaces it")},
         {QStringLiteral("Locais::Paginas().comercios"), QStringLiteral("the places form uses its own shops tab unless a test replaces it")},
+        {QStringLiteral("Locais::Paginas().ofertas"), QStringLiteral("the places form uses its own offers tab unless a test replaces it")},
         {QStringLiteral("VizinhosCombate().Retorno"), QStringLiteral("the tracker's own channel poll unless a test counts it")},
         {QStringLiteral("VizinhosCombate().AbrirPersonagem"), QStringLiteral("the hub's own character opening")},
         {QStringLiteral("VizinhosCombate().IniciaProcesso"), QStringLiteral("a second copy started with QProcess::startDetached")},
@@ -1410,6 +1411,7 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfThePlacesFormShowsItInItsCallersMode)
             for (int botao : {1, 3})
                 EXPECT_EQ(Respostas().Dono(q, botao), "FrmLocais") << q;
         EXPECT_EQ(FrmLocais->PaginasForm().comercios, FrmLocais->PaginaComercio) << "its own shops tab";
+        EXPECT_EQ(FrmLocais->PaginasForm().ofertas, FrmLocais->PaginaOfertas) << "its own offers tab";
         EXPECT_TRUE(FrmLocais->PaginaComercio->IndiceCidade && FrmLocais->PaginaComercio->TipoCidade && FrmLocais->PaginaComercio->NomeCidade &&
                     FrmLocais->PaginaComercio->BuscaComercios && FrmLocais->PaginaComercio->Pagina &&
                     FrmLocais->PaginaComercio->Ofertas && FrmLocais->PaginaComercio->Alerta &&

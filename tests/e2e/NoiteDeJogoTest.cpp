@@ -3979,3 +3979,45 @@ TEST_F(NoiteDeJogo, AMestraConfiguraOMapaDoMundoEProcuraSuaCidade)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmMapa")));
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
 }
+
+// The inn stocks itself: in her town she starts a good inn, lets the stock be drawn, which
+// brings the lodging of its quality, names it and saves it; then she closes it down again.
+TEST_F(NoiteDeJogo, AMestraSorteiaOEstoqueDaEstalagem)
+{
+    Copia &m = *mestre;
+    ASSERT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE NOME = 'Porto' AND TIPO = 'Cidade'"), "1")
+        << "the city chapter's town";
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnLocais"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnLocais"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("A busca de locais"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/CmbLocTP"), {}, kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbLocTP"), QStringLiteral("Estalagem")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/RbBom")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnSorITM")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtLocNm"), QStringLiteral("Pouso Sorteado")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtLocNmPDM"), QStringLiteral("Bento")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddPDM")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocSalvar")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Local Salvo com Sucesso para a Aldeia Porto"), QStringLiteral("OK")));
+    // A village: the good lodging alone, at the village's price.
+    const std::string config = Guardado("SELECT CONFIG FROM campanha.local WHERE NOME = 'Pouso Sorteado'");
+    EXPECT_NE(config.find("1=Acomodação em Alojamento Boa|9999|1007|2,24|2,00|Serviço||"), std::string::npos)
+        << config;
+    EXPECT_EQ(config.find("2="), std::string::npos) << "one row only: " << config;
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocDel")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Confirma Deletar este Comércio?"), QStringLiteral("Sim")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE NOME = 'Pouso Sorteado'"), "0");
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Erros().toStdString();
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
+}

@@ -392,3 +392,24 @@ TEST_F(LocaisTest, ThePartysPositionIsToldToTheMasterAndPlayersOnly)
     world->server.sql("UPDATE campanha.campanha SET MESTRE = NULL WHERE ID = " + s(world->cmp));
     EXPECT_EQ(world->as(world->tJog1)->ok("PosicaoGrupo", {s(world->cmp)})["ID_MUN"], "");
 }
+
+// The shops' place names: every signed-in user reads them, no client writes them, and the
+// migration brings names for every class the random name asks for.
+TEST_F(LocaisTest, TheShopNamesAreReadByEveryoneAndWrittenByNoClient)
+{
+    for (const char *classe : {"Alfaiataria", "Armoaria", "Casa de Câmbio", "Empório", "Estábulo", "Estalagem",
+                               "Imobiliária", "Joalheria", "Componentes", "Itens Mágicos", "Alquimicos", "Mercearia",
+                               "Taverna", "Qualquer Item Mundano"})
+        EXPECT_GE(std::stoi(q(std::string("SELECT COUNT(*) FROM comum.nomes WHERE TIPO = '") + classe + "'")), 3)
+            << classe;
+    const std::string antes = q("SELECT COUNT(*) FROM comum.nomes");
+    const std::string nome = world->as(world->tJog1)
+                                 ->ok("Select", {"NOME", "nomes", "comum", "TIPO = 'Taverna' order by RAND() limit 1", ""})
+                                 .get<std::string>();
+    EXPECT_NE(nome.find("NOME"), std::string::npos) << nome;
+    for (const char *sql : {"insert into comum.nomes (ID, NOME, TIPO) values (999, 'Ilha', 'Taverna')",
+                            "update comum.nomes set NOME = 'x' where ID = 1", "delete from comum.nomes"})
+        EXPECT_GE(mestre()->call("Exec", {sql}).status, 400) << sql;
+    EXPECT_EQ(q("SELECT COUNT(*) FROM comum.nomes"), antes);
+    EXPECT_NE(q("SELECT NOME FROM comum.nomes WHERE ID = 1"), "x");
+}

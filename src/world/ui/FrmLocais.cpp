@@ -9,6 +9,7 @@
 #include "FrmItens.h"
 #include "PaginaCidade.h"
 #include "PaginaComercio.h"
+#include "PaginaOfertas.h"
 #include "PaginaMundo.h"
 #include "Respostas.h"
 #include "Janelas.h"
@@ -345,6 +346,13 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
             return PaginaCidade->CmbCitTp->currentIndex() < 0 ? QString() : PaginaCidade->CmbCitTp->currentText();
         };
         PaginaComercio->NomeCidade = [this] { return PaginaCidade->EdtCitNm->text(); };
+        PaginaComercio->RacasCidade = [this] {
+            QStringList r;
+            for (int l = 0; l < PaginaCidade->GridRacas->rowCount(); ++l)
+                if (const QTableWidgetItem *i = PaginaCidade->GridRacas->item(l, 0))
+                    r << i->text();
+            return r;
+        };
         PaginaComercio->BuscaComercios = [this] { Executa({Locais::TAcao::BuscaLocal}); };
         PaginaComercio->Pagina = [this] { Html(); };
         PaginaComercio->Ofertas = [this] {
@@ -413,6 +421,7 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
         GridPots = gradeLocais(TabPots, "GridPots", 8);
         v->addWidget(GridPots, 1);
     }
+    PaginaOfertas = new TPaginaOfertas(*this, vEstado, *PaginaComercio);
 
     PAguarde = nomeadoLocais(new QFrame(this), "PAguarde");
     PAguarde->setFrameShape(QFrame::StyledPanel);
@@ -465,6 +474,8 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
         vPaginas.cidade = PaginaCidade;
     if (!vPaginas.comercios)
         vPaginas.comercios = PaginaComercio;
+    if (!vPaginas.ofertas)
+        vPaginas.ofertas = PaginaOfertas;
     // The delete question's "Sim" deletes the city whose id it carries; "Não" does nothing.
     // Registered with the world page's answers, which clear the form's on every build.
     Respostas().Registrar(kPerguntaExcluirCidade, 1, QStringLiteral("FrmLocais"), [](const TContextoResposta &r) {

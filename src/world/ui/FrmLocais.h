@@ -22,6 +22,7 @@ class QTextBrowser;
 class QTimer;
 class TPaginaCidade;
 class TPaginaComercio;
+class TPaginaOfertas;
 class TPaginaMundo;
 
 class TFrmLocais : public QWidget {
@@ -98,6 +99,7 @@ public:
     // Shops page: its frame here (the edit controls the mode shows or hides, the buy
     // panels), the shop's controls in PaginaComercio.
     TPaginaComercio *PaginaComercio = nullptr;
+    TPaginaOfertas *PaginaOfertas = nullptr;
     QPushButton *BtnReturn3 = nullptr, *BtnLocSrtNm = nullptr, *BtnLocWeb = nullptr, *BtnLocDel = nullptr,
                 *BtnLocMun2 = nullptr, *BtnlocCit2 = nullptr, *BtnInfITM = nullptr;
     QWidget *LayLocSort = nullptr, *LaySetPDM = nullptr, *LaySetITM = nullptr, *LaySalvLoc = nullptr,

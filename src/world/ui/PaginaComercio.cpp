@@ -3,15 +3,24 @@
 #include "CabecalhoGrade.h"
 #include "Campanha.h"
 #include "Campos.h"
+#include "Conexao.h"
+#include "Consulta.h"
+#include "IBancoRegras.h"
 #include "DocumentoCidade.h"
 #include "DocumentoMundo.h"
 #include "EstadoLocais.h"
 #include "FrmLocais.h"
 #include "Respostas.h"
+#include "GeradorLoja.h"
+#include "PopulacaoCidade.h"
 #include "Sessao.h"
+#include "SorteioEstoque.h"
 #include "TabelasRegras.h"
+#include "Tags.h"
+#include "Texto.h"
 #include "Trace.h"
 #include "Vizinhos.h"
+#include "Dice.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -163,11 +172,14 @@ TPaginaComercio::TPaginaComercio(TFrmLocais &form, Locais::TEstadoLocais &estado
         EdtLocNmPDM->setPlaceholderText(QStringLiteral("Nome"));
         CmbLocSex = nomeComercio(new QComboBox(form.LaySetPDM), "CmbLocSex");
         CmbLocSex->addItems({QStringLiteral("M"), QStringLiteral("F"), QStringLiteral("N")});
+        BtnLocNmRef = nomeComercio(new QPushButton(QStringLiteral("Sortear"), form.LaySetPDM), "BtnLocNmRef");
+        BtnLocNmRef->setToolTip(QStringLiteral("Sortear um nome pela raça e pelo sexo"));
         BtnAddPDM = nomeComercio(new QPushButton(QStringLiteral("Incluir"), form.LaySetPDM), "BtnAddPDM");
         BtnDelPDM = nomeComercio(new QPushButton(QStringLiteral("Retirar"), form.LaySetPDM), "BtnDelPDM");
         h->addWidget(CmbLocCrg);
         h->addWidget(CmbLocRac);
         h->addWidget(EdtLocNmPDM, 1);
+        h->addWidget(BtnLocNmRef);
         h->addWidget(CmbLocSex);
         h->addWidget(BtnAddPDM);
         h->addWidget(BtnDelPDM);
@@ -187,11 +199,13 @@ TPaginaComercio::TPaginaComercio(TFrmLocais &form, Locais::TEstadoLocais &estado
         BtnAddITM = nomeComercio(new QPushButton(QStringLiteral("Adicionar"), form.LaySetITM), "BtnAddITM");
         BtnDelITM = nomeComercio(new QPushButton(QStringLiteral("Remover"), form.LaySetITM), "BtnDelITM");
         BtnLocITM = nomeComercio(new QPushButton(QStringLiteral("Buscar Itens"), form.LaySetITM), "BtnLocITM");
+        BtnSorITM = nomeComercio(new QPushButton(QStringLiteral("Sortear"), form.LaySetITM), "BtnSorITM");
+        BtnSorITM->setToolTip(QStringLiteral("Sortear o estoque pelo tipo, limite e quantidade de itens"));
         BtnPots = nomeComercio(new QPushButton(QStringLiteral("Poções e Pergaminhos"), form.LaySetITM), "BtnPots");
         BtnPots->hide();
         h->addWidget(EdtITM, 1);
         h->addWidget(EdtITMQDT);
-        for (QPushButton *b : {BtnAddITM, BtnDelITM, BtnLocITM, BtnPots})
+        for (QPushButton *b : {BtnAddITM, BtnDelITM, BtnLocITM, BtnSorITM, BtnPots})
             h->addWidget(b);
     }
 
@@ -259,11 +273,18 @@ TPaginaComercio::TPaginaComercio(TFrmLocais &form, Locais::TEstadoLocais &estado
     connect(BtnAddITM, &QPushButton::clicked, this, &TPaginaComercio::BtnAddITMClick);
     connect(BtnDelITM, &QPushButton::clicked, this, &TPaginaComercio::BtnDelITMClick);
     connect(BtnLocITM, &QPushButton::clicked, this, &TPaginaComercio::BtnLocITMClick);
+    connect(BtnSorITM, &QPushButton::clicked, this, &TPaginaComercio::BtnSorITMClick);
     connect(form.BtnInfITM, &QPushButton::clicked, this, &TPaginaComercio::BtnInfITMClick);
     connect(BtnIRITM, &QPushButton::clicked, this, &TPaginaComercio::BtnIRITMClick);
     connect(EdtLocITM, &QLineEdit::textEdited, this, [this] { EdtLocITMKeyDown(); });
     connect(BtnAddPDM, &QPushButton::clicked, this, &TPaginaComercio::BtnAddPDMClick);
     connect(BtnDelPDM, &QPushButton::clicked, this, &TPaginaComercio::BtnDelPDMClick);
+    connect(BtnLocNmRef, &QPushButton::clicked, this, &TPaginaComercio::BtnLocNmRefClick);
+    connect(form.GridLocPDM, &QTableWidget::cellClicked, this, [this](int l) { GridLocPDMCellClick(l); });
+    for (QComboBox *c : {CmbLocCrg, CmbLocRac, CmbLocSex})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { CmbLocRacChange(); });
+    Gerador = [this] { BtnLocSortClick(); };
+    Sorteio = [this] { BtnLocSrtNmClick(); };
     connect(g, &QTableWidget::cellClicked, this, &TPaginaComercio::GridItensCellClick);
     // Scrolling leaves the information button beside no row.
     connect(g->verticalScrollBar(), &QScrollBar::valueChanged, form.BtnInfITM, &QWidget::hide);
@@ -673,6 +694,57 @@ void TPaginaComercio::BtnAddITMClick()
     MostraItens(itens);
 }
 
+void TPaginaComercio::BtnSorITMClick()
+{
+    if (SemTipo())
+        return;
+    traceComercio("BtnSorITMClick");
+    vForm.BtnInfITM->hide();
+    vForm.LayItens->show();
+    vForm.LayHistLoc->hide();
+    // Raised for the whole draw: the type's defaults keep the shop's name, keepers and stock.
+    vEstado.sorteioEstoque = true;
+    if (EdtDiv1->text().trimmed().isEmpty() && EdtDiv2->text().trimmed().isEmpty()) {
+        const QString id = vEstado.idLocal;
+        CmbLocTPChange();
+        vEstado.idLocal = id;
+    }
+    MostraItens({});
+    const TCampanha &cmp = Campanha();
+    SorteioEstoque::TPedido p;
+    p.tipoLoja = TipoLoja();
+    p.limite = EdtLimite->text();
+    p.amaldicoados = ChkAmaldicoados->isChecked();
+    p.fontes = cmp.vFontes;
+    p.banArmas = cmp.vBanARM;
+    p.banItens = cmp.vBanITM;
+    p.qualidade = Qualidade();
+    const QString cidade = TipoCidade ? TipoCidade() : QString();
+    p.cidadeGrande = cidade == QLatin1String("Cidade Grande") || cidade == QStringLiteral("Megalópole");
+    p.n = SorteioEstoque::Quantos(EdtDiv1->text(), EdtDiv2->text(), Uteis::RollDie);
+    QList<SorteioEstoque::TItem> itens;
+    try {
+        itens = SorteioEstoque::Sorteia(p, Regras::Banco(), Uteis::RollDie);
+    } catch (const std::exception &e) {
+        // No rules database: the shop stays empty and says why.
+        if (Erro)
+            Erro(QStringLiteral("Não foi possível sortear o estoque: ") + QString::fromUtf8(e.what()));
+    }
+    // Each row through the add, as if picked by hand.
+    TItemEntregue &h = Sessao().vItem;
+    for (const SorteioEstoque::TItem &i : itens) {
+        EdtITM->setText(i.nome);
+        EdtITMQDT->setText(QString::number(i.qtde));
+        h.vCstIdItem = i.id;
+        h.vCstValor = i.valor;
+        h.vCstClassif = i.classe;
+        h.vCstCodigo.clear();
+        BtnAddITMClick();
+    }
+    Organiza(0);
+    vEstado.sorteioEstoque = false;
+}
+
 void TPaginaComercio::AdicionarEstoque(const QString &nome, int quantidade)
 {
     EdtITM->setText(nome);
@@ -760,17 +832,123 @@ void TPaginaComercio::BtnLocITMClick()
 
 void TPaginaComercio::BtnAddPDMClick()
 {
+    if (SemTipo())
+        return;
     const QString nome = EdtLocNmPDM->text().trimmed();
     if (nome.isEmpty()) {
-        Campos::Marcar(EdtLocNmPDM, QStringLiteral("Defina o nome"));
+        Campos::Marcar(EdtLocNmPDM, QStringLiteral("Defina ou sorteie o Nome!"));
         return;
     }
     Campos::Limpar(EdtLocNmPDM);
     QList<QStringList> pdm = linhasComercio(vForm.GridLocPDM, 4);
-    pdm << QStringList{Comercio::SemBarra(CmbLocCrg->currentText()), Comercio::SemBarra(CmbLocRac->currentText()),
-                       Comercio::SemBarra(nome), CmbLocSex->currentText()};
+    // A name already there is the same keeper: his row takes the fields.
+    Populacao::AdicionaPessoa(pdm, Comercio::SemBarra(CmbLocCrg->currentText()),
+                              CmbLocRac->currentIndex() < 0 ? QString() : Comercio::SemBarra(CmbLocRac->currentText()),
+                              Comercio::SemBarra(nome), CmbLocSex->currentIndex() < 0 ? QString() : CmbLocSex->currentText());
     mostraLinhasComercio(vForm.GridLocPDM, pdm);
     EdtLocNmPDM->clear();
+}
+
+void TPaginaComercio::GridLocPDMCellClick(int linha)
+{
+    QTableWidget *g = vForm.GridLocPDM;
+    if (linha < 1 || linha >= g->rowCount())
+        return;
+    // The row keeps its name: the combos' changes draw none while they take it.
+    vPreenchendoPDM = true;
+    CmbLocCrg->setCurrentText(celulaComercio(g, linha, 0));
+    CmbLocRac->setCurrentIndex(CmbLocRac->findText(celulaComercio(g, linha, 1)));
+    EdtLocNmPDM->setText(celulaComercio(g, linha, 2));
+    CmbLocSex->setCurrentIndex(CmbLocSex->findText(celulaComercio(g, linha, 3)));
+    vPreenchendoPDM = false;
+}
+
+void TPaginaComercio::CmbLocRacChange()
+{
+    if (vPreenchendoPDM || Ocupado() || vForm.Pagina() != QLatin1String("TabOutros"))
+        return;
+    BtnLocNmRefClick();
+}
+
+void TPaginaComercio::BtnLocNmRefClick()
+{
+    if (SemTipo())
+        return;
+    if (CmbLocRac->currentIndex() < 0 || CmbLocRac->currentText().trimmed().isEmpty()) {
+        if (Alerta)
+            Alerta(QStringLiteral("Defina a Raça!"));
+        CmbLocRac->setFocus();
+        return;
+    }
+    traceComercio("BtnLocNmRefClick");
+    try {
+        EdtLocNmPDM->setText(
+            Populacao::NomePessoal(Regras::Banco(), CmbLocRac->currentText(), CmbLocSex->currentText(), Uteis::RollDie));
+    } catch (const std::exception &e) {
+        if (Erro)
+            Erro(QStringLiteral("Não foi possível sortear o nome: ") + QString::fromUtf8(e.what()));
+    }
+    traceComercio("BtnLocNmRefClick_End");
+}
+
+void TPaginaComercio::BtnLocSrtNmClick()
+{
+    if (SemTipo())
+        return;
+    traceComercio("BtnLocSrtNmClick");
+    const QTableWidget *g = vForm.GridLocPDM;
+    const int r = Uteis::RollDie(100);
+    const GeradorLoja::TNomeLocal n =
+        GeradorLoja::NomeLocal(TipoLoja(), g->rowCount() > 1 ? celulaComercio(g, 1, 2) : QString(),
+                               g->rowCount() > 1 ? celulaComercio(g, 1, 3) : QString(), NomeCidade ? NomeCidade() : QString(), r);
+    if (n.via == GeradorLoja::TNomeLocal::Feito) {
+        vForm.EdtLocNm->setText(n.nome);
+        return;
+    }
+    if (n.via == GeradorLoja::TNomeLocal::Mantem)
+        return;
+    try {
+        const QString linha = Uteis::SelectRows(
+            QStringLiteral("comum"), QStringLiteral("nomes"), QStringLiteral("NOME"),
+            QStringLiteral("TIPO = ") + Uteis::QuotedStr(GeradorLoja::ClasseNome(TipoLoja())) +
+                QStringLiteral(" order by RAND() limit 1"),
+            QString());
+        vForm.EdtLocNm->setText(Uteis::GetTag(linha, QStringLiteral("NOME")));
+    } catch (const std::exception &e) {
+        if (Erro)
+            Erro(QStringLiteral("Não foi possível sortear o nome do comércio: ") + MotivoErro(e));
+    }
+    traceComercio("BtnLocSrtNmClick_End");
+}
+
+void TPaginaComercio::BtnLocSortClick()
+{
+    if (vForm.CmbLocTP->currentIndex() < 0)
+        return;
+    traceComercio("BtnLocSortClick");
+    vForm.LayPDMs->show();
+    vForm.LayHistLoc->hide();
+    vEstado.sorteioEstoque = true;
+    vForm.GridLocPDM->setRowCount(1);
+    EdtDiv1->clear();
+    EdtDiv2->clear();
+    CmbLocTPChange();
+    const GeradorLoja::TRacas racas = GeradorLoja::Racas(RacasCidade ? RacasCidade() : QStringList());
+    const QList<GeradorLoja::TPosto> equipe =
+        GeradorLoja::Equipe(TipoLoja(), IndiceCidade ? IndiceCidade() : -1, Qualidade(), racas);
+    for (const GeradorLoja::TPosto &p : equipe) {
+        vPreenchendoPDM = true;
+        CmbLocCrg->setCurrentText(p.cargo);
+        CmbLocRac->setCurrentIndex(p.raca.isEmpty() ? -1 : CmbLocRac->findText(p.raca));
+        CmbLocSex->setCurrentIndex(p.sexo == QLatin1String("F") ? 1 : Uteis::RollDie(2) - 1);
+        vPreenchendoPDM = false;
+        BtnLocNmRefClick();
+        BtnAddPDMClick();
+    }
+    BtnLocSrtNmClick();
+    BtnSorITMClick();
+    vEstado.sorteioEstoque = false;
+    traceComercio("BtnLocSortClick_End");
 }
 
 void TPaginaComercio::BtnDelPDMClick()

@@ -54,6 +54,8 @@ public:
     void CmbLocTPChange();
     void CmbPctChange();
     void BtnAddITMClick();
+    // A random stock of the type, range, limit and quality in place of the grid's rows.
+    void BtnSorITMClick();
     void Organiza(int coluna);
     void GridItensCellClick(int linha, int coluna);
     void BtnInfITMClick();
@@ -63,6 +65,14 @@ public:
     void BtnLocITMClick();
     void BtnAddPDMClick();
     void BtnDelPDMClick();
+    void GridLocPDMCellClick(int linha);
+    // The random shop: keepers, name and stock.
+    void BtnLocSortClick();
+    // A place name of the type's class, or made from the owner's first name or the city's.
+    void BtnLocSrtNmClick();
+    // A keeper's name by his race and sex.
+    void BtnLocNmRefClick();
+    void CmbLocRacChange();
     // Edit mode for the master's openers; the player's see the tab read-only.
     void Modo(bool edicao);
 
@@ -77,6 +87,7 @@ public:
     // available yet; the shops check after a save and the sale's continuation do nothing.
     std::function<int()> IndiceCidade;
     std::function<QString()> TipoCidade, NomeCidade;
+    std::function<QStringList()> RacasCidade;  // the city's races, largest share first
     std::function<void()> Gerador;           // the random shop generator
     std::function<void()> Sorteio;           // the stock draw
     std::function<void()> ContinuaVenda;     // a load in sale mode goes on here
@@ -95,8 +106,8 @@ public:
     QComboBox *CmbPct = nullptr, *CmbLocComum = nullptr, *CmbLocCrg = nullptr, *CmbLocRac = nullptr,
               *CmbLocSex = nullptr;
     QPushButton *BtnLocSalvar = nullptr, *BtnHistLoc = nullptr, *BtnLocLoc = nullptr, *BtnLocSort = nullptr,
-                *BtnAddITM = nullptr, *BtnDelITM = nullptr, *BtnLocITM = nullptr, *BtnPots = nullptr,
-                *BtnIRITM = nullptr, *BtnAddPDM = nullptr, *BtnDelPDM = nullptr;
+                *BtnAddITM = nullptr, *BtnDelITM = nullptr, *BtnLocITM = nullptr, *BtnSorITM = nullptr, *BtnPots = nullptr,
+                *BtnIRITM = nullptr, *BtnAddPDM = nullptr, *BtnDelPDM = nullptr, *BtnLocNmRef = nullptr;
     QLabel *LbHistLoc = nullptr;
 
 private:
@@ -110,4 +121,5 @@ private:
     TFrmLocais &vForm;
     Locais::TEstadoLocais &vEstado;
     bool vCarregando = false;
+    bool vPreenchendoPDM = false;  // the keeper fields take a row: no name is drawn
 };

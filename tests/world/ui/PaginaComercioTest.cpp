@@ -9,12 +9,16 @@
 #include "World.h"
 
 #include "AberturaDescricao.h"
+#include "Aparencia.h"
+#include "Temas.h"
 #include "Campanha.h"
 #include "Consulta.h"
+#include "Dice.h"
 #include "FrmLocais.h"
 #include "Mensagem.h"
 #include "PaginaCidade.h"
 #include "PaginaComercio.h"
+#include "PaginaOfertas.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabelasRegras.h"
@@ -92,6 +96,8 @@ protected:
     void TearDown() override
     {
         Descricoes::DefinirAbridor(nullptr);
+        Uteis::SetDiceSource({});
+        Uteis::SetDicePause({});
         LocaisUi::Destruir();
         Uteis::SetDocumentStore(nullptr);
         Mensagem = nullptr;
@@ -162,6 +168,23 @@ protected:
         f->MemHistLoc->setPlainText(QStringLiteral("Fundada em 'tempos' antigos"));
         p->BtnLocSalvarClick();
         return f;
+    }
+
+    // A wizard's spells of circles 0 and 3, one of them to be banned.
+    void MagiasOfertas()
+    {
+        banco->ExecDD(QStringLiteral(
+            "CREATE TABLE classe (ID INTEGER PRIMARY KEY, CLASSE TEXT);"
+            "INSERT INTO classe VALUES (5, 'Mago'), (3, 'Guerreiro');"
+            "CREATE TABLE classe_niv (ID INTEGER PRIMARY KEY, ID_CLA INTEGER, NIVEL INTEGER, MD0 INTEGER, MD1 INTEGER,"
+            " MD2 INTEGER, MD3 INTEGER, MD4 INTEGER, MD5 INTEGER, MD6 INTEGER, MD7 INTEGER, MD8 INTEGER, MD9 INTEGER);"
+            "INSERT INTO classe_niv (ID_CLA, NIVEL, MD0, MD3) VALUES (5, 1, 3, NULL), (5, 5, 4, 1);"
+            "CREATE TABLE magias (ID INTEGER PRIMARY KEY, MAGIA TEXT, CUSTO_PO TEXT, COMP_XP INTEGER, ALCANCE TEXT,"
+            " FILTRO TEXT, ID_FON INTEGER);"
+            "INSERT INTO magias VALUES (10, 'Luz', '', 0, 'Toque', 'Buff', 1), (11, 'Curar', '', 0, 'Toque', 'Cura', 1),"
+            " (12, 'Escudo Arcano', '', 0, 'Pessoal', 'Buff', 1), (13, 'Proibida', '', 0, 'Toque', 'Cura', 1);"
+            "CREATE TABLE magias_cla (ID INTEGER PRIMARY KEY, ID_MAG INTEGER, ID_CLA INTEGER, NIVEL INTEGER);"
+            "INSERT INTO magias_cla (ID_MAG, ID_CLA, NIVEL) VALUES (10, 5, 0), (11, 5, 3), (12, 5, 3), (13, 5, 3);"));
     }
 
     QTemporaryDir pasta;
@@ -519,4 +542,215 @@ TEST_F(PaginaComercioTest, DISABLED_Captura)
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(saida + QStringLiteral("/comercio-tema%1.png").arg(tema)));
     }
+}
+
+TEST_F(PaginaComercioTest, TheStockDrawFillsTheGridThroughTheAddAndKeepsTheShop)
+{
+    // Every die its lowest face: each row the query returns is taken.
+    Uteis::SetDicePause([](int) {});
+    Uteis::SetDiceSource([](int) { return 1; });
+    banco->ExecDD(QStringLiteral(
+        "DROP TABLE item;"
+        "CREATE TABLE item (ID INTEGER PRIMARY KEY, ITEM TEXT, CLASSIFICACAO TEXT, SIMILAR TEXT, VALOR REAL,"
+        " MUNDANO INTEGER, CLASSE TEXT, ID_FON INTEGER, DESCRICAO TEXT);"
+        "CREATE TABLE fonte (ID INTEGER PRIMARY KEY, LIVRO TEXT, ID_CEN INTEGER, BASICO INTEGER);"
+        "INSERT INTO fonte VALUES (1, 'Básico', 0, 1), (2, 'Suplemento', 0, 0);"
+        "INSERT INTO item VALUES (40, 'Pão', 'Comida', NULL, 0.2, 1, NULL, 1, ''),"
+        " (41, 'Queijo', 'Comida', NULL, 2, 1, NULL, 2, ''), (42, 'Mel', 'Comida', NULL, 1, 1, NULL, 1, ''),"
+        " (43, 'Ensopado', 'Comida', 'Pronto', 0.3, 1, NULL, 1, '');"));
+
+    TFrmLocais *f = Abre();
+    TPaginaComercio *p = f->PaginaComercio;
+    p->BtnSorITMClick();
+    EXPECT_EQ(Avisos(), "Defina primeiro o tipo de loja!");
+    LimpaAvisos();
+
+    // A saved inn loads with its count fields empty: the type's defaults first, and the
+    // place stays the same place with its name and keeper. A Megalópole adds the courtesan.
+    f = Estalagem();
+    const QString id = f->Estado().idLocal;
+    ASSERT_TRUE(Uteis::IdValido(id));
+    LimpaAvisos();
+    f = Abre();
+    f->Estado().idLocal = id;
+    p = f->PaginaComercio;
+    p->LocLocs();
+    ASSERT_TRUE(p->EdtDiv1->text().isEmpty());
+    p->BtnSorITMClick();
+    EXPECT_EQ(f->Estado().idLocal, id);
+    EXPECT_FALSE(f->Estado().sorteioEstoque);
+    EXPECT_EQ(f->EdtLocNm->text(), "Pônei Saltitante");
+    EXPECT_EQ(f->GridLocPDM->rowCount(), 2);
+    EXPECT_EQ(p->EdtDiv1->text(), "1");
+    EXPECT_EQ(Coluna(f, 0), (QStringList{"Acomodação em Alojamento Padrão", "Meretriz Comum"}));
+    EXPECT_EQ(Coluna(f, 1), (QStringList{"9999", "999"}));
+    EXPECT_EQ(Coluna(f, 2), (QStringList{"1008", "3335"}));
+    EXPECT_EQ(Coluna(f, 3), (QStringList{"0,47", "1,90"})) << "the shop's price of 95%";
+    EXPECT_EQ(Coluna(f, 5), (QStringList{"Serviço", "Serviço"}));
+
+    // A grocer draws from the campaign's sources without its bans, sorted by name; a
+    // campaign that allows every source draws from all of them.
+    f->CmbLocTP->setCurrentText(QStringLiteral("Mercearia"));
+    Campanha().vFontes = QStringLiteral("1");
+    Campanha().vBanITM = QStringLiteral("42");
+    p->BtnSorITMClick();
+    EXPECT_EQ(Coluna(f, 0), (QStringList{"Ensopado", "Pão"}));
+    EXPECT_EQ(Coluna(f, 4), (QStringList{"0,30", "0,20"}));
+    Campanha().vFontes.clear();
+    Campanha().vBanITM.clear();
+    p->BtnSorITMClick();
+    EXPECT_EQ(Coluna(f, 0), (QStringList{"Ensopado", "Mel", "Pão", "Queijo"}));
+    EXPECT_EQ(Avisos(), "");
+}
+
+TEST_F(PaginaComercioTest, TheShopGeneratorMakesKeepersANameAndAStock)
+{
+    Uteis::SetDicePause([](int) {});
+    // d100 always 100 (no owner's name; no catalogue row beats it), M for every drawn sex,
+    // and the names' dice step through their lists so each keeper gets a name of his own.
+    int passo = 0;
+    Uteis::SetDiceSource([&passo](int faces) { return faces == 100 ? 100 : faces == 2 ? 1 : (passo++ % faces) + 1; });
+    QString sql = QStringLiteral("CREATE TABLE nomes (ID INTEGER PRIMARY KEY, NOME TEXT, TP TEXT, RACIAL TEXT, SEXO TEXT);"
+                                 "INSERT INTO nomes (NOME, TP, RACIAL, SEXO) VALUES ('Sobrenome', 'S', 'Humano', '')");
+    for (int i = 1; i <= 20; ++i)
+        sql += QStringLiteral(",('Homem%1','N','Humano','M'),('Mulher%1','N','Humano','F')").arg(i);
+    banco->ExecDD(sql + QLatin1Char(';'));
+    world->server.sql("DELETE FROM comum.nomes WHERE TIPO = 'Taverna'");
+    world->server.sql("INSERT INTO comum.nomes (ID, NOME, TIPO) VALUES (9001, 'Javali Manco', 'Taverna')");
+
+    TFrmLocais *f = Abre();
+    TPaginaComercio *p = f->PaginaComercio;
+    QTableWidget *racas = f->PaginaCidade->GridRacas;
+    racas->setRowCount(2);
+    racas->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Humano")));
+    racas->setItem(1, 0, new QTableWidgetItem(QStringLiteral("Elfo")));
+    f->CmbLocTP->setCurrentText(QStringLiteral("Taverna com Estalagem"));
+    p->RbBom->setChecked(true);
+    p->BtnLocSort->click();
+    QStringList cargos, nomes;
+    for (int l = 1; l < f->GridLocPDM->rowCount(); ++l) {
+        cargos << f->GridLocPDM->item(l, 0)->text();
+        nomes << f->GridLocPDM->item(l, 2)->text();
+    }
+    EXPECT_EQ(cargos, (QStringList{"Taverneiro(a)", "Atendente", "Cosinheiro(a)", "Atendente", "Menestrel ou Trovador(a)",
+                                   "Dançarina", "Meretriz ou Cortesã", "Meretriz ou Cortesã", "Meretriz ou Cortesã"}));
+    EXPECT_EQ(f->GridLocPDM->item(2, 1)->text(), "Elfo");
+    EXPECT_EQ(f->GridLocPDM->item(3, 3)->text(), "F");
+    EXPECT_TRUE(nomes.first().startsWith(QStringLiteral("Homem"))) << nomes.join(',').toStdString();
+    EXPECT_EQ(f->EdtLocNm->text(), "Javali Manco");
+    EXPECT_EQ(Coluna(f, 0).first(), QStringLiteral("Acomodação em Alojamento Boa"));
+    EXPECT_EQ(Coluna(f, 0).size(), 5) << "the Megalópole's services";
+    EXPECT_EQ(f->Estado().idLocal, "0");
+    EXPECT_FALSE(f->Estado().sorteioEstoque);
+
+    // Saved and reloaded, the generated shop is the same.
+    const Comercio::TLoja gerada = p->Valores();
+    p->BtnLocSalvarClick();
+    const QString id = f->Estado().idLocal;
+    ASSERT_TRUE(Uteis::IdValido(id)) << Avisos().toStdString();
+    f = Abre();
+    f->Estado().idLocal = id;
+    f->PaginaComercio->LocLocs();
+    EXPECT_EQ(f->PaginaComercio->Valores(), gerada);
+
+    // The owner's name in 19 draws of 100; a keeper row picked keeps its name.
+    Uteis::SetDiceSource([](int) { return 19; });
+    f->PaginaComercio->BtnLocSrtNmClick();
+    EXPECT_EQ(f->EdtLocNm->text(), QStringLiteral("Taverna do ") + nomes.first().section(' ', 0, 0));
+    f->PaginaComercio->CmbLocSex->setCurrentIndex(0);
+    ASSERT_EQ(f->Pagina(), "TabOutros") << "where a combo's change draws a name";
+    f->PaginaComercio->GridLocPDMCellClick(3);
+    EXPECT_EQ(f->PaginaComercio->EdtLocNmPDM->text(), nomes.at(2));
+    EXPECT_EQ(f->PaginaComercio->CmbLocSex->currentText(), "F");
+
+    // No race: the keeper's name draw (here the race change's) says what is missing.
+    LimpaAvisos();
+    f->PaginaComercio->CmbLocRac->setCurrentIndex(-1);
+    EXPECT_EQ(Avisos(), QStringLiteral("Defina a Raça!"));
+    world->server.sql("DELETE FROM comum.nomes WHERE ID = 9001");
+}
+
+TEST_F(PaginaComercioTest, TheOffersTabPricesAClasssSpellsAndItsOrdersJoinTheStock)
+{
+    MagiasOfertas();
+    Campanha().vBanMAG = QStringLiteral("13");
+    TFrmLocais *f = Abre();
+    TPaginaComercio *p = f->PaginaComercio;
+    TPaginaOfertas *o = f->PaginaOfertas;
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->CmbCLA->count(), 2) << "Todas and the one class with a spell list";
+    o->Mostra(f->Estado());
+    EXPECT_EQ(Avisos(), "Defina primeiro o tipo de loja!");
+    f->CmbLocTP->setCurrentText(QStringLiteral("Loja de Itens Mágicos"));
+    p->BtnPots->click();
+    EXPECT_EQ(f->Pagina(), "TabPots");
+
+    const auto linha = [f](int l) {
+        QStringList r;
+        for (int c = 1; c < 8; ++c)
+            r << (f->GridPots->item(l, c) ? f->GridPots->item(l, c)->text() : QString());
+        return r.join('|');
+    };
+    o->CmbCLA->setCurrentText(QStringLiteral("Mago"));
+    o->CmbNV->setCurrentText(QStringLiteral("0"));
+    ASSERT_EQ(f->GridPots->rowCount(), 2);
+    EXPECT_EQ(linha(1), "Luz||25,00||12,50||5,00");
+    EXPECT_EQ(o->CmbNC->itemText(0), "1");
+
+    // Circle 3: levels from the class's first with that circle; level 9 reprices and stays.
+    o->CmbNV->setCurrentText(QStringLiteral("3"));
+    EXPECT_EQ(o->CmbNC->currentText(), "5");
+    EXPECT_EQ(o->CmbNC->count(), 16);
+    EXPECT_EQ(f->GridPots->rowCount(), 3) << "the banned spell is not offered";
+    EXPECT_EQ(linha(1), "Curar||750,00||375,00||150,00");
+    EXPECT_EQ(linha(2), "Escudo Arcano||*||375,00||150,00");
+    o->CmbNC->setCurrentText(QStringLiteral("9"));
+    EXPECT_EQ(o->CmbNC->currentText(), "9");
+    EXPECT_EQ(linha(1), "Curar||1350,00||675,00||270,00");
+
+    // Orders by clicks: 2 potions and 1 scroll of one, a casting (and no potion) of the other.
+    for (const auto &[l, c] : {std::pair{1, 2}, {1, 2}, {1, 4}, {2, 2}, {2, 6}})
+        o->GridPotsCellClick(l, c);
+    EXPECT_EQ(linha(2), "Escudo Arcano||*||675,00|1|270,00");
+    LimpaAvisos();
+    p->CmbPct->setCurrentText(QStringLiteral("100%"));
+    o->BtnAddPotsClick();
+    EXPECT_EQ(Avisos(), QStringLiteral("Foram inseridos 1 Poções, 1 Pergaminhos e 1 Conjurações"));
+    const QList<QStringList> esperado{
+        {QStringLiteral("Conjuração de Escudo Arcano"), "1", "1908", "270,00", "270,00", QStringLiteral("Serviço"),
+         "<BC><HSM>12[1][9][5]|"},
+        {"Pergaminho de Curar", "1", "2796", "675,00", "675,00", QStringLiteral("Mágico"), "<BC><HSM>11[1][9][5]|"},
+        {QStringLiteral("Poção de Curar"), "2", "74", "1350,00", "1350,00", QStringLiteral("Poção Mágica"),
+         "<BC><HSM>11[1][9][5]|"}};
+    EXPECT_EQ(p->Itens(), esperado);
+    // The same orders again: the same rows.
+    o->BtnAddPotsClick();
+    EXPECT_EQ(p->Itens(), esperado);
+    Campanha().vBanMAG.clear();
+}
+
+// Pictures of the offers tab at 1366x768 in both themes, into TAVRO_CAPTURAS.
+TEST_F(PaginaComercioTest, DISABLED_CapturaOfertas)
+{
+    const QString destino = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (destino.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    MagiasOfertas();
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        TFrmLocais *f = Abre();
+        f->resize(1366, 730);
+        f->CmbLocTP->setCurrentText(QStringLiteral("Loja de Itens Mágicos"));
+        f->PaginaComercio->BtnPots->click();
+        f->PaginaOfertas->CmbCLA->setCurrentText(QStringLiteral("Mago"));
+        f->PaginaOfertas->CmbNV->setCurrentText(QStringLiteral("3"));
+        f->PaginaOfertas->GridPotsCellClick(1, 2);
+        f->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(destino + QStringLiteral("/ofertas-tema%1.png").arg(tema)));
+        const QRect r(f->PaginaOfertas->BtnAddPots->mapTo(f, QPoint(0, 0)), f->PaginaOfertas->BtnAddPots->size());
+        EXPECT_TRUE(f->rect().contains(r));
+    }
+    Aparencia::DefinirAreaUtil(QRect());
 }
