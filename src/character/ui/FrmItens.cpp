@@ -696,6 +696,15 @@ void TFrmItens::TResizeTimer()
     alturaATQ();
     LayGuia->Layout(LayGuia->Expandido(), w);
     PLoc->setGeometry(0, 30, w - 15, GridAliados->height() + 90);
+    preencheAliados();
+    s.FormReady = true;
+}
+
+// The campaign's other characters, whom a transfer may reach.
+void TFrmItens::preencheAliados()
+{
+    const TSessao &s = Sessao();
+    const int w = width();
     GridAliados->setColumnWidth(1, w - 45);
     GridAliados->setRowCount(0);
     if (Uteis::TextToInt(s.vID_CMP) > 0 && Ligacoes().Personagens) {
@@ -712,7 +721,6 @@ void TFrmItens::TResizeTimer()
         GridAliados->setFixedHeight(MedidasItens::AlturaAliados(GridAliados->rowCount()));
         PLoc->setGeometry(0, 30, w - 15, GridAliados->height() + 90);
     }
-    s.FormReady = true;
 }
 
 void TFrmItens::alturaATQ()

@@ -298,6 +298,7 @@ private:
     void mostraATQ();      // GridATQ from m_atq
     void mostraTexto(const QString &ataque);
     void alturaATQ();
+    void preencheAliados();
     QString modoATQ() const;
 
     void criaOperacoes(QVBoxLayout *itm);

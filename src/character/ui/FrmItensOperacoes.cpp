@@ -1072,6 +1072,8 @@ void TFrmItens::abreTransferencia(const TLinhaItem &linha)
     CmbTransf->setCurrentIndex(-1);
     EdtVlrTrans->setText(dinheiro ? QString::number(linha.Valor(), 'f', 2) : linha[ColItem::ATUAL]);
     Campos::Limpar(EdtVlrTrans);
+    // Filled here too: the form's resize fills it only when the window changed size.
+    preencheAliados();
     PLoc->show();
     PLoc->raise();
 }
