@@ -54,10 +54,11 @@ void migrateData(const std::filesystem::path &from, const std::string &to,
                     });
                     return;
                 }
-                // The picture index starts with rows the migrations seed; the source went
-                // through the same migrations, so its rows (seed included) replace them.
-                if (name == "comum.buckets")
-                    out->exec("DELETE FROM comum.buckets");
+                // The picture index and the shops' place names start with rows the migrations
+                // seed; the source went through the same migrations, so its rows (seed
+                // included) replace them.
+                if (name == "comum.buckets" || name == "comum.nomes")
+                    out->exec("DELETE FROM " + name);
                 if (out->scalar("SELECT 1 FROM " + name + " LIMIT 1"))
                     throw StorageError(name + " already holds rows on PostgreSQL");
                 const std::string insert = "INSERT INTO " + name + " (" + list + ") VALUES (" + marks + ")";
