@@ -731,10 +731,20 @@ QString NaGrade(Copia &c, const QString &nome, const QString &titulo)
 // A page of the sheet, as the user reads it.
 QString Pagina(Copia &c, const QString &botao, const QString &marca)
 {
-    if (!c.Clica(QStringLiteral("FrmFichas/") + botao) ||
-        !c.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/WBPersona"), marca, 10000))
+    const QString antes = c.Le(QStringLiteral("FrmFichas/WBPersona"));
+    if (!c.Clica(QStringLiteral("FrmFichas/") + botao))
         return {};
-    return c.Le(QStringLiteral("FrmFichas/WBPersona"));
+    // The page shown before may carry the mark too (the summary and the front both say
+    // "Surpresa"): the new page is the one that replaced it, or the same one shown again.
+    QDeadlineTimer prazo(10000), mesma(3000);
+    do {
+        if (!c.Espera(QStringLiteral("ocioso"), {}))
+            continue;
+        const QString agora = c.Le(QStringLiteral("FrmFichas/WBPersona"));
+        if (agora.contains(marca) && (agora != antes || mesma.hasExpired()))
+            return agora;
+    } while (!prazo.hasExpired());
+    return {};
 }
 
 // A weapon among the dice form's attack kinds ("002_Espada Longa"); its set-up fills the base
