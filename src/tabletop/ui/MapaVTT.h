@@ -136,4 +136,7 @@ public:
     void GetImagens(TFrmVTT &f) override;
     void Nevoa(TFrmVTT &f, int n) override;
     void BtnDelClick(TFrmVTT &f) override;
+    // The events layer's effects and sounds (EventosVTT).
+    void Som(TFrmVTT &f, const QString &nmRep) override;
+    void SetEventos(TFrmVTT &f, const Canal::TComando &comando) override;
 };
