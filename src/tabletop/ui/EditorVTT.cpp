@@ -7,6 +7,7 @@
 #include "Campos.h"
 #include "ComandosQuadro.h"
 #include "Documento.h"
+#include "EventosVTT.h"
 #include "FrmTokens.h"
 #include "FrmVTT.h"
 #include "GatilhosVTT.h"
@@ -744,6 +745,8 @@ void TEditorVTT::BtnSalvarClick()
                                  "* As Névoas são abertas de forma independente por jogador"),
                   true);
         }
+    } else if (camada == 1) {
+        EventosVTT::Salva(m_f);
     } else if (camada == 2) {
         salvaParedes();
     } else if (camada == 3) {
@@ -852,6 +855,14 @@ void TEditorVTT::BtnDelPENPClick()
         texto = aberta ? QStringLiteral("As Névoas foram Limpas e enviadas para os jogadores")
                        : QStringLiteral("As Névoas foram Limpas");
         ok = false;
+    } else if (camada == 1) {
+        Uteis::MemIniOp(s, QStringLiteral("E"), Cena::Secao(QStringLiteral("Even"), cena), QString());
+        removeItens(QStringLiteral("Evn"));
+        removeItens(QStringLiteral("Fim"));
+        q.GridEventos.Limpa();
+        comando = ComandosQuadro::Monta({QStringLiteral("EVENTOS")}, {}).Texto();
+        texto = aberta ? QStringLiteral("Os eventos foram Limpos e enviados para os jogadores")
+                       : QStringLiteral("Os Eventos foram Limpos");
     } else if (camada == 2) {
         Uteis::MemIniOp(s, QStringLiteral("E"), Cena::Secao(QStringLiteral("Paredes"), cena), QString());
         removeItens(QStringLiteral("Prd"));

@@ -7,6 +7,7 @@
 #include "Documento.h"
 #include "EditorCamadas.h"
 #include "FrmVTT.h"
+#include "GatilhosQuadro.h"
 #include "Ligacoes.h"
 #include "Listas.h"
 #include "MapaVTT.h"
@@ -17,11 +18,15 @@
 #include "Trace.h"
 #include "VizinhosRolagem.h"
 
+#include <QGraphicsEllipseItem>
 #include <QGraphicsItem>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace EventosVTT {
 
@@ -136,6 +141,38 @@ QString nomeEventos(int t)
     return nome.isEmpty() ? tok.value(ColToken::NOME) : nome;
 }
 
+// A layer cell in squares ("1,5" or "1.5"); 0 when it is no number.
+double quadradosEventos(const QString &celula)
+{
+    QString t = celula.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+void removeEventos(TFrmVTT &f, const QString &nome)
+{
+    if (QGraphicsItem *i = f.Itens().Acha(nome)) {
+        f.Itens().Remove(nome);
+        delete i;
+    }
+}
+
+// A green label of the master's board, half a square high.
+void rotuloEventos(TFrmVTT &f, const QString &nome, const QString &texto, QPointF em, double grade)
+{
+    auto *r = new QGraphicsSimpleTextItem(texto, f.Fundo());
+    QFont fonte = r->font();
+    fonte.setPixelSize(qMax(6, int(grade / 2)));
+    r->setFont(fonte);
+    r->setBrush(QColor(0, 255, 0));
+    r->setPos(em);
+    r->setData(0, nome);
+    r->setVisible(!EstadoQuadro().vTransmitir);
+    f.Itens().Registra(nome, r);
+}
+
 }
 
 TVizinhosEventos &Vizinhos()
@@ -221,6 +258,76 @@ QString Valor(const QString &controle)
     return Eventos::TFluxo::Valor(linhaEventos(e), controle);
 }
 
+void GetEventos(TFrmVTT &f)
+{
+    Uteis::Trace(QStringLiteral("TFrmVTT.GetEventos"));
+    TEstadoQuadro &q = EstadoQuadro();
+    for (int i = 0; i < 1000; ++i) {
+        const QString n = QString::number(i);
+        if (!f.Itens().Acha(NomeQuadro::Evento(i)) && !f.Itens().Acha(NomeQuadro::Chegada(i)))
+            break;
+        for (const QString &nome : {NomeQuadro::Evento(i), NomeQuadro::Chegada(i), QStringLiteral("LabEvn") + n,
+                                    QStringLiteral("LabFim") + n})
+            removeEventos(f, nome);
+    }
+    EditorCamadas::LeCamada(Uteis::Store(Uteis::Doc::Vtt), Cena::Secao(QStringLiteral("Even"), Uteis::CenaVTT()),
+                            q.GridEventos);
+    const TGradeCamada &g = q.GridEventos;
+    const bool mestre = Sessao().vMestre;
+    const double grade = q.vGrade;
+    q.vEventos.clear();
+    for (int r = 0; r < g.Linhas(); ++r) {
+        const double w = quadradosEventos(g.Celula(r, ColEvento::Largura));
+        const double h = quadradosEventos(g.Celula(r, ColEvento::Altura));
+        const double x = quadradosEventos(g.Celula(r, ColEvento::X));
+        const double y = quadradosEventos(g.Celula(r, ColEvento::Y));
+        if (!mestre)
+            q.vEventos.append({float(x), float(x + w), float(y), float(y + h)});
+        Mapa::TForma forma;
+        forma.valida = true;
+        forma.nome = NomeQuadro::Evento(r);
+        forma.tag = r;
+        forma.forma = g.Celula(r, ColEvento::Forma).trimmed() == QLatin1String("2") ? 2 : 1;
+        forma.geometria = QRectF(x * grade, y * grade, w * grade, h * grade);
+        forma.rotacao = quadradosEventos(g.Celula(r, ColEvento::Rotacao));
+        // Players never see an event; the master's window broadcast shows none either.
+        forma.preenchimento = mestre && !q.vTransmitir ? 0x6000FF00u : 0u;
+        forma.objetoMouseDown = mestre;
+        auto *area = new TFormaVTT(forma, f, f.Fundo());
+        area->setEnabled(!mestre || f.PENP->isVisibleTo(&f));
+        f.Itens().Registra(forma.nome, area);
+        if (!mestre || g.Celula(r, ColEvento::Tipo).trimmed() != QLatin1String("2"))
+            continue;
+        const QString n = QString::number(r);
+        rotuloEventos(f, QStringLiteral("LabEvn") + n, QStringLiteral("E") + n, forma.geometria.topLeft(), grade);
+        const QPointF chegada = Gatilhos::DestinoPortal(g.Celula(r, ColEvento::Dados1)) * grade;
+        auto *fim = new QGraphicsEllipseItem(0, 0, grade, grade, f.Fundo());
+        fim->setPos(chegada);
+        fim->setBrush(QColor(0, 255, 0, 96));
+        fim->setData(0, NomeQuadro::Chegada(r));
+        fim->setVisible(!q.vTransmitir);
+        f.Itens().Registra(NomeQuadro::Chegada(r), fim);
+        rotuloEventos(f, QStringLiteral("LabFim") + n, QStringLiteral("S") + n, chegada, grade);
+    }
+}
+
+// Before a save the unnamed rows get their names; with the panel open an active row's
+// met-by list starts again. The players rebuild their layer.
+void Salva(TFrmVTT &f)
+{
+    const bool visivel = f.PENP->isVisibleTo(&f);
+    Eventos::PreparaGravacao(EstadoQuadro().GridEventos, visivel);
+    EditorCamadas::GravaCamada(Uteis::Store(Uteis::Doc::Vtt), Uteis::CenaVTT(), 1, EstadoQuadro().GridEventos);
+    if (!Uteis::GravaVTT() || !visivel)
+        return;
+    if (Sessao().vVTTAberto) {
+        f.EnviaCallBack(QStringLiteral("PDJ"), ComandosQuadro::Monta({QStringLiteral("EVENTOS")}, {}).Texto());
+        avisoEventos(f, QStringLiteral("Os eventos foram enviados para os jogadores"));
+    } else {
+        avisoEventos(f, QStringLiteral("Os Eventos foram Salvos"));
+    }
+}
+
 void Som(TFrmVTT &f, const QString &nmRep)
 {
     const QString base = BuscaTokens::Loja(Shell::LerConfig(QStringLiteral("Loja"), QStringLiteral("Endereco")),
@@ -281,3 +388,4 @@ void SetEventos(TFrmVTT &f, const Canal::TComando &c)
 
 void TPecasMapa::Som(TFrmVTT &f, const QString &nmRep) { EventosVTT::Som(f, nmRep); }
 void TPecasMapa::SetEventos(TFrmVTT &f, const Canal::TComando &comando) { EventosVTT::SetEventos(f, comando); }
+void TPecasMapa::GetEventos(TFrmVTT &f) { EventosVTT::GetEventos(f); }

@@ -34,6 +34,14 @@ void BtnNaoClick(TFrmVTT &f);
 // What the dice form reads of the flow's event ("EdtCD01", "CmbTst", ...).
 QString Valor(const QString &controle);
 
+// The layer read from the scene: the grid, an area "Evn" + row per event (the master's
+// green and pressable while the editor shows, a portal's labels and arrival mark; the
+// players' clear, with the bounds table their trigger reads).
+void GetEventos(TFrmVTT &f);
+// The events saved from the grid, unnamed rows named; with the editor open the players
+// are told and the master sees it.
+void Salva(TFrmVTT &f);
+
 // "nome|vezes|": a sound of the list played from the store's effects folder.
 void Som(TFrmVTT &f, const QString &nmRep);
 // The master's board: "|VTT|EVEN|EOP|n|id|" (its sender already checked as the

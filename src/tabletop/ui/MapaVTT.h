@@ -137,6 +137,7 @@ public:
     void Nevoa(TFrmVTT &f, int n) override;
     void BtnDelClick(TFrmVTT &f) override;
     // The events layer's effects and sounds (EventosVTT).
+    void GetEventos(TFrmVTT &f) override;
     void Som(TFrmVTT &f, const QString &nmRep) override;
     void SetEventos(TFrmVTT &f, const Canal::TComando &comando) override;
 };

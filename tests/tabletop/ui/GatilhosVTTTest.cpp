@@ -7,6 +7,8 @@
 
 #include "CacheImagens.h"
 #include "ComandosQuadro.h"
+#include "Documento.h"
+#include "EditorVTT.h"
 #include "EventosVTT.h"
 #include "VizinhosRolagem.h"
 #include "CarregaImagens.h"
@@ -394,4 +396,47 @@ TEST_F(GatilhosVTTTest, EventSoundsPlayOnlyListedNamesFromTheStoresEffectsFolder
         EXPECT_TRUE(carregados.isEmpty()) << fora;
         EXPECT_EQ(tocadas, 0) << fora;
     }
+}
+
+// The layer read from the scene: the master's areas with a portal's labels and arrival
+// mark, the players' bounds table; saved from the editor, unnamed events get their names
+// and the players are told.
+TEST_F(GatilhosVTTTest, TheEventsLayerIsReadIntoAreasAndSavedWithTheNamesOfUnnamedEvents)
+{
+    ASSERT_TRUE(Uteis::LerVTT());
+    Cena::Evento mensagem, portal;
+    mensagem.largura = 2;
+    mensagem.x = 1.5;
+    mensagem.y = 3;
+    portal.tipo = Cena::Evento::PortalTipo;
+    portal.dados = QStringLiteral("10;4;<VER>;");
+    portal.x = 6;
+    Cena::GravaEventos(Uteis::Store(Uteis::Doc::Vtt), QStringLiteral("Cena1"), {mensagem, portal});
+    form->Pecas().GetEventos(*form);
+    ASSERT_EQ(EstadoQuadro().GridEventos.Linhas(), 2);
+    for (const char *nome : {"Evn0", "Evn1", "Fim1", "LabEvn1", "LabFim1"})
+        EXPECT_NE(form->Itens().Acha(QString::fromLatin1(nome)), nullptr) << nome;
+    EXPECT_EQ(form->Itens().Acha(QStringLiteral("Fim0")), nullptr);
+    EXPECT_EQ(form->Itens().Acha(QStringLiteral("Fim1"))->pos(), QPointF(300, 120));
+    EXPECT_TRUE(EstadoQuadro().vEventos.isEmpty());
+
+    form->resize(1366, 768);
+    form->show();
+    form->CamadaEditor = 1;
+    form->PVisivel(form->PENP);
+    EstadoQuadro().GridEventos.SetCelula(1, ColEvento::Dados2, QString::number(world->per1));
+    form->Pecas().SetEventos(*form, ComandosQuadro::Monta({QStringLiteral("EVEN"), QStringLiteral("OFF")}, {QStringLiteral("9")}));
+    EditorVTT::Editor(*form)->BtnSalvarClick();
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(0, ColEvento::Nome), QStringLiteral("Mensagem (1) "));
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(1, ColEvento::Nome), QStringLiteral("Portal (1) "));
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(1, ColEvento::Dados2), QString());
+    EXPECT_NE(vtt().find("Portal (1) |"), std::string::npos) << vtt();
+    EXPECT_EQ(alertas.value(0), QStringLiteral("Os eventos foram enviados para os jogadores"));
+
+    // A player's board keeps the bounds its trigger reads: X, X + width, Y, Y + height.
+    Sessao().vMestre = false;
+    form->Pecas().GetEventos(*form);
+    ASSERT_EQ(EstadoQuadro().vEventos.size(), 2);
+    EXPECT_EQ(EstadoQuadro().vEventos[0], (std::array<float, 4>{1.5f, 3.5f, 3, 4}));
+    EXPECT_EQ(form->Itens().Acha(QStringLiteral("Fim1")), nullptr);
 }
