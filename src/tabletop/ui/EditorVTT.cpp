@@ -390,6 +390,7 @@ void TEditorVTT::montaPainel()
             });
     };
     barra("BtnTop02", &TEditorVTT::BtnFogClick);
+    barra("BtnTop03", &TEditorVTT::BtnEventosClick);
     barra("BtnTop16", &TEditorVTT::BtnParedeClick);
     barra("BtnTop17", &TEditorVTT::BtnImagensClick);
 }
@@ -400,6 +401,7 @@ QTableWidget *TEditorVTT::Grid(int camada) const
 {
     switch (camada) {
     case 0: return GridNevoas;
+    case 1: return m_f.PENP->findChild<QTableWidget *>(QStringLiteral("GridEventos"));
     case 2: return GridParedes;
     case 3: return GridImg;
     default: return nullptr;
@@ -443,7 +445,10 @@ void TEditorVTT::mostraGrid(int camada)
     if (!w)
         return;
     const TEstadoQuadro &q = m_f.Estado();
-    const TGradeCamada &g = camada == 0 ? q.GridNevoas : camada == 2 ? q.GridParedes : q.GridImg;
+    const TGradeCamada &g = camada == 0   ? q.GridNevoas
+                            : camada == 1 ? q.GridEventos
+                            : camada == 2 ? q.GridParedes
+                                          : q.GridImg;
     w->setRowCount(g.Linhas());
     for (int r = 0; r < g.Linhas(); ++r)
         for (int c = 0; c < g.Colunas() && c < w->columnCount(); ++c)
@@ -478,6 +483,21 @@ void TEditorVTT::BtnFogClick()
     m_f.CamadaEditor = 0;
     GetNevoas();
     abre(0, QStringLiteral("Névoa de Batalha"), QStringLiteral("Salvar Névoas"));
+}
+
+void TEditorVTT::BtnEventosClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmVTT.BtnEventosClick"));
+    m_f.CamadaEditor = 1;
+    // Eighteen columns, the first six shown.
+    if (QTableWidget *w = Grid(1)) {
+        w->setColumnCount(ColEvento::Total);
+        for (int c = 0; c < ColEvento::Total; ++c)
+            w->setColumnHidden(c, c >= 6);
+    }
+    abre(1, QStringLiteral("Eventos"), QStringLiteral("Salvar Eventos"));
+    EventosVTT::GetEventos(m_f);
+    mostraGrid(1);
 }
 
 void TEditorVTT::BtnParedeClick()

@@ -23,6 +23,7 @@
 
 #include <QGraphicsRectItem>
 #include <QLabel>
+#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -412,6 +413,7 @@ TEST_F(GatilhosVTTTest, TheEventsLayerIsReadIntoAreasAndSavedWithTheNamesOfUnnam
     portal.dados = QStringLiteral("10;4;<VER>;");
     portal.x = 6;
     Cena::GravaEventos(Uteis::Store(Uteis::Doc::Vtt), QStringLiteral("Cena1"), {mensagem, portal});
+    ASSERT_TRUE(Uteis::GravaVTT());
     form->Pecas().GetEventos(*form);
     ASSERT_EQ(EstadoQuadro().GridEventos.Linhas(), 2);
     for (const char *nome : {"Evn0", "Evn1", "Fim1", "LabEvn1", "LabFim1"})
@@ -422,11 +424,18 @@ TEST_F(GatilhosVTTTest, TheEventsLayerIsReadIntoAreasAndSavedWithTheNamesOfUnnam
 
     form->resize(1366, 768);
     form->show();
-    form->CamadaEditor = 1;
-    form->PVisivel(form->PENP);
+    TEditorVTT *editor = EditorVTT::Editor(*form);
+    editor->BtnEventosClick();
+    EXPECT_TRUE(form->PENP->isVisible());
+    EXPECT_EQ(editor->LbTit->text(), QStringLiteral("Eventos"));
+    auto *grade = form->PENP->findChild<QTableWidget *>(QStringLiteral("GridEventos"));
+    ASSERT_TRUE(grade);
+    EXPECT_EQ(grade->rowCount(), 2);
+    EXPECT_FALSE(grade->isColumnHidden(5));
+    EXPECT_TRUE(grade->isColumnHidden(6));
     EstadoQuadro().GridEventos.SetCelula(1, ColEvento::Dados2, QString::number(world->per1));
     form->Pecas().SetEventos(*form, ComandosQuadro::Monta({QStringLiteral("EVEN"), QStringLiteral("OFF")}, {QStringLiteral("9")}));
-    EditorVTT::Editor(*form)->BtnSalvarClick();
+    editor->BtnSalvarClick();
     EXPECT_EQ(EstadoQuadro().GridEventos.Celula(0, ColEvento::Nome), QStringLiteral("Mensagem (1) "));
     EXPECT_EQ(EstadoQuadro().GridEventos.Celula(1, ColEvento::Nome), QStringLiteral("Portal (1) "));
     EXPECT_EQ(EstadoQuadro().GridEventos.Celula(1, ColEvento::Dados2), QString());
