@@ -813,8 +813,15 @@ void TEditorVTT::BtnDelClick()
     TEstadoQuadro &q = m_f.Estado();
     const int camada = m_f.CamadaEditor;
     const int r = Selecionada();
+    if (camada == 1) {
+        if (EventosVTT::Remove(m_f, r)) {
+            q.vLinha = -1;
+            mostraGrid(1);
+        }
+        return;
+    }
     const TGradeCamada &g = camada == 0 ? q.GridNevoas : camada == 2 ? q.GridParedes : q.GridImg;
-    if (camada == 1 || g.Linhas() == 0 || r < 0 || r >= g.Linhas())
+    if (g.Linhas() == 0 || r < 0 || r >= g.Linhas())
         return;
     Uteis::Trace(QStringLiteral("TFrmVTT.BtnDelClick_Tag") + QString::number(camada));
     if (camada == 0) {

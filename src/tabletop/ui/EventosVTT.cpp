@@ -261,6 +261,13 @@ QString Valor(const QString &controle)
 void GetEventos(TFrmVTT &f)
 {
     Uteis::Trace(QStringLiteral("TFrmVTT.GetEventos"));
+    EditorCamadas::LeCamada(Uteis::Store(Uteis::Doc::Vtt), Cena::Secao(QStringLiteral("Even"), Uteis::CenaVTT()),
+                            EstadoQuadro().GridEventos);
+    MontaEventos(f);
+}
+
+void MontaEventos(TFrmVTT &f)
+{
     TEstadoQuadro &q = EstadoQuadro();
     for (int i = 0; i < 1000; ++i) {
         const QString n = QString::number(i);
@@ -270,8 +277,6 @@ void GetEventos(TFrmVTT &f)
                                     QStringLiteral("LabFim") + n})
             removeEventos(f, nome);
     }
-    EditorCamadas::LeCamada(Uteis::Store(Uteis::Doc::Vtt), Cena::Secao(QStringLiteral("Even"), Uteis::CenaVTT()),
-                            q.GridEventos);
     const TGradeCamada &g = q.GridEventos;
     const bool mestre = Sessao().vMestre;
     const double grade = q.vGrade;
@@ -309,6 +314,19 @@ void GetEventos(TFrmVTT &f)
         f.Itens().Registra(NomeQuadro::Chegada(r), fim);
         rotuloEventos(f, QStringLiteral("LabFim") + n, QStringLiteral("S") + n, chegada, grade);
     }
+}
+
+bool Remove(TFrmVTT &f, int r)
+{
+    TEstadoQuadro &q = EstadoQuadro();
+    if (r < 0 || r >= q.GridEventos.Linhas())
+        return false;
+    // The areas after it take their new numbers with the rows.
+    q.GridEventos.Apaga(r);
+    MontaEventos(f);
+    if (Sessao().vVTTAberto)
+        Salva(f);
+    return true;
 }
 
 // Before a save the unnamed rows get their names; with the panel open an active row's

@@ -38,6 +38,11 @@ QString Valor(const QString &controle);
 // green and pressable while the editor shows, a portal's labels and arrival mark; the
 // players' clear, with the bounds table their trigger reads).
 void GetEventos(TFrmVTT &f);
+// The areas built again from the grid as it is.
+void MontaEventos(TFrmVTT &f);
+// Row r removed, the following ones moving up with their areas; saved at once while the
+// scene is open. False outside the grid.
+bool Remove(TFrmVTT &f, int r);
 // The events saved from the grid, unnamed rows named; with the editor open the players
 // are told and the master sees it.
 void Salva(TFrmVTT &f);

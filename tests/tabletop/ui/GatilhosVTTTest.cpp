@@ -442,10 +442,22 @@ TEST_F(GatilhosVTTTest, TheEventsLayerIsReadIntoAreasAndSavedWithTheNamesOfUnnam
     EXPECT_NE(vtt().find("Portal (1) |"), std::string::npos) << vtt();
     EXPECT_EQ(alertas.value(0), QStringLiteral("Os eventos foram enviados para os jogadores"));
 
+    // Removing the first: the portal moves up with its area and marks, saved at once.
+    EstadoQuadro().vLinha = 0;
+    editor->BtnDelClick();
+    ASSERT_EQ(EstadoQuadro().GridEventos.Linhas(), 1);
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(0, ColEvento::Nome), QStringLiteral("Portal (1) "));
+    EXPECT_EQ(grade->rowCount(), 1);
+    for (const char *nome : {"Evn0", "Fim0", "LabEvn0"})
+        EXPECT_NE(form->Itens().Acha(QString::fromLatin1(nome)), nullptr) << nome;
+    for (const char *nome : {"Evn1", "Fim1", "LabEvn1"})
+        EXPECT_EQ(form->Itens().Acha(QString::fromLatin1(nome)), nullptr) << nome;
+    EXPECT_EQ(vtt().find("Mensagem (1) |"), std::string::npos) << vtt();
+
     // A player's board keeps the bounds its trigger reads: X, X + width, Y, Y + height.
     Sessao().vMestre = false;
     form->Pecas().GetEventos(*form);
-    ASSERT_EQ(EstadoQuadro().vEventos.size(), 2);
-    EXPECT_EQ(EstadoQuadro().vEventos[0], (std::array<float, 4>{1.5f, 3.5f, 3, 4}));
-    EXPECT_EQ(form->Itens().Acha(QStringLiteral("Fim1")), nullptr);
+    ASSERT_EQ(EstadoQuadro().vEventos.size(), 1);
+    EXPECT_EQ(EstadoQuadro().vEventos[0], (std::array<float, 4>{6, 7, 0, 1}));
+    EXPECT_EQ(form->Itens().Acha(QStringLiteral("Fim0")), nullptr);
 }
