@@ -360,11 +360,13 @@ void Som(TFrmVTT &f, const QString &nmRep)
 
 void SetEventos(TFrmVTT &f, const Canal::TComando &c)
 {
-    const QStringList cab = c.Cabeca();
+    // The fields after the head words, whether or not a dispatcher marked the head.
+    const QStringList w = c.Palavras();
+    const int off = w.indexOf(QStringLiteral("OFF")), eop = w.indexOf(QStringLiteral("EOP"));
     TEstadoQuadro &q = EstadoQuadro();
-    if (cab.contains(QStringLiteral("OFF"))) {
+    if (off >= 0 && w.value(off - 1) == QLatin1String("EVEN")) {
         bool ok = false;
-        const int n = c.Campo(0).trimmed().toInt(&ok);
+        const int n = w.value(off + 1).trimmed().toInt(&ok);
         if (!ok || n < 0 || n >= q.GridEventos.Linhas())
             return;
         q.GridEventos.SetCelula(n, ColEvento::Estado, QStringLiteral("Inativo"));
@@ -374,12 +376,12 @@ void SetEventos(TFrmVTT &f, const Canal::TComando &c)
         delete i;
         return;
     }
-    if (!cab.contains(QStringLiteral("EOP")) || !Sessao().vMestre)
+    if (eop < 0 || w.value(eop - 1) != QLatin1String("EVEN") || !Sessao().vMestre)
         return;
-    const QString id = c.Campo(1).trimmed();
+    const QString id = w.value(eop + 2).trimmed();
     const int t = q.tokens.GetToken(QStringLiteral("PDJ_") + id, QString());
     // The dispatcher let only the character's owner through.
-    const Eventos::TEncontro e = Eventos::Encontro(q.GridEventos, c.Campo(0), id, true, t >= 0, jogadoresEventos());
+    const Eventos::TEncontro e = Eventos::Encontro(q.GridEventos, w.value(eop + 1), id, true, t >= 0, jogadoresEventos());
     if (e.ignora) {
         Uteis::Trace(QStringLiteral("TFrmVTT.SetEventos_Ignorado"));
         return;
