@@ -50,6 +50,22 @@ std::string pictureType(const fs::path &p)
     return {};
 }
 
+// The event sounds live under Efeitos/ only: an audio type there, a picture type anywhere.
+std::string fileType(const std::string &rel, const fs::path &p)
+{
+    const std::string picture = pictureType(p);
+    if (!picture.empty() || rel.rfind("Efeitos/", 0) != 0)
+        return picture;
+    const std::string e = lower(p.extension().string());
+    if (e == ".mp3")
+        return "audio/mpeg";
+    if (e == ".ogg")
+        return "audio/ogg";
+    if (e == ".wav")
+        return "audio/wav";
+    return {};
+}
+
 bool inside(const fs::path &root, const fs::path &p)
 {
     auto r = root.begin(), q = p.begin();
@@ -84,7 +100,8 @@ FileAnswer serveFile(const fs::path &root, const std::string &verb, const std::s
         start = end + 1;
     }
     const fs::path wanted = root / rel;
-    if (pictureType(wanted).empty())
+    const std::string type = fileType(rel, wanted);
+    if (type.empty())
         return refusal(404, "Arquivo não encontrado.");
     std::error_code ec;
     const fs::path realRoot = fs::canonical(root, ec);
@@ -94,12 +111,15 @@ FileAnswer serveFile(const fs::path &root, const std::string &verb, const std::s
     // A link may point anywhere: only what ends up inside the folder is served.
     if (ec || !inside(realRoot, real) || !fs::is_regular_file(real, ec))
         return refusal(404, "Arquivo não encontrado.");
+    // What a link ends at must be a file of the same kind, in the same kind of place.
+    if (fileType(fs::relative(real, realRoot, ec).generic_string(), real) != type || ec)
+        return refusal(404, "Arquivo não encontrado.");
     const auto size = fs::file_size(real, ec);
     if (ec)
         return refusal(404, "Arquivo não encontrado.");
     if (int64_t(size) > maxBytes)
         return refusal(413, "Arquivo grande demais.");
-    FileAnswer a{200, pictureType(real), {}};
+    FileAnswer a{200, type, {}};
     if (verb == "GET") {
         std::ifstream in(real, std::ios::binary);
         if (!in)

@@ -32,6 +32,7 @@
 #include "Beneficio.h"
 #include "BlocoCombatente.h"
 #include "Combate.h"
+#include "EventosVTT.h"
 #include "FrmAvalia.h"
 #include "FrmCampanha.h"
 #include "Comando.h"
@@ -174,8 +175,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("TFrmMapa::Ganchos().Move"), QStringLiteral("the master's city tools and the routes on the map")},
         {QStringLiteral("TFrmMapa::Ganchos().Solta"), QStringLiteral("the master's city tools and the routes on the map")},
         {QStringLiteral("TFrmMapa::Ganchos().ModoEdicao"), QStringLiteral("the master's city tools on the map")},
-        {QStringLiteral("VizinhosRolagem().mesa.valor"), QStringLiteral("the tabletop")},
-        {QStringLiteral("VizinhosRolagem().mesa.Armadilha"), QStringLiteral("the tabletop")},
         {QStringLiteral("ConfigVTT::Vizinhos().Biblioteca"), QStringLiteral("the scene library form")},
         {QStringLiteral("ConfigVTT::Vizinhos().CompCena"), QStringLiteral("the scene library's copy of a slot")},
         {QStringLiteral("ConfigVTT::Vizinhos().Compartilha"), QStringLiteral("the board's share panel")},
@@ -417,6 +416,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(MenuTokenVTT::Vizinhos(), TVizinhosMenu);
     PROGRAMA_TABELA(ConfigVTT::Vizinhos(), TVizinhosConfig);
     PROGRAMA_TABELA(BotoesVTT::Vizinhos(), TVizinhosBotoes);
+    PROGRAMA_TABELA(EventosVTT::Vizinhos(), TVizinhosEventos);
     PROGRAMA_TABELA(EditorCriatura::VizinhosEditorCriatura(), TVizinhosEditorCriatura);
     PROGRAMA_TABELA(VizinhosCombate(), TVizinhosCombate);
     PROGRAMA_TABELA(FontesPessoas(), TFontesPessoas);
@@ -1559,6 +1559,55 @@ TEST_F(ProgramaLigadoTest, TheDiceFormsUnmarkingReachesTheBoardsSelectedTokens)
     EstadoQuadro() = TEstadoQuadro{};
     TabuleiroUi::Destruir();
     EXPECT_FALSE(VizinhosRolagem().mesa.existe());
+}
+
+// A trap met on the master's board walks its questions through the dice form's hooks of
+// the real start-up: the values it reads come from the event, the answers move the flow
+// on, and its end hands the token back through the players panel in control mode.
+TEST_F(ProgramaLigadoTest, TheDiceFormsTabletopHooksReachTheBoardsTrapFlow)
+{
+    TFrmVTT *f = TabuleiroUi::Formulario();
+    ASSERT_TRUE(f);
+    f->resize(1366, 768);
+    f->show();
+    TNovoToken n;
+    n.Nome = QStringLiteral("Lia");
+    n.TPINI = QStringLiteral("PDJ_17");
+    n.ALI = QStringLiteral("PDJ");
+    n.ESPACO = QStringLiteral("1,5");
+    const int t = f->CriaToken(n);
+    TGradeCamada &g = EstadoQuadro().GridEventos;
+    const int e = g.Adiciona();
+    g.SetCelula(e, ColEvento::Estado, QStringLiteral("Ativo"));
+    g.SetCelula(e, ColEvento::Tipo, QStringLiteral("1"));
+    g.SetCelula(e, ColEvento::Dados1, QStringLiteral("15;20;2;D6;0;REF;14;Reduz;"));
+    TVizinhosRolagem &v = VizinhosRolagem();
+    ASSERT_TRUE(v.mesa.valor && v.mesa.Armadilha);
+    EventosVTT::Fluxo().Inicia(e, t, 1);
+    v.mesa.Armadilha(e, t);
+    auto *pergunta = f->PPergunta->findChild<QLabel *>(QStringLiteral("LbPergunta"));
+    ASSERT_TRUE(pergunta);
+    EXPECT_TRUE(f->PPergunta->isVisible());
+    EXPECT_TRUE(pergunta->text().contains(QStringLiteral("teste de procurar")));
+    EXPECT_EQ(v.mesa.valor(QStringLiteral("EdtCD01")), QStringLiteral("15"));
+    EXPECT_EQ(v.mesa.valor(QStringLiteral("CmbTst")), QStringLiteral("REF"));
+    auto *nao = f->PPergunta->findChild<QPushButton *>(QStringLiteral("BtnNao"));
+    ASSERT_TRUE(nao);
+    nao->click();
+    EXPECT_EQ(v.estadoMesa, 3);
+    nao->click();
+    EXPECT_EQ(pergunta->text(), QStringLiteral("A Armadilha Continua ativa e pode causar dano?"));
+    nao->click();
+    EXPECT_EQ(v.estadoMesa, 0);
+    EXPECT_FALSE(f->PPergunta->isVisible());
+    EXPECT_TRUE(f->PPlays->isVisible());
+    EXPECT_EQ(f->BtnPlays->property("Tag").toInt(), 1);
+    EXPECT_EQ(f->TokenSelecionado, t);
+    // The dice form's resume after the end starts nothing again.
+    v.mesa.Armadilha(-2, -2);
+    EXPECT_FALSE(f->PPergunta->isVisible());
+    EstadoQuadro() = TEstadoQuadro{};
+    TabuleiroUi::Destruir();
 }
 
 // The picker's choices reach the board's panels through the start-up's hooks: the group

@@ -88,6 +88,27 @@ TEST_F(ArquivosTest, EveryWayOutOfTheFolderAListingAWriteAndANonPictureAreRefuse
     EXPECT_EQ(http.request("GET", "/arquivos/Tokens/Dragoes/dragao-vermelho.png").status, 200);
 }
 
+// The event sounds answer from the effects folder only; a sound anywhere else, a text
+// among the sounds, the folder itself and a link from it out to a sound elsewhere do not.
+TEST_F(ArquivosTest, SoundsAnswerOnlyFromTheEffectsFolder)
+{
+    escreve(pasta() / "Efeitos" / "chuvaforte.mp3", "ID3 chuva");
+    escreve(pasta() / "Efeitos" / "nota.txt", "texto");
+    escreve(pasta() / "Tokens" / "trovao.mp3", "ID3 trovao");
+    std::error_code ec;
+    std::filesystem::create_symlink(pasta() / "Tokens" / "trovao.mp3", pasta() / "Efeitos" / "trovao.mp3", ec);
+    ASSERT_FALSE(ec);
+    HttpClient http(world->server.port());
+    const HttpReply r = http.request("GET", "/arquivos/Efeitos/chuvaforte.mp3");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "ID3 chuva");
+    EXPECT_EQ(http.request("HEAD", "/arquivos/Efeitos/chuvaforte.mp3").status, 200);
+    for (const char *p : {"/arquivos/Tokens/trovao.mp3", "/arquivos/Efeitos/nota.txt", "/arquivos/Efeitos/",
+                          "/arquivos/Efeitos/trovao.mp3", "/arquivos/Efeitos/ausente.mp3"})
+        EXPECT_EQ(http.request("GET", p).status, 404) << p;
+    EXPECT_EQ(http.request("PUT", "/arquivos/Efeitos/chuvaforte.mp3").status, 405);
+}
+
 TEST_F(ArquivosTest, EverySignedInUserReadsTheIndexAndOnlySupportWritesIt)
 {
     const std::string antes = world->server.scalar("SELECT count(*) FROM comum.buckets");

@@ -537,7 +537,9 @@ void TCanalJogador::registra()
     vtt({"EVENTOS"}, [](IQuadroJogador &q, const TComando &, const TRemetente &) { q.GetEventos(); }, mestre);
     vtt({"NEVOAS"}, [](IQuadroJogador &q, const TComando &, const TRemetente &) { q.GetNevoas(); }, mestre);
     vtt({"PAREDES"}, [](IQuadroJogador &q, const TComando &, const TRemetente &) { q.GetParedes(); }, mestre);
-    vtt({"EVEN", "SOM"}, [](IQuadroJogador &q, const TComando &c, const TRemetente &) { q.Som(c.Campo(0)); }, qualquer);
+    vtt({"EVEN", "SOM"}, [](IQuadroJogador &q, const TComando &c, const TRemetente &) {
+            q.Som(c.Campo(0) + QLatin1Char('|') + c.Campo(1) + QLatin1Char('|'));
+        }, qualquer);
     vtt({"EVEN", "MSG"}, [this](IQuadroJogador &q, const TComando &c, const TRemetente &) {
             const QString f1 = c.Campo(0);
             const auto linha = Numero(f1);

@@ -193,6 +193,13 @@ void GravaCamada(IniStore &s, const QString &cena, int camada, const TGradeCamad
         Cena::GravaNevoas(s, cena, l);
         break;
     }
+    case 1: {
+        QList<Cena::Evento> l;
+        for (int r = 0; r < g.Linhas(); ++r)
+            l << Cena::LeEvento(linhaEditor(g, r));
+        Cena::GravaEventos(s, cena, l);
+        break;
+    }
     case 2: {
         QList<Cena::Parede> l;
         for (int r = 0; r < g.Linhas(); ++r)

@@ -62,6 +62,7 @@ void NomeiaImagens(TGradeCamada &g);
 // no more rows than the section holds). Camada: 0 fog, 2 walls, 3 images.
 void LeCamada(IniStore &s, const QString &secao, TGradeCamada &g);
 // The grid written over the section, through the rows' codecs: erased, QTD, every row.
+// Camada: 0 fog, 1 events, 2 walls, 3 images.
 void GravaCamada(IniStore &s, const QString &cena, int camada, const TGradeCamada &g);
 
 // The fog bounds table of a viewer whose uncovered areas are `abertas` (a comma list; the

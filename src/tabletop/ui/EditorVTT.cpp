@@ -7,6 +7,7 @@
 #include "Campos.h"
 #include "ComandosQuadro.h"
 #include "Documento.h"
+#include "EventosVTT.h"
 #include "FrmTokens.h"
 #include "FrmVTT.h"
 #include "GatilhosVTT.h"
@@ -385,6 +386,7 @@ void TEditorVTT::montaPainel()
         m_f.LigaBarra(QString::fromLatin1(nome), [this, clique] { (this->*clique)(); }, QString(), this);
     };
     barra("BtnTop02", &TEditorVTT::BtnFogClick);
+    barra("BtnTop03", &TEditorVTT::BtnEventosClick);
     barra("BtnTop16", &TEditorVTT::BtnParedeClick);
     barra("BtnTop17", &TEditorVTT::BtnImagensClick);
 }
@@ -395,6 +397,7 @@ QTableWidget *TEditorVTT::Grid(int camada) const
 {
     switch (camada) {
     case 0: return GridNevoas;
+    case 1: return m_f.PENP->findChild<QTableWidget *>(QStringLiteral("GridEventos"));
     case 2: return GridParedes;
     case 3: return GridImg;
     default: return nullptr;
@@ -438,7 +441,10 @@ void TEditorVTT::mostraGrid(int camada)
     if (!w)
         return;
     const TEstadoQuadro &q = m_f.Estado();
-    const TGradeCamada &g = camada == 0 ? q.GridNevoas : camada == 2 ? q.GridParedes : q.GridImg;
+    const TGradeCamada &g = camada == 0   ? q.GridNevoas
+                            : camada == 1 ? q.GridEventos
+                            : camada == 2 ? q.GridParedes
+                                          : q.GridImg;
     w->setRowCount(g.Linhas());
     for (int r = 0; r < g.Linhas(); ++r)
         for (int c = 0; c < g.Colunas() && c < w->columnCount(); ++c)
@@ -473,6 +479,21 @@ void TEditorVTT::BtnFogClick()
     m_f.CamadaEditor = 0;
     GetNevoas();
     abre(0, QStringLiteral("Névoa de Batalha"), QStringLiteral("Salvar Névoas"));
+}
+
+void TEditorVTT::BtnEventosClick()
+{
+    Uteis::Trace(QStringLiteral("TFrmVTT.BtnEventosClick"));
+    m_f.CamadaEditor = 1;
+    // Eighteen columns, the first six shown.
+    if (QTableWidget *w = Grid(1)) {
+        w->setColumnCount(ColEvento::Total);
+        for (int c = 0; c < ColEvento::Total; ++c)
+            w->setColumnHidden(c, c >= 6);
+    }
+    abre(1, QStringLiteral("Eventos"), QStringLiteral("Salvar Eventos"));
+    EventosVTT::GetEventos(m_f);
+    mostraGrid(1);
 }
 
 void TEditorVTT::BtnParedeClick()
@@ -740,6 +761,8 @@ void TEditorVTT::BtnSalvarClick()
                                  "* As Névoas são abertas de forma independente por jogador"),
                   true);
         }
+    } else if (camada == 1) {
+        EventosVTT::Salva(m_f);
     } else if (camada == 2) {
         salvaParedes();
     } else if (camada == 3) {
@@ -786,8 +809,15 @@ void TEditorVTT::BtnDelClick()
     TEstadoQuadro &q = m_f.Estado();
     const int camada = m_f.CamadaEditor;
     const int r = Selecionada();
+    if (camada == 1) {
+        if (EventosVTT::Remove(m_f, r)) {
+            q.vLinha = -1;
+            mostraGrid(1);
+        }
+        return;
+    }
     const TGradeCamada &g = camada == 0 ? q.GridNevoas : camada == 2 ? q.GridParedes : q.GridImg;
-    if (camada == 1 || g.Linhas() == 0 || r < 0 || r >= g.Linhas())
+    if (g.Linhas() == 0 || r < 0 || r >= g.Linhas())
         return;
     Uteis::Trace(QStringLiteral("TFrmVTT.BtnDelClick_Tag") + QString::number(camada));
     if (camada == 0) {
@@ -848,6 +878,14 @@ void TEditorVTT::BtnDelPENPClick()
         texto = aberta ? QStringLiteral("As Névoas foram Limpas e enviadas para os jogadores")
                        : QStringLiteral("As Névoas foram Limpas");
         ok = false;
+    } else if (camada == 1) {
+        Uteis::MemIniOp(s, QStringLiteral("E"), Cena::Secao(QStringLiteral("Even"), cena), QString());
+        removeItens(QStringLiteral("Evn"));
+        removeItens(QStringLiteral("Fim"));
+        q.GridEventos.Limpa();
+        comando = ComandosQuadro::Monta({QStringLiteral("EVENTOS")}, {}).Texto();
+        texto = aberta ? QStringLiteral("Os eventos foram Limpos e enviados para os jogadores")
+                       : QStringLiteral("Os Eventos foram Limpos");
     } else if (camada == 2) {
         Uteis::MemIniOp(s, QStringLiteral("E"), Cena::Secao(QStringLiteral("Paredes"), cena), QString());
         removeItens(QStringLiteral("Prd"));

@@ -34,6 +34,8 @@ public:
     void BtnFogClick();
     void BtnParedeClick();
     void BtnImagensClick();
+    // "Eventos": the events layer in the panel (tag 1).
+    void BtnEventosClick();
     void BtnFechaClick();
     void BtnMovClick();
     void BtnInfoClick();

@@ -21,6 +21,7 @@
 #include "FrmTokens.h"
 #include "PaineisTokensVTT.h"
 #include "GatilhosVTT.h"
+#include "EventosVTT.h"
 #include "FrmVTT.h"
 #include "GuiaPersonagem.h"
 #include "Janelas.h"
@@ -226,6 +227,17 @@ void LigarAbridores()
     VizinhosRolagem().mesa.Desmarcar = [] {
         if (FrmVTT)
             MenuTokenVTT::Desmarcar(*FrmVTT);
+    };
+    // The trap and door flow: the dice form reads the event's values and, once closed,
+    // resumes the flow; the flow's rolls go through the tracker's roll.
+    VizinhosRolagem().mesa.valor = [](const QString &controle) { return EventosVTT::Valor(controle); };
+    VizinhosRolagem().mesa.Armadilha = [](int e, int t) {
+        if (FrmVTT)
+            EventosVTT::Armadilha(*FrmVTT, e, t);
+    };
+    EventosVTT::Vizinhos().Rolar = [] {
+        if (FrmINI)
+            FrmINI->BtnRolaClick();
     };
     // The token menu: the board's roll button opens the dice form of whoever opened the
     // board; the players panel's visibility goes through the board's own; an undone move

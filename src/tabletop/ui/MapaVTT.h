@@ -139,4 +139,8 @@ public:
     // The board texts.
     void GetTextos(TFrmVTT &f) override;
     void BtnTxtDelClick(TFrmVTT &f) override;
+    // The events layer's effects and sounds (EventosVTT).
+    void GetEventos(TFrmVTT &f) override;
+    void Som(TFrmVTT &f, const QString &nmRep) override;
+    void SetEventos(TFrmVTT &f, const Canal::TComando &comando) override;
 };

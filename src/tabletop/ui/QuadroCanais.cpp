@@ -90,7 +90,11 @@ void TQuadroCanalVTT::Separar(int t1, bool) { m_f.Pecas().Separar(m_f, t1); }
 void TQuadroCanalVTT::Unir(int t1, int t2, const QString &grp, bool) { m_f.Pecas().Unir(m_f, t1, t2, grp); }
 void TQuadroCanalVTT::SetArea(const Canal::TComando &comando) { m_f.Pecas().SetArea(m_f, comando); }
 void TQuadroCanalVTT::RotToken(int t, const Canal::TComando &comando) { TokensVisuais::RotToken(m_f, t, comando.Campo(1)); }
-void TQuadroCanalVTT::Som(const Canal::TComando &comando) { m_f.Pecas().Som(m_f, comando.Campo(0)); }
+void TQuadroCanalVTT::Som(const Canal::TComando &comando)
+{
+    // The name and its repeats, as Som reads them.
+    m_f.Pecas().Som(m_f, comando.Campo(0) + QLatin1Char('|') + comando.Campo(1) + QLatin1Char('|'));
+}
 void TQuadroCanalVTT::SetEventos(const Canal::TComando &comando) { m_f.Pecas().SetEventos(m_f, comando); }
 QString TQuadroCanalVTT::MensagemEvento(int linha)
 {

@@ -6,6 +6,11 @@
 #include "JogoServidor.h"
 
 #include "CacheImagens.h"
+#include "ComandosQuadro.h"
+#include "Documento.h"
+#include "EditorVTT.h"
+#include "EventosVTT.h"
+#include "VizinhosRolagem.h"
 #include "CarregaImagens.h"
 #include "Espera.h"
 #include "FrmVTT.h"
@@ -17,6 +22,9 @@
 #include "Stores.h"
 
 #include <QGraphicsRectItem>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -280,4 +288,176 @@ TEST_F(GatilhosVTTTest, AFogHidesOrDimsTheCreaturesWhoseCentreIsStrictlyInside)
     EXPECT_EQ(listados, QStringList{QStringLiteral("GOrc=N")});
     EXPECT_EQ(world->server.scalar("SELECT VISIVEL FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), "N");
     EXPECT_EQ(EstadoQuadro().tokens.Linha(metade).value(ColToken::VISIVEL), QStringLiteral("S"));
+}
+
+namespace {
+
+// One event row of the board's grid, active, of this kind and switch-off rule.
+int EventoGatilhosVTT(const char *tipo, const char *regra, const char *dados)
+{
+    TGradeCamada &g = EstadoQuadro().GridEventos;
+    const int e = g.Adiciona();
+    g.SetCelula(e, ColEvento::Estado, QStringLiteral("Ativo"));
+    g.SetCelula(e, ColEvento::Nome, QStringLiteral("Porta (1) "));
+    g.SetCelula(e, ColEvento::Tipo, QString::fromLatin1(tipo));
+    g.SetCelula(e, ColEvento::Desativa, QString::fromLatin1(regra));
+    g.SetCelula(e, ColEvento::Som, QStringLiteral("Nenhum"));
+    g.SetCelula(e, ColEvento::Dados1, QString::fromLatin1(dados));
+    return e;
+}
+
+Canal::TComando EopGatilhosVTT(const QString &linha, qint64 per)
+{
+    return ComandosQuadro::Monta({QStringLiteral("EVEN"), QStringLiteral("EOP")}, {linha, QString::number(per)});
+}
+
+}
+
+// The master's board: a player's meeting marks the row and saves it, a door starts its
+// questions, rule "2" waits for every player and then tells every board; a meeting for a
+// row or a character without a token on the board changes nothing.
+TEST_F(GatilhosVTTTest, TheMastersBoardMarksAMeetingAndSwitchesRuleTwoOffOnceEveryPlayerMetIt)
+{
+    const QString p1 = QString::number(world->per1), p2 = QString::number(world->per2);
+    VizinhosRolagem().estadoMesa = 0;
+    EventosVTT::Fluxo().Inicia(-1, -1, 0);
+    const int aria = novo(QStringLiteral("Aria"), "PDJ_" + p1, QStringLiteral("PDJ"), p1, QPointF(60, 30));
+    const int e = EventoGatilhosVTT("3", "2", "18;22;");
+    form->Pecas().SetEventos(*form, EopGatilhosVTT(QStringLiteral("0"), world->per2));
+    form->Pecas().SetEventos(*form, EopGatilhosVTT(QStringLiteral("4"), world->per1));
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(e, ColEvento::Dados2), QString());
+    EXPECT_EQ(VizinhosRolagem().estadoMesa, 0);
+
+    form->Pecas().SetEventos(*form, EopGatilhosVTT(QStringLiteral("0"), world->per1));
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(e, ColEvento::Dados2), p1);
+    EXPECT_EQ(form->TokenSelecionado, aria);
+    EXPECT_EQ(VizinhosRolagem().estadoMesa, 11);
+    auto *pergunta = form->PPergunta->findChild<QLabel *>(QStringLiteral("LbPergunta"));
+    ASSERT_TRUE(pergunta);
+    EXPECT_EQ(pergunta->text(), QStringLiteral("Aria ou algum Personagem próximo Fará um teste de Abrir Fechadura?"));
+    EXPECT_NE(vtt().find("18;22;|" + p1.toStdString() + "|"), std::string::npos) << vtt();
+    EXPECT_EQ(EventosVTT::Valor(QStringLiteral("EdtCD02")), QStringLiteral("22"));
+
+    novo(QStringLiteral("Bran"), "PDJ_" + p2, QStringLiteral("PDJ"), p2, QPointF(600, 30));
+    form->Pecas().SetEventos(*form, EopGatilhosVTT(QStringLiteral("0"), world->per2));
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(e, ColEvento::Estado), QStringLiteral("Inativo"));
+    // One for each player's board.
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE DEST = 'PDJ' AND COMANDO = '|VTT|EVEN|OFF|0|'"),
+              "2");
+    EXPECT_NE(vtt().find("Inativo|Porta (1) |"), std::string::npos) << vtt();
+}
+
+// A player's board: an event switched off leaves it inactive and takes its area away.
+TEST_F(GatilhosVTTTest, APlayersBoardSwitchesAnEventOffAndTakesItsArea)
+{
+    como(world->tJog1, world->jog1, world->per1);
+    EventoGatilhosVTT("0", "1", "");
+    auto *area = new QGraphicsRectItem(0, 0, 30, 30, form->Fundo());
+    form->Itens().Registra(NomeQuadro::Evento(0), area);
+    form->Pecas().SetEventos(*form, ComandosQuadro::Monta({QStringLiteral("EVEN"), QStringLiteral("OFF")}, {QStringLiteral("0")}));
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(0, ColEvento::Estado), QStringLiteral("Inativo"));
+    EXPECT_EQ(form->Itens().Acha(NomeQuadro::Evento(0)), nullptr);
+    form->Pecas().SetEventos(*form, ComandosQuadro::Monta({QStringLiteral("EVEN"), QStringLiteral("OFF")}, {QStringLiteral("7")}));
+}
+
+// Sounds come only from the list, from the store's effects folder, as many times as asked
+// (at most 99); anything else plays nothing.
+TEST_F(GatilhosVTTTest, EventSoundsPlayOnlyListedNamesFromTheStoresEffectsFolder)
+{
+    struct TSomGatilhosFalso : ISomQuadro {
+        QStringList *carregados;
+        int *tocadas;
+        void Carrega(const QString &e) override { *carregados << e; }
+        void Toca() override { ++*tocadas; }
+        bool Tocando() const override { return false; }
+        void Volume(double) override {}
+    };
+    QStringList carregados;
+    int tocadas = 0;
+    auto som = std::make_unique<TSomGatilhosFalso>();
+    som->carregados = &carregados;
+    som->tocadas = &tocadas;
+    form->DefineSom(std::move(som));
+    Sessao().vServidor = QStringLiteral("https://tavro.exemplo");
+    const auto toca = [&](const char *nmRep) {
+        carregados.clear();
+        tocadas = 0;
+        form->Pecas().Som(*form, QString::fromUtf8(nmRep));
+        for (int i = 0; i < 120 && form->Entrada().TocandoTimer(); ++i)
+            form->Entrada().TPlayTimer();
+        form->TPlay->stop();
+    };
+    toca("Chuva Forte|3x|");
+    EXPECT_EQ(carregados, QStringList{QStringLiteral("https://tavro.exemplo/arquivos/Efeitos/chuvaforte.mp3")});
+    EXPECT_EQ(tocadas, 3);
+    toca("Chuva|5000|");
+    EXPECT_EQ(tocadas, 99);
+    for (const char *fora : {"../x|2|", "Trovoada|2|", "https://outro.exemplo/x.mp3|1|"}) {
+        toca(fora);
+        EXPECT_TRUE(carregados.isEmpty()) << fora;
+        EXPECT_EQ(tocadas, 0) << fora;
+    }
+}
+
+// The layer read from the scene: the master's areas with a portal's labels and arrival
+// mark, the players' bounds table; saved from the editor, unnamed events get their names
+// and the players are told.
+TEST_F(GatilhosVTTTest, TheEventsLayerIsReadIntoAreasAndSavedWithTheNamesOfUnnamedEvents)
+{
+    ASSERT_TRUE(Uteis::LerVTT());
+    Cena::Evento mensagem, portal;
+    mensagem.largura = 2;
+    mensagem.x = 1.5;
+    mensagem.y = 3;
+    portal.tipo = Cena::Evento::PortalTipo;
+    portal.dados = QStringLiteral("10;4;<VER>;");
+    portal.x = 6;
+    Cena::GravaEventos(Uteis::Store(Uteis::Doc::Vtt), QStringLiteral("Cena1"), {mensagem, portal});
+    ASSERT_TRUE(Uteis::GravaVTT());
+    form->Pecas().GetEventos(*form);
+    ASSERT_EQ(EstadoQuadro().GridEventos.Linhas(), 2);
+    for (const char *nome : {"Evn0", "Evn1", "Fim1", "LabEvn1", "LabFim1"})
+        EXPECT_NE(form->Itens().Acha(QString::fromLatin1(nome)), nullptr) << nome;
+    EXPECT_EQ(form->Itens().Acha(QStringLiteral("Fim0")), nullptr);
+    EXPECT_EQ(form->Itens().Acha(QStringLiteral("Fim1"))->pos(), QPointF(300, 120));
+    EXPECT_TRUE(EstadoQuadro().vEventos.isEmpty());
+
+    form->resize(1366, 768);
+    form->show();
+    TEditorVTT *editor = EditorVTT::Editor(*form);
+    editor->BtnEventosClick();
+    EXPECT_TRUE(form->PENP->isVisible());
+    EXPECT_EQ(editor->LbTit->text(), QStringLiteral("Eventos"));
+    auto *grade = form->PENP->findChild<QTableWidget *>(QStringLiteral("GridEventos"));
+    ASSERT_TRUE(grade);
+    EXPECT_EQ(grade->rowCount(), 2);
+    EXPECT_FALSE(grade->isColumnHidden(5));
+    EXPECT_TRUE(grade->isColumnHidden(6));
+    EstadoQuadro().GridEventos.SetCelula(1, ColEvento::Dados2, QString::number(world->per1));
+    form->Pecas().SetEventos(*form, ComandosQuadro::Monta({QStringLiteral("EVEN"), QStringLiteral("OFF")}, {QStringLiteral("9")}));
+    editor->BtnSalvarClick();
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(0, ColEvento::Nome), QStringLiteral("Mensagem (1) "));
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(1, ColEvento::Nome), QStringLiteral("Portal (1) "));
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(1, ColEvento::Dados2), QString());
+    EXPECT_NE(vtt().find("Portal (1) |"), std::string::npos) << vtt();
+    EXPECT_EQ(alertas.value(0), QStringLiteral("Os eventos foram enviados para os jogadores"));
+
+    // Removing the first: the portal moves up with its area and marks, saved at once.
+    EstadoQuadro().vLinha = 0;
+    editor->BtnDelClick();
+    ASSERT_EQ(EstadoQuadro().GridEventos.Linhas(), 1);
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(0, ColEvento::Nome), QStringLiteral("Portal (1) "));
+    EXPECT_EQ(grade->rowCount(), 1);
+    for (const char *nome : {"Evn0", "Fim0", "LabEvn0"})
+        EXPECT_NE(form->Itens().Acha(QString::fromLatin1(nome)), nullptr) << nome;
+    for (const char *nome : {"Evn1", "Fim1", "LabEvn1"})
+        EXPECT_EQ(form->Itens().Acha(QString::fromLatin1(nome)), nullptr) << nome;
+    EXPECT_EQ(vtt().find("Mensagem (1) |"), std::string::npos) << vtt();
+
+    // A player's board keeps the bounds its trigger reads: X, X + width, Y, Y + height.
+    Sessao().vMestre = false;
+    form->Pecas().GetEventos(*form);
+    ASSERT_EQ(EstadoQuadro().vEventos.size(), 1);
+    EXPECT_EQ(EstadoQuadro().vEventos[0], (std::array<float, 4>{6, 7, 0, 1}));
+    EXPECT_EQ(form->Itens().Acha(QStringLiteral("Fim0")), nullptr);
 }
