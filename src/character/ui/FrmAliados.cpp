@@ -43,6 +43,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -83,6 +84,39 @@ QWidget *linhaAliados(QWidget *pai, const char *nome)
     l->setContentsMargins(4, 0, 4, 0);
     l->setSpacing(4);
     return w;
+}
+
+// A strip of one line of boxes, as the sheet's: it scrolls sideways by itself on a thin bar
+// (the five pixels the strip grows by), never the page under it. Its boxes go into the
+// strip's own layout.
+QWidget *faixaAliados(QWidget *pai, const char *nome)
+{
+    auto *w = new QWidget(pai);
+    w->setObjectName(QLatin1String(nome));
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto *faixa = new QScrollArea(w);
+    faixa->setObjectName(QLatin1String(nome) + QStringLiteral("Faixa"));
+    faixa->setFrameShape(QFrame::NoFrame);
+    faixa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    faixa->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    faixa->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 5px; }"));
+    faixa->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    faixa->setWidgetResizable(true);
+    auto *itens = new QWidget;
+    itens->setObjectName(QLatin1String(nome) + QStringLiteral("Itens"));
+    faixa->setWidget(itens);
+    faixa->viewport()->setAutoFillBackground(false);
+    l->addWidget(faixa);
+    auto *h = new QHBoxLayout(itens);
+    h->setContentsMargins(4, 0, 4, 0);
+    h->setSpacing(4);
+    return w;
+}
+
+QHBoxLayout *itensAliados(QWidget *linha)
+{
+    return static_cast<QHBoxLayout *>(linha->findChild<QScrollArea *>()->widget()->layout());
 }
 
 void selecionaTextoAliados(QComboBox *c, const QString &texto)
@@ -300,8 +334,8 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     corpo->setSpacing(4);
 
     // The hit points, the refresh and the two boxes.
-    LayPV = linhaAliados(conteudo, "LayPV");
-    auto *pv = static_cast<QHBoxLayout *>(LayPV->layout());
+    LayPV = faixaAliados(conteudo, "LayPV");
+    auto *pv = itensAliados(LayPV);
     Rectangle01 = new QFrame(LayPV);
     Rectangle01->setObjectName(QStringLiteral("Rectangle01"));
     auto *r1 = new QHBoxLayout(Rectangle01);
@@ -336,8 +370,8 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     corpo->addWidget(LayPV);
 
     // The kind buttons.
-    LayFormas = linhaAliados(conteudo, "LayFormas");
-    auto *fm = static_cast<QHBoxLayout *>(LayFormas->layout());
+    LayFormas = faixaAliados(conteudo, "LayFormas");
+    auto *fm = itensAliados(LayFormas);
     for (int i = 0; i < 5; ++i) {
         BoxMid[i] = new QWidget(LayFormas);
         BoxMid[i]->setObjectName(QStringLiteral("BoxMid%1").arg(i + 4, 2, 10, QLatin1Char('0')));

@@ -308,16 +308,18 @@ TEST_F(Aliados, CompactAndExpandedSizes)
         EXPECT_EQ(f->BoxMid03->width(), c.b) << c.largura << c.expandido;
         EXPECT_EQ(f->LayGuia->BtnExp->isHidden(), c.expandido);
     }
-    // Expanded on a narrow form the window widens until the kind strip fits: the page
-    // does not scroll sideways.
+    // Expanded on a narrow form the kind strip overflows: room for its scroll bar. The strip
+    // scrolls by itself; the page does not scroll sideways.
     f->resize(600, 600);
     f->BtnExpClick();
     QApplication::processEvents();
-    EXPECT_GT(f->width(), 600);
-    auto *rolagem = f->findChild<QScrollArea *>(QStringLiteral("LayConteudoRolagem"));
-    ASSERT_TRUE(rolagem);
-    EXPECT_FALSE(rolagem->horizontalScrollBar()->isVisibleTo(f));
-    f->resize(600, 600);
+    f->BtnExpClick();
+    const int b = std::min((600 - 70) / 13, 70);
+    EXPECT_EQ(f->LayFormas->height(), b + 5);
+    QApplication::processEvents();
+    auto *pagina = f->findChild<QScrollArea *>(QStringLiteral("LayConteudoRolagem"));
+    ASSERT_TRUE(pagina);
+    EXPECT_FALSE(pagina->horizontalScrollBar()->isVisibleTo(f));
     f->BtnRedzClick();
     QApplication::processEvents();
     f->BtnRedzClick();
