@@ -40,10 +40,7 @@ bool doTrackerAlcas()
 void avisoAlcas(TFrmVTT &f, const QString &texto, bool erro)
 {
     Uteis::Trace(QStringLiteral("TFrmVTT.Alerta (") + texto + QLatin1Char(')'));
-    if (f.alerta)
-        f.alerta(texto);
-    else if (Mensagem)
-        erro ? Mensagem->Erro(texto) : Mensagem->Alerta(texto);
+    f.Avisa(texto, erro ? TFrmVTT::TAviso::Erro : TFrmVTT::TAviso::Alerta);
 }
 
 // The alignment frame: a 10 x 10 squares rectangle the master moves by its inside and

@@ -22,12 +22,7 @@ namespace {
 
 void alertaBotoes(TFrmVTT &f, const QString &texto)
 {
-    if (f.alerta)
-        f.alerta(texto);
-    else if (Mensagem) {
-        Mensagem->Sobre(&f);
-        Mensagem->Alerta(texto);
-    }
+    f.Avisa(texto);
 }
 
 // The opener's button of the table, or the not-available message of a form the program

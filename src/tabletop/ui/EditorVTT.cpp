@@ -413,10 +413,7 @@ bool TEditorVTT::guarda() const
 void TEditorVTT::aviso(const QString &texto, bool ok)
 {
     Uteis::Trace(QStringLiteral("TFrmVTT.Aviso (") + texto + QLatin1Char(')'));
-    if (m_f.alerta)
-        m_f.alerta(texto);
-    else if (Mensagem)
-        ok ? Mensagem->OK(texto) : Mensagem->Alerta(texto);
+    m_f.Avisa(texto, ok ? TFrmVTT::TAviso::OK : TFrmVTT::TAviso::Alerta);
 }
 
 void TEditorVTT::enviaJogadores(const QString &comando) { m_f.EnviaCallBack(QStringLiteral("PDJ"), comando); }

@@ -44,10 +44,7 @@ QStringList linhaEventos(int e)
 void avisoEventos(TFrmVTT &f, const QString &texto)
 {
     Uteis::Trace(QStringLiteral("TFrmVTT.Evento (") + texto + QLatin1Char(')'));
-    if (f.alerta)
-        f.alerta(texto);
-    else if (Mensagem)
-        Mensagem->OK(texto);
+    f.Avisa(texto, TFrmVTT::TAviso::OK);
 }
 
 // The campaign's player characters, as the players panel lists them.

@@ -1350,12 +1350,26 @@ void TFrmVTT::SetBoardCursor(CarregaCena::TCursorQuadro cursor)
     PBotoes->setCursor(c);
 }
 
-void TFrmVTT::mostraAlerta(const QString &texto)
+void TFrmVTT::Avisa(const QString &texto, TAviso tipo)
 {
-    if (alerta)
+    if (alerta) {
         alerta(texto);
-    else if (Mensagem)
+        return;
+    }
+    if (!Mensagem)
+        return;
+    Mensagem->Sobre(this);
+    switch (tipo) {
+    case TAviso::OK:
+        Mensagem->OK(texto);
+        break;
+    case TAviso::Erro:
+        Mensagem->Erro(texto);
+        break;
+    case TAviso::Alerta:
         Mensagem->Alerta(texto);
+        break;
+    }
 }
 
 void TFrmVTT::GetPlays(const QString &lista)
@@ -1363,7 +1377,7 @@ void TFrmVTT::GetPlays(const QString &lista)
     const bool editor = PENP->isVisibleTo(this);
     const bool grupo = PGrupo->isVisibleTo(this);
     if (!editor && !grupo && TokenSelecionado < 0) {
-        mostraAlerta(QStringLiteral("Clique primeiro com o botão Esquerdo para selecionar o Token"));
+        Avisa(QStringLiteral("Clique primeiro com o botão Esquerdo para selecionar o Token"));
         return;
     }
     TSessao &s = Sessao();

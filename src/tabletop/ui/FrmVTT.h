@@ -159,6 +159,9 @@ public:
 
     // Tests: what the alert said last (the message dialog when installed).
     std::function<void(const QString &)> alerta;
+    enum class TAviso { Alerta, OK, Erro };
+    // A notice over the board, through `alerta` when a test set it.
+    void Avisa(const QString &texto, TAviso tipo = TAviso::Alerta);
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -183,7 +186,6 @@ private:
     bool estagio12();
     bool estagio13();
     int achaToken(const QString &tpini, const QString &grd, int t) const;
-    void mostraAlerta(const QString &texto);
 
     std::unique_ptr<IPecasQuadro> m_pecas;
     std::unique_ptr<IQuadroEntrada> m_ladoEntrada;

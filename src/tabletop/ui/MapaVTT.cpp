@@ -35,10 +35,7 @@ void alertaMapa(TFrmVTT &f, const QString &texto)
 {
     MapaVTT::Atual().recusa = texto;
     Uteis::Trace(QStringLiteral("TFrmVTT.Alerta (") + texto + QLatin1Char(')'));
-    if (f.alerta)
-        f.alerta(texto);
-    else if (Mensagem)
-        Mensagem->Alerta(texto);
+    f.Avisa(texto);
 }
 
 // Board pixels to scene units.

@@ -53,10 +53,7 @@ int tokenMarcas(TFrmVTT &f, int t)
 void alertaMarcas(TFrmVTT &f, const QString &texto)
 {
     Uteis::Trace(QStringLiteral("TFrmVTT.Alerta (") + texto + QLatin1Char(')'));
-    if (f.alerta)
-        f.alerta(texto);
-    else if (Mensagem)
-        Mensagem->Alerta(texto);
+    f.Avisa(texto);
 }
 
 // The presence light: on (green) or off (grey).

@@ -51,10 +51,7 @@ QHash<int, QColor> &GuardadasMenu()
 
 void AlertaMenu(TFrmVTT &f, const QString &texto)
 {
-    if (f.alerta)
-        f.alerta(texto);
-    else if (Mensagem)
-        Mensagem->Alerta(texto);
+    f.Avisa(texto);
 }
 
 QStringList LinhaMenu(int t) { return EstadoQuadro().tokens.Linha(t); }

@@ -42,10 +42,7 @@ const QString kSemMarca = QStringLiteral("Marque pelo menos 1 Token no grid para
 
 void AvisoPainel(TFrmVTT &f, const QString &texto, bool erro)
 {
-    if (f.alerta)
-        f.alerta(texto);
-    else if (Mensagem)
-        erro ? Mensagem->Erro(texto) : Mensagem->Alerta(texto);
+    f.Avisa(texto, erro ? TFrmVTT::TAviso::Erro : TFrmVTT::TAviso::Alerta);
 }
 
 template <typename W>

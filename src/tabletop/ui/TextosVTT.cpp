@@ -48,10 +48,7 @@ bool zoom100Textos(TFrmVTT &f) { return f.CmbZoom && f.CmbZoom->currentIndex() =
 void alertaTextos(TFrmVTT &f, const QString &texto)
 {
     Uteis::Trace(QStringLiteral("TFrmVTT.Alerta (") + texto + QLatin1Char(')'));
-    if (f.alerta)
-        f.alerta(texto);
-    else if (Mensagem)
-        Mensagem->Alerta(texto);
+    f.Avisa(texto);
 }
 
 QString secaoTextos() { return QStringLiteral("Textos") + Uteis::CenaVTT(); }
