@@ -440,7 +440,9 @@ TEST_F(GatilhosVTTTest, TheEventsLayerIsReadIntoAreasAndSavedWithTheNamesOfUnnam
     EXPECT_EQ(EstadoQuadro().GridEventos.Celula(1, ColEvento::Nome), QStringLiteral("Portal (1) "));
     EXPECT_EQ(EstadoQuadro().GridEventos.Celula(1, ColEvento::Dados2), QString());
     EXPECT_NE(vtt().find("Portal (1) |"), std::string::npos) << vtt();
-    EXPECT_EQ(alertas.value(0), QStringLiteral("Os eventos foram enviados para os jogadores"));
+    // The board's own loading may have told of the scene's missing link first.
+    EXPECT_TRUE(alertas.contains(QStringLiteral("Os eventos foram enviados para os jogadores")))
+        << alertas.join(QStringLiteral(" | ")).toStdString();
 
     // Removing the first: the portal moves up with its area and marks, saved at once.
     EstadoQuadro().vLinha = 0;
