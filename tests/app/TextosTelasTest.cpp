@@ -102,6 +102,8 @@ const QList<QPair<QString, QString>> &TextosErrados()
         {"Default", "Padrão"},           {"Falha aos", "Falha ao"},
         {"Progerssão", "Progressão"},    {"Inesistênte", "Inexistente"},  {"cisrcunstâncias", "circunstâncias"},
         {"à Todos", "a Todos"},
+        {"Terreste", "Terrestre"},       {"Templos estimado", "Tempos estimados"},
+        {"Meio Aquatico", "Meio Aquático"}, {"Marcha Forcada", "Marcha Forçada"},
     };
     return l;
 }
