@@ -79,6 +79,7 @@ TEST(RotaViagem, TravelTimesByModeWithHoursAndDaysOfTwoDecimals)
         {"Voo 72m/Rod (86,4 km/h): ", 100, "1,16 h 0,14 dias "},
         {"Voo 9m/Rod (10.4 km/h): ", 1000, "96,15 h 12,02 dias "},
         {"Vagão ou carroça (3 km/h): ", 0, "0,00 h 0,00 dias "},
+        {"Navio (a vela) (3 km/h): ", 4725, "1575,00 h 65,62 dias "},  // 65,625 days: the half goes to even
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.rotulo);

@@ -18,6 +18,7 @@
 #include "Stores.h"
 #include "Tags.h"
 #include "Trace.h"
+#include "TracadoRota.h"
 #include "Vizinhos.h"
 
 #include <QCheckBox>
@@ -465,12 +466,8 @@ TFrmMapa::TFrmMapa(qint64 idMundo, QWidget *parent)
     connect(BtnLoc, &QToolButton::clicked, this, &TFrmMapa::BtnLocClick);
     connect(EdtLoc, &QLineEdit::returnPressed, this, &TFrmMapa::BtnLocClick);
     connect(EdtLoc, &QLineEdit::textEdited, this, [this] { pWeb->move(kForaX, pWeb->y()); });
-    connect(BtnDist, &QToolButton::clicked, this, [this] {
-        if (Mensagem) {
-            Mensagem->Sobre(this);
-            Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("A medição de rotas")));
-        }
-    });
+    RotaMapa = new TRotaMapa(this, ImgFundo);
+    connect(BtnDist, &QToolButton::clicked, this, &TFrmMapa::BtnDistClick);
     connect(CmbZoom, &QComboBox::currentIndexChanged, this, &TFrmMapa::CmbZoomChange);
     connect(GridBusca, &QTableWidget::cellClicked, this, [this](int r, int) { GridBuscaCellClick(r); });
     connect(BtnFecha, &QPushButton::clicked, this, &TFrmMapa::BtnFechaClick);
@@ -841,6 +838,7 @@ void TFrmMapa::TZoomTimer()
     const Mapa::TGeometria g = Geometria();
     switch (vEtapaZoom) {
     case 0: {
+        RotaMapa->Limpa();
         bool ok = false;
         vZoom = CmbZoom->currentText().toInt(&ok);
         if (!ok)
@@ -972,6 +970,7 @@ void TFrmMapa::TDestacaTimer()
 void TFrmMapa::BtnLocClick()
 {
     traceMapa("BtnLocClick");
+    RotaMapa->Limpa();
     pConfig->hide();
     GridBusca->move(RndPesquisa->x(), 40);
     GridBusca->setColumnWidth(1, 344);
@@ -1016,6 +1015,10 @@ void TFrmMapa::MostraFerramentas(bool mostra)
 
 void TFrmMapa::ImgFundoMouseDown(QPoint janela, Qt::MouseButton botao)
 {
+    // While a route is drawn the cover takes the presses; a press after it clears it.
+    if (RotaMapa->Ativa())
+        return;
+    RotaMapa->Limpa();
     const QPointF pos = PosicaoNaJanela(janela);
     vCentro = pos;
     if (Ganchos().Pressiona && Ganchos().Pressiona(pos))
@@ -1076,6 +1079,7 @@ void TFrmMapa::pBarraTMouseEnter()
 
 void TFrmMapa::PinoMouseDown(int indice)
 {
+    RotaMapa->Limpa();
     if (indice < 0 || indice >= vCidades.size())
         return;
     const Mapa::TLugar &c = vCidades.at(indice);
@@ -1113,6 +1117,7 @@ void TFrmMapa::BtnReloadClick()
 void TFrmMapa::Recarregar()
 {
     traceMapa("Recarregar");
+    RotaMapa->Limpa();
     for (int f = 1; f <= 3; ++f) {
         const QString arq = Mapa::ArquivoCache(Sessao().vPasta, f, QString::number(vIdMundo));
         if (!arq.isEmpty())
@@ -1132,6 +1137,7 @@ void TFrmMapa::Recarregar()
 void TFrmMapa::BtnConfigClick()
 {
     traceMapa("BtnConfigClick");
+    RotaMapa->Limpa();
     if (vDono.isEmpty() || vDono != Sessao().vID_USU) {
         if (Ganchos().ModoEdicao)
             return Ganchos().ModoEdicao();

@@ -28,6 +28,7 @@ class QTimer;
 class QToolButton;
 class TPaginaLeitura;
 class TFundoMapa;
+class TRotaMapa;
 
 // What later tools of the map (the master's city tools, the routes) plug into its
 // pointer handlers and its settings button. Each answers true when it took the event.
@@ -87,6 +88,11 @@ public:
     void EdtLink03Change();
     void EdtHeigthChange();
     void EdtWidthChange();
+
+    // Route measuring: the ruler button, and the travel page for a distance in kilometres.
+    void BtnDistClick();
+    void HtmlMov(float distancia);
+    TRotaMapa *RotaMapa = nullptr;
 
     // The cache of a band: true when the file was there and was read.
     bool LerImagem(int faixa);

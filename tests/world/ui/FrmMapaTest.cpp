@@ -14,22 +14,30 @@
 #include "CarregaImagens.h"
 #include "FrmMapa.h"
 #include "Mensagem.h"
+#include "PaginaLeitura.h"
 #include "PaginasLocais.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "TracadoRota.h"
 #include "Vizinhos.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace test;
@@ -423,6 +431,172 @@ TEST_F(FrmMapaTest, AMapClosedWhileItOpensLeavesNothingPaused)
     FrmMapa->close();
     EXPECT_FALSE(Sessao().vMontando);
     EXPECT_FALSE(FrmMapa->Tmonta->isActive());
+}
+
+namespace {
+
+// A straight stroke across the displayed picture at its height `y`, from the left edge to
+// the right one, through the route's own handlers (the cover's), and its release.
+void Risca(TFrmMapa *m, int y, int pedacos = 4)
+{
+    const QPoint o = m->PosicaoImagem();
+    const int largura = m->TamanhoImagem().width();
+    m->BtnDistClick();
+    m->RotaMapa->Pressiona(o + QPoint(0, y), Qt::LeftButton);
+    for (int i = 1; i <= pedacos; ++i)
+        m->RotaMapa->Move(o + QPoint(largura * i / pedacos, y), Qt::LeftButton);
+    m->RotaMapa->Solta(o + QPoint(largura, y), Qt::LeftButton);
+}
+
+QString Pagina(TFrmMapa *m)
+{
+    return m->WBLocais->toPlainText();
+}
+
+}
+
+// The ruler: route mode hides the bars and lays the cover over the picture, the stroke
+// grows one green line, the release measures it by the world's scale and shows the travel
+// page; a stroke across the whole picture is the world's width at any zoom.
+TEST_F(FrmMapaTest, ARouteIsDrawnMeasuredByTheWorldsScaleAndShowsItsTravelPage)
+{
+    TFrmMapa *m = Abre(mundo);
+    m->resize(1366, 728);
+    Zoom(100);
+    m->BtnDistClick();
+    EXPECT_EQ(Avisos(dialogo), QStringLiteral("Risque o caminho no mapa"));
+    EXPECT_TRUE(m->RotaMapa->Ativa());
+    for (QWidget *w : {static_cast<QWidget *>(m->RndPesquisa), static_cast<QWidget *>(m->RndZoom),
+                       static_cast<QWidget *>(m->BtnClose), static_cast<QWidget *>(m->pConfig)})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    ASSERT_TRUE(m->RotaMapa->Tampa()->isVisible());
+    EXPECT_EQ(m->RotaMapa->Tampa()->rect(), QRectF(0, 0, 160, 80));
+    // A press reaching the picture in route mode neither pans nor moves the view's centre.
+    const QPoint o = m->PosicaoImagem();
+    m->ImgFundoMouseDown(o + QPoint(30, 30), Qt::LeftButton);
+    EXPECT_FALSE(m->Panning());
+
+    m->RotaMapa->Pressiona(o + QPoint(10, 10), Qt::LeftButton);
+    m->RotaMapa->Move(o + QPoint(40, 10), Qt::LeftButton);
+    // The read-out follows the pointer while drawing.
+    m->RotaMapa->Move(o + QPoint(40, 50), Qt::LeftButton);
+    EXPECT_TRUE(m->LbLogLat->isVisible());
+    EXPECT_EQ(m->LbLogLat->text(), QStringLiteral("90,00', 112,50\"")) << m->LbLogLat->text().toStdString();
+    // A move without the button adds nothing.
+    m->RotaMapa->Move(o + QPoint(150, 70), Qt::NoButton);
+    ASSERT_TRUE(m->RotaMapa->Desenhada());
+    const QGraphicsPathItem *linha = m->RotaMapa->Tracado();
+    EXPECT_EQ(linha->path().elementCount(), 3);
+    EXPECT_EQ(linha->path().elementAt(2), QPointF(40, 50)) << "in the picture's pixels";
+    EXPECT_EQ(linha->pen().color().rgba(), 0xFF00FF00u);
+    EXPECT_EQ(linha->pen().widthF(), 5.0);
+    EXPECT_EQ(linha->parentItem(), m->RotaMapa->Tampa()->parentItem()) << "drawn over the picture";
+
+    // 30 + 40 displayed pixels of 160 at 360 divisions of 30 km (no scale in the world).
+    m->RotaMapa->Solta(o + QPoint(40, 50), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(m->RotaMapa->Quilometros(), 70.0 * 360 * 30 / 160);
+    EXPECT_TRUE(Pagina(m).contains(QStringLiteral("Distância estimada: 4725,00 Km"))) << Pagina(m).toStdString();
+    EXPECT_TRUE(Pagina(m).contains(QStringLiteral("Navio (a vela) (3 km/h): 1575,00 h 65,62 dias")));
+    EXPECT_EQ(m->pWeb->geometry().topLeft(), QPoint(0, 40)) << "under the bars on a wide map";
+    EXPECT_EQ(m->pWeb->geometry().bottom(), m->height() - 1);
+    EXPECT_TRUE(m->RndPesquisa->isVisible() && m->RndZoom->isVisible() && m->BtnClose->isVisible());
+    EXPECT_FALSE(m->RotaMapa->Tampa()->isVisible());
+    EXPECT_FALSE(m->RotaMapa->Ativa());
+    EXPECT_TRUE(m->RotaMapa->Desenhada()) << "the route stays after its page";
+
+    // Across the whole picture: longitudes x kilometres per division, whatever the zoom.
+    const struct {
+        const char *para;
+        double km;
+    } escalas[] = {{"40", 360 * 40}, {"", 360 * 30}};
+    for (const auto &e : escalas)
+        for (int zoom : {50, 100, 250}) {
+            SCOPED_TRACE(std::string(e.para) + " at " + std::to_string(zoom));
+            m->EdtPara->setText(QString::fromUtf8(e.para));
+            Zoom(zoom);
+            Risca(m, m->TamanhoImagem().height() / 2);
+            EXPECT_NEAR(m->RotaMapa->Quilometros(), e.km, 1e-6);
+        }
+
+    // A release without movement measures 0 and the page is of zeros.
+    m->BtnDistClick();
+    m->RotaMapa->Pressiona(m->PosicaoImagem() + QPoint(20, 20), Qt::LeftButton);
+    m->RotaMapa->Solta(m->PosicaoImagem() + QPoint(20, 20), Qt::LeftButton);
+    EXPECT_EQ(m->RotaMapa->Quilometros(), 0);
+    EXPECT_TRUE(Pagina(m).contains(QStringLiteral("Distância estimada: 0,00 Km")));
+    EXPECT_EQ(Pagina(m).count(QStringLiteral("0,00 h 0,00 dias")), 28);
+}
+
+// The route goes with every action that shows the clean picture; a new route starts on it.
+TEST_F(FrmMapaTest, SearchPanZoomSettingsAndAPinPressClearTheRoute)
+{
+    Cidade("Vila", "100", "50");
+    TFrmMapa *m = Abre(mundo);
+    m->resize(1366, 728);
+    Zoom(100);
+    const struct {
+        const char *nome;
+        std::function<void()> acao;
+    } acoes[] = {
+        {"a new route", [&] { m->BtnDistClick(); }},
+        {"a search", [&] {
+             m->EdtLoc->setText(QStringLiteral("Vila"));
+             m->BtnLocClick();
+         }},
+        {"a pan", [&] {
+             m->ImgFundoMouseDown({50, 50}, Qt::LeftButton);
+             m->FormMouseUp();
+         }},
+        {"a zoom", [&] { Zoom(150); }},
+        {"the settings panel", [&] { m->BtnConfigClick(); }},
+        {"a pin press", [&] { m->PinoMouseDown(0); }},
+    };
+    for (const auto &a : acoes) {
+        SCOPED_TRACE(a.nome);
+        Risca(m, 20);
+        ASSERT_TRUE(m->RotaMapa->Desenhada());
+        a.acao();
+        EXPECT_FALSE(m->RotaMapa->Desenhada());
+        EXPECT_FALSE(m->RotaMapa->Medida());
+        if (m->RotaMapa->Ativa()) {
+            EXPECT_TRUE(m->RotaMapa->Pontos().isEmpty());
+            m->RotaMapa->Solta({0, 0}, Qt::LeftButton);
+        }
+        m->pConfig->hide();
+    }
+}
+
+// Real pointer events: the cover lies over the pins, so a stroke that starts on a city
+// draws the route and presses no pin.
+TEST_F(FrmMapaTest, TheCoverTakesThePointerOverThePins)
+{
+    Cidade("Vila", "90", "45");
+    TFrmMapa *m = Abre(mundo);
+    m->resize(1366, 728);
+    Zoom(100);
+    int pinos = 0;
+    TFrmMapa::Ganchos().PinoPressionado = [&](qint64, const QString &) { return ++pinos > 0; };
+    m->Vista->viewport()->resize(m->size());
+    const QPointF pino = m->PontoPino(0) + m->PosicaoImagem() + QPointF(0, -20);
+    m->BtnDistClick();
+    QWidget *v = m->Vista->viewport();
+    auto evento = [&](QEvent::Type tipo, QPointF p, Qt::MouseButton botao, Qt::MouseButtons botoes) {
+        QMouseEvent e(tipo, p, v->mapToGlobal(p), botao, botoes, Qt::NoModifier);
+        QApplication::sendEvent(v, &e);
+    };
+    evento(QEvent::MouseButtonPress, pino, Qt::LeftButton, Qt::LeftButton);
+    evento(QEvent::MouseMove, pino + QPointF(30, 0), Qt::NoButton, Qt::LeftButton);
+    evento(QEvent::MouseMove, pino + QPointF(30, 40), Qt::NoButton, Qt::LeftButton);
+    evento(QEvent::MouseButtonRelease, pino + QPointF(30, 40), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(pinos, 0);
+    EXPECT_FALSE(m->RotaMapa->Ativa());
+    ASSERT_EQ(m->RotaMapa->Pontos().size(), 3);
+    EXPECT_EQ(m->RotaMapa->Pontos().first(), pino - QPointF(m->PosicaoImagem()));
+    EXPECT_DOUBLE_EQ(m->RotaMapa->Quilometros(), 70.0 * 360 * 30 / 160);
+    // With the cover gone, the pin answers again.
+    evento(QEvent::MouseButtonPress, pino, Qt::LeftButton, Qt::LeftButton);
+    evento(QEvent::MouseButtonRelease, pino, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(pinos, 1);
 }
 
 // Pictures of the map (not a test): TAVRO_CAPTURAS=<folder> and --gtest_also_run_disabled_tests.
