@@ -65,7 +65,8 @@ const QList<TModo> &Modos()
 QString Tempo(double km, const TModo &modo)
 {
     const double horas = km / modo.velocidade;
-    const double dias = std::round(km / (modo.velocidade * modo.horasDia) * 100.0) / 100.0;
+    // Halves go to the even hundredth, as every rounding of the program.
+    const double dias = Uteis::ArredondaPar(km / (modo.velocidade * modo.horasDia) * 100.0) / 100.0;
     return Uteis::FormatFloat2(float(horas)) + QStringLiteral(" h ") + Uteis::FormatFloat2(float(dias))
          + QStringLiteral(" dias ");
 }
