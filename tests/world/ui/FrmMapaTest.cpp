@@ -629,3 +629,33 @@ TEST_F(FrmMapaTest, DISABLED_Captura)
         EXPECT_TRUE(m->grab().save(pasta + QStringLiteral("/mapa-config-tema%1.png").arg(tema)));
     }
 }
+
+// Pictures of a measured route with its travel page (not a test): TAVRO_CAPTURAS=<folder>
+// and --gtest_also_run_disabled_tests.
+TEST_F(FrmMapaTest, DISABLED_CapturaRota)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    Cidade("Porto", "60", "30");
+    Cidade("Vila Alta", "200", "120");
+    loja.arquivos[QStringLiteral("/longe.png")] = {200, png(683, 364, true), -1, "image/png"};
+    loja.arquivos[QStringLiteral("/perto.png")] = {200, png(1366, 728, true), -1, "image/png"};
+    world->server.sql("UPDATE campanha.local SET CONFIG = REPLACE(REPLACE(CONFIG, 'Heigth=80', 'Heigth=728'), "
+                      "'Width=160', 'Width=1366') || '[Mundo]\nParalelos=40\n' WHERE ID = " + std::to_string(mundo));
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        TFrmMapa *m = Abre(mundo);
+        m->resize(1366, 768);
+        Zoom(100);
+        m->BtnDistClick();
+        dialogo->hide();
+        const QPoint o = m->PosicaoImagem();
+        m->RotaMapa->Pressiona(o + QPoint(240, 140), Qt::LeftButton);
+        for (const QPoint p : {QPoint(420, 190), QPoint(610, 260), QPoint(760, 420), QPoint(1010, 520)})
+            m->RotaMapa->Move(o + p, Qt::LeftButton);
+        m->RotaMapa->Solta(o + QPoint(1010, 520), Qt::LeftButton);
+        QTest::qWait(100);
+        EXPECT_TRUE(m->grab().save(pasta + QStringLiteral("/mapa-rota-tema%1.png").arg(tema)));
+    }
+}
