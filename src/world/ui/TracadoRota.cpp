@@ -143,6 +143,16 @@ void TRotaMapa::Solta(QPoint janela, Qt::MouseButton botao)
 void TFrmMapa::BtnDistClick()
 {
     Uteis::Trace(QStringLiteral("TFrmMapa.BtnDistClick"));
+    // A picture without a size leaves nothing to draw on, and the hidden bars would not come
+    // back without a release on it.
+    if (TamanhoImagem().isEmpty()) {
+        if (Mensagem) {
+            Mensagem->Sobre(this);
+            Mensagem->Alerta(QStringLiteral("Este mapa ainda não tem tamanho: defina a altura e a largura nas "
+                                            "configurações do mapa para medir caminhos."));
+        }
+        return;
+    }
     RotaMapa->Inicia();
     if (Mensagem) {
         Mensagem->Sobre(this);

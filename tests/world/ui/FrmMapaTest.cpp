@@ -233,6 +233,11 @@ TEST_F(FrmMapaTest, AWorldWithoutAddressesOpensZoomsAndSearches)
     m->BtnLocClick();
     EXPECT_TRUE(m->DestaqueVisivel());
     EXPECT_TRUE(QDir(pasta.filePath(QStringLiteral("Imagens"))).isEmpty());
+    // No picture to draw a route on: the ruler says why and leaves the bars in place.
+    m->BtnDistClick();
+    EXPECT_FALSE(m->RotaMapa->Ativa());
+    EXPECT_TRUE(Avisos(dialogo).startsWith(QStringLiteral("Este mapa ainda não tem tamanho"))) << Avisos(dialogo).toStdString();
+    EXPECT_TRUE(m->RndPesquisa->isVisible());
 }
 
 TEST_F(FrmMapaTest, ZoomStepsSwapBandsAndShowPinsAndTheMarkerFrom100)
