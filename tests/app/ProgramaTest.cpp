@@ -129,6 +129,7 @@
 #include "FrmLocais.h"
 #include "PaginaComercio.h"
 #include "FrmMapa.h"
+#include "TracadoRota.h"
 #include "PaginaOfertas.h"
 #include "PaginaMundo.h"
 #include "PaginaCidade.h"
@@ -1454,6 +1455,18 @@ TEST_F(ProgramaLigadoTest, TheMapButtonsOpenTheWorldMap)
     ASSERT_TRUE(FrmMapa);
     EXPECT_EQ(FrmMapa->IdMundo(), 8);
     EXPECT_EQ(Respostas().Dono(TFrmMapa::kPerguntaRecarregar, 1), "FrmMapa");
+    // The ruler is the map's own now, no longer a tool that is not there yet: on this world
+    // without a picture it says why nothing can be drawn.
+    ASSERT_TRUE(Mensagem);
+    while (Mensagem->vExibindo)
+        Mensagem->Btn01Click();
+    FrmMapa->BtnDist->click();
+    ASSERT_TRUE(FrmMapa->RotaMapa);
+    EXPECT_FALSE(FrmMapa->RotaMapa->Ativa());
+    EXPECT_TRUE(Mensagem->TextoAtual().startsWith(QStringLiteral("Este mapa ainda não tem tamanho")))
+        << Mensagem->TextoAtual().toStdString();
+    while (Mensagem->vExibindo)
+        Mensagem->Btn01Click();
     FrmPersona = persona;
     Campanha() = TCampanha{};
     MapaUi::Destruir();

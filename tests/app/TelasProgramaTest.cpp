@@ -15,6 +15,7 @@
 #include "FrmCampanha.h"
 #include "FrmGuilda.h"
 #include "FrmMapa.h"
+#include "TracadoRota.h"
 #include "FrmQuests.h"
 #include "FrmConvites.h"
 #include "FrmDescricao.h"
@@ -354,6 +355,26 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
                  FrmMapa->TZoomTimer();
              FrmMapa->BtnConfigClick();
              ASSERT_TRUE(FrmMapa->pConfig->isVisible());
+         }},
+        // A route measured across the world map, with its travel page.
+        {"mapa do mundo com rota",
+         [servidor = &const_cast<test::World &>(mundo).server, cmp = mundo.cmp, mestre = mundo.mestre] {
+             const int64_t id = servidor->insert(
+                 "INSERT INTO campanha.local (ID_CMP, ID_USU, TIPO, NOME, COMUM, CONFIG) VALUES (" + std::to_string(cmp) +
+                 ", " + std::to_string(mestre) + ", 'Mundo', 'Rotas', 1, '[Mundo]\nHeigth=900\nWidth=1800\nParalelos=40\n')");
+             VizinhosCampanha().Mapa(id);
+             ASSERT_TRUE(FrmMapa);
+             for (int i = 0; i < 20 && !FrmMapa->Aberto(); ++i)
+                 FrmMapa->TmontaTimer();
+             ASSERT_TRUE(FrmMapa->Aberto());
+             FrmMapa->BtnDistClick();
+             const QPoint o = FrmMapa->PosicaoImagem();
+             FrmMapa->RotaMapa->Pressiona(o + QPoint(500, 120), Qt::LeftButton);
+             FrmMapa->RotaMapa->Move(o + QPoint(700, 300), Qt::LeftButton);
+             FrmMapa->RotaMapa->Move(o + QPoint(850, 400), Qt::LeftButton);
+             FrmMapa->RotaMapa->Solta(o + QPoint(850, 400), Qt::LeftButton);
+             ASSERT_GT(FrmMapa->RotaMapa->Quilometros(), 0);
+             ASSERT_EQ(FrmMapa->pWeb->x(), 0);
          }},
         {"enquete respondendo",
          [servidor = &const_cast<test::World &>(mundo).server, cmp = mundo.cmp] {
