@@ -125,6 +125,15 @@ testing::AssertionResult Copia::Clica(const QString &alvo, bool duplo)
     return Resultado(p, Passo(p));
 }
 
+testing::AssertionResult Copia::Arrasta(const QString &alvo, const QList<QPoint> &pontos)
+{
+    QJsonArray lista;
+    for (const QPoint &p : pontos)
+        lista.append(QJsonArray{p.x(), p.y()});
+    const QJsonObject p{{"passo", "arrasta"}, {"alvo", alvo}, {"pontos", lista}};
+    return Resultado(p, Passo(p));
+}
+
 testing::AssertionResult Copia::Escreve(const QString &alvo, const QString &texto, bool enter)
 {
     const QJsonObject p{{"passo", "escreve"}, {"alvo", alvo}, {"texto", texto}, {"enter", enter}};

@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,8 @@ public:
     // A combo box item, a tab, or a grid/list cell by its text (double-clicked when asked).
     testing::AssertionResult Escolhe(const QString &alvo, const QString &texto, bool duplo = false, int coluna = -1);
     testing::AssertionResult Celula(const QString &alvo, int linha, int coluna, bool duplo = false);
+    // A stroke with the left button held, through points in the target's pixels.
+    testing::AssertionResult Arrasta(const QString &alvo, const QList<QPoint> &pontos);
     testing::AssertionResult Tecla(const QString &alvo, const QString &tecla);
     testing::AssertionResult Fecha(const QString &alvo);
     // Waits in the copy until the condition holds: "visivel", "oculto", "habilitado", "desabilitado",

@@ -4031,3 +4031,49 @@ TEST_F(NoiteDeJogo, AMestraSorteiaOEstoqueDaEstalagem)
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Erros().toStdString();
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
 }
+
+// The master measures a road on her world's map: the ruler asks her to draw the way, she
+// strokes half the map's width across the picture and the map tells the distance by the
+// world's scale (40 km a division over 360) and the travel times; the tools come back and
+// nothing of the world is written.
+TEST_F(NoiteDeJogo, AMestraMedeUmCaminhoNoMapaDoMundo)
+{
+    Copia &m = *mestre;
+    const std::string valdor = "FROM campanha.local WHERE NOME = 'Terras de Valdor'";
+    ASSERT_NE(Guardado("SELECT CONFIG " + valdor).find("Paralelos=40"), std::string::npos) << "the map chapter's scale";
+    const std::string antes = Guardado("SELECT CONFIG " + valdor);
+    const std::string lugares = Guardado("SELECT COUNT(*) FROM campanha.local");
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnLocais"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnMapa"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMapa")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/CmbZoom"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMapa/PAguarde")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmMapa/CmbZoom")), "50");
+
+    // At 50 % the 1800-pixel map is 900 wide from the window's left edge.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/BtnDist")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Risque o caminho no mapa"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMapa/RndPesquisa")));
+    ASSERT_TRUE(m.Arrasta(QStringLiteral("FrmMapa/Vista"), {{500, 300}, {650, 300}, {800, 300}, {950, 300}}));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMapa/WBLocais"),
+                         QStringLiteral("Distância estimada: 7200,00 Km"), kInstante))
+        << m.Le(QStringLiteral("FrmMapa/WBLocais")).toStdString();
+    const QString pagina = m.Le(QStringLiteral("FrmMapa/WBLocais"));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("A Pé (6m/Rod) (3,6 km/h): 2000,00 h 250,00 dias"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Navio (a vela) (3 km/h): 2400,00 h 100,00 dias")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Marcha Forçada:")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/RndPesquisa"), {}, kInstante));
+    EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/BtnClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Erros().toStdString();
+    EXPECT_EQ(Guardado("SELECT CONFIG " + valdor), antes) << "measuring writes nothing";
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local"), lugares);
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmMapa")));
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
+}

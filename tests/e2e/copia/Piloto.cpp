@@ -600,6 +600,31 @@ void TPiloto::Executar(const QJsonObject &passo)
         });
         return;
     }
+    if (nome == QLatin1String("arrasta")) {
+        // A stroke with the left button held: down on the first point, through the others,
+        // up on the last (points in the target's own pixels).
+        QList<QPoint> pontos;
+        for (const QJsonValue &v : passo.value("pontos").toArray())
+            pontos << QPoint(v.toArray().at(0).toInt(), v.toArray().at(1).toInt());
+        if (pontos.isEmpty())
+            return falha(QStringLiteral("um arrasto sem pontos"));
+        QPointer<QWidget> guarda(w);
+        certo();
+        QuandoLivre(this, [guarda, pontos] {
+            if (!guarda)
+                return;
+            QWidget *janela = guarda->window();
+            QWindow *tela = janela->windowHandle();
+            if (!tela)
+                return;
+            auto ponto = [&](QPoint p) { return guarda->mapTo(janela, p); };
+            QTest::mousePress(tela, Qt::LeftButton, {}, ponto(pontos.first()));
+            for (const QPoint &p : pontos)
+                QTest::mouseMove(tela, ponto(p));
+            QTest::mouseRelease(tela, Qt::LeftButton, {}, ponto(pontos.last()));
+        });
+        return;
+    }
     if (nome == QLatin1String("escreve")) {
         const QString texto = passo.value("texto").toString();
         Foco(w);
