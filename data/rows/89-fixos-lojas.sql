@@ -41,3 +41,39 @@ SET SIMILAR = (SELECT l.SIMILAR FROM loja_item l WHERE l.NOME = item.ITEM)
 WHERE ITEM IN (SELECT NOME FROM loja_item);
 
 DROP TABLE loja_item;
+
+-- What a component shop stocks: the empty containers of the equipment list and the holy
+-- symbols, which are a divine caster's focus. The component pouch stays a tool: the quick
+-- creation's common gear leaves components out, and a pouch is common gear.
+CREATE TEMP TABLE loja_classe (
+  NOME          TEXT PRIMARY KEY,
+  CLASSIFICACAO TEXT NOT NULL,
+  ACHOU         INTEGER CHECK (ACHOU = 1)
+);
+
+INSERT INTO loja_classe (NOME, CLASSIFICACAO, ACHOU)
+SELECT n.NOME, n.CLASSIFICACAO, (SELECT count(*) FROM item WHERE ITEM = n.NOME)
+FROM (SELECT 'Mochila (vazia)' AS NOME, 'Recipiente' AS CLASSIFICACAO
+      UNION ALL SELECT 'Barril (vazio)', 'Recipiente'
+      UNION ALL SELECT 'Cesto (vazio)', 'Recipiente'
+      UNION ALL SELECT 'Garrafa de Vinho de Vidro', 'Recipiente'
+      UNION ALL SELECT 'Balde (vazio)', 'Recipiente'
+      UNION ALL SELECT 'Estojo para Mapas ou Pergaminhos', 'Recipiente'
+      UNION ALL SELECT 'Baú (vazio)', 'Recipiente'
+      UNION ALL SELECT 'Frasco (vazio)', 'Recipiente'
+      UNION ALL SELECT 'Jarro de Barro', 'Recipiente'
+      UNION ALL SELECT 'Caneca de Barro', 'Recipiente'
+      UNION ALL SELECT 'Jarra de Barro', 'Recipiente'
+      UNION ALL SELECT 'Bolsa de Cinto (vazia)', 'Recipiente'
+      UNION ALL SELECT 'Saco (vazio)', 'Recipiente'
+      UNION ALL SELECT 'Frasco de Tinta ou Poção', 'Recipiente'
+      UNION ALL SELECT 'Odre', 'Recipiente'
+      UNION ALL SELECT 'Azevinho e Visco', 'Foco Divino'
+      UNION ALL SELECT 'Símbolo Sagrado de Madeira', 'Foco Divino'
+      UNION ALL SELECT 'Símbolo Sagrado de Prata', 'Foco Divino') n;
+
+UPDATE item
+SET CLASSIFICACAO = (SELECT l.CLASSIFICACAO FROM loja_classe l WHERE l.NOME = item.ITEM)
+WHERE ITEM IN (SELECT NOME FROM loja_classe);
+
+DROP TABLE loja_classe;

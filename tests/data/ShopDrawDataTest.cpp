@@ -24,11 +24,11 @@ QString U(const char *t) { return QString::fromUtf8(t); }
 
 TEST_F(ShopDrawData, EveryStockedShopTypeFindsRowsToDrawAndToList)
 {
-    // Jewellers, estate agents, alchemists and component shops have no rows of their own yet.
+    // Jewellers, estate agents and alchemists have no rows of their own yet.
     const char *tipos[] = {"Alfaiataria",      "Armoaria (Mágicos e Mundanos)", "Armoaria (Mágicos)",
                            "Armoaria (Mundanos)", "Casa de Câmbio",             "Empório",
-                           "Estábulo",         "Loja de Itens Mágicos",         "Mercearia",
-                           "Qualquer Item Mundano"};
+                           "Estábulo",         "Loja de Componentes",           "Loja de Itens Mágicos",
+                           "Mercearia",        "Qualquer Item Mundano"};
     const std::string comum = " and not Coalesce(DESCRICAO,'') Like '%ARTEFATO%' and coalesce(SIMILAR,'') <> 'Futurista'"
                               " and CLASSIFICACAO <> 'Amaldiçoado'";
     for (const char *tipo : tipos) {
@@ -48,6 +48,8 @@ TEST_F(ShopDrawData, EveryStockedShopTypeFindsRowsToDrawAndToList)
     // ...and as the tavern's listing does.
     const QString taverna = Comercio::Filtro(U("Taverna"), Comercio::TQualidade::Nenhuma, QString(), false).Sql();
     EXPECT_GE(std::stoi(one("SELECT count(*) FROM item WHERE 1 = 1" + taverna.toStdString())), 8);
+    // Containers stay mundane gear, as the general store and the loot read them.
+    EXPECT_EQ(one("SELECT count(*) FROM item WHERE CLASSIFICACAO = 'Recipiente' AND coalesce(MUNDANO,0) <> 1"), "0");
     // Food and trade goods keep their classes: the items form's categories list them as before.
     EXPECT_EQ(one("SELECT count(*) FROM item WHERE SIMILAR IN ('Pronto','Bebida') AND CLASSIFICACAO <> 'Comida'"), "0");
     EXPECT_EQ(one("SELECT count(*) FROM item WHERE SIMILAR = 'Bens de Troca' AND CLASSIFICACAO <> 'Bens de Troca'"),
@@ -103,6 +105,7 @@ TEST_F(ShopDrawData, SeededDrawsOfSeveralShopsMatchTheirGolden)
         {"Armoaria (Mundanos)", Q::Padrao, false, "1000,00", "5", "10", "1", "", 13},
         {"Estábulo", Q::Padrao, true, "500", "3", "6", "1", "", 17},
         {"Loja de Itens Mágicos", Q::Padrao, true, "20000", "4", "8", "1", "", 19},
+        {"Loja de Componentes", Q::Padrao, false, "100", "3", "6", "1", "", 23},
     };
     QString texto;
     for (const auto &c : casos) {
