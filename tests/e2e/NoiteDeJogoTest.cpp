@@ -4077,3 +4077,67 @@ TEST_F(NoiteDeJogo, AMestraMedeUmCaminhoNoMapaDoMundo)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmMapa")));
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
 }
+
+// The party moves on to the large town she drew; there she has a whole tavern made with one
+// button: keepers of the town's races, a name and a stock, the good lodging and meal of its
+// quality with the ready meals and drinks of the rules catalogue. She saves it, and the
+// server holds the keepers and that stock; then she closes it down and the party goes back.
+TEST_F(NoiteDeJogo, AMestraGeraUmaTavernaInteiraNaCidadeSorteada)
+{
+    Copia &m = *mestre;
+    const auto naCidade = [](const std::string &nome) {
+        servidor->sql("UPDATE campanha.campanha SET ID_CIT = (SELECT ID FROM campanha.local WHERE NOME = '" + nome +
+                      "' AND TIPO = 'Cidade') WHERE NOME = 'A Cripta do Goblin'");
+    };
+    ASSERT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE NOME = 'Vila do Sorteio' AND TIPO = 'Cidade'"), "1")
+        << "the drawn city's chapter's town";
+    naCidade("Vila do Sorteio");
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnLocais"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnLocais"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("A busca de locais"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/CmbLocTP"), {}, kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbLocTP"), QStringLiteral("Taverna com Estalagem")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/RbBom")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocSort")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmLocais/GridItens"),
+                         QStringLiteral("Acomodação em Alojamento Boa"), kInstante));
+    EXPECT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmLocais/GridItens"),
+                         QStringLiteral("Refeição Boa"), kInstante));
+    EXPECT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmLocais/GridLocPDM"),
+                         QStringLiteral("Taverneiro(a)"), kInstante));
+    const QString nome = m.Le(QStringLiteral("FrmLocais/EdtLocNm"));
+    ASSERT_FALSE(nome.isEmpty()) << "a drawn name";
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocSalvar")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Local Salvo com Sucesso para a Cidade Grande Vila do Sorteio"), QStringLiteral("OK")));
+
+    const std::string onde = " FROM campanha.local WHERE TIPO = 'Taverna com Estalagem'";
+    EXPECT_EQ(Guardado("SELECT NOME" + onde), nome.toStdString());
+    const std::string config = Guardado("SELECT CONFIG" + onde);
+    // The keepers: the town's races, never an empty one.
+    EXPECT_NE(config.find("=Taverneiro(a)|"), std::string::npos) << config;
+    EXPECT_EQ(config.find("=Atendente||"), std::string::npos) << config;
+    EXPECT_NE(config.find("|1007|"), std::string::npos) << "the good lodging: " << config;
+    EXPECT_NE(config.find("|2946|"), std::string::npos) << "the good meal: " << config;
+    // At least one ready meal and one drink of the catalogue (bread, cheese, meat or a feast;
+    // ale or wine).
+    EXPECT_TRUE(std::regex_search(config, std::regex("\\|(248|249|250|252)\\|"))) << config;
+    EXPECT_TRUE(std::regex_search(config, std::regex("\\|(246|247|253|254)\\|"))) << config;
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocDel")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Confirma Deletar este Comércio?"), QStringLiteral("Sim")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(Guardado("SELECT COUNT(*)" + onde), "0");
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Erros().toStdString();
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
+    naCidade("Porto");
+}

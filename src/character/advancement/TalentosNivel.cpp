@@ -354,7 +354,7 @@ QString TiposArmas(const QString &idsItens)
     if (ids.isEmpty())
         return QString();
     return Nomes(QStringLiteral("SELECT DISTINCT SIMILAR FROM item WHERE ID IN (") + ids +
-                 QStringLiteral(") AND coalesce(SIMILAR,'') <> '' ORDER BY SIMILAR"))
+                 QStringLiteral(") AND coalesce(SIMILAR,'') <> '' AND coalesce(BASE,'') <> '' ORDER BY SIMILAR"))
         .join(QLatin1Char(','));
 }
 

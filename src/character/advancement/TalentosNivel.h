@@ -114,7 +114,8 @@ bool NivelAmbas(const QString &nome);
 QStringList ClassesAnteriores(const QString &nome, const Tabela &niveis,
                               const std::function<QString(qint64 id)> &tipo);
 // The weapon kinds of the carried items: distinct SIMILAR names of the rules items whose
-// ids the comma list holds (whole numbers only), as a comma list.
+// ids the comma list holds (whole numbers only), as a comma list. Only weapons count (a
+// BASE of attack): food, drink and trade goods carry a SIMILAR of their own too.
 QString TiposArmas(const QString &idsItens);
 // MAG_TIPO of a class (bound id).
 QString TipoMagico(qint64 idClasse);

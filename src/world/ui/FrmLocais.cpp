@@ -443,8 +443,10 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     });
 
     connect(BtnClose, &QPushButton::clicked, this, &TFrmLocais::BtnCloseClick);
-    for (QPushButton *b : {BtnReturn1, BtnReturn2, BtnReturn3, BtnReturn4, BtnLocClose})
+    for (QPushButton *b : {BtnReturn1, BtnReturn2, BtnReturn3, BtnLocClose})
         connect(b, &QPushButton::clicked, this, &TFrmLocais::BtnReturn1Click);
+    // The offers tab goes back by the return tag, as the description page does.
+    connect(BtnReturn4, &QPushButton::clicked, this, &TFrmLocais::BtnWebRetunClick);
     connect(BtnMundo, &QPushButton::clicked, this, &TFrmLocais::BtnMundoClick);
     connect(BtnMunView, &QPushButton::clicked, this, &TFrmLocais::BtnMunWebClick);
     connect(BtnMapa, &QPushButton::clicked, this, &TFrmLocais::BtnMapaClick);
@@ -747,6 +749,25 @@ void TFrmLocais::BtnReturn1Click()
     if (isVisible())
         Aparencia::GetSize(this);
     close();
+}
+
+void TFrmLocais::BtnWebRetunClick()
+{
+    traceLocais("BtnWebRetunClick");
+    switch (vEstado.tagRetorno) {
+    case 0: return ActMundo();
+    case 1: return ActCidade();
+    case 3:
+        ActLoc();
+        EdtContendo->setFocus();
+        return;
+    case 4:
+        if (isVisible())
+            Aparencia::GetSize(this);
+        close();
+        return;
+    default: return ActLocais();
+    }
 }
 
 void TFrmLocais::Alerta(const QString &texto)

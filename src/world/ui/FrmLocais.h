@@ -38,6 +38,9 @@ public:
     void TResizeTimer();
     void BtnCloseClick();
     void BtnReturn1Click();
+    // The description page's and the offers tab's "Voltar": back where the page was opened
+    // from, by the return tag.
+    void BtnWebRetunClick();
     void BtnMundoClick();
     void BtnCidadesClick();
     void BtnLocaisClick();

@@ -232,10 +232,12 @@ TEST_F(TalentosBanco, KeywordListsFromTheCharacterAndTheRulesData)
     EXPECT_EQ(lista("MAGIAS", 12).alerta, QString::fromUtf8(SemMagias));
 
     EXPECT_EQ(lista("ARMAS", 4).itens, (QStringList{"Ataque Desarmado", "Espada Longa", "Arco Curto"}));
-    // The weapon kinds of the carried items: distinct SIMILAR names, ids as whole numbers.
-    sql("insert into item (ID, ITEM, SIMILAR) values (1, 'Espada +1', 'Espada Longa'), (2, 'Espada', 'Espada Longa'),"
-        "(3, 'Corda', NULL), (4, 'Arco', 'Arco Curto')");
-    EXPECT_EQ(TiposArmas("1,2,3,4"), "Arco Curto,Espada Longa");
+    // The weapon kinds of the carried items: distinct SIMILAR names of weapons only, ids as
+    // whole numbers; a carried drink is no weapon kind.
+    sql("insert into item (ID, ITEM, SIMILAR, BASE) values (1, 'Espada +1', 'Espada Longa', 'CC'),"
+        "(2, 'Espada', 'Espada Longa', 'CC'), (3, 'Corda', NULL, NULL), (4, 'Arco', 'Arco Curto', 'AD'),"
+        "(5, 'Cerveja', 'Bebida', NULL)");
+    EXPECT_EQ(TiposArmas("1,2,3,4,5"), "Arco Curto,Espada Longa");
     EXPECT_EQ(TiposArmas("2) or (1=1"), "");
     EXPECT_EQ(lista("ATAQUES", 4).itens.first(), "Ataque Desarmado");
     EXPECT_EQ(lista("ESPECIAIS", 4).itens, en.especiais);

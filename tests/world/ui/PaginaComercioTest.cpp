@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -727,6 +728,11 @@ TEST_F(PaginaComercioTest, TheOffersTabPricesAClasssSpellsAndItsOrdersJoinTheSto
     o->BtnAddPotsClick();
     EXPECT_EQ(p->Itens(), esperado);
     Campanha().vBanMAG.clear();
+
+    // "Voltar" goes back to the shop, the stock as it was added.
+    f->BtnReturn4->click();
+    EXPECT_EQ(f->Pagina(), "TabOutros");
+    EXPECT_EQ(p->Itens(), esperado);
 }
 
 // Pictures of the offers tab at 1366x768 in both themes, into TAVRO_CAPTURAS.
@@ -753,4 +759,96 @@ TEST_F(PaginaComercioTest, DISABLED_CapturaOfertas)
         EXPECT_TRUE(f->rect().contains(r));
     }
     Aparencia::DefinirAreaUtil(QRect());
+}
+
+// A whole shop in a city of the fixture (a generated Megalópole of Humans and Halflings),
+// from the built rules catalogue and the place names the server ships: a money changer with
+// its keeper of the city's second race, a name of its class and trade goods; a good inn and
+// tavern with its nine keepers, its services, ready meals and drinks. Each saves and reloads
+// unchanged.
+TEST_F(PaginaComercioTest, AWholeShopIsGeneratedInAFixtureCityFromTheCatalogueAndTheServersNames)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll"), pasta.filePath(QStringLiteral("dd.dll"))));
+    banco.reset();
+    banco = std::make_unique<BancoMemoria>(pasta.filePath(QStringLiteral("dd.dll")));
+    Uteis::LimpaCacheLookup();
+    QFile ini(QStringLiteral(TAVRO_SOURCE_DIR "/tests/world/gabaritos/cidade-megalopole.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const std::string config = QString::fromUtf8(ini.readAll()).replace(QLatin1Char('\''), QStringLiteral("''")).toStdString();
+    world->server.sql("UPDATE campanha.local SET NOME = 'Porto Alegre', CONFIG = '" + config + "' WHERE ID = " +
+                      world->s(cidade));
+    // A d100 of 20: no name from the owner, and every catalogue row's chance beats it; the
+    // other dice step through their faces.
+    Uteis::SetDicePause([](int) {});
+    int passo = 0;
+    Uteis::SetDiceSource([&passo](int faces) { return faces == 100 ? 20 : (passo++ % faces) + 1; });
+    const auto similar = [this](const QString &id) {
+        Sql::Comando q = banco->Prepara(QStringLiteral("SELECT SIMILAR FROM item WHERE ID = ?"));
+        q.bind(1, id.toLongLong());
+        return q.step() ? q.texto(0) : QString();
+    };
+
+    const auto gera = [&](const char *tipo, bool boa) {
+        TFrmLocais *f = Abre();
+        f->Estado().idCidade = QString::number(cidade);
+        f->PaginaCidade->LocCit(f->Estado());
+        f->ActLocais();
+        f->CmbLocTP->setCurrentText(QString::fromUtf8(tipo));
+        if (boa)
+            f->PaginaComercio->RbBom->setChecked(true);
+        f->PaginaComercio->BtnLocSort->click();
+        return f;
+    };
+    const auto salvaERecarrega = [&](TFrmLocais *f) {
+        const Comercio::TLoja gerada = f->PaginaComercio->Valores();
+        f->PaginaComercio->BtnLocSalvarClick();
+        const QString id = f->Estado().idLocal;
+        ASSERT_TRUE(Uteis::IdValido(id)) << Avisos().toStdString();
+        f = Abre();
+        f->Estado().idLocal = id;
+        f->PaginaComercio->LocLocs();
+        EXPECT_EQ(f->PaginaComercio->Valores(), gerada);
+    };
+
+    TFrmLocais *f = gera("Casa de Câmbio", false);
+    ASSERT_EQ(f->GridLocPDM->rowCount(), 2) << "one keeper";
+    EXPECT_EQ(f->GridLocPDM->item(1, 0)->text(), "Ourives");
+    EXPECT_EQ(f->GridLocPDM->item(1, 1)->text(), "Halfling") << "the city's second race";
+    EXPECT_FALSE(f->GridLocPDM->item(1, 2)->text().isEmpty());
+    const std::string nome = f->EdtLocNm->text().toStdString();
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM comum.nomes WHERE TIPO = 'Casa de Câmbio' AND NOME = '" + nome + "'"), "1")
+        << nome;
+    const QStringList cambio = Coluna(f, 2);
+    ASSERT_FALSE(cambio.isEmpty());
+    for (const QString &id : cambio)
+        EXPECT_EQ(similar(id), "Bens de Troca") << id.toStdString();
+    salvaERecarrega(f);
+
+    // The tavern takes its name from its first keeper (a d100 of 19).
+    Uteis::SetDiceSource([&passo](int faces) { return faces == 100 ? 19 : (passo++ % faces) + 1; });
+    f = gera("Taverna com Estalagem", true);
+    ASSERT_EQ(f->GridLocPDM->rowCount(), 10) << "nine keepers";
+    for (int l = 1; l < f->GridLocPDM->rowCount(); ++l) {
+        const QString raca = f->GridLocPDM->item(l, 1)->text();
+        EXPECT_TRUE(raca == "Humano" || raca == "Halfling") << raca.toStdString();
+        EXPECT_FALSE(f->GridLocPDM->item(l, 2)->text().isEmpty()) << l;
+    }
+    const QString dono = f->GridLocPDM->item(1, 2)->text().section(QLatin1Char(' '), 0, 0);
+    EXPECT_EQ(f->EdtLocNm->text(), (f->GridLocPDM->item(1, 3)->text() == "F" ? QStringLiteral("Taverna da ")
+                                                                                : QStringLiteral("Taverna do ")) + dono);
+    const QStringList nomes = Coluna(f, 0), ids = Coluna(f, 2);
+    for (const char *servico : {"Acomodação em Alojamento Boa", "Refeição Boa", "Execução Artistica de Música ou Dança Boa",
+                                "Meretriz de Luxo", "Meretriz Bonita"})
+        EXPECT_TRUE(nomes.contains(QString::fromUtf8(servico))) << servico;
+    int prontos = 0, bebidas = 0;
+    for (const QString &id : ids) {
+        prontos += similar(id) == QLatin1String("Pronto");
+        bebidas += similar(id) == QLatin1String("Bebida");
+    }
+    EXPECT_GE(prontos, 1) << nomes.join(',').toStdString();
+    EXPECT_GE(bebidas, 1) << nomes.join(',').toStdString();
+    EXPECT_EQ(nomes.size(), 5 + prontos + bebidas);
+    salvaERecarrega(f);
+    const QString salvo = QStringLiteral("Local Salvo com Sucesso para a Megalópole Porto Alegre");
+    EXPECT_EQ(Avisos(), salvo + QLatin1Char('|') + salvo) << "nothing but the two saves said anything";
 }
