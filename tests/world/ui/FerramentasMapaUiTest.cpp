@@ -408,3 +408,26 @@ TEST_F(FerramentasMapaUiTest, ThePlayersAndAnotherMastersWritesAreRefusedAndChan
                  std::exception);
     EXPECT_EQ(Posicao(porto), "60;30");
 }
+
+// Pictures of a city card over the map with the edit tools shown (not a test):
+// TAVRO_CAPTURAS=<folder> and --gtest_also_run_disabled_tests.
+TEST_F(FerramentasMapaUiTest, DISABLED_Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    world->server.sql("UPDATE campanha.local SET CONFIG = '[Geral]\nNome=Porto\nTipo=Cidade\nTitulo=Joia do Sul\n"
+                      "Zona=Clima Tropical\nHemisfério=Sul\nContinente=Costa Azul\nAmbiente=Litoral\nVegetação=Urbano\n"
+                      "Altitude=12\nPopulação=12000\nEconomia=Comércio\nDinheiro=50000 PO\nPoder=Conselho\n"
+                      "Tendência=Neutro\n[Raças]\nQTDE=2\n0=Humano|80%\n1=Anão|20%\nIdioma=Comum\nPlacas=Anão\n"
+                      "[Templos]\nQTDE=1\n0=Pelor\n[PDM]\nQTDE=1\n0=Prefeita|Humano|Lia Mar|F\n' WHERE ID = " +
+                      world->s(porto));
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        TFrmMapa *m = Abre();
+        m->ChkEdicao->setChecked(true);
+        m->Ferramentas()->HTML(QString::number(porto));
+        QTest::qWait(100);
+        EXPECT_TRUE(m->grab().save(pasta + QStringLiteral("/mapa-cartao-tema%1.png").arg(tema)));
+    }
+}
