@@ -253,7 +253,9 @@ bool TFerramentasMapa::Pressiona(QPointF posicao)
     vLongitude = virgulaMapa(posicao.x());
     vLatitude = virgulaMapa(posicao.y());
     m->PosicionaGrupo({posicao.x(), posicao.y()});
-    GravaLugar(QString(), QString(), nullptr, QString(), true, vLongitude, vLatitude);
+    // A refused position asks nothing more: the refusal is on screen.
+    if (!GravaLugar(QString(), QString(), nullptr, QString(), true, vLongitude, vLatitude))
+        return true;
     if (PerguntaViagem(Campanha().vIdCidade) && Mensagem) {
         Mensagem->Sobre(m);
         Mensagem->Pergunta(QStringLiteral("Deseja definir que o Grupo esta em viagem na estrada ou embarcados?"),

@@ -398,6 +398,12 @@ TEST_F(FerramentasMapaUiTest, ThePlayersAndAnotherMastersWritesAreRefusedAndChan
         EXPECT_FALSE(Avisos(dialogo).contains(QStringLiteral("definida com Atual"))) << Avisos(dialogo).toStdString();
         m->Ferramentas()->Viajando(true);
         EXPECT_FALSE(Avisos(dialogo).contains(QStringLiteral("Viajando de Barco!"))) << Avisos(dialogo).toStdString();
+        EXPECT_TRUE(Avisos(dialogo).contains(QStringLiteral("Falha ao Salvar tente novamente!"))) << Avisos(dialogo).toStdString();
+        // The party's marker placed anyway asks nothing once its save is refused.
+        Limpa();
+        m->Ferramentas()->BtnGrupoClick();
+        m->ImgFundoMouseDown(QPoint(150, 75), Qt::LeftButton);
+        EXPECT_FALSE(Avisos(dialogo).contains(QStringLiteral("Deseja definir"))) << Avisos(dialogo).toStdString();
         EXPECT_EQ(Linha(), antes);
     }
     // Another user's city of COMUM 1 keeps its place when a master drags it through the
