@@ -4032,9 +4032,9 @@ TEST_F(NoiteDeJogo, AMestraSorteiaOEstoqueDaEstalagem)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
 }
 
-// The master says where the party is from her world's map: in edit mode she presses her town's
-// pin, reads its card and makes it the campaign's current city, which also puts the party's
-// marker on it; then she marks the party a little south of the town and says it is on the road.
+// The master says where the party is from her world's map: she presses her town's pin, reads
+// its card and makes it the campaign's current city, which also puts the party's marker on it;
+// then, in edit mode, she marks the party a little south of the town and says it is on the road.
 TEST_F(NoiteDeJogo, AMestraDefineACidadeAtualEAPosicaoDoGrupoNoMapa)
 {
     Copia &m = *mestre;
@@ -4065,14 +4065,8 @@ TEST_F(NoiteDeJogo, AMestraDefineACidadeAtualEAPosicaoDoGrupoNoMapa)
     ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmMapa/CmbZoom"), QStringLiteral("100"), kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMapa/PAguarde")));
 
-    // Edit mode from her settings: the bar shows its tools.
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/BtnConfig")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/ChkEdicao"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/ChkEdicao")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/BtnFecha")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/BtnGrupo"), {}, kInstante));
-
-    // A press on the town's pin, just above its foot, opens its card.
+    // A press on the town's pin, just above its foot, opens its card (in edit mode her own town's pin would be
+    // dragged instead).
     ASSERT_TRUE(m.ClicaEm(QStringLiteral("FrmMapa/Vista"), QPoint(0, -15)));
     ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMapa/WBLocais"), QStringLiteral("Porto"), kInstante));
     EXPECT_EQ(Guardado("SELECT CAST(ROUND(LONGITUDE) AS INTEGER) FROM campanha.local WHERE ID = " + porto), "180")
@@ -4085,6 +4079,13 @@ TEST_F(NoiteDeJogo, AMestraDefineACidadeAtualEAPosicaoDoGrupoNoMapa)
     for (const std::string &k : {"ID_MUN=" + Guardado("SELECT " + valdor), std::string("LONGITUDE=180"),
                                  std::string("<CIT>Porto</CIT><NEW>S</NEW>")})
         EXPECT_NE(mestreDoc.find(k), std::string::npos) << k << "\n" << mestreDoc;
+
+    // Edit mode from her settings: the bar shows its tools.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/BtnConfig")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/ChkEdicao"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/ChkEdicao")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/BtnFecha")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/BtnGrupo"), {}, kInstante));
 
     // The party a little south of the town, on the road.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/BtnGrupo")));
