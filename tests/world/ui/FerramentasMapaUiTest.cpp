@@ -243,6 +243,9 @@ TEST_F(FerramentasMapaUiTest, AddingACityPicksTheRoundedPressAndOpensTheNewCityI
     Sessao().CallingFormName = QStringLiteral("FrmCampanha");
     LocaisUi::Abrir();
     ASSERT_TRUE(FrmLocais);
+    // Its staged start now, so that it cannot run later over what the map hands it.
+    FrmLocais->TShowTimer();
+    FrmLocais->TResizeTimer();
     Sessao().CallingFormName = QStringLiteral("FrmCampanha,FrmLocais");
     TFrmMapa *m = Abre();
     m->ChkEdicao->setChecked(true);
