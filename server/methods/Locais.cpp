@@ -150,8 +150,15 @@ Reply locaisLerCidade(Chamada &c)
                     });
         IniDocument doc;
         doc.setText(QString::fromStdString(r["CONFIG"].get<std::string>()));
-        const QString mapa = doc.value(QStringLiteral("Config"), QStringLiteral("Mapa")).trimmed();
-        const bool inteira = l.criador == quem.userId || m.master || mapa.isEmpty() || mapa == QLatin1String("0");
+        // The campaign's house rule hides the map's details from its players, and so does a
+        // rule the city's own document carries.
+        const auto configs = conn->scalar("SELECT CONFIGS FROM campanha.campanha WHERE ID = ?", {Value(cmp)});
+        IniDocument regras;
+        regras.setText(configs && !isNull(*configs) ? QString::fromStdString(valueText(*configs)) : QString());
+        const auto aberto = [](const QString &mapa) { return mapa.isEmpty() || mapa == QLatin1String("0"); };
+        const bool inteira = l.criador == quem.userId || m.master ||
+                             (aberto(doc.value(QStringLiteral("Config"), QStringLiteral("Mapa")).trimmed()) &&
+                              aberto(regras.value(QStringLiteral("Config"), QStringLiteral("Mapa")).trimmed()));
         if (!inteira) {
             r["CONFIG"] = locaisCidadeOculta(QString::fromStdString(r["CONFIG"].get<std::string>())).toStdString();
             r["DESCRICAO"] = std::string();

@@ -30,6 +30,7 @@
 #include "FrmCamPer.h"
 #include "FrmINI.h"
 #include "FrmItens.h"
+#include "FerramentasMapaUi.h"
 #include "FrmLocais.h"
 #include "FrmInter.h"
 #include "Janelas.h"
@@ -346,6 +347,9 @@ void Ligar()
     WebUi::LigarAbridores();
     // The places form: the campaign form's, the identity page's, the tracker's and the items form's openers.
     LocaisUi::LigarAbridores();
+    // The world map's pin, press, move and release and its edit-mode switch reach the
+    // master's city tools of the open map.
+    FerramentasMapaUi::Ligar();
     // The online token picker: the bestiary's and the identity form's "Buscar".
     BuscaUi::LigarAbridores();
 }

@@ -128,6 +128,7 @@
 #include "FrmQuiz.h"
 #include "FrmLocais.h"
 #include "PaginaComercio.h"
+#include "FerramentasMapaUi.h"
 #include "FrmMapa.h"
 #include "TracadoRota.h"
 #include "PaginaOfertas.h"
@@ -143,6 +144,7 @@
 #include "Espera.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,11 +173,6 @@ const QMap<QString, QString> &ProgramaEsperando()
 {
     static const QMap<QString, QString> m = {
         {QStringLiteral("Locais::Paginas().busca"), QStringLiteral("the places search and description pages")},
-        {QStringLiteral("TFrmMapa::Ganchos().PinoPressionado"), QStringLiteral("the master's city tools on the map")},
-        {QStringLiteral("TFrmMapa::Ganchos().Pressiona"), QStringLiteral("the master's city tools and the routes on the map")},
-        {QStringLiteral("TFrmMapa::Ganchos().Move"), QStringLiteral("the master's city tools and the routes on the map")},
-        {QStringLiteral("TFrmMapa::Ganchos().Solta"), QStringLiteral("the master's city tools and the routes on the map")},
-        {QStringLiteral("TFrmMapa::Ganchos().ModoEdicao"), QStringLiteral("the master's city tools on the map")},
         {QStringLiteral("ConfigVTT::Vizinhos().Biblioteca"), QStringLiteral("the scene library form")},
         {QStringLiteral("ConfigVTT::Vizinhos().CompCena"), QStringLiteral("the scene library's copy of a slot")},
         {QStringLiteral("ConfigVTT::Vizinhos().Compartilha"), QStringLiteral("the board's share panel")},
@@ -1467,6 +1464,16 @@ TEST_F(ProgramaLigadoTest, TheMapButtonsOpenTheWorldMap)
         << Mensagem->TextoAtual().toStdString();
     while (Mensagem->vExibindo)
         Mensagem->Btn01Click();
+    // The settings button of a user who does not own the world switches the open map's
+    // edit mode through the start-up's hook; the travel question is the tools'.
+    ASSERT_TRUE(FrmMapa->Ferramentas());
+    EXPECT_FALSE(FrmMapa->ChkEdicao->isChecked());
+    FrmMapa->BtnConfigClick();
+    EXPECT_TRUE(FrmMapa->ChkEdicao->isChecked());
+    EXPECT_EQ(FrmMapa->RndEdt->width(), 162);
+    EXPECT_EQ(Respostas().Dono(FerramentasMapa::kPerguntaViagem, 1), "FerramentasMapa");
+    // A press on the picture outside the tools' modes is the map's own (it starts a pan).
+    EXPECT_FALSE(TFrmMapa::Ganchos().Pressiona(QPointF(1, 1)));
     FrmPersona = persona;
     Campanha() = TCampanha{};
     MapaUi::Destruir();

@@ -134,6 +134,12 @@ testing::AssertionResult Copia::Arrasta(const QString &alvo, const QList<QPoint>
     return Resultado(p, Passo(p));
 }
 
+testing::AssertionResult Copia::ClicaEm(const QString &alvo, QPoint desvio)
+{
+    const QJsonObject p{{"passo", "clica"}, {"alvo", alvo}, {"dx", desvio.x()}, {"dy", desvio.y()}};
+    return Resultado(p, Passo(p));
+}
+
 testing::AssertionResult Copia::Escreve(const QString &alvo, const QString &texto, bool enter)
 {
     const QJsonObject p{{"passo", "escreve"}, {"alvo", alvo}, {"texto", texto}, {"enter", enter}};

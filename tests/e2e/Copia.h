@@ -34,6 +34,8 @@ public:
     // Widgets are named "Janela/Filho/..." by object name; "@Texto" is the one showing that
     // caption; "Nome#n" the n-th visible one of that name.
     testing::AssertionResult Clica(const QString &alvo, bool duplo = false);
+    // A click that far from the widget's centre (a place on a map's picture).
+    testing::AssertionResult ClicaEm(const QString &alvo, QPoint desvio);
     testing::AssertionResult Escreve(const QString &alvo, const QString &texto, bool enter = false);
     // A combo box item, a tab, or a grid/list cell by its text (double-clicked when asked).
     testing::AssertionResult Escolhe(const QString &alvo, const QString &texto, bool duplo = false, int coluna = -1);

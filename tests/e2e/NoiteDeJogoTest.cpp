@@ -4141,3 +4141,79 @@ TEST_F(NoiteDeJogo, AMestraGeraUmaTavernaInteiraNaCidadeSorteada)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
     naCidade("Porto");
 }
+
+// The master says where the party is from her world's map: she presses her town's pin, reads
+// its card and makes it the campaign's current city, which also puts the party's marker on it;
+// then, in edit mode, she marks the party a little south of the town and says it is on the road.
+TEST_F(NoiteDeJogo, AMestraDefineACidadeAtualEAPosicaoDoGrupoNoMapa)
+{
+    Copia &m = *mestre;
+    const std::string valdor = "(SELECT ID FROM campanha.local WHERE NOME = 'Terras de Valdor')";
+    const std::string porto = "(SELECT ID FROM campanha.local WHERE NOME = 'Porto' AND TIPO = 'Cidade')";
+    const std::string cripta = "FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'";
+    ASSERT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE NOME = 'Porto' AND TIPO = 'Cidade'"), "1")
+        << "the city chapter's town";
+    ASSERT_NE(Guardado("SELECT CONFIG FROM campanha.local WHERE NOME = 'Terras de Valdor'").find("Width=1800"),
+              std::string::npos)
+        << "the map chapter's size";
+    // The town sits in the middle of the world, where the search centres the map on it.
+    servidor->sql("UPDATE campanha.local SET LONGITUDE = 180, LATITUDE = 90 WHERE ID = " + porto);
+    servidor->sql("UPDATE campanha.campanha SET ID_CIT = NULL WHERE NOME = 'A Cripta do Goblin'");
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnLocais"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnMapa"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMapa")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/CmbZoom"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMapa/PAguarde")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmMapa/EdtLoc"), QStringLiteral("porto"), true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmMapa/CmbZoom"), QStringLiteral("100"), kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMapa/PAguarde")));
+
+    // A press on the town's pin, just above its foot, opens its card (in edit mode her own town's pin would be
+    // dragged instead).
+    ASSERT_TRUE(m.ClicaEm(QStringLiteral("FrmMapa/Vista"), QPoint(0, -15)));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMapa/WBLocais"), QStringLiteral("Porto"), kInstante));
+    EXPECT_EQ(Guardado("SELECT CAST(ROUND(LONGITUDE) AS INTEGER) FROM campanha.local WHERE ID = " + porto), "180")
+        << "a press is no drag";
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/BtnDefCit")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Cidade definida com Atual!"), QStringLiteral("OK")));
+    EXPECT_EQ(Guardado("SELECT ID_CIT " + cripta), Guardado("SELECT " + porto));
+    EXPECT_EQ(Guardado("SELECT ID_MUN " + cripta), Guardado("SELECT " + valdor));
+    std::string mestreDoc = Guardado("SELECT MESTRE " + cripta);
+    for (const std::string &k : {"ID_MUN=" + Guardado("SELECT " + valdor), std::string("LONGITUDE=180"),
+                                 std::string("<CIT>Porto</CIT><NEW>S</NEW>")})
+        EXPECT_NE(mestreDoc.find(k), std::string::npos) << k << "\n" << mestreDoc;
+
+    // Edit mode from her settings: the bar shows its tools.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/BtnConfig")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/ChkEdicao"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/ChkEdicao")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/BtnFecha")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/BtnGrupo"), {}, kInstante));
+
+    // The party a little south of the town, on the road.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmMapa/BtnGrupo")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMapa/RndPesquisa"), {}, kInstante));
+    ASSERT_TRUE(m.ClicaEm(QStringLiteral("FrmMapa/Vista"), QPoint(0, 40)));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Deseja definir que o Grupo esta em viagem"), QStringLiteral("Estrada")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("Definido com Personagens Viajando em estradas!"), QStringLiteral("OK")));
+    EXPECT_EQ(Guardado("SELECT ID_CIT " + cripta), "16");
+    mestreDoc = Guardado("SELECT MESTRE " + cripta);
+    const std::size_t lat = mestreDoc.find("LATITUDE=");
+    ASSERT_NE(lat, std::string::npos) << mestreDoc;
+    const double latitude = QString::fromStdString(mestreDoc.substr(lat + 9, 6)).section(QLatin1Char('\n'), 0, 0)
+                                .replace(QLatin1Char(','), QLatin1Char('.'))
+                                .toDouble();
+    EXPECT_GT(latitude, 95) << mestreDoc;
+    EXPECT_LT(latitude, 100) << mestreDoc;
+    EXPECT_NE(mestreDoc.find("<CIT>Porto</CIT>"), std::string::npos) << "the road keeps the record: " << mestreDoc;
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Erros().toStdString();
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmMapa")));
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
+}

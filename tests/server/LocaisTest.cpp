@@ -413,3 +413,27 @@ TEST_F(LocaisTest, TheShopNamesAreReadByEveryoneAndWrittenByNoClient)
     EXPECT_EQ(q("SELECT COUNT(*) FROM comum.nomes"), antes);
     EXPECT_NE(q("SELECT NOME FROM comum.nomes WHERE ID = 1"), "x");
 }
+
+TEST_F(LocaisTest, TheCampaignsMapRuleHidesACitysDetailsFromItsPlayers)
+{
+    world->server.sql("UPDATE campanha.local SET CONFIG = REPLACE(CONFIG, 'Mapa=1', 'Mapa=0') WHERE ID = " + s(cidade));
+    const auto ler = [&](const std::string &token) {
+        return world->as(token)->call("LerLocalCampanha", {s(cidade), s(world->cmp)}).json()["result"];
+    };
+    for (const char *regra : {"1", "2"}) {
+        SCOPED_TRACE(regra);
+        world->server.sql(std::string("UPDATE campanha.campanha SET CONFIGS = '[Config]\nMapa=") + regra +
+                          "\n' WHERE ID = " + s(world->cmp));
+        const auto jogador = ler(world->tJog1);
+        const std::string config = jogador["CONFIG"];
+        EXPECT_EQ(config.find("População"), std::string::npos) << config;
+        EXPECT_EQ(config.find("Raças"), std::string::npos) << config;
+        EXPECT_NE(config.find("Zona=Clima Frio"), std::string::npos) << config;
+        EXPECT_EQ(jogador["DESCRICAO"], "");
+        // The master reads it whole.
+        EXPECT_NE(ler(world->tMestre)["CONFIG"].get<std::string>().find("População=900"), std::string::npos);
+    }
+    world->server.sql("UPDATE campanha.campanha SET CONFIGS = '[Config]\nMapa=0\n' WHERE ID = " + s(world->cmp));
+    EXPECT_NE(ler(world->tJog1)["CONFIG"].get<std::string>().find("População=900"), std::string::npos);
+    world->server.sql("UPDATE campanha.campanha SET CONFIGS = NULL WHERE ID = " + s(world->cmp));
+}

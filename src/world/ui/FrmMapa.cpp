@@ -5,6 +5,7 @@
 #include "Campos.h"
 #include "Consulta.h"
 #include "DocumentoMundo.h"
+#include "FerramentasMapaUi.h"
 #include "FrmLocais.h"
 #include "Janelas.h"
 #include "Listas.h"
@@ -225,8 +226,14 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *e) override
     {
         e->accept();
-        m_form->PinoMouseDown(m_i);
+        m_form->PinoMouseDown(m_i, m_form->Vista->mapFromScene(e->scenePos()));
     }
+    // The pin holds the pointer after a press: its moves and release are the map's.
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *e) override
+    {
+        m_form->FormMouseMove(m_form->Vista->mapFromScene(e->scenePos()), e->buttons());
+    }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *) override { m_form->FormMouseUp(); }
 
 private:
     TFrmMapa *m_form;
@@ -473,11 +480,6 @@ TFrmMapa::TFrmMapa(qint64 idMundo, QWidget *parent)
     connect(BtnFecha, &QPushButton::clicked, this, &TFrmMapa::BtnFechaClick);
     connect(BtnSalvar, &QPushButton::clicked, this, &TFrmMapa::BtnSalvarClick);
     connect(BtnTutoria, &QToolButton::clicked, this, &TFrmMapa::BtnTutoriaClick);
-    connect(BtnInfEdt, &QToolButton::clicked, this, &TFrmMapa::BtnTutoriaClick);
-    connect(ChkEdicao, &QCheckBox::clicked, this, [] {
-        if (Ganchos().ModoEdicao)
-            Ganchos().ModoEdicao();
-    });
     connect(EdtLink01, &QLineEdit::editingFinished, this, &TFrmMapa::EdtLink01Change);
     connect(EdtLink02, &QLineEdit::editingFinished, this, &TFrmMapa::EdtLink02Change);
     connect(EdtLink03, &QLineEdit::editingFinished, this, &TFrmMapa::EdtLink03Change);
@@ -525,6 +527,8 @@ TFrmMapa::TFrmMapa(qint64 idMundo, QWidget *parent)
     Respostas().Registrar(kPerguntaRecarregar, 3, kDono, [](const TContextoResposta &) {});
 
     BtnTutoria->setVisible(EnderecoTutorial().isValid());
+    // Edit mode, its help, the edit bar and the card's button.
+    vFerramentas = new TFerramentasMapa(this);
     AbreUrl = [](const QUrl &u) { QDesktopServices::openUrl(u); };
 }
 
@@ -578,6 +582,20 @@ QPointF TFrmMapa::PontoGrupo() const
 QPointF TFrmMapa::PontoPino(int indice) const
 {
     return indice >= 0 && indice < vPinos.size() ? vPinos.at(indice)->pos() : QPointF();
+}
+
+QGraphicsItem *TFrmMapa::ItemPino(int indice) const
+{
+    return indice >= 0 && indice < vPinos.size() ? vPinos.at(indice) : nullptr;
+}
+
+void TFrmMapa::PosicionaGrupo(const Mapa::TGrupo &grupo)
+{
+    vGrupo = grupo;
+    if (vGrupo.Visivel())
+        vGrupoItem->setPos(Mapa::Pixel(Geometria(), vGrupo.longitude, vGrupo.latitude, vZoom) - QPointF(15, 34));
+    else
+        vGrupoItem->setPos(-100, -100);
 }
 
 bool TFrmMapa::DestaqueVisivel() const
@@ -1077,11 +1095,12 @@ void TFrmMapa::pBarraTMouseEnter()
     FimPanning(false);
 }
 
-void TFrmMapa::PinoMouseDown(int indice)
+void TFrmMapa::PinoMouseDown(int indice, QPoint janela)
 {
     RotaMapa->Limpa();
     if (indice < 0 || indice >= vCidades.size())
         return;
+    vPressaoPino = janela;
     const Mapa::TLugar &c = vCidades.at(indice);
     if (Ganchos().PinoPressionado && Ganchos().PinoPressionado(c.id.toLongLong(), c.dono))
         return;

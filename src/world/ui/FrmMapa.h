@@ -29,6 +29,7 @@ class QToolButton;
 class TPaginaLeitura;
 class TFundoMapa;
 class TRotaMapa;
+class TFerramentasMapa;
 
 // What later tools of the map (the master's city tools, the routes) plug into its
 // pointer handlers and its settings button. Each answers true when it took the event.
@@ -76,7 +77,8 @@ public:
     void FormMouseMove(QPoint janela, Qt::MouseButtons botoes);
     void FormMouseUp();
     void pBarraTMouseEnter();
-    void PinoMouseDown(int indice);
+    // `janela`: where the pin was pressed, in the window.
+    void PinoMouseDown(int indice, QPoint janela = QPoint());
 
     // The settings panel.
     void BtnConfigClick();
@@ -114,6 +116,15 @@ public:
     QPoint PosicaoImagem() const;
     QSize TamanhoImagem() const;
     QString DonoMundo() const { return vDono; }
+    int ComumMundo() const { return vComum; }
+    // The master's city tools this map owns.
+    TFerramentasMapa *Ferramentas() const { return vFerramentas; }
+    // A city's pin (null past the pins made), the window point of the last pin press, a
+    // window point as a map position, and the party's marker moved to a position.
+    QGraphicsItem *ItemPino(int indice) const;
+    QPoint PressaoPino() const { return vPressaoPino; }
+    QPointF PosicaoJanela(QPoint janela) const { return PosicaoNaJanela(janela); }
+    void PosicionaGrupo(const Mapa::TGrupo &grupo);
     // Pins made so far (made once, then moved or hidden) and those shown.
     int PinosFeitos() const;
     int PinosVisiveis() const;
@@ -187,6 +198,8 @@ private:
     bool vMontandoProprio = false;
     void LiberaMontando();
     QPoint vPressao;
+    QPoint vPressaoPino;
+    TFerramentasMapa *vFerramentas = nullptr;
     int vTiquesDestaque = 0;
     Mapa::TAbertura vAbertura;
     QGraphicsScene *vCena = nullptr;

@@ -580,9 +580,11 @@ void TPiloto::Executar(const QJsonObject &passo)
     const QString fora = Alcancavel(w);
     if (!fora.isEmpty())
         return adia(fora);
+    // A click lands at the widget's centre, or that far from it (a place on a picture).
+    const QPoint pontoClique = w->rect().center() + QPoint(passo.value("dx").toInt(), passo.value("dy").toInt());
     if (nome == QLatin1String("clica")) {
         Mostrar(w);
-        if (const QString coberto = Coberto(w, w->rect().center()); !coberto.isEmpty())
+        if (const QString coberto = Coberto(w, pontoClique); !coberto.isEmpty())
             return adia(coberto);
     }
     // A step may still wait below (an item not yet in its list): it keeps its first try's clock.
@@ -594,9 +596,9 @@ void TPiloto::Executar(const QJsonObject &passo)
         QPointer<QWidget> guarda(w);
         certo();
         // After the answer: the click may open a form that runs its own loop.
-        QuandoLivre(this, [guarda, duplo] {
+        QuandoLivre(this, [guarda, duplo, pontoClique] {
             if (guarda)
-                Clicar(guarda, duplo);
+                Clicar(guarda, duplo, pontoClique);
         });
         return;
     }
