@@ -175,9 +175,6 @@ const QMap<QString, QString> &ProgramaEsperando()
         {QStringLiteral("TFrmMapa::Ganchos().Move"), QStringLiteral("the master's city tools and the routes on the map")},
         {QStringLiteral("TFrmMapa::Ganchos().Solta"), QStringLiteral("the master's city tools and the routes on the map")},
         {QStringLiteral("TFrmMapa::Ganchos().ModoEdicao"), QStringLiteral("the master's city tools on the map")},
-        {QStringLiteral("ConfigVTT::Vizinhos().Biblioteca"), QStringLiteral("the scene library form")},
-        {QStringLiteral("ConfigVTT::Vizinhos().CompCena"), QStringLiteral("the scene library's copy of a slot")},
-        {QStringLiteral("ConfigVTT::Vizinhos().Compartilha"), QStringLiteral("the board's share panel")},
     };
     return m;
 }

@@ -68,6 +68,12 @@ public:
     // The previous whole values of the size fields (their Tag).
     int TagLargura() const { return m_tagLargura; }
     int TagAltura() const { return m_tagAltura; }
+    // A library entry's size as the previous whole values (a load, not a user's typing).
+    void DefineTags(int largura, int altura)
+    {
+        m_tagLargura = largura;
+        m_tagAltura = altura;
+    }
 
     void RbMap1Change();
     void BtnBuscaClick();
