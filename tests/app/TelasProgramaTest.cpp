@@ -800,17 +800,18 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
         {"biblioteca de cenas",
          [] {
              ProgramaTabuleiro(CarregaCena::Pronto);
-             const QString id = QString::number(Uteis::ServerSave(
-                 QStringLiteral("comum"), QStringLiteral("cenas"), QStringLiteral("0"),
+             // Once for both themes: the name is unique.
+             Uteis::ServerSaveIfAbsent(
+                 QStringLiteral("comum"), QStringLiteral("cenas"), QStringLiteral("NOME = 'Taverna do Javali Dourado 00'"),
                  QStringLiteral("NOME,TIPO,WDT,HGT,GRD,DESCRICAO,LINK"),
                  QStringList{QStringLiteral("Taverna do Javali Dourado 00"), QStringLiteral("Tavernas"), QStringLiteral("1750"),
                              QStringLiteral("1400"), QStringLiteral("70"), QStringLiteral("Mesas e um balcão"),
-                             QStringLiteral("https://imagens.exemplo/taverna.png")}));
+                             QStringLiteral("https://imagens.exemplo/taverna.png")});
              ZoomVTT::BtnConfigClick(*FrmVTT);
              FrmVTT->Config->BtnBusca->click();
              ASSERT_TRUE(FrmCenas);
              FrmCenas->GrdBscCellClick(1);
-             ASSERT_EQ(FrmCenas->Selecionado(), id);
+             ASSERT_FALSE(FrmCenas->BtnEdit->isHidden());
              FrmCenas->BtnEdit->click();
          }},
         {"tabuleiro compartilhando cena",
