@@ -86,6 +86,9 @@ public:
     void BtnAjustClick();
     void BtnAjustOffClick();
     void BtnSalvaClick();
+    // The save of a library entry being loaded: the library is neither offered nor
+    // refreshed, however the busy mark fares during the server calls.
+    void SalvaDaBiblioteca();
     void BtnCancelaClick();
     void BtnOpenClick();
     void BtnOFFClick();
@@ -129,5 +132,6 @@ private:
     int m_tagLargura = 0, m_tagAltura = 0;
     bool m_redimensionando = false;
     bool m_preenchendo = false;
+    bool m_daBiblioteca = false;
     QString m_linkAplicado;
 };

@@ -63,7 +63,7 @@ QPushButton *botao(const char *nome, const QString &texto, QWidget *pai)
 
 }
 
-TFrmCenas::TFrmCenas(TFrmVTT &f, QWidget *parent) : QWidget(parent, Qt::Window), m_f(f)
+TFrmCenas::TFrmCenas(TFrmVTT &f, QWidget *parent) : QWidget(parent, Qt::Window), m_f(&f)
 {
     setObjectName(QStringLiteral("FrmCenas"));
     resize(1200, 700);
@@ -428,12 +428,13 @@ void TFrmCenas::BtnBscOKClick()
         if (Biblioteca::Id(celula(r, cID)) == id)
             linha = r;
     // Only an entry on the list is loaded: the slot is cleared first.
-    if (linha < 0)
+    if (linha < 0 || !m_f)
         return;
+    TFrmVTT &f = *m_f;
     TSessao &s = Sessao();
-    TPainelConfig &c = *m_f.Config;
+    TPainelConfig &c = *f.Config;
     const QString cena = Uteis::CenaVTT().isEmpty() ? c.Slot() : Uteis::CenaVTT();
-    MarcasVTT::LimpaCena(m_f, cena);
+    MarcasVTT::LimpaCena(f, cena);
     // Busy: the panel's change handlers stay quiet and its save offers no share.
     s.vMontando = true;
     c.EdtImg->setText(celula(linha, cLINK));
@@ -444,8 +445,9 @@ void TFrmCenas::BtnBscOKClick()
     c.EdtGrade->setText(celula(linha, cGRD));
     bool okL = false, okA = false;
     const int largura = celula(linha, cWDT).toInt(&okL), altura = celula(linha, cHGT).toInt(&okA);
-    c.DefineTags(okL ? largura : m_f.width(), okA ? altura : m_f.height());
-    c.BtnSalvaClick();
+    c.DefineTags(okL ? largura : f.width(), okA ? altura : f.height());
+    s.vMontando = true;
+    c.SalvaDaBiblioteca();
     IniStore &store = Uteis::Store(Uteis::Doc::Vtt);
     IniStore biblioteca;
     try {
@@ -461,7 +463,7 @@ void TFrmCenas::BtnBscOKClick()
     Biblioteca::PreparaCarregada(store, cena);
     if (!Uteis::GravaVTT())
         avisa(QStringLiteral("As camadas do Cenário NÃO foram salvas: ") + Uteis::FalhaGravacao(), QStringLiteral("Erro"));
-    m_f.ReiniciaCarga();
+    f.ReiniciaCarga();
     s.vMontando = false;
     close();
 }
@@ -491,7 +493,7 @@ void TFrmCenas::BtnCompartilhaClick()
 {
     Uteis::Trace(QStringLiteral("TFrmCenas.BtnCompartilhaClick"));
     const auto id = Biblioteca::Id(m_id);
-    if (!id)
+    if (!id || !m_f)
         return;
     if (EdtCompNm->text().trimmed().isEmpty()) {
         Campos::Marcar(EdtCompNm, QStringLiteral("Defina um Nome para o Cenário"));
@@ -520,7 +522,7 @@ void TFrmCenas::BtnCompartilhaClick()
         return avisa(QStringLiteral("O Cenário NÃO foi salvo: ") + QString::fromUtf8(e.what()), QStringLiteral("Erro"));
     }
     QString erro;
-    if (!CompartilhaVTT::CompCena(m_f, *id, &erro))
+    if (!CompartilhaVTT::CompCena(*m_f, *id, &erro))
         avisa(QStringLiteral("As camadas do Cenário NÃO foram salvas: ") + erro, QStringLiteral("Erro"));
     EdtCompNm->setText(nome);
     EdtBscNm->setText(nome);
@@ -578,7 +580,7 @@ namespace FrmCenasUi {
 TFrmCenas *Abrir(TFrmVTT &f)
 {
     Destruir();
-    FrmCenas = new TFrmCenas(f, &f);
+    FrmCenas = new TFrmCenas(f);
     Shell::MostrarFormulario(FrmCenas);
     return FrmCenas;
 }

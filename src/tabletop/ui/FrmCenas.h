@@ -10,6 +10,7 @@
 
 #include "Biblioteca.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -83,7 +84,8 @@ private:
     QString celula(int linha, int coluna) const;
     int linhasPorPagina() const;
 
-    TFrmVTT &m_f;
+    // The board it loads into; the form does nothing more once the board is gone.
+    QPointer<TFrmVTT> m_f;
     Biblioteca::TChaves m_chaves;
     int m_atual = 0, m_proxima = 1;
     QString m_id;
@@ -97,7 +99,8 @@ extern TFrmCenas *FrmCenas;
 
 namespace FrmCenasUi {
 
-// A new library form over the board, shown without blocking; the one before it is dropped.
+// A new library form over the board (a window of its own, above the board), shown without
+// blocking; the one before it is dropped.
 TFrmCenas *Abrir(TFrmVTT &f);
 void Destruir();
 

@@ -164,6 +164,7 @@ void Destruir()
 {
     canalMestreVTT().reset();
     canalJogadorVTT().reset();
+    FrmCenasUi::Destruir();
     delete FrmVTT;
     FrmVTT = nullptr;
 }

@@ -19,6 +19,8 @@
 #include "ServerCall.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "ZoomVTT.h"
+#include "CarregaCena.h"
 
 #include "../../../src/shell/dialogs/Campos.h"
 
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -334,6 +337,16 @@ TEST_F(FrmCenasTest, LoadingAnEntryReplacesTheSlotWithItsLayers)
     EXPECT_EQ(Cena::LeCenario(lido, QStringLiteral("Cena2")).grade, 50);
     EXPECT_EQ(Cena::LeNevoas(lido, QStringLiteral("Cena2")).size(), 0);
     EXPECT_EQ(Cena::LeEventos(lido, QStringLiteral("Cena2")).size(), 0);
+
+    // One's own entry keeps its document: the load's save of the slot refreshes nothing.
+    const std::string meuIni = "[Cena]\r\nlink=" + outra + "\r\nWidth=1400\r\nHeigth=1050\r\nGrade=45\r\n";
+    const int64_t meu = entrada(world->mestre, "Meu 00", "Outros", meuIni, outra);
+    abre(5);
+    c->GrdBscCellClick(linhaDe(QStringLiteral("Meu 00")));
+    c->BtnBscOKClick();
+    EXPECT_EQ(q("SELECT INI FROM comum.cenas WHERE ID = " + std::to_string(meu)), meuIni);
+    lido.doc.setText(QString::fromStdString(q("SELECT VTT FROM campanha.campanha WHERE ID = " + std::to_string(world->cmp))));
+    EXPECT_EQ(Cena::LeCenario(lido, QStringLiteral("Cena2")).grade, 45);
 }
 
 TEST_F(FrmCenasTest, TheBoardSharesTheSlotUnderAFreshNumberedName)
@@ -391,4 +404,41 @@ TEST_F(FrmCenasTest, TheBoardSharesTheSlotUnderAFreshNumberedName)
     EXPECT_GT(id, 0);
     EXPECT_EQ(nome, "Rio 01");
     EXPECT_EQ(q("SELECT count(*) FROM comum.cenas WHERE NOME LIKE 'Rio%'"), "2");
+}
+
+// A tool, not a test: the library with an entry on preview and its edit panel open, and
+// the board's share panel over the configuration, at 1366x768 in both themes, into
+// $TAVRO_CAPTURAS.
+TEST_F(FrmCenasTest, DISABLED_Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    for (const char *n : {"Aldeia do Moinho 00", "Bosque Sombrio 00", "Castelo na Colina 00", "Docas 00"})
+        entrada(world->mestre, n, "Cidades");
+    entrada(world->jog1, "Estrada Real 00", "Estradas");
+    documento();
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        abre(0);
+        c->resize(1366, 768);
+        QTest::qWait(100);
+        c->BuscaMapa(0);
+        c->GrdBscCellClick(1);
+        ESPERA_QUE(!c->ImgBsc->pixmap().isNull(), 10000);
+        EXPECT_TRUE(c->grab().save(pasta + QStringLiteral("/biblioteca-tema%1.png").arg(tema)));
+        c->BtnEditClick();
+        QTest::qWait(100);
+        EXPECT_TRUE(c->grab().save(pasta + QStringLiteral("/biblioteca-edicao-tema%1.png").arg(tema)));
+        form->resize(1366, 768);
+        form->show();
+        while (form->Estagio() <= CarregaCena::UltimoEstagio && !form->Falhou())
+            form->TShowTimer();
+        form->TShow->stop();
+        ZoomVTT::BtnConfigClick(*form);
+        CompartilhaVTT::Abre(*form, QStringLiteral("https://imagens.exemplo/mapas/floresta-escura.jpg"));
+        QTest::qWait(100);
+        EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/compartilha-tema%1.png").arg(tema)));
+        form->hide();
+    }
 }
