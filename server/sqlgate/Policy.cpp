@@ -1159,13 +1159,15 @@ const std::map<std::string, Entry> &Entries()
              p.stamped = {"ID_USU"};
          }},
         // --- shared libraries ---
-        // Scenes shared by their authors: read by all, written by the author.
+        // Scenes shared by their authors: read by every signed-in user, written
+        // only by the author, whose id a new entry takes when it names none.
         {"comum.cenas", [](TablePolicy &p) {
              p.fixed = {"ID"};
              p.keys = {"ID_USU"};
              p.readable = All;
              p.writes = Kinds(kAnyWrite);
              p.rule = OwnRowRule;
+             p.stamped = {"ID_USU"};
          }},
         // Spell notes: each user reads and writes only his own.
         {"comum.magia", [](TablePolicy &p) {

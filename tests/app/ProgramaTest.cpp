@@ -173,9 +173,6 @@ const QMap<QString, QString> &ProgramaEsperando()
 {
     static const QMap<QString, QString> m = {
         {QStringLiteral("Locais::Paginas().busca"), QStringLiteral("the places search and description pages")},
-        {QStringLiteral("ConfigVTT::Vizinhos().Biblioteca"), QStringLiteral("the scene library form")},
-        {QStringLiteral("ConfigVTT::Vizinhos().CompCena"), QStringLiteral("the scene library's copy of a slot")},
-        {QStringLiteral("ConfigVTT::Vizinhos().Compartilha"), QStringLiteral("the board's share panel")},
     };
     return m;
 }

@@ -39,7 +39,10 @@
 #include "PainelTesouros.h"
 #include "FrmCustom.h"
 #include "AlcasVTT.h"
+#include "CompartilhaVTT.h"
+#include "Consulta.h"
 #include "ConfigVTT.h"
+#include "FrmCenas.h"
 #include "FrmVTT.h"
 #include "LogVTT.h"
 #include "LuzVTT.h"
@@ -812,6 +815,31 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              ZoomVTT::BtnConfigClick(*FrmVTT);
              FrmVTT->Config->BtnSetAjustClick();
              AlcasVTT::PosicionaAjust(*FrmVTT, 120, 80);
+         }},
+        // The scene library from the configuration panel's search, its edit panel open on an
+        // entry of the master's; and the board's share panel offered after a save.
+        {"biblioteca de cenas",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             // Once for both themes: the name is unique.
+             Uteis::ServerSaveIfAbsent(
+                 QStringLiteral("comum"), QStringLiteral("cenas"), QStringLiteral("NOME = 'Taverna do Javali Dourado 00'"),
+                 QStringLiteral("NOME,TIPO,WDT,HGT,GRD,DESCRICAO,LINK"),
+                 QStringList{QStringLiteral("Taverna do Javali Dourado 00"), QStringLiteral("Tavernas"), QStringLiteral("1750"),
+                             QStringLiteral("1400"), QStringLiteral("70"), QStringLiteral("Mesas e um balcão"),
+                             QStringLiteral("https://imagens.exemplo/taverna.png")});
+             ZoomVTT::BtnConfigClick(*FrmVTT);
+             FrmVTT->Config->BtnBusca->click();
+             ASSERT_TRUE(FrmCenas);
+             FrmCenas->GrdBscCellClick(1);
+             ASSERT_FALSE(FrmCenas->BtnEdit->isHidden());
+             FrmCenas->BtnEdit->click();
+         }},
+        {"tabuleiro compartilhando cena",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             ZoomVTT::BtnConfigClick(*FrmVTT);
+             CompartilhaVTT::Abre(*FrmVTT, QStringLiteral("https://imagens.exemplo/mapas/floresta-escura.jpg"));
          }},
         // The roll log docked at the top right with its settings strip, then its font strip.
         {"tabuleiro com o log e seus ajustes",

@@ -4217,3 +4217,83 @@ TEST_F(NoiteDeJogo, AMestraDefineACidadeAtualEAPosicaoDoGrupoNoMapa)
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmMapa")));
     ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
 }
+
+// The master shares the night's map with the community: saving the second slot, the board
+// offers the library; she names the scene and picks its kind. Saving the slot again keeps
+// her entry in step. She finds it in the library by name, sees herself as its sharer, and
+// loads it into the slot, which takes the entry's settings.
+TEST_F(NoiteDeJogo, AMestraCompartilhaACenaEAUsaDaBiblioteca)
+{
+    Copia &m = *mestre;
+    LojaMapaNoite loja;
+    const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    ASSERT_TRUE(AbreTabuleiro(m));
+    if (!m.Descreve(QStringLiteral("FrmVTT/PConfig")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop01")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PConfig")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmVTT/LayCenas")));
+    // The second slot is still empty: the board says so as it loads it.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/RBMap2")));
+    EXPECT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }));
+    if (m.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("Defina um link"), 2000))
+        ASSERT_TRUE(Ciente(m, QStringLiteral("Defina um link")));
+    if (!m.Descreve(QStringLiteral("FrmVTT/PConfig")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop01")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PConfig"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/EdtImg"), loja.url(), true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmVTT/EdtWidth"), QStringLiteral("1400"), kInstante))
+        << m.Le(QStringLiteral("FrmVTT/EdtWidth")).toStdString();
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/EdtGrade"), QStringLiteral("70")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnSalva")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Cena2 salvo com Sucesso!")));
+
+    // The offer, named after the picture's file.
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PCompartilha"), {}, kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/EdtCompNm")), "mapa");
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/EdtCompNm"), QStringLiteral("mapa da noite, 2")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/EdtCompNm")), "mapa da noite 2");
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/MemCompDesc"), QStringLiteral("Um pátio de pedra na floresta")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/LbTamDesc")), "Descrição do Cenário (29/250)");
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/CmbCompTp"), QStringLiteral("Florestas")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnCompartilha")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Cenário Compartilhado com Sucesso")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PCompartilha"), {}, kInstante));
+    const std::string entrada = " FROM comum.cenas WHERE NOME = 'Mapa da Noite 00'";
+    EXPECT_EQ(Guardado("SELECT ID_USU || '|' || TIPO || '|' || WDT || '|' || HGT || '|' || GRD || '|' || DESCRICAO || '|' || LINK" +
+                       entrada),
+              IdDe(kMestre) + "|Florestas|1400|700|70|Um pátio de pedra na floresta|" + loja.url().toStdString());
+    EXPECT_NE(Guardado("SELECT INI" + entrada).find("Grade=70"), std::string::npos);
+
+    // Saved again with a finer grid: her entry's scene follows, and no new offer comes.
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/EdtGrade"), QStringLiteral("35")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnSalva")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Cena2 salvo com Sucesso!")));
+    EXPECT_TRUE(AteQue(m, [&] { return Guardado("SELECT INI" + entrada).find("Grade=35") != std::string::npos; }));
+    EXPECT_FALSE(m.Descreve(QStringLiteral("FrmVTT/PCompartilha")).value("visivel").toBool());
+
+    // The library: her entry by its name, her name as its sharer, and hers to edit.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnBusca")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCenas"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCenas/EdtBusca"), QStringLiteral("noite"), true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmCenas/GrdBsc"), QStringLiteral("Mapa da Noite 00")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCenas/GrdBsc"), QStringLiteral("Mapa da Noite 00")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCenas/EdtBscNm"), QStringLiteral("Mapa da Noite 00")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmCenas/LbBscUSU")), kMestre.nome);
+    EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCenas/BtnEdit")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCenas/BtnBscOK")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Cena2 salvo com Sucesso!")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCenas"), {}, kInstante));
+    EXPECT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))
+        << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
+    // The slot holds the entry's scene: the columns' grid, then its document's finer one.
+    const std::string cena = Guardado("SELECT ifnull(VTT, '')" + onde);
+    const auto secao = cena.find("[Cena2]");
+    ASSERT_NE(secao, std::string::npos) << cena.substr(0, 600);
+    const std::string slot = cena.substr(secao, cena.find("\n[", secao + 1) - secao);
+    EXPECT_NE(slot.find("Grade=35"), std::string::npos) << slot << "\nINI:\n" << Guardado("SELECT INI" + entrada);
+    EXPECT_NE(Guardado("SELECT INI" + entrada).find("Grade=35"), std::string::npos) << "the load rewrote the entry";
+    EXPECT_NE(slot.find("link=" + loja.url().toStdString()), std::string::npos) << slot;
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}

@@ -660,7 +660,7 @@ void TPainelConfig::BtnSalvaClick()
     mensagem(QStringLiteral("OK"), slot + QStringLiteral(" salvo com Sucesso!"));
     // The library: the user's own entry of this picture follows the slot; a picture not
     // yet shared is offered to the library.
-    if (s.vMontando)
+    if (s.vMontando || m_daBiblioteca)
         return;
     const auto &v = ConfigVTT::Vizinhos();
     std::optional<ConfigVTT::TEntradaBiblioteca> entrada;
@@ -677,6 +677,13 @@ void TPainelConfig::BtnSalvaClick()
     } else if (v.Compartilha) {
         v.Compartilha(cn.link);
     }
+}
+
+void TPainelConfig::SalvaDaBiblioteca()
+{
+    m_daBiblioteca = true;
+    BtnSalvaClick();
+    m_daBiblioteca = false;
 }
 
 void TPainelConfig::BtnCancelaClick()

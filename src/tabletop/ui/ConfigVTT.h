@@ -68,6 +68,12 @@ public:
     // The previous whole values of the size fields (their Tag).
     int TagLargura() const { return m_tagLargura; }
     int TagAltura() const { return m_tagAltura; }
+    // A library entry's size as the previous whole values (a load, not a user's typing).
+    void DefineTags(int largura, int altura)
+    {
+        m_tagLargura = largura;
+        m_tagAltura = altura;
+    }
 
     void RbMap1Change();
     void BtnBuscaClick();
@@ -80,6 +86,9 @@ public:
     void BtnAjustClick();
     void BtnAjustOffClick();
     void BtnSalvaClick();
+    // The save of a library entry being loaded: the library is neither offered nor
+    // refreshed, however the busy mark fares during the server calls.
+    void SalvaDaBiblioteca();
     void BtnCancelaClick();
     void BtnOpenClick();
     void BtnOFFClick();
@@ -123,5 +132,6 @@ private:
     int m_tagLargura = 0, m_tagAltura = 0;
     bool m_redimensionando = false;
     bool m_preenchendo = false;
+    bool m_daBiblioteca = false;
     QString m_linkAplicado;
 };

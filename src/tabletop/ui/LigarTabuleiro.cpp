@@ -7,7 +7,9 @@
 #include "FrmFormas.h"
 #include "MontaAliado.h"
 #include "Concessoes.h"
+#include "CompartilhaVTT.h"
 #include "ConfigVTT.h"
+#include "FrmCenas.h"
 #include "EditorVTT.h"
 #include "EntradaVTT.h"
 #include "EnvioQuadro.h"
@@ -162,6 +164,7 @@ void Destruir()
 {
     canalMestreVTT().reset();
     canalJogadorVTT().reset();
+    FrmCenasUi::Destruir();
     delete FrmVTT;
     FrmVTT = nullptr;
 }
@@ -268,6 +271,20 @@ void LigarAbridores()
     ConfigVTT::Vizinhos().LimparTokens = [] {
         if (FrmVTT)
             PaineisTokensVTT::LimparTokens(*FrmVTT);
+    };
+    // The scene library: its form, the board's share panel and the entry's copy of a slot.
+    ConfigVTT::Vizinhos().Biblioteca = [] {
+        if (FrmVTT)
+            FrmCenasUi::Abrir(*FrmVTT);
+    };
+    ConfigVTT::Vizinhos().Compartilha = [](const QString &link) {
+        if (FrmVTT)
+            CompartilhaVTT::Abre(*FrmVTT, link);
+    };
+    ConfigVTT::Vizinhos().CompCena = [](qint64 id) {
+        QString erro;
+        if (FrmVTT && !CompartilhaVTT::CompCena(*FrmVTT, id, &erro))
+            FrmVTT->Avisa(QStringLiteral("O Cenário Compartilhado NÃO foi atualizado: ") + erro, TFrmVTT::TAviso::Erro);
     };
     // The picker's choices for the group panel's marked tokens and the new free token.
     BuscaTokensUi::Vizinhos().GrupoMarcados = [] {
