@@ -847,12 +847,16 @@ void Criaturas::ItensCA(const QString &idCriatura, const QString &idArmadura, co
         // Listed armour or a shield does not stop a touch attack any more than worn armour does.
         const QString classe = Uteis::ItemLookup(idItem, QStringLiteral("CLASSIFICACAO"), QString());
         const bool defesa = classe.startsWith(QStringLiteral("Armadura")) || classe == QLatin1String("Escudo");
+        // Bracers of armour and an amulet of natural armour give bonuses of kinds a touch passes.
+        const QString beneficios = Uteis::ItemLookup(idItem, QStringLiteral("BENEFICIOS"), QString());
+        const bool passaToque = defesa || beneficios.contains(QStringLiteral("<BTP>3|")) ||
+                                beneficios.contains(QStringLiteral("<BTP>4|"));
         // A pane with armour and shield boxes decides those itself: "Nenhum" takes them off.
         if (defesa && escolheDefesas)
             continue;
         ca += b;
         surpresa += b;
-        if (!defesa)
+        if (!passaToque)
             toque += b;
         partes += Uteis::ItemLookup(idItem, QStringLiteral("ITEM"), QString()) + QStringLiteral(", ");
     }
@@ -922,11 +926,16 @@ int Criaturas::ForcaNoDano(const TRegistroCriatura &item, int modForca, double m
     const QString base = item.value(QStringLiteral("BASE"));
     const bool forca = base == QLatin1String("CC") || base == QLatin1String("AA") ||
                        item.value(QStringLiteral("BONUS")).contains(QStringLiteral("Reforçado"));
-    // A bow that is not composite takes a Strength penalty, never a bonus.
+    // A bow that is not composite takes a Strength penalty, never a bonus. A composite bow
+    // takes no penalty and adds the bonus its rating allows, never raised by half for the two
+    // hands; the catalogue holds no rating, so the bow is taken as made for its wielder.
     const QString nome = item.value(QStringLiteral("ITEM"));
-    if (!forca && modForca < 0 && base == QLatin1String("AD") && nome.startsWith(QStringLiteral("Arco")) &&
-        !nome.contains(QStringLiteral("Composto")))
-        return modForca;
+    if (!forca && base == QLatin1String("AD") && nome.startsWith(QStringLiteral("Arco"))) {
+        if (nome.contains(QStringLiteral("Composto")))
+            return std::max(0, modForca);
+        if (modForca < 0)
+            return modForca;
+    }
     if (!forca || multiplicador <= 0)
         return 0;
     // Only a bonus is halved or raised by half (secondary attack, two hands); a penalty counts whole.
@@ -1091,6 +1100,7 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
         const QString nr = QString::number(n);
         limpa();
         TRegistroCriatura item = Linha(kColunasItem + QStringLiteral("ID = ?"), {qlonglong(Int(v("ID_ARM")))});
+        const QString itemDaLinha = item.value(QStringLiteral("ID"));
         const bool natural = item.value(QStringLiteral("TAMANHO")) == QLatin1String("Natural");
         QString magico = v("MAGICO");
         QString entrada;
@@ -1157,7 +1167,10 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
             if (DadoNaTabela(it("QTDD"), it("DANO"), it("TAMANHO"), e.tamanho, q, d)) {
                 qtd = q;
                 dado = d;
-                multiplicador = it("CATEGORIA") == QStringLiteral("Duas Mãos") ? 1.5 : 1.0;
+                // The row's own weapon keeps the row's use of it (an off hand, two hands on a
+                // one-handed weapon); a weapon the pane put in its place is used as its kind is.
+                if (it("ID") != itemDaLinha || Real(v("XFOR")) <= 0)
+                    multiplicador = it("CATEGORIA") == QStringLiteral("Duas Mãos") ? 1.5 : 1.0;
             }
         } else if (natural && dado.toLower().contains(QLatin1String("dx"))) {
             for (const QString &m : {idM1, idM2})
@@ -1803,10 +1816,12 @@ void TMontaCriatura::Pagina(Construcao &c)
 
     // Armour class.
     const int acCa = Int(c.tamanho.value(QStringLiteral("AC_CA")));
-    int ca = acCa + mod[1] + Uteis::SumBenefits(QStringLiteral("<CA>"), QStringLiteral("1"), kDono, QStringLiteral("M")) + 10;
+    // A creature with no Dexterity score cannot move out of harm's way: -5, as with Dexterity 1.
+    const int modDes = c.atributos[1] == 0 ? -5 : mod[1];
+    int ca = acCa + modDes + Uteis::SumBenefits(QStringLiteral("<CA>"), QStringLiteral("1"), kDono, QStringLiteral("M")) + 10;
     const QString detalhe = EstadoBeneficios().detalheBonus;
-    int toque = acCa + mod[1] + 10;
-    int surpresa = acCa + 10 + (mod[1] < 0 ? mod[1] : 0);
+    int toque = acCa + modDes + 10;
+    int surpresa = acCa + 10 + (modDes < 0 ? modDes : 0);
     QString partes = Criaturas::PartesBeneficiosCA(detalhe, toque, surpresa);
     const bool monge = e.idClasse == QLatin1String("9") && mod[4] >= 1;
     if (monge) {
@@ -1815,7 +1830,7 @@ void TMontaCriatura::Pagina(Construcao &c)
         toque += mod[4];
         surpresa += mod[4];
     }
-    partes += Criaturas::PartesTamanhoDes(acCa, mod[1]);
+    partes += Criaturas::PartesTamanhoDes(acCa, modDes);
     if (monge)
         partes += QLatin1Char('+') + QString::number(mod[4]) + QStringLiteral(" Sab, ");
     QString idArmadura;

@@ -412,6 +412,24 @@ TEST_F(MontaCriaturaTest, OtherOwnersRowsSurviveAndAFailedBuildLeavesTheLastGood
     EXPECT_EQ(linha("Dados de Vida:"), "2d8+2 (11 PV)");
 }
 
+// Worn protective items: a ring of protection's deflection guards against a touch too,
+// bracers of armour (an armour bonus) and an amulet of natural armour do not.
+TEST_F(MontaCriaturaTest, WornProtectiveItemsAndTheTouchTheyGuardAgainst)
+{
+    banco->ExecDD(R"(
+insert into item (ID, ITEM, CLASSIFICACAO, BENEFICIOS) values
+  (40, 'Anel de Proteção +1', 'Anel Mágico', '<BF>|<ALV>0|<BTP>7|<CA>1||'),
+  (41, 'Braçadeiras da Armadura +2', 'Item Mágico Maravilhoso', '<BF>|<ALV>0|<BTP>3|<CA>2||'),
+  (42, 'Amuleto de Armadura Natural +1', 'Item Mágico Maravilhoso', '<BF>|<ALV>0|<BTP>4|<CA>1||');
+insert into monstro_item (ID, ID_ITEM, QTD, ID_MON, BONUS) values (1, 40, 1, 10, 1), (2, 41, 1, 10, 2), (3, 42, 1, 10, 1);
+)");
+    criatura(10);
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    EXPECT_EQ(linha("CA:"),
+              "17 (+5 Natural, -1 Tamanho, -1 Des, Anel de Proteção +1, Braçadeiras da Armadura +2, "
+              "Amuleto de Armadura Natural +1), Toque 9, Surpresa 17");
+}
+
 TEST_F(MontaCriaturaTest, SubtypeRecordsAndChallengeRounding)
 {
     criatura(12);   // "Fogo Avançado", challenge 0,5
@@ -575,6 +593,32 @@ TEST_F(AtaquesCriaturaTest, ATwoHandedWeaponInSlotOneTakesTheDiceOfTheCreaturesS
     EXPECT_TRUE(atq().startsWith("<AR1>|5||BA|F|")) << atq().toStdString();
 }
 
+// A slot that holds the row's own weapon keeps the row's use of it (two hands on a longsword,
+// an off hand); a weapon put in its place is used as its kind is.
+TEST_F(AtaquesCriaturaTest, ASlotKeepsTheRowsStrengthMultiplierForTheRowsOwnWeapon)
+{
+    const struct {
+        double xfor;
+        TSlotArma slot;
+        const char *linha;
+        const char *multiplicador;
+    } casos[] = {
+        // Base attack 6, Strength +5: 7,5 deals 7, 2,5 deals 2; the longsword's Large dice are 2d6.
+        {1.5, {1, "Espada Longa", 1, ""}, "Espada Longa: +10/+5 (Dano: 2d6+7 [19-20: 4d6+14])", "|1.50||1|"},
+        {0.5, {1, "Espada Longa", 1, ""}, "Espada Longa: +10/+5 (Dano: 2d6+2 [19-20: 4d6+4])", "|0.50||1|"},
+        {0.5, {1, "Clava Grande", 1, ""}, "Clava Grande: +10/+5 (Dano: 2d8+7 [20: 4d8+14])", "|1.50||1|"},
+        {1.5, {1, "Azagaia", 1, ""}, "Azagaia: +4/-1 (Dano: 1d8+5 [20: 2d8+10])", "|1.00||1|"},
+    };
+    for (const auto &c : casos) {
+        banco->ExecDD("delete from monstro_atq");
+        linhas(qPrintable(QStringLiteral("(1, 1, 10, NULL, 'Ataque:', 1, 5, '', '1', NULL, NULL, %1, '', '1')").arg(c.xfor)));
+        painel.armas[0] = c.slot;
+        monte({"21", "8", "15", "6", "10", "7"}, "8");
+        EXPECT_EQ(linha("Ataque:"), c.linha) << c.xfor << " " << c.slot.arma.toStdString();
+        EXPECT_TRUE(atq().contains(c.multiplicador)) << atq().toStdString();
+    }
+}
+
 TEST_F(AtaquesCriaturaTest, StrengthDamageDropsItsFractionAndTheCriticalMultipliesIt)
 {
     linhas("(1, 1, 10, NULL, 'Ataque:', 1, 3, '', '1', '2', 'd8', 1.5, '', '1'),"
@@ -622,12 +666,16 @@ TEST_F(AtaquesCriaturaTest, AStrengthPenaltyCountsWholeOnSecondaryAttacksAndBows
                                            "ou Arco Curto: +4 (Dano: 1d6-2 [20: 3d6-2])",
                                            "ou Arco Curto Composto: +4 (Dano: 1d6 [20: 3d6])"}))
         << texto().toStdString();
-    // Strength 13 (+1): the secondary claw's half drops to nothing, the bow adds no bonus.
+    // Strength 13 (+1): the secondary claw's half drops to nothing, the plain bow adds no
+    // bonus and the composite one adds it.
     monte({"13", "15", "15", "6", "10", "7"});
     EXPECT_EQ(linhasAtaque(), (QStringList{"Ataque: Garra: +3 (Dano: 1d4+1)", "e 2 Garra: -2 (Dano: 1d6)",
                                            "ou Arco Curto: +4 (Dano: 1d6 [20: 3d6])",
-                                           "ou Arco Curto Composto: +4 (Dano: 1d6 [20: 3d6])"}))
+                                           "ou Arco Curto Composto: +4 (Dano: 1d6+1 [20: 3d6+3])"}))
         << texto().toStdString();
+    // Strength 21 (+5), Dexterity 8: the composite bow's bonus is whole, not raised by half for two hands.
+    monte();
+    EXPECT_EQ(linhasAtaque().value(3), "ou Arco Curto Composto: +1 (Dano: 1d6+5 [20: 3d6+15])") << texto().toStdString();
     // No Strength score: the claws hit with Dexterity +2 and deal their dice alone.
     monte({"0", "15", "15", "6", "10", "7"});
     EXPECT_EQ(linhasAtaque().mid(0, 2), (QStringList{"Ataque: Garra: +4 (Dano: 1d4)", "e 2 Garra: -1 (Dano: 1d6)"}))
@@ -635,17 +683,20 @@ TEST_F(AtaquesCriaturaTest, AStrengthPenaltyCountsWholeOnSecondaryAttacksAndBows
     EXPECT_TRUE(atq().startsWith("<AR1>|4||1|D|")) << atq().toStdString();
 }
 
-// With no Dexterity score the Reflex save is none at all, not a figure without Dexterity.
+// With no Dexterity score the Reflex save is none at all, not a figure without Dexterity, and
+// the armour class counts -5 for it (caught flat-footed too), as a Dexterity of 1 would.
 TEST_F(AtaquesCriaturaTest, NoDexterityScoreMeansNoReflexSave)
 {
     monte({"21", "8", "15", "6", "10", "7"});
     const QString comDestreza = linha("Testes de Resistência:");
     EXPECT_TRUE(QRegularExpression("^Fort [+-]\\d+; Ref [+-]\\d+; Von [+-]\\d+$").match(comDestreza).hasMatch())
         << comDestreza.toStdString();
+    EXPECT_TRUE(linha("CA:").startsWith("13 (+5 Natural, -1 Tamanho, -1 Des)")) << linha("CA:").toStdString();
     monte({"21", "0", "15", "6", "10", "7"});
     const QString semDestreza = linha("Testes de Resistência:");
     EXPECT_TRUE(QRegularExpression("^Fort [+-]\\d+; Ref -; Von [+-]\\d+$").match(semDestreza).hasMatch())
         << semDestreza.toStdString();
+    EXPECT_EQ(linha("CA:"), "9 (+5 Natural, -1 Tamanho, -5 Des), Toque 4, Surpresa 9");
 }
 
 TEST_F(AtaquesCriaturaTest, WeaponFocusAndSpecializationCountOnceForTheirWeapon)
