@@ -701,8 +701,10 @@ void TMontaCriatura::Somas(Construcao &c)
                               QStringLiteral("MOD_") + m->value(QStringLiteral("ID")), 0);
     }
     const char *tags[3] = {"<FORT>", "<REF>", "<VON>"};
+    const std::array<int, 3> itens = Criaturas::SalvasItens(e.id);
     for (int i = 0; i < 3; ++i)
-        c.salvas[i] += Uteis::SumBenefits(QString::fromLatin1(tags[i]), QStringLiteral("1"), kDono, QStringLiteral("M"));
+        c.salvas[i] += Uteis::SumBenefits(QString::fromLatin1(tags[i]), QStringLiteral("1"), kDono, QStringLiteral("M")) +
+                       itens[size_t(i)];
     e.resumo += QStringLiteral("<FRT>%1</FRT><REF>%2</REF><VON>%3</VON>").arg(c.salvas[0]).arg(c.salvas[1]).arg(c.salvas[2]);
     const std::array<int, 6> &mod = CriaturaRegras().modificadores;
     c.salvas[0] += mod[2];
@@ -860,6 +862,26 @@ void Criaturas::ItensCA(const QString &idCriatura, const QString &idArmadura, co
             toque += b;
         partes += Uteis::ItemLookup(idItem, QStringLiteral("ITEM"), QString()) + QStringLiteral(", ");
     }
+}
+
+std::array<int, 3> Criaturas::SalvasItens(const QString &idCriatura)
+{
+    std::array<int, 3> melhor{0, 0, 0};
+    static const QRegularExpression reSalva(QStringLiteral("<(FORT|REF|VON)>(\\d+)"));
+    for (const TRegistroCriatura &it :
+         Linhas(QStringLiteral("SELECT i.BENEFICIOS FROM monstro_item m JOIN item i ON i.ID = m.ID_ITEM WHERE m.ID_MON = ?"),
+                {qlonglong(Int(idCriatura))})) {
+        const QString b = it.value(QStringLiteral("BENEFICIOS"));
+        // Only a bonus always on; what a condition starts (<BC>) waits for its condition.
+        if (!b.startsWith(QStringLiteral("<BF>")) || b.contains(QLatin1Char('@')))
+            continue;
+        for (auto m = reSalva.globalMatch(b); m.hasNext();) {
+            const QRegularExpressionMatch s = m.next();
+            const int i = s.captured(1) == QLatin1String("FORT") ? 0 : s.captured(1) == QLatin1String("REF") ? 1 : 2;
+            melhor[size_t(i)] = std::max(melhor[size_t(i)], s.captured(2).toInt());
+        }
+    }
+    return melhor;
 }
 
 QString Criaturas::TextoDeslocamento(const QVector<QStringList> &m)
@@ -1027,7 +1049,14 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
 
     const TSlotArma encaixes[2] = {m_painel.Arma(1), m_painel.Arma(2)};
     const int tamanho = Int(c.tamanho.value(QStringLiteral("AC_CA")));
-    const QString fineza = talento("207") ? QStringLiteral("Leve") : QStringLiteral("\x01");
+    // Weapon Finesse serves the light weapons and the three the feat names besides.
+    const bool acuidade = talento("207");
+    const auto fina = [acuidade](const TRegistroCriatura &item) {
+        static const QStringList nomeadas{QStringLiteral("Florete"), QStringLiteral("Chicote"),
+                                          QStringLiteral("Corrente com Cravos")};
+        return acuidade && (item.value(QStringLiteral("CATEGORIA")) == QLatin1String("Leve") ||
+                            nomeadas.contains(item.value(QStringLiteral("ITEM"))));
+    };
     const bool arcano = idM1 == QLatin1String("46") || idM2 == QLatin1String("46");
         m_armas.clear();
     for (const TSlotArma &s : encaixes)
@@ -1069,7 +1098,7 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
     };
     // Ability code and attack bonus; an attack kind with no ability leaves the code empty.
     const auto habilidade = [&](const TRegistroCriatura &item, int beneficios, QString &codigo) {
-        codigo = Criaturas::CodigoAtaque(item.value(QStringLiteral("BASE")), item.value(QStringLiteral("CATEGORIA")) == fineza);
+        codigo = Criaturas::CodigoAtaque(item.value(QStringLiteral("BASE")), fina(item));
         // A creature with no Strength score attacks in melee with its Dexterity.
         if (c.atributos[0] == 0 && (codigo == QLatin1String("F") || codigo == QLatin1String("DF")))
             codigo = QStringLiteral("D");

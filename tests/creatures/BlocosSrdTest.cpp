@@ -156,12 +156,9 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Halfling, 1st-Level Warrior", "fortitude", PorqueDiferenca::Pendente, kRacial},
     {"Halfling, 1st-Level Warrior", "reflex", PorqueDiferenca::Pendente, kRacial},
     {"Halfling, 1st-Level Warrior", "will", PorqueDiferenca::Pendente, kRacial},
-    {"Harpy Archer, 7th-Level Fighter", "fortitude", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Harpy Archer, 7th-Level Fighter", "reflex", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Harpy Archer, 7th-Level Fighter", "will", PorqueDiferenca::Pendente, kItensMagicos},
     {"Harpy Archer, 7th-Level Fighter", "attacks", PorqueDiferenca::Pendente,
-        "the composite bow's Strength rating (+1) has no column, so its damage shows none; the attack's missing +1 "
-        "is not traced yet"},
+        "the lesser bracers of archery's +1 on bow attacks: a worn item's attack bonus is not among the builder's "
+        "arguments"},
     {"Ten-Headed Hydra", "will", PorqueDiferenca::ErroSrd,
         "printed +3, computed +5: poor Will +3, Wisdom +0 and Iron Will +2 (the block leaves out its own feat)"},
     {"Aboleth Mage, 10th-Level Wizard", "fortitude", PorqueDiferenca::Pendente,
@@ -182,9 +179,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "for the weapon's size and a weapon row is stored primary, so it is moved to Large (3d6) two-handed"},
     {"Wererat, Dire Rat Form", "attacks", PorqueDiferenca::ErroSrd,
         "printed +6, computed +5: base attack +1, size +1 and Dexterity +3 with Weapon Finesse"},
-    {"Wererat, Hybrid Form", "attacks", PorqueDiferenca::Regra,
-        "the builder applies Weapon Finesse to light weapons only; the rapier, which the feat names, takes "
-        "Strength"},
     {"Werewolf Lord, Human Form", "fortitude", PorqueDiferenca::Pendente, kSalvaForma},
     {"Werewolf Lord, Human Form", "reflex", PorqueDiferenca::Pendente, kSalvaForma},
     {"Werewolf Lord, Human Form", "will", PorqueDiferenca::Pendente, kSalvaForma},
@@ -205,12 +199,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "(item Ferrão, base CC, Strength) marked secondary"},
     {"Mimic", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 14: armour class 15 less Dexterity +1"},
     {"Mohrg", "flat-footed", PorqueDiferenca::ErroSrd, "printed 14, computed 19: armour class 23 less Dexterity +4"},
-    {"Mummy Lord, 10th-Level Cleric", "fortitude", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Mummy Lord, 10th-Level Cleric", "reflex", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Mummy Lord, 10th-Level Cleric", "will", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Night Hag", "fortitude", PorqueDiferenca::Pendente, "cause not traced yet (printed +12, built +10)"},
-    {"Night Hag", "reflex", PorqueDiferenca::Pendente, "cause not traced yet (printed +9, built +7)"},
-    {"Night Hag", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +10, built +8)"},
     {"Nightcrawler", "fortitude", PorqueDiferenca::Pendente, kAuraProfana},
     {"Nightcrawler", "reflex", PorqueDiferenca::Pendente, kAuraProfana},
     {"Nightcrawler", "will", PorqueDiferenca::Pendente, kAuraProfana},
@@ -336,9 +324,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Udoroot", "reflex", PorqueDiferenca::ErroSrd,
         "printed +4, computed none: the block gives it no Dexterity score (Dex -, -5 Dex in its armour class), and a "
         "creature that cannot move fails every Reflex save"},
-    {"Xeph, 1st-Level Warrior", "attacks", PorqueDiferenca::Regra,
-        "the builder applies Weapon Finesse to light weapons only; the rapier, which the feat names, takes "
-        "Strength"},
 };
 
 QString semSinaisBloco(QString s)

@@ -413,7 +413,8 @@ TEST_F(MontaCriaturaTest, OtherOwnersRowsSurviveAndAFailedBuildLeavesTheLastGood
 }
 
 // Worn protective items: a ring of protection's deflection guards against a touch too,
-// bracers of armour (an armour bonus) and an amulet of natural armour do not.
+// bracers of armour (an armour bonus) and an amulet of natural armour do not; a cloak of
+// resistance raises the saves.
 TEST_F(MontaCriaturaTest, WornProtectiveItemsAndTheTouchTheyGuardAgainst)
 {
     banco->ExecDD(R"(
@@ -428,6 +429,26 @@ insert into monstro_item (ID, ID_ITEM, QTD, ID_MON, BONUS) values (1, 40, 1, 10,
     EXPECT_EQ(linha("CA:"),
               "17 (+5 Natural, -1 Tamanho, -1 Des, Anel de Proteção +1, Braçadeiras da Armadura +2, "
               "Amuleto de Armadura Natural +1), Toque 9, Surpresa 17");
+    const QString semManto = linha("Testes de Resistência:");
+
+    // A cloak of resistance and a periapt: the better one for each save, as they do not stack;
+    // a bonus that waits for its condition adds nothing.
+    banco->ExecDD(R"(
+insert into item (ID, ITEM, CLASSIFICACAO, BENEFICIOS) values
+  (43, 'Manto da Resistência +1', 'Item Mágico Maravilhoso', '<BF>|<ALV>0|<BTP>12|<FORT>1|<REF>1|<VON>1||'),
+  (44, 'Periapto', 'Item Mágico Maravilhoso', '<BF>|<ALV>0|<BTP>12|<FORT>2|<VON>2||'),
+  (45, 'Amuleto Condicional', 'Item Mágico Maravilhoso', '<BC>|<ALV>0|<REF>5||');
+insert into monstro_item (ID, ID_ITEM, QTD, ID_MON, BONUS) values (4, 43, 1, 10, 0), (5, 44, 1, 10, 0), (6, 45, 1, 10, 0);
+)");
+    criatura(10);
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    const QRegularExpression re("^Fort ([+-]\\d+); Ref ([+-]\\d+); Von ([+-]\\d+)$");
+    const QRegularExpressionMatch antes = re.match(semManto), depois = re.match(linha("Testes de Resistência:"));
+    ASSERT_TRUE(antes.hasMatch() && depois.hasMatch()) << semManto.toStdString();
+    EXPECT_EQ(depois.captured(1).toInt() - antes.captured(1).toInt(), 2);
+    EXPECT_EQ(depois.captured(2).toInt() - antes.captured(2).toInt(), 1);
+    EXPECT_EQ(depois.captured(3).toInt() - antes.captured(3).toInt(), 2);
+    EXPECT_EQ(Criaturas::SalvasItens("10"), (std::array<int, 3>{2, 1, 2}));
 }
 
 TEST_F(MontaCriaturaTest, SubtypeRecordsAndChallengeRounding)
@@ -681,6 +702,31 @@ TEST_F(AtaquesCriaturaTest, AStrengthPenaltyCountsWholeOnSecondaryAttacksAndBows
     EXPECT_EQ(linhasAtaque().mid(0, 2), (QStringList{"Ataque: Garra: +4 (Dano: 1d4)", "e 2 Garra: -1 (Dano: 1d6)"}))
         << texto().toStdString();
     EXPECT_TRUE(atq().startsWith("<AR1>|4||1|D|")) << atq().toStdString();
+}
+
+// Weapon Finesse: the light weapons and the rapier, which the feat names, hit with Dexterity;
+// a longsword keeps Strength.
+TEST_F(AtaquesCriaturaTest, WeaponFinesseServesLightWeaponsAndTheRapier)
+{
+    banco->ExecDD("insert into item (ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, CATEGORIA, TAMANHO, CLASSIFICACAO) values "
+                  "(10, 'Florete', 1, 'd6', 2, '18-20', 'CC', 'Uma Mão', 'Médio', 'Arma')");
+    linhas("(1, 1, 10, NULL, 'Ataque:', 1, 10, '', '1', '1', 'd6', 1.0, '', '0'),"
+           "(2, 2, 10, NULL, 'ou', 1, 5, '', '1', '1', 'd8', 1.0, '', '0'),"
+           "(3, 3, 10, NULL, 'ou', 1, 4, '', '1', '1', 'd4', 1.0, '', '0')");
+    const auto bonus = [&] {
+        QStringList r;
+        for (const QString &l : texto().split('\n'))
+            if (l.contains("Florete") || l.contains("Espada Longa") || l.contains("Garra"))
+                r << QRegularExpression(": ([+-]\\d+) \\(Dano").match(l).captured(1);
+        return r;
+    };
+    // Base attack 3, size -1; Strength 13 (+1), Dexterity 17 (+3).
+    monte({"13", "17", "15", "6", "10", "7"});
+    EXPECT_EQ(bonus(), (QStringList{"+3", "+3", "+3"})) << texto().toStdString();
+    passos.talentos = {{"207", "Acuidade com Arma", "", "SIM"}};
+    monte({"13", "17", "15", "6", "10", "7"});
+    EXPECT_EQ(bonus(), (QStringList{"+5", "+3", "+5"})) << texto().toStdString();
+    EXPECT_TRUE(atq().startsWith("<AR1>|10||1|DF|")) << atq().toStdString();
 }
 
 // With no Dexterity score the Reflex save is none at all, not a figure without Dexterity, and
