@@ -60,9 +60,6 @@ constexpr const char *kLicantropo =
     "a lycanthrope whose base creature has racial hit dice of its own (the hill giant) stacks its animal's dice "
     "(good Fortitude and Reflex) on them; the row holds one racial hit-dice count and one progression (QTD_DV, "
     "FORTITUDE, REFLEXOS, VONTADE), and only class levels make a second set";
-constexpr const char *kSalvaForma =
-    "printed 2 over the built figure on all three saves in human form only, where the lord's gear is worn (a "
-    "resistance item); worn items other than armour and shields are not among the builder's arguments";
 
 constexpr const char *kArmaGrande =
     "the creature wields a weapon one or more sizes larger, two-handed; monstro_atq has no column for the "
@@ -179,9 +176,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "for the weapon's size and a weapon row is stored primary, so it is moved to Large (3d6) two-handed"},
     {"Wererat, Dire Rat Form", "attacks", PorqueDiferenca::ErroSrd,
         "printed +6, computed +5: base attack +1, size +1 and Dexterity +3 with Weapon Finesse"},
-    {"Werewolf Lord, Human Form", "fortitude", PorqueDiferenca::Pendente, kSalvaForma},
-    {"Werewolf Lord, Human Form", "reflex", PorqueDiferenca::Pendente, kSalvaForma},
-    {"Werewolf Lord, Human Form", "will", PorqueDiferenca::Pendente, kSalvaForma},
     {"Hill Giant Dire Wereboar Giant Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
     {"Hill Giant Dire Wereboar Giant Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
     {"Hill Giant Dire Wereboar Giant Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
