@@ -202,14 +202,13 @@ WHERE EXISTS (SELECT 1 FROM ataque_uso u WHERE u.ID_MON = monstro_atq.ID_MON AND
 DROP TABLE ataque_uso;
 
 -- The Strength a weapon row adds, as the stat block deals it: the werewolf lord's +2 bastard
--- sword is swung in one hand in both forms that wield it (its printed damage counts the
--- enhancement and Weapon Specialization, which made it look two-handed).
+-- sword is swung in one hand (its printed damage counts Weapon Specialization, which made it
+-- look two-handed).
 CREATE TEMP TABLE ataque_forca (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
   XFOR REAL NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
 INSERT INTO ataque_forca (ID_MON, NOME, ORD, ID_ARM, XFOR) VALUES
-  (413, 'Lorde Lobisomem, Forma Humana', 0, 101, 1.0),
-  (415, 'Lorde Lobisomem, Forma Híbrida', 2, 101, 1.0);
+  (413, 'Lorde Lobisomem, Forma Humana', 0, 101, 1.0);
 UPDATE ataque_forca SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = ataque_forca.ID_MON AND m.MONSTRO = ataque_forca.NOME) *
   (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = ataque_forca.ID_MON AND a.ORD = ataque_forca.ORD
