@@ -175,7 +175,8 @@ DROP TABLE item_vestido;
 -- Attack rows as the stat block uses them: a weapon thrown or swung once in the full attack
 -- (the ettin's javelins, the minotaur zombie's greataxe: a zombie has single actions; the
 -- javelins of the barbarian ogre, the titan and the troll hunter; the marilith's five other
--- longswords; the chain devil's and the zelekhut's chains) does not follow the base attack;
+-- longswords; the chain devil's and the zelekhut's chains; the hecatoncheires's hundred
+-- greatswords and the flesh colossus's club) does not follow the base attack;
 -- the satyr's dagger is the secondary attack beside its head butt.
 CREATE TEMP TABLE ataque_uso (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
@@ -189,7 +190,9 @@ INSERT INTO ataque_uso (ID_MON, NOME, ORD, ID_ARM, BASE, USA_BBA) VALUES
   (567, 'Troll Caçador, Ranger de 6º Nível', 5, 57, '1', NULL),
   (93, 'Marilith', 1, 72, '1', NULL),
   (109, 'Diabo das Correntes (Kyton)', 0, 104, '1', NULL),
-  (359, 'Zelekhut', 0, 104, '1', NULL);
+  (359, 'Zelekhut', 0, 104, '1', NULL),
+  (627, 'Hecatoncheires', 0, 87, '1', NULL),
+  (636, 'Colosso de Carne', 0, 46, '1', NULL);
 UPDATE ataque_uso SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = ataque_uso.ID_MON AND m.MONSTRO = ataque_uso.NOME) *
   (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = ataque_uso.ID_MON AND a.ORD = ataque_uso.ORD

@@ -173,7 +173,7 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "throws it with Dexterity"},
     {"Werebear, Hybrid Form", "attacks", PorqueDiferenca::Catalogo,
         "the hybrid swings its Medium greataxe beside claw and bite (printed +9 1d12+4); monstro_atq has no column "
-        "for the weapon's size and a weapon row is stored primary, so it is moved to Large (3d6) two-handed"},
+        "for the weapon's size and a weapon row is stored primary, so it is moved to Large (3d6) at +13"},
     {"Wererat, Dire Rat Form", "attacks", PorqueDiferenca::ErroSrd,
         "printed +6, computed +5: base attack +1, size +1 and Dexterity +3 with Weapon Finesse"},
     {"Hill Giant Dire Wereboar Giant Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
@@ -247,7 +247,10 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed +9, computed +8: base attack +6, size -2 and Strength +4"},
     {"Anaxim", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Hecatoncheires", "armour class", PorqueDiferenca::Regra, kDestrezaMaxima},
-    {"Hecatoncheires", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+    {"Hecatoncheires", "attacks", PorqueDiferenca::Catalogo,
+        "the greatswords' dice are printed 2d6, a Medium greatsword's (no column for the weapon's size: built at "
+        "the creature's), and the rocks, which it throws without Rock Throwing, are stored as the improvised melee "
+        "weapon (monstro_atq ID_ARM 100)"},
     {"Xixecal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Xixecal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Behemoth Eagle", "will", PorqueDiferenca::ErroSrd,
@@ -255,7 +258,9 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Flesh Colossus", "armour class", PorqueDiferenca::Regra,
         "its +20 profane bonus (CA_BON, CA_OUT Profano) is a kind the builder gives no armour-class row for "
         "(only Deflexão, Intuição, Velocidade and Racial)"},
-    {"Flesh Colossus", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+    {"Flesh Colossus", "attacks", PorqueDiferenca::Catalogo,
+        "the club is a size larger (6d6; no column for the weapon's size), and the rock, which it throws without "
+        "Rock Throwing, is stored as the improvised melee weapon (monstro_atq ID_ARM 100)"},
     {"Demilich", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
     {"Demilich", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Demilich", "will", PorqueDiferenca::Pendente, kEpicoSalva},
