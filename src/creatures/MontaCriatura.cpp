@@ -1846,7 +1846,14 @@ void TMontaCriatura::Pagina(Construcao &c)
     // Armour class.
     const int acCa = Int(c.tamanho.value(QStringLiteral("AC_CA")));
     // A creature with no Dexterity score cannot move out of harm's way: -5, as with Dexterity 1.
-    const int modDes = c.atributos[1] == 0 ? -5 : mod[1];
+    int modDes = c.atributos[1] == 0 ? -5 : mod[1];
+    // Worn armour lets through no more Dexterity than its maximum.
+    if (modDes > 0 && !c.a.armadura.isEmpty()) {
+        const QString maximo =
+            Linha(QStringLiteral("SELECT DESTREZA FROM item WHERE ITEM = ?"), {c.a.armadura}).value(QStringLiteral("DESTREZA")).trimmed();
+        if (!maximo.isEmpty())
+            modDes = std::min(modDes, Int(maximo));
+    }
     int ca = acCa + modDes + Uteis::SumBenefits(QStringLiteral("<CA>"), QStringLiteral("1"), kDono, QStringLiteral("M")) + 10;
     const QString detalhe = EstadoBeneficios().detalheBonus;
     int toque = acCa + modDes + 10;

@@ -90,8 +90,9 @@ constexpr const char *kDanoZero =
 constexpr const char *kRainhaSemDestreza =
     "printed 23, touch 9 and flat-footed 23, computed 5 lower: a creature with no Dexterity score counts -5 in its "
     "armour class, as the shrieker's and the udoroot's blocks count it; the queen's leaves it out";
-constexpr const char *kDestrezaMaxima =
-    "the builder does not cap Dexterity by the worn armour's maximum Dexterity bonus";
+constexpr const char *kMumiaDestreza =
+    "printed 30 and touch 11, computed 29 and 10: the block counts Dexterity +1 through its half-plate, whose "
+    "maximum Dexterity bonus is +0 (the titan's block caps it)";
 constexpr const char *kDuasArmas =
     "the builder applies no two-weapon or multiweapon fighting penalty to weapons used together";
 constexpr const char *kAuraProfana =
@@ -191,6 +192,8 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Manticore", "attacks", PorqueDiferenca::Catalogo,
         "the tail spikes are thrown (ranged, Dexterity, printed +8); the row stores them as the natural sting "
         "(item Ferrão, base CC, Strength) marked secondary"},
+    {"Mummy Lord, 10th-Level Cleric", "armour class", PorqueDiferenca::ErroSrd, kMumiaDestreza},
+    {"Mummy Lord, 10th-Level Cleric", "touch", PorqueDiferenca::ErroSrd, kMumiaDestreza},
     {"Mimic", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 14: armour class 15 less Dexterity +1"},
     {"Mohrg", "flat-footed", PorqueDiferenca::ErroSrd, "printed 14, computed 19: armour class 23 less Dexterity +4"},
     {"Nightcrawler", "fortitude", PorqueDiferenca::Pendente, kAuraProfana},
@@ -222,8 +225,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Grig", "flat-footed", PorqueDiferenca::ErroSrd, "printed 16, computed 14: armour class 18 less Dexterity +4"},
     {"Bat Swarm", "touch", PorqueDiferenca::ErroSrd, "printed 14, computed 16: 10, size +4 and Dexterity +2"},
     {"Bat Swarm", "flat-footed", PorqueDiferenca::ErroSrd, "printed 12, computed 14: 10 and size +4"},
-    {"Titan", "armour class", PorqueDiferenca::Regra, kDestrezaMaxima},
-    {"Titan", "touch", PorqueDiferenca::Regra, kDestrezaMaxima},
     {"Titan", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
     {"Troll Hunter, 6th-Level Ranger", "attacks", PorqueDiferenca::Pendente,
         "beside the battleaxe the claw and bite are printed +12, one over the secondary attack's -5; cause not traced yet"},
@@ -246,7 +247,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Monstrous Spider, Huge", "attacks", PorqueDiferenca::ErroSrd,
         "printed +9, computed +8: base attack +6, size -2 and Strength +4"},
     {"Anaxim", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Hecatoncheires", "armour class", PorqueDiferenca::Regra, kDestrezaMaxima},
     {"Hecatoncheires", "attacks", PorqueDiferenca::Catalogo,
         "the greatswords' dice are printed 2d6, a Medium greatsword's (no column for the weapon's size: built at "
         "the creature's), and the rocks, which it throws without Rock Throwing, are stored as the improvised melee "

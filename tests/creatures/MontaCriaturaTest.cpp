@@ -320,6 +320,16 @@ TEST_F(MontaCriaturaTest, AMonksWisdomAndArmourAndShield)
     // Armour: not against touch; a shield still counts when flat-footed.
     EXPECT_EQ(linha("CA:"), "19 (+1 Des, +6 Cota de Malha +1, +2 Escudo Grande de Madeira), Toque 11, Surpresa 18");
     EXPECT_EQ(monta.Valores().penalidade, -7);
+
+    // The armour's maximum Dexterity bonus caps the Dexterity in the armour class and touch;
+    // an armour with no maximum recorded caps nothing.
+    banco->ExecDD("update item set DESTREZA = 2 where ID = 1");
+    a.atributos[1] = "18";
+    monta.MontaMON(a);
+    EXPECT_EQ(linha("CA:"), "20 (+2 Des, +6 Cota de Malha +1, +2 Escudo Grande de Madeira), Toque 12, Surpresa 18");
+    banco->ExecDD("update item set DESTREZA = NULL where ID = 1");
+    monta.MontaMON(a);
+    EXPECT_EQ(linha("CA:"), "22 (+4 Des, +6 Cota de Malha +1, +2 Escudo Grande de Madeira), Toque 14, Surpresa 18");
 }
 
 TEST_F(MontaCriaturaTest, TemplatesOnTheOgre)
