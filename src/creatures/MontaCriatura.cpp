@@ -112,7 +112,9 @@ void ArmaduraRacial(const TRegistroCriatura &r, const QString &dono)
     static const QHash<QString, QString> tipos{{QStringLiteral("Deflexão"), QStringLiteral("DEF")},
                                                {QStringLiteral("Intuição"), QStringLiteral("INÇ")},
                                                {QStringLiteral("Velocidade"), QStringLiteral("VEL")},
-                                               {QStringLiteral("Racial"), QStringLiteral("RAC")}};
+                                               {QStringLiteral("Racial"), QStringLiteral("RAC")},
+                                               {QStringLiteral("Profano"), QStringLiteral("PRF")},
+                                               {QStringLiteral("Sagrado"), QStringLiteral("SAG")}};
     if (tipos.contains(out))
         ca(tipos.value(out), bon);
 }

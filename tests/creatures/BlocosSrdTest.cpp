@@ -255,9 +255,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Xixecal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Behemoth Eagle", "will", PorqueDiferenca::ErroSrd,
         "printed +16, computed +18: good Will +12 at 21 hit dice, Wisdom +4 and Iron Will +2 (the block leaves out its own feat)"},
-    {"Flesh Colossus", "armour class", PorqueDiferenca::Regra,
-        "its +20 profane bonus (CA_BON, CA_OUT Profano) is a kind the builder gives no armour-class row for "
-        "(only Deflexão, Intuição, Velocidade and Racial)"},
     {"Flesh Colossus", "attacks", PorqueDiferenca::Catalogo,
         "the club is a size larger (6d6; no column for the weapon's size), and the rock, which it throws without "
         "Rock Throwing, is stored as the improvised melee weapon (monstro_atq ID_ARM 100)"},

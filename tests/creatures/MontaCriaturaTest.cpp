@@ -461,6 +461,27 @@ insert into monstro_item (ID, ID_ITEM, QTD, ID_MON, BONUS) values (4, 43, 1, 10,
     EXPECT_EQ(Criaturas::SalvasItens("10"), (std::array<int, 3>{2, 1, 2}));
 }
 
+// An armour-class bonus of the creature's own kind (CA_BON, its kind in CA_OUT) counts in the
+// armour class, touch and flat-footed; a kind with no bonus type counts nowhere.
+TEST_F(MontaCriaturaTest, TheCreaturesOwnArmourClassBonusByItsKind)
+{
+    banco->ExecDD("insert into bonus (ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA) values "
+                  "(8,'Intuição','INÇ','1','1','0'), (11,'Profano','PRF','1','1','0'), (13,'Sagrado','SAG','1','1','0')");
+    const struct {
+        const char *tipo;
+        const char *ca;
+    } casos[] = {{"Intuição", "16 (+3 Intuição, +5 Natural, -1 Tamanho, -1 Des), Toque 11, Surpresa 16"},
+                 {"Profano", "16 (+5 Natural, +3 Profano, -1 Tamanho, -1 Des), Toque 11, Surpresa 16"},
+                 {"Sagrado", "16 (+5 Natural, +3 Sagrado, -1 Tamanho, -1 Des), Toque 11, Surpresa 16"},
+                 {"Sorte", "13 (+5 Natural, -1 Tamanho, -1 Des), Toque 8, Surpresa 13"}};
+    for (const auto &c : casos) {
+        banco->ExecDD(QStringLiteral("update monstro set CA_BON = 3, CA_OUT = '%1' where ID = 10").arg(QString::fromUtf8(c.tipo)));
+        criatura(10);
+        monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+        EXPECT_EQ(linha("CA:").toStdString(), c.ca) << c.tipo;
+    }
+}
+
 TEST_F(MontaCriaturaTest, SubtypeRecordsAndChallengeRounding)
 {
     criatura(12);   // "Fogo Avançado", challenge 0,5
