@@ -204,20 +204,25 @@ WHERE EXISTS (SELECT 1 FROM ataque_uso u WHERE u.ID_MON = monstro_atq.ID_MON AND
                 AND u.ID_ARM = monstro_atq.ID_ARM);
 DROP TABLE ataque_uso;
 
--- The Strength a weapon row adds, as the stat block deals it: the werewolf lord's +2 bastard
--- sword is swung in one hand (its printed damage counts Weapon Specialization, which made it
--- look two-handed).
+-- The Strength a weapon row adds, as the stat block deals it, and an enhancement of its own:
+-- the werewolf lord's +2 bastard sword is swung in one hand (its printed damage counts Weapon
+-- Specialization, which made it look two-handed); the unicorn's and the celestial charger's
+-- horn strikes as a +3 magic weapon with the Strength of a primary attack.
 CREATE TEMP TABLE ataque_forca (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
-  XFOR REAL NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
-INSERT INTO ataque_forca (ID_MON, NOME, ORD, ID_ARM, XFOR) VALUES
-  (413, 'Lorde Lobisomem, Forma Humana', 0, 101, 1.0);
+  XFOR REAL NOT NULL, MAGICO TEXT, ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO ataque_forca (ID_MON, NOME, ORD, ID_ARM, XFOR, MAGICO) VALUES
+  (413, 'Lorde Lobisomem, Forma Humana', 0, 101, 1.0, NULL),
+  (568, 'Unicórnio', 0, 356, 1.0, '3'),
+  (569, 'Corcel Celestial, Clérigo de 7º Nível', 0, 356, 1.0, '3');
 UPDATE ataque_forca SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = ataque_forca.ID_MON AND m.MONSTRO = ataque_forca.NOME) *
   (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = ataque_forca.ID_MON AND a.ORD = ataque_forca.ORD
      AND a.ID_ARM = ataque_forca.ID_ARM);
 UPDATE monstro_atq SET
-  XFOR = (SELECT f.XFOR FROM ataque_forca f WHERE f.ID_MON = monstro_atq.ID_MON AND f.ORD = monstro_atq.ORD)
+  XFOR = (SELECT f.XFOR FROM ataque_forca f WHERE f.ID_MON = monstro_atq.ID_MON AND f.ORD = monstro_atq.ORD),
+  MAGICO = coalesce((SELECT f.MAGICO FROM ataque_forca f WHERE f.ID_MON = monstro_atq.ID_MON AND f.ORD = monstro_atq.ORD),
+                    MAGICO)
 WHERE EXISTS (SELECT 1 FROM ataque_forca f WHERE f.ID_MON = monstro_atq.ID_MON AND f.ORD = monstro_atq.ORD
                 AND f.ID_ARM = monstro_atq.ID_ARM);
 DROP TABLE ataque_forca;

@@ -100,8 +100,6 @@ constexpr const char *kAuraProfana =
 constexpr const char *kQualidadeSalva =
     "a quality that changes the saves (unearthly grace adds Charisma, madness uses Charisma for Will) is a "
     "quality's text, not a benefit";
-constexpr const char *kChifreMagico =
-    "the horn counts as a +3 magic weapon; the natural attack's row has no enhancement in MAGICO";
 constexpr const char *kEpicoAtaque =
     "an epic creature's attack counts epic feats, abilities or magic weapons the catalogue has no row or benefit for yet";
 constexpr const char *kSecundariaArma =
@@ -228,8 +226,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Titan", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
     {"Troll Hunter, 6th-Level Ranger", "attacks", PorqueDiferenca::Pendente,
         "beside the battleaxe the claw and bite are printed +12, one over the secondary attack's -5; cause not traced yet"},
-    {"Unicorn", "attacks", PorqueDiferenca::Catalogo, kChifreMagico},
-    {"Celestial Charger, 7th-Level Cleric", "attacks", PorqueDiferenca::Catalogo, kChifreMagico},
     {"Vargouille", "touch", PorqueDiferenca::ErroSrd, "printed 11, computed 12: 10, size +1 and Dexterity +1"},
     {"Xill", "attacks", PorqueDiferenca::Regra, kDuasArmas},
     {"Kobold Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
