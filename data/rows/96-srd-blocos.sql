@@ -144,13 +144,26 @@ UPDATE monstro SET
 WHERE ID IN (SELECT ID FROM ca_bonus);
 DROP TABLE ca_bonus;
 
--- Worn armour the stat block names and the creature's items left out: the hecatoncheires's
--- +5 half-plate.
+-- Worn armour and protective items the stat block names and the creature's items left out:
+-- the hecatoncheires's +5 half-plate; the rings of protection of the barbarian ogre, the
+-- harpy archer and the golden protector, and the bracers of armour of the golden protector
+-- and the celestial charger (the item's bonus in BONUS, as the armour's enhancement is); the
+-- cloaks of resistance of the harpy archer, the mummy lord and the werewolf lord (worn in
+-- human form) and the night hag's heartstone (their bonus is the item's own benefit).
 CREATE TEMP TABLE item_vestido (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ID_ITEM INTEGER NOT NULL, ITEM TEXT NOT NULL, BONUS INTEGER NOT NULL,
   ACHOU INTEGER CHECK (ACHOU = 1));
 INSERT INTO item_vestido (ID_MON, NOME, ID_ITEM, ITEM, BONUS) VALUES
-  (627, 'Hecatoncheires', 126, 'Meia-Armadura', 5);
+  (627, 'Hecatoncheires', 126, 'Meia-Armadura', 5),
+  (450, 'Ogro, Bárbaro de 4º Nível', 465, 'Anel de Proteção +1', 1),
+  (343, 'Harpia Arqueira, Guerreiro de 7º Nível', 465, 'Anel de Proteção +1', 1),
+  (393, 'Protetor Dourado (Lammasu Meio-Dragão Celestial)', 465, 'Anel de Proteção +1', 1),
+  (393, 'Protetor Dourado (Lammasu Meio-Dragão Celestial)', 1441, 'Braçadeiras da Armadura +2', 2),
+  (569, 'Corcel Celestial, Clérigo de 7º Nível', 1444, 'Braçadeiras da Armadura +5', 5),
+  (343, 'Harpia Arqueira, Guerreiro de 7º Nível', 1475, 'Manto da Resistência +2', 0),
+  (437, 'Senhor das Múmias, Clérigo de 10º Nível', 1475, 'Manto da Resistência +2', 0),
+  (442, 'Bruxa da Noite', 1744, 'Periapto da Bruxa da Noite (Pedra-Coração)', 0),
+  (413, 'Lorde Lobisomem, Forma Humana', 1475, 'Manto da Resistência +2', 0);
 UPDATE item_vestido SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = item_vestido.ID_MON AND m.MONSTRO = item_vestido.NOME) *
   (SELECT count(*) FROM item i WHERE i.ID = item_vestido.ID_ITEM AND i.ITEM = item_vestido.ITEM);
@@ -160,15 +173,26 @@ WHERE NOT EXISTS (SELECT 1 FROM monstro_item o WHERE o.ID_MON = v.ID_MON AND o.I
 DROP TABLE item_vestido;
 
 -- Attack rows as the stat block uses them: a weapon thrown or swung once in the full attack
--- (the ettin's javelins, the minotaur zombie's greataxe: a zombie has single actions) does not
--- follow the base attack; the satyr's dagger is the secondary attack beside its head butt.
+-- (the ettin's javelins, the minotaur zombie's greataxe: a zombie has single actions; the
+-- javelins of the barbarian ogre, the titan and the troll hunter; the marilith's five other
+-- longswords; the chain devil's and the zelekhut's chains; the hecatoncheires's hundred
+-- greatswords and the flesh colossus's club) does not follow the base attack;
+-- the satyr's dagger is the secondary attack beside its head butt.
 CREATE TEMP TABLE ataque_uso (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
   BASE TEXT NOT NULL, USA_BBA TEXT, ACHOU INTEGER CHECK (ACHOU = 1));
 INSERT INTO ataque_uso (ID_MON, NOME, ORD, ID_ARM, BASE, USA_BBA) VALUES
   (299, 'Ettin', 1, 57, '1', NULL),
   (590, 'Zumbi Minotauro', 0, 84, '1', NULL),
-  (480, 'Sátiro', 1, 41, '2', '1');
+  (480, 'Sátiro', 1, 41, '2', '1'),
+  (450, 'Ogro, Bárbaro de 4º Nível', 1, 57, '1', NULL),
+  (559, 'Titã', 1, 57, '1', NULL),
+  (567, 'Troll Caçador, Ranger de 6º Nível', 5, 57, '1', NULL),
+  (93, 'Marilith', 1, 72, '1', NULL),
+  (109, 'Diabo das Correntes (Kyton)', 0, 104, '1', NULL),
+  (359, 'Zelekhut', 0, 104, '1', NULL),
+  (627, 'Hecatoncheires', 0, 87, '1', NULL),
+  (636, 'Colosso de Carne', 0, 46, '1', NULL);
 UPDATE ataque_uso SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = ataque_uso.ID_MON AND m.MONSTRO = ataque_uso.NOME) *
   (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = ataque_uso.ID_MON AND a.ORD = ataque_uso.ORD
@@ -179,3 +203,52 @@ UPDATE monstro_atq SET
 WHERE EXISTS (SELECT 1 FROM ataque_uso u WHERE u.ID_MON = monstro_atq.ID_MON AND u.ORD = monstro_atq.ORD
                 AND u.ID_ARM = monstro_atq.ID_ARM);
 DROP TABLE ataque_uso;
+
+-- The Strength a weapon row adds, as the stat block deals it, and an enhancement of its own:
+-- the werewolf lord's +2 bastard sword is swung in one hand (its printed damage counts Weapon
+-- Specialization, which made it look two-handed); the unicorn's and the celestial charger's
+-- horn strikes as a +3 magic weapon with the Strength of a primary attack.
+CREATE TEMP TABLE ataque_forca (
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
+  XFOR REAL NOT NULL, MAGICO TEXT, ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO ataque_forca (ID_MON, NOME, ORD, ID_ARM, XFOR, MAGICO) VALUES
+  (413, 'Lorde Lobisomem, Forma Humana', 0, 101, 1.0, NULL),
+  (568, 'Unicórnio', 0, 356, 1.0, '3'),
+  (569, 'Corcel Celestial, Clérigo de 7º Nível', 0, 356, 1.0, '3');
+UPDATE ataque_forca SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = ataque_forca.ID_MON AND m.MONSTRO = ataque_forca.NOME) *
+  (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = ataque_forca.ID_MON AND a.ORD = ataque_forca.ORD
+     AND a.ID_ARM = ataque_forca.ID_ARM);
+UPDATE monstro_atq SET
+  XFOR = (SELECT f.XFOR FROM ataque_forca f WHERE f.ID_MON = monstro_atq.ID_MON AND f.ORD = monstro_atq.ORD),
+  MAGICO = coalesce((SELECT f.MAGICO FROM ataque_forca f WHERE f.ID_MON = monstro_atq.ID_MON AND f.ORD = monstro_atq.ORD),
+                    MAGICO)
+WHERE EXISTS (SELECT 1 FROM ataque_forca f WHERE f.ID_MON = monstro_atq.ID_MON AND f.ORD = monstro_atq.ORD
+                AND f.ID_ARM = monstro_atq.ID_ARM);
+DROP TABLE ataque_forca;
+
+-- A giant's rock is thrown: Dexterity to hit, Strength on the damage and the Rock Throwing
+-- +1 racial bonus on its attack. The imported rows stored it as the improvised melee weapon.
+-- The rock takes an id above the imported items; a clash stops the build at its key.
+INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,BENEFICIOS,ESPACO,MAGICO,MUNDANO,TAMANHO,BASE,CATEGORIA,
+                  TIPO,QTDD,DANO,DECISIVO,MARGEM,ID_FON,X,AUTOMACAO)
+VALUES (3600,'Rocha','rocha','Ataque Natural',0.0,0.0,'<BF>|<AC>1|','Off',0,1,'Natural','AA','Leve',
+        'Concussão',2,'d6',2,'20',1,0,0);
+CREATE TEMP TABLE rocha_arremessada (
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO rocha_arremessada (ID_MON, NOME, ORD) VALUES
+  (315, 'Gigante das Nuvens', 2),
+  (316, 'Gigante do Fogo', 2),
+  (317, 'Gigante do Gelo', 2),
+  (318, 'Jarl dos Gigantes do Gelo, Cavaleiro Negro de 8º Nível', 2),
+  (319, 'Gigante das Colinas', 2),
+  (320, 'Gigante das Pedras', 2),
+  (416, 'Gigante das Colinas Javali-Atroz, Forma de Gigante', 2);
+UPDATE rocha_arremessada SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = rocha_arremessada.ID_MON AND m.MONSTRO = rocha_arremessada.NOME) *
+  (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = rocha_arremessada.ID_MON AND a.ORD = rocha_arremessada.ORD
+     AND a.ID_ARM = 100);
+UPDATE monstro_atq SET ID_ARM = 3600
+WHERE ID_ARM = 100 AND EXISTS (SELECT 1 FROM rocha_arremessada r WHERE r.ID_MON = monstro_atq.ID_MON
+                                 AND r.ORD = monstro_atq.ORD);
+DROP TABLE rocha_arremessada;

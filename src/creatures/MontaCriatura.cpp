@@ -112,7 +112,9 @@ void ArmaduraRacial(const TRegistroCriatura &r, const QString &dono)
     static const QHash<QString, QString> tipos{{QStringLiteral("Deflexão"), QStringLiteral("DEF")},
                                                {QStringLiteral("Intuição"), QStringLiteral("INÇ")},
                                                {QStringLiteral("Velocidade"), QStringLiteral("VEL")},
-                                               {QStringLiteral("Racial"), QStringLiteral("RAC")}};
+                                               {QStringLiteral("Racial"), QStringLiteral("RAC")},
+                                               {QStringLiteral("Profano"), QStringLiteral("PRF")},
+                                               {QStringLiteral("Sagrado"), QStringLiteral("SAG")}};
     if (tipos.contains(out))
         ca(tipos.value(out), bon);
 }
@@ -701,8 +703,10 @@ void TMontaCriatura::Somas(Construcao &c)
                               QStringLiteral("MOD_") + m->value(QStringLiteral("ID")), 0);
     }
     const char *tags[3] = {"<FORT>", "<REF>", "<VON>"};
+    const std::array<int, 3> itens = Criaturas::SalvasItens(e.id);
     for (int i = 0; i < 3; ++i)
-        c.salvas[i] += Uteis::SumBenefits(QString::fromLatin1(tags[i]), QStringLiteral("1"), kDono, QStringLiteral("M"));
+        c.salvas[i] += Uteis::SumBenefits(QString::fromLatin1(tags[i]), QStringLiteral("1"), kDono, QStringLiteral("M")) +
+                       itens[size_t(i)];
     e.resumo += QStringLiteral("<FRT>%1</FRT><REF>%2</REF><VON>%3</VON>").arg(c.salvas[0]).arg(c.salvas[1]).arg(c.salvas[2]);
     const std::array<int, 6> &mod = CriaturaRegras().modificadores;
     c.salvas[0] += mod[2];
@@ -847,15 +851,39 @@ void Criaturas::ItensCA(const QString &idCriatura, const QString &idArmadura, co
         // Listed armour or a shield does not stop a touch attack any more than worn armour does.
         const QString classe = Uteis::ItemLookup(idItem, QStringLiteral("CLASSIFICACAO"), QString());
         const bool defesa = classe.startsWith(QStringLiteral("Armadura")) || classe == QLatin1String("Escudo");
+        // Bracers of armour and an amulet of natural armour give bonuses of kinds a touch passes.
+        const QString beneficios = Uteis::ItemLookup(idItem, QStringLiteral("BENEFICIOS"), QString());
+        const bool passaToque = defesa || beneficios.contains(QStringLiteral("<BTP>3|")) ||
+                                beneficios.contains(QStringLiteral("<BTP>4|"));
         // A pane with armour and shield boxes decides those itself: "Nenhum" takes them off.
         if (defesa && escolheDefesas)
             continue;
         ca += b;
         surpresa += b;
-        if (!defesa)
+        if (!passaToque)
             toque += b;
         partes += Uteis::ItemLookup(idItem, QStringLiteral("ITEM"), QString()) + QStringLiteral(", ");
     }
+}
+
+std::array<int, 3> Criaturas::SalvasItens(const QString &idCriatura)
+{
+    std::array<int, 3> melhor{0, 0, 0};
+    static const QRegularExpression reSalva(QStringLiteral("<(FORT|REF|VON)>(\\d+)"));
+    for (const TRegistroCriatura &it :
+         Linhas(QStringLiteral("SELECT i.BENEFICIOS FROM monstro_item m JOIN item i ON i.ID = m.ID_ITEM WHERE m.ID_MON = ?"),
+                {qlonglong(Int(idCriatura))})) {
+        const QString b = it.value(QStringLiteral("BENEFICIOS"));
+        // Only a bonus always on; what a condition starts (<BC>) waits for its condition.
+        if (!b.startsWith(QStringLiteral("<BF>")) || b.contains(QLatin1Char('@')))
+            continue;
+        for (auto m = reSalva.globalMatch(b); m.hasNext();) {
+            const QRegularExpressionMatch s = m.next();
+            const int i = s.captured(1) == QLatin1String("FORT") ? 0 : s.captured(1) == QLatin1String("REF") ? 1 : 2;
+            melhor[size_t(i)] = std::max(melhor[size_t(i)], s.captured(2).toInt());
+        }
+    }
+    return melhor;
 }
 
 QString Criaturas::TextoDeslocamento(const QVector<QStringList> &m)
@@ -922,11 +950,16 @@ int Criaturas::ForcaNoDano(const TRegistroCriatura &item, int modForca, double m
     const QString base = item.value(QStringLiteral("BASE"));
     const bool forca = base == QLatin1String("CC") || base == QLatin1String("AA") ||
                        item.value(QStringLiteral("BONUS")).contains(QStringLiteral("Reforçado"));
-    // A bow that is not composite takes a Strength penalty, never a bonus.
+    // A bow that is not composite takes a Strength penalty, never a bonus. A composite bow
+    // takes no penalty and adds the bonus its rating allows, never raised by half for the two
+    // hands; the catalogue holds no rating, so the bow is taken as made for its wielder.
     const QString nome = item.value(QStringLiteral("ITEM"));
-    if (!forca && modForca < 0 && base == QLatin1String("AD") && nome.startsWith(QStringLiteral("Arco")) &&
-        !nome.contains(QStringLiteral("Composto")))
-        return modForca;
+    if (!forca && base == QLatin1String("AD") && nome.startsWith(QStringLiteral("Arco"))) {
+        if (nome.contains(QStringLiteral("Composto")))
+            return std::max(0, modForca);
+        if (modForca < 0)
+            return modForca;
+    }
     if (!forca || multiplicador <= 0)
         return 0;
     // Only a bonus is halved or raised by half (secondary attack, two hands); a penalty counts whole.
@@ -1018,7 +1051,14 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
 
     const TSlotArma encaixes[2] = {m_painel.Arma(1), m_painel.Arma(2)};
     const int tamanho = Int(c.tamanho.value(QStringLiteral("AC_CA")));
-    const QString fineza = talento("207") ? QStringLiteral("Leve") : QStringLiteral("\x01");
+    // Weapon Finesse serves the light weapons and the three the feat names besides.
+    const bool acuidade = talento("207");
+    const auto fina = [acuidade](const TRegistroCriatura &item) {
+        static const QStringList nomeadas{QStringLiteral("Florete"), QStringLiteral("Chicote"),
+                                          QStringLiteral("Corrente com Cravos")};
+        return acuidade && (item.value(QStringLiteral("CATEGORIA")) == QLatin1String("Leve") ||
+                            nomeadas.contains(item.value(QStringLiteral("ITEM"))));
+    };
     const bool arcano = idM1 == QLatin1String("46") || idM2 == QLatin1String("46");
         m_armas.clear();
     for (const TSlotArma &s : encaixes)
@@ -1060,7 +1100,7 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
     };
     // Ability code and attack bonus; an attack kind with no ability leaves the code empty.
     const auto habilidade = [&](const TRegistroCriatura &item, int beneficios, QString &codigo) {
-        codigo = Criaturas::CodigoAtaque(item.value(QStringLiteral("BASE")), item.value(QStringLiteral("CATEGORIA")) == fineza);
+        codigo = Criaturas::CodigoAtaque(item.value(QStringLiteral("BASE")), fina(item));
         // A creature with no Strength score attacks in melee with its Dexterity.
         if (c.atributos[0] == 0 && (codigo == QLatin1String("F") || codigo == QLatin1String("DF")))
             codigo = QStringLiteral("D");
@@ -1091,6 +1131,7 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
         const QString nr = QString::number(n);
         limpa();
         TRegistroCriatura item = Linha(kColunasItem + QStringLiteral("ID = ?"), {qlonglong(Int(v("ID_ARM")))});
+        const QString itemDaLinha = item.value(QStringLiteral("ID"));
         const bool natural = item.value(QStringLiteral("TAMANHO")) == QLatin1String("Natural");
         QString magico = v("MAGICO");
         QString entrada;
@@ -1157,7 +1198,10 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
             if (DadoNaTabela(it("QTDD"), it("DANO"), it("TAMANHO"), e.tamanho, q, d)) {
                 qtd = q;
                 dado = d;
-                multiplicador = it("CATEGORIA") == QStringLiteral("Duas Mãos") ? 1.5 : 1.0;
+                // The row's own weapon keeps the row's use of it (an off hand, two hands on a
+                // one-handed weapon); a weapon the pane put in its place is used as its kind is.
+                if (it("ID") != itemDaLinha || Real(v("XFOR")) <= 0)
+                    multiplicador = it("CATEGORIA") == QStringLiteral("Duas Mãos") ? 1.5 : 1.0;
             }
         } else if (natural && dado.toLower().contains(QLatin1String("dx"))) {
             for (const QString &m : {idM1, idM2})
@@ -1803,10 +1847,19 @@ void TMontaCriatura::Pagina(Construcao &c)
 
     // Armour class.
     const int acCa = Int(c.tamanho.value(QStringLiteral("AC_CA")));
-    int ca = acCa + mod[1] + Uteis::SumBenefits(QStringLiteral("<CA>"), QStringLiteral("1"), kDono, QStringLiteral("M")) + 10;
+    // A creature with no Dexterity score cannot move out of harm's way: -5, as with Dexterity 1.
+    int modDes = c.atributos[1] == 0 ? -5 : mod[1];
+    // Worn armour lets through no more Dexterity than its maximum.
+    if (modDes > 0 && !c.a.armadura.isEmpty()) {
+        const QString maximo =
+            Linha(QStringLiteral("SELECT DESTREZA FROM item WHERE ITEM = ?"), {c.a.armadura}).value(QStringLiteral("DESTREZA")).trimmed();
+        if (!maximo.isEmpty())
+            modDes = std::min(modDes, Int(maximo));
+    }
+    int ca = acCa + modDes + Uteis::SumBenefits(QStringLiteral("<CA>"), QStringLiteral("1"), kDono, QStringLiteral("M")) + 10;
     const QString detalhe = EstadoBeneficios().detalheBonus;
-    int toque = acCa + mod[1] + 10;
-    int surpresa = acCa + 10 + (mod[1] < 0 ? mod[1] : 0);
+    int toque = acCa + modDes + 10;
+    int surpresa = acCa + 10 + (modDes < 0 ? modDes : 0);
     QString partes = Criaturas::PartesBeneficiosCA(detalhe, toque, surpresa);
     const bool monge = e.idClasse == QLatin1String("9") && mod[4] >= 1;
     if (monge) {
@@ -1815,7 +1868,7 @@ void TMontaCriatura::Pagina(Construcao &c)
         toque += mod[4];
         surpresa += mod[4];
     }
-    partes += Criaturas::PartesTamanhoDes(acCa, mod[1]);
+    partes += Criaturas::PartesTamanhoDes(acCa, modDes);
     if (monge)
         partes += QLatin1Char('+') + QString::number(mod[4]) + QStringLiteral(" Sab, ");
     QString idArmadura;

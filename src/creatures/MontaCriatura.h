@@ -161,6 +161,9 @@ int ArmaduraVestida(const QString &armadura, const QString &bonus, const QString
 // shield; armour and shields do not count against touch attacks.
 void ItensCA(const QString &idCriatura, const QString &idArmadura, const QString &idEscudo, bool escolheDefesas, int &ca,
              int &toque, int &surpresa, QString &partes);
+// The saves bonus of the creature's worn items (a cloak of resistance, a periapt): the best
+// item for each save, as resistance bonuses do not stack. Fortitude, Reflex, Will.
+std::array<int, 3> SalvasItens(const QString &idCriatura);
 // "9m, Voo 18m (Ruim)": row 2 of the movement table with row 3's bonuses.
 QString TextoDeslocamento(const QVector<QStringList> &movimento);
 // "For 21, Des 8, Con 15, Int 6, Sab 10, Car 7" ("-" for a score the creature lacks).

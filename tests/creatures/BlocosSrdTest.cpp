@@ -60,17 +60,7 @@ constexpr const char *kLicantropo =
     "a lycanthrope whose base creature has racial hit dice of its own (the hill giant) stacks its animal's dice "
     "(good Fortitude and Reflex) on them; the row holds one racial hit-dice count and one progression (QTD_DV, "
     "FORTITUDE, REFLEXOS, VONTADE), and only class levels make a second set";
-constexpr const char *kSalvaForma =
-    "printed 2 over the built figure on all three saves in human form only, where the lord's gear is worn (a "
-    "resistance item); worn items other than armour and shields are not among the builder's arguments";
-constexpr const char *kArcoComposto =
-    "a composite bow's Strength rating has no column (monstro_atq BONUS holds text), so its damage shows no Strength";
-constexpr const char *kPedra =
-    "a thrown rock is stored as the improvised melee weapon (monstro_atq ID_ARM 100, base CC) and takes "
-    "Strength to hit; the printed block throws it with Dexterity";
-constexpr const char *kIterativaUnica =
-    "a weapon row that follows the base attack shows its iterative attacks (thrown, single-action or "
-    "natural-like weapons too); the printed block gives one attack";
+
 constexpr const char *kArmaGrande =
     "the creature wields a weapon one or more sizes larger, two-handed; monstro_atq has no column for the "
     "weapon's size, so the builder moves the weapon's dice to the creature's size with one-handed Strength";
@@ -97,10 +87,12 @@ constexpr const char *kSemAtaque =
 constexpr const char *kDanoZero =
     "an attack the block prints with no damage (0 or 1 point) is stored with the natural weapon's own dice "
     "(monstro_atq QTD_DADO, DADO empty)";
-constexpr const char *kSemDestreza =
-    "a creature with no Dexterity score takes -5 to its armour class; the builder reads the missing score as +0";
-constexpr const char *kDestrezaMaxima =
-    "the builder does not cap Dexterity by the worn armour's maximum Dexterity bonus";
+constexpr const char *kRainhaSemDestreza =
+    "printed 23, touch 9 and flat-footed 23, computed 5 lower: a creature with no Dexterity score counts -5 in its "
+    "armour class, as the shrieker's and the udoroot's blocks count it; the queen's leaves it out";
+constexpr const char *kMumiaDestreza =
+    "printed 30 and touch 11, computed 29 and 10: the block counts Dexterity +1 through its half-plate, whose "
+    "maximum Dexterity bonus is +0 (the titan's block caps it)";
 constexpr const char *kDuasArmas =
     "the builder applies no two-weapon or multiweapon fighting penalty to weapons used together";
 constexpr const char *kAuraProfana =
@@ -108,8 +100,6 @@ constexpr const char *kAuraProfana =
 constexpr const char *kQualidadeSalva =
     "a quality that changes the saves (unearthly grace adds Charisma, madness uses Charisma for Will) is a "
     "quality's text, not a benefit";
-constexpr const char *kChifreMagico =
-    "the horn counts as a +3 magic weapon; the natural attack's row has no enhancement in MAGICO";
 constexpr const char *kEpicoAtaque =
     "an epic creature's attack counts epic feats, abilities or magic weapons the catalogue has no row or benefit for yet";
 constexpr const char *kSecundariaArma =
@@ -117,6 +107,9 @@ constexpr const char *kSecundariaArma =
 
 const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Octopus", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
+    {"Formian Queen", "armour class", PorqueDiferenca::ErroSrd, kRainhaSemDestreza},
+    {"Formian Queen", "touch", PorqueDiferenca::ErroSrd, kRainhaSemDestreza},
+    {"Formian Queen", "flat-footed", PorqueDiferenca::ErroSrd, kRainhaSemDestreza},
     {"Shark, Huge", "will", PorqueDiferenca::ErroSrd,
         "printed +4, computed +6: poor Will +3, Wisdom +1 and Iron Will +2 (the block leaves out its own feat)"},
     {"Snake, Tiny Viper", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
@@ -125,39 +118,30 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Squid", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
     {"Belker", "attacks", PorqueDiferenca::ErroSrd,
         "printed bite and claws +4, computed +7: with Multiattack a secondary attack takes -2, not -5"},
-    {"Bralani", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
-    {"Centaur", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
+    {"Bralani", "attacks", PorqueDiferenca::ErroSrd,
+        "printed scimitar 1d6+4, computed 1d6+5: Strength 18 gives +4 and the +1 holy scimitar its +1 (the block leaves "
+        "out the enhancement it gives its bow)"},
     {"Babau", "attacks", PorqueDiferenca::ErroSrd,
         "printed bite +7, computed +10: with Multiattack a secondary attack takes -2, not -5"},
     {"Balor", "attacks", PorqueDiferenca::Regra,
         "the longsword and the whip are used together: the builder applies no two-weapon penalty (-2 printed) "
         "and gives the whip iterative attacks; the damage difference is not traced yet"},
-    {"Marilith", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
     {"Retriever", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
     {"Derro", "will", PorqueDiferenca::Pendente, kQualidadeSalva},
-    {"Chain Devil (Kyton)", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
-    {"Erinyes", "attacks", PorqueDiferenca::Catalogo,
-        "the composite bow's Strength rating has no column (its damage shows none), and the entangling rope is not "
-        "among the attack rows (monstro_atq)"},
     {"Megaraptor", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +10, computed +11: good Fortitude +6 at 8 hit dice and Constitution 21 (+5)"},
     {"Drider", "attacks", PorqueDiferenca::Regra, kDuasArmas},
     {"Formian Myrmarch", "attacks", PorqueDiferenca::Regra,
         "the javelin's dice move to the creature's size (Large, 1d8) and it takes every iterative attack of base "
         "attack +12; the block prints a Medium javelin's 1d6 and two attacks"},
-    {"Shrieker", "armour class", PorqueDiferenca::Regra, kSemDestreza},
-    {"Shrieker", "touch", PorqueDiferenca::Regra, kSemDestreza},
-    {"Shrieker", "flat-footed", PorqueDiferenca::Regra, kSemDestreza},
-    {"Janni", "attacks", PorqueDiferenca::ErroSrd,
-        "printed 1d6+4, computed 1d6+3: Strength 16 gives +3 with the one-handed scimitar"},
     {"Ghast", "touch", PorqueDiferenca::ErroSrd, "printed 12, computed 13: 10 and Dexterity +3"},
-    {"Cloud Giant", "attacks", PorqueDiferenca::Catalogo, kPedra},
-    {"Fire Giant", "attacks", PorqueDiferenca::Catalogo, kPedra},
-    {"Frost Giant", "attacks", PorqueDiferenca::Catalogo, kPedra},
-    {"Frost Giant Jarl, 8th-Level Blackguard", "attacks", PorqueDiferenca::Catalogo, kPedra},
-    {"Hill Giant", "attacks", PorqueDiferenca::Catalogo, kPedra},
-    {"Stone Giant", "attacks", PorqueDiferenca::Catalogo, kPedra},
-    {"Storm Giant", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
+    {"Cloud Giant", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+    {"Frost Giant Jarl, 8th-Level Blackguard", "attacks", PorqueDiferenca::ErroSrd,
+        "printed rock +18, computed +19: base attack +18, size -1, Dexterity +1 and Rock Throwing's +1 racial bonus "
+        "(the block leaves out the racial bonus the other giants' blocks count)"},
+    {"Stone Giant", "attacks", PorqueDiferenca::ErroSrd,
+        "printed rock +11, computed +12: base attack +10, size -1, Dexterity +2 and Rock Throwing's +1 racial bonus "
+        "(the block leaves out the racial bonus the other giants' blocks count)"},
     {"Gibbering Mouther", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
     {"Girallon", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 13: armour class 16 less Dexterity +3"},
     {"Svirfneblin, 1st-Level Warrior", "armour class", PorqueDiferenca::Pendente, kRacial},
@@ -165,53 +149,32 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Svirfneblin, 1st-Level Warrior", "fortitude", PorqueDiferenca::Pendente, kRacial},
     {"Svirfneblin, 1st-Level Warrior", "reflex", PorqueDiferenca::Pendente, kRacial},
     {"Svirfneblin, 1st-Level Warrior", "will", PorqueDiferenca::Pendente, kRacial},
-    {"Grimlock", "attacks", PorqueDiferenca::ErroSrd,
-        "printed 1d8+3, computed 1d8+2: Strength 15 gives +2 with the one-handed battleaxe"},
     {"Halfling, 1st-Level Warrior", "fortitude", PorqueDiferenca::Pendente, kRacial},
     {"Halfling, 1st-Level Warrior", "reflex", PorqueDiferenca::Pendente, kRacial},
     {"Halfling, 1st-Level Warrior", "will", PorqueDiferenca::Pendente, kRacial},
-    {"Harpy Archer, 7th-Level Fighter", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Harpy Archer, 7th-Level Fighter", "touch", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Harpy Archer, 7th-Level Fighter", "flat-footed", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Harpy Archer, 7th-Level Fighter", "fortitude", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Harpy Archer, 7th-Level Fighter", "reflex", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Harpy Archer, 7th-Level Fighter", "will", PorqueDiferenca::Pendente, kItensMagicos},
     {"Harpy Archer, 7th-Level Fighter", "attacks", PorqueDiferenca::Pendente,
-        "the composite bow's Strength rating (+1) has no column, so its damage shows none; the attack's missing +1 "
-        "is not traced yet"},
+        "the lesser bracers of archery's +1 on bow attacks: a worn item's attack bonus is not among the builder's "
+        "arguments"},
     {"Ten-Headed Hydra", "will", PorqueDiferenca::ErroSrd,
         "printed +3, computed +5: poor Will +3, Wisdom +0 and Iron Will +2 (the block leaves out its own feat)"},
-    {"Zelekhut", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
     {"Aboleth Mage, 10th-Level Wizard", "fortitude", PorqueDiferenca::Pendente,
         "cause not traced yet (printed +15, built +14)"},
     {"Aboleth Mage, 10th-Level Wizard", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +15, built +16)"},
-    {"Angel, Astral Deva", "attacks", PorqueDiferenca::Catalogo,
-        "the heavy mace is wielded two-handed (1.5 Strength, 1d8+12); a slot weapon's Strength multiplier comes "
-        "from its category, and monstro_atq holds no two-handed use"},
-    {"Angel, Solar", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
-    {"Athach", "attacks", PorqueDiferenca::Catalogo, kPedra},
-    {"Golden Protector (Celestial Half-Dragon Lammasu)", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Golden Protector (Celestial Half-Dragon Lammasu)", "touch", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Golden Protector (Celestial Half-Dragon Lammasu)", "flat-footed", PorqueDiferenca::Pendente, kItensMagicos},
+    {"Angel, Solar", "attacks", PorqueDiferenca::Catalogo,
+        "the composite longbow's Strength rating (+5) is below the solar's Strength bonus (+9); the catalogue has no "
+        "column for a bow's rating, so the bow is taken as made for its wielder"},
+    {"Athach", "attacks", PorqueDiferenca::Regra,
+        "the three morningstars and the three rocks are used together: the builder applies no multiweapon penalty "
+        "(-4 printed) and gives the other morningstars iterative attacks; the rocks, which an athach throws without "
+        "Rock Throwing, are stored as the improvised melee weapon (monstro_atq ID_ARM 100)"},
     {"Werebear, Human Form", "attacks", PorqueDiferenca::Catalogo,
         "the throwing axe is stored as a melee weapon (item BASE CC) and takes Strength to hit; the printed block "
         "throws it with Dexterity"},
     {"Werebear, Hybrid Form", "attacks", PorqueDiferenca::Catalogo,
         "the hybrid swings its Medium greataxe beside claw and bite (printed +9 1d12+4); monstro_atq has no column "
-        "for the weapon's size and a weapon row is stored primary, so it is moved to Large (3d6) two-handed"},
-    {"Wereboar, Hybrid Form", "attacks", PorqueDiferenca::Catalogo,
-        "the battleaxe is wielded two-handed (1.5 Strength, 1d8+4); a slot weapon's Strength multiplier comes "
-        "from its category, and monstro_atq holds no two-handed use"},
+        "for the weapon's size and a weapon row is stored primary, so it is moved to Large (3d6) at +13"},
     {"Wererat, Dire Rat Form", "attacks", PorqueDiferenca::ErroSrd,
         "printed +6, computed +5: base attack +1, size +1 and Dexterity +3 with Weapon Finesse"},
-    {"Wererat, Hybrid Form", "attacks", PorqueDiferenca::Regra,
-        "the builder applies Weapon Finesse to light weapons only; the rapier, which the feat names, takes "
-        "Strength"},
-    {"Weretiger, Human Form", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
-    {"Werewolf Lord, Human Form", "fortitude", PorqueDiferenca::Pendente, kSalvaForma},
-    {"Werewolf Lord, Human Form", "reflex", PorqueDiferenca::Pendente, kSalvaForma},
-    {"Werewolf Lord, Human Form", "will", PorqueDiferenca::Pendente, kSalvaForma},
-    {"Werewolf Lord, Human Form", "attacks", PorqueDiferenca::Catalogo, kArcoComposto},
     {"Hill Giant Dire Wereboar Giant Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
     {"Hill Giant Dire Wereboar Giant Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
     {"Hill Giant Dire Wereboar Giant Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
@@ -227,14 +190,10 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Manticore", "attacks", PorqueDiferenca::Catalogo,
         "the tail spikes are thrown (ranged, Dexterity, printed +8); the row stores them as the natural sting "
         "(item Ferrão, base CC, Strength) marked secondary"},
+    {"Mummy Lord, 10th-Level Cleric", "armour class", PorqueDiferenca::ErroSrd, kMumiaDestreza},
+    {"Mummy Lord, 10th-Level Cleric", "touch", PorqueDiferenca::ErroSrd, kMumiaDestreza},
     {"Mimic", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 14: armour class 15 less Dexterity +1"},
     {"Mohrg", "flat-footed", PorqueDiferenca::ErroSrd, "printed 14, computed 19: armour class 23 less Dexterity +4"},
-    {"Mummy Lord, 10th-Level Cleric", "fortitude", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Mummy Lord, 10th-Level Cleric", "reflex", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Mummy Lord, 10th-Level Cleric", "will", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Night Hag", "fortitude", PorqueDiferenca::Pendente, "cause not traced yet (printed +12, built +10)"},
-    {"Night Hag", "reflex", PorqueDiferenca::Pendente, "cause not traced yet (printed +9, built +7)"},
-    {"Night Hag", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +10, built +8)"},
     {"Nightcrawler", "fortitude", PorqueDiferenca::Pendente, kAuraProfana},
     {"Nightcrawler", "reflex", PorqueDiferenca::Pendente, kAuraProfana},
     {"Nightcrawler", "will", PorqueDiferenca::Pendente, kAuraProfana},
@@ -250,18 +209,13 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Nymph", "fortitude", PorqueDiferenca::Pendente, kQualidadeSalva},
     {"Nymph", "reflex", PorqueDiferenca::Pendente, kQualidadeSalva},
     {"Nymph", "will", PorqueDiferenca::Pendente, kQualidadeSalva},
-    {"Ogre, 4th-Level Barbarian", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Ogre, 4th-Level Barbarian", "touch", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Ogre, 4th-Level Barbarian", "flat-footed", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Ogre, 4th-Level Barbarian", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
     {"Pseudodragon", "attacks", PorqueDiferenca::Pendente,
         "the sting's 1 printed point is stored with the natural weapon's dice; the bonuses (+6 and +1 built, +4 and "
         "-1 printed) are not traced yet"},
-    {"Sahuagin", "attacks", PorqueDiferenca::Catalogo,
-        "the trident is wielded two-handed (1.5 Strength, 1d8+3); a slot weapon's Strength multiplier comes "
-        "from its category, and monstro_atq holds no two-handed use"},
     {"Noble Salamander", "attacks", PorqueDiferenca::Catalogo, kArmaMedia},
-    {"Cloud Giant Skeleton", "attacks", PorqueDiferenca::Catalogo, kPedra},
+    {"Cloud Giant Skeleton", "attacks", PorqueDiferenca::Catalogo,
+        "the morningstar is a size larger, two-handed (4d6, no column for the weapon's size), and the rock, which a "
+        "skeleton throws without Rock Throwing's bonus, is stored as the improvised melee weapon (monstro_atq ID_ARM 100)"},
     {"Young Adult Red Dragon Skeleton", "will", PorqueDiferenca::ErroSrd,
         "printed +8, computed +11: an undead's good Will at 19 hit dice is +11, Wisdom +0"},
     {"Spectre", "flat-footed", PorqueDiferenca::ErroSrd,
@@ -269,14 +223,9 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Grig", "flat-footed", PorqueDiferenca::ErroSrd, "printed 16, computed 14: armour class 18 less Dexterity +4"},
     {"Bat Swarm", "touch", PorqueDiferenca::ErroSrd, "printed 14, computed 16: 10, size +4 and Dexterity +2"},
     {"Bat Swarm", "flat-footed", PorqueDiferenca::ErroSrd, "printed 12, computed 14: 10 and size +4"},
-    {"Titan", "armour class", PorqueDiferenca::Regra, kDestrezaMaxima},
-    {"Titan", "touch", PorqueDiferenca::Regra, kDestrezaMaxima},
     {"Titan", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
-    {"Troll Hunter, 6th-Level Ranger", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
-    {"Unicorn", "attacks", PorqueDiferenca::Catalogo, kChifreMagico},
-    {"Celestial Charger, 7th-Level Cleric", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Celestial Charger, 7th-Level Cleric", "flat-footed", PorqueDiferenca::Pendente, kItensMagicos},
-    {"Celestial Charger, 7th-Level Cleric", "attacks", PorqueDiferenca::Catalogo, kChifreMagico},
+    {"Troll Hunter, 6th-Level Ranger", "attacks", PorqueDiferenca::Pendente,
+        "beside the battleaxe the claw and bite are printed +12, one over the secondary attack's -5; cause not traced yet"},
     {"Vargouille", "touch", PorqueDiferenca::ErroSrd, "printed 11, computed 12: 10, size +1 and Dexterity +1"},
     {"Xill", "attacks", PorqueDiferenca::Regra, kDuasArmas},
     {"Kobold Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
@@ -294,16 +243,17 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Monstrous Spider, Huge", "attacks", PorqueDiferenca::ErroSrd,
         "printed +9, computed +8: base attack +6, size -2 and Strength +4"},
     {"Anaxim", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Hecatoncheires", "armour class", PorqueDiferenca::Regra, kDestrezaMaxima},
-    {"Hecatoncheires", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+    {"Hecatoncheires", "attacks", PorqueDiferenca::Catalogo,
+        "the greatswords' dice are printed 2d6, a Medium greatsword's (no column for the weapon's size: built at "
+        "the creature's), and the rocks, which it throws without Rock Throwing, are stored as the improvised melee "
+        "weapon (monstro_atq ID_ARM 100)"},
     {"Xixecal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Xixecal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Behemoth Eagle", "will", PorqueDiferenca::ErroSrd,
         "printed +16, computed +18: good Will +12 at 21 hit dice, Wisdom +4 and Iron Will +2 (the block leaves out its own feat)"},
-    {"Flesh Colossus", "armour class", PorqueDiferenca::Regra,
-        "its +20 profane bonus (CA_BON, CA_OUT Profano) is a kind the builder gives no armour-class row for "
-        "(only Deflexão, Intuição, Velocidade and Racial)"},
-    {"Flesh Colossus", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+    {"Flesh Colossus", "attacks", PorqueDiferenca::Catalogo,
+        "the club is a size larger (6d6; no column for the weapon's size), and the rock, which it throws without "
+        "Rock Throwing, is stored as the improvised melee weapon (monstro_atq ID_ARM 100)"},
     {"Demilich", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
     {"Demilich", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Demilich", "will", PorqueDiferenca::Pendente, kEpicoSalva},
@@ -350,7 +300,8 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Worm That Walks", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Worm That Walks", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Worm That Walks", "will", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Worm That Walks", "attacks", PorqueDiferenca::Regra, kIterativaUnica},
+    {"Worm That Walks", "attacks", PorqueDiferenca::Pendente,
+        "the quarterstaff's bonuses are not traced yet (printed +15/+10, built +21/+16/+11/+6)"},
     {"Blue, 1st-Level Psion (Telepath)", "armour class", PorqueDiferenca::Catalogo, kInercial},
     {"Blue, 1st-Level Psion (Telepath)", "flat-footed", PorqueDiferenca::Catalogo, kInercial},
     {"Blue, 1st-Level Psion (Telepath)", "attacks", PorqueDiferenca::ErroSrd,
@@ -362,15 +313,9 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed 13, computed 14: the block's size is Small, its armour class leaves out the size's +1"},
     {"Puppeteer, Flesh Harrower", "flat-footed", PorqueDiferenca::ErroSrd,
         "printed 13, computed 14: the block's size is Small, its armour class leaves out the size's +1"},
-    {"Udoroot", "armour class", PorqueDiferenca::Regra, kSemDestreza},
     {"Udoroot", "reflex", PorqueDiferenca::ErroSrd,
         "printed +4, computed none: the block gives it no Dexterity score (Dex -, -5 Dex in its armour class), and a "
         "creature that cannot move fails every Reflex save"},
-    {"Udoroot", "touch", PorqueDiferenca::Regra, kSemDestreza},
-    {"Udoroot", "flat-footed", PorqueDiferenca::Regra, kSemDestreza},
-    {"Xeph, 1st-Level Warrior", "attacks", PorqueDiferenca::Regra,
-        "the builder applies Weapon Finesse to light weapons only; the rapier, which the feat names, takes "
-        "Strength"},
 };
 
 QString semSinaisBloco(QString s)

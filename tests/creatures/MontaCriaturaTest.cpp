@@ -320,6 +320,16 @@ TEST_F(MontaCriaturaTest, AMonksWisdomAndArmourAndShield)
     // Armour: not against touch; a shield still counts when flat-footed.
     EXPECT_EQ(linha("CA:"), "19 (+1 Des, +6 Cota de Malha +1, +2 Escudo Grande de Madeira), Toque 11, Surpresa 18");
     EXPECT_EQ(monta.Valores().penalidade, -7);
+
+    // The armour's maximum Dexterity bonus caps the Dexterity in the armour class and touch;
+    // an armour with no maximum recorded caps nothing.
+    banco->ExecDD("update item set DESTREZA = 2 where ID = 1");
+    a.atributos[1] = "18";
+    monta.MontaMON(a);
+    EXPECT_EQ(linha("CA:"), "20 (+2 Des, +6 Cota de Malha +1, +2 Escudo Grande de Madeira), Toque 12, Surpresa 18");
+    banco->ExecDD("update item set DESTREZA = NULL where ID = 1");
+    monta.MontaMON(a);
+    EXPECT_EQ(linha("CA:"), "22 (+4 Des, +6 Cota de Malha +1, +2 Escudo Grande de Madeira), Toque 14, Surpresa 18");
 }
 
 TEST_F(MontaCriaturaTest, TemplatesOnTheOgre)
@@ -410,6 +420,66 @@ TEST_F(MontaCriaturaTest, OtherOwnersRowsSurviveAndAFailedBuildLeavesTheLastGood
     monta.aposPasso = nullptr;
     monta.MontaMON(args("2", {"13", "15", "12", "2", "12", "6"}));
     EXPECT_EQ(linha("Dados de Vida:"), "2d8+2 (11 PV)");
+}
+
+// Worn protective items: a ring of protection's deflection guards against a touch too,
+// bracers of armour (an armour bonus) and an amulet of natural armour do not; a cloak of
+// resistance raises the saves.
+TEST_F(MontaCriaturaTest, WornProtectiveItemsAndTheTouchTheyGuardAgainst)
+{
+    banco->ExecDD(R"(
+insert into item (ID, ITEM, CLASSIFICACAO, BENEFICIOS) values
+  (40, 'Anel de Proteção +1', 'Anel Mágico', '<BF>|<ALV>0|<BTP>7|<CA>1||'),
+  (41, 'Braçadeiras da Armadura +2', 'Item Mágico Maravilhoso', '<BF>|<ALV>0|<BTP>3|<CA>2||'),
+  (42, 'Amuleto de Armadura Natural +1', 'Item Mágico Maravilhoso', '<BF>|<ALV>0|<BTP>4|<CA>1||');
+insert into monstro_item (ID, ID_ITEM, QTD, ID_MON, BONUS) values (1, 40, 1, 10, 1), (2, 41, 1, 10, 2), (3, 42, 1, 10, 1);
+)");
+    criatura(10);
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    EXPECT_EQ(linha("CA:"),
+              "17 (+5 Natural, -1 Tamanho, -1 Des, Anel de Proteção +1, Braçadeiras da Armadura +2, "
+              "Amuleto de Armadura Natural +1), Toque 9, Surpresa 17");
+    const QString semManto = linha("Testes de Resistência:");
+
+    // A cloak of resistance and a periapt: the better one for each save, as they do not stack;
+    // a bonus that waits for its condition adds nothing.
+    banco->ExecDD(R"(
+insert into item (ID, ITEM, CLASSIFICACAO, BENEFICIOS) values
+  (43, 'Manto da Resistência +1', 'Item Mágico Maravilhoso', '<BF>|<ALV>0|<BTP>12|<FORT>1|<REF>1|<VON>1||'),
+  (44, 'Periapto', 'Item Mágico Maravilhoso', '<BF>|<ALV>0|<BTP>12|<FORT>2|<VON>2||'),
+  (45, 'Amuleto Condicional', 'Item Mágico Maravilhoso', '<BC>|<ALV>0|<REF>5||');
+insert into monstro_item (ID, ID_ITEM, QTD, ID_MON, BONUS) values (4, 43, 1, 10, 0), (5, 44, 1, 10, 0), (6, 45, 1, 10, 0);
+)");
+    criatura(10);
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+    const QRegularExpression re("^Fort ([+-]\\d+); Ref ([+-]\\d+); Von ([+-]\\d+)$");
+    const QRegularExpressionMatch antes = re.match(semManto), depois = re.match(linha("Testes de Resistência:"));
+    ASSERT_TRUE(antes.hasMatch() && depois.hasMatch()) << semManto.toStdString();
+    EXPECT_EQ(depois.captured(1).toInt() - antes.captured(1).toInt(), 2);
+    EXPECT_EQ(depois.captured(2).toInt() - antes.captured(2).toInt(), 1);
+    EXPECT_EQ(depois.captured(3).toInt() - antes.captured(3).toInt(), 2);
+    EXPECT_EQ(Criaturas::SalvasItens("10"), (std::array<int, 3>{2, 1, 2}));
+}
+
+// An armour-class bonus of the creature's own kind (CA_BON, its kind in CA_OUT) counts in the
+// armour class, touch and flat-footed; a kind with no bonus type counts nowhere.
+TEST_F(MontaCriaturaTest, TheCreaturesOwnArmourClassBonusByItsKind)
+{
+    banco->ExecDD("insert into bonus (ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA) values "
+                  "(8,'Intuição','INÇ','1','1','0'), (11,'Profano','PRF','1','1','0'), (13,'Sagrado','SAG','1','1','0')");
+    const struct {
+        const char *tipo;
+        const char *ca;
+    } casos[] = {{"Intuição", "16 (+3 Intuição, +5 Natural, -1 Tamanho, -1 Des), Toque 11, Surpresa 16"},
+                 {"Profano", "16 (+5 Natural, +3 Profano, -1 Tamanho, -1 Des), Toque 11, Surpresa 16"},
+                 {"Sagrado", "16 (+5 Natural, +3 Sagrado, -1 Tamanho, -1 Des), Toque 11, Surpresa 16"},
+                 {"Sorte", "13 (+5 Natural, -1 Tamanho, -1 Des), Toque 8, Surpresa 13"}};
+    for (const auto &c : casos) {
+        banco->ExecDD(QStringLiteral("update monstro set CA_BON = 3, CA_OUT = '%1' where ID = 10").arg(QString::fromUtf8(c.tipo)));
+        criatura(10);
+        monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+        EXPECT_EQ(linha("CA:").toStdString(), c.ca) << c.tipo;
+    }
 }
 
 TEST_F(MontaCriaturaTest, SubtypeRecordsAndChallengeRounding)
@@ -575,6 +645,32 @@ TEST_F(AtaquesCriaturaTest, ATwoHandedWeaponInSlotOneTakesTheDiceOfTheCreaturesS
     EXPECT_TRUE(atq().startsWith("<AR1>|5||BA|F|")) << atq().toStdString();
 }
 
+// A slot that holds the row's own weapon keeps the row's use of it (two hands on a longsword,
+// an off hand); a weapon put in its place is used as its kind is.
+TEST_F(AtaquesCriaturaTest, ASlotKeepsTheRowsStrengthMultiplierForTheRowsOwnWeapon)
+{
+    const struct {
+        double xfor;
+        TSlotArma slot;
+        const char *linha;
+        const char *multiplicador;
+    } casos[] = {
+        // Base attack 6, Strength +5: 7,5 deals 7, 2,5 deals 2; the longsword's Large dice are 2d6.
+        {1.5, {1, "Espada Longa", 1, ""}, "Espada Longa: +10/+5 (Dano: 2d6+7 [19-20: 4d6+14])", "|1.50||1|"},
+        {0.5, {1, "Espada Longa", 1, ""}, "Espada Longa: +10/+5 (Dano: 2d6+2 [19-20: 4d6+4])", "|0.50||1|"},
+        {0.5, {1, "Clava Grande", 1, ""}, "Clava Grande: +10/+5 (Dano: 2d8+7 [20: 4d8+14])", "|1.50||1|"},
+        {1.5, {1, "Azagaia", 1, ""}, "Azagaia: +4/-1 (Dano: 1d8+5 [20: 2d8+10])", "|1.00||1|"},
+    };
+    for (const auto &c : casos) {
+        banco->ExecDD("delete from monstro_atq");
+        linhas(qPrintable(QStringLiteral("(1, 1, 10, NULL, 'Ataque:', 1, 5, '', '1', NULL, NULL, %1, '', '1')").arg(c.xfor)));
+        painel.armas[0] = c.slot;
+        monte({"21", "8", "15", "6", "10", "7"}, "8");
+        EXPECT_EQ(linha("Ataque:"), c.linha) << c.xfor << " " << c.slot.arma.toStdString();
+        EXPECT_TRUE(atq().contains(c.multiplicador)) << atq().toStdString();
+    }
+}
+
 TEST_F(AtaquesCriaturaTest, StrengthDamageDropsItsFractionAndTheCriticalMultipliesIt)
 {
     linhas("(1, 1, 10, NULL, 'Ataque:', 1, 3, '', '1', '2', 'd8', 1.5, '', '1'),"
@@ -622,12 +718,16 @@ TEST_F(AtaquesCriaturaTest, AStrengthPenaltyCountsWholeOnSecondaryAttacksAndBows
                                            "ou Arco Curto: +4 (Dano: 1d6-2 [20: 3d6-2])",
                                            "ou Arco Curto Composto: +4 (Dano: 1d6 [20: 3d6])"}))
         << texto().toStdString();
-    // Strength 13 (+1): the secondary claw's half drops to nothing, the bow adds no bonus.
+    // Strength 13 (+1): the secondary claw's half drops to nothing, the plain bow adds no
+    // bonus and the composite one adds it.
     monte({"13", "15", "15", "6", "10", "7"});
     EXPECT_EQ(linhasAtaque(), (QStringList{"Ataque: Garra: +3 (Dano: 1d4+1)", "e 2 Garra: -2 (Dano: 1d6)",
                                            "ou Arco Curto: +4 (Dano: 1d6 [20: 3d6])",
-                                           "ou Arco Curto Composto: +4 (Dano: 1d6 [20: 3d6])"}))
+                                           "ou Arco Curto Composto: +4 (Dano: 1d6+1 [20: 3d6+3])"}))
         << texto().toStdString();
+    // Strength 21 (+5), Dexterity 8: the composite bow's bonus is whole, not raised by half for two hands.
+    monte();
+    EXPECT_EQ(linhasAtaque().value(3), "ou Arco Curto Composto: +1 (Dano: 1d6+5 [20: 3d6+15])") << texto().toStdString();
     // No Strength score: the claws hit with Dexterity +2 and deal their dice alone.
     monte({"0", "15", "15", "6", "10", "7"});
     EXPECT_EQ(linhasAtaque().mid(0, 2), (QStringList{"Ataque: Garra: +4 (Dano: 1d4)", "e 2 Garra: -1 (Dano: 1d6)"}))
@@ -635,17 +735,45 @@ TEST_F(AtaquesCriaturaTest, AStrengthPenaltyCountsWholeOnSecondaryAttacksAndBows
     EXPECT_TRUE(atq().startsWith("<AR1>|4||1|D|")) << atq().toStdString();
 }
 
-// With no Dexterity score the Reflex save is none at all, not a figure without Dexterity.
+// Weapon Finesse: the light weapons and the rapier, which the feat names, hit with Dexterity;
+// a longsword keeps Strength.
+TEST_F(AtaquesCriaturaTest, WeaponFinesseServesLightWeaponsAndTheRapier)
+{
+    banco->ExecDD("insert into item (ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, CATEGORIA, TAMANHO, CLASSIFICACAO) values "
+                  "(10, 'Florete', 1, 'd6', 2, '18-20', 'CC', 'Uma Mão', 'Médio', 'Arma')");
+    linhas("(1, 1, 10, NULL, 'Ataque:', 1, 10, '', '1', '1', 'd6', 1.0, '', '0'),"
+           "(2, 2, 10, NULL, 'ou', 1, 5, '', '1', '1', 'd8', 1.0, '', '0'),"
+           "(3, 3, 10, NULL, 'ou', 1, 4, '', '1', '1', 'd4', 1.0, '', '0')");
+    const auto bonus = [&] {
+        QStringList r;
+        for (const QString &l : texto().split('\n'))
+            if (l.contains("Florete") || l.contains("Espada Longa") || l.contains("Garra"))
+                r << QRegularExpression(": ([+-]\\d+) \\(Dano").match(l).captured(1);
+        return r;
+    };
+    // Base attack 3, size -1; Strength 13 (+1), Dexterity 17 (+3).
+    monte({"13", "17", "15", "6", "10", "7"});
+    EXPECT_EQ(bonus(), (QStringList{"+3", "+3", "+3"})) << texto().toStdString();
+    passos.talentos = {{"207", "Acuidade com Arma", "", "SIM"}};
+    monte({"13", "17", "15", "6", "10", "7"});
+    EXPECT_EQ(bonus(), (QStringList{"+5", "+3", "+5"})) << texto().toStdString();
+    EXPECT_TRUE(atq().startsWith("<AR1>|10||1|DF|")) << atq().toStdString();
+}
+
+// With no Dexterity score the Reflex save is none at all, not a figure without Dexterity, and
+// the armour class counts -5 for it (caught flat-footed too), as a Dexterity of 1 would.
 TEST_F(AtaquesCriaturaTest, NoDexterityScoreMeansNoReflexSave)
 {
     monte({"21", "8", "15", "6", "10", "7"});
     const QString comDestreza = linha("Testes de Resistência:");
     EXPECT_TRUE(QRegularExpression("^Fort [+-]\\d+; Ref [+-]\\d+; Von [+-]\\d+$").match(comDestreza).hasMatch())
         << comDestreza.toStdString();
+    EXPECT_TRUE(linha("CA:").startsWith("13 (+5 Natural, -1 Tamanho, -1 Des)")) << linha("CA:").toStdString();
     monte({"21", "0", "15", "6", "10", "7"});
     const QString semDestreza = linha("Testes de Resistência:");
     EXPECT_TRUE(QRegularExpression("^Fort [+-]\\d+; Ref -; Von [+-]\\d+$").match(semDestreza).hasMatch())
         << semDestreza.toStdString();
+    EXPECT_EQ(linha("CA:"), "9 (+5 Natural, -1 Tamanho, -5 Des), Toque 4, Surpresa 9");
 }
 
 TEST_F(AtaquesCriaturaTest, WeaponFocusAndSpecializationCountOnceForTheirWeapon)

@@ -2153,7 +2153,9 @@ def creatures(srd, monster_ids):
             marca = natural_mark(a, primarias)
             xfor = 1.0 if abre and marca != '2' else 0.5
             if strmod > 0 and a['MOD']:
-                xfor = min((1.5, 1.0, 0.5), key=lambda x: abs(x * strmod - a['MOD']))
+                # The weapon's enhancement is part of the printed damage, not of its Strength.
+                melhoria = int(a['MAGICO']) if str(a.get('MAGICO') or '').isdigit() else 0
+                xfor = min((1.5, 1.0, 0.5), key=lambda x: abs(x * strmod - (a['MOD'] - melhoria)))
             if (not a['ARMA'] and a['QTD_DADO'] and not a['MOD'] and int(strmod * xfor) != 0
                     and a.get('XFOR') is None):
                 # Damage printed without the Strength the attack would add: an energy touch,
@@ -2769,13 +2771,19 @@ FAMILIARS = [('Bat', 'Comum', 1), ('Cat', 'Comum', 1), ('Hawk', 'Comum', 1), ('L
              ('Pseudodragon', 'Aprimorado', 7), ('Quasit', 'Aprimorado', 7)]
 # Special mounts of the paladin.
 MOUNTS = ['Warhorse, Heavy', 'Pony, War']
+# Riding animals: the common mounts and the exotic ones a rider needs the feat for.
+COMMON_MOUNTS = ['Camel', 'Dog, Riding', 'Horse, Heavy', 'Horse, Light', 'Warhorse, Heavy', 'Warhorse, Light',
+                 'Mule', 'Pony', 'Pony, War']
+EXOTIC_MOUNTS = ['Elephant', 'Dire Wolf', 'Griffon', 'Hippogriff', 'Pegasus', 'Worg']
 
 
 def familiars(monster_id):
     for eng, kind, level in FAMILIARS:
         OUT.add('animal', dict(ID=monster_id[eng], TIPO_FAMILIAR=kind, NIVEL_FAMILIAR=level))
-    for eng in MOUNTS:
-        OUT.add('animal', dict(ID=monster_id[eng], TIPO_MONT='Esp'))
+    for eng in COMMON_MOUNTS + EXOTIC_MOUNTS + [m for m in MOUNTS if m not in COMMON_MOUNTS]:
+        kinds = (['Com'] if eng in COMMON_MOUNTS else ['Ex'] if eng in EXOTIC_MOUNTS else []) + \
+                (['Esp'] if eng in MOUNTS else [])
+        OUT.add('animal', dict(ID=monster_id[eng], TIPO_MONT=','.join(kinds)))
 
 
 def cr(text):
