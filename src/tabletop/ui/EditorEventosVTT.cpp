@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QGraphicsItem>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,36 +123,36 @@ void TEditorEventos::monta()
     EdtEvenNm->setObjectName(QStringLiteral("EdtEvenNm"));
     EdtEvenNm->setMaxLength(60);
     le->addWidget(rotuloEditorEventos(QStringLiteral("Nome:"), EdtEvenNm), 0, 0);
-    le->addWidget(EdtEvenNm, 0, 1, 1, 3);
+    le->addWidget(EdtEvenNm, 0, 1);
     m_f.CmbEvenTp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     le->addWidget(rotuloEditorEventos(QStringLiteral("Tipo:"), m_f.CmbEvenTp), 1, 0);
-    le->addWidget(m_f.CmbEvenTp, 1, 1, 1, 3);
+    le->addWidget(m_f.CmbEvenTp, 1, 1);
     CbmEvenDes = escolhaEditorEventos("CbmEvenDes", {QStringLiteral("Nunca"), QStringLiteral("O Primeiro Jogador"),
                                                      QStringLiteral("Todos os Jogadores")});
     le->addWidget(rotuloEditorEventos(QStringLiteral("Desativa após"), CbmEvenDes), 2, 0);
-    le->addWidget(CbmEvenDes, 2, 1, 1, 3);
+    le->addWidget(CbmEvenDes, 2, 1);
     CmbEvenAlert = escolhaEditorEventos("CmbEvenAlert", {QStringLiteral("Não Alertar"), QStringLiteral("Mestre"),
                                                          QStringLiteral("Mestre e Jogador"), QStringLiteral("Todos")});
     le->addWidget(rotuloEditorEventos(QStringLiteral("Mensagem Para"), CmbEvenAlert), 3, 0);
-    le->addWidget(CmbEvenAlert, 3, 1, 1, 3);
+    le->addWidget(CmbEvenAlert, 3, 1);
     MemEven = new QPlainTextEdit;
     MemEven->setObjectName(QStringLiteral("MemEven"));
     MemEven->setPlaceholderText(QStringLiteral("Mensagem"));
     MemEven->setFixedHeight(52);
-    le->addWidget(MemEven, 4, 0, 1, 4);
+    le->addWidget(MemEven, 4, 0, 1, 2);
     ChkParar = new QCheckBox(QStringLiteral("Tirar o Controle do Token"));
     ChkParar->setObjectName(QStringLiteral("ChkParar"));
-    le->addWidget(ChkParar, 5, 0, 1, 4);
+    le->addWidget(ChkParar, 5, 0, 1, 2);
     CmbSons = escolhaEditorEventos("CmbSons", QStringList{QStringLiteral("Nenhum")} + Eventos::Sons());
     le->addWidget(rotuloEditorEventos(QStringLiteral("Som:"), CmbSons), 6, 0);
-    le->addWidget(CmbSons, 6, 1, 1, 3);
+    le->addWidget(CmbSons, 6, 1);
     CmbSomPara = escolhaEditorEventos("CmbSomPara", {QStringLiteral("Todos"), QStringLiteral("Jogador")});
     CmbRepete = escolhaEditorEventos("CmbRepete", Eventos::Repeticoes());
     CmbRepete->setMinimumContentsLength(3);
     le->addWidget(rotuloEditorEventos(QStringLiteral("Para:"), CmbSomPara), 7, 0);
     le->addWidget(CmbSomPara, 7, 1);
-    le->addWidget(rotuloEditorEventos(QStringLiteral("Repete:"), CmbRepete), 7, 2);
-    le->addWidget(CmbRepete, 7, 3);
+    le->addWidget(rotuloEditorEventos(QStringLiteral("Repete:"), CmbRepete), 8, 0);
+    le->addWidget(CmbRepete, 8, 1);
     BtnPlay = new QPushButton(QStringLiteral("▶ Ouvir"));
     BtnPlay->setObjectName(QStringLiteral("BtnPlay"));
     BtnPlay->setToolTip(QStringLiteral("Ouvir o som escolhido"));
@@ -162,9 +163,8 @@ void TEditorEventos::monta()
     botoes->addWidget(BtnPlay);
     botoes->addWidget(BtnStop);
     botoes->addStretch(1);
-    le->addLayout(botoes, 8, 0, 1, 4);
+    le->addLayout(botoes, 9, 0, 1, 2);
     le->setColumnStretch(1, 1);
-    le->setColumnStretch(3, 1);
 
     // The two DC boxes of traps and doors; the trap's damage and save rows.
     QWidget *traps = m_f.PENP->findChild<QWidget *>(QStringLiteral("LayTraps"));
@@ -182,8 +182,8 @@ void TEditorEventos::monta()
     lt->addWidget(EdtCD01, 0, 1);
     lt->addWidget(cd2, 1, 0);
     lt->addWidget(EdtCD02, 1, 1);
-    lt->addWidget(notas, 2, 0, 1, 2);
-    lt->setColumnStretch(0, 1);
+    lt->addWidget(notas, 2, 0, 1, 3);
+    lt->setColumnStretch(2, 1);
 
     auto *ld = layoutEditorEventos<QHBoxLayout>(m_f, "LayDano");
     EdtDnQ = caixaEditorEventos("EdtDnQ", 0, 99, notas);
@@ -198,19 +198,22 @@ void TEditorEventos::monta()
     ld->addWidget(EdtDnS);
     ld->addStretch(1);
 
-    auto *lte = layoutEditorEventos<QHBoxLayout>(m_f, "LayTeste");
+    // The save and its DC; below, what a successful save does.
+    auto *lte = layoutEditorEventos<QGridLayout>(m_f, "LayTeste");
+    lte->setVerticalSpacing(2);
     CmbTst = escolhaEditorEventos("CmbTst", Eventos::Testes());
     CmbTst->setMinimumContentsLength(4);
     EdtCD = caixaEditorEventos("EdtCD", 0, 99, notas);
     EdtCD->setPlaceholderText(QStringLiteral("CD"));
     CmbEFT = escolhaEditorEventos("CmbEFT", Eventos::Efeitos());
     CmbEFT->setMinimumContentsLength(5);
-    lte->addWidget(rotuloEditorEventos(QStringLiteral("Teste:"), CmbTst));
-    lte->addWidget(CmbTst);
-    lte->addWidget(rotuloEditorEventos(QStringLiteral("CD"), EdtCD));
-    lte->addWidget(EdtCD);
-    lte->addWidget(CmbEFT);
-    lte->addStretch(1);
+    CmbEFT->setToolTip(QStringLiteral("Efeito de um teste bem-sucedido"));
+    lte->addWidget(rotuloEditorEventos(QStringLiteral("Teste:"), CmbTst), 0, 0);
+    lte->addWidget(CmbTst, 0, 1);
+    lte->addWidget(rotuloEditorEventos(QStringLiteral("CD"), EdtCD), 0, 2);
+    lte->addWidget(EdtCD, 0, 3);
+    lte->addWidget(CmbEFT, 1, 1);
+    lte->setColumnStretch(4, 1);
 
     // The portal's arrival and whether the players see it.
     auto *lp = layoutEditorEventos<QGridLayout>(m_f, "LayPortal");
@@ -240,8 +243,22 @@ void TEditorEventos::monta()
     connect(BtnChegada, &QPushButton::clicked, this, [&f] { BtnChegadaClick(f); });
     connect(BtnPlay, &QPushButton::clicked, this, [&f] { BtnPlayClick(f); });
     connect(BtnStop, &QPushButton::clicked, this, [&f] { BtnStopClick(f); });
-    if (auto *grade = m_f.PENP->findChild<QTableWidget *>(QStringLiteral("GridEventos")))
+    if (auto *grade = m_f.PENP->findChild<QTableWidget *>(QStringLiteral("GridEventos"))) {
+        // Eighteen columns, the first six shown, one row per event.
+        grade->setColumnCount(ColEvento::Total);
+        grade->setHorizontalHeaderLabels({QStringLiteral("Estado"), QStringLiteral("Nome"), QStringLiteral("Larg."),
+                                          QStringLiteral("Alt."), QStringLiteral("X"), QStringLiteral("Y")});
+        for (int c = 0; c < ColEvento::Total; ++c)
+            grade->setColumnHidden(c, c >= 6);
+        grade->verticalHeader()->hide();
+        grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grade->setSelectionMode(QAbstractItemView::SingleSelection);
+        grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grade->horizontalHeader()->setDefaultSectionSize(46);
+        grade->setMinimumHeight(120);
+        grade->setMaximumHeight(190);
         connect(grade, &QTableWidget::cellClicked, this, [&f](int r, int) { GridEventosCellClick(f, r); });
+    }
 }
 
 TEditorEventos *EditorEventos(TFrmVTT &f)

@@ -5,6 +5,7 @@
 #include "CopiaBancoRegras.h"
 #include "JogoServidor.h"
 
+#include "Aparencia.h"
 #include "CacheImagens.h"
 #include "ComandosQuadro.h"
 #include "Documento.h"
@@ -24,6 +25,7 @@
 
 #include <QGraphicsRectItem>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -629,4 +631,56 @@ TEST_F(GatilhosVTTTest, TheSoundPreviewPlaysTheChosenRepeatsAndStops)
     EXPECT_EQ(paradas, 1);
     EXPECT_EQ(tocadas, 1);
     EXPECT_TRUE(e->BtnPlay->isVisible());
+}
+
+// Pictures to look at (not a test): the events editor with a trap selected, and the trap's
+// first question over the board, in both themes.
+//   TAVRO_CAPTURA=<folder> tavro_tabletop_ui_tests --gtest_also_run_disabled_tests --gtest_filter='GatilhosVTTTest.*Captura*'
+TEST_F(GatilhosVTTTest, DISABLED_Captura)
+{
+    const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (destino.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(destino);
+    ASSERT_TRUE(Uteis::LerVTT());
+    Cena::Evento armadilha, porta;
+    armadilha.tipo = Cena::Evento::ArmadilhaTipo;
+    armadilha.nome = QStringLiteral("Fosso com estacas");
+    armadilha.mensagem = QStringLiteral("O chão cede sob seus pés");
+    armadilha.dados = QStringLiteral("15;20;2;D6;0;REF;14;Reduz;");
+    armadilha.largura = 3;
+    armadilha.x = 4;
+    armadilha.y = 3;
+    armadilha.som = QStringLiteral("Suspense - Piso de tabuas e portas sendo abertas");
+    porta.tipo = Cena::Evento::PortaTipo;
+    porta.dados = QStringLiteral("18;22;");
+    porta.x = 9;
+    Cena::GravaEventos(Uteis::Store(Uteis::Doc::Vtt), QStringLiteral("Cena1"), {armadilha, porta});
+    ASSERT_TRUE(Uteis::GravaVTT());
+    const QString p1 = QString::number(world->per1);
+    form->Fundo()->setBrush(QColor(120, 150, 110));
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        Aparencia::Tema(form.get());
+        form->resize(1366, 768);
+        form->show();
+        QTest::qWaitFor([&] { return form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(); }, 5000);
+        form->PAguarde->hide();
+        Sessao().FormReady = true;
+        TEditorVTT *editor = EditorVTT::Editor(*form);
+        editor->BtnEventosClick();
+        EventosVTT::GridEventosCellClick(*form, 0);
+        QTest::qWait(200);
+        EXPECT_TRUE(form->grab().save(destino + QStringLiteral("/eventos-armadilha-tema%1.png").arg(tema)));
+
+        editor->BtnFechaClick();
+        const int t = novo(QStringLiteral("Aria"), "PDJ_" + p1, QStringLiteral("PDJ"), p1, QPointF(150, 100));
+        EventosVTT::Fluxo().Inicia(0, t, 1);
+        EventosVTT::Armadilha(*form, 0, t);
+        QTest::qWait(200);
+        EXPECT_TRUE(form->PPergunta->isVisible());
+        EXPECT_TRUE(form->grab().save(destino + QStringLiteral("/eventos-pergunta-tema%1.png").arg(tema)));
+        form->PPergunta->hide();
+        form->hide();
+    }
 }
