@@ -265,7 +265,10 @@ TEditorEventos *EditorEventos(TFrmVTT &f)
 {
     if (TEditorEventos *e = existenteEditorEventos(f))
         return e;
+    // The scene editor builds this one into the panel with its own pieces.
     EditorVTT::Editor(f);
+    if (TEditorEventos *e = existenteEditorEventos(f))
+        return e;
     return new TEditorEventos(f);
 }
 
@@ -331,8 +334,10 @@ void GridEventosCellClick(TFrmVTT &f, int linha)
     emFrenteEditorEventos(f, NomeQuadro::Evento(linha));
     emFrenteEditorEventos(f, NomeQuadro::Chegada(linha));
     ed->Centra(NomeQuadro::Evento(linha));
-    // The players who met it.
-    f.GetPlays(q.GridEventos.Celula(linha, ColEvento::Dados2));
+    // The players who met it, beside the editor; a row just added from the board (the
+    // panel still hidden) has none, and the list would ask for a token instead.
+    if (f.PENP->isVisibleTo(&f))
+        f.GetPlays(q.GridEventos.Celula(linha, ColEvento::Dados2));
 }
 
 void EdtWdtChange(TFrmVTT &f)

@@ -503,7 +503,20 @@ TEST_F(GatilhosVTTTest, TheEventsEditorWritesTheChosenRowFromItsInputs)
                                     comando + "'");
     };
 
+    // A row added from the board is chosen at once, with nothing to ask.
     alertas.clear();
+    editor->BtnAddClick();
+    form->Entrada().ImgFundoMouseDown(QPointF(450, 450), Qt::LeftButton);
+    ASSERT_EQ(EstadoQuadro().GridEventos.Linhas(), 3);
+    // What the start-up's layer-objects hook does with it, before the panel shows again.
+    form->PENP->hide();
+    editor->Adicionado(1, 2);
+    form->PENP->show();
+    EXPECT_EQ(EstadoQuadro().vLinha, 2);
+    EXPECT_EQ(editor->EdtWdt->text(), QString::number(qRound(EstadoQuadro().vGrade)));
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(form->PENP->isVisible());
+    EstadoQuadro().vLinha = -1;
     EventosVTT::EdtWdtChange(*form);
     EventosVTT::GridEventosCellClick(*form, -1);
     EXPECT_EQ(alertas, (QStringList{"Adicione um Evento", "Adicione um Evento"}));
