@@ -769,6 +769,8 @@ void TEditorVTT::BtnSalvarClick()
         }
     } else if (camada == 1) {
         EventosVTT::Salva(m_f);
+        // The names given to unnamed events show in the grid.
+        mostraGrid(1);
     } else if (camada == 2) {
         salvaParedes();
     } else if (camada == 3) {

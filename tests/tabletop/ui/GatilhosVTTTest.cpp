@@ -447,6 +447,7 @@ TEST_F(GatilhosVTTTest, TheEventsLayerIsReadIntoAreasAndSavedWithTheNamesOfUnnam
     editor->BtnSalvarClick();
     EXPECT_EQ(EstadoQuadro().GridEventos.Celula(0, ColEvento::Nome), QStringLiteral("Mensagem (1) "));
     EXPECT_EQ(EstadoQuadro().GridEventos.Celula(1, ColEvento::Nome), QStringLiteral("Portal (1) "));
+    EXPECT_EQ(grade->item(1, ColEvento::Nome)->text(), QStringLiteral("Portal (1) ")) << "the grid shows the names";
     EXPECT_EQ(EstadoQuadro().GridEventos.Celula(1, ColEvento::Dados2), QString());
     EXPECT_NE(vtt().find("Portal (1) |"), std::string::npos) << vtt();
     // The board's own loading may have told of the scene's missing link first.
