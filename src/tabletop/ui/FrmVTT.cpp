@@ -1351,7 +1351,7 @@ void TFrmVTT::MostraTipoEvento(int tipo)
         cd2->setText(QStringLiteral("CD Arrombar"));
     } else {
         cd1->setText(QStringLiteral("CD Procurar:"));
-        cd2->setText(QStringLiteral("CD Operar Mecanimo"));
+        cd2->setText(QStringLiteral("CD Operar Mecanismo"));
     }
 }
 
