@@ -43,6 +43,11 @@
 #include "Consulta.h"
 #include "ConfigVTT.h"
 #include "FrmCenas.h"
+#include "EditorEventosVTT.h"
+#include "EditorVTT.h"
+#include "EventosVTT.h"
+#include "Linhas.h"
+#include "Documento.h"
 #include "FrmVTT.h"
 #include "LogVTT.h"
 #include "LuzVTT.h"
@@ -287,6 +292,18 @@ void ProgramaTabuleiro(int ate)
         FrmVTT->TShowTimer();
     FrmVTT->TShow->stop();
     ASSERT_FALSE(FrmVTT->Falhou()) << FrmVTT->lblStatus->text().toStdString();
+}
+
+// A trap in the open scene's events layer (in the board's copy of the document).
+void ProgramaArmadilha()
+{
+    Cena::Evento e;
+    e.tipo = Cena::Evento::ArmadilhaTipo;
+    e.nome = QStringLiteral("Fosso com estacas");
+    e.mensagem = QStringLiteral("O chão cede sob seus pés");
+    e.som = QStringLiteral("Suspense - Piso de tabuas e portas sendo abertas");
+    e.dados = QStringLiteral("15;20;2;D6;0;REF;14;Reduz;");
+    Cena::GravaEventos(Uteis::Store(Uteis::Doc::Vtt), Uteis::CenaVTT(), {e});
 }
 
 // Every opener the start-up wires that leads to a window, each as the user reaches it.
@@ -769,6 +786,31 @@ QList<TAberturaPrograma> ProgramaAberturas(const test::World &mundo)
              ProgramaTabuleiro(CarregaCena::Pronto);
              FrmVTT->CamadaEditor = 1;
              FrmVTT->PVisivel(FrmVTT->PENP);
+         }},
+        // The events editor with a trap chosen, then the trap's first question over the board.
+        {"tabuleiro com armadilha no editor",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             ProgramaArmadilha();
+             EditorVTT::Editor(*FrmVTT)->BtnEventosClick();
+             EventosVTT::GridEventosCellClick(*FrmVTT, 0);
+         }},
+        {"tabuleiro com pergunta",
+         [] {
+             ProgramaTabuleiro(CarregaCena::Pronto);
+             ProgramaArmadilha();
+             FrmVTT->Pecas().GetEventos(*FrmVTT);
+             TNovoToken n;
+             n.Nome = QStringLiteral("Aria");
+             n.TPINI = QStringLiteral("PDJ_901");
+             const int t = FrmVTT->CriaToken(n);
+             EventosVTT::Fluxo().Inicia(0, t, 1);
+             EventosVTT::Armadilha(*FrmVTT, 0, t);
+             ASSERT_TRUE(FrmVTT->PPergunta->isVisible());
+             // The whole question shows, not a scrolled slice of it.
+             QApplication::processEvents();
+             EXPECT_GE(FrmVTT->PPergunta->height(), 150);
+             EXPECT_EQ(FrmVTT->PPergunta->verticalScrollBar()->maximum(), 0);
          }},
         {"tabuleiro com jogadores",
          [] {

@@ -4297,3 +4297,47 @@ TEST_F(NoiteDeJogo, AMestraCompartilhaACenaEAUsaDaBiblioteca)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
 }
+
+// The master hides a trap in the scene: "Eventos" opens the events editor, a press on the
+// board adds the area, she makes it a trap with its search and disarm DCs, its damage and
+// its save, switched off after the first player, and saves; the server holds the row with
+// its name and kind data, and the editor shows the chosen row's boxes again.
+TEST_F(NoiteDeJogo, AMestraEscondeUmaArmadilhaNaCena)
+{
+    Copia &m = *mestre;
+    const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    ASSERT_TRUE(AbreTabuleiro(m));
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop03")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmVTT/PENP/LbTit"), QStringLiteral("Eventos")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnAdd")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PENP")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/VistaVTT")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmVTT/PENP/GridEventos"), QStringLiteral("Ativo")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/PENP/CmbEvenTp"), QStringLiteral("Armadilha")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP/LayDano")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmVTT/PENP/LbCD1"), QStringLiteral("CD Procurar:")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PENP/EdtCD01"), QStringLiteral("15")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PENP/EdtCD02"), QStringLiteral("20")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PENP/EdtDnQ"), QStringLiteral("2")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/PENP/CmbTst"), QStringLiteral("REF")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PENP/EdtCD"), QStringLiteral("14")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/PENP/CmbEFT"), QStringLiteral("Reduz")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/PENP/CbmEvenDes"), QStringLiteral("O Primeiro Jogador")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnSalvar")));
+    // Closed, the word that they were saved; open, that the players got them.
+    ASSERT_TRUE(Ciente(m, QStringLiteral("ventos foram")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmVTT/PENP/GridEventos"), QStringLiteral("Armadilha (1)")));
+    const std::string cena = Guardado("SELECT ifnull(VTT, '')" + onde);
+    const std::regex armadilha("\\[EvenCena1\\]\\r?\\nQTD=1\\r?\\n0=Ativo\\|Armadilha \\(1\\) \\|1,00\\|1,00\\|\\d+,\\d\\d\\|"
+                               "\\d+,\\d\\d\\|1\\|1\\|1\\|\\|0\\|Nenhum\\|1\\|0\\|15;20;2;D6;0;REF;14;Reduz;\\|\\|0\\|1\\|");
+    EXPECT_TRUE(std::regex_search(cena, armadilha)) << cena.substr(0, 1200);
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnFecha")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PENP")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}

@@ -478,6 +478,15 @@ void TEntradaQuadro::Som(const QString &endereco, int repeticoes)
     m_play = !vSom.isEmpty();
 }
 
+void TEntradaQuadro::ParaSom()
+{
+    m_play = false;
+    vRepete = 0;
+    vSom.clear();
+    if (m_som)
+        m_som->Para();
+}
+
 void TEntradaQuadro::TPlayTimer()
 {
     Uteis::Trace(QStringLiteral("TFrmVTT.TPlayTimer"));

@@ -149,6 +149,8 @@ public:
     virtual void Toca() = 0;
     virtual bool Tocando() const = 0;
     virtual void Volume(double v) = 0;
+    // Stops what plays (the preview's stop).
+    virtual void Para() {}
 };
 
 namespace Entrada {
@@ -237,6 +239,8 @@ public:
     void TPlayTimer();
     void DefineSom(ISomQuadro *som) { m_som = som; }
     bool TocandoTimer() const { return m_play; }
+    // No repeat left and the player stopped.
+    void ParaSom();
     bool CliqueAtivo() const { return m_clique; }
     // SetClick started the ripple.
     void IniciaClique();

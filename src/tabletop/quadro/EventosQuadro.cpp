@@ -1,5 +1,7 @@
 #include "EventosQuadro.h"
 
+#include "Campos.h"
+#include "EditorCamadas.h"
 #include "GatilhosQuadro.h"
 #include "Linhas.h"
 #include "Listas.h"
@@ -231,6 +233,142 @@ void PreparaGravacao(TGradeCamada &g, bool painelVisivel)
         if (g.Celula(r, ColEvento::Nome).trimmed().isEmpty())
             g.SetCelula(r, ColEvento::Nome, NomeEvento(g, r));
     }
+}
+
+const QStringList &Dados()
+{
+    static const QStringList d{QStringLiteral("D3"), QStringLiteral("D4"), QStringLiteral("D6"),
+                               QStringLiteral("D8"), QStringLiteral("D10"), QStringLiteral("D12")};
+    return d;
+}
+
+const QStringList &Testes()
+{
+    static const QStringList t{QStringLiteral("FORT"), QStringLiteral("REF"), QStringLiteral("VON")};
+    return t;
+}
+
+const QStringList &Efeitos()
+{
+    static const QStringList e{QStringLiteral("Anula"), QStringLiteral("Reduz")};
+    return e;
+}
+
+const QStringList &Repeticoes()
+{
+    static const QStringList r{QStringLiteral("1x"), QStringLiteral("2x"), QStringLiteral("3x"), QStringLiteral("5x"),
+                               QStringLiteral("10x"), QStringLiteral("20x"), QStringLiteral("99x")};
+    return r;
+}
+
+TCaixasEvento CaixasEvento(const TGradeCamada &g, int r, double grade)
+{
+    TCaixasEvento c;
+    if (r < 0 || r >= g.Linhas())
+        return c;
+    const auto cel = [&](int col) { return g.Celula(r, col); };
+    c.ativo = cel(ColEvento::Estado) == QLatin1String("Ativo");
+    c.nome = cel(ColEvento::Nome);
+    c.largura = EditorCamadas::Pixels(cel(ColEvento::Largura), grade);
+    c.altura = EditorCamadas::Pixels(cel(ColEvento::Altura), grade);
+    c.x = EditorCamadas::Pixels(cel(ColEvento::X), grade);
+    c.y = EditorCamadas::Pixels(cel(ColEvento::Y), grade);
+    c.rotacao = cel(ColEvento::Rotacao);
+    c.forma = cel(ColEvento::Forma).trimmed() == QLatin1String("2") ? 2 : 1;
+    c.tipo = qBound(0, inteiroEvento(cel(ColEvento::Tipo), 0), 3);
+    // Rule "3" (a row never edited) is none of the choices.
+    const int regra = inteiroEvento(cel(ColEvento::Desativa), -1);
+    c.desativa = regra >= 0 && regra <= 2 ? regra : -1;
+    c.alerta = qBound(0, inteiroEvento(cel(ColEvento::Alerta), 1), 3);
+    c.mensagem = cel(ColEvento::Mensagem);
+    c.parar = cel(ColEvento::Controle).trimmed() == QLatin1String("1");
+    c.som = temSom(cel(ColEvento::Som)) ? cel(ColEvento::Som).trimmed() : QString();
+    c.somPara = inteiroEvento(cel(ColEvento::SomPara), 1) == 0 ? 0 : 1;
+    c.repete = qBound(0, inteiroEvento(cel(ColEvento::Repete), 0), int(Repeticoes().size()) - 1);
+    const QString dados = cel(ColEvento::Dados1);
+    if (c.tipo == 1) {
+        const Cena::Armadilha a = Cena::LeArmadilha(dados);
+        c.cd01 = QString::number(a.cdProcurar);
+        c.cd02 = QString::number(a.cdOperar);
+        c.dnQ = QString::number(a.dados);
+        c.dnD = a.dado;
+        c.dnS = QString::number(a.bonus);
+        c.tst = a.teste;
+        c.cd = QString::number(a.cdTeste);
+        c.eft = a.efeito;
+    } else if (c.tipo == 2) {
+        const Cena::Portal p = Cena::LePortal(dados);
+        c.xFim = QString::number(qRound64(p.x * grade));
+        c.yFim = QString::number(qRound64(p.y * grade));
+        c.visivel = p.visivel;
+    } else if (c.tipo == 3) {
+        const Cena::Porta p = Cena::LePorta(dados);
+        c.cd01 = QString::number(p.cdAbrir);
+        c.cd02 = QString::number(p.cdArrombar);
+    }
+    return c;
+}
+
+QString DadosEvento(const TCaixasEvento &c, double grade)
+{
+    const auto numero = [](const QString &t) { return Cena::Inteiro(t.trimmed(), 0); };
+    switch (c.tipo) {
+    case 1: {
+        Cena::Armadilha a;
+        a.cdProcurar = numero(c.cd01);
+        a.cdOperar = numero(c.cd02);
+        a.dados = numero(c.dnQ);
+        a.dado = Dados().contains(c.dnD) ? c.dnD : Dados().value(2);
+        a.bonus = numero(c.dnS);
+        a.teste = Testes().contains(c.tst) ? c.tst : Testes().value(0);
+        a.cdTeste = numero(c.cd);
+        a.efeito = Efeitos().contains(c.eft) ? c.eft : Efeitos().value(0);
+        return Cena::EscreveArmadilha(a);
+    }
+    case 2: {
+        // Pixels to squares; a box that is no number is the map's corner.
+        const double lado = grade > 0 ? grade : 30;
+        Cena::Portal p;
+        p.x = Cena::Decimal(c.xFim, 0) / lado;
+        p.y = Cena::Decimal(c.yFim, 0) / lado;
+        p.visivel = c.visivel;
+        return Cena::EscrevePortal(p);
+    }
+    case 3: return Cena::EscrevePorta(Cena::Porta{numero(c.cd01), numero(c.cd02)});
+    default: return QString();
+    }
+}
+
+TEdicaoEvento EditaEvento(TGradeCamada &g, int r, const TCaixasEvento &c, double grade)
+{
+    TEdicaoEvento e;
+    e.rotacao = EditorCamadas::Rotacao(c.rotacao);
+    if (r < 0 || r >= g.Linhas())
+        return e;
+    const bool ativo = g.Celula(r, ColEvento::Estado) == QLatin1String("Ativo");
+    if (c.ativo != ativo)
+        e.liga = c.ativo ? 1 : -1;
+    const auto poe = [&](int col, const QString &v) { g.SetCelula(r, col, v); };
+    poe(ColEvento::Estado, c.ativo ? QStringLiteral("Ativo") : QStringLiteral("Inativo"));
+    poe(ColEvento::Nome, Uteis::StripQuotesCommas(c.nome));
+    poe(ColEvento::Largura, EditorCamadas::Quadrados(c.largura, grade));
+    poe(ColEvento::Altura, EditorCamadas::Quadrados(c.altura, grade));
+    poe(ColEvento::X, EditorCamadas::Quadrados(c.x, grade));
+    poe(ColEvento::Y, EditorCamadas::Quadrados(c.y, grade));
+    poe(ColEvento::Tipo, QString::number(qBound(0, c.tipo, 3)));
+    if (c.desativa >= 0 && c.desativa <= 2)
+        poe(ColEvento::Desativa, QString::number(c.desativa));
+    poe(ColEvento::Alerta, QString::number(qBound(0, c.alerta, 3)));
+    poe(ColEvento::Mensagem, Uteis::StripQuotesCommas(c.mensagem));
+    poe(ColEvento::Controle, c.parar ? QStringLiteral("1") : QStringLiteral("0"));
+    // Only a sound of the list is stored.
+    poe(ColEvento::Som, Sons().contains(c.som.trimmed()) ? c.som.trimmed() : QStringLiteral("Nenhum"));
+    poe(ColEvento::SomPara, c.somPara == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+    poe(ColEvento::Repete, QString::number(qBound(0, c.repete, int(Repeticoes().size()) - 1)));
+    poe(ColEvento::Dados1, DadosEvento(c, grade));
+    poe(ColEvento::Rotacao, QString::number(e.rotacao));
+    poe(ColEvento::Forma, c.forma == 2 ? QStringLiteral("2") : QStringLiteral("1"));
+    return e;
 }
 
 bool TodosMarcados(const QString &encontrados, const QStringList &jogadores)

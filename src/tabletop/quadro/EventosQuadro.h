@@ -37,6 +37,49 @@ QString NomeEvento(const TGradeCamada &g, int r);
 // met-by list is emptied.
 void PreparaGravacao(TGradeCamada &g, bool painelVisivel);
 
+// The events editor's inputs: size, place and arrival in board pixels as typed, the
+// choices by index (-1: none chosen), the kind boxes as typed.
+struct TCaixasEvento {
+    bool ativo = true;
+    QString nome;
+    QString largura, altura, x, y, rotacao;
+    int forma = 1;
+    int tipo = 0, desativa = -1, alerta = 1;
+    QString mensagem;
+    bool parar = false;
+    QString som; // "" or "Nenhum": none
+    int somPara = 1, repete = 0;
+    // Trap: EdtCD01, EdtCD02, EdtDnQ, CmbDnD, EdtDnS, CmbTst, EdtCD, CmbEFT; a door reads
+    // the first two.
+    QString cd01, cd02, dnQ, dnD, dnS, tst, cd, eft;
+    // Portal: EdtXFim, EdtYFim and "Visível".
+    QString xFim, yFim;
+    bool visivel = false;
+};
+
+// The editor's choices, in the order their indexes are stored.
+const QStringList &Dados();        // "D3" .. "D12"
+const QStringList &Testes();       // "FORT", "REF", "VON"
+const QStringList &Efeitos();      // "Anula", "Reduz"
+const QStringList &Repeticoes();   // "1x" .. "99x"
+
+// Row r's cells into the inputs (sizes and places in whole pixels).
+TCaixasEvento CaixasEvento(const TGradeCamada &g, int r, double grade);
+
+// What an edit did: the stored rotation, and the switch the players are sent while the
+// scene is open ("|VTT|EVEN|ON|" +1, "|VTT|EVEN|OFF|" -1, none 0).
+struct TEdicaoEvento {
+    int rotacao = 0;
+    int liga = 0;
+};
+// The inputs into row r (nothing outside the grid): quotes and commas leave the name and
+// the message, the kind data is built from the kind's boxes, the met-by list stays, and a
+// switch-off rule that none of the choices shows keeps the row's (a new row's "3").
+TEdicaoEvento EditaEvento(TGradeCamada &g, int r, const TCaixasEvento &c, double grade);
+// The kind data of the inputs: trap "15;20;2;D6;0;REF;14;Reduz;", portal "x;y;" with
+// "<VER>" when visible, door "open;break;", message "".
+QString DadosEvento(const TCaixasEvento &c, double grade);
+
 // A player met event row n (the master's board, "|VTT|EVEN|EOP|n|id|").
 struct TEncontro {
     bool ignora = true;

@@ -1,5 +1,7 @@
 #include "EditorVTT.h"
 
+#include "EditorEventosVTT.h"
+
 #include "AberturaDescricao.h"
 #include "BuscaTokens.h"
 #include "CacheImagens.h"
@@ -148,6 +150,7 @@ TEditorVTT::TEditorVTT(TFrmVTT &f) : QObject(&f), m_f(f)
 {
     setObjectName(QStringLiteral("EditorVTT"));
     montaPainel();
+    new EventosVTT::TEditorEventos(f);
     editorAtual() = this;
     // Question 34's "Sim" opens the asked area on the board that asked.
     Respostas().Remover(DonoEditor);
@@ -463,7 +466,7 @@ void TEditorVTT::abre(int camada, const QString &titulo, const QString &salvar)
         comum->setMaximumHeight(QWIDGETSIZE_MAX);
     }
     if (QWidget *forma = m_f.PENP->findChild<QWidget *>(QStringLiteral("LayForma")))
-        forma->setVisible(camada == 0 || camada == 2);
+        forma->setVisible(camada >= 0 && camada <= 2);
     LbTit->setText(titulo);
     LbSlv->setText(salvar);
     mostraGrid(camada);
@@ -594,6 +597,10 @@ void TEditorVTT::centra(const QString &nome)
 void TEditorVTT::GridCellClick(int camada, int linha)
 {
     TEstadoQuadro &q = m_f.Estado();
+    if (camada == 1) {
+        EventosVTT::GridEventosCellClick(m_f, linha);
+        return;
+    }
     if (linha < 0) {
         aviso(QString::fromUtf8(alertaEditor(camada)), false);
         return;
@@ -664,6 +671,10 @@ void TEditorVTT::EdtWdtChange()
     if (guarda() || q.vArrasto != 0)
         return;
     const int camada = m_f.CamadaEditor;
+    if (camada == 1) {
+        EventosVTT::EdtWdtChange(m_f);
+        return;
+    }
     Uteis::Trace(QStringLiteral("TFrmVTT.EdtWdtChange_Tag") + QString::number(camada));
     const int r = Selecionada();
     EditorCamadas::TCaixas c;
@@ -680,8 +691,6 @@ void TEditorVTT::EdtWdtChange()
     c.endereco = EdtImgUrl->text();
     c.visivel = ChkImgVer->isChecked();
     const TGradeCamada &g = camada == 0 ? q.GridNevoas : camada == 2 ? q.GridParedes : q.GridImg;
-    if (camada == 1)
-        return;
     if (r < 0 || r >= g.Linhas()) {
         aviso(QString::fromUtf8(alertaEditor(camada)), false);
         return;
@@ -760,6 +769,8 @@ void TEditorVTT::BtnSalvarClick()
         }
     } else if (camada == 1) {
         EventosVTT::Salva(m_f);
+        // The names given to unnamed events show in the grid.
+        mostraGrid(1);
     } else if (camada == 2) {
         salvaParedes();
     } else if (camada == 3) {

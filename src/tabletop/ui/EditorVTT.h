@@ -71,6 +71,9 @@ public:
     int Selecionada() const;
     // The grid of a layer as the panel shows it.
     QTableWidget *Grid(int camada) const;
+    // The layer's grid shown from its rows; the board centred on a layer object.
+    void MostraGrid(int camada) { mostraGrid(camada); }
+    void Centra(const QString &nome) { centra(nome); }
 
     QLabel *LbTit = nullptr, *LbSlv = nullptr;
     QToolButton *BtnFecha = nullptr, *BtnMov = nullptr;

@@ -1,5 +1,7 @@
 #include "EntradaVTT.h"
 
+#include "EditorEventosVTT.h"
+
 #include "AreasVTT.h"
 #include "MenuTokenVTT.h"
 #include "PaineisTokensVTT.h"
@@ -183,6 +185,8 @@ void TQuadroEntradaVTT::Chegada(int linha, const QPointF &p)
     fim->setRect(0, 0, g, g);
     fim->setPos(cenaEntrada(m_f, p));
     fim->setZValue(1e6);
+    // The events editor's arrival boxes take the point.
+    EventosVTT::Chegada(m_f, p);
 }
 
 QRectF TQuadroEntradaVTT::Token(int t) const

@@ -205,6 +205,9 @@ void Armadilha(TFrmVTT &f, int e, int t)
     case Eventos::TPasso::Pergunta: {
         const TPainelPergunta q = pergunta(f);
         q.texto->setText(p.texto);
+        // 300 by 150 at least, whole: the panel is made without a height of its own.
+        f.PPergunta->widget()->adjustSize();
+        f.PPergunta->resize(300, qMax(150, f.PPergunta->widget()->sizeHint().height() + 2 * f.PPergunta->frameWidth()));
         f.PPergunta->move(f.width() / 2 - 150, f.height() / 2 - 75);
         f.PPergunta->show();
         f.PPergunta->raise();

@@ -1,4 +1,5 @@
 #include "FrmVTT.h"
+#include "EditorEventosVTT.h"
 #include "EditorVTT.h"
 
 #include "AreasVTT.h"
@@ -203,6 +204,8 @@ void TFrmVTT::FormCreate()
         m_entrada->TPlayTimer();
         if (m_entrada->TocandoTimer())
             TPlay->start();
+        else
+            EventosVTT::FimSom(*this);
     });
     connect(TResize, &QTimer::timeout, this, [this] { ZoomVTT::TResizeTimer(*this); });
     connect(TAjusta, &QTimer::timeout, this, [this] { m_entrada->TAjustaTimer(); });
@@ -1311,22 +1314,7 @@ void TFrmVTT::PVisivel(QWidget *painelAlvo)
     for (const char *n : {"LayImg", "ChkImgVer", "GridImg"})
         mostra(QString::fromLatin1(n), c == 3);
     CmbEvenTp->setVisible(c == 1);
-    const int tipo = CmbEvenTp->currentIndex();
-    mostra(QStringLiteral("LayPortal"), c == 1 && tipo == 2);
-    mostra(QStringLiteral("LayTraps"), c == 1 && (tipo == 1 || tipo == 3));
-    mostra(QStringLiteral("LayDano"), c == 1 && tipo == 1);
-    mostra(QStringLiteral("LayTeste"), c == 1 && tipo == 1);
-    mostra(QStringLiteral("LbCD1"), c == 1 && (tipo == 1 || tipo == 3));
-    mostra(QStringLiteral("LbCD2"), c == 1 && (tipo == 1 || tipo == 3));
-    auto *cd1 = qobject_cast<QLabel *>(m_pecasPainel.value(QStringLiteral("LbCD1")));
-    auto *cd2 = qobject_cast<QLabel *>(m_pecasPainel.value(QStringLiteral("LbCD2")));
-    if (tipo == 3) {
-        cd1->setText(QStringLiteral("CD Arrombar"));
-        cd2->setText(QStringLiteral("CD Abrir Fechadura:"));
-    } else {
-        cd1->setText(QStringLiteral("CD Procurar:"));
-        cd2->setText(QStringLiteral("CD Operar Mecanimo"));
-    }
+    MostraTipoEvento(c == 1 ? CmbEvenTp->currentIndex() : -1);
     if (QWidget *comum = m_pecasPainel.value(QStringLiteral("LayComum")))
         comum->setFixedHeight(c == 3 ? 105 : 157);
     PENP->setProperty("Tag", c);
@@ -1341,6 +1329,37 @@ void TFrmVTT::PVisivel(QWidget *painelAlvo)
     EstadoQuadro().ReiniciaFerramentas();
     m_fundo->setEnabled(true);
     SetBoardCursor(CarregaCena::TCursorQuadro::Padrao);
+}
+
+void TFrmVTT::MostraTipoEvento(int tipo)
+{
+    const auto mostra = [this](const QString &n, bool v) {
+        if (QWidget *w = m_pecasPainel.value(n))
+            w->setVisible(v);
+    };
+    mostra(QStringLiteral("LayPortal"), tipo == 2);
+    mostra(QStringLiteral("LayTraps"), tipo == 1 || tipo == 3);
+    mostra(QStringLiteral("LayDano"), tipo == 1);
+    mostra(QStringLiteral("LayTeste"), tipo == 1);
+    mostra(QStringLiteral("LbCD1"), tipo == 1 || tipo == 3);
+    mostra(QStringLiteral("LbCD2"), tipo == 1 || tipo == 3);
+    auto *cd1 = qobject_cast<QLabel *>(m_pecasPainel.value(QStringLiteral("LbCD1")));
+    auto *cd2 = qobject_cast<QLabel *>(m_pecasPainel.value(QStringLiteral("LbCD2")));
+    // The first box holds the DC the flow rolls first: the search, or the lock.
+    if (tipo == 3) {
+        cd1->setText(QStringLiteral("CD Abrir Fechadura:"));
+        cd2->setText(QStringLiteral("CD Arrombar"));
+    } else {
+        cd1->setText(QStringLiteral("CD Procurar:"));
+        cd2->setText(QStringLiteral("CD Operar Mecanismo"));
+    }
+}
+
+void TFrmVTT::ParaSom()
+{
+    TPlay->stop();
+    m_entrada->ParaSom();
+    EventosVTT::FimSom(*this);
 }
 
 void TFrmVTT::SetBoardCursor(CarregaCena::TCursorQuadro cursor)

@@ -53,6 +53,10 @@ public:
     // An event's sound: a web address played `repeticoes` times (the player made on the
     // first sound); tests give their own player.
     void TocaSom(const QString &endereco, int repeticoes);
+    // The preview's stop: no repeat left, the player silent.
+    void ParaSom();
+    // The events editor's kind layouts (-1: none): trap, portal or door rows and the DC labels.
+    void MostraTipoEvento(int tipo);
     void DefineSom(std::unique_ptr<ISomQuadro> som);
     TEstadoQuadro &Estado() { return EstadoQuadro(); }
     TIndiceNomes<QGraphicsItem> &Itens() { return m_itens; }

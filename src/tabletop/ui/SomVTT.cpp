@@ -23,6 +23,7 @@ public:
     }
     void Carrega(const QString &endereco) override { m_player->setSource(QUrl(endereco)); }
     void Toca() override { m_player->play(); }
+    void Para() override { m_player->stop(); }
     bool Tocando() const override { return m_player->playbackState() == QMediaPlayer::PlayingState; }
     void Volume(double v) override { m_saida->setVolume(float(qBound(0.0, v, 1.0))); }
 

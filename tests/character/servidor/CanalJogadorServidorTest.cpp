@@ -1,6 +1,7 @@
 // The player's live channel against a real tavro-server with a master and two players, on
 // player one's copy: the master's orders sent by the other player change nothing and leave
-// one line naming the head and the sender; the same from the master act; a board change to
+// one line naming the head and the sender (the events' switch and rebuild among them); the
+// same from the master act; a board change to
 // another player's token is ignored, to his own applied; an event only a rule "1" row lets
 // players switch off; AUTO written on "|ALL|ON|" on the player's own account row.
 #include "World.h"
@@ -68,12 +69,12 @@ struct TQuadro : IQuadroJogador {
     void Posiciona(int) override {}
     void Separar(int) override {}
     void Unir(int, int, const QString &) override {}
-    void GetEventos() override {}
+    void GetEventos() override { log << "GetEventos"; }
     void GetNevoas() override {}
     void GetParedes() override {}
     void Som(const QString &) override {}
     QString MensagemEvento(int) const override { return {}; }
-    void MarcaEvento(int) override {}
+    void MarcaEvento(int l) override { log << QStringLiteral("Marca %1").arg(l); }
     QString RegraEvento(int l) const override { return l == 1 ? QStringLiteral("1") : QStringLiteral("0"); }
     void SetEventos(const Canal::TComando &c) override { log << "Eventos " + c.Campo(0); }
     void Proporcional(int, int) override {}
@@ -187,6 +188,9 @@ TEST_F(CanalJogadorServidor, TheMastersOrdersComeOnlyFromTheMaster)
         {"|CONTROL|7|", "|CONTROL|", {"Copia 7"}},
         {"|IMP|", "|IMP|", {"Imprime"}},
         {"|VTT|OFF|", "|VTT|OFF|", {"VTTOFF"}},
+        // The events editor's switch and the layer's rebuild.
+        {"|VTT|EVEN|ON|1|", "|VTT|EVEN|ON|", {"Marca 1"}},
+        {"|VTT|EVENTOS|", "|VTT|EVENTOS|", {"GetEventos"}},
         {"|ALL|ON|", "|ALL|ON|", {}},
     };
     for (const Caso &c : casos) {

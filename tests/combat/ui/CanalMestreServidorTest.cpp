@@ -58,7 +58,7 @@ struct TQuadro : IQuadroCanal {
     void SetArea(const Canal::TComando &) override {}
     void RotToken(int, const Canal::TComando &) override {}
     void Som(const Canal::TComando &) override {}
-    void SetEventos(const Canal::TComando &) override {}
+    void SetEventos(const Canal::TComando &c) override { log << "Eventos " + c.Texto(); }
     QString MensagemEvento(int) override { return {}; }
     void Posiciona(const QString &, const QString &, int) override {}
     void SetPV(const QString &, const QString &, const QString &, int) override {}
@@ -218,6 +218,12 @@ TEST_F(CanalMestreServidor, APlayerActsOnlyOnWhatIsHis)
     EXPECT_TRUE(quadro.log.isEmpty());
     Envia(world->tJog1, "|VTT|POS|0|3|4|||<TPINI>PDJ_" + P1 + "</TPINI>");
     EXPECT_EQ(quadro.log, QStringList{"Pos 0 3 4"});
+    // An event met by another player's character is not his to report.
+    quadro.log.clear();
+    Envia(world->tJog2, "|VTT|EVEN|EOP|0|" + P1 + "|");
+    EXPECT_TRUE(quadro.log.isEmpty());
+    Envia(world->tJog1, "|VTT|EVEN|EOP|0|" + P1 + "|");
+    EXPECT_EQ(quadro.log, QStringList{"Eventos |VTT|EVEN|EOP|0|" + P1 + "|"});
 
     // The non-player character is the master's: a player cannot announce it.
     const QString NPC = QString::fromStdString(pdm);
@@ -225,7 +231,7 @@ TEST_F(CanalMestreServidor, APlayerActsOnlyOnWhatIsHis)
     EXPECT_EQ(CanalMestre::Relay(), QString());
     Envia(world->tMestre, "|ADD|<RED>" + NPC + "</RED>");
     EXPECT_EQ(CanalMestre::Relay(), NPC);
-    EXPECT_EQ(Uteis::ErrorBuffer().count(QStringLiteral("recusado")), 5) << Uteis::ErrorBuffer().toStdString();
+    EXPECT_EQ(Uteis::ErrorBuffer().count(QStringLiteral("recusado")), 6) << Uteis::ErrorBuffer().toStdString();
 
     // Hit points aimed at the relayed character are no game command: nothing is forwarded.
     Envia(world->tJog1, "|PV|3|<ALV>PDM_01</ALV>");

@@ -291,3 +291,82 @@ TEST(EventosQuadro, TheFlowResumesOnlyWhatItRemembersAndAnswersOnlyItsQuestions)
     EXPECT_EQ(Eventos::TFluxo::Valor(porta, QStringLiteral("EdtCD02")), QStringLiteral("22"));
     EXPECT_EQ(Eventos::TFluxo::Valor(porta, QStringLiteral("CmbTst")), QString());
 }
+
+// The editor's inputs written into a row: the kind data of each kind (trap with its eight
+// values, portal with and without "<VER>", door, message), quotes and commas stripped, the
+// met-by list kept, and read back into the same inputs.
+TEST(EventosQuadro, TheEditorsInputsMakeTheRowAndItsKindDataAndReadBack)
+{
+    const struct {
+        const char *nome;
+        int tipo;
+        Eventos::TCaixasEvento c;
+        const char *dados;
+    } casos[] = {
+        {"trap", 1, {.cd01 = "15", .cd02 = "20", .dnQ = "2", .dnD = "D6", .dnS = "0", .tst = "REF", .cd = "14",
+                     .eft = "Reduz"}, "15;20;2;D6;0;REF;14;Reduz;"},
+        {"trap with empty boxes", 1, {}, "0;0;0;D6;0;FORT;0;Anula;"},
+        {"visible portal", 2, {.xFim = "300", .yFim = "120", .visivel = true}, "10,00;4,00;<VER>"},
+        {"hidden portal", 2, {.xFim = "45", .yFim = "x"}, "1,50;0,00;"},
+        {"door", 3, {.cd01 = "18", .cd02 = "22"}, "18;22;"},
+        {"message", 0, {.cd01 = "18"}, ""},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nome);
+        TGradeCamada g(ColEvento::Total);
+        const int r = AdicionaEventos(g, {.encontrados = "7,9"});
+        Eventos::TCaixasEvento c = k.c;
+        c.tipo = k.tipo;
+        c.nome = QStringLiteral("O \"poço\", fundo");
+        c.mensagem = QStringLiteral("Cuidado, 'ali'");
+        c.largura = QStringLiteral("60");
+        c.altura = QStringLiteral("45");
+        c.x = QStringLiteral("90");
+        c.y = QStringLiteral("30");
+        c.rotacao = QStringLiteral("725");
+        c.forma = 2;
+        c.desativa = 1;
+        c.alerta = 2;
+        c.parar = true;
+        c.som = QStringLiteral("Chuva Forte");
+        c.somPara = 0;
+        c.repete = 6;
+        Eventos::EditaEvento(g, r, c, 30);
+        QStringList linha;
+        for (int col = 0; col < ColEvento::Total; ++col)
+            linha << g.Celula(r, col);
+        EXPECT_EQ(linha, (QStringList{"Ativo", "O poço fundo", "2,00", "1,50", "3,00", "1,00", QString::number(k.tipo),
+                                      "1", "2", "Cuidado ali", "1", "Chuva Forte", "0", "6",
+                                      QString::fromUtf8(k.dados), "7,9", "5", "2"}));
+        const Eventos::TCaixasEvento volta = Eventos::CaixasEvento(g, r, 30);
+        EXPECT_EQ(volta.largura, QStringLiteral("60"));
+        EXPECT_EQ(volta.x, QStringLiteral("90"));
+        EXPECT_EQ(volta.forma, 2);
+        EXPECT_EQ(volta.desativa, 1);
+        EXPECT_EQ(volta.som, QStringLiteral("Chuva Forte"));
+        EXPECT_EQ(Eventos::DadosEvento(volta, 30), QString::fromUtf8(k.dados)) << "read back, written the same";
+    }
+}
+
+// A row never edited keeps rule "3" while no choice shows; "Ativo" changed reports the
+// switch once; a sound off the list is stored as none; outside the grid nothing is written.
+TEST(EventosQuadro, AnEditKeepsRuleThreeReportsTheSwitchAndStoresOnlyListedSounds)
+{
+    TGradeCamada g(ColEvento::Total);
+    const int r = AdicionaEventos(g, {});
+    Eventos::TCaixasEvento c = Eventos::CaixasEvento(g, r, 30);
+    EXPECT_EQ(c.desativa, -1);
+    EXPECT_TRUE(c.ativo);
+    c.som = QStringLiteral("../x");
+    EXPECT_EQ(Eventos::EditaEvento(g, r, c, 30).liga, 0);
+    EXPECT_EQ(g.Celula(r, ColEvento::Desativa), QStringLiteral("3"));
+    EXPECT_EQ(g.Celula(r, ColEvento::Som), QStringLiteral("Nenhum"));
+    c.ativo = false;
+    EXPECT_EQ(Eventos::EditaEvento(g, r, c, 30).liga, -1);
+    EXPECT_EQ(g.Celula(r, ColEvento::Estado), QStringLiteral("Inativo"));
+    EXPECT_EQ(Eventos::EditaEvento(g, r, c, 30).liga, 0);
+    c.ativo = true;
+    EXPECT_EQ(Eventos::EditaEvento(g, r, c, 30).liga, 1);
+    EXPECT_EQ(Eventos::EditaEvento(g, 4, c, 30).liga, 0);
+    EXPECT_EQ(g.Linhas(), 1);
+}

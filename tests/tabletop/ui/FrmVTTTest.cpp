@@ -635,7 +635,7 @@ TEST_F(FrmVTTTest, OpeningAPanelClosesTheOtherAndResetsToolStateAndCursor)
     form->CamadaEditor = 1;
     form->CmbEvenTp->setCurrentIndex(3);
     form->PVisivel(form->PENP);
-    EXPECT_EQ(form->PENP->findChild<QLabel *>(QStringLiteral("LbCD1"))->text(), QStringLiteral("CD Arrombar"));
+    EXPECT_EQ(form->PENP->findChild<QLabel *>(QStringLiteral("LbCD1"))->text(), QStringLiteral("CD Abrir Fechadura:"));
     EXPECT_FALSE(form->PENP->findChild<QWidget *>(QStringLiteral("LayDano"))->isVisible());
     QKeyEvent del(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
     QCoreApplication::sendEvent(form.get(), &del);

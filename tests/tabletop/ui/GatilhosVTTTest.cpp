@@ -5,9 +5,11 @@
 #include "CopiaBancoRegras.h"
 #include "JogoServidor.h"
 
+#include "Aparencia.h"
 #include "CacheImagens.h"
 #include "ComandosQuadro.h"
 #include "Documento.h"
+#include "EditorEventosVTT.h"
 #include "EditorVTT.h"
 #include "EventosVTT.h"
 #include "VizinhosRolagem.h"
@@ -22,8 +24,15 @@
 #include "Stores.h"
 
 #include <QGraphicsRectItem>
+#include <QCheckBox>
+#include <QDir>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -438,6 +447,7 @@ TEST_F(GatilhosVTTTest, TheEventsLayerIsReadIntoAreasAndSavedWithTheNamesOfUnnam
     editor->BtnSalvarClick();
     EXPECT_EQ(EstadoQuadro().GridEventos.Celula(0, ColEvento::Nome), QStringLiteral("Mensagem (1) "));
     EXPECT_EQ(EstadoQuadro().GridEventos.Celula(1, ColEvento::Nome), QStringLiteral("Portal (1) "));
+    EXPECT_EQ(grade->item(1, ColEvento::Nome)->text(), QStringLiteral("Portal (1) ")) << "the grid shows the names";
     EXPECT_EQ(EstadoQuadro().GridEventos.Celula(1, ColEvento::Dados2), QString());
     EXPECT_NE(vtt().find("Portal (1) |"), std::string::npos) << vtt();
     // The board's own loading may have told of the scene's missing link first.
@@ -462,4 +472,229 @@ TEST_F(GatilhosVTTTest, TheEventsLayerIsReadIntoAreasAndSavedWithTheNamesOfUnnam
     ASSERT_EQ(EstadoQuadro().vEventos.size(), 1);
     EXPECT_EQ(EstadoQuadro().vEventos[0], (std::array<float, 4>{6, 7, 0, 1}));
     EXPECT_EQ(form->Itens().Acha(QStringLiteral("Fim0")), nullptr);
+}
+
+// The events editor: a row chosen fills the inputs, an edit writes them back (a trap's
+// kind data, quotes and commas stripped, a never-edited row's rule "3" kept), "Ativo"
+// changed tells the players once each way, a door shows its own DC labels, and a portal's
+// arrival comes from the next press on the board.
+TEST_F(GatilhosVTTTest, TheEventsEditorWritesTheChosenRowFromItsInputs)
+{
+    ASSERT_TRUE(Uteis::LerVTT());
+    Cena::Evento mensagem, porta;
+    mensagem.largura = 2;
+    mensagem.x = 1;
+    porta.tipo = Cena::Evento::PortaTipo;
+    porta.dados = QStringLiteral("18;22;");
+    porta.desativa = 1;
+    Cena::GravaEventos(Uteis::Store(Uteis::Doc::Vtt), QStringLiteral("Cena1"), {mensagem, porta});
+    ASSERT_TRUE(Uteis::GravaVTT());
+    form->resize(1366, 768);
+    form->show();
+    // The board's own loading first: it starts over the board's state.
+    QTest::qWaitFor([&] { return form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(); }, 5000);
+    form->PAguarde->hide();
+    Sessao().FormReady = true;
+    Sessao().vVTTAberto = true;
+    TEditorVTT *editor = EditorVTT::Editor(*form);
+    editor->BtnEventosClick();
+    EventosVTT::TEditorEventos *e = EventosVTT::EditorEventos(*form);
+    const auto enviados = [](const char *comando) {
+        return world->server.scalar(std::string("SELECT count(*) FROM campanha.callback WHERE DEST = 'PDJ' AND COMANDO = '") +
+                                    comando + "'");
+    };
+
+    // A row added from the board is chosen at once, with nothing to ask.
+    alertas.clear();
+    editor->BtnAddClick();
+    form->Entrada().ImgFundoMouseDown(QPointF(450, 450), Qt::LeftButton);
+    ASSERT_EQ(EstadoQuadro().GridEventos.Linhas(), 3);
+    // What the start-up's layer-objects hook does with it, before the panel shows again.
+    form->PENP->hide();
+    editor->Adicionado(1, 2);
+    form->PENP->show();
+    EXPECT_EQ(EstadoQuadro().vLinha, 2);
+    EXPECT_EQ(editor->EdtWdt->text(), QString::number(qRound(EstadoQuadro().vGrade)));
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(form->PENP->isVisible());
+    EstadoQuadro().vLinha = -1;
+    EventosVTT::EdtWdtChange(*form);
+    EventosVTT::GridEventosCellClick(*form, -1);
+    EXPECT_EQ(alertas, (QStringList{"Adicione um Evento", "Adicione um Evento"}));
+
+    EventosVTT::GridEventosCellClick(*form, 0);
+    EXPECT_EQ(editor->EdtWdt->text(), QStringLiteral("60"));
+    EXPECT_EQ(editor->EdtX->text(), QStringLiteral("30"));
+    EXPECT_EQ(e->CbmEvenDes->currentIndex(), -1);
+    EXPECT_EQ(e->CmbSons->currentText(), QStringLiteral("Nenhum"));
+    EXPECT_TRUE(form->PPlays->isVisible()) << "the players who met it";
+    form->CmbEvenTp->setCurrentIndex(1);
+    e->EdtEvenNm->setText(QStringLiteral("O \"fosso\", fundo"));
+    e->EdtCD01->setText(QStringLiteral("15"));
+    e->EdtCD02->setText(QStringLiteral("20"));
+    e->EdtDnQ->setText(QStringLiteral("2"));
+    e->EdtDnS->setText(QStringLiteral("0"));
+    e->CmbTst->setCurrentText(QStringLiteral("REF"));
+    e->EdtCD->setText(QStringLiteral("14"));
+    e->CmbEFT->setCurrentText(QStringLiteral("Reduz"));
+    e->CmbSons->setCurrentText(QStringLiteral("Chuva"));
+    EventosVTT::EdtWdtChange(*form);
+    const TGradeCamada &g = EstadoQuadro().GridEventos;
+    EXPECT_EQ(g.Celula(0, ColEvento::Dados1), QStringLiteral("15;20;2;D6;0;REF;14;Reduz;"));
+    EXPECT_EQ(g.Celula(0, ColEvento::Nome), QStringLiteral("O fosso fundo"));
+    EXPECT_EQ(e->EdtEvenNm->text(), QStringLiteral("O fosso fundo"));
+    EXPECT_EQ(g.Celula(0, ColEvento::Desativa), QStringLiteral("3"));
+    EXPECT_EQ(g.Celula(0, ColEvento::Som), QStringLiteral("Chuva"));
+    EXPECT_TRUE(form->PENP->findChild<QWidget *>(QStringLiteral("LayDano"))->isVisible());
+    EXPECT_EQ(form->PENP->findChild<QLabel *>(QStringLiteral("LbCD1"))->text(), QStringLiteral("CD Procurar:"));
+    ASSERT_NE(form->Itens().Acha(QStringLiteral("Evn0")), nullptr);
+    EXPECT_TRUE(form->Itens().Acha(QStringLiteral("Evn0"))->isEnabled());
+
+    // "Ativo" switched while the scene is open: once off, once on, nothing for an edit that
+    // keeps it.
+    for (const int64_t per : {world->per1, world->per2})
+        novo(QStringLiteral("P") + QString::number(per), "PDJ_" + QString::number(per), QStringLiteral("PDJ"),
+             QString::number(per), QPointF(600, 600));
+    e->ChkEven->setChecked(false);
+    EventosVTT::EdtWdtChange(*form);
+    EventosVTT::EdtWdtChange(*form);
+    EXPECT_EQ(g.Celula(0, ColEvento::Estado), QStringLiteral("Inativo"));
+    e->ChkEven->setChecked(true);
+    EventosVTT::EdtWdtChange(*form);
+    // One for each player's board.
+    EXPECT_EQ(enviados("|VTT|EVEN|OFF|0|"), "2");
+    EXPECT_EQ(enviados("|VTT|EVEN|ON|0|"), "2");
+
+    // The door: its two DCs and labels, no damage or save rows.
+    EventosVTT::GridEventosCellClick(*form, 1);
+    EXPECT_EQ(e->EdtCD01->text(), QStringLiteral("18"));
+    EXPECT_EQ(e->EdtCD02->text(), QStringLiteral("22"));
+    EXPECT_EQ(e->CbmEvenDes->currentIndex(), 1);
+    EXPECT_EQ(form->PENP->findChild<QLabel *>(QStringLiteral("LbCD1"))->text(), QStringLiteral("CD Abrir Fechadura:"));
+    EXPECT_FALSE(form->PENP->findChild<QWidget *>(QStringLiteral("LayDano"))->isVisible());
+
+    // Made a portal: "Ponto de Chegada" hides the panel, the next press is the arrival.
+    form->CmbEvenTp->setCurrentIndex(2);
+    e->ChkPortalVer->setChecked(true);
+    EventosVTT::EdtWdtChange(*form);
+    EXPECT_TRUE(e->ChkPortalVer->isVisible());
+    e->BtnChegada->click();
+    EXPECT_FALSE(form->PENP->isVisible());
+    EXPECT_EQ(EstadoQuadro().vModo, 10);
+    form->Entrada().ImgFundoMouseDown(QPointF(300, 120), Qt::LeftButton);
+    EXPECT_TRUE(form->PENP->isVisible());
+    EXPECT_EQ(EstadoQuadro().vModo, 0);
+    EXPECT_EQ(e->EdtXFim->text(), QStringLiteral("300"));
+    EXPECT_EQ(g.Celula(1, ColEvento::Dados1), QStringLiteral("10,00;4,00;<VER>"));
+    ASSERT_NE(form->Itens().Acha(QStringLiteral("Fim1")), nullptr);
+    EXPECT_EQ(form->Itens().Acha(QStringLiteral("Fim1"))->pos(), QPointF(300, 120));
+
+    editor->BtnSalvarClick();
+    EXPECT_NE(vtt().find("Ativo|O fosso fundo|2,00|1,00|1,00|0,00|1|3|1||0|Chuva|1|0|15;20;2;D6;0;REF;14;Reduz;|"),
+              std::string::npos)
+        << vtt();
+    EXPECT_NE(vtt().find("10,00;4,00;<VER>|"), std::string::npos) << vtt();
+}
+
+// The preview plays the chosen sound as many times as its repetition says ("3x" three
+// times), swapping its buttons while it plays; "Parar" stops it at once.
+TEST_F(GatilhosVTTTest, TheSoundPreviewPlaysTheChosenRepeatsAndStops)
+{
+    struct TSomPreviaFalso : ISomQuadro {
+        int *tocadas, *paradas;
+        void Carrega(const QString &) override {}
+        void Toca() override { ++*tocadas; }
+        bool Tocando() const override { return false; }
+        void Volume(double) override {}
+        void Para() override { ++*paradas; }
+    };
+    int tocadas = 0, paradas = 0;
+    auto som = std::make_unique<TSomPreviaFalso>();
+    som->tocadas = &tocadas;
+    som->paradas = &paradas;
+    form->DefineSom(std::move(som));
+    Sessao().vServidor = QStringLiteral("https://tavro.exemplo");
+    form->resize(1366, 768);
+    form->show();
+    QTest::qWaitFor([&] { return form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(); }, 5000);
+    Sessao().FormReady = true;
+    EditorVTT::Editor(*form)->BtnEventosClick();
+    EventosVTT::TEditorEventos *e = EventosVTT::EditorEventos(*form);
+    // "Nenhum" plays nothing.
+    e->BtnPlay->click();
+    EXPECT_FALSE(form->Entrada().TocandoTimer());
+    e->CmbSons->setCurrentText(QStringLiteral("Chuva Forte"));
+    e->CmbRepete->setCurrentText(QStringLiteral("3x"));
+    e->BtnPlay->click();
+    EXPECT_TRUE(e->BtnStop->isVisible());
+    EXPECT_FALSE(e->BtnPlay->isVisible());
+    for (int i = 0; i < 20 && form->Entrada().TocandoTimer(); ++i)
+        QMetaObject::invokeMethod(form->TPlay, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(tocadas, 3);
+    EXPECT_TRUE(e->BtnPlay->isVisible()) << "the buttons swap back when it ends";
+    EXPECT_FALSE(e->BtnStop->isVisible());
+
+    tocadas = 0;
+    e->CmbRepete->setCurrentText(QStringLiteral("99x"));
+    e->BtnPlay->click();
+    QMetaObject::invokeMethod(form->TPlay, "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(form->TPlay, "timeout", Qt::DirectConnection);
+    e->BtnStop->click();
+    EXPECT_FALSE(form->Entrada().TocandoTimer());
+    EXPECT_FALSE(form->TPlay->isActive());
+    EXPECT_EQ(paradas, 1);
+    EXPECT_EQ(tocadas, 1);
+    EXPECT_TRUE(e->BtnPlay->isVisible());
+}
+
+// Pictures to look at (not a test): the events editor with a trap selected, and the trap's
+// first question over the board, in both themes.
+//   TAVRO_CAPTURA=<folder> tavro_tabletop_ui_tests --gtest_also_run_disabled_tests --gtest_filter='GatilhosVTTTest.*Captura*'
+TEST_F(GatilhosVTTTest, DISABLED_Captura)
+{
+    const QString destino = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (destino.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURA not set";
+    QDir().mkpath(destino);
+    ASSERT_TRUE(Uteis::LerVTT());
+    Cena::Evento armadilha, porta;
+    armadilha.tipo = Cena::Evento::ArmadilhaTipo;
+    armadilha.nome = QStringLiteral("Fosso com estacas");
+    armadilha.mensagem = QStringLiteral("O chão cede sob seus pés");
+    armadilha.dados = QStringLiteral("15;20;2;D6;0;REF;14;Reduz;");
+    armadilha.largura = 3;
+    armadilha.x = 4;
+    armadilha.y = 3;
+    armadilha.som = QStringLiteral("Suspense - Piso de tabuas e portas sendo abertas");
+    porta.tipo = Cena::Evento::PortaTipo;
+    porta.dados = QStringLiteral("18;22;");
+    porta.x = 9;
+    Cena::GravaEventos(Uteis::Store(Uteis::Doc::Vtt), QStringLiteral("Cena1"), {armadilha, porta});
+    ASSERT_TRUE(Uteis::GravaVTT());
+    const QString p1 = QString::number(world->per1);
+    form->Fundo()->setBrush(QColor(120, 150, 110));
+    for (int tema : {0, 1}) {
+        Sessao().vTema = tema;
+        Aparencia::Tema(form.get());
+        form->resize(1366, 768);
+        form->show();
+        QTest::qWaitFor([&] { return form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(); }, 5000);
+        form->PAguarde->hide();
+        Sessao().FormReady = true;
+        TEditorVTT *editor = EditorVTT::Editor(*form);
+        editor->BtnEventosClick();
+        EventosVTT::GridEventosCellClick(*form, 0);
+        QTest::qWait(200);
+        EXPECT_TRUE(form->grab().save(destino + QStringLiteral("/eventos-armadilha-tema%1.png").arg(tema)));
+
+        editor->BtnFechaClick();
+        const int t = novo(QStringLiteral("Aria"), "PDJ_" + p1, QStringLiteral("PDJ"), p1, QPointF(150, 100));
+        EventosVTT::Fluxo().Inicia(0, t, 1);
+        EventosVTT::Armadilha(*form, 0, t);
+        QTest::qWait(200);
+        EXPECT_TRUE(form->PPergunta->isVisible());
+        EXPECT_TRUE(form->grab().save(destino + QStringLiteral("/eventos-pergunta-tema%1.png").arg(tema)));
+        form->PPergunta->hide();
+        form->hide();
+    }
 }

@@ -293,6 +293,8 @@ TEST_F(MapaVTTTest, NewObjectsOfEachLayerAndANewText)
     EstadoQuadro().vGrade = 30;
     form->Fundo()->setRect(0, 0, 600, 400);
     MapaVTT::Atual().cena = QStringLiteral("Cena1");
+    // The texts count in the scene the store names, whatever an earlier suite left there.
+    Uteis::CenaVTT() = QStringLiteral("Cena1");
     Uteis::Store(Uteis::Doc::Vtt).doc.setText(QStringLiteral("[TextosCena1]\nQTD=2\n"));
     const QStringList nomes{QStringLiteral("Nev0"), QStringLiteral("Evn0"), QStringLiteral("Prd0"), QString()};
     for (int camada = 0; camada < 4; ++camada) {

@@ -272,6 +272,11 @@ TEST_F(CenaServidor, APlayerWritesOnlyHisOwnCharactersUncoveredFog)
         {"a fourth slot", {"G", "FOpenCena4", p1, "0"}},
         {"his id with a leading zero", {"G", "FOpenCena1", "0" + p1, "0"}},
         {"his own key and a layer key together", {"G", "FOpenCena1", p1, "0", "G", "EvenCena1", "QTD", "0"}},
+        // The events: a row switched off or rewritten, their count, the whole section.
+        {"an event row", {"G", "EvenCena1", "0", "Inativo|Portal (1) |1|1|0|0|2|0|1||0|Nenhum|1|0|1,00;1,00;|||1|"}},
+        {"the events' count", {"G", "EvenCena1", "QTD", "0"}},
+        {"erasing the events", {"E", "EvenCena1", "", ""}},
+        {"an event row of another slot", {"D", "EvenCena2", "0", ""}},
     };
     for (const auto &c : casos) {
         const HttpReply r = alterar(w.tJog1, c.ops);
