@@ -80,6 +80,9 @@ protected:
         ConfigVTT::Vizinhos() = {};
         FrmCenasUi::Destruir();
         form.reset();
+        // The loaded slot stays the program's current scene: the next suite's board starts from none.
+        MapaVTT::Atual() = {};
+        Uteis::CenaVTT().clear();
         EstadoQuadro() = TEstadoQuadro{};
         Sessao() = TSessao{};
         test::DesfazJogoNoServidor();
