@@ -154,8 +154,15 @@ Reply locaisLerCidade(Chamada &c)
                     });
         IniDocument doc;
         doc.setText(QString::fromStdString(r["CONFIG"].get<std::string>()));
-        const QString mapa = doc.value(QStringLiteral("Config"), QStringLiteral("Mapa")).trimmed();
-        const bool inteira = l.criador == quem.userId || m.master || mapa.isEmpty() || mapa == QLatin1String("0");
+        // The campaign's map rule, and a city's own when it carries one: either restricts.
+        const auto configs = conn->scalar("SELECT CONFIGS FROM campanha.campanha WHERE ID = ?", {Value(cmp)});
+        IniDocument regras;
+        regras.setText(configs && !isNull(*configs) ? QString::fromStdString(valueText(*configs)) : QString());
+        const auto aberto = [](const IniDocument &d) {
+            const QString mapa = d.value(QStringLiteral("Config"), QStringLiteral("Mapa")).trimmed();
+            return mapa.isEmpty() || mapa == QLatin1String("0");
+        };
+        const bool inteira = l.criador == quem.userId || m.master || (aberto(doc) && aberto(regras));
         if (!inteira) {
             r["CONFIG"] = locaisCidadeOculta(QString::fromStdString(r["CONFIG"].get<std::string>())).toStdString();
             r["DESCRICAO"] = std::string();

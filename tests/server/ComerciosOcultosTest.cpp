@@ -197,3 +197,21 @@ TEST_F(ComerciosOcultosTest, DeletingAHiddenShopItsCityOrTheCampaignLeavesNoRow)
     mestre->ok("ExcluirCampanha", {s(nova)});
     EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.comercios_ocultos"), "0");
 }
+
+TEST_F(ComerciosOcultosTest, UnderTheCampaignsMapRuleOneAPlayerReadsACityWithoutItsPeopleAndTexts)
+{
+    world->server.sql("UPDATE campanha.local SET CONFIG = '[Geral]\nNome=Porto\nPopulação=900\nZona=Clima Frio\n"
+                      "[Raças]\nQTDE=1\n0=Humano|100%\n', DESCRICAO = '<HST>segredo</HST>' WHERE ID = " + s(cidade));
+    const auto ler = [&](const std::string &token) {
+        return world->as(token)->ok("LerLocalCampanha", {s(cidade), s(world->cmp)});
+    };
+    EXPECT_NE(ler(world->tJog1)["CONFIG"].get<std::string>().find("População=900"), std::string::npos);
+    world->server.sql("UPDATE campanha.campanha SET CONFIGS = '[Config]\nMapa=1\n' WHERE ID = " + s(world->cmp));
+    const auto jogador = ler(world->tJog1);
+    const std::string config = jogador["CONFIG"];
+    EXPECT_NE(config.find("Zona=Clima Frio"), std::string::npos) << config;
+    EXPECT_EQ(config.find("População"), std::string::npos) << config;
+    EXPECT_EQ(config.find("Humano"), std::string::npos) << config;
+    EXPECT_EQ(jogador["DESCRICAO"], "");
+    EXPECT_NE(ler(world->tMestre)["DESCRICAO"].get<std::string>().find("segredo"), std::string::npos);
+}
