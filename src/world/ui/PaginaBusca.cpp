@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -253,10 +254,11 @@ void TPaginaBusca::Localiza(Locais::TEstadoLocais &e, const QString &tipo)
         for (int c = 0; c < 3; ++c)
             escreveBusca(g, linha, c, r[c]);
     }
+    // The name takes what the type column leaves, whatever the grid's width.
     g->setColumnHidden(2, !p.mostraTipo);
-    g->setColumnWidth(1, std::max(80, g->width() - (p.mostraTipo ? 184 : 24)));
+    g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     if (p.mostraTipo)
-        g->setColumnWidth(2, 150);
+        g->setColumnWidth(2, 160);
     vForm.EdtContendo->setFocus();
 }
 

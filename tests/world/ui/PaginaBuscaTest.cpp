@@ -8,6 +8,7 @@
 #include "JogoServidor.h"
 #include "World.h"
 
+#include "Aparencia.h"
 #include "Campanha.h"
 #include "Consulta.h"
 #include "FrmLocais.h"
@@ -330,4 +331,32 @@ TEST_F(PaginaBuscaTest, OnlyTheMasterIsRemindedOfMissingShopsAndNeverFromTheItem
         EXPECT_EQ(Avisos(), "");
     }
     (void)w;
+}
+
+// Pictures of the master's shop search and of a city page at 1366x768 in both themes,
+// when TAVRO_CAPTURAS names a folder: a tool, run by hand.
+TEST_F(PaginaBuscaTest, DISABLED_Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    for (int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        TFrmLocais *f = Abre("FrmCampanha", true);
+        f->resize(1366, 768);
+        f->show();
+        Aparencia::Tema(f);
+        f->TResizeTimer();
+        BuscaComercios(f);
+        f->ActLoc();
+        Seleciona(f, "Empório do Rio");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/locais-busca-tema%1.png").arg(tema)));
+        f->Estado().tipoBusca = QStringLiteral("GetCit");
+        f->PaginaBusca->Localiza(f->Estado(), QStringLiteral("Cidade"));
+        Seleciona(f, "Vau");
+        f->PaginaBusca->BtnWebClick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/locais-cidade-tema%1.png").arg(tema)));
+    }
 }
