@@ -3136,7 +3136,8 @@ TEST_F(NoiteDeJogo, AMestraPoeOGrupoNaEstrada)
               std::string::npos);
     // Her campaign has no world yet: she starts one from the world search and saves it.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMundo")));
-    EXPECT_TRUE(m.Responde(QStringLiteral("ainda não está disponível"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/GridLoc"), {}, kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/LbLoc")), "Localizar: Mundo");
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/EdtMunNm"), {}, kInstante));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtMunNm"), QStringLiteral("Terras de Valdor")));

@@ -458,6 +458,7 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     TResize = Shell::Temporizador(this, "TResize", 500);
     TComercios = Shell::Temporizador(this, "TComercios", 250);
     connect(TShow, &QTimer::timeout, this, &TFrmLocais::TShowTimer);
+    connect(TComercios, &QTimer::timeout, PaginaBusca, &TPaginaBusca::TComerciosTimer);
     connect(TResize, &QTimer::timeout, this, &TFrmLocais::TResizeTimer);
     // A page's grids take their widths once the page is on screen.
     connect(TabControl1, &QStackedWidget::currentChanged, this, [this] {

@@ -184,7 +184,6 @@ TPaginaBusca::TPaginaBusca(TFrmLocais &form, Locais::TEstadoLocais &estado)
     connect(BtnWeb, &QPushButton::clicked, this, &TPaginaBusca::BtnWebClick);
     connect(form.BtnLocClose, &QPushButton::clicked, this, &TPaginaBusca::BtnFechaBuscaClick);
     connect(ChkVerCom, &QCheckBox::toggled, this, &TPaginaBusca::ChkVerComChange);
-    connect(form.TComercios, &QTimer::timeout, this, &TPaginaBusca::TComerciosTimer);
     connect(form.BtnWebRetun, &QPushButton::clicked, this, &TPaginaBusca::BtnWebRetunClick);
     connect(BtnDefineCit, &QPushButton::clicked, this, &TPaginaBusca::BtnDefineCitClick);
     connect(BtnDefCitLoc, &QPushButton::clicked, this, &TPaginaBusca::BtnDefCitLocClick);

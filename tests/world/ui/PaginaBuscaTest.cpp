@@ -182,7 +182,8 @@ TEST_F(PaginaBuscaTest, TheMastersSwitchHidesAShopAndThePlayersNextSearchLeavesI
         Seleciona(f, nome);
         f->PaginaBusca->ChkVerCom->setChecked(true);
         EXPECT_TRUE(f->TComercios->isActive());
-        f->PaginaBusca->TComerciosTimer();
+        // The form's timer runs the change.
+        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->PaginaBusca->LbProibe->text().isEmpty(); }, 5000));
         EXPECT_EQ(f->PaginaBusca->LbProibe->text(), "Oculto dos jogadores.");
     }
     const int64_t forja500 = std::stoll(Db("SELECT ID FROM campanha.local WHERE NOME = 'Forja 500'"));
