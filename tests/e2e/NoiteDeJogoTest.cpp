@@ -3489,7 +3489,7 @@ TEST_F(NoiteDeJogo, AMestraDefineOMundoDaCampanhaComSuasRegioes)
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnMundo"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMundo")));
-    EXPECT_TRUE(m.Responde(QStringLiteral("ainda não está disponível"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/GridLoc"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/EdtMunNm"), {}, kInstante));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtMunNm"), QStringLiteral("Ilhas de Brumar")));
