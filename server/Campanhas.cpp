@@ -12,6 +12,10 @@ void excluirCampanha(Connection &conn, int64_t idCmp)
     conn.exec("DELETE FROM campanha.personagem WHERE TP = 'PDM' AND ID_CMP = ?", {k});
     for (const char *t : {"ativos", "alvos", "callback", "concessao", "convite", "itens", "tokens"})
         conn.exec(std::string("DELETE FROM campanha.") + t + " WHERE ID_CMP = ?", {k});
+    // Its hidden shops' rows, and those other campaigns kept of the places it takes along.
+    conn.exec("DELETE FROM campanha.comercios_ocultos WHERE ID_CMP = ? OR ID_LOC IN (SELECT ID FROM campanha.local "
+              "WHERE COALESCE(COMUM, 0) = 0 AND ID_CMP = ?)",
+              {k, k});
     conn.exec("DELETE FROM campanha.local WHERE COALESCE(COMUM, 0) = 0 AND ID_CMP = ?", {k});
     conn.exec("DELETE FROM campanha.respquiz WHERE ID_CMP = ? OR ID_QUIZ IN (SELECT ID FROM campanha.quiz WHERE ID_CMP = ?)",
               {k, k});

@@ -232,8 +232,24 @@ Reply alterar(Chamada &c)
                                                (o.chave.isEmpty() ? "" : " " + o.chave.toStdString()) + ".");
         IniDocument doc;
         doc.setText(QString::fromStdString(a.texto));
-        for (const IniOperacao &o : ops)
+        // The hidden shops live in their table too: only OcultarComercios changes their
+        // key, so the two never drift. A whole text keeps the stored key; a change of it
+        // refuses the list.
+        const bool configs = std::string(d->nome) == "CONFIGS";
+        const QString secao = QStringLiteral("Comercios"), chave = QStringLiteral("Proibidos");
+        for (const IniOperacao &o : ops) {
+            const bool tinha = doc.hasKey(secao, chave);
+            const QString antes = doc.value(secao, chave);
             doc.apply(o);
+            if (!configs || (doc.hasKey(secao, chave) == tinha && doc.value(secao, chave) == antes))
+                continue;
+            if (o.op != QLatin1String("S"))
+                throw MethodError(403, "Os comércios ocultos mudam somente pela lista de comércios do mestre.");
+            if (tinha)
+                doc.setValue(secao, chave, antes);
+            else
+                doc.deleteKey(secao, chave);
+        }
         resposta = doc.text().toStdString();
         if (resposta != a.texto)
             conn->exec("UPDATE " + std::string(d->tabela) + " SET " + d->coluna + " = ? WHERE ID = ?",

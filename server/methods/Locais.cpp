@@ -1,15 +1,19 @@
 // Places (worlds, cities, shops): the change log other users' saves leave for a place's
 // creator, a city read for a campaign, the party's position, and the deletion of a shop, of a city with its
 // places and of a world with its cities. Each runs in one transaction; the ids are parsed as whole numbers.
+#include "ComerciosOcultos.h"
 #include "Registro.h"
 
 #include "Util.h"
+#include "sqlgate/Membership.h"
 
 #include <IniDocument.h>
 
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -150,15 +154,15 @@ Reply locaisLerCidade(Chamada &c)
                     });
         IniDocument doc;
         doc.setText(QString::fromStdString(r["CONFIG"].get<std::string>()));
-        // The campaign's house rule hides the map's details from its players, and so does a
-        // rule the city's own document carries.
+        // The campaign's map rule, and a city's own when it carries one: either restricts.
         const auto configs = conn->scalar("SELECT CONFIGS FROM campanha.campanha WHERE ID = ?", {Value(cmp)});
         IniDocument regras;
         regras.setText(configs && !isNull(*configs) ? QString::fromStdString(valueText(*configs)) : QString());
-        const auto aberto = [](const QString &mapa) { return mapa.isEmpty() || mapa == QLatin1String("0"); };
-        const bool inteira = l.criador == quem.userId || m.master ||
-                             (aberto(doc.value(QStringLiteral("Config"), QStringLiteral("Mapa")).trimmed()) &&
-                              aberto(regras.value(QStringLiteral("Config"), QStringLiteral("Mapa")).trimmed()));
+        const auto aberto = [](const IniDocument &d) {
+            const QString mapa = d.value(QStringLiteral("Config"), QStringLiteral("Mapa")).trimmed();
+            return mapa.isEmpty() || mapa == QLatin1String("0");
+        };
+        const bool inteira = l.criador == quem.userId || m.master || (aberto(doc) && aberto(regras));
         if (!inteira) {
             r["CONFIG"] = locaisCidadeOculta(QString::fromStdString(r["CONFIG"].get<std::string>())).toStdString();
             r["DESCRICAO"] = std::string();
@@ -170,6 +174,8 @@ Reply locaisLerCidade(Chamada &c)
 // A city and every place in it.
 void locaisApagaCidade(Connection &conn, int64_t cidade)
 {
+    conn.exec("DELETE FROM campanha.comercios_ocultos WHERE ID_LOC IN (SELECT ID FROM campanha.local WHERE ID_CIT = ?)",
+              {Value(cidade)});
     conn.exec("DELETE FROM campanha.local WHERE ID_CIT = ?", {Value(cidade)});
     conn.exec("DELETE FROM campanha.local WHERE ID = ?", {Value(cidade)});
 }
@@ -248,6 +254,7 @@ Reply locaisExcluirLocal(Chamada &c)
             throw MethodError(400, "O local é um mundo ou uma cidade.");
         if (l.criador != quem.userId)
             throw MethodError(403, "Somente o criador exclui o comércio.");
+        conn->exec("DELETE FROM campanha.comercios_ocultos WHERE ID_LOC = ?", {Value(id)});
         conn->exec("DELETE FROM campanha.local WHERE ID = ?", {Value(id)});
         falhaDeTeste(c);
     });
@@ -274,6 +281,59 @@ Reply locaisPosicaoGrupo(Chamada &c)
     return ok(r);
 }
 
+// OcultarComercios(id_cmp, ids): the comma list of the shops the campaign's players do
+// not see, in place of the one it had; the table and [Comercios] Proibidos of the
+// campaign's settings (in numeric order) change together, by the master only. Only shops
+// the campaign lists (its own and the shared ones) can be hidden.
+Reply locaisOcultarComercios(Chamada &c)
+{
+    const int64_t cmp = locaisId(c.args.texto(0), "Campanha");
+    std::set<int64_t> ids;
+    for (const QString &parte : QString::fromStdString(c.args.texto(1)).split(QLatin1Char(','))) {
+        const QString t = parte.trimmed();
+        if (t.isEmpty())
+            continue;
+        ids.insert(locaisId(t.toStdString(), "Comércio"));
+    }
+    const Caller &quem = c.quem();
+    std::string lista;
+    auto conn = c.srv.storage.acquire();
+    conn->writeTransaction([&] {
+        if (!locaisMestre(*conn, quem.userId, cmp))
+            throw MethodError(403, "Somente o mestre da campanha oculta comércios.");
+        for (int64_t id : ids) {
+            const LocalLido l = locaisLe(*conn, id);
+            if (l.tipo == "Mundo" || l.tipo == "Cidade")
+                throw MethodError(400, "Somente comércios podem ser ocultados.");
+            if (l.cmp != cmp && l.comum <= 0)
+                throw MethodError(403, "O comércio não pertence à campanha.");
+        }
+        conn->exec("DELETE FROM campanha.comercios_ocultos WHERE ID_CMP = ?", {Value(cmp)});
+        for (int64_t id : ids) {
+            conn->exec("INSERT INTO campanha.comercios_ocultos (ID_CMP, ID_LOC) VALUES (?, ?)", {Value(cmp), Value(id)});
+            lista += (lista.empty() ? "" : ",") + std::to_string(id);
+        }
+        const auto configs = conn->scalar("SELECT CONFIGS FROM campanha.campanha WHERE ID = ?", {Value(cmp)});
+        IniDocument doc;
+        doc.setText(configs && !isNull(*configs) ? QString::fromStdString(valueText(*configs)) : QString());
+        doc.setValue(QStringLiteral("Comercios"), QStringLiteral("Proibidos"), QString::fromStdString(lista));
+        conn->exec("UPDATE campanha.campanha SET CONFIGS = ? WHERE ID = ?",
+                   {Value(doc.text().toStdString()), Value(cmp)});
+        falhaDeTeste(c);
+    });
+    return ok(lista);
+}
+
+}
+
+bool comercioOculto(Connection &conn, int64_t usuario, int64_t idLocal)
+{
+    const std::string u = std::to_string(usuario);
+    const auto n = conn.scalar("SELECT COUNT(*) FROM campanha.comercios_ocultos WHERE ID_LOC = ? AND ID_CMP IN (" +
+                                   SqlGate::MemberCampaigns(u) + ") AND ID_CMP NOT IN (" +
+                                   SqlGate::MasteredCampaigns(u) + ")",
+                               {Value(idLocal)});
+    return n && valueInt(*n) > 0;
 }
 
 void registrarLocais(Registro &r)
@@ -285,6 +345,7 @@ void registrarLocais(Registro &r)
     r.add({"ExcluirMundo", Acesso::Sessao, {T}, {T}, false, locaisExcluirMundo});
     r.add({"ExcluirLocal", Acesso::Sessao, {T}, {}, false, locaisExcluirLocal});
     r.add({"PosicaoGrupo", Acesso::Sessao, {T}, {}, false, locaisPosicaoGrupo});
+    r.add({"OcultarComercios", Acesso::Sessao, {T, T}, {}, false, locaisOcultarComercios});
 }
 
 }

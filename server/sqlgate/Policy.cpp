@@ -371,11 +371,19 @@ std::string LocalLe(const RowView &v, const std::function<std::string(std::strin
            col("COMUM") + ",0) > 0)";
 }
 
+// A shop its campaign's master hid is not read by the campaign's other members (a
+// member of two campaigns does not read a shop hidden in either).
+std::string LocalNaoOculto(const RowView &v)
+{
+    return "NOT EXISTS (SELECT 1 FROM \"campanha\".\"comercios_ocultos\" WHERE \"ID_LOC\" = " + v.before("ID") +
+           " AND \"ID_CMP\" IN " + Members(v) + " AND \"ID_CMP\" NOT IN " + Mastered(v) + ")";
+}
+
 std::string LocalReadable(const RowView &v)
 {
     if (v.access >= 5)
         return "1";
-    return LocalLe(v, v.before);
+    return LocalLe(v, v.before) + " AND " + LocalNaoOculto(v);
 }
 
 // The sharing that lets a user other than the creator change a world or a city.
@@ -1141,6 +1149,11 @@ const std::map<std::string, Entry> &Entries()
              };
              p.writes = Kinds({Kind::Insert, Kind::Update});
              p.rule = LocalRule;
+         }},
+        // Shops hidden from a campaign's players: read by its master, written by
+        // OcultarComercios alone.
+        {"campanha.comercios_ocultos", [](TablePolicy &p) {
+             p.readable = [](const RowView &v) { return v.before("ID_CMP") + " IN " + Mastered(v); };
          }},
         {"campanha.callback", [](TablePolicy &p) {
              p.unread = true;

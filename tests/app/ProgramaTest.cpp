@@ -172,7 +172,6 @@ namespace {
 const QMap<QString, QString> &ProgramaEsperando()
 {
     static const QMap<QString, QString> m = {
-        {QStringLiteral("Locais::Paginas().busca"), QStringLiteral("the places search and description pages")},
     };
     return m;
 }
@@ -187,6 +186,7 @@ const QMap<QString, QString> &ProgramaPadraoProprio()
         {QStringLiteral("Locais::Paginas().cidade"), QStringLiteral("the places form uses its own city editor unless a test replaces it")},
         {QStringLiteral("Locais::Paginas().comercios"), QStringLiteral("the places form uses its own shops tab unless a test replaces it")},
         {QStringLiteral("Locais::Paginas().ofertas"), QStringLiteral("the places form uses its own offers tab unless a test replaces it")},
+        {QStringLiteral("Locais::Paginas().busca"), QStringLiteral("the places form uses its own search and description pages unless a test replaces it")},
         {QStringLiteral("VizinhosCombate().Retorno"), QStringLiteral("the tracker's own channel poll unless a test counts it")},
         {QStringLiteral("VizinhosCombate().AbrirPersonagem"), QStringLiteral("the hub's own character opening")},
         {QStringLiteral("VizinhosCombate().IniciaProcesso"), QStringLiteral("a second copy started with QProcess::startDetached")},

@@ -3136,7 +3136,8 @@ TEST_F(NoiteDeJogo, AMestraPoeOGrupoNaEstrada)
               std::string::npos);
     // Her campaign has no world yet: she starts one from the world search and saves it.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMundo")));
-    EXPECT_TRUE(m.Responde(QStringLiteral("ainda não está disponível"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/GridLoc"), {}, kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/LbLoc")), "Localizar: Mundo");
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/EdtMunNm"), {}, kInstante));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtMunNm"), QStringLiteral("Terras de Valdor")));
@@ -3488,7 +3489,7 @@ TEST_F(NoiteDeJogo, AMestraDefineOMundoDaCampanhaComSuasRegioes)
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnMundo"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMundo")));
-    EXPECT_TRUE(m.Responde(QStringLiteral("ainda não está disponível"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/GridLoc"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/EdtMunNm"), {}, kInstante));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtMunNm"), QStringLiteral("Ilhas de Brumar")));
@@ -3779,9 +3780,9 @@ TEST_F(NoiteDeJogo, AMestraAbreUmaEstalagemNaCidade)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnLocais"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
-    // The shops search is not there yet; its page still offers a new shop.
+    // The shops search of the town; its page offers a new shop.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
-    ASSERT_TRUE(m.Responde(QStringLiteral("A busca de locais"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/GridLoc"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/CmbLocTP"), {}, kInstante));
     // A tavern in a village: its limit, its range and the village's price.
@@ -3798,6 +3799,8 @@ TEST_F(NoiteDeJogo, AMestraAbreUmaEstalagemNaCidade)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/RbBom")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocSalvar")));
     ASSERT_TRUE(m.Responde(QStringLiteral("Local Salvo com Sucesso para a Aldeia Porto"), QStringLiteral("OK")));
+    // A village needs a grocer: the master is reminded, and leaves it for later.
+    ASSERT_TRUE(m.Responde(QStringLiteral("crie pelo menos um dos comércios a seguir: Mercearia"), QStringLiteral("Não")));
     EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtLocNm")), "Caneca Cheia");
     EXPECT_EQ(Guardado("SELECT TIPO || '|' || NOME || '|' || RESUMO || '|' || (ID_CIT = " + porto +
                        ") FROM campanha.local WHERE TIPO = 'Estalagem'"),
@@ -4007,7 +4010,7 @@ TEST_F(NoiteDeJogo, AMestraSorteiaOEstoqueDaEstalagem)
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnLocais"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
-    ASSERT_TRUE(m.Responde(QStringLiteral("A busca de locais"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/GridLoc"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/CmbLocTP"), {}, kInstante));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbLocTP"), QStringLiteral("Estalagem")));
@@ -4018,6 +4021,8 @@ TEST_F(NoiteDeJogo, AMestraSorteiaOEstoqueDaEstalagem)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddPDM")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocSalvar")));
     ASSERT_TRUE(m.Responde(QStringLiteral("Local Salvo com Sucesso para a Aldeia Porto"), QStringLiteral("OK")));
+    // A village needs a grocer: the master is reminded, and leaves it for later.
+    ASSERT_TRUE(m.Responde(QStringLiteral("crie pelo menos um dos comércios a seguir: Mercearia"), QStringLiteral("Não")));
     // A village: the good lodging alone, at the village's price.
     const std::string config = Guardado("SELECT CONFIG FROM campanha.local WHERE NOME = 'Pouso Sorteado'");
     EXPECT_NE(config.find("1=Acomodação em Alojamento Boa|9999|1007|2,24|2,00|Serviço||"), std::string::npos)
@@ -4340,4 +4345,56 @@ TEST_F(NoiteDeJogo, AMestraEscondeUmaArmadilhaNaCena)
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}
+
+// The town's shops as the master and the players see them: the master finds the inn by a
+// word of its stock, hides it from the players with the switch (the server keeps the list
+// in numeric order and the hidden shop's row), reads its page and comes back to the search.
+TEST_F(NoiteDeJogo, AMestraEscondeUmaLojaDosJogadores)
+{
+    Copia &m = *mestre;
+    const std::string porto = "(SELECT ID FROM campanha.local WHERE NOME = 'Porto' AND TIPO = 'Cidade')";
+    ASSERT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE NOME = 'Porto' AND TIPO = 'Cidade'"), "1")
+        << "the city chapter's town";
+    servidor->sql("UPDATE campanha.campanha SET ID_CIT = " + porto + " WHERE NOME = 'A Cripta do Goblin'");
+    // An inn the master set up before the session, with a rope in stock.
+    servidor->sql("INSERT INTO campanha.local (ID_CMP, ID_USU, ID_CIT, TIPO, NOME, COMUM, CONFIG) SELECT ID, ID_USU, " +
+                  porto + ", 'Estalagem', 'Pouso do Rio', 0, '[Geral]\nTipo=Estalagem\n[Itens]\nQTDE=1\n"
+                  "1=Corda de Seda|2|1|10,00|10,00|Equipamento||\n' FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'");
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnLocais"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnLocais"), {}, kInstante));
+    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/ChkVerCom"), {}, kInstante));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/LbLoc")), "Localizar: Comércio");
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtContendo"), QStringLiteral("Seda"), true));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmLocais/GridLoc"), QStringLiteral("Pouso do Rio"),
+                         kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/GridLoc"), QStringLiteral("Pouso do Rio")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmLocais/MemDesc"), QStringLiteral("Resumo:"),
+                         kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/ChkVerCom")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmLocais/LbProibe"),
+                         QStringLiteral("Oculto dos jogadores."), 5000));
+    const std::string id = Guardado("SELECT ID FROM campanha.local WHERE NOME = 'Pouso do Rio'");
+    EXPECT_NE(Guardado("SELECT CONFIGS FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin'").find("Proibidos=" + id),
+              std::string::npos);
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.comercios_ocultos WHERE ID_LOC = " + id), "1");
+    // Its page, and back to the search.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnWeb")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmLocais/LbNmWeb"),
+                         QStringLiteral("Estalagem: Pouso do Rio"), kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnWebRetun")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/GridLoc"), {}, kInstante));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Erros().toStdString();
+    ASSERT_TRUE(m.Fecha(QStringLiteral("FrmLocais")));
+    // The inn leaves the town again for the chapters after.
+    servidor->sql("DELETE FROM campanha.comercios_ocultos WHERE ID_LOC = " + id);
+    servidor->sql("DELETE FROM campanha.local WHERE ID = " + id);
 }

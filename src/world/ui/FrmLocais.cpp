@@ -7,6 +7,7 @@
 #include "Campanha.h"
 #include "Consulta.h"
 #include "FrmItens.h"
+#include "PaginaBusca.h"
 #include "PaginaCidade.h"
 #include "PaginaComercio.h"
 #include "PaginaOfertas.h"
@@ -422,6 +423,28 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
         v->addWidget(GridPots, 1);
     }
     PaginaOfertas = new TPaginaOfertas(*this, vEstado, *PaginaComercio);
+    PaginaBusca = new TPaginaBusca(*this, vEstado);
+    PaginaBusca->Alerta = [this](const QString &t) { Alerta(t); };
+    PaginaBusca->OK = [this](const QString &t) {
+        if (Mensagem) {
+            Mensagem->Sobre(this);
+            Mensagem->OK(t);
+        }
+    };
+    PaginaBusca->Erro = [this](const QString &t) {
+        if (!Mensagem)
+            return Uteis::AppendError(t);
+        Mensagem->Sobre(this);
+        Mensagem->Erro(t);
+    };
+    PaginaBusca->Pergunta = [this](const QString &t, const QString &tag, int pergunta) {
+        if (!Mensagem)
+            return;
+        Mensagem->Sobre(this);
+        Mensagem->TagString = tag;
+        Mensagem->Pergunta(t, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), pergunta);
+    };
+    PaginaComercio->VerificaComercios = [this] { PaginaBusca->VerificaComercios(); };
 
     PAguarde = nomeadoLocais(new QFrame(this), "PAguarde");
     PAguarde->setFrameShape(QFrame::StyledPanel);
@@ -435,6 +458,7 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     TResize = Shell::Temporizador(this, "TResize", 500);
     TComercios = Shell::Temporizador(this, "TComercios", 250);
     connect(TShow, &QTimer::timeout, this, &TFrmLocais::TShowTimer);
+    connect(TComercios, &QTimer::timeout, PaginaBusca, &TPaginaBusca::TComerciosTimer);
     connect(TResize, &QTimer::timeout, this, &TFrmLocais::TResizeTimer);
     // A page's grids take their widths once the page is on screen.
     connect(TabControl1, &QStackedWidget::currentChanged, this, [this] {
@@ -443,7 +467,7 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
     });
 
     connect(BtnClose, &QPushButton::clicked, this, &TFrmLocais::BtnCloseClick);
-    for (QPushButton *b : {BtnReturn1, BtnReturn2, BtnReturn3, BtnLocClose})
+    for (QPushButton *b : {BtnReturn1, BtnReturn2, BtnReturn3})
         connect(b, &QPushButton::clicked, this, &TFrmLocais::BtnReturn1Click);
     // The offers tab goes back by the return tag, as the description page does.
     connect(BtnReturn4, &QPushButton::clicked, this, &TFrmLocais::BtnWebRetunClick);
@@ -478,6 +502,8 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
         vPaginas.comercios = PaginaComercio;
     if (!vPaginas.ofertas)
         vPaginas.ofertas = PaginaOfertas;
+    if (!vPaginas.busca)
+        vPaginas.busca = PaginaBusca;
     // The delete question's "Sim" deletes the city whose id it carries; "Não" does nothing.
     // Registered with the world page's answers, which clear the form's on every build.
     Respostas().Registrar(kPerguntaExcluirCidade, 1, QStringLiteral("FrmLocais"), [](const TContextoResposta &r) {
@@ -955,8 +981,14 @@ void TFrmLocais::BtnAddMCCClick()
         PaginaComercio->Novo(QStringLiteral("Taverna"));
         return;
     }
+    if (vEstado.tipoBusca == QLatin1String("GetCit")) {
+        vEstado.tipoBusca.clear();
+        ActCidade();
+        PaginaCidade->BtnCitAddClick();
+        return;
+    }
     if (vEstado.tipoBusca != QLatin1String("GetMun"))
-        return Indisponivel(QStringLiteral("O cadastro de cidades e comércios"));
+        return;
     vEstado.tipoBusca.clear();
     ActMundo();
     if (vPaginas.mundo)

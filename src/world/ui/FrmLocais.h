@@ -20,6 +20,7 @@ class QStackedWidget;
 class QTableWidget;
 class QTextBrowser;
 class QTimer;
+class TPaginaBusca;
 class TPaginaCidade;
 class TPaginaComercio;
 class TPaginaOfertas;
@@ -114,7 +115,8 @@ public:
     QTableWidget *GridLocPDM = nullptr, *GridItens = nullptr;
     QPlainTextEdit *MemHistLoc = nullptr;
 
-    // Search page.
+    // Search page: its frame here, the search and the description pages in PaginaBusca.
+    TPaginaBusca *PaginaBusca = nullptr;
     QLineEdit *EdtContendo = nullptr;
     QTableWidget *GridLoc = nullptr;
     QPushButton *BtnAddMCC = nullptr, *BtnMapa2 = nullptr, *BtnLocClose = nullptr;

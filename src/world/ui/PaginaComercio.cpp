@@ -393,9 +393,11 @@ void TPaginaComercio::MostraValores(const Comercio::TLoja &l)
     vCarregando = true;
     vForm.EdtLocNm->setText(l.nome);
     // The type is set without starting a new place: the load keeps id, keepers and stock.
+    // The search mode comes back after: a page opened from the search still reads it.
+    const QString modo = vEstado.tipoBusca;
     vEstado.tipoBusca = QStringLiteral("Montando");
     vForm.CmbLocTP->setCurrentIndex(vForm.CmbLocTP->findText(l.tipo));
-    vEstado.tipoBusca.clear();
+    vEstado.tipoBusca = modo;
     mostraLinhasComercio(vForm.GridLocPDM, l.pdm);
     using Q = Comercio::TQualidade;
     if (l.qualidade == Q::Pobre)

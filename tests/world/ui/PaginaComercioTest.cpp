@@ -359,7 +359,11 @@ TEST_F(PaginaComercioTest, AShopIsInsertedThenUpdatedAndLoadsAsSaved)
     f = Estalagem();
     const QString id = f->Estado().idLocal;
     ASSERT_TRUE(Uteis::IdValido(id)) << Avisos().toStdString();
-    EXPECT_EQ(Avisos(), "Local Salvo com Sucesso para a Megalópole Porto");
+    // The save, then the reminder of the shops a megalopolis still lacks: the inn is there now.
+    EXPECT_EQ(Avisos().section(QLatin1Char('|'), 0, 0), "Local Salvo com Sucesso para a Megalópole Porto");
+    EXPECT_TRUE(Avisos().contains(QStringLiteral("Alfaiataria, Armoaria, Empório, Estábulo, Loja de Componentes")))
+        << Avisos().toStdString();
+    EXPECT_FALSE(Avisos().contains(QStringLiteral("Estalagem"))) << Avisos().toStdString();
     const std::string sid = id.toStdString();
     EXPECT_EQ(Db("SELECT ID_CMP || '|' || ID_USU || '|' || ID_CIT || '|' || NOME || '|' || COMUM || '|' || TIPO || '|' ||"
                  " RESUMO || '|' || DESCRICAO FROM campanha.local WHERE ID = " + sid),
