@@ -779,21 +779,8 @@ void TFrmLocais::BtnReturn1Click()
 
 void TFrmLocais::BtnWebRetunClick()
 {
-    traceLocais("BtnWebRetunClick");
-    switch (vEstado.tagRetorno) {
-    case 0: return ActMundo();
-    case 1: return ActCidade();
-    case 3:
-        ActLoc();
-        EdtContendo->setFocus();
-        return;
-    case 4:
-        if (isVisible())
-            Aparencia::GetSize(this);
-        close();
-        return;
-    default: return ActLocais();
-    }
+    // The offers tab goes back as the description page does.
+    PaginaBusca->BtnWebRetunClick();
 }
 
 void TFrmLocais::Alerta(const QString &texto)

@@ -854,5 +854,9 @@ TEST_F(PaginaComercioTest, AWholeShopIsGeneratedInAFixtureCityFromTheCatalogueAn
     EXPECT_EQ(nomes.size(), 5 + prontos + bebidas);
     salvaERecarrega(f);
     const QString salvo = QStringLiteral("Local Salvo com Sucesso para a Megalópole Porto Alegre");
-    EXPECT_EQ(Avisos(), salvo + QLatin1Char('|') + salvo) << "nothing but the two saves said anything";
+    // Each save, then the reminder of the shops the town still lacks; nothing else spoke.
+    QStringList ditos = Avisos().split(QLatin1Char('|'));
+    ditos.removeIf([](const QString &d) { return d.startsWith(QStringLiteral("Para que seus jogadores possam comprar")); });
+    EXPECT_EQ(ditos.join(QLatin1Char('|')), salvo + QLatin1Char('|') + salvo) << Avisos().toStdString();
+    EXPECT_FALSE(Avisos().section(QLatin1Char('|'), -1).contains(QStringLiteral("Taverna"))) << Avisos().toStdString();
 }
