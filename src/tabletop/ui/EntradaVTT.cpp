@@ -267,6 +267,9 @@ void TQuadroEntradaVTT::GiraArea(double angulo)
     }
 }
 
+// The pieces a press disabled so that the drag reached the board.
+void TQuadroEntradaVTT::HabilitaTudo() { AlcasVTT::Habilita(m_f); }
+
 void TQuadroEntradaVTT::MostraEditor()
 {
     m_f.PENP->show();

@@ -11,9 +11,11 @@
 #include "FrmVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
+#include "Numeros.h"
 #include "QuadroCanais.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "TextosVTT.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,6 +73,8 @@ protected:
     }
     void TearDown() override
     {
+        AlcasVTT::Habilita(*form);
+        TextosVTT::Edicao().Reinicia();
         MapaVTT::SetObjetos(nullptr);
         MapaVTT::Atual() = {};
         AlcasVTT::Vizinhos() = {};
@@ -193,6 +197,87 @@ TEST_F(AlcasVTTTest, APressOnALayerObjectMovesItForTheMasterAndPansForAPlayer)
     AlcasVTT::Vizinhos() = {};
 }
 
+// Scene images move only while the editor shows the images; otherwise the press is the
+// board's, which pans. The piece the press disabled takes presses again after the release.
+TEST_F(AlcasVTTTest, AScenePictureMovesOnlyWithTheEditorOnTheImages)
+{
+    TEstadoQuadro &q = EstadoQuadro();
+    for (int r = 0; r < 3; ++r) {
+        q.GridImg.Adiciona();
+        q.GridNevoas.Adiciona();
+    }
+    auto *img = new QGraphicsRectItem(0, 0, 60, 60, form->Fundo());
+    img->setPos(300, 200);
+    form->Itens().Registra(NomeQuadro::Imagem(2), img);
+    auto *nev = new QGraphicsRectItem(0, 0, 60, 60, form->Fundo());
+    nev->setPos(100, 100);
+    form->Itens().Registra(NomeQuadro::Nevoa(2), nev);
+
+    const struct {
+        const char *caso;
+        bool editor;
+        int camada;
+        bool move;
+    } casos[] = {
+        {"the editor on the images", true, 3, true},
+        {"the editor on the fog", true, 0, false},
+        {"the editor closed", false, 3, false},
+    };
+    for (const auto &c : casos) {
+        img->setPos(300, 200);
+        q.GridImg.SetCelula(2, ColImagem::X, QString());
+        form->PENP->setVisible(c.editor);
+        form->CamadaEditor = c.camada;
+        MapaVTT::Objetos().ObjetoMouseDownEm(*form, NomeQuadro::Imagem(2), 2, QPointF(310, 215), QPointF(300, 200));
+        EXPECT_EQ(q.vArrasto, c.move ? 1 : 0) << c.caso;
+        EXPECT_EQ(q.vMoveMapa, !c.move) << c.caso;
+        EXPECT_EQ(img->isEnabled(), !c.move) << c.caso;
+        if (c.move) {
+            EXPECT_EQ(q.vLinha, 2) << c.caso;
+            form->Entrada().ImgFundoMouseMove(QPointF(400, 305), Qt::LeftButton);
+            EXPECT_EQ(img->pos(), QPointF(390, 290)) << c.caso;
+            EXPECT_EQ(q.GridImg.Celula(2, ColImagem::X), Uteis::FormatFloat2(390.f / 30)) << c.caso;
+            form->Entrada().ImgFundoMouseUp(QPointF(400, 305));
+        } else {
+            form->Entrada().FormMouseUp(QPointF(310, 215));
+            EXPECT_EQ(img->pos(), QPointF(300, 200)) << c.caso;
+        }
+        EXPECT_EQ(nev->pos(), QPointF(100, 100)) << c.caso;
+        EXPECT_TRUE(img->isEnabled()) << c.caso;
+        EXPECT_EQ(q.vArrasto, 0) << c.caso;
+        EXPECT_FALSE(q.vMoveMapa) << c.caso;
+    }
+}
+
+// The light marker moves for the master while the lights panel shows; the release gives
+// it back its presses.
+TEST_F(AlcasVTTTest, TheLightMarkerMovesOnlyWhileTheLightsPanelShows)
+{
+    auto *luz = new QGraphicsRectItem(0, 0, 30, 30, form->Fundo());
+    form->Itens().Registra(QStringLiteral("ImgLuz"), luz);
+    TEstadoQuadro &q = EstadoQuadro();
+
+    form->Pluz->hide();
+    EXPECT_FALSE(AlcasVTT::ImgLuzMouseDown(*form, QPointF(15, 15), QPointF(0, 0)));
+    EXPECT_EQ(q.vArrasto, 0);
+    form->Pluz->show();
+    como(world->tJog1, world->jog1, world->per1);
+    EXPECT_FALSE(AlcasVTT::ImgLuzMouseDown(*form, QPointF(15, 15), QPointF(0, 0)));
+    EXPECT_TRUE(luz->isEnabled());
+
+    como(world->tMestre, world->mestre, 0);
+    q.vModo = 9;
+    ASSERT_TRUE(AlcasVTT::ImgLuzMouseDown(*form, QPointF(15, 12), QPointF(0, 0)));
+    EXPECT_EQ(q.vArrasto, 4);
+    EXPECT_EQ(q.vModo, 0);
+    EXPECT_FALSE(luz->isEnabled());
+    form->Entrada().ImgFundoMouseMove(QPointF(105, 72), Qt::LeftButton);
+    EXPECT_EQ(luz->pos(), QPointF(90, 60));
+    form->Entrada().ImgFundoMouseUp(QPointF(105, 72));
+    EXPECT_TRUE(luz->isEnabled());
+    EXPECT_EQ(q.vArrasto, 0);
+}
+
 TEST_F(AlcasVTTTest, TheTextEditorOpensOverItsTextAt100PercentOnly)
 {
     form->show();
@@ -211,10 +296,18 @@ TEST_F(AlcasVTTTest, TheTextEditorOpensOverItsTextAt100PercentOnly)
 
     form->CmbZoom->setCurrentText(QStringLiteral("100%"));
     EstadoQuadro().vGrade = 30;
-    AlcasVTT::Editar(*form, 1);
-    ASSERT_TRUE(form->PTextos->isVisible());
+    // A new text under a number whose row was left behind keeps what the fields hold.
+    TextosVTT::Edicao().Reinicia();
+    ASSERT_TRUE(TextosVTT::Edicao().Arma(true).isEmpty());
     auto *edt = form->PTextos->findChild<QLineEdit *>(QStringLiteral("EdtTexto"));
     ASSERT_TRUE(edt);
+    edt->setText(QStringLiteral("Porta"));
+    AlcasVTT::Editar(*form, 1);
+    ASSERT_TRUE(form->PTextos->isVisible());
+    EXPECT_EQ(edt->text(), QStringLiteral("Porta"));
+    // The text's handle pressed (the texts button's tag 2): its stored row fills them.
+    ASSERT_TRUE(TextosVTT::Edicao().Pressiona(1, true));
+    AlcasVTT::Editar(*form, 1);
     EXPECT_EQ(edt->text(), QStringLiteral("<b>x</b>"));
     EXPECT_EQ(form->PTextos->findChild<QComboBox *>(QStringLiteral("CmbTxtSz"))->currentText(), QStringLiteral("40"));
     EXPECT_EQ(form->PTextos->findChild<QLineEdit *>(QStringLiteral("EdtTxtRot"))->text(), QStringLiteral("15"));
