@@ -10,6 +10,7 @@
 #include "Espera.h"
 #include "FrmVTT.h"
 #include "ItemToken.h"
+#include "LinhaEventosVTT.h"
 #include "MapaVTT.h"
 #include "Numeros.h"
 #include "QuadroCanais.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -75,6 +77,7 @@ protected:
     {
         AlcasVTT::Habilita(*form);
         TextosVTT::Edicao().Reinicia();
+        LinhaEventosVTT::Vizinhos() = {};
         MapaVTT::SetObjetos(nullptr);
         MapaVTT::Atual() = {};
         AlcasVTT::Vizinhos() = {};
@@ -276,6 +279,54 @@ TEST_F(AlcasVTTTest, TheLightMarkerMovesOnlyWhileTheLightsPanelShows)
     form->Entrada().ImgFundoMouseUp(QPointF(105, 72));
     EXPECT_TRUE(luz->isEnabled());
     EXPECT_EQ(q.vArrasto, 0);
+}
+
+// An event's row picked: the events editor fills its boxes while the board is busy, the
+// grid shows the row, and its area and arrival marker come in front and take presses.
+TEST_F(AlcasVTTTest, PickingAnEventsRowBringsItsAreaAndMarkerForward)
+{
+    TEstadoQuadro &q = EstadoQuadro();
+    for (int r = 0; r < 2; ++r)
+        q.GridEventos.Adiciona();
+    q.GridEventos.SetCelula(1, ColEvento::Dados2, QStringLiteral("12"));
+    auto *grade = form->PENP->findChild<QTableWidget *>(QStringLiteral("GridEventos"));
+    ASSERT_TRUE(grade);
+    grade->setColumnCount(6);
+    grade->setRowCount(2);
+    for (const QString &nome : {NomeQuadro::Evento(0), NomeQuadro::Evento(1), NomeQuadro::Chegada(0), NomeQuadro::Chegada(1)}) {
+        auto *i = new QGraphicsRectItem(0, 0, 30, 30, form->Fundo());
+        i->setZValue(nome.endsWith(QLatin1Char('0')) ? 5 : 1);
+        i->setEnabled(false);
+        form->Itens().Registra(nome, i);
+    }
+    form->PENP->show();
+    form->CamadaEditor = 1;
+    QStringList preenchidas;
+    LinhaEventosVTT::Vizinhos().PreencheCaixas = [&](TFrmVTT &, int linha) {
+        preenchidas << QStringLiteral("%1:%2").arg(linha).arg(Sessao().vMontando);
+    };
+
+    LinhaEventosVTT::GridEventosCellClick(*form, 1);
+    EXPECT_EQ(q.vLinha, 1);
+    EXPECT_EQ(preenchidas, QStringList{QStringLiteral("1:1")});
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_EQ(grade->currentRow(), 1);
+    for (const QString &k : {QStringLiteral("Evn"), QStringLiteral("Fim")}) {
+        QGraphicsItem *um = form->Itens().Acha(k + QLatin1Char('1')), *zero = form->Itens().Acha(k + QLatin1Char('0'));
+        EXPECT_TRUE(um->isEnabled()) << k.toStdString();
+        EXPECT_GT(um->zValue(), zero->zValue()) << k.toStdString();
+        EXPECT_FALSE(zero->isEnabled()) << k.toStdString();
+    }
+    // Beside the editor, the players who met it.
+    EXPECT_TRUE(form->PPlays->isVisibleTo(form.get()));
+
+    // No row: the alert, and nothing picked; past the grid: nothing at all.
+    LinhaEventosVTT::GridEventosCellClick(*form, -1);
+    LinhaEventosVTT::GridEventosCellClick(*form, 2);
+    EXPECT_EQ(alertas, QStringList{QStringLiteral("Adicione um Evento")});
+    EXPECT_EQ(q.vLinha, 1);
+    EXPECT_EQ(preenchidas.size(), 1);
+    LinhaEventosVTT::Vizinhos() = {};
 }
 
 TEST_F(AlcasVTTTest, TheTextEditorOpensOverItsTextAt100PercentOnly)
