@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,9 @@ public:
     // Widgets are named "Janela/Filho/..." by object name; "@Texto" is the one showing that
     // caption; "Nome#n" the n-th visible one of that name.
     testing::AssertionResult Clica(const QString &alvo, bool duplo = false);
+    // A left drag over the widget from its centre moved by `de` to its centre moved by `ate`
+    // (pixels), in `passos` moves.
+    testing::AssertionResult Arrasta(const QString &alvo, QPoint de, QPoint ate, int passos = 8);
     testing::AssertionResult Escreve(const QString &alvo, const QString &texto, bool enter = false);
     // A combo box item, a tab, or a grid/list cell by its text (double-clicked when asked).
     testing::AssertionResult Escolhe(const QString &alvo, const QString &texto, bool duplo = false, int coluna = -1);

@@ -419,6 +419,21 @@ void Clicar(QWidget *w, bool duplo, QPoint ponto = {})
         QTest::mouseClick(tela, Qt::LeftButton, {}, p);
 }
 
+// A drag through the window system: pressed at `de`, moved in `passos` even steps to
+// `ate` and released there (points of `w`), as the user's mouse.
+void Arrastar(QWidget *w, QPoint de, QPoint ate, int passos)
+{
+    QWidget *janela = w->window();
+    QWindow *tela = janela->windowHandle();
+    if (!tela)
+        return;
+    const QPoint a = w->mapTo(janela, de), b = w->mapTo(janela, ate);
+    QTest::mousePress(tela, Qt::LeftButton, {}, a);
+    for (int i = 1; i <= passos; ++i)
+        QTest::mouseMove(tela, a + (b - a) * i / passos);
+    QTest::mouseRelease(tela, Qt::LeftButton, {}, b);
+}
+
 }
 
 TPiloto::TPiloto(QObject *pai) : QObject(pai)
@@ -532,7 +547,7 @@ void TPiloto::Executar(const QJsonObject &passo)
         return;
     }
 
-    static const QStringList acoes{"clica", "escreve", "escolhe", "celula", "tecla", "fecha"};
+    static const QStringList acoes{"clica", "arrasta", "escreve", "escolhe", "celula", "tecla", "fecha"};
     const bool age = acoes.contains(nome);
     // An action waits, as the user does, until its widget is there and within reach; then
     // it fails with the reason.
@@ -597,6 +612,23 @@ void TPiloto::Executar(const QJsonObject &passo)
         QuandoLivre(this, [guarda, duplo] {
             if (guarda)
                 Clicar(guarda, duplo);
+        });
+        return;
+    }
+    if (nome == QLatin1String("arrasta")) {
+        // From the widget's centre moved by "de" to its centre moved by "ate".
+        const QPoint centro = w->rect().center();
+        const auto ponto = [&](const char *k) {
+            const QJsonArray d = passo.value(QLatin1String(k)).toArray();
+            return centro + QPoint(d.at(0).toInt(), d.at(1).toInt());
+        };
+        const QPoint de = ponto("de"), ate = ponto("ate");
+        const int passos = std::max(1, passo.value("passos").toInt(8));
+        QPointer<QWidget> guarda(w);
+        certo();
+        QuandoLivre(this, [guarda, de, ate, passos] {
+            if (guarda)
+                Arrastar(guarda, de, ate, passos);
         });
         return;
     }
