@@ -185,7 +185,7 @@ void TObjetosVTT::Parede(TFrmVTT &f, int) { GatilhosVTT::Parede(f, f.Entrada().v
 void TObjetosVTT::AutoVer(TFrmVTT &f, int linha, int modo) { GatilhosVTT::AutoVer(f, linha, modo == 1); }
 void TObjetosVTT::Editar(TFrmVTT &f, int n) { AlcasVTT::Editar(f, n); }
 
-void ObjetoMouseDown(TFrmVTT &f, const QString &nome, int tag, const QPointF &ponto, const QPointF &peca)
+void ObjetoMouseDown(TFrmVTT &f, QString nome, int tag, QPointF ponto, QPointF peca)
 {
     Uteis::Trace(QStringLiteral("TFrmVTT.ObjetoMouseDown"));
     TEstadoQuadro &q = f.Estado();

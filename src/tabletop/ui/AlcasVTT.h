@@ -40,8 +40,9 @@ public:
 
 // A press on layer object `nome` (row `tag`) at board point `ponto`, the piece's own
 // place being `peca`: the master with the editor open (or adding) starts moving it and
-// selects its row; anyone else pans the board from there.
-void ObjetoMouseDown(TFrmVTT &f, const QString &nome, int tag, const QPointF &ponto, const QPointF &peca);
+// selects its row; anyone else pans the board from there. The name is a copy: selecting
+// the row may build the pressed piece again, and the name came from it.
+void ObjetoMouseDown(TFrmVTT &f, QString nome, int tag, QPointF ponto, QPointF peca);
 // A press on scene image `tag` at board point `ponto` (the image's place `peca`): with the
 // editor open on the images it starts moving it and answers true; otherwise false, and
 // the press is the board's.

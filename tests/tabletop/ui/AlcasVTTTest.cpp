@@ -200,6 +200,35 @@ TEST_F(AlcasVTTTest, APressOnALayerObjectMovesItForTheMasterAndPansForAPlayer)
     AlcasVTT::Vizinhos() = {};
 }
 
+// A piece that keeps its own name, as the map's layer shapes do.
+struct TPecaNomeadaAlcas : QGraphicsRectItem {
+    TPecaNomeadaAlcas(const QString &n, QGraphicsItem *pai) : QGraphicsRectItem(0, 0, 60, 60, pai), nome(n) {}
+    QString nome;
+};
+
+// Picking a fog area's row builds the area again: the press goes on with the new piece,
+// disabled until the release, and never reads the name of the one that went.
+TEST_F(AlcasVTTTest, APressWhoseRowBuildsThePieceAgainHoldsTheNewPiece)
+{
+    auto *velha = new TPecaNomeadaAlcas(NomeQuadro::Nevoa(0), form->Fundo());
+    form->Itens().Registra(velha->nome, velha);
+    QGraphicsItem *nova = nullptr;
+    AlcasVTT::Vizinhos().SelecionaLinha = [&](int, int linha) {
+        const QString n = NomeQuadro::Nevoa(linha);
+        delete form->Itens().Acha(n);
+        nova = new TPecaNomeadaAlcas(n, form->Fundo());
+        form->Itens().Registra(n, nova);
+    };
+    form->PENP->show();
+    form->CamadaEditor = 0;
+    AlcasVTT::ObjetoMouseDown(*form, velha->nome, 0, QPointF(10, 10), QPointF(0, 0));
+    ASSERT_TRUE(nova);
+    EXPECT_EQ(EstadoQuadro().vArrasto, 1);
+    EXPECT_FALSE(nova->isEnabled());
+    form->Entrada().ImgFundoMouseUp(QPointF(10, 10));
+    EXPECT_TRUE(nova->isEnabled());
+}
+
 // Scene images move only while the editor shows the images; otherwise the press is the
 // board's, which pans. The piece the press disabled takes presses again after the release.
 TEST_F(AlcasVTTTest, AScenePictureMovesOnlyWithTheEditorOnTheImages)
