@@ -7,6 +7,7 @@
 #include "AlcasVTT.h"
 #include "CacheImagens.h"
 #include "CarregaImagens.h"
+#include "EditorVTT.h"
 #include "Espera.h"
 #include "FrmVTT.h"
 #include "ItemToken.h"
@@ -269,6 +270,9 @@ TEST_F(AlcasVTTTest, AScenePictureMovesOnlyWithTheEditorOnTheImages)
             form->Entrada().ImgFundoMouseMove(QPointF(400, 305), Qt::LeftButton);
             EXPECT_EQ(img->pos(), QPointF(390, 290)) << c.caso;
             EXPECT_EQ(q.GridImg.Celula(2, ColImagem::X), Uteis::FormatFloat2(390.f / 30)) << c.caso;
+            // The boxes a save reads follow the drag.
+            EXPECT_EQ(EditorVTT::Editor(*form)->EdtX->text(), QStringLiteral("390")) << c.caso;
+            EXPECT_EQ(EditorVTT::Editor(*form)->EdtY->text(), QStringLiteral("290")) << c.caso;
             form->Entrada().ImgFundoMouseUp(QPointF(400, 305));
         } else {
             form->Entrada().FormMouseUp(QPointF(310, 215));
