@@ -269,16 +269,21 @@ QJsonObject Descrever(QWidget *w)
         r.insert("abas", abas);
     }
     // A board's pieces by their names, a piece's state after "=" where it keeps one.
+    // And where each piece's middle is drawn, in the view's own points.
     if (auto *v = qobject_cast<QGraphicsView *>(w); v && v->scene()) {
         QJsonArray pecas;
+        QJsonObject lugares;
         for (QGraphicsItem *i : v->scene()->items()) {
             const QString nome = i->data(0).toString();
             if (nome.isEmpty() || !i->isVisible())
                 continue;
             const QString estado = i->data(2).toString();
             pecas.append(estado.isEmpty() ? nome : nome + QLatin1Char('=') + estado);
+            const QPoint meio = v->viewport()->mapTo(v, v->mapFromScene(i->sceneBoundingRect().center()));
+            lugares.insert(nome, QJsonArray{meio.x(), meio.y()});
         }
         r.insert("pecas", pecas);
+        r.insert("lugares", lugares);
     }
     const QRect g(w->mapTo(w->window(), QPoint(0, 0)), w->size());
     r.insert("geometria", QJsonArray{g.x(), g.y(), g.width(), g.height()});
