@@ -97,6 +97,7 @@
 #include "LigarTabuleiro.h"
 #include "ItemToken.h"
 #include "AlcasVTT.h"
+#include "LinhaEventosVTT.h"
 #include "ConfigVTT.h"
 #include "MarcasVTT.h"
 #include "TextosVTT.h"
@@ -172,6 +173,7 @@ namespace {
 const QMap<QString, QString> &ProgramaEsperando()
 {
     static const QMap<QString, QString> m = {
+        {QStringLiteral("LinhaEventosVTT::Vizinhos().PreencheCaixas"), QStringLiteral("the events editor's boxes")},
     };
     return m;
 }
@@ -452,6 +454,7 @@ ProgramaAchados ProgramaConfereTudo()
     PROGRAMA_TABELA(TabuleiroUi::Fontes(), TFontesVTT);
     PROGRAMA_TABELA(MarcasVTT::Vizinhos(), TVizinhosMarcas);
     PROGRAMA_TABELA(AlcasVTT::Vizinhos(), TVizinhosAlcas);
+    PROGRAMA_TABELA(LinhaEventosVTT::Vizinhos(), TVizinhosLinhaEventos);
     PROGRAMA_TABELA(TextosVTT::Vizinhos(), TVizinhosTextos);
     PROGRAMA_TABELA(TabuleiroPersonagem(), TTabuleiroPersonagem);
     PROGRAMA_TABELA(Rolagem::GradesOrigem(), TGradesOrigem);
@@ -590,6 +593,17 @@ TEST(ProgramaTest, TheBoardFormDrawsItsMapWithTheRealParts)
         }
     }
     ServicoAcoes().vizinhos.NovoDia = novoDia;
+    // A press on an event's area picks its row through the events grid's handler.
+    ASSERT_TRUE(AlcasVTT::Vizinhos().SelecionaLinha);
+    TEstadoQuadro &q = EstadoQuadro();
+    q.GridEventos.Limpa();
+    q.GridEventos.Adiciona();
+    q.GridEventos.Adiciona();
+    q.vLinha = -1;
+    AlcasVTT::Vizinhos().SelecionaLinha(1, 1);
+    EXPECT_EQ(q.vLinha, 1);
+    q.GridEventos.Limpa();
+    q.vLinha = -1;
     TabuleiroUi::Destruir();
     Programa::Destruir();
 }

@@ -140,6 +140,16 @@ testing::AssertionResult Copia::ClicaEm(const QString &alvo, QPoint desvio)
     return Resultado(p, Passo(p));
 }
 
+testing::AssertionResult Copia::Arrasta(const QString &alvo, QPoint de, QPoint ate, int passos)
+{
+    const QJsonObject p{{"passo", "arrasta"},
+                        {"alvo", alvo},
+                        {"de", QJsonArray{de.x(), de.y()}},
+                        {"ate", QJsonArray{ate.x(), ate.y()}},
+                        {"passos", passos}};
+    return Resultado(p, Passo(p));
+}
+
 testing::AssertionResult Copia::Escreve(const QString &alvo, const QString &texto, bool enter)
 {
     const QJsonObject p{{"passo", "escreve"}, {"alvo", alvo}, {"texto", texto}, {"enter", enter}};

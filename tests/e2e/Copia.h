@@ -36,6 +36,9 @@ public:
     testing::AssertionResult Clica(const QString &alvo, bool duplo = false);
     // A click that far from the widget's centre (a place on a map's picture).
     testing::AssertionResult ClicaEm(const QString &alvo, QPoint desvio);
+    // A left drag over the widget from its centre moved by `de` to its centre moved by `ate`
+    // (pixels), in `passos` moves.
+    testing::AssertionResult Arrasta(const QString &alvo, QPoint de, QPoint ate, int passos = 8);
     testing::AssertionResult Escreve(const QString &alvo, const QString &texto, bool enter = false);
     // A combo box item, a tab, or a grid/list cell by its text (double-clicked when asked).
     testing::AssertionResult Escolhe(const QString &alvo, const QString &texto, bool duplo = false, int coluna = -1);

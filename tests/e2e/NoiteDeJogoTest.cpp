@@ -4398,3 +4398,103 @@ TEST_F(NoiteDeJogo, AMestraEscondeUmaLojaDosJogadores)
     servidor->sql("DELETE FROM campanha.comercios_ocultos WHERE ID_LOC = " + id);
     servidor->sql("DELETE FROM campanha.local WHERE ID = " + id);
 }
+
+// The master moves a light she has just placed: "Novo Ponto de Luz" and a click on the map
+// put it under the pointer; she drags its marker two squares right and two down and the
+// lights panel's row follows it; "Salvar" stores the light at its new square.
+TEST_F(NoiteDeJogo, AMestraArrastaUmPontoDeLuzPeloTabuleiro)
+{
+    Copia &m = *mestre;
+    const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    ASSERT_TRUE(AbreTabuleiro(m));
+    if (m.Descreve(QStringLiteral("FrmVTT/PConfig")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnCancela")));
+    // A square on the screen is the scene's grid at 100 %.
+    ASSERT_EQ(m.Le(QStringLiteral("FrmVTT/BoxZoom")), QStringLiteral("100%"));
+    std::smatch g;
+    const std::string antes = Guardado("SELECT ifnull(VTT, '')" + onde);
+    ASSERT_TRUE(std::regex_search(antes, g, std::regex("\\[Cena1\\][^\\[]*?\\nGrade=(\\d+)"))) << antes.substr(0, 600);
+    const int grade = std::stoi(g[1]);
+    ASSERT_GT(grade, 0);
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop14")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/Pluz")));
+    const auto linhas = [&] { return m.Linhas(QStringLiteral("FrmVTT/Pluz/GridLuzes")); };
+    const qsizetype n = linhas().size();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/Pluz/BtnLuzAdd")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/Pluz")));
+    // A click away from the middle, where the other chapters left their pieces.
+    const QPoint aqui(-210, -140);
+    ASSERT_TRUE(m.Arrasta(QStringLiteral("FrmVTT/VistaVTT"), aqui, aqui, 1));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/Pluz")));
+    ASSERT_TRUE(AteQue(m, [&] { return linhas().size() == n + 1; })) << linhas().size();
+    const QStringList nova = linhas().value(int(n));
+    const QString chave = nova.value(0);
+    const int x = nova.value(6).toInt(), y = nova.value(7).toInt();
+    ASSERT_TRUE(chave.startsWith(QStringLiteral("LUZ_"))) << nova.join(QLatin1Char('|')).toStdString();
+
+    ASSERT_TRUE(m.Arrasta(QStringLiteral("FrmVTT/VistaVTT"), aqui, aqui + QPoint(2 * grade, 2 * grade), 10));
+    EXPECT_TRUE(AteQue(m, [&] {
+        const QStringList l = linhas().value(int(n));
+        return l.value(6).toInt() == x + 2 && l.value(7).toInt() == y + 2;
+    })) << linhas().value(int(n)).join(QLatin1Char('|')).toStdString() << " from " << x << "," << y;
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/Pluz/BtnLuzSalv")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/Pluz")));
+    const std::string cena = Guardado("SELECT ifnull(VTT, '')" + onde);
+    const std::string k = chave.toStdString();
+    const std::regex luz("<" + k + ">\\d+\\|\\d*\\|" + std::to_string(x + 2) + "\\|" + std::to_string(y + 2) + "\\|</" + k + ">");
+    EXPECT_TRUE(std::regex_search(cena, luz)) << k << " at " << x + 2 << "," << y + 2 << "\n" << cena;
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}
+
+// The master moves the fog she laid over the crypt: with the fog editor open she drags the
+// area two squares right and one down; the area follows the pointer and "Salvar" stores it
+// where she left it.
+TEST_F(NoiteDeJogo, AMestraArrastaANevoaEAGuardaOndeDeixou)
+{
+    Copia &m = *mestre;
+    const std::string onde = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    ASSERT_TRUE(AbreTabuleiro(m));
+    if (m.Descreve(QStringLiteral("FrmVTT/PConfig")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnCancela")));
+    ASSERT_EQ(m.Le(QStringLiteral("FrmVTT/BoxZoom")), QStringLiteral("100%"));
+    std::smatch g;
+    const std::string antes = Guardado("SELECT ifnull(VTT, '')" + onde);
+    ASSERT_TRUE(std::regex_search(antes, g, std::regex("\\[Cena1\\][^\\[]*?\\nGrade=(\\d+)"))) << antes.substr(0, 600);
+    const int grade = std::stoi(g[1]);
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop02")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP")));
+    const auto numero = [](const QString &t) { return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    ASSERT_TRUE(AteQue(m, [&] { return !m.Linhas(QStringLiteral("FrmVTT/PENP/GridNevoas")).isEmpty(); }));
+    const QStringList linha = m.Linhas(QStringLiteral("FrmVTT/PENP/GridNevoas")).value(0);
+    const QPointF inicio(numero(linha.value(3)), numero(linha.value(4)));
+    // Where the area is drawn, from the view's middle.
+    const auto meio = [&] {
+        const QJsonObject v = m.Descreve(QStringLiteral("FrmVTT/VistaVTT"));
+        const QJsonArray p = v.value("lugares").toObject().value(QStringLiteral("Nev0")).toArray();
+        const QJsonArray geo = v.value("geometria").toArray();
+        return QPoint(p.at(0).toInt() - (geo.at(2).toInt() - 1) / 2, p.at(1).toInt() - (geo.at(3).toInt() - 1) / 2);
+    };
+    const QPoint de = meio(), ate = de + QPoint(2 * grade, grade);
+    ASSERT_TRUE(m.Arrasta(QStringLiteral("FrmVTT/VistaVTT"), de, ate, 10));
+    EXPECT_TRUE(AteQue(m, [&] { return (meio() - ate).manhattanLength() <= 12; }))
+        << meio().x() << "," << meio().y() << " for " << ate.x() << "," << ate.y();
+
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnSalvar")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("As Névoas foram")));
+    const std::string cena = Guardado("SELECT ifnull(VTT, '')" + onde);
+    const std::regex guardada("\\[FogCena1\\]\\r?\\nQTD=1\\r?\\n0=[^|]*\\|[^|]*\\|[^|]*\\|([\\d,]+)\\|([\\d,]+)\\|");
+    std::smatch f;
+    ASSERT_TRUE(std::regex_search(cena, f, guardada)) << cena.substr(0, 900);
+    const QPointF fim(numero(QString::fromStdString(f[1])), numero(QString::fromStdString(f[2])));
+    EXPECT_NEAR(fim.x(), inicio.x() + 2, 0.1) << f[0];
+    EXPECT_NEAR(fim.y(), inicio.y() + 1, 0.1) << f[0];
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnFecha")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PENP")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}

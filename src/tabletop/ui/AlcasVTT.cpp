@@ -139,6 +139,22 @@ W *campoAlcas(TFrmVTT &f, const char *nome)
     return w;
 }
 
+// The pieces the last press disabled until its release.
+QStringList &presosAlcas()
+{
+    static QStringList p;
+    return p;
+}
+
+void prendeAlcas(TFrmVTT &f, const QString &nome)
+{
+    if (QGraphicsItem *i = f.Itens().Acha(nome)) {
+        i->setEnabled(false);
+        if (!presosAlcas().contains(nome))
+            presosAlcas() << nome;
+    }
+}
+
 }
 
 TVizinhosAlcas &Vizinhos()
@@ -155,14 +171,21 @@ void TObjetosVTT::ObjetoMouseDown(TFrmVTT &f, const QString &nome, int tag)
 }
 void TObjetosVTT::ObjetoMouseDownEm(TFrmVTT &f, const QString &nome, int tag, const QPointF &ponto, const QPointF &peca)
 {
-    AlcasVTT::ObjetoMouseDown(f, nome, tag, ponto, peca);
+    if (nome != NomeQuadro::Imagem(tag))
+        return AlcasVTT::ObjetoMouseDown(f, nome, tag, ponto, peca);
+    // A scene image the editor is not moving is part of the map: the press is the
+    // board's (a pan, a new object, a tool's point).
+    if (!ImgMouseDown(f, tag, ponto, peca)) {
+        f.Entrada().ImgFundoMouseDown(ponto, Qt::LeftButton);
+        EntradaVTT::SeguraArrasto();
+    }
 }
 void TObjetosVTT::OpenNevoa(TFrmVTT &f, int tag) { GatilhosVTT::OpenNevoa(f, tag); }
 void TObjetosVTT::Parede(TFrmVTT &f, int) { GatilhosVTT::Parede(f, f.Entrada().vTokenSel); }
 void TObjetosVTT::AutoVer(TFrmVTT &f, int linha, int modo) { GatilhosVTT::AutoVer(f, linha, modo == 1); }
 void TObjetosVTT::Editar(TFrmVTT &f, int n) { AlcasVTT::Editar(f, n); }
 
-void ObjetoMouseDown(TFrmVTT &f, const QString &nome, int tag, const QPointF &ponto, const QPointF &peca)
+void ObjetoMouseDown(TFrmVTT &f, QString nome, int tag, QPointF ponto, QPointF peca)
 {
     Uteis::Trace(QStringLiteral("TFrmVTT.ObjetoMouseDown"));
     TEstadoQuadro &q = f.Estado();
@@ -179,8 +202,7 @@ void ObjetoMouseDown(TFrmVTT &f, const QString &nome, int tag, const QPointF &po
         e.vObjetoSel = tag;
         if (f.CamadaEditor >= 0 && f.CamadaEditor <= 2 && Vizinhos().SelecionaLinha)
             Vizinhos().SelecionaLinha(f.CamadaEditor, tag);
-        if (QGraphicsItem *i = f.Itens().Acha(nome))
-            i->setEnabled(false);
+        prendeAlcas(f, nome);
         if (auto *sw = f.findChild<QAbstractButton *>(QStringLiteral("SwMen")))
             sw->setChecked(false);
         f.LadoEntrada().MostraEditor();
@@ -195,6 +217,51 @@ void ObjetoMouseDown(TFrmVTT &f, const QString &nome, int tag, const QPointF &po
     }
     // The moves and the release that follow are the board's.
     EntradaVTT::SeguraArrasto();
+}
+
+bool ImgMouseDown(TFrmVTT &f, int tag, const QPointF &ponto, const QPointF &peca)
+{
+    const TSessao &s = Sessao();
+    // The drag moves the row of the editor's layer: on another layer it would move that
+    // layer's object of the same number.
+    if (s.Crinado || !s.FormReady || f.PENP->isHidden() || f.CamadaEditor != 3)
+        return false;
+    Uteis::Trace(QStringLiteral("TFrmVTT.ImgMouseDown"));
+    TEstadoQuadro &q = f.Estado();
+    TEntradaQuadro &e = f.Entrada();
+    q.vModo = 0;
+    q.vArrasto = 1;
+    q.vLinha = tag;
+    e.vPressX = float(ponto.x() - peca.x());
+    e.vPressY = float(ponto.y() - peca.y());
+    prendeAlcas(f, NomeQuadro::Imagem(tag));
+    EntradaVTT::SeguraArrasto();
+    return true;
+}
+
+bool ImgLuzMouseDown(TFrmVTT &f, const QPointF &ponto, const QPointF &peca)
+{
+    const TSessao &s = Sessao();
+    if (s.Crinado || !s.FormReady || !s.vMestre || !f.Pluz || f.Pluz->isHidden())
+        return false;
+    Uteis::Trace(QStringLiteral("TFrmVTT.ImgLuzMouseDown"));
+    TEstadoQuadro &q = f.Estado();
+    TEntradaQuadro &e = f.Entrada();
+    f.LadoEntrada().EscondeAvisos();
+    q.vModo = 0;
+    q.vArrasto = 4;
+    e.vPressX = float(ponto.x() - peca.x());
+    e.vPressY = float(ponto.y() - peca.y());
+    prendeAlcas(f, QStringLiteral("ImgLuz"));
+    EntradaVTT::SeguraArrasto();
+    return true;
+}
+
+void Habilita(TFrmVTT &f)
+{
+    for (const QString &nome : std::exchange(presosAlcas(), {}))
+        if (QGraphicsItem *i = f.Itens().Acha(nome))
+            i->setEnabled(true);
 }
 
 void PosicionaAjust(TFrmVTT &f, double x, double y)
@@ -240,8 +307,10 @@ void Editar(TFrmVTT &f, int n)
     f.PTextos->move(int(std::clamp(janela.x(), 0.0, double(std::max(0, f.width() - f.PTextos->width())))),
                     int(std::clamp(janela.y(), double(f.AlturaBarra()),
                                    double(std::max(f.AlturaBarra(), f.height() - f.PTextos->height())))));
-    // The saved row's size, colour, rotation and words (a new text keeps the fields).
-    TextosVTT::CarregaEditor(f, n);
+    // An existing text's saved row: size, colour, rotation and words. A new one keeps the
+    // fields, though a row left under its number (a text deleted on another board) exists.
+    if (TextosVTT::Edicao().Tipo() == Textos::TTipoEdicao::Existente)
+        TextosVTT::CarregaEditor(f, n);
     f.PTextos->show();
     f.PTextos->raise();
     if (auto *edt = f.PTextos->findChild<QLineEdit *>(QStringLiteral("EdtTexto")))

@@ -40,8 +40,18 @@ public:
 
 // A press on layer object `nome` (row `tag`) at board point `ponto`, the piece's own
 // place being `peca`: the master with the editor open (or adding) starts moving it and
-// selects its row; anyone else pans the board from there.
-void ObjetoMouseDown(TFrmVTT &f, const QString &nome, int tag, const QPointF &ponto, const QPointF &peca);
+// selects its row; anyone else pans the board from there. The name is a copy: selecting
+// the row may build the pressed piece again, and the name came from it.
+void ObjetoMouseDown(TFrmVTT &f, QString nome, int tag, QPointF ponto, QPointF peca);
+// A press on scene image `tag` at board point `ponto` (the image's place `peca`): with the
+// editor open on the images it starts moving it and answers true; otherwise false, and
+// the press is the board's.
+bool ImgMouseDown(TFrmVTT &f, int tag, const QPointF &ponto, const QPointF &peca);
+// A press on the light marker: with the lights panel open it starts moving it (the
+// release writes its square into the lights grid) and answers true.
+bool ImgLuzMouseDown(TFrmVTT &f, const QPointF &ponto, const QPointF &peca);
+// The pieces a press disabled, enabled again at the release.
+void Habilita(TFrmVTT &f);
 // The alignment frame laid at board point (x, y), ten squares of the grid field wide.
 void PosicionaAjust(TFrmVTT &f, double x, double y);
 // The text editor over text n.

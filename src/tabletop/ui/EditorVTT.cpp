@@ -13,6 +13,7 @@
 #include "FrmTokens.h"
 #include "FrmVTT.h"
 #include "GatilhosVTT.h"
+#include "LinhaEventosVTT.h"
 #include "MapaVTT.h"
 #include "AlcasVTT.h"
 #include "MarcasQuadro.h"
@@ -247,6 +248,8 @@ void TEditorVTT::montaPainel()
     connect(GridNevoas, &QTableWidget::cellClicked, this, [this](int r, int) { GridCellClick(0, r); });
     connect(GridParedes, &QTableWidget::cellClicked, this, [this](int r, int) { GridCellClick(2, r); });
     connect(GridImg, &QTableWidget::cellClicked, this, [this](int r, int) { GridCellClick(3, r); });
+    if (QTableWidget *eventos = Grid(1))
+        connect(eventos, &QTableWidget::cellClicked, this, [this](int r, int) { LinhaEventosVTT::GridEventosCellClick(m_f, r); });
 
     // The common block: size, position and rotation in board pixels, add, help, remove.
     auto *lc = new QGridLayout(comum);

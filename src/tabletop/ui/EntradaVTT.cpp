@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include "AlcasVTT.h"
+#include "EditorVTT.h"
 #include "FrmVTT.h"
 #include "GatilhosVTT.h"
 #include "ItemToken.h"
@@ -226,6 +227,12 @@ void TQuadroEntradaVTT::MoveObjeto(int arrasto, int linha, const QPointF &p)
         const int cx = camada == 1 ? ColEvento::X : ColNevoa::X;
         g.SetCelula(linha, cx, Uteis::FormatFloat2(float(p.x() / q.vGrade)));
         g.SetCelula(linha, cx + 1, Uteis::FormatFloat2(float(p.y() / q.vGrade)));
+        // The position boxes follow too: a save writes the boxes into the row, and boxes
+        // left at the press would put the object back there.
+        if (TEditorVTT *ed = EditorVTT::Editor(m_f)) {
+            ed->EdtX->setText(QString::number(qRound(p.x())));
+            ed->EdtY->setText(QString::number(qRound(p.y())));
+        }
     } else if (arrasto == 2) {
         nome = NomeQuadro::Chegada(linha);
     } else {
@@ -270,6 +277,9 @@ void TQuadroEntradaVTT::GiraArea(double angulo)
         AreasVTT::Girou(m_f, angulo);
     }
 }
+
+// The pieces a press disabled so that the drag reached the board.
+void TQuadroEntradaVTT::HabilitaTudo() { AlcasVTT::Habilita(m_f); }
 
 void TQuadroEntradaVTT::MostraEditor()
 {

@@ -89,7 +89,7 @@ public:
     bool AreaVisivel() const override;
     void GiraArea(double angulo) override;
     QStringList CamposArea() const override;
-    void HabilitaTudo() override {}
+    void HabilitaTudo() override;
     void MostraEditor() override;
     void ReiniciaAjusta() override;
     void ParaAjusta() override;

@@ -26,6 +26,7 @@
 #include "EventosVTT.h"
 #include "FrmVTT.h"
 #include "GuiaPersonagem.h"
+#include "LinhaEventosVTT.h"
 #include "Janelas.h"
 #include "MapaVTT.h"
 #include "AlcasVTT.h"
@@ -188,7 +189,11 @@ void LigarAbridores()
     // A press on a fog area or wall selects its row in the scene editor; the picker's
     // chosen object lands in the editor's link box, whose change stores it in the row.
     AlcasVTT::Vizinhos().SelecionaLinha = [](int camada, int linha) {
-        if (FrmVTT && camada != 1)
+        if (!FrmVTT)
+            return;
+        if (camada == 1)
+            LinhaEventosVTT::GridEventosCellClick(*FrmVTT, linha);
+        else
             EditorVTT::Editor(*FrmVTT)->GridCellClick(camada, linha);
     };
     BuscaTokensUi::Vizinhos().ImagemCena = [](const QString &url) {

@@ -1,5 +1,6 @@
 #include "PainelLuzVTT.h"
 
+#include "AlcasVTT.h"
 #include "FrmVTT.h"
 #include "LuzVTT.h"
 #include "Numeros.h"
@@ -67,8 +68,8 @@ void reiniciaEditoresLuz(TFrmVTT &f)
     pen->setEnabled(false);
 }
 
-// The fixed light's marker: dragged by the master, it stores its square in its row on
-// release (the square under its centre).
+// The fixed light's marker: pressed by the master while the panel shows, the board drags
+// it and its release stores the square in its row.
 class TMarcaLuz : public QGraphicsRectItem {
 public:
     TMarcaLuz(TFrmVTT &f) : QGraphicsRectItem(f.Fundo()), m_f(f) { setCursor(Qt::SizeAllCursor); }
@@ -76,25 +77,16 @@ public:
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *e) override
     {
-        if (Sessao().Crinado || !Sessao().FormReady || !Sessao().vMestre) {
+        const TEstadoQuadro &q = m_f.Estado();
+        if (e->button() != Qt::LeftButton
+            || !AlcasVTT::ImgLuzMouseDown(m_f, q.ParaQuadro(mapToParent(e->pos())), q.ParaQuadro(pos()))) {
             e->ignore();
             return;
         }
-        // The marker drags itself: the board's own drag state stays out of it.
-        m_pega = pos() - parentItem()->mapFromScene(e->scenePos());
         e->accept();
     }
-    void mouseMoveEvent(QGraphicsSceneMouseEvent *e) override { setPos(parentItem()->mapFromScene(e->scenePos()) + m_pega); }
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent *) override
-    {
-        const double base = m_f.Estado().GradeBase() > 0 ? m_f.Estado().GradeBase() : 30;
-        const QPointF c = pos() + rect().center();
-        GuardaLuz(m_f, data(1).toInt(), int(Uteis::ArredondaPar(c.x() / base)), int(Uteis::ArredondaPar(c.y() / base)));
-    }
-
 private:
     TFrmVTT &m_f;
-    QPointF m_pega;
 };
 
 QGraphicsRectItem *marcaLuz(TFrmVTT &f)

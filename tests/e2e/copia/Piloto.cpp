@@ -269,16 +269,21 @@ QJsonObject Descrever(QWidget *w)
         r.insert("abas", abas);
     }
     // A board's pieces by their names, a piece's state after "=" where it keeps one.
+    // And where each piece's middle is drawn, in the view's own points.
     if (auto *v = qobject_cast<QGraphicsView *>(w); v && v->scene()) {
         QJsonArray pecas;
+        QJsonObject lugares;
         for (QGraphicsItem *i : v->scene()->items()) {
             const QString nome = i->data(0).toString();
             if (nome.isEmpty() || !i->isVisible())
                 continue;
             const QString estado = i->data(2).toString();
             pecas.append(estado.isEmpty() ? nome : nome + QLatin1Char('=') + estado);
+            const QPoint meio = v->viewport()->mapTo(v, v->mapFromScene(i->sceneBoundingRect().center()));
+            lugares.insert(nome, QJsonArray{meio.x(), meio.y()});
         }
         r.insert("pecas", pecas);
+        r.insert("lugares", lugares);
     }
     const QRect g(w->mapTo(w->window(), QPoint(0, 0)), w->size());
     r.insert("geometria", QJsonArray{g.x(), g.y(), g.width(), g.height()});
@@ -419,6 +424,21 @@ void Clicar(QWidget *w, bool duplo, QPoint ponto = {})
         QTest::mouseClick(tela, Qt::LeftButton, {}, p);
 }
 
+// A drag through the window system: pressed at `de`, moved in `passos` even steps to
+// `ate` and released there (points of `w`), as the user's mouse.
+void Arrastar(QWidget *w, QPoint de, QPoint ate, int passos)
+{
+    QWidget *janela = w->window();
+    QWindow *tela = janela->windowHandle();
+    if (!tela)
+        return;
+    const QPoint a = w->mapTo(janela, de), b = w->mapTo(janela, ate);
+    QTest::mousePress(tela, Qt::LeftButton, {}, a);
+    for (int i = 1; i <= passos; ++i)
+        QTest::mouseMove(tela, a + (b - a) * i / passos);
+    QTest::mouseRelease(tela, Qt::LeftButton, {}, b);
+}
+
 }
 
 TPiloto::TPiloto(QObject *pai) : QObject(pai)
@@ -532,7 +552,7 @@ void TPiloto::Executar(const QJsonObject &passo)
         return;
     }
 
-    static const QStringList acoes{"clica", "escreve", "escolhe", "celula", "tecla", "fecha"};
+    static const QStringList acoes{"clica", "arrasta", "escreve", "escolhe", "celula", "tecla", "fecha"};
     const bool age = acoes.contains(nome);
     // An action waits, as the user does, until its widget is there and within reach; then
     // it fails with the reason.
@@ -602,7 +622,7 @@ void TPiloto::Executar(const QJsonObject &passo)
         });
         return;
     }
-    if (nome == QLatin1String("arrasta")) {
+    if (nome == QLatin1String("arrasta") && passo.contains(QLatin1String("pontos"))) {
         // A stroke with the left button held: down on the first point, through the others,
         // up on the last (points in the target's own pixels).
         QList<QPoint> pontos;
@@ -624,6 +644,23 @@ void TPiloto::Executar(const QJsonObject &passo)
             for (const QPoint &p : pontos)
                 QTest::mouseMove(tela, ponto(p));
             QTest::mouseRelease(tela, Qt::LeftButton, {}, ponto(pontos.last()));
+        });
+        return;
+    }
+    if (nome == QLatin1String("arrasta")) {
+        // Otherwise from the widget's centre moved by "de" to its centre moved by "ate".
+        const QPoint centro = w->rect().center();
+        const auto ponto = [&](const char *k) {
+            const QJsonArray d = passo.value(QLatin1String(k)).toArray();
+            return centro + QPoint(d.at(0).toInt(), d.at(1).toInt());
+        };
+        const QPoint de = ponto("de"), ate = ponto("ate");
+        const int passos = std::max(1, passo.value("passos").toInt(8));
+        QPointer<QWidget> guarda(w);
+        certo();
+        QuandoLivre(this, [guarda, de, ate, passos] {
+            if (guarda)
+                Arrastar(guarda, de, ate, passos);
         });
         return;
     }

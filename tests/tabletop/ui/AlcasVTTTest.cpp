@@ -7,13 +7,17 @@
 #include "AlcasVTT.h"
 #include "CacheImagens.h"
 #include "CarregaImagens.h"
+#include "EditorVTT.h"
 #include "Espera.h"
 #include "FrmVTT.h"
 #include "ItemToken.h"
+#include "LinhaEventosVTT.h"
 #include "MapaVTT.h"
+#include "Numeros.h"
 #include "QuadroCanais.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "TextosVTT.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +28,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -71,6 +76,9 @@ protected:
     }
     void TearDown() override
     {
+        AlcasVTT::Habilita(*form);
+        TextosVTT::Edicao().Reinicia();
+        LinhaEventosVTT::Vizinhos() = {};
         MapaVTT::SetObjetos(nullptr);
         MapaVTT::Atual() = {};
         AlcasVTT::Vizinhos() = {};
@@ -193,6 +201,167 @@ TEST_F(AlcasVTTTest, APressOnALayerObjectMovesItForTheMasterAndPansForAPlayer)
     AlcasVTT::Vizinhos() = {};
 }
 
+// A piece that keeps its own name, as the map's layer shapes do.
+struct TPecaNomeadaAlcas : QGraphicsRectItem {
+    TPecaNomeadaAlcas(const QString &n, QGraphicsItem *pai) : QGraphicsRectItem(0, 0, 60, 60, pai), nome(n) {}
+    QString nome;
+};
+
+// Picking a fog area's row builds the area again: the press goes on with the new piece,
+// disabled until the release, and never reads the name of the one that went.
+TEST_F(AlcasVTTTest, APressWhoseRowBuildsThePieceAgainHoldsTheNewPiece)
+{
+    auto *velha = new TPecaNomeadaAlcas(NomeQuadro::Nevoa(0), form->Fundo());
+    form->Itens().Registra(velha->nome, velha);
+    QGraphicsItem *nova = nullptr;
+    AlcasVTT::Vizinhos().SelecionaLinha = [&](int, int linha) {
+        const QString n = NomeQuadro::Nevoa(linha);
+        delete form->Itens().Acha(n);
+        nova = new TPecaNomeadaAlcas(n, form->Fundo());
+        form->Itens().Registra(n, nova);
+    };
+    form->PENP->show();
+    form->CamadaEditor = 0;
+    AlcasVTT::ObjetoMouseDown(*form, velha->nome, 0, QPointF(10, 10), QPointF(0, 0));
+    ASSERT_TRUE(nova);
+    EXPECT_EQ(EstadoQuadro().vArrasto, 1);
+    EXPECT_FALSE(nova->isEnabled());
+    form->Entrada().ImgFundoMouseUp(QPointF(10, 10));
+    EXPECT_TRUE(nova->isEnabled());
+}
+
+// Scene images move only while the editor shows the images; otherwise the press is the
+// board's, which pans. The piece the press disabled takes presses again after the release.
+TEST_F(AlcasVTTTest, AScenePictureMovesOnlyWithTheEditorOnTheImages)
+{
+    TEstadoQuadro &q = EstadoQuadro();
+    for (int r = 0; r < 3; ++r) {
+        q.GridImg.Adiciona();
+        q.GridNevoas.Adiciona();
+    }
+    auto *img = new QGraphicsRectItem(0, 0, 60, 60, form->Fundo());
+    img->setPos(300, 200);
+    form->Itens().Registra(NomeQuadro::Imagem(2), img);
+    auto *nev = new QGraphicsRectItem(0, 0, 60, 60, form->Fundo());
+    nev->setPos(100, 100);
+    form->Itens().Registra(NomeQuadro::Nevoa(2), nev);
+
+    const struct {
+        const char *caso;
+        bool editor;
+        int camada;
+        bool move;
+    } casos[] = {
+        {"the editor on the images", true, 3, true},
+        {"the editor on the fog", true, 0, false},
+        {"the editor closed", false, 3, false},
+    };
+    for (const auto &c : casos) {
+        img->setPos(300, 200);
+        q.GridImg.SetCelula(2, ColImagem::X, QString());
+        form->PENP->setVisible(c.editor);
+        form->CamadaEditor = c.camada;
+        MapaVTT::Objetos().ObjetoMouseDownEm(*form, NomeQuadro::Imagem(2), 2, QPointF(310, 215), QPointF(300, 200));
+        EXPECT_EQ(q.vArrasto, c.move ? 1 : 0) << c.caso;
+        EXPECT_EQ(q.vMoveMapa, !c.move) << c.caso;
+        EXPECT_EQ(img->isEnabled(), !c.move) << c.caso;
+        if (c.move) {
+            EXPECT_EQ(q.vLinha, 2) << c.caso;
+            form->Entrada().ImgFundoMouseMove(QPointF(400, 305), Qt::LeftButton);
+            EXPECT_EQ(img->pos(), QPointF(390, 290)) << c.caso;
+            EXPECT_EQ(q.GridImg.Celula(2, ColImagem::X), Uteis::FormatFloat2(390.f / 30)) << c.caso;
+            // The boxes a save reads follow the drag.
+            EXPECT_EQ(EditorVTT::Editor(*form)->EdtX->text(), QStringLiteral("390")) << c.caso;
+            EXPECT_EQ(EditorVTT::Editor(*form)->EdtY->text(), QStringLiteral("290")) << c.caso;
+            form->Entrada().ImgFundoMouseUp(QPointF(400, 305));
+        } else {
+            form->Entrada().FormMouseUp(QPointF(310, 215));
+            EXPECT_EQ(img->pos(), QPointF(300, 200)) << c.caso;
+        }
+        EXPECT_EQ(nev->pos(), QPointF(100, 100)) << c.caso;
+        EXPECT_TRUE(img->isEnabled()) << c.caso;
+        EXPECT_EQ(q.vArrasto, 0) << c.caso;
+        EXPECT_FALSE(q.vMoveMapa) << c.caso;
+    }
+}
+
+// The light marker moves for the master while the lights panel shows; the release gives
+// it back its presses.
+TEST_F(AlcasVTTTest, TheLightMarkerMovesOnlyWhileTheLightsPanelShows)
+{
+    auto *luz = new QGraphicsRectItem(0, 0, 30, 30, form->Fundo());
+    form->Itens().Registra(QStringLiteral("ImgLuz"), luz);
+    TEstadoQuadro &q = EstadoQuadro();
+
+    form->Pluz->hide();
+    EXPECT_FALSE(AlcasVTT::ImgLuzMouseDown(*form, QPointF(15, 15), QPointF(0, 0)));
+    EXPECT_EQ(q.vArrasto, 0);
+    form->Pluz->show();
+    como(world->tJog1, world->jog1, world->per1);
+    EXPECT_FALSE(AlcasVTT::ImgLuzMouseDown(*form, QPointF(15, 15), QPointF(0, 0)));
+    EXPECT_TRUE(luz->isEnabled());
+
+    como(world->tMestre, world->mestre, 0);
+    q.vModo = 9;
+    ASSERT_TRUE(AlcasVTT::ImgLuzMouseDown(*form, QPointF(15, 12), QPointF(0, 0)));
+    EXPECT_EQ(q.vArrasto, 4);
+    EXPECT_EQ(q.vModo, 0);
+    EXPECT_FALSE(luz->isEnabled());
+    form->Entrada().ImgFundoMouseMove(QPointF(105, 72), Qt::LeftButton);
+    EXPECT_EQ(luz->pos(), QPointF(90, 60));
+    form->Entrada().ImgFundoMouseUp(QPointF(105, 72));
+    EXPECT_TRUE(luz->isEnabled());
+    EXPECT_EQ(q.vArrasto, 0);
+}
+
+// An event's row picked: the events editor fills its boxes while the board is busy, the
+// grid shows the row, and its area and arrival marker come in front and take presses.
+TEST_F(AlcasVTTTest, PickingAnEventsRowBringsItsAreaAndMarkerForward)
+{
+    TEstadoQuadro &q = EstadoQuadro();
+    for (int r = 0; r < 2; ++r)
+        q.GridEventos.Adiciona();
+    q.GridEventos.SetCelula(1, ColEvento::Dados2, QStringLiteral("12"));
+    auto *grade = form->PENP->findChild<QTableWidget *>(QStringLiteral("GridEventos"));
+    ASSERT_TRUE(grade);
+    grade->setColumnCount(6);
+    grade->setRowCount(2);
+    for (const QString &nome : {NomeQuadro::Evento(0), NomeQuadro::Evento(1), NomeQuadro::Chegada(0), NomeQuadro::Chegada(1)}) {
+        auto *i = new QGraphicsRectItem(0, 0, 30, 30, form->Fundo());
+        i->setZValue(nome.endsWith(QLatin1Char('0')) ? 5 : 1);
+        i->setEnabled(false);
+        form->Itens().Registra(nome, i);
+    }
+    form->PENP->show();
+    form->CamadaEditor = 1;
+    QStringList preenchidas;
+    LinhaEventosVTT::Vizinhos().PreencheCaixas = [&](TFrmVTT &, int linha) {
+        preenchidas << QStringLiteral("%1:%2").arg(linha).arg(Sessao().vMontando);
+    };
+
+    LinhaEventosVTT::GridEventosCellClick(*form, 1);
+    EXPECT_EQ(q.vLinha, 1);
+    EXPECT_EQ(preenchidas, QStringList{QStringLiteral("1:1")});
+    EXPECT_FALSE(Sessao().vMontando);
+    EXPECT_EQ(grade->currentRow(), 1);
+    for (const QString &k : {QStringLiteral("Evn"), QStringLiteral("Fim")}) {
+        QGraphicsItem *um = form->Itens().Acha(k + QLatin1Char('1')), *zero = form->Itens().Acha(k + QLatin1Char('0'));
+        EXPECT_TRUE(um->isEnabled()) << k.toStdString();
+        EXPECT_GT(um->zValue(), zero->zValue()) << k.toStdString();
+        EXPECT_FALSE(zero->isEnabled()) << k.toStdString();
+    }
+    // Beside the editor, the players who met it.
+    EXPECT_TRUE(form->PPlays->isVisibleTo(form.get()));
+
+    // No row: the alert, and nothing picked; past the grid: nothing at all.
+    LinhaEventosVTT::GridEventosCellClick(*form, -1);
+    LinhaEventosVTT::GridEventosCellClick(*form, 2);
+    EXPECT_EQ(alertas, QStringList{QStringLiteral("Adicione um Evento")});
+    EXPECT_EQ(q.vLinha, 1);
+    EXPECT_EQ(preenchidas.size(), 1);
+    LinhaEventosVTT::Vizinhos() = {};
+}
+
 TEST_F(AlcasVTTTest, TheTextEditorOpensOverItsTextAt100PercentOnly)
 {
     form->show();
@@ -211,10 +380,18 @@ TEST_F(AlcasVTTTest, TheTextEditorOpensOverItsTextAt100PercentOnly)
 
     form->CmbZoom->setCurrentText(QStringLiteral("100%"));
     EstadoQuadro().vGrade = 30;
-    AlcasVTT::Editar(*form, 1);
-    ASSERT_TRUE(form->PTextos->isVisible());
+    // A new text under a number whose row was left behind keeps what the fields hold.
+    TextosVTT::Edicao().Reinicia();
+    ASSERT_TRUE(TextosVTT::Edicao().Arma(true).isEmpty());
     auto *edt = form->PTextos->findChild<QLineEdit *>(QStringLiteral("EdtTexto"));
     ASSERT_TRUE(edt);
+    edt->setText(QStringLiteral("Porta"));
+    AlcasVTT::Editar(*form, 1);
+    ASSERT_TRUE(form->PTextos->isVisible());
+    EXPECT_EQ(edt->text(), QStringLiteral("Porta"));
+    // The text's handle pressed (the texts button's tag 2): its stored row fills them.
+    ASSERT_TRUE(TextosVTT::Edicao().Pressiona(1, true));
+    AlcasVTT::Editar(*form, 1);
     EXPECT_EQ(edt->text(), QStringLiteral("<b>x</b>"));
     EXPECT_EQ(form->PTextos->findChild<QComboBox *>(QStringLiteral("CmbTxtSz"))->currentText(), QStringLiteral("40"));
     EXPECT_EQ(form->PTextos->findChild<QLineEdit *>(QStringLiteral("EdtTxtRot"))->text(), QStringLiteral("15"));

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsView>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -314,23 +315,23 @@ TEST_F(FrmVTTTest, TheLightsPanelEditsPlacesDeletesAndSavesItsRows)
         << "resetting the editors wrote into the selected row";
     EXPECT_TRUE(form->Pluz->isVisible());
     EXPECT_EQ(PainelLuzVTT::TagMarcaLuz(*form), 3);
-    // The marker dragged four squares right and two down on the board.
-    QGraphicsScene *cenaLuz = form->Vista()->scene();
-    const auto mouseLuz = [cenaLuz](QEvent::Type tipo, const QPointF &p, Qt::MouseButtons botoes) {
-        QGraphicsSceneMouseEvent e(tipo);
-        e.setScenePos(p);
-        e.setButton(Qt::LeftButton);
-        e.setButtons(botoes);
-        e.setButtonDownScenePos(Qt::LeftButton, p);
-        QCoreApplication::sendEvent(cenaLuz, &e);
+    // The marker dragged four squares right and two down on the board, through the view:
+    // the press is the marker's, the moves and the release the board's.
+    QGraphicsView *vista = form->Vista();
+    const auto mouseLuz = [vista](QEvent::Type tipo, const QPointF &cena, Qt::MouseButton botao, Qt::MouseButtons botoes) {
+        QWidget *vp = vista->viewport();
+        const QPointF p = vista->mapFromScene(cena);
+        QMouseEvent e(tipo, p, vp->mapToGlobal(p), botao, botoes, Qt::NoModifier);
+        QCoreApplication::sendEvent(vp, &e);
     };
     const double base = EstadoQuadro().GradeBase();
     const QPointF de = form->Itens().Acha(QStringLiteral("ImgLuz"))->sceneBoundingRect().center();
     const QPointF para = de + QPointF(4 * base, 2 * base);
-    mouseLuz(QEvent::GraphicsSceneMousePress, de, Qt::LeftButton);
-    mouseLuz(QEvent::GraphicsSceneMouseMove, (de + para) / 2, Qt::LeftButton);
-    mouseLuz(QEvent::GraphicsSceneMouseMove, para, Qt::LeftButton);
-    mouseLuz(QEvent::GraphicsSceneMouseRelease, para, Qt::NoButton);
+    mouseLuz(QEvent::MouseButtonPress, de, Qt::LeftButton, Qt::LeftButton);
+    mouseLuz(QEvent::MouseMove, (de + para) / 2, Qt::NoButton, Qt::LeftButton);
+    mouseLuz(QEvent::MouseMove, para, Qt::NoButton, Qt::LeftButton);
+    mouseLuz(QEvent::MouseButtonRelease, para, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(form->Itens().Acha(QStringLiteral("ImgLuz"))->isEnabled());
     EXPECT_EQ(celula(3, 6) + "," + celula(3, 7), QStringLiteral("8,9"));
 
     // The delete icon drops the selected fixed light; token rows stay whatever is selected.
