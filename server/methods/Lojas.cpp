@@ -313,10 +313,15 @@ Reply comprarItem(Chamada &c)
             throw MethodError(403, "Personagem não encontrado ou de outro jogador.");
         Regras regras;
         Loja loja = leLoja(*conn, quem, idLocal, p.cmp, regras);
-        const int chave = int(chaveId);
-        const QStringList linha = chave <= QtdeEstoque(loja.store)
-                                      ? Celulas(loja.store.value(QStringLiteral("Itens"), QString::number(chave)))
-                                      : QStringList();
+        // The key the form showed; a grid sorted since, or a stock another save renumbered,
+        // finds the row by its name.
+        const int n = QtdeEstoque(loja.store);
+        int chave = int(std::min<int64_t>(chaveId, n + 1));
+        const auto celulas = [&](int k) { return Celulas(loja.store.value(QStringLiteral("Itens"), QString::number(k))); };
+        if (chave > n || celulas(chave)[0] != nome)
+            for (chave = 1; chave <= n && celulas(chave)[0] != nome; ++chave) {
+            }
+        const QStringList linha = chave <= n ? celulas(chave) : QStringList();
         if (linha.isEmpty() || linha[0] != nome)
             throw MethodError(409, "O item não está mais no estoque deste comércio.");
         bool ok = false;

@@ -213,8 +213,11 @@ TEST_F(LojasTest, BuyingWritesTheStoredPriceAndTakesTheUnitsFromTheStock)
               "Corda|30|C|S|120|3|3");
     EXPECT_EQ(saldo(world->per1), "96.40");
     EXPECT_EQ(linhaEstoque(loja, 1), "Corda|2|30|1.20|1.00|Equipamento||");
+    // A key that moved (a sorted grid) finds the row by its name.
+    EXPECT_EQ(jog->ok("ComprarItem", compra(loja, 3, "Corda", 0 + 1, world->per1))["estoque"], 1);
+    EXPECT_EQ(jog->call("ComprarItem", compra(loja, 3, "Corda", 2, world->per1)).status, 409);
     // The rest of the row: the row goes and the keys after it close up.
-    EXPECT_EQ(jog->ok("ComprarItem", compra(loja, 1, "Corda", 2, world->per1))["estoque"], 0);
+    EXPECT_EQ(jog->ok("ComprarItem", compra(loja, 1, "Corda", 1, world->per1))["estoque"], 0);
     const IniDocument d = estoque(loja);
     EXPECT_EQ(d.value(QStringLiteral("Itens"), QStringLiteral("QTDE")), QStringLiteral("2"));
     EXPECT_EQ(L::Celulas(d.value(QStringLiteral("Itens"), QStringLiteral("1")))[0], QStringLiteral("Espada Longa +2"));
@@ -243,8 +246,8 @@ TEST_F(LojasTest, MoneyAndQuantityAreTheServersToCheck)
     for (const json &qt : {json("0"), json("-1"), json("6"), json("abc"), json("1.5"), json(0)})
         EXPECT_EQ(jog->call("ComprarItem", compra(loja, 1, "Corda", qt, world->per1)).status / 100, 4) << qt.dump();
     // A row that is not (or no longer) the one the form showed.
-    EXPECT_EQ(jog->call("ComprarItem", compra(loja, 1, "Espada Longa +2", 1, world->per1)).status, 409);
-    EXPECT_EQ(jog->call("ComprarItem", compra(loja, 9, "Corda", 1, world->per1)).status, 409);
+    EXPECT_EQ(jog->call("ComprarItem", compra(loja, 1, "Espada Curta", 1, world->per1)).status, 409);
+    EXPECT_EQ(jog->call("ComprarItem", compra(loja, 9, "Corda ", 1, world->per1)).status, 409);
     EXPECT_EQ(estoque(loja).text().toStdString() + saldo(world->per1), antes);
 
     // Money equal to the total buys; one cent short does not.
