@@ -56,6 +56,7 @@
 #include "LigarMagias.h"
 #include "LigarWeb.h"
 #include "LigarBusca.h"
+#include "LigarLojas.h"
 #include "LigarTabuleiro.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
@@ -346,6 +347,8 @@ void Ligar()
     WebUi::LigarAbridores();
     // The places form: the campaign form's, the identity page's, the tracker's and the items form's openers.
     LocaisUi::LigarAbridores();
+    // Buying from and selling to a shop: the items form and the spells page.
+    LojasUi::LigarAbridores();
     // The online token picker: the bestiary's and the identity form's "Buscar".
     BuscaUi::LigarAbridores();
 }
