@@ -8,7 +8,9 @@
 #include "JogoServidor.h"
 #include "World.h"
 
+#include "Aparencia.h"
 #include "Campanha.h"
+#include "Temas.h"
 #include "FrmLocais.h"
 #include "Mensagem.h"
 #include "PaginaComercio.h"
@@ -17,6 +19,7 @@
 #include "TabelasRegras.h"
 #include "Trace.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -189,4 +192,28 @@ TEST_F(TrocaLojaUiTest, ASaleEndsAtTheShopsPercentageOrLeavesTheItemAndSaysWhy)
     EXPECT_TRUE(vendas.isEmpty());
     EXPECT_TRUE(Avisos().contains(QStringLiteral("A venda não foi feita: "))) << Avisos().toStdString();
     EXPECT_FALSE(f->isVisible());
+}
+
+// Pictures of the shop tab with its buy panel at 1366x768 in both themes, into
+// TAVRO_CAPTURAS; the panel's controls stay inside the window.
+TEST_F(TrocaLojaUiTest, DISABLED_Captura)
+{
+    const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "TAVRO_CAPTURAS not set";
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        Sessao().vTema = tema;
+        TFrmLocais *f = Loja("FrmItens");
+        f->resize(1366, 730);
+        f->GridItens->setCurrentCell(1, 0);
+        QApplication::processEvents();
+        EXPECT_TRUE(f->grab().save(pasta + QStringLiteral("/loja-comprar-tema%1.png").arg(tema)));
+        for (QWidget *w : {static_cast<QWidget *>(f->EdtQTD), static_cast<QWidget *>(f->BtnComprar)}) {
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(f->rect().contains(r)) << w->objectName().toStdString();
+        }
+    }
+    Aparencia::DefinirAreaUtil(QRect());
 }
