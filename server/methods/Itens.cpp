@@ -860,3 +860,19 @@ void registrarItens(Registro &r)
 }
 
 }
+
+namespace srv {
+
+void venderLinhaParaLoja(Connection &conn, int64_t idLinha, double qtde, double unitario, double percentual)
+{
+    const Linha l = ler(conn, idLinha);
+    const Vendavel r = lerVendavel(conn, idLinha);
+    Venda v;
+    v.qtde = qtde;
+    v.unitario = unitario;
+    v.percentual = percentual;
+    const double vendido = tiraVendido(conn, l, r, v, "V");
+    insereVenda(conn, l, r, v, l.per, campanhaDe(conn, l.per), "V", vendido, centavosVenda(unitario * vendido));
+}
+
+}

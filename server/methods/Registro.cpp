@@ -142,6 +142,7 @@ const Registro &Registro::instancia()
         registrarEnquetes(x);
         registrarAgenda(x);
         registrarLocais(x);
+        registrarLojas(x);
         registrarMissoes(x);
         // Names of the old contract that no client calls: answered, never run.
         for (const char *n : {"DSServerModuleCreate", "Codifica", "Delete", "GetCanal", "ImpPDF", "DownloadFile"})

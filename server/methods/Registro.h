@@ -149,6 +149,7 @@ void registrarCriaturas(Registro &r);
 void registrarEnquetes(Registro &r);
 void registrarAgenda(Registro &r);
 void registrarLocais(Registro &r);
+void registrarLojas(Registro &r);
 void registrarMissoes(Registro &r);
 
 // The head test LimparCombate chooses the queued commands of a combat by.

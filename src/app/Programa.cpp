@@ -57,6 +57,7 @@
 #include "LigarMagias.h"
 #include "LigarWeb.h"
 #include "LigarBusca.h"
+#include "LigarLojas.h"
 #include "LigarTabuleiro.h"
 #include "LimpezaFim.h"
 #include "SaidaEnvio.h"
@@ -350,6 +351,8 @@ void Ligar()
     // The world map's pin, press, move and release and its edit-mode switch reach the
     // master's city tools of the open map.
     FerramentasMapaUi::Ligar();
+    // Buying from and selling to a shop: the items form and the spells page.
+    LojasUi::LigarAbridores();
     // The online token picker: the bestiary's and the identity form's "Buscar".
     BuscaUi::LigarAbridores();
 }

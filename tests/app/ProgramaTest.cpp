@@ -715,6 +715,24 @@ TEST_F(ProgramaLigadoTest, CustomisingOpensThePricingForm)
     EXPECT_FALSE(FrmCustom);
 }
 
+// A trade with a shop reaches the items form and the spells page the start-up set: with
+// no items form open there is no sale waiting and nothing to refresh.
+TEST_F(ProgramaLigadoTest, TheShopsTradesReachTheItemsFormAndTheSpellsPage)
+{
+    const auto &v = TFrmLocais::VizinhosTroca();
+    ASSERT_TRUE(v.VendaPendente);
+    ASSERT_TRUE(v.VendaFeita);
+    ASSERT_TRUE(v.CompraFeita);
+    ASSERT_TRUE(v.AbreConjuracao);
+    ASSERT_TRUE(v.catalogo);
+    ASSERT_FALSE(FrmItens);
+    EXPECT_FALSE(v.VendaPendente().has_value());
+    Sessao().FormReady = false;
+    v.VendaFeita(QStringLiteral("65"));
+    EXPECT_TRUE(Sessao().FormReady) << "the items form is the user's again after the sale";
+    v.CompraFeita(TrocaLoja::TCompra{});
+}
+
 // The tracker's end button opens the end-of-combat form, whose skip shows the treasure
 // stage the start-up set, with its loot list in place of the old notice.
 TEST_F(ProgramaLigadoTest, SkippingTheExperienceShowsTheLootList)

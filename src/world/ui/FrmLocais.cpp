@@ -21,6 +21,9 @@
 #include "Tags.h"
 #include "Trace.h"
 #include "Vizinhos.h"
+#include "Campos.h"
+#include "TabelasRegras.h"
+#include "Conexao.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -335,6 +338,16 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
         LbPrct = nomeadoLocais(new QLabel(QStringLiteral("Preço"), LayComprar), "LbPrct");
         compra->addWidget(LbPrct);
         compra->addWidget(LayPrct, 1);
+        EdtQTD = nomeadoLocais(new QLineEdit(LayComprar), "EdtQTD");
+        EdtQTD->setPlaceholderText(QStringLiteral("1"));
+        EdtQTD->setText(QStringLiteral("1"));
+        EdtQTD->setFixedWidth(60);
+        Campos::Numerico(EdtQTD, 1, 1000000);
+        connect(EdtQTD, &QLineEdit::textChanged, this, &TFrmLocais::EdtQTDChange);
+        BtnComprar = nomeadoLocais(new QPushButton(QStringLiteral("Comprar"), LayComprar), "BtnComprar");
+        connect(BtnComprar, &QPushButton::clicked, this, &TFrmLocais::BtnComprarClick);
+        compra->addWidget(EdtQTD);
+        compra->addWidget(BtnComprar);
         LayIrITM = lay("LayIrITM");
         for (QWidget *w : {LayLocSort, LaySetPDM, LaySetITM, LaySalvLoc, LayImg, LayPDMs, LayItens, LayHistLoc,
                            LayComprar, LayIrITM})
@@ -355,6 +368,7 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
             return r;
         };
         PaginaComercio->BuscaComercios = [this] { Executa({Locais::TAcao::BuscaLocal}); };
+        PaginaComercio->ContinuaVenda = [this] { ContinuaVenda(); };
         PaginaComercio->Pagina = [this] { Html(); };
         PaginaComercio->Ofertas = [this] {
             if (!vPaginas.ofertas)
@@ -1007,6 +1021,100 @@ void TFrmLocais::FormClose()
     TResize->stop();
     TComercios->stop();
     vEstado.LimpaTextos();
+}
+
+// --- Buying and selling.
+
+TFrmLocais::TVizinhosTroca &TFrmLocais::VizinhosTroca()
+{
+    static TVizinhosTroca v{{}, {}, {}, {}, [](const QString &id, const QString &coluna) {
+                                return Uteis::ItemLookup(id, coluna, QString());
+                            }};
+    return v;
+}
+
+namespace {
+QString celulaTroca(const QTableWidget *g, int linha, int coluna)
+{
+    const QTableWidgetItem *i = g->item(linha, coluna);
+    return i ? i->text() : QString();
+}
+}
+
+void TFrmLocais::EdtQTDChange()
+{
+    const TSessao &s = Sessao();
+    const int r = GridItens->currentRow();
+    if (s.Crinado || !s.FormReady || s.vMontando || r < 1)
+        return;
+    if (const auto q = TrocaLoja::LimitaQtde(EdtQTD->text(), celulaTroca(GridItens, r, 1)))
+        EdtQTD->setText(*q);
+}
+
+void TFrmLocais::BtnComprarClick()
+{
+    const int r = GridItens->currentRow();
+    if (r < 1 || !Locais::TemDigito(celulaTroca(GridItens, r, 2)))
+        return;
+    traceLocais("BtnComprarClick");
+    QStringList linha;
+    for (int c = 0; c < 7; ++c)
+        linha << celulaTroca(GridItens, r, c);
+    BtnComprar->setEnabled(false);
+    const TVizinhosTroca &v = VizinhosTroca();
+    TrocaLoja::TCompra compra;
+    try {
+        // The key the stock row had when the shop was read; the server finds a moved one by name.
+        compra = TrocaLoja::Comprar(vEstado.idLocal, r, linha, TrocaLoja::QtdeCompra(EdtQTD->text()), Sessao().vID_PER,
+                                    CmbLocTP->currentText(), v.catalogo);
+    } catch (const EServidor &e) {
+        BtnComprar->setEnabled(true);
+        Alerta(e.mensagem());
+        return;
+    } catch (const std::exception &e) {
+        BtnComprar->setEnabled(true);
+        Alerta(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (v.CompraFeita)
+        v.CompraFeita(compra);
+    // The stock as the server now holds it.
+    PaginaComercio->LocLocs();
+    EdtQTD->setText(QStringLiteral("1"));
+    BtnComprar->setEnabled(true);
+    if (TrocaLoja::Conjuracao(compra.item, compra.custom) && v.AbreConjuracao) {
+        Sessao().CallingFormName = QStringLiteral("FrmLocais");
+        Aparencia::GetSize(this);
+        v.AbreConjuracao(TrocaLoja::DivideConjuracao(compra.custom));
+        return;
+    }
+    if (Mensagem) {
+        Mensagem->Sobre(this);
+        Mensagem->OK(QStringLiteral("Item Adicionado Com Sucesso"));
+    }
+}
+
+void TFrmLocais::ContinuaVenda()
+{
+    traceLocais("ContinuaVenda");
+    const TVizinhosTroca &v = VizinhosTroca();
+    const auto venda = v.VendaPendente ? v.VendaPendente() : std::nullopt;
+    if (!venda || venda->idLinha <= 0) {
+        Alerta(QStringLiteral("Nenhum item do personagem está à venda."));
+        close();
+        return;
+    }
+    try {
+        const int pct = TrocaLoja::VenderParaLoja(vEstado.idLocal, venda->idLinha, venda->qtde, venda->idItem, v.catalogo);
+        if (v.VendaFeita)
+            v.VendaFeita(QString::number(pct));
+    } catch (const EServidor &e) {
+        // Nothing moved: the item stays with the character.
+        Alerta(QStringLiteral("A venda não foi feita: ") + e.mensagem());
+    } catch (const std::exception &e) {
+        Alerta(QStringLiteral("A venda não foi feita: ") + QString::fromUtf8(e.what()));
+    }
+    close();
 }
 
 namespace LocaisUi {

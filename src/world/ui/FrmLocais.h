@@ -7,6 +7,7 @@
 
 #include "EstadoLocais.h"
 #include "PaginasLocais.h"
+#include "TrocaLoja.h"
 
 #include <QWidget>
 
@@ -64,6 +65,27 @@ public:
     void ActWeb();
     void ActPots();
 
+    // A trade's neighbours, set by the program's start-up: the items form's sale waiting for
+    // its shop, and what the items form and the spells form do once the server traded.
+    struct TVendaPendente {
+        qint64 idLinha = 0;
+        double qtde = 0;
+        QString idItem;
+    };
+    struct TVizinhosTroca {
+        std::function<std::optional<TVendaPendente>()> VendaPendente;
+        std::function<void(const QString &percentual)> VendaFeita;
+        std::function<void(const TrocaLoja::TCompra &)> CompraFeita;
+        std::function<void(const TrocaLoja::TConjuracao &)> AbreConjuracao;
+        TrocaLoja::TCatalogo catalogo;  // the rules database unless a test replaces it
+    };
+    static TVizinhosTroca &VizinhosTroca();
+
+    // The buy panel and the sale mode's end.
+    void EdtQTDChange();
+    void BtnComprarClick();
+    void ContinuaVenda();
+
     Locais::TEstadoLocais &Estado() { return vEstado; }
     const Locais::TEstadoLocais &Estado() const { return vEstado; }
     Locais::TPaginasLocais &PaginasForm() { return vPaginas; }
@@ -110,6 +132,8 @@ public:
             *LayImg = nullptr, *LayComprar = nullptr, *LayIrITM = nullptr, *LayPDMs = nullptr, *LayItens = nullptr,
             *LayHistLoc = nullptr, *LayPrct = nullptr;
     QLabel *LbPrct = nullptr;
+    QLineEdit *EdtQTD = nullptr;
+    QPushButton *BtnComprar = nullptr;
     QComboBox *CmbLocTP = nullptr;
     QLineEdit *EdtLocNm = nullptr;
     QTableWidget *GridLocPDM = nullptr, *GridItens = nullptr;
