@@ -173,7 +173,6 @@ namespace {
 const QMap<QString, QString> &ProgramaEsperando()
 {
     static const QMap<QString, QString> m = {
-        {QStringLiteral("LinhaEventosVTT::Vizinhos().PreencheCaixas"), QStringLiteral("the events editor's boxes")},
     };
     return m;
 }

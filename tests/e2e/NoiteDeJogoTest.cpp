@@ -4107,7 +4107,7 @@ TEST_F(NoiteDeJogo, AMestraGeraUmaTavernaInteiraNaCidadeSorteada)
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnLocais"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
-    ASSERT_TRUE(m.Responde(QStringLiteral("A busca de locais"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/GridLoc"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/CmbLocTP"), {}, kInstante));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbLocTP"), QStringLiteral("Taverna com Estalagem")));
@@ -4124,6 +4124,8 @@ TEST_F(NoiteDeJogo, AMestraGeraUmaTavernaInteiraNaCidadeSorteada)
     ASSERT_FALSE(nome.isEmpty()) << "a drawn name";
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocSalvar")));
     ASSERT_TRUE(m.Responde(QStringLiteral("Local Salvo com Sucesso para a Cidade Grande Vila do Sorteio"), QStringLiteral("OK")));
+    // A large town still lacks most of its shops: the master is reminded, and leaves them for later.
+    ASSERT_TRUE(m.Responde(QStringLiteral("crie pelo menos um dos comércios a seguir: Alfaiataria"), QStringLiteral("Não")));
 
     const std::string onde = " FROM campanha.local WHERE TIPO = 'Taverna com Estalagem'";
     EXPECT_EQ(Guardado("SELECT NOME" + onde), nome.toStdString());

@@ -1,5 +1,7 @@
 #include "EditorEventosVTT.h"
 
+#include "LinhaEventosVTT.h"
+
 #include "Campos.h"
 #include "ComandosQuadro.h"
 #include "EditorVTT.h"
@@ -272,22 +274,15 @@ TEditorEventos *EditorEventos(TFrmVTT &f)
     return new TEditorEventos(f);
 }
 
-void GridEventosCellClick(TFrmVTT &f, int linha)
+void GridEventosCellClick(TFrmVTT &f, int linha) { LinhaEventosVTT::GridEventosCellClick(f, linha); }
+
+void PreencheCaixas(TFrmVTT &f, int linha)
 {
     TEstadoQuadro &q = f.Estado();
-    if (linha < 0) {
-        avisoEditorEventos(f, QStringLiteral("Adicione um Evento"));
+    if (linha < 0 || linha >= q.GridEventos.Linhas())
         return;
-    }
-    if (linha >= q.GridEventos.Linhas())
-        return;
-    Uteis::Trace(QStringLiteral("TFrmVTT.GridEventosCellClick"));
     TEditorEventos *e = EditorEventos(f);
     TEditorVTT *ed = EditorVTT::Editor(f);
-    q.vLinha = linha;
-    TSessao &s = Sessao();
-    const bool montando = s.vMontando;
-    s.vMontando = true;
     const Eventos::TCaixasEvento c = Eventos::CaixasEvento(q.GridEventos, linha, q.vGrade);
     {
         // Filling the inputs writes nothing back.
@@ -328,16 +323,6 @@ void GridEventosCellClick(TFrmVTT &f, int linha)
     }
     ed->pRetanguloClick(c.forma);
     f.MostraTipoEvento(c.tipo);
-    if (QTableWidget *w = ed->Grid(1))
-        w->selectRow(linha);
-    s.vMontando = montando;
-    emFrenteEditorEventos(f, NomeQuadro::Evento(linha));
-    emFrenteEditorEventos(f, NomeQuadro::Chegada(linha));
-    ed->Centra(NomeQuadro::Evento(linha));
-    // The players who met it, beside the editor; a row just added from the board (the
-    // panel still hidden) has none, and the list would ask for a token instead.
-    if (f.PENP->isVisibleTo(&f))
-        f.GetPlays(q.GridEventos.Celula(linha, ColEvento::Dados2));
 }
 
 void EdtWdtChange(TFrmVTT &f)

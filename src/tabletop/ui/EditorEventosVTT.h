@@ -43,6 +43,8 @@ TEditorEventos *EditorEventos(TFrmVTT &f);
 // Row `linha` into the inputs ("Adicione um Evento" for none), its area in front and
 // pressable, the players who met it marked.
 void GridEventosCellClick(TFrmVTT &f, int linha);
+// A row's cells into the inputs, writing nothing back (the row pick calls it).
+void PreencheCaixas(TFrmVTT &f, int linha);
 // The inputs into the selected row; while the scene is open a changed "Ativo" tells the
 // players once.
 void EdtWdtChange(TFrmVTT &f);

@@ -248,8 +248,7 @@ void TEditorVTT::montaPainel()
     connect(GridNevoas, &QTableWidget::cellClicked, this, [this](int r, int) { GridCellClick(0, r); });
     connect(GridParedes, &QTableWidget::cellClicked, this, [this](int r, int) { GridCellClick(2, r); });
     connect(GridImg, &QTableWidget::cellClicked, this, [this](int r, int) { GridCellClick(3, r); });
-    if (QTableWidget *eventos = Grid(1))
-        connect(eventos, &QTableWidget::cellClicked, this, [this](int r, int) { LinhaEventosVTT::GridEventosCellClick(m_f, r); });
+    // The events grid is the events editor's, which answers its clicks.
 
     // The common block: size, position and rotation in board pixels, add, help, remove.
     auto *lc = new QGridLayout(comum);

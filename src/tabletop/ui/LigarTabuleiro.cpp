@@ -10,6 +10,7 @@
 #include "CompartilhaVTT.h"
 #include "ConfigVTT.h"
 #include "FrmCenas.h"
+#include "EditorEventosVTT.h"
 #include "EditorVTT.h"
 #include "EntradaVTT.h"
 #include "EnvioQuadro.h"
@@ -196,6 +197,8 @@ void LigarAbridores()
         else
             EditorVTT::Editor(*FrmVTT)->GridCellClick(camada, linha);
     };
+    // Picking an event's row fills the events editor's inputs.
+    LinhaEventosVTT::Vizinhos().PreencheCaixas = &EventosVTT::PreencheCaixas;
     BuscaTokensUi::Vizinhos().ImagemCena = [](const QString &url) {
         if (FrmVTT)
             EditorVTT::Editor(*FrmVTT)->EdtImgUrl->setText(url);

@@ -12,6 +12,7 @@
 #include "EditorEventosVTT.h"
 #include "EditorVTT.h"
 #include "EventosVTT.h"
+#include "LinhaEventosVTT.h"
 #include "VizinhosRolagem.h"
 #include "CarregaImagens.h"
 #include "Espera.h"
@@ -56,6 +57,8 @@ protected:
         ASSERT_FALSE(CopiaBancoRegras(pasta).isEmpty());
         test::JogoNoServidor(pasta, *world);
         cmp = std::to_string(world->cmp);
+        // As the start-up sets it: picking an event's row fills the editor's inputs.
+        LinhaEventosVTT::Vizinhos().PreencheCaixas = &EventosVTT::PreencheCaixas;
         for (const char *t : {"tokens", "callback"})
             world->server.sql(std::string("DELETE FROM campanha.") + t);
         // Long enough for the save guard's 200 characters.
@@ -85,6 +88,7 @@ protected:
         ESPERA_QUE(TokensVisuais::Pendentes() == 0 && Imagens::Carregador().EmCurso() == 0 &&
                        CacheImagens().Gravando() == 0,
                    10000);
+        LinhaEventosVTT::Vizinhos() = {};
         MarcasVTT::Vizinhos() = {};
         TokensVisuais::Pixmaps().clear();
         form.reset();
