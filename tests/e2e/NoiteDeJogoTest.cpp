@@ -4301,6 +4301,14 @@ TEST_F(NoiteDeJogo, AMestraCompartilhaACenaEAUsaDaBiblioteca)
     EXPECT_NE(Guardado("SELECT INI" + entrada).find("Grade=35"), std::string::npos) << "the load rewrote the entry";
     EXPECT_NE(slot.find("link=" + loja.url().toStdString()), std::string::npos) << slot;
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    // Back to the party's scene in the first slot, for the chapters after.
+    if (!m.Descreve(QStringLiteral("FrmVTT/PConfig")).value("visivel").toBool())
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop01")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PConfig"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/RbMap1")));
+    EXPECT_TRUE(AteQue(m, [&] { return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }));
+    EXPECT_TRUE(AteQue(m, [&] { return Guardado("SELECT ifnull(VTT, '')" + onde).find("Cena=Cena1") != std::string::npos; }))
+        << "the first slot is the scene again";
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
 }
@@ -4341,6 +4349,15 @@ TEST_F(NoiteDeJogo, AMestraEscondeUmaArmadilhaNaCena)
     const std::regex armadilha("\\[EvenCena1\\]\\r?\\nQTD=1\\r?\\n0=Ativo\\|Armadilha \\(1\\) \\|1,00\\|1,00\\|\\d+,\\d\\d\\|"
                                "\\d+,\\d\\d\\|1\\|1\\|1\\|\\|0\\|Nenhum\\|1\\|0\\|15;20;2;D6;0;REF;14;Reduz;\\|\\|0\\|1\\|");
     EXPECT_TRUE(std::regex_search(cena, armadilha)) << cena.substr(0, 1200);
+    // A rehearsal: she takes the trap away again, and the scene is stored without it.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/PENP/GridEventos"), QStringLiteral("Armadilha (1)")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnDel")));
+    if (m.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("ventos foram"), 2000))
+        ASSERT_TRUE(Ciente(m, QStringLiteral("ventos foram")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnSalvar")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("ventos foram")));
+    EXPECT_TRUE(AteQue(m, [&] { return Guardado("SELECT ifnull(VTT, '')" + onde).find("15;20;2;D6;0;REF;14;Reduz;") == std::string::npos; }))
+        << "the trap stays stored";
 
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnFecha")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PENP")));

@@ -88,18 +88,6 @@ bool guardaEditorEventos(TFrmVTT &f)
     return s.Crinado || !s.FormReady || s.vMontando || f.Estado().vArrasto != 0;
 }
 
-void emFrenteEditorEventos(TFrmVTT &f, const QString &nome)
-{
-    QGraphicsItem *i = f.Itens().Acha(nome);
-    if (!i)
-        return;
-    i->setEnabled(true);
-    double topo = i->zValue();
-    for (const QString &o : f.Itens().Nomes(nome.left(3)))
-        if (QGraphicsItem *x = f.Itens().Acha(o); x && x != i)
-            topo = qMax(topo, x->zValue() + 0.001);
-    i->setZValue(topo);
-}
 
 }
 
@@ -384,8 +372,8 @@ void EdtWdtChange(TFrmVTT &f)
                             .Texto());
     ed->EdtRot->setText(QString::number(ed2.rotacao));
     MontaEventos(f);
-    emFrenteEditorEventos(f, NomeQuadro::Evento(r));
-    emFrenteEditorEventos(f, NomeQuadro::Chegada(r));
+    LinhaEventosVTT::EmFrente(f, NomeQuadro::Evento(r));
+    LinhaEventosVTT::EmFrente(f, NomeQuadro::Chegada(r));
     f.MostraTipoEvento(c.tipo);
     ed->MostraGrid(1);
     s.vMontando = false;

@@ -12,10 +12,13 @@
 
 namespace LinhaEventosVTT {
 
-namespace {
+TVizinhosLinhaEventos &Vizinhos()
+{
+    static TVizinhosLinhaEventos v;
+    return v;
+}
 
-// The piece in front of every other of its kind ("Evn", "Fim"), and pressable.
-void frenteLinhaEventos(TFrmVTT &f, const QString &nome)
+void EmFrente(TFrmVTT &f, const QString &nome)
 {
     QGraphicsItem *i = f.Itens().Acha(nome);
     if (!i)
@@ -26,14 +29,6 @@ void frenteLinhaEventos(TFrmVTT &f, const QString &nome)
         if (QGraphicsItem *x = f.Itens().Acha(o); x && x != i)
             topo = qMax(topo, x->zValue() + 0.001);
     i->setZValue(topo);
-}
-
-}
-
-TVizinhosLinhaEventos &Vizinhos()
-{
-    static TVizinhosLinhaEventos v;
-    return v;
 }
 
 void GridEventosCellClick(TFrmVTT &f, int linha)
@@ -53,8 +48,8 @@ void GridEventosCellClick(TFrmVTT &f, int linha)
     }
     if (auto *g = f.PENP->findChild<QTableWidget *>(QStringLiteral("GridEventos")); g && linha < g->rowCount())
         g->selectRow(linha);
-    frenteLinhaEventos(f, NomeQuadro::Evento(linha));
-    frenteLinhaEventos(f, NomeQuadro::Chegada(linha));
+    EmFrente(f, NomeQuadro::Evento(linha));
+    EmFrente(f, NomeQuadro::Chegada(linha));
     // The board centred on the area, as for a fog area.
     if (QGraphicsItem *i = f.Itens().Acha(NomeQuadro::Evento(linha))) {
         IQuadroEntrada &e = f.LadoEntrada();

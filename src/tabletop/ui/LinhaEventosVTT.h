@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QString;
+
 class TFrmVTT;
 
 namespace LinhaEventosVTT {
@@ -20,5 +22,8 @@ TVizinhosLinhaEventos &Vizinhos();
 
 // Row `linha` of the events grid picked; without a row, the alert "Adicione um Evento".
 void GridEventosCellClick(TFrmVTT &f, int linha);
+
+// The piece `nome` ("Evn3", "Fim3") in front of every other of its kind, and pressable.
+void EmFrente(TFrmVTT &f, const QString &nome);
 
 }

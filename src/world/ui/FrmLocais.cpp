@@ -346,6 +346,9 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
         connect(EdtQTD, &QLineEdit::textChanged, this, &TFrmLocais::EdtQTDChange);
         BtnComprar = nomeadoLocais(new QPushButton(QStringLiteral("Comprar"), LayComprar), "BtnComprar");
         connect(BtnComprar, &QPushButton::clicked, this, &TFrmLocais::BtnComprarClick);
+        auto *lbQtd = nomeadoLocais(new QLabel(QStringLiteral("Quantidade"), LayComprar), "LbQTD");
+        lbQtd->setBuddy(EdtQTD);
+        compra->addWidget(lbQtd);
         compra->addWidget(EdtQTD);
         compra->addWidget(BtnComprar);
         LayIrITM = lay("LayIrITM");
