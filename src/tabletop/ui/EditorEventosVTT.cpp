@@ -46,12 +46,7 @@ QComboBox *escolhaEditorEventos(const char *nome, const QStringList &itens)
 
 QLineEdit *caixaEditorEventos(const char *nome, qint64 minimo, qint64 maximo, QLabel *notas)
 {
-    auto *e = new QLineEdit;
-    e->setObjectName(QString::fromLatin1(nome));
-    Campos::Numerico(e, minimo, maximo);
-    Campos::NotaEm(e, notas);
-    e->setFixedWidth(48);
-    return e;
+    return EditorVTT::CaixaNumerica(nome, minimo, maximo, notas, 48);
 }
 
 QLabel *rotuloEditorEventos(const QString &texto, QWidget *caixa)

@@ -118,12 +118,7 @@ private:
 
 QLineEdit *caixaEditor(const char *nome, qint64 minimo, qint64 maximo, QLabel *notas)
 {
-    auto *e = new QLineEdit;
-    e->setObjectName(QString::fromLatin1(nome));
-    Campos::Numerico(e, minimo, maximo);
-    Campos::NotaEm(e, notas);
-    e->setFixedWidth(56);
-    return e;
+    return EditorVTT::CaixaNumerica(nome, minimo, maximo, notas, 56);
 }
 
 QPushButton *botaoEditor(const char *nome, const QString &texto)
@@ -1059,6 +1054,16 @@ void TEditorVTT::Nevoa(int n)
 }
 
 namespace EditorVTT {
+
+QLineEdit *CaixaNumerica(const char *nome, qint64 minimo, qint64 maximo, QLabel *notas, int largura)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(nome));
+    Campos::Numerico(e, minimo, maximo);
+    Campos::NotaEm(e, notas);
+    e->setFixedWidth(largura);
+    return e;
+}
 
 TEditorVTT *Editor(TFrmVTT &f)
 {

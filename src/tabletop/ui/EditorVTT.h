@@ -105,4 +105,7 @@ namespace EditorVTT {
 // The form's editor, built into its panel on first use.
 TEditorVTT *Editor(TFrmVTT &f);
 
+// A number box of the editors' panels, its refusals shown in their notes line.
+QLineEdit *CaixaNumerica(const char *nome, qint64 minimo, qint64 maximo, QLabel *notas, int largura);
+
 }
