@@ -7,6 +7,7 @@
 #include "ComerciosOcultos.h"
 #include "Registro.h"
 
+#include "RegraVenda.h"
 #include "Util.h"
 #include "sqlgate/Membership.h"
 
@@ -356,17 +357,6 @@ Reply comprarItem(Chamada &c)
     return ok(r);
 }
 
-int reduzVenda(int p, int s)
-{
-    if (p <= s)
-        return p;
-    const int dobro = (p - s) + 100;
-    const int base = dobro / 2;
-    if (dobro % 2 == 0)
-        return base;
-    return base % 2 == 0 ? base : base + 1;
-}
-
 // VenderParaLoja(id_local, id_linha, qtde, catalogo): catalogo is the rules database's
 // VALOR and SIMILAR of the row's item.
 Reply venderParaLoja(Chamada &c)
@@ -423,10 +413,9 @@ Reply venderParaLoja(Chamada &c)
         if (custom.endsWith(QLatin1Char('|')))
             custom.chop(1);
         const double base = !custom.isEmpty() && qtdeLinha > 0 ? valorLinha / qtdeLinha : valorRegras;
-        const bool semReducao = classificacao == QLatin1String("Bens de Troca") ||
-                                (regras.montariaBenDeTroca && classificacao == QLatin1String("Montaria") &&
-                                 similar == QLatin1String("Animal"));
-        const int efetivo = semReducao ? pct : reduzVenda(pct, Digitos(regras.percentualVenda).value_or(50));
+        const int efetivo = RegraVenda::SemReducao(classificacao, similar, regras.montariaBenDeTroca)
+                                ? pct
+                                : RegraVenda::ReduzVenda(pct, Digitos(regras.percentualVenda).value_or(50));
         venderLinhaParaLoja(*conn, idLinha, qtde, base * efetivo / 100.0, pct);
         EntraNoEstoque(loja.store, item, qtde, idItem, custom, base,
                        FatorVendaLoja(classificacao, similar, regras, preco), classificacao);

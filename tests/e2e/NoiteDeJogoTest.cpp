@@ -4517,3 +4517,148 @@ TEST_F(NoiteDeJogo, AMestraArrastaANevoaEAGuardaOndeDeixou)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
 }
+
+// The campaign trades only in its cities' shops now. From Kael's items the player goes to
+// buy in the town: he opens the harbour's emporium, buys one covered lantern and reads that
+// it was added; the ledger holds it at the stored price and the shop's percentage, and the
+// shop one lantern fewer. Then he sells his flint: the shop search lists the shops that buy
+// equipment, he picks the emporium and the sale is done at the campaign's percentage, the
+// flint joining the stock. Afterwards the rule and the shop go back to what they were.
+TEST_F(NoiteDeJogo, UmJogadorCompraEVendeNaLojaDaCidade)
+{
+    Copia &j = *jogador;
+    const std::string cripta = " FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+    const std::string porto = "(SELECT ID FROM campanha.local WHERE NOME = 'Porto' AND TIPO = 'Cidade')";
+    const std::string kael = "(SELECT ID FROM campanha.personagem WHERE NOME = 'Kael')";
+    ASSERT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE NOME = 'Porto' AND TIPO = 'Cidade'"), "1")
+        << "the city chapter's town";
+    ASSERT_NE(Guardado("SELECT COUNT(*) FROM campanha.itens WHERE ITEM = 'Pederneira' AND ORIGEM = 'C' AND ID_PER = " + kael),
+              "0")
+        << "the flint of Kael's kit";
+    const auto dinheiro = [&] {
+        return Guardado("SELECT printf('%.2f', COALESCE(SUM(CASE SOMA WHEN 'E' THEN VALOR WHEN 'S' THEN -VALOR END), 0))"
+                        " FROM campanha.itens WHERE ID_PER = " + kael);
+    };
+    const auto mostra = [&] {
+        return j.Espera(QStringLiteral("contem"), QStringLiteral("FrmItens/LbPO"),
+                        QString::fromStdString(dinheiro()).replace(QLatin1Char('.'), QLatin1Char(',')), kInstante);
+    };
+    // A key of the settings' [Config] set to a value, or taken out for none.
+    const auto regra = [](std::string doc, const std::string &chave, const std::string &valor) {
+        const std::string fim = doc.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+        doc = std::regex_replace(doc, std::regex("(^|\\n)" + chave + "=[^\\r\\n]*(\\r?\\n|$)"), "$1");
+        if (valor.empty())
+            return doc;
+        const std::size_t secao = doc.find("[Config]");
+        if (secao == std::string::npos)
+            return "[Config]" + fim + chave + "=" + valor + fim + doc;
+        const std::size_t linha = doc.find('\n', secao);
+        doc.insert(linha == std::string::npos ? doc.size() : linha + 1, chave + "=" + valor + fim);
+        return doc;
+    };
+    const auto valorDe = [](const std::string &doc, const std::string &chave) {
+        std::smatch m;
+        return std::regex_search(doc, m, std::regex("(^|\\n)" + chave + "=([^\\r\\n]*)")) ? m[2].str() : std::string();
+    };
+    const auto grava = [&](const std::string &doc) {
+        servidor->sql("UPDATE campanha.campanha SET CONFIGS = '" +
+                      std::regex_replace(doc, std::regex("'"), "''") + "' WHERE NOME = '" + kCampanha.toStdString() + "'");
+    };
+    const std::string antes = Guardado("SELECT CONFIGS" + cripta);
+    const std::string compraAntes = valorDe(antes, "Compra"), percentualAntes = valorDe(antes, "PercentualVenda");
+    grava(regra(regra(antes, "Compra", "Loja"), "PercentualVenda", "50"));
+    servidor->sql("UPDATE campanha.campanha SET ID_CIT = " + porto + " WHERE NOME = '" + kCampanha.toStdString() + "'");
+    // An emporium the master set up in the harbour, at 120 %, with three lanterns.
+    servidor->sql("INSERT INTO campanha.local (ID_CMP, ID_USU, ID_CIT, TIPO, NOME, COMUM, CONFIG) SELECT ID, ID_USU, " +
+                  porto + ", 'Empório', 'Empório do Cais', 0, '[Geral]\nTipo=Empório\nNome=Empório do Cais\n[Itens]\n"
+                  "Preço=120%\nQTDE=1\n1=Lanterna Coberta|3|167|8.40|7.00|Equipamento||\n'" + cripta);
+    const std::string loja = Guardado("SELECT ID FROM campanha.local WHERE NOME = 'Empório do Cais'");
+    const std::string estoque = "SELECT CONFIG FROM campanha.local WHERE ID = " + loja;
+    // Whatever happens below, the next chapters find the campaign's rule and the town as they were.
+    struct Desfaz {
+        std::function<void()> f;
+        ~Desfaz() { f(); }
+    } desfaz{[&] {
+        grava(regra(regra(Guardado("SELECT CONFIGS" + cripta), "Compra", compraAntes), "PercentualVenda",
+                    percentualAntes));
+        servidor->sql("DELETE FROM campanha.local WHERE ID = " + loja);
+    }};
+
+    // From the hub, to Kael's items: opening him reads the campaign's rules again.
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Kael"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTITM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmItens/BtnAddITM"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    const double inicio = std::stod(dinheiro());
+    ASSERT_GE(inicio, 8.40) << "Kael cannot pay for a lantern";
+
+    // Buying opens the town's shops.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmItens/BtnAddITM")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmLocais/GridLoc"), QStringLiteral("Empório do Cais"),
+                         kInstante));
+    EXPECT_EQ(j.Le(QStringLiteral("FrmLocais/LbLoc")), "Localizar: Comércio");
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmLocais/GridLoc"), QStringLiteral("Empório do Cais")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmLocais/BtnEscolher")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmLocais/GridItens"), QStringLiteral("Lanterna Coberta"),
+                         kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnComprar")));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmLocais/GridItens"), QStringLiteral("Lanterna Coberta")));
+    ASSERT_TRUE(j.Escreve(QStringLiteral("FrmLocais/EdtQTD"), QStringLiteral("1")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmLocais/BtnComprar")));
+    ASSERT_TRUE(Ciente(j, QStringLiteral("Item Adicionado Com Sucesso")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_EQ(Guardado("SELECT printf('%.0f|%.0f|%.2f|%.0f|', QTDE, ATUAL, VALOR, PERCENTUAL) || ORIGEM || SOMA || '|' ||"
+                       " ID_ITEM FROM campanha.itens WHERE ITEM = 'Lanterna Coberta' AND ID_PER = " + kael),
+              "1|1|8.40|120|CS|167");
+    EXPECT_NE(Guardado(estoque).find("1=Lanterna Coberta|2|167|"), std::string::npos) << Guardado(estoque);
+    EXPECT_NEAR(std::stod(dinheiro()), inicio - 8.40, 0.001);
+    // The shop shows the stock it has left, and the items form the lantern and the money.
+    EXPECT_TRUE(AteQue(j, [&] {
+        for (const QStringList &l : j.Linhas(QStringLiteral("FrmLocais/GridItens")))
+            if (l.value(0) == QLatin1String("Lanterna Coberta"))
+                return l.value(1) == QLatin1String("2");
+        return false;
+    }));
+    ASSERT_TRUE(j.Fecha(QStringLiteral("FrmLocais")));
+    EXPECT_TRUE(j.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmItens/GridITM"), QStringLiteral("Lanterna Coberta"),
+                         kInstante));
+    EXPECT_TRUE(mostra()) << j.Le(QStringLiteral("FrmItens/LbPO")).toStdString();
+
+    // Selling the flint: the shops that buy equipment, and the emporium among them.
+    const std::string idPederneira =
+        Guardado("SELECT MIN(ID) FROM campanha.itens WHERE ITEM = 'Pederneira' AND ORIGEM = 'C' AND ID_PER = " + kael);
+    const double antesDaVenda = std::stod(dinheiro());
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/GridITM"), QStringLiteral("Pederneira")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmItens/LbNmItm"), QStringLiteral("Pederneira"), kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmItens/CmbITMTp"), QStringLiteral("V - Vender")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmLocais/LbLoc"), QStringLiteral("Local de Venda"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmLocais/GridLoc"), QStringLiteral("Empório do Cais"),
+                         kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmLocais/GridLoc"), QStringLiteral("Empório do Cais")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmLocais/BtnEscolher")));
+    // The sale is done and the shop's window goes; the items form shows the percentage paid.
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmLocais"), {}, kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    EXPECT_EQ(j.Le(QStringLiteral("FrmItens/CmbPct")), "50");
+    EXPECT_EQ(Guardado("SELECT printf('%.0f', ATUAL) || ORIGEM FROM campanha.itens WHERE ID = " + idPederneira), "0V");
+    EXPECT_EQ(Guardado("SELECT printf('%.0f|%.2f|', QTDE, VALOR) || ORIGEM || SOMA FROM campanha.itens WHERE ID_VENDIDO = " +
+                       idPederneira),
+              "1|0.50|VE");
+    EXPECT_NEAR(std::stod(dinheiro()), antesDaVenda + 0.50, 0.001);
+    EXPECT_TRUE(mostra()) << j.Le(QStringLiteral("FrmItens/LbPO")).toStdString();
+    // The flint joins the stock at the shop's price, the lanterns stay as they were.
+    const std::string depois = Guardado(estoque);
+    EXPECT_NE(depois.find("2=Pederneira|1|158|1.20|1.00|Equipamento||"), std::string::npos) << depois;
+    EXPECT_NE(depois.find("QTDE=2"), std::string::npos) << depois;
+    EXPECT_NE(depois.find("1=Lanterna Coberta|2|167|"), std::string::npos) << depois;
+
+    // Back to the hub, where the next chapter starts.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+}

@@ -214,12 +214,6 @@ int TRegrasVenda::PercentualVendaNumero() const
     return ok ? n : 50;
 }
 
-bool SemReducao(const QString &classificacao, const QString &similar, bool montariaBenDeTroca)
-{
-    return classificacao == QLatin1String("Bens de Troca") ||
-           (montariaBenDeTroca && classificacao == QLatin1String("Montaria") && similar == QLatin1String("Animal"));
-}
-
 std::optional<QString> PresetVenda(const QString &classificacao, const QString &similar, const TRegrasVenda &r)
 {
     if (SemReducao(classificacao, similar, r.montariaBenDeTroca))
@@ -231,18 +225,6 @@ std::optional<QString> PresetVenda(const QString &classificacao, const QString &
     if (digitos)
         return pv;
     return std::nullopt;
-}
-
-int ReduzVenda(int p, int s)
-{
-    if (p <= s)
-        return p;
-    // (p - s) / 2 + 50 in halves: an odd difference lands on a half, taken to the even neighbour.
-    const int dobro = (p - s) + 100;
-    const int base = dobro / 2;
-    if (dobro % 2 == 0)
-        return base;
-    return base % 2 == 0 ? base : base + 1;
 }
 
 double ValorUnitario(double precoCatalogo, const QString &nome, QChar letra, int percentual, bool semReducao,

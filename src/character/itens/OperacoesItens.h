@@ -12,6 +12,7 @@
 
 #include "AberturaDescricao.h"
 #include "LinhaItem.h"
+#include "RegraVenda.h"
 
 #include <QString>
 #include <QStringList>
@@ -89,13 +90,11 @@ struct TRegrasVenda {
     int PercentualVendaNumero() const;
 };
 
-// A trade good, or a mount of kind "Animal" while mounts count as trade goods: sold at
-// the percentage chosen, never reduced.
-bool SemReducao(const QString &classificacao, const QString &similar, bool montariaBenDeTroca);
+// The sale rule shared with the server's shop trade.
+using RegraVenda::SemReducao;
 // The percentage a sale starts at for a row of this classification; nullopt keeps it.
 std::optional<QString> PresetVenda(const QString &classificacao, const QString &similar, const TRegrasVenda &r);
-// (P - S) / 2 + 50 rounded half to even, when P is above S; else P.
-int ReduzVenda(int p, int s);
+using RegraVenda::ReduzVenda;
 // The unit value of an item operation: the catalogue price (×10 for workers under
 // EconomiaX10) at the percentage, reduced for a sale.
 double ValorUnitario(double precoCatalogo, const QString &nome, QChar letra, int percentual, bool semReducao,

@@ -645,6 +645,17 @@ void TFrmItens::TVendeTimer()
     TVende->stop();
     TSessao &s = Sessao();
     CmbPct->setEnabled(false);
+    // The shop search lists the shops that buy this item: its kind and unit price, never
+    // what an earlier pick left in the hand-over values.
+    const TLinhaItem l = LinhaSelecionada();
+    const ICatalogoItens &cat = Ligacoes().catalogo ? *Ligacoes().catalogo : CatalogoItens::Padrao();
+    const double qtde = QString(l[ColItem::QTDE]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    s.vItem.vCstIdItem = l[ColItem::ID_ITEM];
+    s.vItem.vCstClassif = cat.Item(l[ColItem::ID_ITEM], QStringLiteral("CLASSIFICACAO"));
+    s.vItem.vCstValor = qtde > 0 ? l.Valor() / qtde
+                                 : QString(cat.Item(l[ColItem::ID_ITEM], QStringLiteral("VALOR")))
+                                       .replace(QLatin1Char(','), QLatin1Char('.'))
+                                       .toDouble();
     s.FormReady = false;
     s.CallingFormName = QStringLiteral("Venda");
     Aparencia::GetSize(this);

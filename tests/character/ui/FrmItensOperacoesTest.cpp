@@ -320,12 +320,19 @@ TEST_F(ItensOperacoes, ChoosingASalePresetsThePercentageByTheRowsKind)
 
     // Under the shop rule a sale opens the shop and the shop decides the percentage.
     Campanha().vCompra = "Loja";
-    f->GridITMCellClick(linhaDe("2"));
+    // An earlier pick's hand-over values do not choose the shops that buy this item.
+    Sessao().vItem.vCstIdItem = "120";
+    Sessao().vItem.vCstClassif = "Munição";
+    Sessao().vItem.vCstValor = 1;
+    f->GridITMCellClick(linhaDe("5"));
     escolhe("V - Vender");
     f->TVende->stop();
     f->TVendeTimer();
     EXPECT_EQ(lojas, QStringList{"Venda"});
     EXPECT_FALSE(f->CmbPct->isEnabled());
+    EXPECT_EQ(Sessao().vItem.vCstIdItem, "42");
+    EXPECT_EQ(Sessao().vItem.vCstClassif, "Bens de Troca");
+    EXPECT_DOUBLE_EQ(Sessao().vItem.vCstValor, 20) << "the unit price of the two held";
     Sessao().FormReady = true;
     f->MontaItem(0);
     EXPECT_TRUE(f->CmbPct->isEnabled()) << "a load frees the percentage again";
