@@ -2201,8 +2201,11 @@ TEST_F(NoiteDeJogo, AMestraAproximaOTabuleiroEAConfiguracaoVoltaA100)
     EXPECT_TRUE(AteQue(m, [&] { return m.Le(QStringLiteral("FrmVTT/BoxZoom")) == QStringLiteral("200%"); }));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop01")));
     EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PConfig")));
-    EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/BoxZoom")), QStringLiteral("100%"));
-    EXPECT_FALSE(m.Descreve(QStringLiteral("FrmVTT/BoxZoom")).value("habilitado").toBool());
+    // The panel shows before the board has gone back to 100 % and locked its zoom list.
+    EXPECT_TRUE(AteQue(m, [&] {
+        return m.Le(QStringLiteral("FrmVTT/BoxZoom")) == QStringLiteral("100%")
+               && !m.Descreve(QStringLiteral("FrmVTT/BoxZoom")).value("habilitado").toBool();
+    })) << m.Le(QStringLiteral("FrmVTT/BoxZoom")).toStdString();
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnCancela")));
     EXPECT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmVTT/BoxZoom")));
     EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/BoxZoom")), QStringLiteral("200%"));
