@@ -77,3 +77,30 @@ SET CLASSIFICACAO = (SELECT l.CLASSIFICACAO FROM loja_classe l WHERE l.NOME = it
 WHERE ITEM IN (SELECT NOME FROM loja_classe);
 
 DROP TABLE loja_classe;
+
+-- What an alchemist stocks: the alchemical items, which the shops read as not mundane
+-- (MUNDANO 0). Every other reader that takes MUNDANO 0 for a magic item leaves the class
+-- 'Alquímico' out, so these stay with the mundane gear everywhere else.
+CREATE TEMP TABLE loja_alquimico (
+  ID    INTEGER PRIMARY KEY,
+  NOME  TEXT NOT NULL,
+  ACHOU INTEGER CHECK (ACHOU = 1)
+);
+
+INSERT INTO loja_alquimico (ID, NOME, ACHOU)
+SELECT n.ID, n.NOME,
+       (SELECT count(*) FROM item WHERE ID = n.ID AND ITEM = n.NOME AND CLASSIFICACAO = 'Alquímico')
+FROM (SELECT 203 AS ID, 'Ácido (frasco)' AS NOME
+      UNION ALL SELECT 204, 'Fogo Alquímico (frasco)'
+      UNION ALL SELECT 205, 'Antídoto (frasco)'
+      UNION ALL SELECT 206, 'Tocha Eterna'
+      UNION ALL SELECT 207, 'Água Benta (frasco)'
+      UNION ALL SELECT 208, 'Bastão de Fumaça'
+      UNION ALL SELECT 209, 'Bastão Solar'
+      UNION ALL SELECT 210, 'Bolsa de Cola'
+      UNION ALL SELECT 211, 'Pedra do Trovão'
+      UNION ALL SELECT 212, 'Palito de Fogo') n;
+
+UPDATE item SET MUNDANO = 0 WHERE ID IN (SELECT ID FROM loja_alquimico);
+
+DROP TABLE loja_alquimico;

@@ -66,15 +66,18 @@ std::optional<TTipoPDM> Tipo(const QString &tipo)
         return TTipoPDM{"item", "ITEM", "CLASSIFICACAO = 'Escudo'", "Escudo", QString::fromUtf8("Mágico")};
     if (tipo == QStringLiteral("Itens Comuns"))
         return TTipoPDM{"item", "ITEM",
+                        // The alchemical items are marked MUNDANO 0 for the alchemist's shop;
+                        // they are common gear all the same.
                         kCriteriosPDMNaoItens + QStringLiteral(" AND ") + kCriteriosPDMMundano
-                            + QStringLiteral(" AND COALESCE(MUNDANO,0) = 1"),
+                            + QString::fromUtf8(" AND (COALESCE(MUNDANO,0) = 1 OR CLASSIFICACAO = 'Alquímico')"),
                         "Itens Comuns", "Quantidade"};
     if (tipo == QString::fromUtf8("Itens Mágicos"))
         return TTipoPDM{"item", "ITEM",
-                        // The catalogue marks its magic items by MUNDANO alone; MAGICO is set only
-                        // on a few enhanced weapons and armours.
+                        // The catalogue marks its magic items by MUNDANO alone (but for the
+                        // alchemical ones); MAGICO is set only on a few enhanced weapons and armours.
                         kCriteriosPDMNaoItens
-                            + QStringLiteral(" AND COALESCE(CAST(MAGICO AS TEXT),'') <> 'OP' AND COALESCE(MUNDANO,0) = 0"),
+                            + QString::fromUtf8(" AND COALESCE(CAST(MAGICO AS TEXT),'') <> 'OP' AND COALESCE(MUNDANO,0) = 0"
+                                                " AND CLASSIFICACAO <> 'Alquímico'"),
                         QString::fromUtf8("Itens Mágicos"), "Quantidade"};
     return std::nullopt;
 }

@@ -6,6 +6,9 @@
 
 #include "BancoMemoria.h"
 #include "Comercio.h"
+#include "CriacaoRapida.h"
+#include "CriteriosPDM.h"
+#include "OperacoesItens.h"
 #include "SorteioEstoque.h"
 
 #include <QDir>
@@ -24,11 +27,11 @@ QString U(const char *t) { return QString::fromUtf8(t); }
 
 TEST_F(ShopDrawData, EveryStockedShopTypeFindsRowsToDrawAndToList)
 {
-    // Jewellers, estate agents and alchemists have no rows of their own yet.
-    const char *tipos[] = {"Alfaiataria",      "Armoaria (Mágicos e Mundanos)", "Armoaria (Mágicos)",
-                           "Armoaria (Mundanos)", "Casa de Câmbio",             "Empório",
-                           "Estábulo",         "Loja de Componentes",           "Loja de Itens Mágicos",
-                           "Mercearia",        "Qualquer Item Mundano"};
+    const char *tipos[] = {"Alfaiataria",         "Armoaria (Mágicos e Mundanos)", "Armoaria (Mágicos)",
+                           "Armoaria (Mundanos)", "Casa de Câmbio",                "Empório",
+                           "Estábulo",            "Imobiliária",                   "Joalheria",
+                           "Loja de Alquimicos",  "Loja de Componentes",           "Loja de Itens Mágicos",
+                           "Mercearia",           "Qualquer Item Mundano"};
     const std::string comum = " and not Coalesce(DESCRICAO,'') Like '%ARTEFATO%' and coalesce(SIMILAR,'') <> 'Futurista'"
                               " and CLASSIFICACAO <> 'Amaldiçoado'";
     for (const char *tipo : tipos) {
@@ -58,6 +61,54 @@ TEST_F(ShopDrawData, EveryStockedShopTypeFindsRowsToDrawAndToList)
     EXPECT_EQ(one("SELECT count(*) FROM item WHERE SIMILAR IN ('Pronto','Bebida','Bens de Troca')"
                   " AND coalesce(BASE,'') <> ''"),
               "0");
+}
+
+// The jeweller's, the estate agent's and the alchemist's goods in the other lists that read
+// the catalogue: the alchemical items, marked MUNDANO 0 for the alchemist, stay common gear and
+// never count as magic; gems, art and houses are never gear a character or creature is given;
+// poisons are mundane goods, which no magic list holds.
+TEST_F(ShopDrawData, ShopGoodsKeepTheirPlaceInTheGearAndMagicLists)
+{
+    const auto conta = [](const QString &condicao, const char *classes) {
+        return std::stoi(one("SELECT count(*) FROM item WHERE (" + condicao.toStdString() + ") AND CLASSIFICACAO IN ("
+                             + classes + ")"));
+    };
+    const int alquimicos = std::stoi(one("SELECT count(*) FROM item WHERE CLASSIFICACAO = 'Alquímico'"));
+    const int joias = std::stoi(one("SELECT count(*) FROM item WHERE CLASSIFICACAO IN ('Joia','Imóvel')"));
+    const int venenos = std::stoi(one("SELECT count(*) FROM item WHERE CLASSIFICACAO = 'Veneno'"));
+    ASSERT_EQ(alquimicos, 10);
+    ASSERT_EQ(one("SELECT count(*) FROM item WHERE CLASSIFICACAO = 'Alquímico' AND coalesce(MUNDANO,0) = 0"), "10");
+    ASSERT_GE(joias, 40);
+    ASSERT_GE(venenos, 20);
+
+    const auto pdm = [](const char *tipo) { return CriteriosPDM::Tipo(U(tipo))->condicao; };
+    const auto criacao = [](const char *tipo) { return CriacaoRapida::Tipo(U(tipo))->condicao; };
+    ASSERT_EQ(OperacoesItens::Categorias().at(12).rotulo, U("Itens Mundanos"));
+    const QString mundanos = QStringLiteral("1 = 1") + OperacoesItens::Categorias().at(12).filtro;
+    const QString lojaMagica =
+        QStringLiteral("1 = 1")
+        + Comercio::Filtro(U("Loja de Itens Mágicos"), Comercio::TQualidade::Padrao, QString(), false).Sql();
+    // Whether the list holds every row of the class or none.
+    const struct {
+        const char *lista;
+        QString condicao;
+        bool alquimicos, joiasEImoveis, venenos;
+    } casos[] = {
+        {"creature's common gear", pdm("Itens Comuns"), true, false, true},
+        {"creature's magic items", pdm("Itens Mágicos"), false, false, false},
+        {"quick creation's common gear", criacao("Itens Comuns"), true, false, true},
+        {"quick creation's magic items", criacao("Itens Mágicos"), false, false, false},
+        {"character's mundane items", mundanos, true, true, true},
+        {"magic shop's draw", SorteioEstoque::FiltroTipo(U("Loja de Itens Mágicos")), false, false, false},
+        {"magic shop's listing", lojaMagica, false, false, false},
+        {"alchemist's draw", SorteioEstoque::FiltroTipo(U("Loja de Alquimicos")), true, false, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lista);
+        EXPECT_EQ(conta(c.condicao, "'Alquímico'"), c.alquimicos ? alquimicos : 0);
+        EXPECT_EQ(conta(c.condicao, "'Joia','Imóvel'"), c.joiasEImoveis ? joias : 0);
+        EXPECT_EQ(conta(c.condicao, "'Veneno'"), c.venenos ? venenos : 0);
+    }
 }
 
 // A seeded die: the same seed, the same stock.

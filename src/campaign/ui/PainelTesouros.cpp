@@ -417,8 +417,11 @@ QList<TPainelTesouros::TCategoria> TPainelTesouros::Categorias()
          TFiltroItem().Ou({TComparacao::Texto(QStringLiteral("CLASSIFICACAO"), TComparacao::Como, QStringLiteral("Armadura %")),
                            TComparacao::Texto(QStringLiteral("CLASSIFICACAO"), TComparacao::Igual, QStringLiteral("Escudo"))})},
         {"BtnITMMON", QStringLiteral("Itens de Montarias"), itens, classe("Montaria")},
+        // The alchemical items carry MUNDANO 0 for the alchemist's shop; they are mundane.
         {"BtnITMMDN", QStringLiteral("Itens Mundanos"), itens,
-         TFiltroItem().E(TComparacao::Inteiro(QStringLiteral("MUNDANO"), TComparacao::Igual, 1).Coalescido(0))},
+         TFiltroItem().Ou({TComparacao::Inteiro(QStringLiteral("MUNDANO"), TComparacao::Igual, 1).Coalescido(0),
+                           TComparacao::Texto(QStringLiteral("CLASSIFICACAO"), TComparacao::Igual,
+                                              QStringLiteral("Alquímico"))})},
         {"BtnITMMAG", QStringLiteral("Itens Mágicos"), itens,
          TFiltroItem().Ou({TComparacao::Texto(QStringLiteral("CLASSIFICACAO"), TComparacao::Como, QStringLiteral("%Maric%")),
                            TComparacao::Inteiro(QStringLiteral("MAGICO"), TComparacao::Maior, 0).Coalescido(0)})},

@@ -38,6 +38,8 @@ const QString kSemGear = QStringLiteral(
 // MAGICO holds a number in the rules database (0 on mundane gear, empty on most magic
 // items): gear is told apart by MUNDANO, and 0 counts as empty as NULL does.
 const QString kMundano = QStringLiteral("Coalesce(CAST(MAGICO AS TEXT),'') IN ('', '0', 'OP')");
+// The alchemical items carry MUNDANO 0 for the alchemist's shop, yet they are common gear.
+const QString kAlquimico = QStringLiteral("CLASSIFICACAO = 'Alquímico'");
 
 // The slots of the body, in the sheet's order.
 const QStringList kEspacos{QStringLiteral("Cabeça"),  QStringLiteral("Olhos"),      QStringLiteral("Pescoço"),
@@ -230,11 +232,13 @@ std::optional<TTipoCriacao> Tipo(const QString &tipo)
                             QStringLiteral("Mágico")};
     if (tipo == kComuns)
         return TTipoCriacao{item, ITEM,
-                            kSemGear + QStringLiteral(" and " ) + kMundano + QStringLiteral(" and Coalesce(MUNDANO,0) = 1"),
+                            kSemGear + QStringLiteral(" and ") + kMundano + QStringLiteral(" and (Coalesce(MUNDANO,0) = 1 or ")
+                                + kAlquimico + QLatin1Char(')'),
                             kComuns, QStringLiteral("Quantidade")};
     if (tipo == kMagicos)
         return TTipoCriacao{item, ITEM,
-                            kSemGear + QStringLiteral(" and Coalesce(CAST(MAGICO AS TEXT),'') <> 'OP' and Coalesce(MUNDANO,0) = 0"),
+                            kSemGear + QStringLiteral(" and Coalesce(CAST(MAGICO AS TEXT),'') <> 'OP' and Coalesce(MUNDANO,0) = 0 and not ")
+                                + kAlquimico,
                             kMagicos, QStringLiteral("Quantidade")};
     return std::nullopt;
 }

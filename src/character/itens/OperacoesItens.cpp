@@ -159,8 +159,9 @@ const QVector<TCategoria> &Categorias()
             {QStringLiteral("BtnITMBNS"), QStringLiteral("Bens de Troca"), itens, igual("Bens de Troca")},
             {QStringLiteral("BtnITMMAG"), QStringLiteral("Itens Mágicos"), itens,
              QStringLiteral(" and (CLASSIFICACAO like '%Mágic%' or coalesce(MAGICO,0) > 0 )")},
+            // The alchemical items carry MUNDANO 0 for the alchemist's shop; they are mundane.
             {QStringLiteral("BtnITMMDN"), QStringLiteral("Itens Mundanos"), itens,
-             QStringLiteral(" and Coalesce(MUNDANO,0) = 1")},
+             QStringLiteral(" and (Coalesce(MUNDANO,0) = 1 or CLASSIFICACAO = 'Alquímico')")},
             {QStringLiteral("BtnITMALQ"), QStringLiteral("Alquimicos"), itens, igual("Alquímico")},
             {QStringLiteral("BtnITMCST"), QStringLiteral("Itens Customizáveis"), itens,
              QStringLiteral(" and Item like '%*%'")},
@@ -193,8 +194,9 @@ Descricoes::TFiltroItem FiltroCategoria(int i)
                                              TComparacao::Inteiro(QStringLiteral("MAGICO"), TComparacao::Maior, 0)
                                                  .Coalescido(0)});
     case 12:
-        return Descricoes::TFiltroItem().E(
-            TComparacao::Inteiro(QStringLiteral("MUNDANO"), TComparacao::Igual, 1).Coalescido(0));
+        return Descricoes::TFiltroItem().Ou(
+            {TComparacao::Inteiro(QStringLiteral("MUNDANO"), TComparacao::Igual, 1).Coalescido(0),
+             TComparacao::Texto(cls, TComparacao::Igual, QStringLiteral("Alquímico"))});
     case 13: return igual("Alquímico");
     case 14:
         return Descricoes::TFiltroItem().E(TComparacao::Texto(QStringLiteral("ITEM"), TComparacao::Como, QStringLiteral("%*%")));

@@ -561,7 +561,9 @@ QString CondicaoFontesItens(const TContextoLista &ctx)
     // Every source allowed: every item, mundane or not.
     if (f.isEmpty())
         return QString();
-    return QStringLiteral(" and ((ID_FON in (") + f + QStringLiteral(")) or (MUNDANO = 1))");
+    // The alchemical items carry MUNDANO 0 for the alchemist's shop; they pass as mundane.
+    return QStringLiteral(" and ((ID_FON in (") + f
+        + QStringLiteral(")) or (MUNDANO = 1) or (CLASSIFICACAO = 'Alquímico'))");
 }
 
 QString ClausulaBusca(const QString &contendo)

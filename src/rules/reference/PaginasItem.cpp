@@ -103,8 +103,10 @@ void PaginaItem(TContextoPagina &c)
     const auto col = [&](const char *n) { return c.Coluna(QLatin1String(n)); };
     const QString classificacao = col("CLASSIFICACAO");
     Blocos::Titulo(c);
+    // The alchemical items carry MUNDANO 0 for the alchemist's shop; they are mundane.
+    const bool mundano = InteiroOuZero(col("MUNDANO")) > 0 || classificacao == QStringLiteral("Alquímico");
     Uteis::BuildPage(QStringLiteral("Centro"), QString(),
-                     classificacao + (InteiroOuZero(col("MUNDANO")) > 0 ? QStringLiteral(" (Item Mundano)") : QString()));
+                     classificacao + (mundano ? QStringLiteral(" (Item Mundano)") : QString()));
     Blocos::Imagem(c, QStringLiteral("item"));
     Blocos::LinhaFonte(c);
 

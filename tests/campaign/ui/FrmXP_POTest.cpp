@@ -515,7 +515,7 @@ TEST_F(FrmXP_POTest, PickingItemsAndCustomisedOnes)
         {"BtnITMMUN", " and CLASSIFICACAO = 'Munição'"},
         {"BtnITMARD", " and (CLASSIFICACAO like 'Armadura %' or CLASSIFICACAO = 'Escudo')"},
         {"BtnITMMON", " and CLASSIFICACAO = 'Montaria'"},
-        {"BtnITMMDN", " and Coalesce(MUNDANO,0) = 1"},
+        {"BtnITMMDN", " and (Coalesce(MUNDANO,0) = 1 or CLASSIFICACAO = 'Alquímico')"},
         {"BtnITMMAG", " and (CLASSIFICACAO like '%Maric%' or coalesce(MAGICO,0) > 0)"},
         {"BtnITMCMG", " and CLASSIFICACAO = 'Componente'"},
         {"BtnITMCMB", " and CLASSIFICACAO = 'Comida'"},

@@ -119,17 +119,21 @@ TEST_F(CondicoesEscolha, ItemsPickerMundaneRuleBySources)
         const char *fonteSql;
         QStringList listados;
     } casos[] = {
-        {"mundane on, book 1", true, "1", " and ((ID_FON in (1)) or (MUNDANO = 1))",
-         {"Cota de Malha", "Espada Longa", "Machado Grande", "Corda de Seda"}},
+        // An alchemical item is marked MUNDANO 0 for the alchemist's shop, and passes as mundane.
+        {"mundane on, book 1", true, "1",
+         " and ((ID_FON in (1)) or (MUNDANO = 1) or (CLASSIFICACAO = 'Alquímico'))",
+         {"Cota de Malha", "Espada Longa", "Machado Grande", "Corda de Seda", "Fogo Alquímico"}},
         // Every source allowed: the magic ones too, not only the mundane ones.
         {"mundane on, every source", true, "", "",
-         {"Anel de Proteção", "Cetro do Rei", "Corda de Seda", "Cota de Malha", "Espada Longa", "Garra",
-          "Machado Grande", "Manto *"}},
+         {"Anel de Proteção", "Cetro do Rei", "Corda de Seda", "Cota de Malha", "Espada Longa", "Fogo Alquímico",
+          "Garra", "Machado Grande", "Manto *"}},
         {"mundane off, book 2", false, "2", " and ID_FON in (2)", {"Cetro do Rei", "Corda de Seda", "Manto *"}},
         {"mundane off, every source", false, "", "",
-         {"Anel de Proteção", "Cetro do Rei", "Corda de Seda", "Cota de Malha", "Espada Longa", "Garra",
-          "Machado Grande", "Manto *"}},
+         {"Anel de Proteção", "Cetro do Rei", "Corda de Seda", "Cota de Malha", "Espada Longa", "Fogo Alquímico",
+          "Garra", "Machado Grande", "Manto *"}},
     };
+    regras.Exec("insert into item (ID, ITEM, BUSCA, CLASSIFICACAO, TAMANHO, X, ID_FON, MUNDANO, VALOR) values "
+                "(19, 'Fogo Alquímico', 'fogo alquimico', 'Alquímico', 'Médio', 1, 3, 0, 20);");
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         TContextoLista ctx;

@@ -156,6 +156,8 @@ TEST_F(PaginasItemTest, ItemLines)
         {"valor alto", {{"VALOR", "1500"}, {"PESO", "2"}}, {"Valor: |1500,00 PO          <b>Peso:</b> 2Kg"}, {}},
         {"mundano", {{"CLASSIFICACAO", "Ferramenta"}, {"MUNDANO", "1"}}, {"|Ferramenta (Item Mundano)"}, {}},
         {"não mundano", {{"CLASSIFICACAO", "Ferramenta"}, {"MUNDANO", "0"}}, {"|Ferramenta"}, {}},
+        // Marked MUNDANO 0 for the alchemist's shop, still mundane.
+        {"alquímico", {{"CLASSIFICACAO", "Alquímico"}, {"MUNDANO", "0"}}, {"|Alquímico (Item Mundano)"}, {}},
         {"consumo 0", {{"CONSUMO", "0"}}, {}, {"Consumível: "}},
         {"consumo 6", {{"CONSUMO", "6"}}, {}, {"Consumível: "}},
         {"consumo 5", {{"CONSUMO", "5"}}, {"Consumível: |Item de Consumo fracionado, (Kg, ml, g)"}, {}},
