@@ -371,6 +371,14 @@ TEST_F(PaginaBuscaTest, TheMasterIsRemindedAfterACityIsLoadedAndAfterItIsSaved)
     EXPECT_NE(Db("SELECT CONFIG FROM campanha.local WHERE ID = " + w.s(cidade)).find("Tipo=Cidade Pequena"),
               std::string::npos);
 
+    // A new city whose save is refused is no town yet: only the refusal speaks.
+    LimpaAvisos();
+    f->PaginaCidade->BtnCitAddClick();
+    f->Estado().idMundo.clear();
+    f->PaginaCidade->BtnSalvaCitClick();
+    EXPECT_FALSE(Avisos().isEmpty());
+    EXPECT_EQ(Lembretes(), QStringList{}) << Avisos().toStdString();
+
     // The same load for a player, and for the master from the items form, asks nothing.
     for (const auto &[chamador, mestre] : {std::pair{"FrmCampanha", false}, std::pair{"FrmItens", true}}) {
         SCOPED_TRACE(chamador);
