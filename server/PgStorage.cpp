@@ -1,5 +1,7 @@
 #include "PgStorage.h"
 
+#include "MigrationSteps.h"
+
 #include <RecordText.h>
 #include <libpq-fe.h>
 
@@ -856,7 +858,8 @@ void PgStorage::migrate(const std::vector<Migration> &migrations)
                 continue;
             try {
                 c.simple(m.pgSql.empty() ? m.sql : m.pgSql);
-            } catch (const StorageError &e) {
+                runMigrationStep(m, c);
+            } catch (const std::exception &e) {
                 throw StorageError("migration " + m.name + ": " + e.what());
             }
             c.exec("INSERT INTO tavro.versao (numero) VALUES (?)", {Value(int64_t(m.number))});

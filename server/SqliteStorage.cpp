@@ -1,5 +1,7 @@
 #include "SqliteStorage.h"
 
+#include "MigrationSteps.h"
+
 #include <IniDocument.h>
 #include <Policy.h>
 #include <RecordText.h>
@@ -838,16 +840,27 @@ void SqliteStorage::migrate(const std::vector<Migration> &migrations)
         if (m.number <= current)
             continue;
         std::lock_guard lock(m_writeMutex);
-        // Several statements per file: run as a script inside one transaction.
-        char *err = nullptr;
-        const std::string script = "BEGIN IMMEDIATE;\n" + m.sql + "\nPRAGMA logins.user_version = "
-            + std::to_string(m.number) + ";\nCOMMIT;";
-        if (sqlite3_exec(db, script.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-            const std::string msg = err ? err : "unknown error";
-            sqlite3_free(err);
+        const auto desfaz = [&](const std::string &msg) {
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             throw StorageError("migration " + m.name + ": " + msg);
+        };
+        // Several statements per file: run as a script inside one transaction, with the
+        // migration's step (if any) before the version moves.
+        const auto script = [&](const std::string &sql) {
+            char *err = nullptr;
+            if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+                const std::string msg = err ? err : "unknown error";
+                sqlite3_free(err);
+                desfaz(msg);
+            }
+        };
+        script("BEGIN IMMEDIATE;\n" + m.sql);
+        try {
+            runMigrationStep(m, *c);
+        } catch (const std::exception &e) {
+            desfaz(e.what());
         }
+        script("PRAGMA logins.user_version = " + std::to_string(m.number) + ";\nCOMMIT;");
     }
 }
 

@@ -336,6 +336,44 @@ bool comercioOculto(Connection &conn, int64_t usuario, int64_t idLocal)
     return n && valueInt(*n) > 0;
 }
 
+void acertaComerciosOcultos(Connection &conn)
+{
+    std::vector<std::pair<int64_t, std::string>> campanhas;
+    conn.query("SELECT ID, CONFIGS FROM campanha.campanha WHERE LOWER(CONFIGS) LIKE '%proibidos%' AND ID NOT IN "
+               "(SELECT ID_CMP FROM campanha.comercios_ocultos)",
+               {}, [&](const Row &r) {
+                   campanhas.emplace_back(valueInt(r[0]), valueText(r[1]));
+                   return true;
+               });
+    const QString secao = QStringLiteral("Comercios"), chave = QStringLiteral("Proibidos");
+    for (const auto &[cmp, configs] : campanhas) {
+        IniDocument doc;
+        doc.setText(QString::fromStdString(configs));
+        if (!doc.hasKey(secao, chave))
+            continue;
+        std::set<int64_t> ids;
+        for (const QString &parte : doc.value(secao, chave).split(QLatin1Char(','))) {
+            const auto id = parseId(parte.trimmed().toStdString());
+            if (!id || *id <= 0)
+                continue;
+            const auto loja = conn.scalar("SELECT COUNT(*) FROM campanha.local WHERE ID = ? AND COALESCE(TIPO, '') "
+                                          "NOT IN ('Mundo', 'Cidade') AND (ID_CMP = ? OR COMUM > 0)",
+                                          {Value(*id), Value(cmp)});
+            if (loja && valueInt(*loja) > 0)
+                ids.insert(*id);
+        }
+        std::string lista;
+        for (int64_t id : ids) {
+            conn.exec("INSERT INTO campanha.comercios_ocultos (ID_CMP, ID_LOC) VALUES (?, ?)", {Value(cmp), Value(id)});
+            lista += (lista.empty() ? "" : ",") + std::to_string(id);
+        }
+        if (doc.value(secao, chave).toStdString() == lista)
+            continue;
+        doc.setValue(secao, chave, QString::fromStdString(lista));
+        conn.exec("UPDATE campanha.campanha SET CONFIGS = ? WHERE ID = ?", {Value(doc.text().toStdString()), Value(cmp)});
+    }
+}
+
 void registrarLocais(Registro &r)
 {
     const Param T = Param::Texto;

@@ -3674,6 +3674,8 @@ TEST_F(NoiteDeJogo, AMestraFundaUmaCidadeEmSeuMundo)
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbZona"), QStringLiteral("Clima Tropical")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnSalvaCit")));
     ASSERT_TRUE(m.Responde(QStringLiteral("Aldeia salva com sucesso para o mundo Terras de Valdor"), QStringLiteral("OK")));
+    // A village needs a grocer: the master is reminded after the save, and leaves it for later.
+    ASSERT_TRUE(m.Responde(QStringLiteral("crie pelo menos um dos comércios a seguir: Mercearia"), QStringLiteral("Não")));
     EXPECT_EQ(Guardado("SELECT TIPO || '|' || RESUMO || '|' || (ID_MUN = " + valdor + ") || '|' || (ID_CMP = (SELECT ID " +
                        cripta + ")) FROM campanha.local WHERE NOME = 'Porto'"),
               "Cidade|Aldeia - a Salgada|1|1");
@@ -3688,6 +3690,7 @@ TEST_F(NoiteDeJogo, AMestraFundaUmaCidadeEmSeuMundo)
     EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtCitNm")), "Porto_1");
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnSalvaCit")));
     ASSERT_TRUE(m.Responde(QStringLiteral("salva com sucesso"), QStringLiteral("OK")));
+    ASSERT_TRUE(m.Responde(QStringLiteral("crie pelo menos um dos comércios a seguir: Mercearia"), QStringLiteral("Não")));
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.local WHERE TIPO = 'Cidade' AND ID_MUN = " + valdor), "2");
     // She thinks better of it and deletes it: asked first, and the world tab is left closed.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnCitDel")));
@@ -3755,6 +3758,11 @@ TEST_F(NoiteDeJogo, AMestraSorteiaUmaCidadeInteiraERevisaAntesDeSalvar)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnSalvaCit")));
     ASSERT_TRUE(m.Responde(QStringLiteral("Cidade Grande salva com sucesso para o mundo Terras de Valdor"),
                            QStringLiteral("OK")));
+    // A large town with no shop yet: all eleven kinds, the first to create a tailor.
+    ASSERT_TRUE(m.Responde(QStringLiteral("a seguir: Alfaiataria, Armoaria, Empório, Estábulo, Estalagem, Loja de "
+                                          "Componentes, Loja de Itens Mágicos, Loja de Alquimicos, Mercearia, Taverna e "
+                                          "Casa de Câmbio"),
+                           QStringLiteral("Não")));
     const std::string config = Guardado("SELECT CONFIG FROM campanha.local WHERE NOME = 'Vila do Sorteio'");
     for (const std::string &chave : {std::string("Tipo=Cidade Grande"), "Poder=" + poder.toStdString(),
                                      std::string("Taverneiro(a)|Halfling|Pip Rolha|"), "QTDE=" + std::to_string(pessoas + 1)})
@@ -3783,6 +3791,8 @@ TEST_F(NoiteDeJogo, AMestraAbreUmaEstalagemNaCidade)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnLocais"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    // Her village still lacks its grocer: the reminder comes with the town's load, and she leaves it for later.
+    ASSERT_TRUE(m.Responde(QStringLiteral("crie pelo menos um dos comércios a seguir: Mercearia"), QStringLiteral("Não")));
     // The shops search of the town; its page offers a new shop.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/GridLoc"), {}, kInstante));
@@ -3968,6 +3978,8 @@ TEST_F(NoiteDeJogo, AMestraConfiguraOMapaDoMundoEProcuraSuaCidade)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnMapa"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    // The party's village still lacks its grocer: reminded at its load.
+    ASSERT_TRUE(m.Responde(QStringLiteral("crie pelo menos um dos comércios a seguir: Mercearia"), QStringLiteral("Não")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMapa")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/CmbZoom"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMapa/PAguarde")));
@@ -4012,6 +4024,8 @@ TEST_F(NoiteDeJogo, AMestraSorteiaOEstoqueDaEstalagem)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnLocais"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    // The party's village still lacks its grocer: reminded at its load.
+    ASSERT_TRUE(m.Responde(QStringLiteral("crie pelo menos um dos comércios a seguir: Mercearia"), QStringLiteral("Não")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/GridLoc"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
@@ -4060,6 +4074,8 @@ TEST_F(NoiteDeJogo, AMestraMedeUmCaminhoNoMapaDoMundo)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnMapa"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    // The party's village still lacks its grocer: reminded at its load.
+    ASSERT_TRUE(m.Responde(QStringLiteral("crie pelo menos um dos comércios a seguir: Mercearia"), QStringLiteral("Não")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnMapa")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMapa/CmbZoom"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmMapa/PAguarde")));
@@ -4109,6 +4125,8 @@ TEST_F(NoiteDeJogo, AMestraGeraUmaTavernaInteiraNaCidadeSorteada)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnLocais"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    // The large town has no shop yet: reminded of all it lacks at its load.
+    ASSERT_TRUE(m.Responde(QStringLiteral("crie pelo menos um dos comércios a seguir: Alfaiataria"), QStringLiteral("Não")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/GridLoc"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddMCC")));
@@ -4392,6 +4410,8 @@ TEST_F(NoiteDeJogo, AMestraEscondeUmaLojaDosJogadores)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnLocais")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/BtnLocais"), {}, kInstante));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+    // An inn is there, but the village still lacks its grocer: reminded at its load.
+    ASSERT_TRUE(m.Responde(QStringLiteral("crie pelo menos um dos comércios a seguir: Mercearia"), QStringLiteral("Não")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocais")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmLocais/ChkVerCom"), {}, kInstante));
     EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/LbLoc")), "Localizar: Comércio");

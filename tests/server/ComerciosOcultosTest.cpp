@@ -4,6 +4,9 @@
 #include "World.h"
 #include "methods/ComerciosOcultos.h"
 
+#include <PgStorage.h>
+#include <SqliteStorage.h>
+
 #include <gtest/gtest.h>
 
 using namespace test;
@@ -214,4 +217,80 @@ TEST_F(ComerciosOcultosTest, UnderTheCampaignsMapRuleOneAPlayerReadsACityWithout
     EXPECT_EQ(config.find("Humano"), std::string::npos) << config;
     EXPECT_EQ(jogador["DESCRICAO"], "");
     EXPECT_NE(ler(world->tMestre)["DESCRICAO"].get<std::string>().find("segredo"), std::string::npos);
+}
+
+// A campaign kept before the table existed lists its hidden shops only in its settings: the
+// migration that follows copies the shops of that list into the table, once, and drops the
+// rest of the list, on the engine under test.
+TEST(ComerciosOcultosAntigos, TheMigrationCopiesTheListedShopsAndDropsTheRest)
+{
+    QTemporaryDir dir;
+    const ScratchDatabase db(dir.path().toStdString());
+    // Every migration up to the copy's, to run it again over the rows below.
+    std::vector<srv::Migration> ate;
+    for (const auto &m : srv::builtinMigrations()) {
+        ate.push_back(m);
+        if (m.name.ends_with("_comercios_ocultos_antigos.sql"))
+            break;
+    }
+    ASSERT_TRUE(ate.back().name.ends_with("_comercios_ocultos_antigos.sql"));
+    const int64_t numero = ate.back().number;
+    const std::string semListaNova = "[Config]\r\nProibidos=111\r\n";
+    const std::string jaNaTabela = "[Comercios]\r\nProibidos=113,114\r\n";
+    {
+        auto st = db.open();
+        auto c = st->acquire();
+        // 501 and 502 the campaigns; 110 a city, 111 and 112 shops of 501, 113 an unshared and
+        // 114 a shared shop of 502.
+        c->exec("INSERT INTO campanha.campanha (ID, ID_USU, NOME, CONFIGS) VALUES "
+                "(501, 1, 'Antiga', '[Config]\r\nMapa=0\r\n[Comercios]\r\nProibidos= 112, x,111,111, 3.5, -4, 110 ,"
+                " 113,114, 99999,\r\n'), (502, 2, 'Mantida', ?), (503, 1, 'Outra secao', ?),"
+                " (504, 1, 'Minusculas', '[comercios]\r\nproibidos=114\r\n'),"
+                " (505, 1, 'Sem lojas', '[Comercios]\r\nProibidos=abc\r\n'), (506, 1, 'Sem lista', '[Config]\r\nMapa=1\r\n')",
+                {srv::Value(jaNaTabela), srv::Value(semListaNova)});
+        c->exec("INSERT INTO campanha.local (ID, ID_CMP, ID_USU, ID_CIT, TIPO, NOME, COMUM) VALUES "
+                "(110, 501, 1, NULL, 'Cidade', 'Porto', 1), (111, 501, 1, 110, 'Empório', 'A', 0),"
+                " (112, 501, 1, 110, 'Taverna', 'B', 0), (113, 502, 2, 110, 'Armoaria (Mundanos)', 'C', 0),"
+                " (114, 502, 2, 110, 'Mercearia', 'D', 1)");
+        // Written by OcultarComercios since: left as it is.
+        c->exec("INSERT INTO campanha.comercios_ocultos (ID_CMP, ID_LOC) VALUES (502, 113)");
+        if (onPostgres())
+            c->exec("DELETE FROM tavro.versao WHERE numero >= ?", {srv::Value(numero)});
+        else
+            c->exec("PRAGMA logins.user_version = " + std::to_string(numero - 1));
+    }
+    const std::unique_ptr<srv::Storage> st =
+        onPostgres() ? std::unique_ptr<srv::Storage>(std::make_unique<srv::PgStorage>(db.conninfo(), ate))
+                     : std::make_unique<srv::SqliteStorage>(dir.path().toStdString(), ate);
+    auto c = st->acquire();
+    const auto estado = [&c] {
+        std::string r;
+        c->textQuery("SELECT ID_CMP, ID_LOC FROM campanha.comercios_ocultos ORDER BY ID_CMP, ID_LOC", {},
+                     [&r](const std::vector<std::string> &l) {
+                         r += l[0] + ":" + l[1] + " ";
+                         return true;
+                     });
+        c->textQuery("SELECT ID, CONFIGS FROM campanha.campanha WHERE ID > 500 ORDER BY ID", {},
+                     [&r](const std::vector<std::string> &l) {
+                         r += "\n" + l[0] + "=" + l[1];
+                         return true;
+                     });
+        return r;
+    };
+    const std::string depois = estado();
+    EXPECT_EQ(depois.substr(0, depois.find('\n')), "501:111 501:112 501:114 502:113 504:114 ");
+    const auto configs = [&c](int64_t cmp) {
+        const auto v = c->scalar("SELECT CONFIGS FROM campanha.campanha WHERE ID = ?", {srv::Value(cmp)});
+        return v ? srv::valueText(*v) : std::string();
+    };
+    EXPECT_NE(configs(501).find("Proibidos=111,112,114\r\n"), std::string::npos) << configs(501);
+    EXPECT_NE(configs(501).find("Mapa=0"), std::string::npos) << configs(501);
+    EXPECT_EQ(configs(502), jaNaTabela);
+    EXPECT_EQ(configs(503), semListaNova);
+    EXPECT_EQ(configs(504), "[comercios]\r\nproibidos=114\r\n") << "a list already clean is not written again";
+    EXPECT_NE(configs(505).find("Proibidos=\r\n"), std::string::npos) << configs(505);
+
+    // Run again, nothing moves.
+    srv::acertaComerciosOcultos(*c);
+    EXPECT_EQ(estado(), depois);
 }

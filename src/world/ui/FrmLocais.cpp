@@ -462,6 +462,7 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
         Mensagem->Pergunta(t, QStringLiteral("Sim"), QString(), QStringLiteral("Não"), pergunta);
     };
     PaginaComercio->VerificaComercios = [this] { PaginaBusca->VerificaComercios(); };
+    PaginaCidade->VerificaComercios = [this] { PaginaBusca->VerificaComercios(); };
 
     PAguarde = nomeadoLocais(new QFrame(this), "PAguarde");
     PAguarde->setFrameShape(QFrame::StyledPanel);

@@ -671,8 +671,12 @@ void TPaginaBusca::VerificaComercios()
     const TSessao &s = Sessao();
     if (!s.vMestre || vEstado.chamador == QLatin1String("FrmItens"))
         return;
+    // A city not saved yet, or a party on the road, has no shops to count.
+    const auto idCidade = Uteis::IdValido(vEstado.idCidade);
+    if (!idCidade || Locais::Viajando(vEstado.idCidade))
+        return;
     traceBusca("VerificaComercios");
-    const qint64 cidade = Locais::Numero(vEstado.idCidade);
+    const qint64 cidade = *idCidade;
     const QComboBox *tipo = vForm.PaginaCidade->CmbCitTp;
     QStringList existentes;
     try {

@@ -555,6 +555,9 @@ void TPaginaCidade::LocCit(Locais::TEstadoLocais &estado)
     CmbTemplo->setCurrentIndex(-1);
     vCarregando = false;
     traceCidade("LocCit_End");
+    // A row the server did not give leaves the previous city's type on screen: nothing to check.
+    if (!linha.isEmpty() && VerificaComercios)
+        VerificaComercios();
 }
 
 CidadeAtual::TRegistroCidade TPaginaCidade::Clima() const
@@ -849,6 +852,8 @@ void TPaginaCidade::BtnSalvaCitClick()
     vEstado.latitudePendente.clear();
     LayCitSalv->setEnabled(salvavel);
     traceCidade("BtnSalvaCitClick_End");
+    if (VerificaComercios)
+        VerificaComercios();
 }
 
 // --- the four lists ---------------------------------------------------------------

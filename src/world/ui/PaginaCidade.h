@@ -97,6 +97,8 @@ public:
     std::function<void()> Pagina;
     std::function<void(const QString &texto)> Alerta, OK, Erro;
     std::function<void(const QString &texto, const QString &tagString)> Pergunta;
+    // The reminder of the shops a town needs, after a city is loaded and after a save.
+    std::function<void()> VerificaComercios;
 
     QWidget *Editor = nullptr;
     QLineEdit *EdtCitNm = nullptr, *EdtCitIMG = nullptr, *EdtCitLink = nullptr, *EdtCitTit = nullptr,

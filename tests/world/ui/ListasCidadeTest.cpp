@@ -330,7 +330,11 @@ TEST_F(ListasCidadeTest, ADrawnCityFillsTheEditorWithoutSavingAndSavesWhenAsked)
     EXPECT_LE(p->Editor->minimumSizeHint().width(), 900) << "a window of 958 px holds it";
 
     p->BtnSalvaCit->click();
-    EXPECT_EQ(Avisos(), "Megalópole salva com sucesso para o mundo Oerth") << Uteis::ErrorBuffer().toStdString();
+    EXPECT_EQ(Avisos().section(QLatin1Char('|'), 0, 0), "Megalópole salva com sucesso para o mundo Oerth")
+        << Uteis::ErrorBuffer().toStdString();
+    EXPECT_TRUE(Avisos().section(QLatin1Char('|'), 1).startsWith(
+        QStringLiteral("Para que seus jogadores possam comprar e vender na cidade de Porto Alegre")))
+        << "the new town's shops reminder follows: " << Avisos().toStdString();
     const std::string config =
         world->server.scalar("SELECT CONFIG FROM campanha.local WHERE ID = " + f->Estado().idCidade.toStdString());
     EXPECT_NE(config.find("Poder=República"), std::string::npos) << config;

@@ -129,6 +129,21 @@ protected:
     }
     static std::string Db(const std::string &sql) { return world->server.scalar(sql); }
     QString Avisos() const { return test::Avisos(dialogo); }
+    // The missing-shops questions raised so far, each as "type to create: missing list".
+    QStringList Lembretes() const
+    {
+        const QString inicio = QStringLiteral("comércios a seguir: ");
+        const auto lembrete = [&inicio](const QString &tag, const QString &texto) {
+            return tag + QStringLiteral(": ") + texto.section(inicio, 1).section(QLatin1Char('\r'), 0, 0);
+        };
+        QStringList l;
+        if (dialogo->vExibindo && dialogo->vNumPergunta == TPaginaComercio::kPerguntaCriar)
+            l << lembrete(dialogo->TagString, dialogo->TextoAtual());
+        for (const auto &e : dialogo->vFila)
+            if (e.numero == TPaginaComercio::kPerguntaCriar)
+                l << lembrete(e.tagString, e.texto);
+        return l;
+    }
     void LimpaAvisos()
     {
         dialogo->vFila.clear();
@@ -292,6 +307,7 @@ TEST_F(PaginaBuscaTest, TheMasterMakesASearchedCityCurrentAndThePlayersCannot)
     LimpaAvisos();
 
     TFrmLocais *f = Abre("FrmCampanha", true);
+    LimpaAvisos(); // the reminder of the current city's shops
     f->Estado().tipoBusca = QStringLiteral("GetCit");
     f->PaginaBusca->Localiza(f->Estado(), QStringLiteral("Cidade"));
     EXPECT_FALSE(f->PaginaBusca->LayCitDefLoc->isHidden());
@@ -332,6 +348,46 @@ TEST_F(PaginaBuscaTest, OnlyTheMasterIsRemindedOfMissingShopsAndNeverFromTheItem
         EXPECT_EQ(Avisos(), "");
     }
     (void)w;
+}
+
+TEST_F(PaginaBuscaTest, TheMasterIsRemindedAfterACityIsLoadedAndAfterItIsSaved)
+{
+    test::World &w = *world;
+    // The form's start loads the party's city: a "Vila Pequena" with a grocer and an emporium
+    // of its own, and another campaign's unshared tavern that does not count.
+    w.server.sql("UPDATE campanha.local SET CONFIG = '[Geral]\nNome=Vau\nTipo=Vila Pequena\n' WHERE ID = " + w.s(cidade));
+    TFrmLocais *f = Abre("FrmCampanha", true);
+    ASSERT_EQ(f->PaginaCidade->EdtCitNm->text(), "Vau");
+    EXPECT_EQ(Lembretes(), QStringList{"Estalagem: Estalagem e Taverna"}) << Avisos().toStdString();
+    EXPECT_TRUE(Avisos().contains("cidade de Vau, é necessário")) << Avisos().toStdString();
+
+    // Saved as a larger town: the shared armoury counts, the list follows the saved type.
+    LimpaAvisos();
+    f->PaginaCidade->CmbCitTp->setCurrentText(QStringLiteral("Cidade Pequena"));
+    f->PaginaCidade->BtnSalvaCitClick();
+    EXPECT_TRUE(Avisos().startsWith("Cidade Pequena salva com sucesso")) << Avisos().toStdString();
+    EXPECT_EQ(Lembretes(), QStringList{"Estábulo: Estábulo, Estalagem, Loja de Itens Mágicos, Taverna e Casa de Câmbio"})
+        << Avisos().toStdString();
+    EXPECT_NE(Db("SELECT CONFIG FROM campanha.local WHERE ID = " + w.s(cidade)).find("Tipo=Cidade Pequena"),
+              std::string::npos);
+
+    // A new city whose save is refused is no town yet: only the refusal speaks.
+    LimpaAvisos();
+    f->PaginaCidade->BtnCitAddClick();
+    f->Estado().idMundo.clear();
+    f->PaginaCidade->BtnSalvaCitClick();
+    EXPECT_FALSE(Avisos().isEmpty());
+    EXPECT_EQ(Lembretes(), QStringList{}) << Avisos().toStdString();
+
+    // The same load for a player, and for the master from the items form, asks nothing.
+    for (const auto &[chamador, mestre] : {std::pair{"FrmCampanha", false}, std::pair{"FrmItens", true}}) {
+        SCOPED_TRACE(chamador);
+        LimpaAvisos();
+        f = Abre(chamador, mestre);
+        f->PaginaCidade->LocCit(f->Estado());
+        EXPECT_EQ(f->PaginaCidade->EdtCitNm->text(), "Vau");
+        EXPECT_EQ(Lembretes(), QStringList{}) << Avisos().toStdString();
+    }
 }
 
 // Pictures of the master's shop search and of a city page at 1366x768 in both themes,

@@ -243,6 +243,7 @@ TEST_F(PaginaCidadeTest, ANewCityTakesTheWorldAndItsTypesPopulationAndIsInserted
 {
     const int64_t velha = Cidade("Velha", 1, "[Geral]\nTipo=Aldeia\n[Raças]\nQTDE=1\n0=Humano|100%\n");
     TFrmLocais *f = Abre(velha);
+    LimpaAvisos(); // the reminder of Velha's missing grocer, at its load
     TPaginaCidade *p = f->PaginaCidade;
     f->ActMundo();
     ASSERT_EQ(f->EdtMunNm->text(), "Oerth");
@@ -278,7 +279,11 @@ TEST_F(PaginaCidadeTest, ANewCityTakesTheWorldAndItsTypesPopulationAndIsInserted
     p->EdtCitTit->setText(QStringLiteral("a Cinzenta"));
     p->MemLegais->setPlainText(QStringLiteral("Não há 'leis', só costumes"));
     p->BtnSalvaCit->click();
-    EXPECT_EQ(Avisos(), "Aldeia salva com sucesso para o mundo Oerth");
+    // The save, then the master's reminder of the shops a village needs.
+    EXPECT_EQ(Avisos().section(QLatin1Char('|'), 0, 0), "Aldeia salva com sucesso para o mundo Oerth");
+    EXPECT_TRUE(Avisos().section(QLatin1Char('|'), 1).replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                    .endsWith(QStringLiteral("a seguir: Mercearia\n Criar Agora?")))
+        << Avisos().toStdString();
     const int64_t id = f->Estado().idCidade.toLongLong();
     ASSERT_GT(id, 17);
     EXPECT_EQ(Db("ID_MUN || '|' || ID_USU || '|' || TIPO || '|' || NOME || '|' || COMUM || '|' || RESUMO", id),
@@ -345,6 +350,7 @@ TEST_F(PaginaCidadeTest, ACityInUseStaysAndOtherwiseGoesWithItsPlacesAfterTheQue
     TFrmLocais *f = Abre(id);
     TPaginaCidade *p = f->PaginaCidade;
     ASSERT_FALSE(f->BtnCitDel->isHidden());
+    LimpaAvisos(); // the reminder of the village's missing grocer, at its load
     f->BtnCitDel->click();
     EXPECT_EQ(Avisos().toStdString(), "Existem uma ou mais campanhas fazendo uso deste Mundo, suas cidades ou locais.\n"
                                       "Não será possível o Excluir!");
@@ -407,6 +413,7 @@ TEST_F(PaginaCidadeTest, AnotherUsersSaveLogsOnlyWhatChangedAndOneWithoutRightsI
     LimpaAvisos();
     const std::string antes = Db("CONFIG || COALESCE(LOGS,'') || RESUMO", id);
     Sessao().vID_CMP = QString::number(world->cmp);
+    Sessao().vMestre = false;
     f = AbreComo(world->tJog1, world->jog1, 1, id);
     EXPECT_FALSE(f->PaginaCidade->LayCIT->isEnabled());
     f->PaginaCidade->EdtCitPop->setText(QStringLiteral("1"));

@@ -156,6 +156,7 @@ protected:
     TFrmLocais *Estalagem()
     {
         TFrmLocais *f = Abre();
+        LimpaAvisos(); // the master's reminder of the megalopolis' missing shops, at the load
         TPaginaComercio *p = f->PaginaComercio;
         f->CmbLocTP->setCurrentText(QStringLiteral("Estalagem"));
         f->EdtLocNm->setText(QStringLiteral("Pônei Saltitante"));
@@ -200,6 +201,7 @@ protected:
 TEST_F(PaginaComercioTest, ATypeStartsANewPlaceWithTheCitysNumbersAndThePriceRepricesTheStock)
 {
     TFrmLocais *f = Abre();
+    LimpaAvisos(); // the master's reminder of the megalopolis' missing shops, at the load
     TPaginaComercio *p = f->PaginaComercio;
     ASSERT_EQ(f->PaginaCidade->CmbCitTp->currentText(), "Megalópole");
     f->CmbLocTP->setCurrentText(QStringLiteral("Mercearia"));
@@ -307,6 +309,7 @@ TEST_F(PaginaComercioTest, TheGridSortsFindsDeletesAndShowsItsRowsInformation)
 TEST_F(PaginaComercioTest, ThePickerAsksForTheShopsItemsAndItsMarkedPicksJoinTheStock)
 {
     TFrmLocais *f = Abre();
+    LimpaAvisos(); // the master's reminder of the megalopolis' missing shops, at the load
     TPaginaComercio *p = f->PaginaComercio;
     p->BtnLocITMClick();
     EXPECT_EQ(Avisos(), "Defina primeiro o tipo de loja!");
@@ -344,6 +347,7 @@ TEST_F(PaginaComercioTest, ThePickerAsksForTheShopsItemsAndItsMarkedPicksJoinThe
 TEST_F(PaginaComercioTest, AShopIsInsertedThenUpdatedAndLoadsAsSaved)
 {
     TFrmLocais *f = Abre();
+    LimpaAvisos(); // the master's reminder of the megalopolis' missing shops, at the load
     TPaginaComercio *p = f->PaginaComercio;
     p->BtnLocSalvarClick();
     f->CmbLocTP->setCurrentText(QStringLiteral("Estalagem"));
@@ -385,6 +389,7 @@ TEST_F(PaginaComercioTest, AShopIsInsertedThenUpdatedAndLoadsAsSaved)
     // A fresh form loads it as saved: id, keepers, stock with its custom code, texts.
     LimpaAvisos();
     f = Abre();
+    LimpaAvisos(); // the master's reminder of the megalopolis' missing shops, at the load
     f->Estado().idLocal = id;
     f->PaginaComercio->LocLocs();
     EXPECT_EQ(f->Estado().idLocal, id);
@@ -448,6 +453,7 @@ TEST_F(PaginaComercioTest, PlayersSeeTheShopReadOnlyAndAreRefusedChangingIt)
 TEST_F(PaginaComercioTest, TheShopsQuestionCreatesAndTheDeleteQuestionRemovesOnlyASavedShopOfItsCreator)
 {
     TFrmLocais *f = Abre();
+    LimpaAvisos(); // the master's reminder of the megalopolis' missing shops, at the load
     int gerados = 0;
     f->PaginaComercio->Gerador = [&] { ++gerados; };
     f->ActAbre();
@@ -565,6 +571,7 @@ TEST_F(PaginaComercioTest, TheStockDrawFillsTheGridThroughTheAddAndKeepsTheShop)
         " (43, 'Ensopado', 'Comida', 'Pronto', 0.3, 1, NULL, 1, '');"));
 
     TFrmLocais *f = Abre();
+    LimpaAvisos(); // the master's reminder of the megalopolis' missing shops, at the load
     TPaginaComercio *p = f->PaginaComercio;
     p->BtnSorITMClick();
     EXPECT_EQ(Avisos(), "Defina primeiro o tipo de loja!");
@@ -577,6 +584,7 @@ TEST_F(PaginaComercioTest, TheStockDrawFillsTheGridThroughTheAddAndKeepsTheShop)
     ASSERT_TRUE(Uteis::IdValido(id));
     LimpaAvisos();
     f = Abre();
+    LimpaAvisos(); // the master's reminder of the megalopolis' missing shops, at the load
     f->Estado().idLocal = id;
     p = f->PaginaComercio;
     p->LocLocs();
@@ -680,6 +688,7 @@ TEST_F(PaginaComercioTest, TheOffersTabPricesAClasssSpellsAndItsOrdersJoinTheSto
     MagiasOfertas();
     Campanha().vBanMAG = QStringLiteral("13");
     TFrmLocais *f = Abre();
+    LimpaAvisos(); // the master's reminder of the megalopolis' missing shops, at the load
     TPaginaComercio *p = f->PaginaComercio;
     TPaginaOfertas *o = f->PaginaOfertas;
     ASSERT_TRUE(o);
