@@ -171,11 +171,42 @@ Reply locaisLerCidade(Chamada &c)
     return ok(r);
 }
 
+// [Comercios] Proibidos of a campaign's settings, in place of what it held.
+void locaisGravaProibidos(Connection &conn, int64_t cmp, const std::string &lista)
+{
+    const auto configs = conn.scalar("SELECT CONFIGS FROM campanha.campanha WHERE ID = ?", {Value(cmp)});
+    IniDocument doc;
+    doc.setText(configs && !isNull(*configs) ? QString::fromStdString(valueText(*configs)) : QString());
+    doc.setValue(QStringLiteral("Comercios"), QStringLiteral("Proibidos"), QString::fromStdString(lista));
+    conn.exec("UPDATE campanha.campanha SET CONFIGS = ? WHERE ID = ?", {Value(doc.text().toStdString()), Value(cmp)});
+}
+
+// Deleted shops leave the hidden lists too, table and settings alike: an id left in the
+// settings' list would have every later change of it refused.
+void locaisTiraDosOcultos(Connection &conn, const std::string &locais, const std::vector<Value> &args)
+{
+    std::vector<int64_t> campanhas;
+    conn.query("SELECT DISTINCT ID_CMP FROM campanha.comercios_ocultos WHERE ID_LOC IN (" + locais + ")", args,
+               [&](const Row &r) {
+                   campanhas.push_back(valueInt(r[0]));
+                   return true;
+               });
+    conn.exec("DELETE FROM campanha.comercios_ocultos WHERE ID_LOC IN (" + locais + ")", args);
+    for (int64_t cmp : campanhas) {
+        std::string lista;
+        conn.query("SELECT ID_LOC FROM campanha.comercios_ocultos WHERE ID_CMP = ? ORDER BY ID_LOC", {Value(cmp)},
+                   [&](const Row &r) {
+                       lista += (lista.empty() ? "" : ",") + std::to_string(valueInt(r[0]));
+                       return true;
+                   });
+        locaisGravaProibidos(conn, cmp, lista);
+    }
+}
+
 // A city and every place in it.
 void locaisApagaCidade(Connection &conn, int64_t cidade)
 {
-    conn.exec("DELETE FROM campanha.comercios_ocultos WHERE ID_LOC IN (SELECT ID FROM campanha.local WHERE ID_CIT = ?)",
-              {Value(cidade)});
+    locaisTiraDosOcultos(conn, "SELECT ID FROM campanha.local WHERE ID_CIT = ?", {Value(cidade)});
     conn.exec("DELETE FROM campanha.local WHERE ID_CIT = ?", {Value(cidade)});
     conn.exec("DELETE FROM campanha.local WHERE ID = ?", {Value(cidade)});
 }
@@ -254,7 +285,7 @@ Reply locaisExcluirLocal(Chamada &c)
             throw MethodError(400, "O local é um mundo ou uma cidade.");
         if (l.criador != quem.userId)
             throw MethodError(403, "Somente o criador exclui o comércio.");
-        conn->exec("DELETE FROM campanha.comercios_ocultos WHERE ID_LOC = ?", {Value(id)});
+        locaisTiraDosOcultos(*conn, "?", {Value(id)});
         conn->exec("DELETE FROM campanha.local WHERE ID = ?", {Value(id)});
         falhaDeTeste(c);
     });
@@ -313,12 +344,7 @@ Reply locaisOcultarComercios(Chamada &c)
             conn->exec("INSERT INTO campanha.comercios_ocultos (ID_CMP, ID_LOC) VALUES (?, ?)", {Value(cmp), Value(id)});
             lista += (lista.empty() ? "" : ",") + std::to_string(id);
         }
-        const auto configs = conn->scalar("SELECT CONFIGS FROM campanha.campanha WHERE ID = ?", {Value(cmp)});
-        IniDocument doc;
-        doc.setText(configs && !isNull(*configs) ? QString::fromStdString(valueText(*configs)) : QString());
-        doc.setValue(QStringLiteral("Comercios"), QStringLiteral("Proibidos"), QString::fromStdString(lista));
-        conn->exec("UPDATE campanha.campanha SET CONFIGS = ? WHERE ID = ?",
-                   {Value(doc.text().toStdString()), Value(cmp)});
+        locaisGravaProibidos(*conn, cmp, lista);
         falhaDeTeste(c);
     });
     return ok(lista);

@@ -187,8 +187,17 @@ TEST_F(ComerciosOcultosTest, DeletingAHiddenShopItsCityOrTheCampaignLeavesNoRow)
     mestre->ok("OcultarComercios", {s(world->cmp), "99,100"});
     mestre->ok("ExcluirLocal", {"99"});
     EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.comercios_ocultos WHERE ID_LOC = 99"), "0");
+    // The settings' list follows, so the master's next change of it is not refused.
+    const auto lista = [&] {
+        const std::string t = proibidos(world->cmp);
+        const auto i = t.find("Proibidos=");
+        return i == std::string::npos ? std::string("?") : t.substr(i + 10, t.find_first_of("\r\n", i) - i - 10);
+    };
+    EXPECT_EQ(lista(), "100");
+    mestre->ok("OcultarComercios", {s(world->cmp), "100"});
     mestre->ok("ExcluirCidade", {s(cidade)});
     EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.comercios_ocultos"), "0");
+    EXPECT_EQ(lista(), "");
 
     // A campaign of its own, whose unshared shop another campaign had hidden too.
     const int64_t nova = world->server.insert("INSERT INTO campanha.campanha (ID_USU, NOME) VALUES (" +
