@@ -1,6 +1,8 @@
 // The light mask over a 5760x3240 map (Grade 60): 150 lights of 3 to 18 m built from
 // nothing, then one token light moved 100 times, each move its partial raster (the old
 // and new squares) and the frame drawing the mask's visible 1920x1080 part, smoothed.
+// Beside the wall times, the process's CPU time (every thread, the pools' too), which a
+// loaded machine disturbs far less.
 //
 //   tavro_bench_tabletop_luz [rounds]   (default 5)
 
@@ -14,7 +16,19 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
+
+namespace {
+
+double cpuMsLuz()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+}
 
 int main(int argc, char **argv)
 {
@@ -24,8 +38,14 @@ int main(int argc, char **argv)
     const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const QSize mapa(5760, 3240);
     const double grade = 60;
-    std::vector<double> inteiras, movimentos, rasters;
+    std::vector<double> inteiras, movimentos, rasters, inteirasCpu, movimentosCpu, rastersCpu;
     QImage tela(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    // The screen's image drawn on once before any timing, as a window's backing store is
+    // before its first move: its first touch and the painter's first use are not a move's.
+    {
+        QPainter p(&tela);
+        p.fillRect(tela.rect(), Qt::darkGreen);
+    }
     for (int r = 0; r < rodadas; ++r) {
         TLightMask m;
         m.SetDarkOpacity(1);
@@ -37,25 +57,31 @@ int main(int argc, char **argv)
             m.AddLight(QPointF(g.bounded(mapa.width()), g.bounded(mapa.height())), float(raio), float(raio / 2), 0);
         }
         QElapsedTimer t;
+        double c = cpuMsLuz();
         t.start();
         m.Rebuild(mapa);
         inteiras.push_back(double(t.nsecsElapsed()) / 1e6);
+        inteirasCpu.push_back(cpuMsLuz() - c);
         // A token with a 6 m light carried across the visible part, square by square.
         const int i = m.AddLight(QPointF(300, 300), float(6 / 1.5 * grade), float(3 / 1.5 * grade), 0);
         m.Rebuild(mapa);
         for (int k = 0; k < 100; ++k) {
+            c = cpuMsLuz();
             t.restart();
             m.SetLightCenter(i, QPointF(300 + 12 * k, 300 + 5 * k));
             QElapsedTimer so;
             so.start();
+            const double co = cpuMsLuz();
             m.Rebuild(mapa);
             rasters.push_back(double(so.nsecsElapsed()) / 1e6);
+            rastersCpu.push_back(cpuMsLuz() - co);
             QPainter p(&tela);
             p.fillRect(tela.rect(), Qt::darkGreen);
             // The view at 100 %: the map's top-left 1920x1080 of the whole mask.
             m.Paint(p, QRectF(0, 0, mapa.width(), mapa.height()), mapa);
             p.end();
             movimentos.push_back(double(t.nsecsElapsed()) / 1e6);
+            movimentosCpu.push_back(cpuMsLuz() - c);
         }
     }
     std::printf("150 lights on 5760x3240 from nothing: p50 %.1f ms, slowest %.1f ms\n", PercentilBench(inteiras, 0.5),
@@ -65,5 +91,11 @@ int main(int argc, char **argv)
                 *std::max_element(movimentos.begin(), movimentos.end()));
     std::printf("  of which the partial raster: p50 %.2f ms, p99 %.2f ms\n", PercentilBench(rasters, 0.5),
                 PercentilBench(rasters, 0.99));
+    std::printf("CPU time: from nothing p50 %.1f ms, slowest %.1f ms; a move p50 %.2f ms, p99 %.2f ms, slowest %.2f ms;"
+                " its partial raster p50 %.2f ms, p99 %.2f ms\n",
+                PercentilBench(inteirasCpu, 0.5), *std::max_element(inteirasCpu.begin(), inteirasCpu.end()),
+                PercentilBench(movimentosCpu, 0.5), PercentilBench(movimentosCpu, 0.99),
+                *std::max_element(movimentosCpu.begin(), movimentosCpu.end()), PercentilBench(rastersCpu, 0.5),
+                PercentilBench(rastersCpu, 0.99));
     return 0;
 }
