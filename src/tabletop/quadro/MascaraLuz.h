@@ -62,6 +62,10 @@ public:
     void SetLightHoleOpacity(int i, float holeOpacity);
 
     bool Dirty() const { return m_dirty; }
+    // What the next rebuild redoes: the whole image, or only the touched squares, whose
+    // bounding rectangle (image pixels) is all a view needs to repaint.
+    bool TudoMudou() const { return m_dirty && m_tudo; }
+    QRect AreaMudada() const { return m_area.boundingRect(); }
     const QImage &Mask() const { return m_mask; }
     // Rebuilds for a w x h image when dirty or resized: only the touched squares when that
     // is all that changed, else the whole; false when the size is below 1 (stays dirty).

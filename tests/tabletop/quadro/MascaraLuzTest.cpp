@@ -171,6 +171,16 @@ TEST(MascaraLuz, ReconstrucoesParciaisIgualamAInteira)
     m.SetLightHoleOpacity(3, 0.6f);
     ASSERT_TRUE(m.Rebuild(s));
     EXPECT_EQ(m.Mask(), inteiraDe(m));
+    // What a view repaints: a moved light's two squares; the whole after a setting.
+    const QRect antes = Luz::Quadrado(m.Lights()[1]);
+    m.SetLightCenter(1, {150, 100});
+    EXPECT_FALSE(m.TudoMudou());
+    EXPECT_EQ(m.AreaMudada(), antes.united(Luz::Quadrado(m.Lights()[1])));
+    m.SetDarkOpacity(0.6f);
+    EXPECT_TRUE(m.TudoMudou());
+    ASSERT_TRUE(m.Rebuild(s));
+    EXPECT_FALSE(m.TudoMudou());
+    EXPECT_EQ(m.Mask(), inteiraDe(m));
     // A resize rebuilds the whole.
     ASSERT_TRUE(m.Rebuild(QSize(500, 320)));
     EXPECT_EQ(m.Mask(), inteiraLuz(m.Lights(), m.DarkOpacity(), QSize(500, 320)));
