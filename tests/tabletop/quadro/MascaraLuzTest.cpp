@@ -244,7 +244,7 @@ TEST(MascaraLuz, OsPixelsDaRegraEmFaixasEAreasQuaisquer)
         {0.75f, QRect(-60, 405, 1400, 77)},
         {0.75f, QRect(999, 0, 1, 1000)},
     };
-    const QSize tamanho(1200, 1000);  // over a million pixels: the pool's bands
+    const QSize tamanho(1100, 960);  // over a million pixels: the pool's bands
     QImage regra;
     float regraDe = -1;
     for (const Caso &k : casos) {
@@ -259,12 +259,16 @@ TEST(MascaraLuz, OsPixelsDaRegraEmFaixasEAreasQuaisquer)
         Luz::Rasteriza(img, k.dark, luzes, area);
         int erradas = 0;
         QPoint primeira(-1, -1);
+        const QRect dentro = area.intersected(img.rect());
         for (int y = 0; y < tamanho.height(); ++y) {
             const auto *feita = reinterpret_cast<const QRgb *>(img.constScanLine(y));
             const auto *certa = reinterpret_cast<const QRgb *>(regra.constScanLine(y));
-            for (int x = 0; x < tamanho.width(); ++x)
-                if (feita[x] != (area.contains(x, y) ? certa[x] : fundo) && erradas++ == 0)
+            const bool linhaDentro = y >= dentro.top() && y <= dentro.bottom();
+            for (int x = 0; x < tamanho.width(); ++x) {
+                const bool naArea = linhaDentro && x >= dentro.left() && x <= dentro.right();
+                if (feita[x] != (naArea ? certa[x] : fundo) && erradas++ == 0)
                     primeira = QPoint(x, y);
+            }
         }
         EXPECT_EQ(erradas, 0) << "dark " << k.dark << " area " << area.x() << "," << area.y() << " "
                               << area.width() << "x" << area.height() << ": first at " << primeira.x() << ","
