@@ -45,6 +45,17 @@ QRect Quadrado(const TLightSpot &s)
 
 namespace {
 
+// The bands' loops built twice, for AVX2 and for any x86-64, the processor choosing at load:
+// eight lanes where it has them. AVX2 brings no fused multiply-add, and the file is built
+// without contraction, so both give the same floats.
+#if defined(__x86_64__) && defined(__linux__) && (defined(__clang__) || defined(__GNUC__))
+#define LUZ_VETORES __attribute__((target_clones("avx2", "default")))
+#define LUZ_DENTRO __attribute__((always_inline)) inline
+#else
+#define LUZ_VETORES
+#define LUZ_DENTRO inline
+#endif
+
 // One light as the raster lays it: its square within the area and the rim's terms.
 struct FeixeLuz {
     QRect q;
@@ -57,7 +68,7 @@ struct FeixeLuz {
 // halves to even, kept where lower. No branch and no library call in the loop (the file
 // is built without errno on sqrt), so it runs on vector lanes; each lane does the same
 // float operations in the same order as one pixel at a time would.
-void bordaLuz(quint32 *linha, int de, int ate, float dy2, const FeixeLuz &s)
+LUZ_DENTRO void bordaLuz(quint32 *linha, int de, int ate, float dy2, const FeixeLuz &s)
 {
     const float cx = s.cx, inner = s.inner, largura = s.largura, delta = s.delta, hole = s.hole;
     for (int x = de; x <= ate; ++x) {
@@ -72,14 +83,14 @@ void bordaLuz(quint32 *linha, int de, int ate, float dy2, const FeixeLuz &s)
     }
 }
 
-void buracoLuz(quint32 *linha, int de, int ate, quint32 buraco)
+LUZ_DENTRO void buracoLuz(quint32 *linha, int de, int ate, quint32 buraco)
 {
     for (int x = de; x <= ate; ++x)
         linha[x] = linha[x] < buraco ? linha[x] : buraco;
 }
 
 // Rows y0..y1 (inside the area) filled with the dark, then every light crossing them laid.
-void faixaLuz(quint32 *base, qsizetype passo, const QRect &a, int y0, int y1, quint32 escuro,
+LUZ_VETORES void faixaLuz(quint32 *base, qsizetype passo, const QRect &a, int y0, int y1, quint32 escuro,
               const std::vector<FeixeLuz> &feixes)
 {
     for (int y = y0; y <= y1; ++y)
