@@ -3,8 +3,15 @@
 #include "Numeros.h"
 
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace Luz {
 
@@ -36,73 +43,177 @@ QRect Quadrado(const TLightSpot &s)
     return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
-void Rasteriza(QImage &img, float darkOpacity, const QVector<TLightSpot> &luzes, const QRect &area)
+namespace {
+
+// The bands' loops built twice, for AVX2 and for any x86-64, the processor choosing at load:
+// eight lanes where it has them. AVX2 brings no fused multiply-add, and the file is built
+// without contraction, so both give the same floats.
+#if defined(__x86_64__) && defined(__linux__) && (defined(__clang__) || defined(__GNUC__))
+#define LUZ_VETORES __attribute__((target_clones("avx2", "default")))
+#define LUZ_DENTRO __attribute__((always_inline)) inline
+#else
+#define LUZ_VETORES
+#define LUZ_DENTRO inline
+#endif
+
+// One light as the raster lays it: its square within the area and the rim's terms.
+struct FeixeLuz {
+    QRect q;
+    float cx, cy, r2, i2, inner, largura, delta, hole;
+    bool borda;
+    quint32 buraco;
+};
+
+// The rim between columns de and ate of one row: the alpha from the distance, rounded
+// halves to even, kept where lower. No branch and no library call in the loop (the file
+// is built without errno on sqrt), so it runs on vector lanes; each lane does the same
+// float operations in the same order as one pixel at a time would.
+LUZ_DENTRO void bordaLuz(quint32 *linha, int de, int ate, float dy2, const FeixeLuz &s)
 {
-    const QRect a = area.intersected(img.rect());
-    if (a.isEmpty())
-        return;
-    const int darkA = Alfa(darkOpacity);
-    const quint32 escuro = quint32(darkA) << 24;
-    const qsizetype passo = img.bytesPerLine() / 4;
-    auto *base = reinterpret_cast<quint32 *>(img.bits());
-    for (int y = a.top(); y <= a.bottom(); ++y)
+    const float cx = s.cx, inner = s.inner, largura = s.largura, delta = s.delta, hole = s.hole;
+    for (int x = de; x <= ate; ++x) {
+        const float dx = float(x) + 0.5f - cx;
+        const float d = std::sqrt(dx * dx + dy2);
+        float t = (d - inner) / largura;
+        t = t < 0.0f ? 0.0f : t;
+        t = 1.0f < t ? 1.0f : t;
+        const float v = hole + delta * t;
+        const quint32 n = quint32(paridadeLuz(v)) << 24;
+        linha[x] = linha[x] < n ? linha[x] : n;
+    }
+}
+
+LUZ_DENTRO void buracoLuz(quint32 *linha, int de, int ate, quint32 buraco)
+{
+    for (int x = de; x <= ate; ++x)
+        linha[x] = linha[x] < buraco ? linha[x] : buraco;
+}
+
+// Rows y0..y1 (inside the area) filled with the dark, then every light crossing them laid.
+LUZ_VETORES void faixaLuz(quint32 *base, qsizetype passo, const QRect &a, int y0, int y1, quint32 escuro,
+              const std::vector<FeixeLuz> &feixes)
+{
+    for (int y = y0; y <= y1; ++y)
         std::fill(base + y * passo + a.left(), base + y * passo + a.right() + 1, escuro);
-    for (const TLightSpot &s : luzes) {
-        const float r = std::max(0.0f, s.Radius);
-        if (!(r > 0))
-            continue;
-        const float f = std::min(std::max(0.0f, s.Feather), r);
-        const float inner = std::max(0.0f, r - f);
-        const float r2 = r * r, i2 = inner * inner;
-        const int holeA = Alfa(s.HoleOpacity);
-        // A hole no clearer than the dark lowers nothing.
-        if (holeA >= darkA)
-            continue;
-        const QRect q = Quadrado(s).intersected(a);
-        if (q.isEmpty())
-            continue;
-        const float cx = float(s.Center.x()), cy = float(s.Center.y());
-        const quint32 buraco = quint32(holeA) << 24;
-        for (int y = q.top(); y <= q.bottom(); ++y) {
-            const float dy = float(y) + 0.5f - cy, dy2 = dy * dy;
-            if (dy2 > r2)
+    for (const FeixeLuz &s : feixes) {
+        const int ya = std::max(y0, s.q.top()), yb = std::min(y1, s.q.bottom());
+        for (int y = ya; y <= yb; ++y) {
+            const float dy = float(y) + 0.5f - s.cy, dy2 = dy * dy;
+            if (dy2 > s.r2)
                 continue;
             // Only the columns inside the circle, the inner disc's found apart: there the
             // alpha is the hole's, with no square root.
-            const float meia = std::sqrt(r2 - dy2);
-            const int x0 = std::max(q.left(), int(std::ceil(cx - 0.5f - meia)));
-            const int x1 = std::min(q.right(), int(std::floor(cx - 0.5f + meia)));
+            const float meia = std::sqrt(s.r2 - dy2);
+            const int x0 = std::max(s.q.left(), int(std::ceil(s.cx - 0.5f - meia)));
+            const int x1 = std::min(s.q.right(), int(std::floor(s.cx - 0.5f + meia)));
             if (x0 > x1)
                 continue;
             int i0 = x0, i1 = x1;
-            if (f > 0) {
-                if (dy2 <= i2) {
-                    const float mi = std::sqrt(i2 - dy2);
-                    i0 = std::max(x0, int(std::ceil(cx - 0.5f - mi)));
-                    i1 = std::min(x1, int(std::floor(cx - 0.5f + mi)));
+            if (s.borda) {
+                if (dy2 <= s.i2) {
+                    const float mi = std::sqrt(s.i2 - dy2);
+                    i0 = std::max(x0, int(std::ceil(s.cx - 0.5f - mi)));
+                    i1 = std::min(x1, int(std::floor(s.cx - 0.5f + mi)));
                 } else {
                     i0 = x1 + 1;
                     i1 = x1;
                 }
             }
             quint32 *linha = base + y * passo;
-            // Every pixel is black with its alpha in the top byte: the lower alpha is the
-            // lower word, so the rim keeps the clearer value without a branch.
-            const float delta = float(darkA - holeA), largura = f > 0 ? f : 1;
-            const auto borda = [&](int de, int ate) {
-                for (int x = de; x <= ate; ++x) {
-                    const float dx = float(x) + 0.5f - cx;
-                    const float d = std::sqrt(dx * dx + dy2);
-                    const float v = float(holeA) + delta * std::clamp((d - inner) / largura, 0.0f, 1.0f);
-                    linha[x] = std::min(linha[x], quint32(paridadeLuz(v)) << 24);
-                }
-            };
-            borda(x0, std::min(i0 - 1, x1));
-            for (int x = i0; x <= i1; ++x)
-                linha[x] = std::min(linha[x], buraco);
-            borda(std::max(i1 + 1, x0), x1);
+            bordaLuz(linha, x0, std::min(i0 - 1, x1), dy2, s);
+            buracoLuz(linha, i0, i1, s.buraco);
+            bordaLuz(linha, std::max(i1 + 1, x0), x1, dy2, s);
         }
     }
+}
+
+}
+
+void Rasteriza(QImage &img, float darkOpacity, const QVector<TLightSpot> &luzes, const QRect &area)
+{
+    const QRect a = area.intersected(img.rect());
+    if (a.isEmpty())
+        return;
+    const int darkA = Alfa(darkOpacity);
+    std::vector<FeixeLuz> feixes;
+    feixes.reserve(size_t(luzes.size()));
+    for (const TLightSpot &s : luzes) {
+        const float r = std::max(0.0f, s.Radius);
+        if (!(r > 0))
+            continue;
+        const int holeA = Alfa(s.HoleOpacity);
+        // A hole no clearer than the dark lowers nothing.
+        if (holeA >= darkA)
+            continue;
+        FeixeLuz k;
+        k.q = Quadrado(s).intersected(a);
+        if (k.q.isEmpty())
+            continue;
+        const float f = std::min(std::max(0.0f, s.Feather), r);
+        k.inner = std::max(0.0f, r - f);
+        k.r2 = r * r;
+        k.i2 = k.inner * k.inner;
+        k.cx = float(s.Center.x());
+        k.cy = float(s.Center.y());
+        k.borda = f > 0;
+        k.largura = f > 0 ? f : 1;
+        k.delta = float(darkA - holeA);
+        k.hole = float(holeA);
+        k.buraco = quint32(holeA) << 24;
+        feixes.push_back(k);
+    }
+    const quint32 escuro = quint32(darkA) << 24;
+    const qsizetype passo = img.bytesPerLine() / 4;
+    auto *base = reinterpret_cast<quint32 *>(img.bits());
+    // Bands of rows small enough to stay in the cache while every light crossing them is
+    // laid; a large area's bands run on the pool, each band's rows its own.
+    constexpr int altura = 32;
+    const int bandas = (a.height() + altura - 1) / altura;
+    const auto faixa = [&](int b) {
+        const int y0 = a.top() + b * altura;
+        faixaLuz(base, passo, a, y0, std::min(a.bottom(), y0 + altura - 1), escuro, feixes);
+    };
+    if (qint64(a.width()) * a.height() >= (qint64(1) << 20) && bandas > 1) {
+        QVector<int> ordem(bandas);
+        std::iota(ordem.begin(), ordem.end(), 0);
+        QtConcurrent::blockingMap(ordem, faixa);
+    } else {
+        for (int b = 0; b < bandas; ++b)
+            faixa(b);
+    }
+}
+
+}
+
+namespace {
+
+// The mask's image. A whole map's mask is tens of megabytes, and its first build touches
+// every page of it: on Linux it asks for huge pages, each one fault where small pages
+// would take hundreds, which on some machines cost more than the raster itself.
+QImage imagemLuz(const QSize &s)
+{
+#ifdef Q_OS_LINUX
+    const qsizetype linha = qsizetype(s.width()) * 4;
+    const size_t n = size_t(linha) * size_t(s.height());
+    constexpr size_t pagina = size_t(2) << 20;
+    if (n >= 4 * pagina) {
+        void *p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p != MAP_FAILED) {
+            madvise(p, n, MADV_HUGEPAGE);
+            struct Bloco {
+                void *p;
+                size_t n;
+            };
+            return QImage(static_cast<uchar *>(p), s.width(), s.height(), linha, QImage::Format_ARGB32_Premultiplied,
+                          [](void *b) {
+                              munmap(static_cast<Bloco *>(b)->p, static_cast<Bloco *>(b)->n);
+                              delete static_cast<Bloco *>(b);
+                          },
+                          new Bloco{p, n});
+        }
+    }
+#endif
+    return QImage(s, QImage::Format_ARGB32_Premultiplied);
 }
 
 }
@@ -115,10 +226,13 @@ void TLightMask::tudo()
         Repinta();
 }
 
-void TLightMask::area(const QRect &r)
+void TLightMask::area(const QRect &r) { area(r, QRect()); }
+
+void TLightMask::area(const QRect &antes, const QRect &depois)
 {
     m_dirty = true;
-    m_area = m_area.isNull() ? r : m_area.united(r);
+    m_area += antes;
+    m_area += depois;
     if (Repinta)
         Repinta();
 }
@@ -177,7 +291,7 @@ void TLightMask::SetLightCenter(int i, const QPointF &centro)
         return;
     const QRect antes = Luz::Quadrado(s);
     s.Center = centro;
-    area(antes.united(Luz::Quadrado(s)));
+    area(antes, Luz::Quadrado(s));
 }
 
 void TLightMask::SetLightRadius(int i, float raio)
@@ -192,7 +306,7 @@ void TLightMask::SetLightRadius(int i, float raio)
     s.Radius = raio;
     if (s.Feather > raio)
         s.Feather = raio;
-    area(antes.united(Luz::Quadrado(s)));
+    area(antes, Luz::Quadrado(s));
 }
 
 void TLightMask::SetLightRadius(int i, float raio, float feather)
@@ -207,7 +321,7 @@ void TLightMask::SetLightRadius(int i, float raio, float feather)
     const QRect antes = Luz::Quadrado(s);
     s.Radius = raio;
     s.Feather = feather;
-    area(antes.united(Luz::Quadrado(s)));
+    area(antes, Luz::Quadrado(s));
 }
 
 void TLightMask::SetLightFeather(int i, float feather)
@@ -243,13 +357,18 @@ bool TLightMask::Rebuild(const QSize &tamanho)
     if (tamanho.width() < 1 || tamanho.height() < 1)
         return false;
     if (m_mask.size() != tamanho) {
-        m_mask = QImage(tamanho, QImage::Format_ARGB32_Premultiplied);
+        m_mask = imagemLuz(tamanho);
         if (m_mask.isNull())
             return false;
     }
-    Luz::Rasteriza(m_mask, m_dark, m_spots, m_tudo ? m_mask.rect() : m_area);
+    if (m_tudo) {
+        Luz::Rasteriza(m_mask, m_dark, m_spots, m_mask.rect());
+    } else {
+        for (const QRect &r : m_area.intersected(m_mask.rect()))
+            Luz::Rasteriza(m_mask, m_dark, m_spots, r);
+    }
     m_dirty = m_tudo = false;
-    m_area = QRect();
+    m_area = QRegion();
     return true;
 }
 

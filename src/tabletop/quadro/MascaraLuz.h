@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QVector>
 #include <functional>
 
@@ -61,23 +62,30 @@ public:
     void SetLightHoleOpacity(int i, float holeOpacity);
 
     bool Dirty() const { return m_dirty; }
+    // What the next rebuild redoes: the whole image, or only the touched squares, whose
+    // bounding rectangle (image pixels) is all a view needs to repaint.
+    bool TudoMudou() const { return m_dirty && m_tudo; }
+    QRect AreaMudada() const { return m_area.boundingRect(); }
     const QImage &Mask() const { return m_mask; }
-    // Rebuilds for a w x h image when dirty or resized: only the touched rectangle when
-    // that is all that changed, else the whole; false when the size is below 1 (stays dirty).
+    // Rebuilds for a w x h image when dirty or resized: only the touched squares when that
+    // is all that changed, else the whole; false when the size is below 1 (stays dirty).
     bool Rebuild(const QSize &tamanho);
     // Rebuilds when needed, then draws the image stretched onto `alvo` with smoothing.
     void Paint(QPainter &p, const QRectF &alvo, const QSize &tamanho);
 
 private:
     bool valido(int i) const { return i >= 0 && i < m_spots.size(); }
-    // A change of the whole (settings, clearing) or of one area (a light's old and new squares).
+    // A change of the whole (settings, clearing) or of some squares (a light's old and new).
     void tudo();
     void area(const QRect &r);
+    void area(const QRect &antes, const QRect &depois);
 
     QVector<TLightSpot> m_spots;
     QImage m_mask;
     bool m_dirty = true;
     bool m_tudo = true;
-    QRect m_area;
+    // The squares touched since the last rebuild, as disjoint rectangles: a light carried far
+    // redoes its two squares, not the box around both.
+    QRegion m_area;
     float m_dark = 0.85f, m_defFeather = 0, m_defHole = 0;
 };

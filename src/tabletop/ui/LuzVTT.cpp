@@ -41,6 +41,17 @@ QSize TItemLuz::Raster() const
     return QSize(int(std::ceil(m_area.width() * m_escala)), int(std::ceil(m_area.height() * m_escala)));
 }
 
+void TItemLuz::RepintaMudanca()
+{
+    if (m_mascara.TudoMudou() || !(m_escala > 0)) {
+        update();
+        return;
+    }
+    // A pixel wider each side: a zoomed view's smoothing reaches the neighbours.
+    const QRectF r = QRectF(m_mascara.AreaMudada()).adjusted(-1, -1, 1, 1);
+    update(QRectF(r.topLeft() / m_escala, r.size() / m_escala));
+}
+
 void TItemLuz::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
     m_mascara.Paint(*p, m_area, Raster());
@@ -84,7 +95,7 @@ TItemLuz *Item(TFrmVTT &f)
     if (!i) {
         i = new TItemLuz(f.Fundo());
         i->setZValue(1e5);
-        i->Mascara().Repinta = [i] { i->update(); };
+        i->Mascara().Repinta = [i] { i->RepintaMudanca(); };
         f.Itens().Registra(QStringLiteral("RLuz"), i);
         i->hide();
     }

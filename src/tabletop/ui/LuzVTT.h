@@ -20,6 +20,9 @@ public:
     double Escala() const { return m_escala; }
     QSize Raster() const;
     TLightMask &Mascara() { return m_mascara; }
+    // A change's repaint: the touched squares only (a moved light is a small part of the
+    // view), the whole item when the whole mask changed.
+    void RepintaMudanca();
     QRectF boundingRect() const override { return m_area; }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *op, QWidget *w) override;
 

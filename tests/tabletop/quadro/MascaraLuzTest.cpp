@@ -4,6 +4,8 @@
 #include "MascaraLuz.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,7 +171,138 @@ TEST(MascaraLuz, ReconstrucoesParciaisIgualamAInteira)
     m.SetLightHoleOpacity(3, 0.6f);
     ASSERT_TRUE(m.Rebuild(s));
     EXPECT_EQ(m.Mask(), inteiraDe(m));
+    // What a view repaints: a moved light's two squares; the whole after a setting.
+    const QRect antes = Luz::Quadrado(m.Lights()[1]);
+    m.SetLightCenter(1, {150, 100});
+    EXPECT_FALSE(m.TudoMudou());
+    EXPECT_EQ(m.AreaMudada(), antes.united(Luz::Quadrado(m.Lights()[1])));
+    m.SetDarkOpacity(0.6f);
+    EXPECT_TRUE(m.TudoMudou());
+    ASSERT_TRUE(m.Rebuild(s));
+    EXPECT_FALSE(m.TudoMudou());
+    EXPECT_EQ(m.Mask(), inteiraDe(m));
     // A resize rebuilds the whole.
     ASSERT_TRUE(m.Rebuild(QSize(500, 320)));
     EXPECT_EQ(m.Mask(), inteiraLuz(m.Lights(), m.DarkOpacity(), QSize(500, 320)));
+}
+
+namespace {
+
+// The rule one pixel at a time, with none of the raster's shortcuts: the dark, then per
+// light the distance of the pixel's centre, the hole inside the inner disc, the rim's fade
+// rounded halves to even, the lower alpha kept.
+QImage regraLuz(const QSize &s, float dark, const QVector<TLightSpot> &luzes)
+{
+    const int darkA = Luz::Alfa(dark);
+    QImage img(s, QImage::Format_ARGB32_Premultiplied);
+    img.fill(qRgba(0, 0, 0, darkA));
+    for (const TLightSpot &l : luzes) {
+        const float r = std::max(0.0f, l.Radius);
+        const int holeA = Luz::Alfa(l.HoleOpacity);
+        if (!(r > 0) || holeA >= darkA)
+            continue;
+        const float f = std::min(std::max(0.0f, l.Feather), r), inner = std::max(0.0f, r - f);
+        const QRect q = Luz::Quadrado(l).intersected(img.rect());
+        for (int y = q.top(); y <= q.bottom(); ++y) {
+            auto *linha = reinterpret_cast<QRgb *>(img.scanLine(y));
+            for (int x = q.left(); x <= q.right(); ++x) {
+                const float dx = float(x) + 0.5f - float(l.Center.x()), dy = float(y) + 0.5f - float(l.Center.y());
+                const float dy2 = dy * dy;
+                const float d = std::sqrt(dx * dx + dy2);
+                if (d > r)
+                    continue;
+                int a = holeA;
+                if (f > 0)
+                    a = int(std::nearbyint(float(holeA) + float(darkA - holeA) * std::clamp((d - inner) / f, 0.0f, 1.0f)));
+                if (a < qAlpha(linha[x]))
+                    linha[x] = qRgba(0, 0, 0, a);
+            }
+        }
+    }
+    return img;
+}
+
+}
+
+// The raster against the rule over whole images large enough to be split in bands and run
+// on the pool, and over areas whose edges fall anywhere in a band: inside the area the
+// rule's pixels, outside it what was there.
+TEST(MascaraLuz, OsPixelsDaRegraEmFaixasEAreasQuaisquer)
+{
+    const QVector<TLightSpot> luzes{spotLuz(130.3, 120.7, 95.5f, 40.25f),    spotLuz(600.5, 500.5, 360, 180),
+                                    spotLuz(1010.9, 70.1, 150, 0, 0.25f),    spotLuz(-40.2, 880.6, 200, 250),
+                                    spotLuz(700.25, 520.75, 44, 30, 0.4f),  spotLuz(1180, 940, 120.6f, 60.3f, 0.1f),
+                                    spotLuz(400, 300, 0, 0),                spotLuz(900.5, 880.5, 80, 20, 0.95f)};
+    struct Caso {
+        float dark;
+        QRect area;  // null: the whole image
+    };
+    const Caso casos[] = {
+        {1.0f, QRect()},
+        {0.85f, QRect()},
+        {0.85f, QRect(517, 33, 611, 871)},
+        {0.75f, QRect(-60, 405, 1400, 77)},
+        {0.75f, QRect(999, 0, 1, 1000)},
+    };
+    const QSize tamanho(1100, 960);  // over a million pixels: the pool's bands
+    QImage regra;
+    float regraDe = -1;
+    for (const Caso &k : casos) {
+        if (k.dark != regraDe) {
+            regra = regraLuz(tamanho, k.dark, luzes);
+            regraDe = k.dark;
+        }
+        const QRgb fundo = qRgba(10, 20, 30, 40);
+        QImage img(tamanho, QImage::Format_ARGB32_Premultiplied);
+        img.fill(fundo);
+        const QRect area = k.area.isNull() ? img.rect() : k.area;
+        Luz::Rasteriza(img, k.dark, luzes, area);
+        int erradas = 0;
+        QPoint primeira(-1, -1);
+        const QRect dentro = area.intersected(img.rect());
+        for (int y = 0; y < tamanho.height(); ++y) {
+            const auto *feita = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+            const auto *certa = reinterpret_cast<const QRgb *>(regra.constScanLine(y));
+            const bool linhaDentro = y >= dentro.top() && y <= dentro.bottom();
+            for (int x = 0; x < tamanho.width(); ++x) {
+                const bool naArea = linhaDentro && x >= dentro.left() && x <= dentro.right();
+                if (feita[x] != (naArea ? certa[x] : fundo) && erradas++ == 0)
+                    primeira = QPoint(x, y);
+            }
+        }
+        EXPECT_EQ(erradas, 0) << "dark " << k.dark << " area " << area.x() << "," << area.y() << " "
+                              << area.width() << "x" << area.height() << ": first at " << primeira.x() << ","
+                              << primeira.y();
+    }
+}
+
+// A mask of a large map: a light carried far redoes only its two squares and gives the whole
+// rebuild's image; a copy taken by a caller keeps its pixels through later rebuilds and
+// outlives the mask.
+TEST(MascaraLuz, MascaraGrandeLevadaLongeECopiaGuardada)
+{
+    const QSize s(2100, 1000);  // past 8 MB: the image on its own pages
+    TLightMask m;
+    m.SetDarkOpacity(0.85f);
+    m.AddLight({150, 150}, 120, 60, 0);
+    m.AddLight({1900, 900}, 300, 100, 0.2f);
+    m.AddLight({1000, 500}, 90, 0, 0);
+    ASSERT_TRUE(m.Rebuild(s));
+    const QImage antes = inteiraLuz(m.Lights(), m.DarkOpacity(), s), copia = m.Mask();
+    EXPECT_EQ(copia, antes);
+    m.SetLightCenter(0, {1950, 900});
+    m.SetLightCenter(2, {1003, 498});
+    ASSERT_TRUE(m.Rebuild(s));
+    EXPECT_EQ(m.Mask(), inteiraLuz(m.Lights(), m.DarkOpacity(), s));
+    EXPECT_EQ(alfaLuz(m.Mask(), 150, 150), 217);
+    EXPECT_EQ(copia, antes);
+    QImage deOutra;
+    {
+        TLightMask outra;
+        outra.AddLight({1100, 550}, 400, 100, 0);
+        ASSERT_TRUE(outra.Rebuild(s));
+        deOutra = outra.Mask();
+    }
+    EXPECT_EQ(alfaLuz(deOutra, 1100, 550), 0);
+    EXPECT_EQ(alfaLuz(deOutra, 2099, 999), 217);
 }
