@@ -2,7 +2,8 @@
 // 1,000 tokens of 20 pictures with labels and life bars, half of them with conditions.
 // A diagonal pan at 100 % and at 25 % (frame times as the window flushes), then rounds of
 // 1,000 SetPV and SetStatus calls, each followed by its frame. Prints p50, p99 and the
-// slowest frame. No server: the rows are never saved.
+// slowest frame, in wall time and in the interface thread's CPU time (which other loads on
+// a shared machine disturb far less). No server: the rows are never saved.
 //
 //   QT_QPA_PLATFORM=offscreen tavro_bench_tabletop_itens [frames]   (default 600)
 
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -48,17 +50,27 @@ void montaMapaItens(TFrmVTT &f)
     grade->Define(kLargura / kGrade, kAltura / kGrade, kGrade, QColor(0, 0, 0, 120));
 }
 
+// The interface thread's CPU clock, in ms.
+double cpuItens()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 double percentilItens(std::vector<double> v, double p)
 {
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
-void relata(const char *nome, const std::vector<double> &tempos)
+void relata(const char *nome, const std::vector<double> &tempos, const std::vector<double> &cpu)
 {
-    std::printf("%s, %zu frames: p50 %.2f ms, p99 %.2f ms, slowest %.2f ms\n", nome, tempos.size(),
-                percentilItens(tempos, 0.5), percentilItens(tempos, 0.99),
-                *std::max_element(tempos.begin(), tempos.end()));
+    std::printf("%s, %zu frames: p50 %.2f ms, p99 %.2f ms, slowest %.2f ms; CPU p50 %.2f ms, p99 %.2f ms, "
+                "slowest %.2f ms\n",
+                nome, tempos.size(), percentilItens(tempos, 0.5), percentilItens(tempos, 0.99),
+                *std::max_element(tempos.begin(), tempos.end()), percentilItens(cpu, 0.5), percentilItens(cpu, 0.99),
+                *std::max_element(cpu.begin(), cpu.end()));
 }
 
 void panItens(TFrmVTT &f, int quadros, const char *nome)
@@ -67,10 +79,11 @@ void panItens(TFrmVTT &f, int quadros, const char *nome)
     v->horizontalScrollBar()->setValue(0);
     v->verticalScrollBar()->setValue(0);
     QApplication::processEvents();
-    std::vector<double> tempos;
+    std::vector<double> tempos, cpu;
     for (int i = 0; i < quadros; ++i) {
         QElapsedTimer t;
         t.start();
+        const double c0 = cpuItens();
         const int passo = (i / 150) % 2 ? -12 : 12;
         v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->value() + passo);
         v->verticalScrollBar()->setValue(v->verticalScrollBar()->value() + passo / 2);
@@ -79,8 +92,9 @@ void panItens(TFrmVTT &f, int quadros, const char *nome)
             v->viewport()->update();
         QApplication::processEvents();
         tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpu.push_back(cpuItens() - c0);
     }
-    relata(nome, tempos);
+    relata(nome, tempos, cpu);
 }
 
 // Each frame: 1,000 / rodadas calls, then the paint they cause.
@@ -89,11 +103,12 @@ void rodadaItens(TFrmVTT &f, bool status)
     QGraphicsView *v = f.Vista();
     v->setTransform(QTransform::fromScale(0.25, 0.25));
     QApplication::processEvents();
-    std::vector<double> tempos;
+    std::vector<double> tempos, cpu;
     constexpr int porQuadro = 50;
     for (int base = 0; base < kTokens; base += porQuadro) {
         QElapsedTimer t;
         t.start();
+        const double c0 = cpuItens();
         for (int i = base; i < base + porQuadro; ++i) {
             if (status)
                 f.SetStatus(i % 4 ? QStringLiteral(">Caído") : QStringLiteral(">Incapaz"), {}, {}, i);
@@ -102,9 +117,10 @@ void rodadaItens(TFrmVTT &f, bool status)
         }
         QApplication::processEvents();
         tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpu.push_back(cpuItens() - c0);
     }
     relata(status ? "round of 1,000 SetStatus at 25 % (50 per frame)" : "round of 1,000 SetPV at 25 % (50 per frame)",
-           tempos);
+           tempos, cpu);
 }
 
 }
