@@ -5,7 +5,9 @@
 // slowest frame, in wall time and in the interface thread's CPU time (which other loads on
 // a shared machine disturb far less). No server: the rows are never saved.
 //
-//   QT_QPA_PLATFORM=offscreen tavro_bench_tabletop_itens [frames]   (default 600)
+//   QT_QPA_PLATFORM=offscreen tavro_bench_tabletop_itens [frames] [rounds]   (defaults 600, 1)
+//
+// ITENS_FASES=100,25,pv,sts (the default: all) runs only the parts named, for a profiler.
 
 #include "Aparencia.h"
 #include "FrmVTT.h"
@@ -98,7 +100,7 @@ void panItens(TFrmVTT &f, int quadros, const char *nome)
 }
 
 // Each frame: 1,000 / rodadas calls, then the paint they cause.
-void rodadaItens(TFrmVTT &f, bool status)
+void rodadaItens(TFrmVTT &f, bool status, int rodada)
 {
     QGraphicsView *v = f.Vista();
     v->setTransform(QTransform::fromScale(0.25, 0.25));
@@ -110,10 +112,13 @@ void rodadaItens(TFrmVTT &f, bool status)
         t.start();
         const double c0 = cpuItens();
         for (int i = base; i < base + porQuadro; ++i) {
-            if (status)
+            // Every round changes every token: odd rounds show other conditions and hit points.
+            if (status && rodada % 2)
+                f.SetStatus(i % 4 ? QStringLiteral(">Abalado, Cego") : QStringLiteral(">Caído"), {}, {}, i);
+            else if (status)
                 f.SetStatus(i % 4 ? QStringLiteral(">Caído") : QStringLiteral(">Incapaz"), {}, {}, i);
             else
-                f.SetPV(QStringLiteral("%1/40").arg((i * 7 + base) % 45 - 3), {}, {}, i);
+                f.SetPV(QStringLiteral("%1/40").arg((i * 7 + base + 13 * rodada) % 45 - 3), {}, {}, i);
         }
         QApplication::processEvents();
         tempos.push_back(double(t.nsecsElapsed()) / 1e6);
@@ -131,6 +136,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int quadros = argc > 1 ? std::max(10, atoi(argv[1])) : 600;
+    const int rodadas = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
+    const QStringList fases = QString::fromLocal8Bit(qgetenv("ITENS_FASES")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto fase = [&fases](const char *nome) { return fases.isEmpty() || fases.contains(QLatin1String(nome)); };
     Aparencia::DefinirAreaUtil(QRect(0, 0, 1920, 1080));
     TSessao &s = Sessao();
     s.vMestre = true;
@@ -147,10 +155,17 @@ int main(int argc, char **argv)
     MontaTokensBench(f, kLargura / kGrade, kAltura / kGrade, kTokens);
     f.UsaOpenGL(false);
     f.Vista()->setTransform(QTransform());
-    panItens(f, quadros, "raster 5760x3240 map, 1,000 token items at 100 %");
+    if (fase("100"))
+        panItens(f, quadros, "raster 5760x3240 map, 1,000 token items at 100 %");
     f.Vista()->setTransform(QTransform::fromScale(0.25, 0.25));
-    panItens(f, quadros, "raster 5760x3240 map, 1,000 token items at 25 %");
-    rodadaItens(f, false);
-    rodadaItens(f, true);
+    if (fase("25"))
+        panItens(f, quadros, "raster 5760x3240 map, 1,000 token items at 25 %");
+    // A round is only 20 frames: more rounds give its slowest frame a steadier figure.
+    for (int r = 0; r < rodadas; ++r) {
+        if (fase("pv"))
+            rodadaItens(f, false, r);
+        if (fase("sts"))
+            rodadaItens(f, true, r);
+    }
     return 0;
 }
