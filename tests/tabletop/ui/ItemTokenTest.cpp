@@ -442,7 +442,8 @@ TEST_F(ItemTokenTest, AChangedTokenLooksAsOneDrawnAnewAndAnUnchangedOneIsNotRedr
         n.ALI = QStringLiteral("CRI");
         n.TPINI = tpini;
         n.ID_MON = QStringLiteral("40");
-        n.ESPACO = QStringLiteral("1,5");
+        // Large: a grave condition fits within it.
+        n.ESPACO = QStringLiteral("3");
         n.PV = QStringLiteral("20/20");
         n.Ver = QStringLiteral("S");
         return form->CriaToken(n);
@@ -458,8 +459,9 @@ TEST_F(ItemTokenTest, AChangedTokenLooksAsOneDrawnAnewAndAnUnchangedOneIsNotRedr
     quadro(a);
 
     // Each change in turn on the drawn token: the bar, a longer condition (new bounds), a
-    // grave one (centred), then the bar again.
-    const char *mudancas[][2] = {{"5/20", ""}, {"", ">Cego, Caído"}, {"", ">Morto"}, {"-3/20", ""}};
+    // grave one (centred), another within the token's bounds, then the bar again.
+    const char *mudancas[][2] = {
+        {"5/20", ""}, {"", ">Cego, Caído"}, {"", ">Morto"}, {"", ">Incapaz"}, {"-3/20", ""}};
     QString pv = QStringLiteral("20/20"), status = QStringLiteral(">Abalado");
     for (const auto &m : mudancas) {
         if (*m[0])
