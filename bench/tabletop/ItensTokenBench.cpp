@@ -2,9 +2,12 @@
 // 1,000 tokens of 20 pictures with labels and life bars, half of them with conditions.
 // A diagonal pan at 100 % and at 25 % (frame times as the window flushes), then rounds of
 // 1,000 SetPV and SetStatus calls, each followed by its frame. Prints p50, p99 and the
-// slowest frame. No server: the rows are never saved.
+// slowest frame, in wall time and in the interface thread's CPU time (which other loads on
+// a shared machine disturb far less). No server: the rows are never saved.
 //
-//   QT_QPA_PLATFORM=offscreen tavro_bench_tabletop_itens [frames]   (default 600)
+//   QT_QPA_PLATFORM=offscreen tavro_bench_tabletop_itens [frames] [rounds]   (defaults 600, 1)
+//
+// ITENS_FASES=100,25,pv,sts (the default: all) runs only the parts named, for a profiler.
 
 #include "Aparencia.h"
 #include "FrmVTT.h"
@@ -24,6 +27,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -48,17 +52,27 @@ void montaMapaItens(TFrmVTT &f)
     grade->Define(kLargura / kGrade, kAltura / kGrade, kGrade, QColor(0, 0, 0, 120));
 }
 
+// The interface thread's CPU clock, in ms.
+double cpuItens()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 double percentilItens(std::vector<double> v, double p)
 {
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
-void relata(const char *nome, const std::vector<double> &tempos)
+void relata(const char *nome, const std::vector<double> &tempos, const std::vector<double> &cpu)
 {
-    std::printf("%s, %zu frames: p50 %.2f ms, p99 %.2f ms, slowest %.2f ms\n", nome, tempos.size(),
-                percentilItens(tempos, 0.5), percentilItens(tempos, 0.99),
-                *std::max_element(tempos.begin(), tempos.end()));
+    std::printf("%s, %zu frames: p50 %.2f ms, p99 %.2f ms, slowest %.2f ms; CPU p50 %.2f ms, p99 %.2f ms, "
+                "slowest %.2f ms\n",
+                nome, tempos.size(), percentilItens(tempos, 0.5), percentilItens(tempos, 0.99),
+                *std::max_element(tempos.begin(), tempos.end()), percentilItens(cpu, 0.5), percentilItens(cpu, 0.99),
+                *std::max_element(cpu.begin(), cpu.end()));
 }
 
 void panItens(TFrmVTT &f, int quadros, const char *nome)
@@ -67,10 +81,11 @@ void panItens(TFrmVTT &f, int quadros, const char *nome)
     v->horizontalScrollBar()->setValue(0);
     v->verticalScrollBar()->setValue(0);
     QApplication::processEvents();
-    std::vector<double> tempos;
+    std::vector<double> tempos, cpu;
     for (int i = 0; i < quadros; ++i) {
         QElapsedTimer t;
         t.start();
+        const double c0 = cpuItens();
         const int passo = (i / 150) % 2 ? -12 : 12;
         v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->value() + passo);
         v->verticalScrollBar()->setValue(v->verticalScrollBar()->value() + passo / 2);
@@ -79,32 +94,38 @@ void panItens(TFrmVTT &f, int quadros, const char *nome)
             v->viewport()->update();
         QApplication::processEvents();
         tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpu.push_back(cpuItens() - c0);
     }
-    relata(nome, tempos);
+    relata(nome, tempos, cpu);
 }
 
 // Each frame: 1,000 / rodadas calls, then the paint they cause.
-void rodadaItens(TFrmVTT &f, bool status)
+void rodadaItens(TFrmVTT &f, bool status, int rodada)
 {
     QGraphicsView *v = f.Vista();
     v->setTransform(QTransform::fromScale(0.25, 0.25));
     QApplication::processEvents();
-    std::vector<double> tempos;
+    std::vector<double> tempos, cpu;
     constexpr int porQuadro = 50;
     for (int base = 0; base < kTokens; base += porQuadro) {
         QElapsedTimer t;
         t.start();
+        const double c0 = cpuItens();
         for (int i = base; i < base + porQuadro; ++i) {
-            if (status)
+            // Every round changes every token: odd rounds show other conditions and hit points.
+            if (status && rodada % 2)
+                f.SetStatus(i % 4 ? QStringLiteral(">Abalado, Cego") : QStringLiteral(">Caído"), {}, {}, i);
+            else if (status)
                 f.SetStatus(i % 4 ? QStringLiteral(">Caído") : QStringLiteral(">Incapaz"), {}, {}, i);
             else
-                f.SetPV(QStringLiteral("%1/40").arg((i * 7 + base) % 45 - 3), {}, {}, i);
+                f.SetPV(QStringLiteral("%1/40").arg((i * 7 + base + 13 * rodada) % 45 - 3), {}, {}, i);
         }
         QApplication::processEvents();
         tempos.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpu.push_back(cpuItens() - c0);
     }
     relata(status ? "round of 1,000 SetStatus at 25 % (50 per frame)" : "round of 1,000 SetPV at 25 % (50 per frame)",
-           tempos);
+           tempos, cpu);
 }
 
 }
@@ -115,6 +136,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int quadros = argc > 1 ? std::max(10, atoi(argv[1])) : 600;
+    const int rodadas = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
+    const QStringList fases = QString::fromLocal8Bit(qgetenv("ITENS_FASES")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto fase = [&fases](const char *nome) { return fases.isEmpty() || fases.contains(QLatin1String(nome)); };
     Aparencia::DefinirAreaUtil(QRect(0, 0, 1920, 1080));
     TSessao &s = Sessao();
     s.vMestre = true;
@@ -131,10 +155,17 @@ int main(int argc, char **argv)
     MontaTokensBench(f, kLargura / kGrade, kAltura / kGrade, kTokens);
     f.UsaOpenGL(false);
     f.Vista()->setTransform(QTransform());
-    panItens(f, quadros, "raster 5760x3240 map, 1,000 token items at 100 %");
+    if (fase("100"))
+        panItens(f, quadros, "raster 5760x3240 map, 1,000 token items at 100 %");
     f.Vista()->setTransform(QTransform::fromScale(0.25, 0.25));
-    panItens(f, quadros, "raster 5760x3240 map, 1,000 token items at 25 %");
-    rodadaItens(f, false);
-    rodadaItens(f, true);
+    if (fase("25"))
+        panItens(f, quadros, "raster 5760x3240 map, 1,000 token items at 25 %");
+    // A round is only 20 frames: more rounds give its slowest frame a steadier figure.
+    for (int r = 0; r < rodadas; ++r) {
+        if (fase("pv"))
+            rodadaItens(f, false, r);
+        if (fase("sts"))
+            rodadaItens(f, true, r);
+    }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "FrmFormas.h"
+#include "Campanha.h"
 #include "FontesForma.h"
 
 #include "PainelAguarde.h"
@@ -45,6 +46,7 @@
 #include "Tags.h"
 #include "Trace.h"
 
+#include <QShowEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>

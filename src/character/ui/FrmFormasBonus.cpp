@@ -2,6 +2,7 @@
 // and its hit points while the shape is worn.
 
 #include "FrmFormas.h"
+#include "PaginaLeitura.h"
 
 #include "Beneficios.h"
 #include "CanalJogador.h"

@@ -28,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "../../shell/dialogs/Campos.h"
 
 namespace EventosVTT {
 

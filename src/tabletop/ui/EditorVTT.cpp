@@ -39,6 +39,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "../../shell/dialogs/Campos.h"
 
 namespace {
 

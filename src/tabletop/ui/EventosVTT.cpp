@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include "Tags.h"
 
 namespace EventosVTT {
 

@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
 
 #include <cmath>
@@ -42,13 +43,15 @@ QFont fonteStatusToken()
     return f;
 }
 
-// The outlined condition texts, drawn once each and shared by every token showing them:
-// stroking a text's outline costs milliseconds, a blit microseconds.
+// The outlined condition texts, laid out and drawn once each and shared by every token
+// showing them: shaping a text and stroking its outline cost milliseconds (the glyphs'
+// outlines come through the font's hinting), a blit microseconds.
 struct TStatusPronto {
-    QImage imagem;
-    QPointF origem;  // where the path's origin falls in the picture
+    QImage imagem;   // null when the text has no outline (blanks)
+    QRectF caixa;    // the text's outline box, its origin at the baseline's start
+    QPointF origem;  // where the text's origin falls in the picture
 };
-const TStatusPronto &statusProntoToken(const QString &texto, const QPainterPath &caminho)
+const TStatusPronto &statusProntoToken(const QString &texto)
 {
     static QHash<QString, TStatusPronto> prontos;
     auto it = prontos.constFind(texto);
@@ -56,8 +59,14 @@ const TStatusPronto &statusProntoToken(const QString &texto, const QPainterPath 
         return *it;
     if (prontos.size() > 512)
         prontos.clear();
-    const QRectF r = caminho.boundingRect().adjusted(-3, -3, 3, 3);
+    // A path of the plain text: no markup a name or a condition may carry is read.
+    QPainterPath caminho;
+    caminho.addText(0, 0, fonteStatusToken(), texto);
     TStatusPronto pr;
+    if (caminho.isEmpty())
+        return *prontos.insert(texto, pr);
+    pr.caixa = caminho.boundingRect();
+    const QRectF r = pr.caixa.adjusted(-3, -3, 3, 3);
     pr.imagem = QImage(r.size().toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     pr.imagem.fill(Qt::transparent);
     pr.origem = -r.topLeft();
@@ -152,23 +161,53 @@ TItemToken::TItemToken(int t, QGraphicsItem *pai) : QGraphicsItem(pai), m_t(t)
     // One picture per token kept at screen resolution: panning only blits it.
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     setData(0, NomeQuadro::Token(t));
+    m_limites = limites();
+}
+
+namespace {
+
+// Whether two looks draw the same, the life bar and the condition aside.
+bool mesmoCorpoToken(const TItemToken::TVisual &a, const TItemToken::TVisual &b)
+{
+    return a.diametro == b.diametro && a.borda == b.borda && a.preenchimento == b.preenchimento &&
+           a.corBorda == b.corBorda && a.tracejada == b.tracejada && a.rotulo == b.rotulo && a.estilo == b.estilo &&
+           a.rotuloVisivel == b.rotuloVisivel && a.alturaBarra == b.alturaBarra &&
+           a.deslocamento == b.deslocamento && a.imagem.cacheKey() == b.imagem.cacheKey() && a.angulo == b.angulo &&
+           a.statusSobre == b.statusSobre && a.margemStatus == b.margemStatus;
+}
+
+bool mesmaBarraToken(const TItemToken::TVisual &a, const TItemToken::TVisual &b)
+{
+    return a.barraVisivel == b.barraVisivel && (!a.barraVisivel || (a.barra.largura == b.barra.largura &&
+                                                                     a.barra.cor == b.barra.cor));
+}
+
 }
 
 void TItemToken::Define(const TVisual &v)
 {
-    prepareGeometryChange();
+    const bool corpo = !mesmoCorpoToken(m_v, v);
+    const bool barra = !mesmaBarraToken(m_v, v);
+    const bool status = m_v.status != v.status;
+    const QRectF statusAntes = areaStatus();
     m_v = v;
     if (m_v.status != m_statusFeito) {
-        // A path of the plain text: no markup a name or a condition may carry is read.
         m_statusFeito = m_v.status;
-        m_textoStatus = QPainterPath();
-        if (!m_v.status.isEmpty())
-            m_textoStatus.addText(0, 0, fonteStatusToken(), m_v.status);
+        const TStatusPronto pr = m_v.status.isEmpty() ? TStatusPronto{} : statusProntoToken(m_v.status);
+        m_imagemStatus = pr.imagem;
+        m_caixaStatus = pr.caixa;
+        m_origemStatus = pr.origem;
     }
-    if (!m_textoStatus.isEmpty()) {
-        const QRectF r = m_textoStatus.boundingRect();
+    if (!m_imagemStatus.isNull()) {
+        const QRectF &r = m_caixaStatus;
         const double y = m_v.statusSobre ? m_v.diametro / 2 + r.height() / 2 : m_v.margemStatus + r.height();
         m_posStatus = QPointF(m_v.diametro / 2 - r.center().x(), y - r.bottom());
+    }
+    // A new bound re-files the item in the scene's index; the same one stays where it is.
+    const QRectF novos = limites();
+    if (novos != m_limites) {
+        prepareGeometryChange();
+        m_limites = novos;
     }
     // What a viewer reads on the token, for whoever describes the board (label, the life
     // bar's share when shown, the condition).
@@ -178,18 +217,41 @@ void TItemToken::Define(const TVisual &v)
     if (!m_v.status.isEmpty())
         estado += QLatin1Char(' ') + m_v.status;
     setData(2, estado.trimmed());
-    update();
+    // Only what changed is drawn again: hit points repaint the bar, a condition its text.
+    if (corpo) {
+        update();
+        return;
+    }
+    if (barra)
+        update(areaBarra());
+    if (status)
+        update(statusAntes.united(areaStatus()));
 }
 
-QRectF TItemToken::boundingRect() const
+QRectF TItemToken::areaBarra() const
+{
+    // The frame's pen and the antialiasing reach a pixel past the bar.
+    return QRectF(0, -m_v.alturaBarra, m_v.diametro, m_v.alturaBarra).adjusted(-2, -2, 2, 2);
+}
+
+QRectF TItemToken::areaStatus() const
+{
+    if (m_imagemStatus.isNull())
+        return {};
+    return QRectF(m_posStatus - m_origemStatus, QSizeF(m_imagemStatus.size())).adjusted(-1, -1, 1, 1);
+}
+
+QRectF TItemToken::limites() const
 {
     const double d = m_v.diametro;
     const double b = m_v.borda;
     QRectF r(-b, -m_v.alturaBarra - b, d + 2 * b, d + m_v.alturaBarra + 2 * b);
-    if (!m_textoStatus.isEmpty())
-        r = r.united(m_textoStatus.boundingRect().translated(m_posStatus).adjusted(-3, -3, 3, 3));
+    if (!m_imagemStatus.isNull())
+        r = r.united(m_caixaStatus.translated(m_posStatus).adjusted(-3, -3, 3, 3));
     return r;
 }
+
+QRectF TItemToken::boundingRect() const { return m_limites; }
 
 void TItemToken::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
@@ -239,10 +301,8 @@ void TItemToken::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
         p->setBrush(Qt::NoBrush);
         p->drawRect(QRectF(0, -h, d, h));
     }
-    if (!m_textoStatus.isEmpty()) {
-        const TStatusPronto &st = statusProntoToken(m_statusFeito, m_textoStatus);
-        p->drawImage(m_posStatus - st.origem, st.imagem);
-    }
+    if (!m_imagemStatus.isNull())
+        p->drawImage(m_posStatus - m_origemStatus, m_imagemStatus);
 }
 
 namespace TokensVisuais {

@@ -12,7 +12,7 @@
 
 #include <QGraphicsItem>
 #include <QHash>
-#include <QPainterPath>
+#include <QImage>
 #include <QPixmap>
 
 class TFrmVTT;
@@ -49,13 +49,21 @@ public:
     void paint(QPainter *p, const QStyleOptionGraphicsItem *op, QWidget *w) override;
 
 private:
+    QRectF limites() const;
+    QRectF areaBarra() const;
+    QRectF areaStatus() const;
+
     int m_t;
     TVisual m_v;
-    // The condition's text as a path at the origin, made again only when the text changes
-    // (a zoom moves it, never reshapes it), and where it goes on the token.
+    // The condition's text, outlined once per text and shared by every token showing it (a
+    // zoom moves it, never reshapes it): its picture, the text's box and origin in that
+    // picture, and where the text's origin goes on the token.
     QString m_statusFeito;
-    QPainterPath m_textoStatus;
-    QPointF m_posStatus;
+    QImage m_imagemStatus;
+    QRectF m_caixaStatus;
+    QPointF m_origemStatus, m_posStatus;
+    // The bounds, kept: the view asks for them for every token on every frame.
+    QRectF m_limites;
     int m_pinturas = 0;
 };
 

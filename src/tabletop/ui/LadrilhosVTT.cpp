@@ -219,8 +219,10 @@ void TGradeVTT::paint(QPainter *p, const QStyleOptionGraphicsItem *op, QWidget *
                                .intersected(mundo.mapRect(a).toAlignedRect().adjusted(-1, -1, 1, 1));
         if (area.isEmpty())
             return;
-        if (m_buffer.width() < area.width() || m_buffer.height() < area.height())
+        if (m_buffer.width() < area.width() || m_buffer.height() < area.height()) {
             m_buffer = QImage(area.size().expandedTo(m_buffer.size()), QImage::Format_ARGB32_Premultiplied);
+            m_feito = QSize();
+        }
         const QRgb cor = qPremultiply(m_cor.rgba());
         const int w = area.width(), h = area.height();
         QVector<int> colunas;
@@ -235,7 +237,15 @@ void TGradeVTT::paint(QPainter *p, const QStyleOptionGraphicsItem *op, QWidget *
             if (y >= 0 && y < h)
                 linhaCheia[y] = true;
         }
-        for (int y = 0; y < h; ++y) {
+        // The same lines in the same area as the last frame (a whole repaint, a pan by whole
+        // squares): the picture already holds them.
+        const bool igual = w == m_feito.width() && h == m_feito.height() && cor == m_corFeita &&
+                           colunas == m_colunasFeitas && linhaCheia == m_linhasFeitas;
+        m_feito = QSize(w, h);
+        m_corFeita = cor;
+        m_colunasFeitas = colunas;
+        m_linhasFeitas = linhaCheia;
+        for (int y = 0; y < h && !igual; ++y) {
             auto *linha = reinterpret_cast<QRgb *>(m_buffer.scanLine(y));
             if (linhaCheia[y]) {
                 std::fill(linha, linha + w, cor);

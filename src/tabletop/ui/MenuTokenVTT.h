@@ -12,6 +12,7 @@
 #include <functional>
 
 class QMenu;
+class QWidget;
 class QPoint;
 class TFrmVTT;
 

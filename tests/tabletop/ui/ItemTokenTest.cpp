@@ -423,6 +423,68 @@ TEST_F(ItemTokenTest, TurningAPicture)
     TokensVisuais::RotToken(*form, 99, QStringLiteral("10"));
 }
 
+// The item keeps its drawing at screen resolution and repaints only what a change touches:
+// after new hit points and conditions it must look as a token drawn anew with them, and a
+// call that changes nothing draws nothing.
+TEST_F(ItemTokenTest, AChangedTokenLooksAsOneDrawnAnewAndAnUnchangedOneIsNotRedrawn)
+{
+    EstadoQuadro().vMapa[0][4] = 60;
+    form->resize(1000, 600);
+    form->show();
+    form->TShow->stop();
+    form->PAguarde->hide();
+    form->Fundo()->setRect(0, 0, 900, 500);
+    form->Fundo()->setBrush(QColor(96, 120, 70));
+    form->Vista()->setTransform(QTransform());
+    const auto criatura = [&](const QString &tpini) {
+        TNovoToken n;
+        n.Nome = QStringLiteral("Orc");
+        n.ALI = QStringLiteral("CRI");
+        n.TPINI = tpini;
+        n.ID_MON = QStringLiteral("40");
+        // Large: a grave condition fits within it.
+        n.ESPACO = QStringLiteral("3");
+        n.PV = QStringLiteral("20/20");
+        n.Ver = QStringLiteral("S");
+        return form->CriaToken(n);
+    };
+    const auto quadro = [&](int t) {
+        QCoreApplication::processEvents();
+        const QRect r = form->Vista()->mapFromScene(item(t)->sceneBoundingRect()).boundingRect().adjusted(-4, -4, 4, 4);
+        return form->Vista()->viewport()->grab(r).toImage();
+    };
+    const int a = criatura(QStringLiteral("CRI_40_1"));
+    QuadroCanais::SetPos(*form, 2, 3, a);
+    form->SetStatus(QStringLiteral(">Abalado"), {}, {}, a);
+    quadro(a);
+
+    // Each change in turn on the drawn token: the bar, a longer condition (new bounds), a
+    // grave one (centred), another within the token's bounds, then the bar again.
+    const char *mudancas[][2] = {
+        {"5/20", ""}, {"", ">Cego, Caído"}, {"", ">Morto"}, {"", ">Incapaz"}, {"-3/20", ""}};
+    QString pv = QStringLiteral("20/20"), status = QStringLiteral(">Abalado");
+    for (const auto &m : mudancas) {
+        if (*m[0])
+            form->SetPV(pv = QString::fromLatin1(m[0]), {}, {}, a);
+        if (*m[1])
+            form->SetStatus(status = QString::fromUtf8(m[1]), {}, {}, a);
+        const QImage mudado = quadro(a);
+        const int b = criatura(QStringLiteral("CRI_40_%1").arg(EstadoQuadro().tokens.Tamanho() + 1));
+        QuadroCanais::SetPos(*form, 9, 3, b);
+        form->SetPV(pv, {}, {}, b);
+        form->SetStatus(status, {}, {}, b);
+        EXPECT_EQ(mudado, quadro(b)) << m[0] << m[1];
+        item(b)->hide();
+    }
+
+    // The same hit points and condition again: nothing to draw.
+    const int antes = item(a)->Pinturas();
+    form->SetPV(pv, {}, {}, a);
+    form->SetStatus(status, {}, {}, a);
+    quadro(a);
+    EXPECT_EQ(item(a)->Pinturas(), antes);
+}
+
 // A picture of the token items (not a test): every kind colour, pictures, bars at several
 // levels, conditions and both badges, in both themes. TAVRO_CAPTURA names the folder.
 TEST_F(ItemTokenTest, DISABLED_Captura)
