@@ -1210,6 +1210,19 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
         }
         int parteDano = 0;
         const int modDano = dano(item, n, multiplicador, melhoria, parteDano);
+        // A natural attack whose block prints a fixed figure (an octopus's arms only hold: "0";
+        // a tiny viper's bite, "1 plus poison") keeps it at the head of the row's rider, with no
+        // dice of the row's own: that figure is the damage, whatever the weapon's dice.
+        QString rider = v("BONUS").trimmed();
+        QString danoFixo;
+        if (natural && Int(v("QTD_DADO")) == 0 && v("DADO").trimmed().isEmpty()) {
+            static const QRegularExpression reFixo(QStringLiteral("^(\\d+)(?=$|\\s+mais\\b)"));
+            const QRegularExpressionMatch f = reFixo.match(rider);
+            if (f.hasMatch()) {
+                danoFixo = f.captured(1);
+                rider = rider.mid(f.capturedLength()).trimmed();
+            }
+        }
 
         // The page line.
         const QString qtdAtaques = Int(v("QTD")) >= 2 ? v("QTD").trimmed() + QLatin1Char(' ') : QString();
@@ -1221,8 +1234,10 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
             texto = qtdAtaques + it("ITEM") + QStringLiteral(": +") + QString::number(ataque);
         else
             texto += QLatin1Char(' ') + AtaquesIterativos(ataque, bba);
-        texto += QStringLiteral(" (Dano: ") + qtd + dado + textoDano(modDano);
-        if (!it("MARGEM").trimmed().isEmpty()) {
+        texto += QStringLiteral(" (Dano: ") + (danoFixo.isEmpty() ? qtd + dado + textoDano(modDano) : danoFixo);
+        if (!danoFixo.isEmpty()) {
+            texto += QLatin1Char(')');
+        } else if (!it("MARGEM").trimmed().isEmpty()) {
             const int decisivo = std::max(1, Int(it("DECISIVO"), 1));
             const int critico = modDano < 0 ? modDano : modDano * decisivo;
             texto += QStringLiteral(" [") + it("MARGEM").trimmed() + QStringLiteral(": ") + QString::number(Int(qtd) * decisivo) +
@@ -1230,8 +1245,8 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
         } else {
             texto += QLatin1Char(')');
         }
-        if (!v("BONUS").trimmed().isEmpty())
-            texto += QLatin1Char('(') + v("BONUS") + QLatin1Char(')');
+        if (!rider.isEmpty())
+            texto += QLatin1Char('(') + rider + QLatin1Char(')');
         texto.replace(QStringLiteral("))"), QStringLiteral(")"));
         Uteis::BuildPage(QStringLiteral("CampoValor"), v("TIPO").trimmed().isEmpty() ? QStringLiteral("e") : v("TIPO"), texto);
 

@@ -84,9 +84,6 @@ constexpr const char *kZumbiArma =
 constexpr const char *kSemAtaque =
     "an attack of the printed routine without damage dice (eye rays, a rope) is not among the creature's "
     "attack rows (monstro_atq)";
-constexpr const char *kDanoZero =
-    "an attack the block prints with no damage (0 or 1 point) is stored with the natural weapon's own dice "
-    "(monstro_atq QTD_DADO, DADO empty)";
 constexpr const char *kRainhaSemDestreza =
     "printed 23, touch 9 and flat-footed 23, computed 5 lower: a creature with no Dexterity score counts -5 in its "
     "armour class, as the shrieker's and the udoroot's blocks count it; the queen's leaves it out";
@@ -106,16 +103,13 @@ constexpr const char *kSecundariaArma =
     "a weapon used as a secondary attack beside a natural one is stored primary (monstro_atq BASE of a weapon row)";
 
 const std::vector<DiferencaBloco> kDiferencasBlocos = {
-    {"Octopus", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
     {"Formian Queen", "armour class", PorqueDiferenca::ErroSrd, kRainhaSemDestreza},
     {"Formian Queen", "touch", PorqueDiferenca::ErroSrd, kRainhaSemDestreza},
     {"Formian Queen", "flat-footed", PorqueDiferenca::ErroSrd, kRainhaSemDestreza},
     {"Shark, Huge", "will", PorqueDiferenca::ErroSrd,
         "printed +4, computed +6: poor Will +3, Wisdom +1 and Iron Will +2 (the block leaves out its own feat)"},
-    {"Snake, Tiny Viper", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
     {"Snake, Huge Viper", "flat-footed", PorqueDiferenca::ErroSrd,
         "printed 15, computed 13: armour class 15 less Dexterity +2"},
-    {"Squid", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
     {"Belker", "attacks", PorqueDiferenca::ErroSrd,
         "printed bite and claws +4, computed +7: with Multiattack a secondary attack takes -2, not -5"},
     {"Bralani", "attacks", PorqueDiferenca::ErroSrd,
@@ -142,7 +136,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Stone Giant", "attacks", PorqueDiferenca::ErroSrd,
         "printed rock +11, computed +12: base attack +10, size -1, Dexterity +2 and Rock Throwing's +1 racial bonus "
         "(the block leaves out the racial bonus the other giants' blocks count)"},
-    {"Gibbering Mouther", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
     {"Girallon", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 13: armour class 16 less Dexterity +3"},
     {"Svirfneblin, 1st-Level Warrior", "armour class", PorqueDiferenca::Pendente, kRacial},
     {"Svirfneblin, 1st-Level Warrior", "touch", PorqueDiferenca::Pendente, kRacial},
@@ -209,9 +202,9 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Nymph", "fortitude", PorqueDiferenca::Pendente, kQualidadeSalva},
     {"Nymph", "reflex", PorqueDiferenca::Pendente, kQualidadeSalva},
     {"Nymph", "will", PorqueDiferenca::Pendente, kQualidadeSalva},
-    {"Pseudodragon", "attacks", PorqueDiferenca::Pendente,
-        "the sting's 1 printed point is stored with the natural weapon's dice; the bonuses (+6 and +1 built, +4 and "
-        "-1 printed) are not traced yet"},
+    {"Pseudodragon", "attacks", PorqueDiferenca::ErroSrd,
+        "printed sting +4 and bite -1, computed +6 and +1: base attack +2, size +2 and Dexterity +2 with Weapon "
+        "Finesse (the block leaves out the Tiny size's +2 it counts in its grapple and armour class)"},
     {"Noble Salamander", "attacks", PorqueDiferenca::Catalogo, kArmaMedia},
     {"Cloud Giant Skeleton", "attacks", PorqueDiferenca::Catalogo,
         "the morningstar is a size larger, two-handed (4d6, no column for the weapon's size), and the rock, which a "
@@ -286,8 +279,8 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Tayellah", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Thorciasid", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Thorciasid", "attacks", PorqueDiferenca::Catalogo,
-        "the first attack is printed with no damage (0) and stored with its natural weapon's dice; the second's "
-        "+1 is not traced yet"},
+        "the antennae are printed +30 without Weapon Focus (forelimb); forelimbs and antennae are both stored as "
+        "the natural touch (monstro_atq ID_ARM), so the feat that names the touch serves both"},
     {"Titan,Elder", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
     {"Treant,Elder", "reflex", PorqueDiferenca::ErroSrd,
         "printed +17, computed +21: poor Reflex +16 at 50 hit dice, Dexterity -1, Lightning Reflexes +2 and Epic "

@@ -621,6 +621,28 @@ TEST_F(AtaquesCriaturaTest, ASecondaryClawLosesFiveOrTwoWithMultiattackAndNothin
     }
 }
 
+// A natural attack printed with a fixed damage keeps the figure at the head of its rider and
+// no dice of its own: the figure is the damage. Dice of the row's own keep the rider whole.
+TEST_F(AtaquesCriaturaTest, AFixedDamageAtTheHeadOfTheRiderIsTheDamage)
+{
+    const struct {
+        const char *bonus, *qtd, *dado, *linha;
+    } casos[] = {
+        {"'0'", "NULL", "NULL", "+7 (Dano: 0)"},
+        {"'1 mais veneno'", "NULL", "NULL", "+7 (Dano: 1)(mais veneno)"},
+        {"'mais veneno'", "NULL", "NULL", "+7 (Dano: 1d4+5)(mais veneno)"},
+        {"'1 mais veneno'", "'1'", "'d6'", "+7 (Dano: 1d6+5)(1 mais veneno)"},
+        {"'10 pés'", "NULL", "NULL", "+7 (Dano: 1d4+5)(10 pés)"},
+    };
+    for (const auto &c : casos) {
+        banco->ExecDD("delete from monstro_atq");
+        linhas(qPrintable(QStringLiteral("(1, 1, 10, NULL, 'Ataque:', 2, 4, %1, '1', %2, %3, 1.0, '', '0')")
+                              .arg(QString::fromUtf8(c.bonus), QString::fromUtf8(c.qtd), QString::fromUtf8(c.dado))));
+        monte();
+        EXPECT_EQ(linha("2 Garra:"), QString::fromUtf8(c.linha)) << c.bonus;
+    }
+}
+
 TEST_F(AtaquesCriaturaTest, ATwoHandedWeaponInSlotOneTakesTheDiceOfTheCreaturesSize)
 {
     // The row's own dice and multiplier give way to the slot's weapon moved to Large.
