@@ -252,3 +252,56 @@ UPDATE monstro_atq SET ID_ARM = 3600
 WHERE ID_ARM = 100 AND EXISTS (SELECT 1 FROM rocha_arremessada r WHERE r.ID_MON = monstro_atq.ID_MON
                                  AND r.ORD = monstro_atq.ORD);
 DROP TABLE rocha_arremessada;
+
+-- Weapons made for another size than their wielder's, as the stat block deals them: the cloud
+-- giant's and its skeleton's Gargantuan morningstar, the titan's Gargantuan warhammer, the
+-- flesh colossus's club a size past Colossal, the half-giant's Large greatsword and javelin
+-- (its powerful build), and the Medium weapons of the noble salamander, the mercane and the
+-- hecatoncheires.
+CREATE TEMP TABLE arma_tamanho (
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
+  TAM_ARM TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO arma_tamanho (ID_MON, NOME, ORD, ID_ARM, TAM_ARM) VALUES
+  (315, 'Gigante das Nuvens', 0, 48, 'Imenso'),
+  (497, 'Esqueleto de Gigante das Nuvens', 0, 48, 'Imenso'),
+  (559, 'Titã', 0, 81, 'Imenso'),
+  (636, 'Colosso de Carne', 0, 46, 'Colossal+'),
+  (699, 'Meio-Gigante, Combatente de 1º Nível', 0, 87, 'Grande'),
+  (699, 'Meio-Gigante, Combatente de 1º Nível', 1, 57, 'Grande'),
+  (479, 'Salamandra Nobre', 0, 50, 'Médio'),
+  (662, 'Mercane', 0, 82, 'Médio'),
+  (627, 'Hecatoncheires', 0, 87, 'Médio');
+UPDATE arma_tamanho SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = arma_tamanho.ID_MON AND m.MONSTRO = arma_tamanho.NOME) *
+  (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = arma_tamanho.ID_MON AND a.ORD = arma_tamanho.ORD
+     AND a.ID_ARM = arma_tamanho.ID_ARM) *
+  (SELECT count(*) FROM tamanho t WHERE t.ATUAL = arma_tamanho.TAM_ARM);
+UPDATE monstro_atq SET
+  TAM_ARM = (SELECT t.TAM_ARM FROM arma_tamanho t WHERE t.ID_MON = monstro_atq.ID_MON AND t.ORD = monstro_atq.ORD)
+WHERE EXISTS (SELECT 1 FROM arma_tamanho t WHERE t.ID_MON = monstro_atq.ID_MON AND t.ORD = monstro_atq.ORD
+                AND t.ID_ARM = monstro_atq.ID_ARM);
+DROP TABLE arma_tamanho;
+
+-- A rock thrown by a creature without Rock Throwing (the athach, the cloud giant skeleton, the
+-- hecatoncheires, the flesh colossus) hits with Dexterity and no racial bonus; the imported
+-- rows stored it as the improvised melee weapon. A Weapon Focus chosen for it names it.
+INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,BENEFICIOS,ESPACO,MAGICO,MUNDANO,TAMANHO,BASE,CATEGORIA,
+                  TIPO,QTDD,DANO,DECISIVO,MARGEM,ID_FON,X,AUTOMACAO)
+VALUES (3601,'Pedregulho','pedregulho','Ataque Natural',0.0,0.0,'.','Off',0,1,'Natural','AA','Leve',
+        'Concussão',2,'d6',2,'20',1,0,0);
+CREATE TEMP TABLE pedregulho (
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO pedregulho (ID_MON, NOME, ORD) VALUES
+  (385, 'Athach', 3),
+  (385, 'Athach', 4),
+  (497, 'Esqueleto de Gigante das Nuvens', 2),
+  (627, 'Hecatoncheires', 1),
+  (636, 'Colosso de Carne', 2);
+UPDATE pedregulho SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = pedregulho.ID_MON AND m.MONSTRO = pedregulho.NOME) *
+  (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = pedregulho.ID_MON AND a.ORD = pedregulho.ORD AND a.ID_ARM = 100);
+UPDATE monstro_atq SET ID_ARM = 3601
+WHERE ID_ARM = 100 AND EXISTS (SELECT 1 FROM pedregulho p WHERE p.ID_MON = monstro_atq.ID_MON AND p.ORD = monstro_atq.ORD);
+UPDATE monstro_tal SET TIPO = 'Pedregulho'
+WHERE TIPO = 'Arma Improvisada' AND ID_MON IN (SELECT ID_MON FROM pedregulho);
+DROP TABLE pedregulho;

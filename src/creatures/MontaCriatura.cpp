@@ -730,6 +730,21 @@ bool DadoNaTabela(const QString &qtdd, const QString &dano, const QString &taman
     return true;
 }
 
+// The size a row's weapon is made for: its own (TAM_ARM, a giant's Gargantuan morningstar, a
+// mercane's Medium falchion) as far from the creature's size as it is from the catalogue's,
+// so that a creature grown by its hit dice carries a weapon grown as much. The creature's
+// size when the row names none or a size the table does not know.
+QString TamanhoDaArma(const QString &tamanhoArma, const QString &tamanhoCatalogo, const QString &tamanho)
+{
+    const int arma = tamanhoArma.trimmed().isEmpty() ? 0 : IdPorNome(QStringLiteral("tamanho"), QStringLiteral("ATUAL"), tamanhoArma.trimmed());
+    const int catalogo = IdPorNome(QStringLiteral("tamanho"), QStringLiteral("ATUAL"), tamanhoCatalogo);
+    const int atual = IdPorNome(QStringLiteral("tamanho"), QStringLiteral("ATUAL"), tamanho);
+    if (arma == 0 || catalogo == 0 || atual == 0)
+        return tamanho;
+    const QString nome = NomePorId("tamanho", "ATUAL", arma + atual - catalogo);
+    return nome.isEmpty() ? tamanho : nome;
+}
+
 QString SinalAtaque(int v)
 {
     return v < 0 ? QString::number(v) : QLatin1Char('+') + QString::number(v);
@@ -1195,7 +1210,10 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
                              (encaixes[1].indice >= 0 && encaixes[1].arma.contains(it("ITEM"))));
         if (emSlot) {
             QString q, d;
-            if (DadoNaTabela(it("QTDD"), it("DANO"), it("TAMANHO"), e.tamanho, q, d)) {
+            const QString tamanhoArma = it("ID") == itemDaLinha
+                                            ? TamanhoDaArma(v("TAM_ARM"), e.registro.value(QStringLiteral("TAMANHO")), e.tamanho)
+                                            : e.tamanho;
+            if (DadoNaTabela(it("QTDD"), it("DANO"), it("TAMANHO"), tamanhoArma, q, d)) {
                 qtd = q;
                 dado = d;
                 // The row's own weapon keeps the row's use of it (an off hand, two hands on a

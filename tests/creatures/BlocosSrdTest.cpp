@@ -61,12 +61,6 @@ constexpr const char *kLicantropo =
     "(good Fortitude and Reflex) on them; the row holds one racial hit-dice count and one progression (QTD_DV, "
     "FORTITUDE, REFLEXOS, VONTADE), and only class levels make a second set";
 
-constexpr const char *kArmaGrande =
-    "the creature wields a weapon one or more sizes larger, two-handed; monstro_atq has no column for the "
-    "weapon's size, so the builder moves the weapon's dice to the creature's size with one-handed Strength";
-constexpr const char *kArmaMedia =
-    "the creature wields a Medium weapon; monstro_atq has no column for the weapon's size, so the builder moves "
-    "its dice to the creature's own size";
 constexpr const char *kInercial =
     "its +4 armour bonus is the inertial armour power it keeps up, not a worn armour or a bonus of its race "
     "(monstro_item, CA_BON)";
@@ -129,7 +123,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "the javelin's dice move to the creature's size (Large, 1d8) and it takes every iterative attack of base "
         "attack +12; the block prints a Medium javelin's 1d6 and two attacks"},
     {"Ghast", "touch", PorqueDiferenca::ErroSrd, "printed 12, computed 13: 10 and Dexterity +3"},
-    {"Cloud Giant", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
     {"Frost Giant Jarl, 8th-Level Blackguard", "attacks", PorqueDiferenca::ErroSrd,
         "printed rock +18, computed +19: base attack +18, size -1, Dexterity +1 and Rock Throwing's +1 racial bonus "
         "(the block leaves out the racial bonus the other giants' blocks count)"},
@@ -158,8 +151,7 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "column for a bow's rating, so the bow is taken as made for its wielder"},
     {"Athach", "attacks", PorqueDiferenca::Regra,
         "the three morningstars and the three rocks are used together: the builder applies no multiweapon penalty "
-        "(-4 printed) and gives the other morningstars iterative attacks; the rocks, which an athach throws without "
-        "Rock Throwing, are stored as the improvised melee weapon (monstro_atq ID_ARM 100)"},
+        "(-4 printed) and gives the other morningstars iterative attacks"},
     {"Werebear, Human Form", "attacks", PorqueDiferenca::Catalogo,
         "the throwing axe is stored as a melee weapon (item BASE CC) and takes Strength to hit; the printed block "
         "throws it with Dexterity"},
@@ -205,10 +197,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Pseudodragon", "attacks", PorqueDiferenca::ErroSrd,
         "printed sting +4 and bite -1, computed +6 and +1: base attack +2, size +2 and Dexterity +2 with Weapon "
         "Finesse (the block leaves out the Tiny size's +2 it counts in its grapple and armour class)"},
-    {"Noble Salamander", "attacks", PorqueDiferenca::Catalogo, kArmaMedia},
-    {"Cloud Giant Skeleton", "attacks", PorqueDiferenca::Catalogo,
-        "the morningstar is a size larger, two-handed (4d6, no column for the weapon's size), and the rock, which a "
-        "skeleton throws without Rock Throwing's bonus, is stored as the improvised melee weapon (monstro_atq ID_ARM 100)"},
     {"Young Adult Red Dragon Skeleton", "will", PorqueDiferenca::ErroSrd,
         "printed +8, computed +11: an undead's good Will at 19 hit dice is +11, Wisdom +0"},
     {"Spectre", "flat-footed", PorqueDiferenca::ErroSrd,
@@ -216,7 +204,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Grig", "flat-footed", PorqueDiferenca::ErroSrd, "printed 16, computed 14: armour class 18 less Dexterity +4"},
     {"Bat Swarm", "touch", PorqueDiferenca::ErroSrd, "printed 14, computed 16: 10, size +4 and Dexterity +2"},
     {"Bat Swarm", "flat-footed", PorqueDiferenca::ErroSrd, "printed 12, computed 14: 10 and size +4"},
-    {"Titan", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
     {"Troll Hunter, 6th-Level Ranger", "attacks", PorqueDiferenca::Pendente,
         "beside the battleaxe the claw and bite are printed +12, one over the secondary attack's -5; cause not traced yet"},
     {"Vargouille", "touch", PorqueDiferenca::ErroSrd, "printed 11, computed 12: 10, size +1 and Dexterity +1"},
@@ -236,17 +223,10 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Monstrous Spider, Huge", "attacks", PorqueDiferenca::ErroSrd,
         "printed +9, computed +8: base attack +6, size -2 and Strength +4"},
     {"Anaxim", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Hecatoncheires", "attacks", PorqueDiferenca::Catalogo,
-        "the greatswords' dice are printed 2d6, a Medium greatsword's (no column for the weapon's size: built at "
-        "the creature's), and the rocks, which it throws without Rock Throwing, are stored as the improvised melee "
-        "weapon (monstro_atq ID_ARM 100)"},
     {"Xixecal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Xixecal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Behemoth Eagle", "will", PorqueDiferenca::ErroSrd,
         "printed +16, computed +18: good Will +12 at 21 hit dice, Wisdom +4 and Iron Will +2 (the block leaves out its own feat)"},
-    {"Flesh Colossus", "attacks", PorqueDiferenca::Catalogo,
-        "the club is a size larger (6d6; no column for the weapon's size), and the rock, which it throws without "
-        "Rock Throwing, is stored as the improvised melee weapon (monstro_atq ID_ARM 100)"},
     {"Demilich", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
     {"Demilich", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Demilich", "will", PorqueDiferenca::Pendente, kEpicoSalva},
@@ -264,7 +244,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Ha-Naga", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Hoary Hunter", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Leshay", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Mercane", "attacks", PorqueDiferenca::Catalogo, kArmaMedia},
     {"Mu Spore", "reflex", PorqueDiferenca::ErroSrd,
         "printed +8, computed +14: poor Reflex +11 at 35 hit dice and Dexterity -3, then Lightning Reflexes +2 and "
         "Epic Reflexes +4 (the block leaves out both of its own feats)"},
@@ -281,7 +260,9 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Thorciasid", "attacks", PorqueDiferenca::Catalogo,
         "the antennae are printed +30 without Weapon Focus (forelimb); forelimbs and antennae are both stored as "
         "the natural touch (monstro_atq ID_ARM), so the feat that names the touch serves both"},
-    {"Titan,Elder", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+    {"Titan,Elder", "attacks", PorqueDiferenca::ErroSrd,
+        "printed warhammer 4d8 and javelin 2d10, computed 6d6 and 4d6 (Colossal): no size of the damage table gives "
+        "a warhammer (1d8 Medium) 4d8 or a javelin (1d6) 2d10"},
     {"Treant,Elder", "reflex", PorqueDiferenca::ErroSrd,
         "printed +17, computed +21: poor Reflex +16 at 50 hit dice, Dexterity -1, Lightning Reflexes +2 and Epic "
         "Reflexes +4 (the block leaves out its epic feat)"},
@@ -299,7 +280,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Blue, 1st-Level Psion (Telepath)", "flat-footed", PorqueDiferenca::Catalogo, kInercial},
     {"Blue, 1st-Level Psion (Telepath)", "attacks", PorqueDiferenca::ErroSrd,
         "printed -2 and +0, computed -1 and +1: the block leaves out the Small size's +1 to attack"},
-    {"Half-Giant, 1st-Level Warrior", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
     {"Puppeteer, Flesh Harrower", "armour class", PorqueDiferenca::ErroSrd,
         "printed 16, computed 17: the block's size is Small, its armour class leaves out the size's +1"},
     {"Puppeteer, Flesh Harrower", "touch", PorqueDiferenca::ErroSrd,

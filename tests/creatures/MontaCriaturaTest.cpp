@@ -693,6 +693,42 @@ TEST_F(AtaquesCriaturaTest, ASlotKeepsTheRowsStrengthMultiplierForTheRowsOwnWeap
     }
 }
 
+// A row's weapon made for another size (TAM_ARM) takes that size's dice, as many sizes away
+// from a creature grown or shrunk as from the catalogue's; a weapon the pane put in its place,
+// or a size the table does not know, takes the creature's.
+TEST_F(AtaquesCriaturaTest, ARowsWeaponOfAnotherSizeKeepsItsDistanceFromTheCreaturesSize)
+{
+    banco->ExecDD(R"(
+insert into tamanho (ID, ANTERIOR, ATUAL) values (5, 'Pequeno', 'Médio'), (7, 'Grande', 'Enorme'), (8, 'Enorme', 'Imenso');
+update dano set "Enorme" = '3d8', "Imenso" = '4d8' where ID = 4;
+update dano set "Enorme" = '3d6', "Imenso" = '4d6' where ID = 3;
+)");
+    const struct {
+        const char *tamanhoArma;   // SQL
+        TSlotArma slot;
+        const char *tamanho;       // the user's size, "" for the computed one
+        const char *dano;
+    } casos[] = {
+        {"NULL", {1, "Clava Grande", 1, ""}, "", "2d8+7"},
+        {"'Enorme'", {1, "Clava Grande", 1, ""}, "", "3d8+7"},
+        {"'Médio'", {1, "Clava Grande", 1, ""}, "", "1d10+7"},
+        {"'Enorme'", {1, "Clava Grande", 1, ""}, "Enorme", "4d8+7"},
+        {"'Enorme'", {1, "Espada Longa", 1, ""}, "", "2d6+5"},
+        {"'Gigantesco'", {1, "Clava Grande", 1, ""}, "", "2d8+7"},
+    };
+    for (const auto &c : casos) {
+        banco->ExecDD("delete from monstro_atq");
+        linhas("(1, 1, 10, NULL, 'Ataque:', 1, 3, '', '1', '3', 'd8', 1.5, '', '1')");
+        banco->ExecDD(QStringLiteral("update monstro_atq set TAM_ARM = %1").arg(QString::fromUtf8(c.tamanhoArma)));
+        painel.armas[0] = c.slot;
+        painel.tamanhoTag = *c.tamanho ? 1 : 0;
+        painel.tamanho = QString::fromUtf8(c.tamanho);
+        monte();
+        EXPECT_TRUE(linha("Ataque:").contains(QStringLiteral("(Dano: ") + c.dano + " ")) << c.tamanhoArma << " " << c.tamanho
+                                                                                          << ": " << linha("Ataque:").toStdString();
+    }
+}
+
 TEST_F(AtaquesCriaturaTest, StrengthDamageDropsItsFractionAndTheCriticalMultipliesIt)
 {
     linhas("(1, 1, 10, NULL, 'Ataque:', 1, 3, '', '1', '2', 'd8', 1.5, '', '1'),"
