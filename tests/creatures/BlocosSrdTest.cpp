@@ -240,9 +240,7 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Water Elemental, Primal", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Water Elemental, Primal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Water Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Gloom", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Ha-Naga", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Hoary Hunter", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Leshay", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Mu Spore", "reflex", PorqueDiferenca::ErroSrd,
         "printed +8, computed +14: poor Reflex +11 at 35 hit dice and Dexterity -3, then Lightning Reflexes +2 and "
