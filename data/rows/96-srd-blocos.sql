@@ -305,3 +305,23 @@ WHERE ID_ARM = 100 AND EXISTS (SELECT 1 FROM pedregulho p WHERE p.ID_MON = monst
 UPDATE monstro_tal SET TIPO = 'Pedregulho'
 WHERE TIPO = 'Arma Improvisada' AND ID_MON IN (SELECT ID_MON FROM pedregulho);
 DROP TABLE pedregulho;
+
+-- Special attacks and qualities whose benefit the stat block counts: the nightshades'
+-- desecrating aura (+2 profane on attacks, damage and saves), the nymph's unearthly grace
+-- (her Charisma bonus on every save) and the derro's madness (Charisma in place of Wisdom on
+-- Will saves).
+CREATE TEMP TABLE beneficio_especial (
+  ID INTEGER PRIMARY KEY, ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, BENEFICIOS TEXT NOT NULL,
+  ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO beneficio_especial (ID, ID_MON, NOME, BENEFICIOS) VALUES
+  (2004, 445, 'Aura Profanadora', '<BF>|<BTP>10|<AC>2|<DN>2|<TPA>ALL|<FORT>2|<REF>2|<VON>2|'),
+  (2019, 446, 'Aura Profanadora', '<BF>|<BTP>10|<AC>2|<DN>2|<TPA>ALL|<FORT>2|<REF>2|<VON>2|'),
+  (2030, 447, 'Aura Profanadora', '<BF>|<BTP>10|<AC>2|<DN>2|<TPA>ALL|<FORT>2|<REF>2|<VON>2|'),
+  (2047, 448, 'Graça Sobrenatural', '<BF>|<FORT>BCAR|<REF>BCAR|<VON>BCAR|'),
+  (379, 102, 'Loucura', '<BF>|<VON>BCAR-BSAB|');
+UPDATE beneficio_especial SET ACHOU =
+  (SELECT count(*) FROM especiais s WHERE s.ID = beneficio_especial.ID AND s.ID_MON = beneficio_especial.ID_MON
+     AND s.NOME = beneficio_especial.NOME);
+UPDATE especiais SET BENEFICIOS = (SELECT b.BENEFICIOS FROM beneficio_especial b WHERE b.ID = especiais.ID)
+WHERE ID IN (SELECT ID FROM beneficio_especial);
+DROP TABLE beneficio_especial;

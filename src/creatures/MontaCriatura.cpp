@@ -10,6 +10,7 @@
 #include "Pagina.h"
 #include "RecordText.h"
 #include "CriaturasPreparadas.h"
+#include "EstadoPersonagem.h"
 #include "RegrasCriatura.h"
 #include "SepararBeneficios.h"
 #include "Sessao.h"
@@ -701,6 +702,13 @@ void TMontaCriatura::Somas(Construcao &c)
         if (!b.trimmed().isEmpty())
             Uteis::Beneficio_(b, QStringLiteral("M"), QStringLiteral("BF"),
                               QStringLiteral("MOD_") + m->value(QStringLiteral("ID")), 0);
+    }
+    // A special attack or quality with a benefit of its own (a nightshade's desecrating aura on
+    // its attacks, damage and saves, a nymph's unearthly grace on her saves).
+    for (const QStringList &q : e.especiais) {
+        const QString b = q.value(ColQualidade::Beneficio).trimmed();
+        if (!b.isEmpty() && b != QLatin1String("."))
+            Uteis::Beneficio_(b, QStringLiteral("M"), QStringLiteral("BF"), QStringLiteral("ESP_") + q.value(ColQualidade::Id), 0);
     }
     const char *tags[3] = {"<FORT>", "<REF>", "<VON>"};
     const std::array<int, 3> itens = Criaturas::SalvasItens(e.id);

@@ -86,11 +86,6 @@ constexpr const char *kMumiaDestreza =
     "maximum Dexterity bonus is +0 (the titan's block caps it)";
 constexpr const char *kDuasArmas =
     "the builder applies no two-weapon or multiweapon fighting penalty to weapons used together";
-constexpr const char *kAuraProfana =
-    "the desecrating aura's +2 profane bonus on attacks, damage and saves is a quality's text, not a benefit";
-constexpr const char *kQualidadeSalva =
-    "a quality that changes the saves (unearthly grace adds Charisma, madness uses Charisma for Will) is a "
-    "quality's text, not a benefit";
 constexpr const char *kEpicoAtaque =
     "an epic creature's attack counts epic feats, abilities or magic weapons the catalogue has no row or benefit for yet";
 constexpr const char *kSecundariaArma =
@@ -115,7 +110,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "the longsword and the whip are used together: the builder applies no two-weapon penalty (-2 printed) "
         "and gives the whip iterative attacks; the damage difference is not traced yet"},
     {"Retriever", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
-    {"Derro", "will", PorqueDiferenca::Pendente, kQualidadeSalva},
     {"Megaraptor", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +10, computed +11: good Fortitude +6 at 8 hit dice and Constitution 21 (+5)"},
     {"Drider", "attacks", PorqueDiferenca::Regra, kDuasArmas},
@@ -179,21 +173,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Mummy Lord, 10th-Level Cleric", "touch", PorqueDiferenca::ErroSrd, kMumiaDestreza},
     {"Mimic", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 14: armour class 15 less Dexterity +1"},
     {"Mohrg", "flat-footed", PorqueDiferenca::ErroSrd, "printed 14, computed 19: armour class 23 less Dexterity +4"},
-    {"Nightcrawler", "fortitude", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightcrawler", "reflex", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightcrawler", "will", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightcrawler", "attacks", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwalker", "fortitude", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwalker", "reflex", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwalker", "will", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwalker", "attacks", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwing", "fortitude", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwing", "reflex", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwing", "will", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwing", "attacks", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nymph", "fortitude", PorqueDiferenca::Pendente, kQualidadeSalva},
-    {"Nymph", "reflex", PorqueDiferenca::Pendente, kQualidadeSalva},
-    {"Nymph", "will", PorqueDiferenca::Pendente, kQualidadeSalva},
     {"Pseudodragon", "attacks", PorqueDiferenca::ErroSrd,
         "printed sting +4 and bite -1, computed +6 and +1: base attack +2, size +2 and Dexterity +2 with Weapon "
         "Finesse (the block leaves out the Tiny size's +2 it counts in its grapple and armour class)"},

@@ -1020,6 +1020,35 @@ public:
 
 }
 
+// A special attack or quality with a benefit of its own counts where the benefit says (a
+// desecrating aura on attacks, damage and saves; Charisma on the saves, also in place of
+// Wisdom); one without a benefit changes nothing.
+TEST_F(AtaquesCriaturaTest, ASpecialQualitysBenefitCountsOnAttacksDamageAndSaves)
+{
+    linhas("(1, 1, 10, NULL, 'Ataque:', 2, 4, '', '1', '1', 'd6', 1.0, '', '0')");
+    PassosPaginaCriatura passos;
+    TMontaCriatura m{painel, pagina, &passos};
+    criatura(10);
+    const struct {
+        const char *beneficio;
+        const char *ataque, *salvas;
+    } casos[] = {
+        // Base attack 3, Strength +5, Large -1; Fort +4 and Constitution +2, Ref +1 and
+        // Dexterity -1, Will +1 and Wisdom -1; Charisma +2.
+        {"", "+7 (Dano: 1d6+5)", "Fort +6; Ref +0; Von +0"},
+        {"<BF>|<BTP>10|<AC>2|<DN>2|<TPA>ALL|<FORT>2|<REF>2|<VON>2|", "+9 (Dano: 1d6+7)", "Fort +8; Ref +2; Von +2"},
+        {"<BF>|<FORT>BCAR|<REF>BCAR|<VON>BCAR|", "+7 (Dano: 1d6+5)", "Fort +8; Ref +2; Von +2"},
+        {"<BF>|<VON>BCAR-BSAB|", "+7 (Dano: 1d6+5)", "Fort +6; Ref +0; Von +3"},
+    };
+    for (const auto &c : casos) {
+        passos.especiais = {{"1", "Q", "Qualidade", "", QString::fromUtf8(c.beneficio)}};
+        m.MontaMON(args("4", {"21", "8", "15", "6", "8", "14"}));
+        EXPECT_EQ(linha("2 Garra:"), c.ataque) << c.beneficio;
+        EXPECT_TRUE(linha("Testes de Resistência:").startsWith(QString::fromUtf8(c.salvas)))
+            << c.beneficio << ": " << linha("Testes de Resistência:").toStdString();
+    }
+}
+
 TEST_F(MontaCriaturaTest, ManoeuvresStandFastOnFourLegsOrAsADwarfAndTheLoadFollowsTheBody)
 {
     banco->ExecDD(QStringLiteral(R"(
