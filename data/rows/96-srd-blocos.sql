@@ -308,8 +308,9 @@ DROP TABLE pedregulho;
 
 -- Special attacks and qualities whose benefit the stat block counts: the nightshades'
 -- desecrating aura (+2 profane on attacks, damage and saves), the nymph's unearthly grace
--- (her Charisma bonus on every save) and the derro's madness (Charisma in place of Wisdom on
--- Will saves).
+-- (her Charisma bonus on every save), the derro's madness (Charisma in place of Wisdom on
+-- Will saves), the svirfneblin's dodge bonus and saves and the halfling's saves (their
+-- traits' rows, until the race's column carries them).
 CREATE TEMP TABLE beneficio_especial (
   ID INTEGER PRIMARY KEY, ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, BENEFICIOS TEXT NOT NULL,
   ACHOU INTEGER CHECK (ACHOU = 1));
@@ -318,7 +319,9 @@ INSERT INTO beneficio_especial (ID, ID_MON, NOME, BENEFICIOS) VALUES
   (2019, 446, 'Aura Profanadora', '<BF>|<BTP>10|<AC>2|<DN>2|<TPA>ALL|<FORT>2|<REF>2|<VON>2|'),
   (2030, 447, 'Aura Profanadora', '<BF>|<BTP>10|<AC>2|<DN>2|<TPA>ALL|<FORT>2|<REF>2|<VON>2|'),
   (2047, 448, 'Graça Sobrenatural', '<BF>|<FORT>BCAR|<REF>BCAR|<VON>BCAR|'),
-  (379, 102, 'Loucura', '<BF>|<VON>BCAR-BSAB|');
+  (379, 102, 'Loucura', '<BF>|<VON>BCAR-BSAB|'),
+  (1312, 326, 'Traços de Svirfneblin', '<BF>|<BTP>20|<CA>4|<BTP>11|<FORT>2|<REF>2|<VON>2|'),
+  (1385, 341, 'Traços de Halfling', '<BF>|<BTP>11|<FORT>1|<REF>1|<VON>1|');
 UPDATE beneficio_especial SET ACHOU =
   (SELECT count(*) FROM especiais s WHERE s.ID = beneficio_especial.ID AND s.ID_MON = beneficio_especial.ID_MON
      AND s.NOME = beneficio_especial.NOME);

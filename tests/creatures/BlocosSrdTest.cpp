@@ -67,8 +67,6 @@ constexpr const char *kInercial =
 constexpr const char *kItensMagicos =
     "worn items other than armour and shields (bracers of armour, rings of protection, cloaks of resistance) "
     "are not among the builder's arguments";
-constexpr const char *kRacial =
-    "the race's traits (its saves bonus, a dodge bonus) belong to the RACIAL column, which the creature-data rewrite fills";
 constexpr const char *kEpicoSalva =
     "an epic creature's saves count epic feats and bonuses the catalogue has no row for yet (the epic feats' "
     "benefits beyond the ones it reads)";
@@ -124,14 +122,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed rock +11, computed +12: base attack +10, size -1, Dexterity +2 and Rock Throwing's +1 racial bonus "
         "(the block leaves out the racial bonus the other giants' blocks count)"},
     {"Girallon", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 13: armour class 16 less Dexterity +3"},
-    {"Svirfneblin, 1st-Level Warrior", "armour class", PorqueDiferenca::Pendente, kRacial},
-    {"Svirfneblin, 1st-Level Warrior", "touch", PorqueDiferenca::Pendente, kRacial},
-    {"Svirfneblin, 1st-Level Warrior", "fortitude", PorqueDiferenca::Pendente, kRacial},
-    {"Svirfneblin, 1st-Level Warrior", "reflex", PorqueDiferenca::Pendente, kRacial},
-    {"Svirfneblin, 1st-Level Warrior", "will", PorqueDiferenca::Pendente, kRacial},
-    {"Halfling, 1st-Level Warrior", "fortitude", PorqueDiferenca::Pendente, kRacial},
-    {"Halfling, 1st-Level Warrior", "reflex", PorqueDiferenca::Pendente, kRacial},
-    {"Halfling, 1st-Level Warrior", "will", PorqueDiferenca::Pendente, kRacial},
     {"Harpy Archer, 7th-Level Fighter", "attacks", PorqueDiferenca::Pendente,
         "the lesser bracers of archery's +1 on bow attacks: a worn item's attack bonus is not among the builder's "
         "arguments"},
