@@ -177,7 +177,8 @@ DROP TABLE item_vestido;
 -- javelins of the barbarian ogre, the titan and the troll hunter; the marilith's five other
 -- longswords; the chain devil's and the zelekhut's chains; the hecatoncheires's hundred
 -- greatswords and the flesh colossus's club) does not follow the base attack;
--- the satyr's dagger is the secondary attack beside its head butt.
+-- the satyr's dagger is the secondary attack beside its head butt; the retriever's eye ray is
+-- no natural weapon and takes no secondary attack's penalty.
 CREATE TEMP TABLE ataque_uso (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
   BASE TEXT NOT NULL, USA_BBA TEXT, ACHOU INTEGER CHECK (ACHOU = 1));
@@ -192,7 +193,8 @@ INSERT INTO ataque_uso (ID_MON, NOME, ORD, ID_ARM, BASE, USA_BBA) VALUES
   (109, 'Diabo das Correntes (Kyton)', 0, 104, '1', NULL),
   (359, 'Zelekhut', 0, 104, '1', NULL),
   (627, 'Hecatoncheires', 0, 87, '1', NULL),
-  (636, 'Colosso de Carne', 0, 46, '1', NULL);
+  (636, 'Colosso de Carne', 0, 46, '1', NULL),
+  (96, 'Recuperador', 2, 391, '1', NULL);
 UPDATE ataque_uso SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = ataque_uso.ID_MON AND m.MONSTRO = ataque_uso.NOME) *
   (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = ataque_uso.ID_MON AND a.ORD = ataque_uso.ORD
@@ -207,14 +209,16 @@ DROP TABLE ataque_uso;
 -- The Strength a weapon row adds, as the stat block deals it, and an enhancement of its own:
 -- the werewolf lord's +2 bastard sword is swung in one hand (its printed damage counts Weapon
 -- Specialization, which made it look two-handed); the unicorn's and the celestial charger's
--- horn strikes as a +3 magic weapon with the Strength of a primary attack.
+-- horn strikes as a +3 magic weapon with the Strength of a primary attack; the bugbear
+-- zombie's javelin is thrown with its whole Strength.
 CREATE TEMP TABLE ataque_forca (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
   XFOR REAL NOT NULL, MAGICO TEXT, ACHOU INTEGER CHECK (ACHOU = 1));
 INSERT INTO ataque_forca (ID_MON, NOME, ORD, ID_ARM, XFOR, MAGICO) VALUES
   (413, 'Lorde Lobisomem, Forma Humana', 0, 101, 1.0, NULL),
   (568, 'Unicórnio', 0, 356, 1.0, '3'),
-  (569, 'Corcel Celestial, Clérigo de 7º Nível', 0, 356, 1.0, '3');
+  (569, 'Corcel Celestial, Clérigo de 7º Nível', 0, 356, 1.0, '3'),
+  (588, 'Zumbi Bugbear', 2, 57, 1.0, NULL);
 UPDATE ataque_forca SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = ataque_forca.ID_MON AND m.MONSTRO = ataque_forca.NOME) *
   (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = ataque_forca.ID_MON AND a.ORD = ataque_forca.ORD
@@ -256,8 +260,8 @@ DROP TABLE rocha_arremessada;
 -- Weapons made for another size than their wielder's, as the stat block deals them: the cloud
 -- giant's and its skeleton's Gargantuan morningstar, the titan's Gargantuan warhammer, the
 -- flesh colossus's club a size past Colossal, the half-giant's Large greatsword and javelin
--- (its powerful build), and the Medium weapons of the noble salamander, the mercane and the
--- hecatoncheires.
+-- (its powerful build), and the Medium weapons of the noble salamander, the mercane, the
+-- hecatoncheires and the formian myrmarch.
 CREATE TEMP TABLE arma_tamanho (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
   TAM_ARM TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
@@ -270,7 +274,8 @@ INSERT INTO arma_tamanho (ID_MON, NOME, ORD, ID_ARM, TAM_ARM) VALUES
   (699, 'Meio-Gigante, Combatente de 1º Nível', 1, 57, 'Grande'),
   (479, 'Salamandra Nobre', 0, 50, 'Médio'),
   (662, 'Mercane', 0, 82, 'Médio'),
-  (627, 'Hecatoncheires', 0, 87, 'Médio');
+  (627, 'Hecatoncheires', 0, 87, 'Médio'),
+  (303, 'Formiano Myrmarca', 2, 57, 'Médio');
 UPDATE arma_tamanho SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = arma_tamanho.ID_MON AND m.MONSTRO = arma_tamanho.NOME) *
   (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = arma_tamanho.ID_MON AND a.ORD = arma_tamanho.ORD
@@ -328,3 +333,21 @@ UPDATE beneficio_especial SET ACHOU =
 UPDATE especiais SET BENEFICIOS = (SELECT b.BENEFICIOS FROM beneficio_especial b WHERE b.ID = especiais.ID)
 WHERE ID IN (SELECT ID FROM beneficio_especial);
 DROP TABLE beneficio_especial;
+
+-- The manticore's tail spikes are thrown: Dexterity to hit as a primary attack, half its
+-- Strength on the damage; its Weapon Focus names them. The row stored them as its sting.
+INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,BENEFICIOS,ESPACO,MAGICO,MUNDANO,TAMANHO,BASE,CATEGORIA,
+                  TIPO,QTDD,DANO,DECISIVO,MARGEM,ID_FON,X,AUTOMACAO)
+VALUES (3602,'Espinhos da Cauda','espinhos da cauda','Ataque Natural',0.0,0.0,'.','Off',0,1,'Natural','AA','Leve',
+        'Perfuração',1,'d8',2,'19-20',1,0,0);
+CREATE TEMP TABLE espinhos (
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO espinhos (ID_MON, NOME, ORD) VALUES (420, 'Mantícora', 2);
+UPDATE espinhos SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = espinhos.ID_MON AND m.MONSTRO = espinhos.NOME) *
+  (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = espinhos.ID_MON AND a.ORD = espinhos.ORD AND a.ID_ARM = 19);
+UPDATE monstro_atq SET ID_ARM = 3602, BASE = '1'
+WHERE ID_ARM = 19 AND EXISTS (SELECT 1 FROM espinhos e WHERE e.ID_MON = monstro_atq.ID_MON AND e.ORD = monstro_atq.ORD);
+UPDATE monstro_tal SET TIPO = 'Espinhos da Cauda'
+WHERE TIPO = 'Ferrão' AND ID_MON IN (SELECT ID_MON FROM espinhos);
+DROP TABLE espinhos;

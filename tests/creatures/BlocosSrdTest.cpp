@@ -70,9 +70,6 @@ constexpr const char *kItensMagicos =
 constexpr const char *kEpicoSalva =
     "an epic creature's saves count epic feats and bonuses the catalogue has no row for yet (the epic feats' "
     "benefits beyond the ones it reads)";
-constexpr const char *kZumbiArma =
-    "a zombie keeps its base creature's weapon rows and the builder gives them their iterative attacks and the "
-    "base creature's bonuses; the printed zombie has single actions";
 constexpr const char *kSemAtaque =
     "an attack of the printed routine without damage dice (eye rays, a rope) is not among the creature's "
     "attack rows (monstro_atq)";
@@ -107,13 +104,11 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Balor", "attacks", PorqueDiferenca::Regra,
         "the longsword and the whip are used together: the builder applies no two-weapon penalty (-2 printed) "
         "and gives the whip iterative attacks; the damage difference is not traced yet"},
-    {"Retriever", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
     {"Megaraptor", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +10, computed +11: good Fortitude +6 at 8 hit dice and Constitution 21 (+5)"},
     {"Drider", "attacks", PorqueDiferenca::Regra, kDuasArmas},
-    {"Formian Myrmarch", "attacks", PorqueDiferenca::Regra,
-        "the javelin's dice move to the creature's size (Large, 1d8) and it takes every iterative attack of base "
-        "attack +12; the block prints a Medium javelin's 1d6 and two attacks"},
+    {"Formian Myrmarch", "attacks", PorqueDiferenca::ErroSrd,
+        "printed javelin +15/+10, computed +15/+10/+5: base attack +12 gives a third attack"},
     {"Ghast", "touch", PorqueDiferenca::ErroSrd, "printed 12, computed 13: 10 and Dexterity +3"},
     {"Frost Giant Jarl, 8th-Level Blackguard", "attacks", PorqueDiferenca::ErroSrd,
         "printed rock +18, computed +19: base attack +18, size -1, Dexterity +1 and Rock Throwing's +1 racial bonus "
@@ -156,9 +151,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Hill Giant Dire Wereboar Hybrid Boar Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
     {"Hill Giant Dire Wereboar Hybrid Boar Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
     {"Hill Giant Dire Wereboar Hybrid Boar Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Manticore", "attacks", PorqueDiferenca::Catalogo,
-        "the tail spikes are thrown (ranged, Dexterity, printed +8); the row stores them as the natural sting "
-        "(item Ferrão, base CC, Strength) marked secondary"},
     {"Mummy Lord, 10th-Level Cleric", "armour class", PorqueDiferenca::ErroSrd, kMumiaDestreza},
     {"Mummy Lord, 10th-Level Cleric", "touch", PorqueDiferenca::ErroSrd, kMumiaDestreza},
     {"Mimic", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 14: armour class 15 less Dexterity +1"},
@@ -177,8 +169,11 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "beside the battleaxe the claw and bite are printed +12, one over the secondary attack's -5; cause not traced yet"},
     {"Vargouille", "touch", PorqueDiferenca::ErroSrd, "printed 11, computed 12: 10, size +1 and Dexterity +1"},
     {"Xill", "attacks", PorqueDiferenca::Regra, kDuasArmas},
-    {"Kobold Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
-    {"Bugbear Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
+    {"Kobold Zombie", "attacks", PorqueDiferenca::ErroSrd,
+        "printed spear and slam +0 and crossbow +1, computed +1 and +2 as the block's own attack line prints them: "
+        "base attack +1, size +1 and Strength -1 (the full attack leaves out the size)"},
+    {"Bugbear Zombie", "attacks", PorqueDiferenca::ErroSrd,
+        "printed javelin 1d6+2, computed 1d6+3: a thrown weapon deals the whole Strength bonus (Strength 17)"},
     {"Wyvern Zombie", "armour class", PorqueDiferenca::ErroSrd,
         "printed 20, computed 21: the block's size is Large (-1), its armour class counts -2"},
     {"Wyvern Zombie", "touch", PorqueDiferenca::ErroSrd,
