@@ -177,8 +177,8 @@ DROP TABLE item_vestido;
 -- javelins of the barbarian ogre, the titan and the troll hunter; the marilith's five other
 -- longswords; the chain devil's and the zelekhut's chains; the hecatoncheires's hundred
 -- greatswords and the flesh colossus's club) does not follow the base attack;
--- the satyr's dagger is the secondary attack beside its head butt; the retriever's eye ray is
--- no natural weapon and takes no secondary attack's penalty.
+-- the satyr's dagger is the secondary attack beside its head butt; the retriever's eye ray and
+-- the anaxim's electricity ray are no natural weapons and take no secondary attack's penalty.
 CREATE TEMP TABLE ataque_uso (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
   BASE TEXT NOT NULL, USA_BBA TEXT, ACHOU INTEGER CHECK (ACHOU = 1));
@@ -194,7 +194,8 @@ INSERT INTO ataque_uso (ID_MON, NOME, ORD, ID_ARM, BASE, USA_BBA) VALUES
   (359, 'Zelekhut', 0, 104, '1', NULL),
   (627, 'Hecatoncheires', 0, 87, '1', NULL),
   (636, 'Colosso de Carne', 0, 46, '1', NULL),
-  (96, 'Recuperador', 2, 391, '1', NULL);
+  (96, 'Recuperador', 2, 391, '1', NULL),
+  (623, 'Anaxim', 3, 391, '1', NULL);
 UPDATE ataque_uso SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = ataque_uso.ID_MON AND m.MONSTRO = ataque_uso.NOME) *
   (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = ataque_uso.ID_MON AND a.ORD = ataque_uso.ORD
@@ -334,20 +335,27 @@ UPDATE especiais SET BENEFICIOS = (SELECT b.BENEFICIOS FROM beneficio_especial b
 WHERE ID IN (SELECT ID FROM beneficio_especial);
 DROP TABLE beneficio_especial;
 
--- The manticore's tail spikes are thrown: Dexterity to hit as a primary attack, half its
--- Strength on the damage; its Weapon Focus names them. The row stored them as its sting.
+-- Spikes a creature throws (the manticore's tail spikes, the anaxim's) hit with Dexterity; the
+-- manticore's are its primary ranged attack, with half its Strength on the damage and its
+-- Weapon Focus naming them, the anaxim's secondary beside its ray with its whole Strength.
+-- The rows stored them as a sting.
 INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,BENEFICIOS,ESPACO,MAGICO,MUNDANO,TAMANHO,BASE,CATEGORIA,
                   TIPO,QTDD,DANO,DECISIVO,MARGEM,ID_FON,X,AUTOMACAO)
-VALUES (3602,'Espinhos da Cauda','espinhos da cauda','Ataque Natural',0.0,0.0,'.','Off',0,1,'Natural','AA','Leve',
+VALUES (3602,'Espinhos','espinhos','Ataque Natural',0.0,0.0,'.','Off',0,1,'Natural','AA','Leve',
         'Perfuração',1,'d8',2,'19-20',1,0,0);
 CREATE TEMP TABLE espinhos (
-  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
-INSERT INTO espinhos (ID_MON, NOME, ORD) VALUES (420, 'Mantícora', 2);
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, BASE TEXT NOT NULL, XFOR REAL NOT NULL,
+  ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO espinhos (ID_MON, NOME, ORD, BASE, XFOR) VALUES
+  (420, 'Mantícora', 2, '1', 0.5),
+  (623, 'Anaxim', 4, '2', 1.0);
 UPDATE espinhos SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = espinhos.ID_MON AND m.MONSTRO = espinhos.NOME) *
   (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = espinhos.ID_MON AND a.ORD = espinhos.ORD AND a.ID_ARM = 19);
-UPDATE monstro_atq SET ID_ARM = 3602, BASE = '1'
+UPDATE monstro_atq SET ID_ARM = 3602,
+  BASE = (SELECT e.BASE FROM espinhos e WHERE e.ID_MON = monstro_atq.ID_MON AND e.ORD = monstro_atq.ORD),
+  XFOR = (SELECT e.XFOR FROM espinhos e WHERE e.ID_MON = monstro_atq.ID_MON AND e.ORD = monstro_atq.ORD)
 WHERE ID_ARM = 19 AND EXISTS (SELECT 1 FROM espinhos e WHERE e.ID_MON = monstro_atq.ID_MON AND e.ORD = monstro_atq.ORD);
-UPDATE monstro_tal SET TIPO = 'Espinhos da Cauda'
+UPDATE monstro_tal SET TIPO = 'Espinhos'
 WHERE TIPO = 'Ferrão' AND ID_MON IN (SELECT ID_MON FROM espinhos);
 DROP TABLE espinhos;

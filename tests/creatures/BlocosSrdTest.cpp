@@ -186,39 +186,78 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed 4, computed 3: Dexterity 13 gives +1, the block counts +2"},
     {"Monstrous Spider, Huge", "attacks", PorqueDiferenca::ErroSrd,
         "printed +9, computed +8: base attack +6, size -2 and Strength +4"},
-    {"Anaxim", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Xixecal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Xixecal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Xixecal", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +47, computed +41: good Reflex +38 at 72 hit dice, Dexterity +1 and Lightning Reflexes +2; "
+        "no feat or quality of the block gives the other 6"},
+    {"Xixecal", "attacks", PorqueDiferenca::ErroSrd,
+        "printed bite and stamp +89, computed +90: base attack +72, size -8, Strength +28, secondary -5, "
+        "Weapon Focus +1 and Epic Weapon Focus +2, as its claws' +95 counts them"},
     {"Behemoth Eagle", "will", PorqueDiferenca::ErroSrd,
         "printed +16, computed +18: good Will +12 at 21 hit dice, Wisdom +4 and Iron Will +2 (the block leaves out its own feat)"},
     {"Demilich", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
     {"Demilich", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Demilich", "will", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Demilich", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Air Elemental, Primal", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Air Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Earth Elemental, Primal", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Earth Elemental, Primal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Earth Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Fire Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Water Elemental, Primal", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Water Elemental, Primal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Water Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Air Elemental, Primal", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +42, computed +32: poor Fortitude +21 at 64 hit dice, Constitution +9 and Great Fortitude "
+        "+2; no feat or quality of the block gives the other 10"},
+    {"Air Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +57, computed +58: base attack +48, size -8, Dexterity +16 with Weapon Finesse, Weapon Focus "
+        "+1 and Epic Prowess; the block leaves out its Epic Prowess (+1 on every attack for each time it is "
+        "taken; the catalogue holds the feat once)"},
+    {"Earth Elemental, Primal", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +46, computed +44: good Fortitude +34 at 64 hit dice and Constitution +10 (the block has no "
+        "Great Fortitude)"},
+    {"Earth Elemental, Primal", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +21, computed +22: poor Reflex +21, Dexterity -1 and Lightning Reflexes +2"},
+    {"Earth Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +57, computed +58: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess; "
+        "the block leaves out its Epic Prowess (+1 on every attack for each time it is taken; the catalogue "
+        "holds the feat once)"},
+    {"Fire Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +55, computed +56: base attack +48, size -8, Dexterity +14 with Weapon Finesse, Weapon Focus "
+        "+1 and Epic Prowess; the block leaves out its Epic Prowess (+1 on every attack for each time it is "
+        "taken; the catalogue holds the feat once)"},
+    {"Water Elemental, Primal", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +46, computed +44: good Fortitude +34 at 64 hit dice and Constitution +10 (the block has no "
+        "Great Fortitude)"},
+    {"Water Elemental, Primal", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +21, computed +37: poor Reflex +21, Dexterity +14 and Lightning Reflexes +2 (the block "
+        "repeats the earth elemental's figure)"},
+    {"Water Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +57, computed +58: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess; "
+        "the block leaves out its Epic Prowess (+1 on every attack for each time it is taken; the catalogue "
+        "holds the feat once)"},
     {"Ha-Naga", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Leshay", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Mu Spore", "reflex", PorqueDiferenca::ErroSrd,
         "printed +8, computed +14: poor Reflex +11 at 35 hit dice and Dexterity -3, then Lightning Reflexes +2 and "
         "Epic Reflexes +4 (the block leaves out both of its own feats)"},
-    {"Neh-Thalggu (Brain Collector)", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Pseudonatural Troll", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Ruin Swarm", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Three-Headed Sirrush", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Three-Headed Sirrush", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Three-Headed Sirrush", "will", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Neh-Thalggu (Brain Collector)", "attacks", PorqueDiferenca::ErroSrd,
+        "printed bite 4d10+12, computed 4d10: the block gives it no Strength score, so nothing adds to its "
+        "damage"},
+    {"Pseudonatural Troll", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +35, computed +22: base attack +6 at 6 outsider hit dice, size -1 and Strength +17; the "
+        "block's own base attack +4 and grapple +40 do not add up either"},
+    {"Ruin Swarm", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +34, computed +32: poor Reflex +16 at 50 hit dice and Dexterity +16; the block has no feat"},
+    {"Three-Headed Sirrush", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +45, computed +43: good Fortitude +24 at 45 hit dice and Constitution +19; every save is "
+        "printed 2 higher, which no feat, item or quality of the block gives"},
+    {"Three-Headed Sirrush", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +43, computed +41: good Reflex +24 and Dexterity +17; every save is printed 2 higher, which "
+        "no feat, item or quality of the block gives"},
+    {"Three-Headed Sirrush", "will", PorqueDiferenca::ErroSrd,
+        "printed +33, computed +31: poor Will +15 and Wisdom +16; every save is printed 2 higher, which no "
+        "feat, item or quality of the block gives"},
     {"Tayellah", "will", PorqueDiferenca::ErroSrd,
         "printed +22, computed +24: poor Will +11 at 34 hit dice, Wisdom +11 and Iron Will +2 (the block leaves out its own feat)"},
-    {"Tayellah", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Thorciasid", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Tayellah", "attacks", PorqueDiferenca::ErroSrd,
+        "printed sting +39, computed +44: base attack +34, size -4, Dexterity +19 with Weapon Finesse and "
+        "secondary -5, as its bites' +47 count them less their Weapon Focus"},
+    {"Thorciasid", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +25, computed +23: poor Reflex +9 at 29 hit dice and Dexterity +14; the block has no "
+        "Lightning Reflexes"},
     {"Thorciasid", "attacks", PorqueDiferenca::Catalogo,
         "the antennae are printed +30 without Weapon Focus (forelimb); forelimbs and antennae are both stored as "
         "the natural touch (monstro_atq ID_ARM), so the feat that names the touch serves both"},
@@ -228,10 +267,17 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Treant,Elder", "reflex", PorqueDiferenca::ErroSrd,
         "printed +17, computed +21: poor Reflex +16 at 50 hit dice, Dexterity -1, Lightning Reflexes +2 and Epic "
         "Reflexes +4 (the block leaves out its epic feat)"},
-    {"Umbral Blot (Blackball)", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Uvuudaum", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Uvuudaum", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Uvuudaum", "will", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Umbral Blot (Blackball)", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +42, computed +43: base attack +42, Strength +0 and Epic Prowess; the block leaves out its "
+        "Epic Prowess (+1 on every attack for each time it is taken; the catalogue holds the feat once)"},
+    {"Uvuudaum", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +40, computed +38: good Fortitude +21 at 38 hit dice and Constitution +17; the block has no "
+        "Great Fortitude"},
+    {"Uvuudaum", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +37, computed +41: good Reflex +21, Dexterity +14, Lightning Reflexes +2 and Epic Reflexes "
+        "+4 (the block leaves out its epic feat)"},
+    {"Uvuudaum", "will", PorqueDiferenca::ErroSrd,
+        "printed +41, computed +35: good Will +21 and Wisdom +14; the block has no Iron Will"},
     {"Worm That Walks", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
     {"Worm That Walks", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Worm That Walks", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
