@@ -36,7 +36,12 @@ INSERT INTO licantropo (ID, NOME, QTD_DV, DV, ID_CLA, NIV_CLA, FORTITUDE, REFLEX
   -- dire wolf, 6 hit dice; 10th-level fighter
   (413, 'Lorde Lobisomem, Forma Humana', 6, 'd8', 6, 10, 12, 12, 12),
   (414, 'Lorde Lobisomem, Forma de Lobo Atroz', 6, 'd8', 6, 10, 12, 12, 12),
-  (415, 'Lorde Lobisomem, Forma Híbrida', 6, 'd8', 6, 10, 12, 12, 12);
+  (415, 'Lorde Lobisomem, Forma Híbrida', 6, 'd8', 6, 10, 12, 12, 12),
+  -- dire boar, 7 hit dice (a dire animal: good Will too); the hill giant's 12 racial dice as
+  -- the giant's racial class, with their own progressions
+  (416, 'Gigante das Colinas Javali-Atroz, Forma de Gigante', 7, 'd8', 72, 12, 12, 12, 12),
+  (417, 'Gigante das Colinas Javali-Atroz, Forma de Javali Atroz', 7, 'd8', 72, 12, 12, 12, 12),
+  (418, 'Gigante das Colinas Javali-Atroz, Forma Híbrida', 7, 'd8', 72, 12, 12, 12, 12);
 UPDATE licantropo SET ACHOU = (SELECT count(*) FROM monstro m WHERE m.ID = licantropo.ID AND m.MONSTRO = licantropo.NOME);
 UPDATE monstro SET
   QTD_DV = (SELECT l.QTD_DV FROM licantropo l WHERE l.ID = monstro.ID),

@@ -56,10 +56,6 @@ struct DiferencaBloco {
 };
 
 // Reasons shared by several creatures.
-constexpr const char *kLicantropo =
-    "a lycanthrope whose base creature has racial hit dice of its own (the hill giant) stacks its animal's dice "
-    "(good Fortitude and Reflex) on them; the row holds one racial hit-dice count and one progression (QTD_DV, "
-    "FORTITUDE, REFLEXOS, VONTADE), and only class levels make a second set";
 
 constexpr const char *kInercial =
     "its +4 armour bonus is the inertial armour power it keeps up, not a worn armour or a bonus of its race "
@@ -139,18 +135,13 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "for the weapon's size and a weapon row is stored primary, so it is moved to Large (3d6) at +13"},
     {"Wererat, Dire Rat Form", "attacks", PorqueDiferenca::ErroSrd,
         "printed +6, computed +5: base attack +1, size +1 and Dexterity +3 with Weapon Finesse"},
-    {"Hill Giant Dire Wereboar Giant Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Giant Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Giant Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Giant Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Dire Boar Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Dire Boar Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Dire Boar Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Dire Boar Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Hybrid Boar Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Hybrid Boar Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Hybrid Boar Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Hybrid Boar Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
+    {"Hill Giant Dire Wereboar Giant Form", "attacks", PorqueDiferenca::ErroSrd,
+        "printed greatclub +21/+16 and rock +12, computed +21/+16/+11 and +13: base attack +14 (+9 of the "
+        "giant's 12 dice, +5 of the dire boar's 7) gives a third attack, and the block leaves out Rock "
+        "Throwing's +1 racial bonus"},
+    {"Hill Giant Dire Wereboar Hybrid Boar Form", "attacks", PorqueDiferenca::ErroSrd,
+        "printed greatclub +29, computed +29/+24/+19: base attack +14 gives the weapon its iterative attacks "
+        "beside the gore"},
     {"Mummy Lord, 10th-Level Cleric", "armour class", PorqueDiferenca::ErroSrd, kMumiaDestreza},
     {"Mummy Lord, 10th-Level Cleric", "touch", PorqueDiferenca::ErroSrd, kMumiaDestreza},
     {"Mimic", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 14: armour class 15 less Dexterity +1"},
