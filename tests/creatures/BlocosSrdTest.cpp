@@ -76,7 +76,9 @@ constexpr const char *kMumiaDestreza =
     "printed 30 and touch 11, computed 29 and 10: the block counts Dexterity +1 through its half-plate, whose "
     "maximum Dexterity bonus is +0 (the titan's block caps it)";
 constexpr const char *kDuasArmas =
-    "the builder applies no two-weapon or multiweapon fighting penalty to weapons used together";
+    "the builder applies no two-weapon or multiweapon fighting penalty to weapons used together: the printed "
+    "blocks take one off the drider's daggers and the xill's short swords and longbows but none off the "
+    "marilith's, the ettin's, the hecatoncheires's or the chain devil's weapons, so no one rule gives both";
 constexpr const char *kEpicoAtaque =
     "an epic creature's attack counts epic feats, abilities or magic weapons the catalogue has no row or benefit for yet";
 constexpr const char *kSecundariaArma =
@@ -118,9 +120,11 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "arguments"},
     {"Ten-Headed Hydra", "will", PorqueDiferenca::ErroSrd,
         "printed +3, computed +5: poor Will +3, Wisdom +0 and Iron Will +2 (the block leaves out its own feat)"},
-    {"Aboleth Mage, 10th-Level Wizard", "fortitude", PorqueDiferenca::Pendente,
-        "cause not traced yet (printed +15, built +14)"},
-    {"Aboleth Mage, 10th-Level Wizard", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +15, built +16)"},
+    {"Aboleth Mage, 10th-Level Wizard", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +15, computed +14: poor Fortitude +2 at 8 aberration dice and the wizard's +3, Constitution "
+        "+7 and Great Fortitude +2"},
+    {"Aboleth Mage, 10th-Level Wizard", "will", PorqueDiferenca::ErroSrd,
+        "printed +15, computed +16: good Will +6 at 8 aberration dice and the wizard's +7 and Wisdom +3"},
     {"Angel, Solar", "attacks", PorqueDiferenca::Catalogo,
         "the composite longbow's Strength rating (+5) is below the solar's Strength bonus (+9); the catalogue has no "
         "column for a bow's rating, so the bow is taken as made for its wielder"},
@@ -219,7 +223,11 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed +57, computed +58: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess; "
         "the block leaves out its Epic Prowess (+1 on every attack for each time it is taken; the catalogue "
         "holds the feat once)"},
-    {"Ha-Naga", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Ha-Naga", "attacks", PorqueDiferenca::Catalogo,
+        "the coil whip is the naga's own body (printed single, 4d6) stored as the whip weapon (monstro_atq "
+        "ID_ARM), which takes iterative attacks and a whip's dice; the bite's printed +13 is also 6 under the "
+        "computed +19 (base attack +15, size -8, Dexterity +14 with Weapon Finesse, secondary -2 with "
+        "Multiattack), a slip of the block"},
     {"Leshay", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Mu Spore", "reflex", PorqueDiferenca::ErroSrd,
         "printed +8, computed +14: poor Reflex +11 at 35 hit dice and Dexterity -3, then Lightning Reflexes +2 and "
