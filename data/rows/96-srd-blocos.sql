@@ -267,7 +267,7 @@ DROP TABLE rocha_arremessada;
 -- giant's and its skeleton's Gargantuan morningstar, the titan's Gargantuan warhammer, the
 -- flesh colossus's club a size past Colossal, the half-giant's Large greatsword and javelin
 -- (its powerful build), and the Medium weapons of the noble salamander, the mercane, the
--- hecatoncheires and the formian myrmarch.
+-- hecatoncheires, the formian myrmarch and the werebear's hybrid form.
 CREATE TEMP TABLE arma_tamanho (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
   TAM_ARM TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
@@ -281,7 +281,8 @@ INSERT INTO arma_tamanho (ID_MON, NOME, ORD, ID_ARM, TAM_ARM) VALUES
   (479, 'Salamandra Nobre', 0, 50, 'Médio'),
   (662, 'Mercane', 0, 82, 'Médio'),
   (627, 'Hecatoncheires', 0, 87, 'Médio'),
-  (303, 'Formiano Myrmarca', 2, 57, 'Médio');
+  (303, 'Formiano Myrmarca', 2, 57, 'Médio'),
+  (400, 'Homem-Urso, Forma Híbrida', 1, 84, 'Médio');
 UPDATE arma_tamanho SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = arma_tamanho.ID_MON AND m.MONSTRO = arma_tamanho.NOME) *
   (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = arma_tamanho.ID_MON AND a.ORD = arma_tamanho.ORD

@@ -135,8 +135,9 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "the throwing axe is stored as a melee weapon (item BASE CC) and takes Strength to hit; the printed block "
         "throws it with Dexterity"},
     {"Werebear, Hybrid Form", "attacks", PorqueDiferenca::Catalogo,
-        "the hybrid swings its Medium greataxe beside claw and bite (printed +9 1d12+4); monstro_atq has no column "
-        "for the weapon's size and a weapon row is stored primary, so it is moved to Large (3d6) at +13"},
+        "the hybrid swings its Medium greataxe beside claw and bite at +9, four under its claw: a weapon row "
+        "is stored primary (monstro_atq BASE), and the builder has no rule for a weapon used as a secondary "
+        "attack beside natural ones"},
     {"Wererat, Dire Rat Form", "attacks", PorqueDiferenca::ErroSrd,
         "printed +6, computed +5: base attack +1, size +1 and Dexterity +3 with Weapon Finesse"},
     {"Hill Giant Dire Wereboar Giant Form", "attacks", PorqueDiferenca::ErroSrd,
@@ -160,8 +161,10 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Grig", "flat-footed", PorqueDiferenca::ErroSrd, "printed 16, computed 14: armour class 18 less Dexterity +4"},
     {"Bat Swarm", "touch", PorqueDiferenca::ErroSrd, "printed 14, computed 16: 10, size +4 and Dexterity +2"},
     {"Bat Swarm", "flat-footed", PorqueDiferenca::ErroSrd, "printed 12, computed 14: 10 and size +4"},
-    {"Troll Hunter, 6th-Level Ranger", "attacks", PorqueDiferenca::Pendente,
-        "beside the battleaxe the claw and bite are printed +12, one over the secondary attack's -5; cause not traced yet"},
+    {"Troll Hunter, 6th-Level Ranger", "attacks", PorqueDiferenca::ErroSrd,
+        "printed claw and bite +12 beside the +1 battleaxe, computed +11: base attack +10, size -1, Strength "
+        "+7 and secondary -5, as its first routine's bite +11 counts them (the block carries the axe's "
+        "enhancement over)"},
     {"Vargouille", "touch", PorqueDiferenca::ErroSrd, "printed 11, computed 12: 10, size +1 and Dexterity +1"},
     {"Xill", "attacks", PorqueDiferenca::Regra, kDuasArmas},
     {"Kobold Zombie", "attacks", PorqueDiferenca::ErroSrd,
