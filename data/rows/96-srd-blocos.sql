@@ -154,7 +154,8 @@ DROP TABLE ca_bonus;
 -- harpy archer and the golden protector, and the bracers of armour of the golden protector
 -- and the celestial charger (the item's bonus in BONUS, as the armour's enhancement is); the
 -- cloaks of resistance of the harpy archer, the mummy lord and the werewolf lord (worn in
--- human form) and the night hag's heartstone (their bonus is the item's own benefit).
+-- human form), the night hag's heartstone and the harpy archer's lesser bracers of archery
+-- (their bonus is the item's own benefit).
 CREATE TEMP TABLE item_vestido (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ID_ITEM INTEGER NOT NULL, ITEM TEXT NOT NULL, BONUS INTEGER NOT NULL,
   ACHOU INTEGER CHECK (ACHOU = 1));
@@ -168,7 +169,8 @@ INSERT INTO item_vestido (ID_MON, NOME, ID_ITEM, ITEM, BONUS) VALUES
   (343, 'Harpia Arqueira, Guerreiro de 7º Nível', 1475, 'Manto da Resistência +2', 0),
   (437, 'Senhor das Múmias, Clérigo de 10º Nível', 1475, 'Manto da Resistência +2', 0),
   (442, 'Bruxa da Noite', 1744, 'Periapto da Bruxa da Noite (Pedra-Coração)', 0),
-  (413, 'Lorde Lobisomem, Forma Humana', 1475, 'Manto da Resistência +2', 0);
+  (413, 'Lorde Lobisomem, Forma Humana', 1475, 'Manto da Resistência +2', 0),
+  (343, 'Harpia Arqueira, Guerreiro de 7º Nível', 1439, 'Braçadeiras do Arqueiro Menores', 0);
 UPDATE item_vestido SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = item_vestido.ID_MON AND m.MONSTRO = item_vestido.NOME) *
   (SELECT count(*) FROM item i WHERE i.ID = item_vestido.ID_ITEM AND i.ITEM = item_vestido.ITEM);

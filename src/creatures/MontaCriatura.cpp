@@ -1009,6 +1009,23 @@ bool Criaturas::DadoModeloTm(const QString &idModelo, const QString &tamanho, QS
     return true;
 }
 
+bool Criaturas::TipoDeAtaqueServe(const QString &tipo, const QString &base)
+{
+    if (tipo == QLatin1String("ALL"))
+        return true;
+    if (tipo == QLatin1String("ACC"))
+        return base == QLatin1String("CC");
+    if (tipo == QLatin1String("AAD"))
+        return base == QLatin1String("AD") || base == QLatin1String("TD");
+    if (tipo == QLatin1String("AAR"))
+        return base == QLatin1String("AA");
+    if (tipo == QLatin1String("ATO"))
+        return base == QLatin1String("TQ");
+    if (tipo == QLatin1String("ATD"))
+        return base == QLatin1String("TD");
+    return false;
+}
+
 QString Criaturas::AtaquesIterativos(int ataque, int bba)
 {
     QStringList serie{SinalAtaque(ataque)};
@@ -1144,6 +1161,26 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
     const auto textoDano = [](int v) { return v == 0 ? QString() : SinalAtaque(v); };
     const auto melhoriaDe = &Criaturas::MelhoriaAtaque;
 
+    // Worn items that always help a kind of attack (bracers of archery on the bows): their
+    // attack and damage bonuses on each attack of that kind.
+    QStringList vestidos;
+    for (const TRegistroCriatura &w :
+         Linhas(QStringLiteral("SELECT i.BENEFICIOS FROM monstro_item m JOIN item i ON i.ID = m.ID_ITEM WHERE m.ID_MON = ?"),
+                {qlonglong(Int(e.id))})) {
+        const QString b = w.value(QStringLiteral("BENEFICIOS"));
+        if (b.startsWith(QStringLiteral("<BF>")) && !b.contains(QLatin1Char('@')) && b.contains(QStringLiteral("<TPA>")) &&
+            (b.contains(QStringLiteral("<AC>")) || b.contains(QStringLiteral("<DN>"))))
+            vestidos << b;
+    }
+    const auto vestidosNoAtaque = [&vestidos](const QString &base, int &ataque, int &dano) {
+        ataque = dano = 0;
+        for (const QString &b : vestidos)
+            if (Criaturas::TipoDeAtaqueServe(Uteis::TagValue(QStringLiteral("<TPA>"), b), base)) {
+                ataque += Int(Uteis::TagValue(QStringLiteral("<AC>"), b));
+                dano += Int(Uteis::TagValue(QStringLiteral("<DN>"), b));
+            }
+    };
+
     QString resumo = QStringLiteral("<ATQ>");
     QString idSlot1 = QStringLiteral("000");
     int ultima = 0;
@@ -1206,6 +1243,10 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
             ataque += 15;
             parte += 15;
         }
+        int ataqueVestido = 0, danoVestido = 0;
+        vestidosNoAtaque(it("BASE").trimmed(), ataqueVestido, danoVestido);
+        ataque += ataqueVestido;
+        parte += ataqueVestido;
         entrada += QString::number(parte) + QLatin1Char('|');
 
         // Dice: a slot weapon's moved to the creature's size, a natural attack's own (or its
@@ -1235,7 +1276,8 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
                     break;
         }
         int parteDano = 0;
-        const int modDano = dano(item, n, multiplicador, melhoria, parteDano);
+        const int modDano = dano(item, n, multiplicador, melhoria, parteDano) + danoVestido;
+        parteDano += danoVestido;
         // A natural attack whose block prints a fixed figure (an octopus's arms only hold: "0";
         // a tiny viper's bite, "1 plus poison") keeps it at the head of the row's rider, with no
         // dice of the row's own: that figure is the damage, whatever the weapon's dice.

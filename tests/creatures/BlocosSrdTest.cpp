@@ -115,9 +115,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed rock +11, computed +12: base attack +10, size -1, Dexterity +2 and Rock Throwing's +1 racial bonus "
         "(the block leaves out the racial bonus the other giants' blocks count)"},
     {"Girallon", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 13: armour class 16 less Dexterity +3"},
-    {"Harpy Archer, 7th-Level Fighter", "attacks", PorqueDiferenca::Pendente,
-        "the lesser bracers of archery's +1 on bow attacks: a worn item's attack bonus is not among the builder's "
-        "arguments"},
     {"Ten-Headed Hydra", "will", PorqueDiferenca::ErroSrd,
         "printed +3, computed +5: poor Will +3, Wisdom +0 and Iron Will +2 (the block leaves out its own feat)"},
     {"Aboleth Mage, 10th-Level Wizard", "fortitude", PorqueDiferenca::ErroSrd,

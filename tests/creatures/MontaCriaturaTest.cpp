@@ -729,6 +729,40 @@ update dano set "Enorme" = '3d6', "Imenso" = '4d6' where ID = 3;
     }
 }
 
+// A worn item that always helps one kind of attack (bracers of archery on ranged attacks) adds
+// its attack and damage bonuses to the attacks of that kind only; one that waits for a
+// condition adds nothing.
+TEST_F(AtaquesCriaturaTest, AWornItemsAttackBonusCountsOnItsKindOfAttack)
+{
+    banco->ExecDD(R"(
+insert into item (ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, CATEGORIA, TAMANHO, CLASSIFICACAO, BENEFICIOS) values
+  (8, 'Arco Longo', 1, 'd8', 3, '20', 'AD', 'Duas Mãos', 'Médio', 'Arma', NULL),
+  (20, 'Braçadeiras', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'Item Maravilhoso', '<BF>|<ALV>0|<BTP>6|<AC>1|<TPA>AAD||'),
+  (21, 'Luvas', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'Item Maravilhoso', '<BF>|<AC>2|<DN>2|<TPA>ALL||'),
+  (22, 'Anel', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'Item Maravilhoso', '<BC>|<AC>3|<TPA>ALL||');
+)");
+    linhas("(1, 1, 10, NULL, 'Ataque:', 1, 5, '', '1', '1', 'd8', 1.0, '', '1'),"
+           "(2, 2, 10, NULL, 'ou', 1, 8, '', '1', '1', 'd8', 1.0, '', '1')");
+    const struct {
+        const char *itens;
+        const char *espada, *arco;
+    } casos[] = {
+        // Base attack 3, Strength +5 (the bow takes none), Dexterity -1, Large -1.
+        {"", "+7 (Dano: 1d8+5", "+1 (Dano: 1d8 "},
+        {"20", "+7 (Dano: 1d8+5", "+2 (Dano: 1d8 "},
+        {"20,21", "+9 (Dano: 1d8+7", "+4 (Dano: 1d8+2"},
+        {"22", "+7 (Dano: 1d8+5", "+1 (Dano: 1d8 "},
+    };
+    for (const auto &c : casos) {
+        banco->ExecDD("delete from monstro_item");
+        for (const QString &i : QString::fromUtf8(c.itens).split(',', Qt::SkipEmptyParts))
+            banco->ExecDD(QStringLiteral("insert into monstro_item (ID_ITEM, QTD, ID_MON, BONUS) values (%1, 1, 10, 0)").arg(i));
+        monte();
+        EXPECT_TRUE(linha("Ataque:").contains(QString::fromUtf8(c.espada))) << c.itens << ": " << linha("Ataque:").toStdString();
+        EXPECT_TRUE(texto().contains(QStringLiteral("ou Arco Longo: ") + c.arco)) << c.itens << ": " << texto().toStdString();
+    }
+}
+
 TEST_F(AtaquesCriaturaTest, StrengthDamageDropsItsFractionAndTheCriticalMultipliesIt)
 {
     linhas("(1, 1, 10, NULL, 'Ataque:', 1, 3, '', '1', '2', 'd8', 1.5, '', '1'),"
