@@ -635,7 +635,8 @@ CREATE TABLE monstro_atq (
   DADO      TEXT,
   XFOR      REAL,
   MAGICO    TEXT,
-  USA_BBA   TEXT
+  USA_BBA   TEXT,
+  TAM_ARM   TEXT      -- the weapon's own size when it is not made for its wielder's
 );
 CREATE INDEX monstro_atq_mon ON monstro_atq(ID_MON, ORD);
 CREATE INDEX monstro_atq_mod ON monstro_atq(ID_MOD, ORD);

@@ -36,7 +36,12 @@ INSERT INTO licantropo (ID, NOME, QTD_DV, DV, ID_CLA, NIV_CLA, FORTITUDE, REFLEX
   -- dire wolf, 6 hit dice; 10th-level fighter
   (413, 'Lorde Lobisomem, Forma Humana', 6, 'd8', 6, 10, 12, 12, 12),
   (414, 'Lorde Lobisomem, Forma de Lobo Atroz', 6, 'd8', 6, 10, 12, 12, 12),
-  (415, 'Lorde Lobisomem, Forma Híbrida', 6, 'd8', 6, 10, 12, 12, 12);
+  (415, 'Lorde Lobisomem, Forma Híbrida', 6, 'd8', 6, 10, 12, 12, 12),
+  -- dire boar, 7 hit dice (a dire animal: good Will too); the hill giant's 12 racial dice as
+  -- the giant's racial class, with their own progressions
+  (416, 'Gigante das Colinas Javali-Atroz, Forma de Gigante', 7, 'd8', 72, 12, 12, 12, 12),
+  (417, 'Gigante das Colinas Javali-Atroz, Forma de Javali Atroz', 7, 'd8', 72, 12, 12, 12, 12),
+  (418, 'Gigante das Colinas Javali-Atroz, Forma Híbrida', 7, 'd8', 72, 12, 12, 12, 12);
 UPDATE licantropo SET ACHOU = (SELECT count(*) FROM monstro m WHERE m.ID = licantropo.ID AND m.MONSTRO = licantropo.NOME);
 UPDATE monstro SET
   QTD_DV = (SELECT l.QTD_DV FROM licantropo l WHERE l.ID = monstro.ID),
@@ -149,7 +154,8 @@ DROP TABLE ca_bonus;
 -- harpy archer and the golden protector, and the bracers of armour of the golden protector
 -- and the celestial charger (the item's bonus in BONUS, as the armour's enhancement is); the
 -- cloaks of resistance of the harpy archer, the mummy lord and the werewolf lord (worn in
--- human form) and the night hag's heartstone (their bonus is the item's own benefit).
+-- human form), the night hag's heartstone and the harpy archer's lesser bracers of archery
+-- (their bonus is the item's own benefit).
 CREATE TEMP TABLE item_vestido (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ID_ITEM INTEGER NOT NULL, ITEM TEXT NOT NULL, BONUS INTEGER NOT NULL,
   ACHOU INTEGER CHECK (ACHOU = 1));
@@ -163,7 +169,8 @@ INSERT INTO item_vestido (ID_MON, NOME, ID_ITEM, ITEM, BONUS) VALUES
   (343, 'Harpia Arqueira, Guerreiro de 7º Nível', 1475, 'Manto da Resistência +2', 0),
   (437, 'Senhor das Múmias, Clérigo de 10º Nível', 1475, 'Manto da Resistência +2', 0),
   (442, 'Bruxa da Noite', 1744, 'Periapto da Bruxa da Noite (Pedra-Coração)', 0),
-  (413, 'Lorde Lobisomem, Forma Humana', 1475, 'Manto da Resistência +2', 0);
+  (413, 'Lorde Lobisomem, Forma Humana', 1475, 'Manto da Resistência +2', 0),
+  (343, 'Harpia Arqueira, Guerreiro de 7º Nível', 1439, 'Braçadeiras do Arqueiro Menores', 0);
 UPDATE item_vestido SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = item_vestido.ID_MON AND m.MONSTRO = item_vestido.NOME) *
   (SELECT count(*) FROM item i WHERE i.ID = item_vestido.ID_ITEM AND i.ITEM = item_vestido.ITEM);
@@ -177,7 +184,8 @@ DROP TABLE item_vestido;
 -- javelins of the barbarian ogre, the titan and the troll hunter; the marilith's five other
 -- longswords; the chain devil's and the zelekhut's chains; the hecatoncheires's hundred
 -- greatswords and the flesh colossus's club) does not follow the base attack;
--- the satyr's dagger is the secondary attack beside its head butt.
+-- the satyr's dagger is the secondary attack beside its head butt; the retriever's eye ray and
+-- the anaxim's electricity ray are no natural weapons and take no secondary attack's penalty.
 CREATE TEMP TABLE ataque_uso (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
   BASE TEXT NOT NULL, USA_BBA TEXT, ACHOU INTEGER CHECK (ACHOU = 1));
@@ -192,7 +200,9 @@ INSERT INTO ataque_uso (ID_MON, NOME, ORD, ID_ARM, BASE, USA_BBA) VALUES
   (109, 'Diabo das Correntes (Kyton)', 0, 104, '1', NULL),
   (359, 'Zelekhut', 0, 104, '1', NULL),
   (627, 'Hecatoncheires', 0, 87, '1', NULL),
-  (636, 'Colosso de Carne', 0, 46, '1', NULL);
+  (636, 'Colosso de Carne', 0, 46, '1', NULL),
+  (96, 'Recuperador', 2, 391, '1', NULL),
+  (623, 'Anaxim', 3, 391, '1', NULL);
 UPDATE ataque_uso SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = ataque_uso.ID_MON AND m.MONSTRO = ataque_uso.NOME) *
   (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = ataque_uso.ID_MON AND a.ORD = ataque_uso.ORD
@@ -207,14 +217,16 @@ DROP TABLE ataque_uso;
 -- The Strength a weapon row adds, as the stat block deals it, and an enhancement of its own:
 -- the werewolf lord's +2 bastard sword is swung in one hand (its printed damage counts Weapon
 -- Specialization, which made it look two-handed); the unicorn's and the celestial charger's
--- horn strikes as a +3 magic weapon with the Strength of a primary attack.
+-- horn strikes as a +3 magic weapon with the Strength of a primary attack; the bugbear
+-- zombie's javelin is thrown with its whole Strength.
 CREATE TEMP TABLE ataque_forca (
   ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
   XFOR REAL NOT NULL, MAGICO TEXT, ACHOU INTEGER CHECK (ACHOU = 1));
 INSERT INTO ataque_forca (ID_MON, NOME, ORD, ID_ARM, XFOR, MAGICO) VALUES
   (413, 'Lorde Lobisomem, Forma Humana', 0, 101, 1.0, NULL),
   (568, 'Unicórnio', 0, 356, 1.0, '3'),
-  (569, 'Corcel Celestial, Clérigo de 7º Nível', 0, 356, 1.0, '3');
+  (569, 'Corcel Celestial, Clérigo de 7º Nível', 0, 356, 1.0, '3'),
+  (588, 'Zumbi Bugbear', 2, 57, 1.0, NULL);
 UPDATE ataque_forca SET ACHOU =
   (SELECT count(*) FROM monstro m WHERE m.ID = ataque_forca.ID_MON AND m.MONSTRO = ataque_forca.NOME) *
   (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = ataque_forca.ID_MON AND a.ORD = ataque_forca.ORD
@@ -252,3 +264,106 @@ UPDATE monstro_atq SET ID_ARM = 3600
 WHERE ID_ARM = 100 AND EXISTS (SELECT 1 FROM rocha_arremessada r WHERE r.ID_MON = monstro_atq.ID_MON
                                  AND r.ORD = monstro_atq.ORD);
 DROP TABLE rocha_arremessada;
+
+-- Weapons made for another size than their wielder's, as the stat block deals them: the cloud
+-- giant's and its skeleton's Gargantuan morningstar, the titan's Gargantuan warhammer, the
+-- flesh colossus's club a size past Colossal, the half-giant's Large greatsword and javelin
+-- (its powerful build), and the Medium weapons of the noble salamander, the mercane, the
+-- hecatoncheires, the formian myrmarch and the werebear's hybrid form.
+CREATE TEMP TABLE arma_tamanho (
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ARM INTEGER NOT NULL,
+  TAM_ARM TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO arma_tamanho (ID_MON, NOME, ORD, ID_ARM, TAM_ARM) VALUES
+  (315, 'Gigante das Nuvens', 0, 48, 'Imenso'),
+  (497, 'Esqueleto de Gigante das Nuvens', 0, 48, 'Imenso'),
+  (559, 'Titã', 0, 81, 'Imenso'),
+  (636, 'Colosso de Carne', 0, 46, 'Colossal+'),
+  (699, 'Meio-Gigante, Combatente de 1º Nível', 0, 87, 'Grande'),
+  (699, 'Meio-Gigante, Combatente de 1º Nível', 1, 57, 'Grande'),
+  (479, 'Salamandra Nobre', 0, 50, 'Médio'),
+  (662, 'Mercane', 0, 82, 'Médio'),
+  (627, 'Hecatoncheires', 0, 87, 'Médio'),
+  (303, 'Formiano Myrmarca', 2, 57, 'Médio'),
+  (400, 'Homem-Urso, Forma Híbrida', 1, 84, 'Médio');
+UPDATE arma_tamanho SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = arma_tamanho.ID_MON AND m.MONSTRO = arma_tamanho.NOME) *
+  (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = arma_tamanho.ID_MON AND a.ORD = arma_tamanho.ORD
+     AND a.ID_ARM = arma_tamanho.ID_ARM) *
+  (SELECT count(*) FROM tamanho t WHERE t.ATUAL = arma_tamanho.TAM_ARM);
+UPDATE monstro_atq SET
+  TAM_ARM = (SELECT t.TAM_ARM FROM arma_tamanho t WHERE t.ID_MON = monstro_atq.ID_MON AND t.ORD = monstro_atq.ORD)
+WHERE EXISTS (SELECT 1 FROM arma_tamanho t WHERE t.ID_MON = monstro_atq.ID_MON AND t.ORD = monstro_atq.ORD
+                AND t.ID_ARM = monstro_atq.ID_ARM);
+DROP TABLE arma_tamanho;
+
+-- A rock thrown by a creature without Rock Throwing (the athach, the cloud giant skeleton, the
+-- hecatoncheires, the flesh colossus) hits with Dexterity and no racial bonus; the imported
+-- rows stored it as the improvised melee weapon. A Weapon Focus chosen for it names it.
+INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,BENEFICIOS,ESPACO,MAGICO,MUNDANO,TAMANHO,BASE,CATEGORIA,
+                  TIPO,QTDD,DANO,DECISIVO,MARGEM,ID_FON,X,AUTOMACAO)
+VALUES (3601,'Pedregulho','pedregulho','Ataque Natural',0.0,0.0,'.','Off',0,1,'Natural','AA','Leve',
+        'Concussão',2,'d6',2,'20',1,0,0);
+CREATE TEMP TABLE pedregulho (
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO pedregulho (ID_MON, NOME, ORD) VALUES
+  (385, 'Athach', 3),
+  (385, 'Athach', 4),
+  (497, 'Esqueleto de Gigante das Nuvens', 2),
+  (627, 'Hecatoncheires', 1),
+  (636, 'Colosso de Carne', 2);
+UPDATE pedregulho SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = pedregulho.ID_MON AND m.MONSTRO = pedregulho.NOME) *
+  (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = pedregulho.ID_MON AND a.ORD = pedregulho.ORD AND a.ID_ARM = 100);
+UPDATE monstro_atq SET ID_ARM = 3601
+WHERE ID_ARM = 100 AND EXISTS (SELECT 1 FROM pedregulho p WHERE p.ID_MON = monstro_atq.ID_MON AND p.ORD = monstro_atq.ORD);
+UPDATE monstro_tal SET TIPO = 'Pedregulho'
+WHERE TIPO = 'Arma Improvisada' AND ID_MON IN (SELECT ID_MON FROM pedregulho);
+DROP TABLE pedregulho;
+
+-- Special attacks and qualities whose benefit the stat block counts: the nightshades'
+-- desecrating aura (+2 profane on attacks, damage and saves), the nymph's unearthly grace
+-- (her Charisma bonus on every save), the derro's madness (Charisma in place of Wisdom on
+-- Will saves), the svirfneblin's dodge bonus and saves and the halfling's saves (their
+-- traits' rows, until the race's column carries them).
+CREATE TEMP TABLE beneficio_especial (
+  ID INTEGER PRIMARY KEY, ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, BENEFICIOS TEXT NOT NULL,
+  ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO beneficio_especial (ID, ID_MON, NOME, BENEFICIOS) VALUES
+  (2004, 445, 'Aura Profanadora', '<BF>|<BTP>10|<AC>2|<DN>2|<TPA>ALL|<FORT>2|<REF>2|<VON>2|'),
+  (2019, 446, 'Aura Profanadora', '<BF>|<BTP>10|<AC>2|<DN>2|<TPA>ALL|<FORT>2|<REF>2|<VON>2|'),
+  (2030, 447, 'Aura Profanadora', '<BF>|<BTP>10|<AC>2|<DN>2|<TPA>ALL|<FORT>2|<REF>2|<VON>2|'),
+  (2047, 448, 'Graça Sobrenatural', '<BF>|<FORT>BCAR|<REF>BCAR|<VON>BCAR|'),
+  (379, 102, 'Loucura', '<BF>|<VON>BCAR-BSAB|'),
+  (1312, 326, 'Traços de Svirfneblin', '<BF>|<BTP>20|<CA>4|<BTP>11|<FORT>2|<REF>2|<VON>2|'),
+  (1385, 341, 'Traços de Halfling', '<BF>|<BTP>11|<FORT>1|<REF>1|<VON>1|');
+UPDATE beneficio_especial SET ACHOU =
+  (SELECT count(*) FROM especiais s WHERE s.ID = beneficio_especial.ID AND s.ID_MON = beneficio_especial.ID_MON
+     AND s.NOME = beneficio_especial.NOME);
+UPDATE especiais SET BENEFICIOS = (SELECT b.BENEFICIOS FROM beneficio_especial b WHERE b.ID = especiais.ID)
+WHERE ID IN (SELECT ID FROM beneficio_especial);
+DROP TABLE beneficio_especial;
+
+-- Spikes a creature throws (the manticore's tail spikes, the anaxim's) hit with Dexterity; the
+-- manticore's are its primary ranged attack, with half its Strength on the damage and its
+-- Weapon Focus naming them, the anaxim's secondary beside its ray with its whole Strength.
+-- The rows stored them as a sting.
+INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,BENEFICIOS,ESPACO,MAGICO,MUNDANO,TAMANHO,BASE,CATEGORIA,
+                  TIPO,QTDD,DANO,DECISIVO,MARGEM,ID_FON,X,AUTOMACAO)
+VALUES (3602,'Espinhos','espinhos','Ataque Natural',0.0,0.0,'.','Off',0,1,'Natural','AA','Leve',
+        'Perfuração',1,'d8',2,'19',1,0,0);
+CREATE TEMP TABLE espinhos (
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, BASE TEXT NOT NULL, XFOR REAL NOT NULL,
+  ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO espinhos (ID_MON, NOME, ORD, BASE, XFOR) VALUES
+  (420, 'Mantícora', 2, '1', 0.5),
+  (623, 'Anaxim', 4, '2', 1.0);
+UPDATE espinhos SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = espinhos.ID_MON AND m.MONSTRO = espinhos.NOME) *
+  (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = espinhos.ID_MON AND a.ORD = espinhos.ORD AND a.ID_ARM = 19);
+UPDATE monstro_atq SET ID_ARM = 3602,
+  BASE = (SELECT e.BASE FROM espinhos e WHERE e.ID_MON = monstro_atq.ID_MON AND e.ORD = monstro_atq.ORD),
+  XFOR = (SELECT e.XFOR FROM espinhos e WHERE e.ID_MON = monstro_atq.ID_MON AND e.ORD = monstro_atq.ORD)
+WHERE ID_ARM = 19 AND EXISTS (SELECT 1 FROM espinhos e WHERE e.ID_MON = monstro_atq.ID_MON AND e.ORD = monstro_atq.ORD);
+UPDATE monstro_tal SET TIPO = 'Espinhos'
+WHERE TIPO = 'Ferrão' AND ID_MON IN (SELECT ID_MON FROM espinhos);
+DROP TABLE espinhos;

@@ -10,6 +10,7 @@
 #include "Pagina.h"
 #include "RecordText.h"
 #include "CriaturasPreparadas.h"
+#include "EstadoPersonagem.h"
 #include "RegrasCriatura.h"
 #include "SepararBeneficios.h"
 #include "Sessao.h"
@@ -702,6 +703,13 @@ void TMontaCriatura::Somas(Construcao &c)
             Uteis::Beneficio_(b, QStringLiteral("M"), QStringLiteral("BF"),
                               QStringLiteral("MOD_") + m->value(QStringLiteral("ID")), 0);
     }
+    // A special attack or quality with a benefit of its own (a nightshade's desecrating aura on
+    // its attacks, damage and saves, a nymph's unearthly grace on her saves).
+    for (const QStringList &q : e.especiais) {
+        const QString b = q.value(ColQualidade::Beneficio).trimmed();
+        if (!b.isEmpty() && b != QLatin1String("."))
+            Uteis::Beneficio_(b, QStringLiteral("M"), QStringLiteral("BF"), QStringLiteral("ESP_") + q.value(ColQualidade::Id), 0);
+    }
     const char *tags[3] = {"<FORT>", "<REF>", "<VON>"};
     const std::array<int, 3> itens = Criaturas::SalvasItens(e.id);
     for (int i = 0; i < 3; ++i)
@@ -728,6 +736,21 @@ bool DadoNaTabela(const QString &qtdd, const QString &dano, const QString &taman
     qtd = Int(d.left(pd)) != 0 ? d.left(pd) : QStringLiteral("1");
     dado = d.mid(pd);
     return true;
+}
+
+// The size a row's weapon is made for: its own (TAM_ARM, a giant's Gargantuan morningstar, a
+// mercane's Medium falchion) as far from the creature's size as it is from the catalogue's,
+// so that a creature grown by its hit dice carries a weapon grown as much. The creature's
+// size when the row names none or a size the table does not know.
+QString TamanhoDaArma(const QString &tamanhoArma, const QString &tamanhoCatalogo, const QString &tamanho)
+{
+    const int arma = tamanhoArma.trimmed().isEmpty() ? 0 : IdPorNome(QStringLiteral("tamanho"), QStringLiteral("ATUAL"), tamanhoArma.trimmed());
+    const int catalogo = IdPorNome(QStringLiteral("tamanho"), QStringLiteral("ATUAL"), tamanhoCatalogo);
+    const int atual = IdPorNome(QStringLiteral("tamanho"), QStringLiteral("ATUAL"), tamanho);
+    if (arma == 0 || catalogo == 0 || atual == 0)
+        return tamanho;
+    const QString nome = NomePorId("tamanho", "ATUAL", arma + atual - catalogo);
+    return nome.isEmpty() ? tamanho : nome;
 }
 
 QString SinalAtaque(int v)
@@ -986,6 +1009,23 @@ bool Criaturas::DadoModeloTm(const QString &idModelo, const QString &tamanho, QS
     return true;
 }
 
+bool Criaturas::TipoDeAtaqueServe(const QString &tipo, const QString &base)
+{
+    if (tipo == QLatin1String("ALL"))
+        return true;
+    if (tipo == QLatin1String("ACC"))
+        return base == QLatin1String("CC");
+    if (tipo == QLatin1String("AAD"))
+        return base == QLatin1String("AD") || base == QLatin1String("TD");
+    if (tipo == QLatin1String("AAR"))
+        return base == QLatin1String("AA");
+    if (tipo == QLatin1String("ATO"))
+        return base == QLatin1String("TQ");
+    if (tipo == QLatin1String("ATD"))
+        return base == QLatin1String("TD");
+    return false;
+}
+
 QString Criaturas::AtaquesIterativos(int ataque, int bba)
 {
     QStringList serie{SinalAtaque(ataque)};
@@ -1121,6 +1161,26 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
     const auto textoDano = [](int v) { return v == 0 ? QString() : SinalAtaque(v); };
     const auto melhoriaDe = &Criaturas::MelhoriaAtaque;
 
+    // Worn items that always help a kind of attack (bracers of archery on the bows): their
+    // attack and damage bonuses on each attack of that kind.
+    QStringList vestidos;
+    for (const TRegistroCriatura &w :
+         Linhas(QStringLiteral("SELECT i.BENEFICIOS FROM monstro_item m JOIN item i ON i.ID = m.ID_ITEM WHERE m.ID_MON = ?"),
+                {qlonglong(Int(e.id))})) {
+        const QString b = w.value(QStringLiteral("BENEFICIOS"));
+        if (b.startsWith(QStringLiteral("<BF>")) && !b.contains(QLatin1Char('@')) && b.contains(QStringLiteral("<TPA>")) &&
+            (b.contains(QStringLiteral("<AC>")) || b.contains(QStringLiteral("<DN>"))))
+            vestidos << b;
+    }
+    const auto vestidosNoAtaque = [&vestidos](const QString &base, int &ataque, int &dano) {
+        ataque = dano = 0;
+        for (const QString &b : vestidos)
+            if (Criaturas::TipoDeAtaqueServe(Uteis::TagValue(QStringLiteral("<TPA>"), b), base)) {
+                ataque += Int(Uteis::TagValue(QStringLiteral("<AC>"), b));
+                dano += Int(Uteis::TagValue(QStringLiteral("<DN>"), b));
+            }
+    };
+
     QString resumo = QStringLiteral("<ATQ>");
     QString idSlot1 = QStringLiteral("000");
     int ultima = 0;
@@ -1183,6 +1243,10 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
             ataque += 15;
             parte += 15;
         }
+        int ataqueVestido = 0, danoVestido = 0;
+        vestidosNoAtaque(it("BASE").trimmed(), ataqueVestido, danoVestido);
+        ataque += ataqueVestido;
+        parte += ataqueVestido;
         entrada += QString::number(parte) + QLatin1Char('|');
 
         // Dice: a slot weapon's moved to the creature's size, a natural attack's own (or its
@@ -1195,7 +1259,10 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
                              (encaixes[1].indice >= 0 && encaixes[1].arma.contains(it("ITEM"))));
         if (emSlot) {
             QString q, d;
-            if (DadoNaTabela(it("QTDD"), it("DANO"), it("TAMANHO"), e.tamanho, q, d)) {
+            const QString tamanhoArma = it("ID") == itemDaLinha
+                                            ? TamanhoDaArma(v("TAM_ARM"), e.registro.value(QStringLiteral("TAMANHO")), e.tamanho)
+                                            : e.tamanho;
+            if (DadoNaTabela(it("QTDD"), it("DANO"), it("TAMANHO"), tamanhoArma, q, d)) {
                 qtd = q;
                 dado = d;
                 // The row's own weapon keeps the row's use of it (an off hand, two hands on a
@@ -1209,7 +1276,21 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
                     break;
         }
         int parteDano = 0;
-        const int modDano = dano(item, n, multiplicador, melhoria, parteDano);
+        const int modDano = dano(item, n, multiplicador, melhoria, parteDano) + danoVestido;
+        parteDano += danoVestido;
+        // A natural attack whose block prints a fixed figure (an octopus's arms only hold: "0";
+        // a tiny viper's bite, "1 plus poison") keeps it at the head of the row's rider, with no
+        // dice of the row's own: that figure is the damage, whatever the weapon's dice.
+        QString rider = v("BONUS").trimmed();
+        QString danoFixo;
+        if (natural && Int(v("QTD_DADO")) == 0 && v("DADO").trimmed().isEmpty()) {
+            static const QRegularExpression reFixo(QStringLiteral("^(\\d+)(?=$|\\s+mais\\b)"));
+            const QRegularExpressionMatch f = reFixo.match(rider);
+            if (f.hasMatch()) {
+                danoFixo = f.captured(1);
+                rider = rider.mid(f.capturedLength()).trimmed();
+            }
+        }
 
         // The page line.
         const QString qtdAtaques = Int(v("QTD")) >= 2 ? v("QTD").trimmed() + QLatin1Char(' ') : QString();
@@ -1221,8 +1302,10 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
             texto = qtdAtaques + it("ITEM") + QStringLiteral(": +") + QString::number(ataque);
         else
             texto += QLatin1Char(' ') + AtaquesIterativos(ataque, bba);
-        texto += QStringLiteral(" (Dano: ") + qtd + dado + textoDano(modDano);
-        if (!it("MARGEM").trimmed().isEmpty()) {
+        texto += QStringLiteral(" (Dano: ") + (danoFixo.isEmpty() ? qtd + dado + textoDano(modDano) : danoFixo);
+        if (!danoFixo.isEmpty()) {
+            texto += QLatin1Char(')');
+        } else if (!it("MARGEM").trimmed().isEmpty()) {
             const int decisivo = std::max(1, Int(it("DECISIVO"), 1));
             const int critico = modDano < 0 ? modDano : modDano * decisivo;
             texto += QStringLiteral(" [") + it("MARGEM").trimmed() + QStringLiteral(": ") + QString::number(Int(qtd) * decisivo) +
@@ -1230,8 +1313,8 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
         } else {
             texto += QLatin1Char(')');
         }
-        if (!v("BONUS").trimmed().isEmpty())
-            texto += QLatin1Char('(') + v("BONUS") + QLatin1Char(')');
+        if (!rider.isEmpty())
+            texto += QLatin1Char('(') + rider + QLatin1Char(')');
         texto.replace(QStringLiteral("))"), QStringLiteral(")"));
         Uteis::BuildPage(QStringLiteral("CampoValor"), v("TIPO").trimmed().isEmpty() ? QStringLiteral("e") : v("TIPO"), texto);
 

@@ -137,6 +137,9 @@ void ArmaduraModelo(const QString &idModelo, const QString &tamanho, const QStri
 QString FonteModelo(const TRegistroCriatura &modelo);
 // Row 2 of the movement table: the better of rows 0 and 1.
 void JuntaMovimento(QVector<QStringList> &movimento);
+// Whether a benefit's kind of attack (<TPA>: ALL, ACC melee, AAD ranged, AAR thrown, ATO
+// touch, ATD ranged touch) serves an attack of the item's base.
+bool TipoDeAtaqueServe(const QString &tipo, const QString &base);
 // "+14/+9/+4": the attack and one more for every 5 points of base attack above 5 (four at most).
 QString AtaquesIterativos(int ataque, int bba);
 

@@ -216,9 +216,11 @@ TPainelBestiario::TPainelBestiario(IPaginaCriatura &pagina, TFontesPainel fontes
     CmbMod.itens = CmbMod2.itens = QStringList{QString()};
     pericias = QVector<QStringList>(60, QStringList(10));
     CmbARM1.itens = CmbARM2.itens = ArmasDoPainel();
-    CmbARM1B.itens = CmbARM2B.itens = CmbARDB.itens = CmbESCB.itens =
-        QStringList{QStringLiteral("OP"), QStringLiteral("+1"), QStringLiteral("+2"),
-                    QStringLiteral("+3"), QStringLiteral("+4"), QStringLiteral("+5")};
+    CmbARDB.itens = CmbESCB.itens = QStringList{QStringLiteral("OP"), QStringLiteral("+1"), QStringLiteral("+2"),
+                                                QStringLiteral("+3"), QStringLiteral("+4"), QStringLiteral("+5")};
+    // An epic weapon goes past +5 (the gloom's +10 dagger, the hoary hunter's +6 longsword).
+    CmbARM1B.itens = CmbARM2B.itens = CmbARDB.itens + QStringList{QStringLiteral("+6"), QStringLiteral("+7"), QStringLiteral("+8"),
+                                                                  QStringLiteral("+9"), QStringLiteral("+10")};
     CmbARD.itens = ArmadurasDoPainel();
     CmbESC.itens = EscudosDoPainel();
     CmbPRC.itens = PericiasDoPainel();

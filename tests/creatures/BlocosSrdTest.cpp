@@ -56,37 +56,19 @@ struct DiferencaBloco {
 };
 
 // Reasons shared by several creatures.
-constexpr const char *kLicantropo =
-    "a lycanthrope whose base creature has racial hit dice of its own (the hill giant) stacks its animal's dice "
-    "(good Fortitude and Reflex) on them; the row holds one racial hit-dice count and one progression (QTD_DV, "
-    "FORTITUDE, REFLEXOS, VONTADE), and only class levels make a second set";
 
-constexpr const char *kArmaGrande =
-    "the creature wields a weapon one or more sizes larger, two-handed; monstro_atq has no column for the "
-    "weapon's size, so the builder moves the weapon's dice to the creature's size with one-handed Strength";
-constexpr const char *kArmaMedia =
-    "the creature wields a Medium weapon; monstro_atq has no column for the weapon's size, so the builder moves "
-    "its dice to the creature's own size";
 constexpr const char *kInercial =
     "its +4 armour bonus is the inertial armour power it keeps up, not a worn armour or a bonus of its race "
     "(monstro_item, CA_BON)";
 constexpr const char *kItensMagicos =
     "worn items other than armour and shields (bracers of armour, rings of protection, cloaks of resistance) "
     "are not among the builder's arguments";
-constexpr const char *kRacial =
-    "the race's traits (its saves bonus, a dodge bonus) belong to the RACIAL column, which the creature-data rewrite fills";
 constexpr const char *kEpicoSalva =
     "an epic creature's saves count epic feats and bonuses the catalogue has no row for yet (the epic feats' "
     "benefits beyond the ones it reads)";
-constexpr const char *kZumbiArma =
-    "a zombie keeps its base creature's weapon rows and the builder gives them their iterative attacks and the "
-    "base creature's bonuses; the printed zombie has single actions";
 constexpr const char *kSemAtaque =
     "an attack of the printed routine without damage dice (eye rays, a rope) is not among the creature's "
     "attack rows (monstro_atq)";
-constexpr const char *kDanoZero =
-    "an attack the block prints with no damage (0 or 1 point) is stored with the natural weapon's own dice "
-    "(monstro_atq QTD_DADO, DADO empty)";
 constexpr const char *kRainhaSemDestreza =
     "printed 23, touch 9 and flat-footed 23, computed 5 lower: a creature with no Dexterity score counts -5 in its "
     "armour class, as the shrieker's and the udoroot's blocks count it; the queen's leaves it out";
@@ -94,28 +76,22 @@ constexpr const char *kMumiaDestreza =
     "printed 30 and touch 11, computed 29 and 10: the block counts Dexterity +1 through its half-plate, whose "
     "maximum Dexterity bonus is +0 (the titan's block caps it)";
 constexpr const char *kDuasArmas =
-    "the builder applies no two-weapon or multiweapon fighting penalty to weapons used together";
-constexpr const char *kAuraProfana =
-    "the desecrating aura's +2 profane bonus on attacks, damage and saves is a quality's text, not a benefit";
-constexpr const char *kQualidadeSalva =
-    "a quality that changes the saves (unearthly grace adds Charisma, madness uses Charisma for Will) is a "
-    "quality's text, not a benefit";
+    "the builder applies no two-weapon or multiweapon fighting penalty to weapons used together: the printed "
+    "blocks take one off the drider's daggers and the xill's short swords and longbows but none off the "
+    "marilith's, the ettin's, the hecatoncheires's or the chain devil's weapons, so no one rule gives both";
 constexpr const char *kEpicoAtaque =
     "an epic creature's attack counts epic feats, abilities or magic weapons the catalogue has no row or benefit for yet";
 constexpr const char *kSecundariaArma =
     "a weapon used as a secondary attack beside a natural one is stored primary (monstro_atq BASE of a weapon row)";
 
 const std::vector<DiferencaBloco> kDiferencasBlocos = {
-    {"Octopus", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
     {"Formian Queen", "armour class", PorqueDiferenca::ErroSrd, kRainhaSemDestreza},
     {"Formian Queen", "touch", PorqueDiferenca::ErroSrd, kRainhaSemDestreza},
     {"Formian Queen", "flat-footed", PorqueDiferenca::ErroSrd, kRainhaSemDestreza},
     {"Shark, Huge", "will", PorqueDiferenca::ErroSrd,
         "printed +4, computed +6: poor Will +3, Wisdom +1 and Iron Will +2 (the block leaves out its own feat)"},
-    {"Snake, Tiny Viper", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
     {"Snake, Huge Viper", "flat-footed", PorqueDiferenca::ErroSrd,
         "printed 15, computed 13: armour class 15 less Dexterity +2"},
-    {"Squid", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
     {"Belker", "attacks", PorqueDiferenca::ErroSrd,
         "printed bite and claws +4, computed +7: with Multiattack a secondary attack takes -2, not -5"},
     {"Bralani", "attacks", PorqueDiferenca::ErroSrd,
@@ -126,96 +102,55 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Balor", "attacks", PorqueDiferenca::Regra,
         "the longsword and the whip are used together: the builder applies no two-weapon penalty (-2 printed) "
         "and gives the whip iterative attacks; the damage difference is not traced yet"},
-    {"Retriever", "attacks", PorqueDiferenca::Catalogo, kSemAtaque},
-    {"Derro", "will", PorqueDiferenca::Pendente, kQualidadeSalva},
     {"Megaraptor", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +10, computed +11: good Fortitude +6 at 8 hit dice and Constitution 21 (+5)"},
     {"Drider", "attacks", PorqueDiferenca::Regra, kDuasArmas},
-    {"Formian Myrmarch", "attacks", PorqueDiferenca::Regra,
-        "the javelin's dice move to the creature's size (Large, 1d8) and it takes every iterative attack of base "
-        "attack +12; the block prints a Medium javelin's 1d6 and two attacks"},
+    {"Formian Myrmarch", "attacks", PorqueDiferenca::ErroSrd,
+        "printed javelin +15/+10, computed +15/+10/+5: base attack +12 gives a third attack"},
     {"Ghast", "touch", PorqueDiferenca::ErroSrd, "printed 12, computed 13: 10 and Dexterity +3"},
-    {"Cloud Giant", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
     {"Frost Giant Jarl, 8th-Level Blackguard", "attacks", PorqueDiferenca::ErroSrd,
         "printed rock +18, computed +19: base attack +18, size -1, Dexterity +1 and Rock Throwing's +1 racial bonus "
         "(the block leaves out the racial bonus the other giants' blocks count)"},
     {"Stone Giant", "attacks", PorqueDiferenca::ErroSrd,
         "printed rock +11, computed +12: base attack +10, size -1, Dexterity +2 and Rock Throwing's +1 racial bonus "
         "(the block leaves out the racial bonus the other giants' blocks count)"},
-    {"Gibbering Mouther", "attacks", PorqueDiferenca::Catalogo, kDanoZero},
     {"Girallon", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 13: armour class 16 less Dexterity +3"},
-    {"Svirfneblin, 1st-Level Warrior", "armour class", PorqueDiferenca::Pendente, kRacial},
-    {"Svirfneblin, 1st-Level Warrior", "touch", PorqueDiferenca::Pendente, kRacial},
-    {"Svirfneblin, 1st-Level Warrior", "fortitude", PorqueDiferenca::Pendente, kRacial},
-    {"Svirfneblin, 1st-Level Warrior", "reflex", PorqueDiferenca::Pendente, kRacial},
-    {"Svirfneblin, 1st-Level Warrior", "will", PorqueDiferenca::Pendente, kRacial},
-    {"Halfling, 1st-Level Warrior", "fortitude", PorqueDiferenca::Pendente, kRacial},
-    {"Halfling, 1st-Level Warrior", "reflex", PorqueDiferenca::Pendente, kRacial},
-    {"Halfling, 1st-Level Warrior", "will", PorqueDiferenca::Pendente, kRacial},
-    {"Harpy Archer, 7th-Level Fighter", "attacks", PorqueDiferenca::Pendente,
-        "the lesser bracers of archery's +1 on bow attacks: a worn item's attack bonus is not among the builder's "
-        "arguments"},
     {"Ten-Headed Hydra", "will", PorqueDiferenca::ErroSrd,
         "printed +3, computed +5: poor Will +3, Wisdom +0 and Iron Will +2 (the block leaves out its own feat)"},
-    {"Aboleth Mage, 10th-Level Wizard", "fortitude", PorqueDiferenca::Pendente,
-        "cause not traced yet (printed +15, built +14)"},
-    {"Aboleth Mage, 10th-Level Wizard", "will", PorqueDiferenca::Pendente, "cause not traced yet (printed +15, built +16)"},
+    {"Aboleth Mage, 10th-Level Wizard", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +15, computed +14: poor Fortitude +2 at 8 aberration dice and the wizard's +3, Constitution "
+        "+7 and Great Fortitude +2"},
+    {"Aboleth Mage, 10th-Level Wizard", "will", PorqueDiferenca::ErroSrd,
+        "printed +15, computed +16: good Will +6 at 8 aberration dice and the wizard's +7 and Wisdom +3"},
     {"Angel, Solar", "attacks", PorqueDiferenca::Catalogo,
         "the composite longbow's Strength rating (+5) is below the solar's Strength bonus (+9); the catalogue has no "
         "column for a bow's rating, so the bow is taken as made for its wielder"},
     {"Athach", "attacks", PorqueDiferenca::Regra,
         "the three morningstars and the three rocks are used together: the builder applies no multiweapon penalty "
-        "(-4 printed) and gives the other morningstars iterative attacks; the rocks, which an athach throws without "
-        "Rock Throwing, are stored as the improvised melee weapon (monstro_atq ID_ARM 100)"},
+        "(-4 printed) and gives the other morningstars iterative attacks"},
     {"Werebear, Human Form", "attacks", PorqueDiferenca::Catalogo,
         "the throwing axe is stored as a melee weapon (item BASE CC) and takes Strength to hit; the printed block "
         "throws it with Dexterity"},
     {"Werebear, Hybrid Form", "attacks", PorqueDiferenca::Catalogo,
-        "the hybrid swings its Medium greataxe beside claw and bite (printed +9 1d12+4); monstro_atq has no column "
-        "for the weapon's size and a weapon row is stored primary, so it is moved to Large (3d6) at +13"},
+        "the hybrid swings its Medium greataxe beside claw and bite at +9, four under its claw: a weapon row "
+        "is stored primary (monstro_atq BASE), and the builder has no rule for a weapon used as a secondary "
+        "attack beside natural ones"},
     {"Wererat, Dire Rat Form", "attacks", PorqueDiferenca::ErroSrd,
         "printed +6, computed +5: base attack +1, size +1 and Dexterity +3 with Weapon Finesse"},
-    {"Hill Giant Dire Wereboar Giant Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Giant Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Giant Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Giant Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Dire Boar Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Dire Boar Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Dire Boar Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Dire Boar Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Hybrid Boar Form", "fortitude", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Hybrid Boar Form", "reflex", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Hybrid Boar Form", "will", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Hill Giant Dire Wereboar Hybrid Boar Form", "attacks", PorqueDiferenca::Catalogo, kLicantropo},
-    {"Manticore", "attacks", PorqueDiferenca::Catalogo,
-        "the tail spikes are thrown (ranged, Dexterity, printed +8); the row stores them as the natural sting "
-        "(item Ferrão, base CC, Strength) marked secondary"},
+    {"Hill Giant Dire Wereboar Giant Form", "attacks", PorqueDiferenca::ErroSrd,
+        "printed greatclub +21/+16 and rock +12, computed +21/+16/+11 and +13: base attack +14 (+9 of the "
+        "giant's 12 dice, +5 of the dire boar's 7) gives a third attack, and the block leaves out Rock "
+        "Throwing's +1 racial bonus"},
+    {"Hill Giant Dire Wereboar Hybrid Boar Form", "attacks", PorqueDiferenca::ErroSrd,
+        "printed greatclub +29, computed +29/+24/+19: base attack +14 gives the weapon its iterative attacks "
+        "beside the gore"},
     {"Mummy Lord, 10th-Level Cleric", "armour class", PorqueDiferenca::ErroSrd, kMumiaDestreza},
     {"Mummy Lord, 10th-Level Cleric", "touch", PorqueDiferenca::ErroSrd, kMumiaDestreza},
     {"Mimic", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 14: armour class 15 less Dexterity +1"},
     {"Mohrg", "flat-footed", PorqueDiferenca::ErroSrd, "printed 14, computed 19: armour class 23 less Dexterity +4"},
-    {"Nightcrawler", "fortitude", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightcrawler", "reflex", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightcrawler", "will", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightcrawler", "attacks", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwalker", "fortitude", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwalker", "reflex", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwalker", "will", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwalker", "attacks", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwing", "fortitude", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwing", "reflex", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwing", "will", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nightwing", "attacks", PorqueDiferenca::Pendente, kAuraProfana},
-    {"Nymph", "fortitude", PorqueDiferenca::Pendente, kQualidadeSalva},
-    {"Nymph", "reflex", PorqueDiferenca::Pendente, kQualidadeSalva},
-    {"Nymph", "will", PorqueDiferenca::Pendente, kQualidadeSalva},
-    {"Pseudodragon", "attacks", PorqueDiferenca::Pendente,
-        "the sting's 1 printed point is stored with the natural weapon's dice; the bonuses (+6 and +1 built, +4 and "
-        "-1 printed) are not traced yet"},
-    {"Noble Salamander", "attacks", PorqueDiferenca::Catalogo, kArmaMedia},
-    {"Cloud Giant Skeleton", "attacks", PorqueDiferenca::Catalogo,
-        "the morningstar is a size larger, two-handed (4d6, no column for the weapon's size), and the rock, which a "
-        "skeleton throws without Rock Throwing's bonus, is stored as the improvised melee weapon (monstro_atq ID_ARM 100)"},
+    {"Pseudodragon", "attacks", PorqueDiferenca::ErroSrd,
+        "printed sting +4 and bite -1, computed +6 and +1: base attack +2, size +2 and Dexterity +2 with Weapon "
+        "Finesse (the block leaves out the Tiny size's +2 it counts in its grapple and armour class)"},
     {"Young Adult Red Dragon Skeleton", "will", PorqueDiferenca::ErroSrd,
         "printed +8, computed +11: an undead's good Will at 19 hit dice is +11, Wisdom +0"},
     {"Spectre", "flat-footed", PorqueDiferenca::ErroSrd,
@@ -223,13 +158,17 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Grig", "flat-footed", PorqueDiferenca::ErroSrd, "printed 16, computed 14: armour class 18 less Dexterity +4"},
     {"Bat Swarm", "touch", PorqueDiferenca::ErroSrd, "printed 14, computed 16: 10, size +4 and Dexterity +2"},
     {"Bat Swarm", "flat-footed", PorqueDiferenca::ErroSrd, "printed 12, computed 14: 10 and size +4"},
-    {"Titan", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
-    {"Troll Hunter, 6th-Level Ranger", "attacks", PorqueDiferenca::Pendente,
-        "beside the battleaxe the claw and bite are printed +12, one over the secondary attack's -5; cause not traced yet"},
+    {"Troll Hunter, 6th-Level Ranger", "attacks", PorqueDiferenca::ErroSrd,
+        "printed claw and bite +12 beside the +1 battleaxe, computed +11: base attack +10, size -1, Strength "
+        "+7 and secondary -5, as its first routine's bite +11 counts them (the block carries the axe's "
+        "enhancement over)"},
     {"Vargouille", "touch", PorqueDiferenca::ErroSrd, "printed 11, computed 12: 10, size +1 and Dexterity +1"},
     {"Xill", "attacks", PorqueDiferenca::Regra, kDuasArmas},
-    {"Kobold Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
-    {"Bugbear Zombie", "attacks", PorqueDiferenca::Regra, kZumbiArma},
+    {"Kobold Zombie", "attacks", PorqueDiferenca::ErroSrd,
+        "printed spear and slam +0 and crossbow +1, computed +1 and +2 as the block's own attack line prints them: "
+        "base attack +1, size +1 and Strength -1 (the full attack leaves out the size)"},
+    {"Bugbear Zombie", "attacks", PorqueDiferenca::ErroSrd,
+        "printed javelin 1d6+2, computed 1d6+3: a thrown weapon deals the whole Strength bonus (Strength 17)"},
     {"Wyvern Zombie", "armour class", PorqueDiferenca::ErroSrd,
         "printed 20, computed 21: the block's size is Large (-1), its armour class counts -2"},
     {"Wyvern Zombie", "touch", PorqueDiferenca::ErroSrd,
@@ -242,60 +181,102 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed 4, computed 3: Dexterity 13 gives +1, the block counts +2"},
     {"Monstrous Spider, Huge", "attacks", PorqueDiferenca::ErroSrd,
         "printed +9, computed +8: base attack +6, size -2 and Strength +4"},
-    {"Anaxim", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Hecatoncheires", "attacks", PorqueDiferenca::Catalogo,
-        "the greatswords' dice are printed 2d6, a Medium greatsword's (no column for the weapon's size: built at "
-        "the creature's), and the rocks, which it throws without Rock Throwing, are stored as the improvised melee "
-        "weapon (monstro_atq ID_ARM 100)"},
-    {"Xixecal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Xixecal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Xixecal", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +47, computed +41: good Reflex +38 at 72 hit dice, Dexterity +1 and Lightning Reflexes +2; "
+        "no feat or quality of the block gives the other 6"},
+    {"Xixecal", "attacks", PorqueDiferenca::ErroSrd,
+        "printed bite and stamp +89, computed +90: base attack +72, size -8, Strength +28, secondary -5, "
+        "Weapon Focus +1 and Epic Weapon Focus +2, as its claws' +95 counts them"},
     {"Behemoth Eagle", "will", PorqueDiferenca::ErroSrd,
         "printed +16, computed +18: good Will +12 at 21 hit dice, Wisdom +4 and Iron Will +2 (the block leaves out its own feat)"},
-    {"Flesh Colossus", "attacks", PorqueDiferenca::Catalogo,
-        "the club is a size larger (6d6; no column for the weapon's size), and the rock, which it throws without "
-        "Rock Throwing, is stored as the improvised melee weapon (monstro_atq ID_ARM 100)"},
     {"Demilich", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
     {"Demilich", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Demilich", "will", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Demilich", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Air Elemental, Primal", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Air Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Earth Elemental, Primal", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Earth Elemental, Primal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Earth Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Fire Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Water Elemental, Primal", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Water Elemental, Primal", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Water Elemental, Primal", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Gloom", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Ha-Naga", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Hoary Hunter", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
+    {"Air Elemental, Primal", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +42, computed +32: poor Fortitude +21 at 64 hit dice, Constitution +9 and Great Fortitude "
+        "+2; no feat or quality of the block gives the other 10"},
+    {"Air Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +57, computed +58: base attack +48, size -8, Dexterity +16 with Weapon Finesse, Weapon Focus "
+        "+1 and Epic Prowess; the block leaves out its Epic Prowess (+1 on every attack for each time it is "
+        "taken; the catalogue holds the feat once)"},
+    {"Earth Elemental, Primal", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +46, computed +44: good Fortitude +34 at 64 hit dice and Constitution +10 (the block has no "
+        "Great Fortitude)"},
+    {"Earth Elemental, Primal", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +21, computed +22: poor Reflex +21, Dexterity -1 and Lightning Reflexes +2"},
+    {"Earth Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +57, computed +58: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess; "
+        "the block leaves out its Epic Prowess (+1 on every attack for each time it is taken; the catalogue "
+        "holds the feat once)"},
+    {"Fire Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +55, computed +56: base attack +48, size -8, Dexterity +14 with Weapon Finesse, Weapon Focus "
+        "+1 and Epic Prowess; the block leaves out its Epic Prowess (+1 on every attack for each time it is "
+        "taken; the catalogue holds the feat once)"},
+    {"Water Elemental, Primal", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +46, computed +44: good Fortitude +34 at 64 hit dice and Constitution +10 (the block has no "
+        "Great Fortitude)"},
+    {"Water Elemental, Primal", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +21, computed +37: poor Reflex +21, Dexterity +14 and Lightning Reflexes +2 (the block "
+        "repeats the earth elemental's figure)"},
+    {"Water Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +57, computed +58: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess; "
+        "the block leaves out its Epic Prowess (+1 on every attack for each time it is taken; the catalogue "
+        "holds the feat once)"},
+    {"Ha-Naga", "attacks", PorqueDiferenca::Catalogo,
+        "the coil whip is the naga's own body (printed single, 4d6) stored as the whip weapon (monstro_atq "
+        "ID_ARM), which takes iterative attacks and a whip's dice; the bite's printed +13 is also 6 under the "
+        "computed +19 (base attack +15, size -8, Dexterity +14 with Weapon Finesse, secondary -2 with "
+        "Multiattack), a slip of the block"},
     {"Leshay", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Mercane", "attacks", PorqueDiferenca::Catalogo, kArmaMedia},
     {"Mu Spore", "reflex", PorqueDiferenca::ErroSrd,
         "printed +8, computed +14: poor Reflex +11 at 35 hit dice and Dexterity -3, then Lightning Reflexes +2 and "
         "Epic Reflexes +4 (the block leaves out both of its own feats)"},
-    {"Neh-Thalggu (Brain Collector)", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Pseudonatural Troll", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Ruin Swarm", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Three-Headed Sirrush", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Three-Headed Sirrush", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Three-Headed Sirrush", "will", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Neh-Thalggu (Brain Collector)", "attacks", PorqueDiferenca::ErroSrd,
+        "printed bite 4d10+12, computed 4d10: the block gives it no Strength score, so nothing adds to its "
+        "damage"},
+    {"Pseudonatural Troll", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +35, computed +22: base attack +6 at 6 outsider hit dice, size -1 and Strength +17; the "
+        "block's own base attack +4 and grapple +40 do not add up either"},
+    {"Ruin Swarm", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +34, computed +32: poor Reflex +16 at 50 hit dice and Dexterity +16; the block has no feat"},
+    {"Three-Headed Sirrush", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +45, computed +43: good Fortitude +24 at 45 hit dice and Constitution +19; every save is "
+        "printed 2 higher, which no feat, item or quality of the block gives"},
+    {"Three-Headed Sirrush", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +43, computed +41: good Reflex +24 and Dexterity +17; every save is printed 2 higher, which "
+        "no feat, item or quality of the block gives"},
+    {"Three-Headed Sirrush", "will", PorqueDiferenca::ErroSrd,
+        "printed +33, computed +31: poor Will +15 and Wisdom +16; every save is printed 2 higher, which no "
+        "feat, item or quality of the block gives"},
     {"Tayellah", "will", PorqueDiferenca::ErroSrd,
         "printed +22, computed +24: poor Will +11 at 34 hit dice, Wisdom +11 and Iron Will +2 (the block leaves out its own feat)"},
-    {"Tayellah", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Thorciasid", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Tayellah", "attacks", PorqueDiferenca::ErroSrd,
+        "printed sting +39, computed +44: base attack +34, size -4, Dexterity +19 with Weapon Finesse and "
+        "secondary -5, as its bites' +47 count them less their Weapon Focus"},
+    {"Thorciasid", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +25, computed +23: poor Reflex +9 at 29 hit dice and Dexterity +14; the block has no "
+        "Lightning Reflexes"},
     {"Thorciasid", "attacks", PorqueDiferenca::Catalogo,
-        "the first attack is printed with no damage (0) and stored with its natural weapon's dice; the second's "
-        "+1 is not traced yet"},
-    {"Titan,Elder", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
+        "the antennae are printed +30 without Weapon Focus (forelimb); forelimbs and antennae are both stored as "
+        "the natural touch (monstro_atq ID_ARM), so the feat that names the touch serves both"},
+    {"Titan,Elder", "attacks", PorqueDiferenca::ErroSrd,
+        "printed warhammer 4d8 and javelin 2d10, computed 6d6 and 4d6 (Colossal): no size of the damage table gives "
+        "a warhammer (1d8 Medium) 4d8 or a javelin (1d6) 2d10"},
     {"Treant,Elder", "reflex", PorqueDiferenca::ErroSrd,
         "printed +17, computed +21: poor Reflex +16 at 50 hit dice, Dexterity -1, Lightning Reflexes +2 and Epic "
         "Reflexes +4 (the block leaves out its epic feat)"},
-    {"Umbral Blot (Blackball)", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
-    {"Uvuudaum", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Uvuudaum", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
-    {"Uvuudaum", "will", PorqueDiferenca::Pendente, kEpicoSalva},
+    {"Umbral Blot (Blackball)", "attacks", PorqueDiferenca::ErroSrd,
+        "printed +42, computed +43: base attack +42, Strength +0 and Epic Prowess; the block leaves out its "
+        "Epic Prowess (+1 on every attack for each time it is taken; the catalogue holds the feat once)"},
+    {"Uvuudaum", "fortitude", PorqueDiferenca::ErroSrd,
+        "printed +40, computed +38: good Fortitude +21 at 38 hit dice and Constitution +17; the block has no "
+        "Great Fortitude"},
+    {"Uvuudaum", "reflex", PorqueDiferenca::ErroSrd,
+        "printed +37, computed +41: good Reflex +21, Dexterity +14, Lightning Reflexes +2 and Epic Reflexes "
+        "+4 (the block leaves out its epic feat)"},
+    {"Uvuudaum", "will", PorqueDiferenca::ErroSrd,
+        "printed +41, computed +35: good Will +21 and Wisdom +14; the block has no Iron Will"},
     {"Worm That Walks", "armour class", PorqueDiferenca::Pendente, kItensMagicos},
     {"Worm That Walks", "fortitude", PorqueDiferenca::Pendente, kEpicoSalva},
     {"Worm That Walks", "reflex", PorqueDiferenca::Pendente, kEpicoSalva},
@@ -306,7 +287,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Blue, 1st-Level Psion (Telepath)", "flat-footed", PorqueDiferenca::Catalogo, kInercial},
     {"Blue, 1st-Level Psion (Telepath)", "attacks", PorqueDiferenca::ErroSrd,
         "printed -2 and +0, computed -1 and +1: the block leaves out the Small size's +1 to attack"},
-    {"Half-Giant, 1st-Level Warrior", "attacks", PorqueDiferenca::Catalogo, kArmaGrande},
     {"Puppeteer, Flesh Harrower", "armour class", PorqueDiferenca::ErroSrd,
         "printed 16, computed 17: the block's size is Small, its armour class leaves out the size's +1"},
     {"Puppeteer, Flesh Harrower", "touch", PorqueDiferenca::ErroSrd,

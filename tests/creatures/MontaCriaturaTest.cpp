@@ -621,6 +621,28 @@ TEST_F(AtaquesCriaturaTest, ASecondaryClawLosesFiveOrTwoWithMultiattackAndNothin
     }
 }
 
+// A natural attack printed with a fixed damage keeps the figure at the head of its rider and
+// no dice of its own: the figure is the damage. Dice of the row's own keep the rider whole.
+TEST_F(AtaquesCriaturaTest, AFixedDamageAtTheHeadOfTheRiderIsTheDamage)
+{
+    const struct {
+        const char *bonus, *qtd, *dado, *linha;
+    } casos[] = {
+        {"'0'", "NULL", "NULL", "+7 (Dano: 0)"},
+        {"'1 mais veneno'", "NULL", "NULL", "+7 (Dano: 1)(mais veneno)"},
+        {"'mais veneno'", "NULL", "NULL", "+7 (Dano: 1d4+5)(mais veneno)"},
+        {"'1 mais veneno'", "'1'", "'d6'", "+7 (Dano: 1d6+5)(1 mais veneno)"},
+        {"'10 pés'", "NULL", "NULL", "+7 (Dano: 1d4+5)(10 pés)"},
+    };
+    for (const auto &c : casos) {
+        banco->ExecDD("delete from monstro_atq");
+        linhas(qPrintable(QStringLiteral("(1, 1, 10, NULL, 'Ataque:', 2, 4, %1, '1', %2, %3, 1.0, '', '0')")
+                              .arg(QString::fromUtf8(c.bonus), QString::fromUtf8(c.qtd), QString::fromUtf8(c.dado))));
+        monte();
+        EXPECT_EQ(linha("2 Garra:"), QString::fromUtf8(c.linha)) << c.bonus;
+    }
+}
+
 TEST_F(AtaquesCriaturaTest, ATwoHandedWeaponInSlotOneTakesTheDiceOfTheCreaturesSize)
 {
     // The row's own dice and multiplier give way to the slot's weapon moved to Large.
@@ -668,6 +690,76 @@ TEST_F(AtaquesCriaturaTest, ASlotKeepsTheRowsStrengthMultiplierForTheRowsOwnWeap
         monte({"21", "8", "15", "6", "10", "7"}, "8");
         EXPECT_EQ(linha("Ataque:"), c.linha) << c.xfor << " " << c.slot.arma.toStdString();
         EXPECT_TRUE(atq().contains(c.multiplicador)) << atq().toStdString();
+    }
+}
+
+// A row's weapon made for another size (TAM_ARM) takes that size's dice, as many sizes away
+// from a creature grown or shrunk as from the catalogue's; a weapon the pane put in its place,
+// or a size the table does not know, takes the creature's.
+TEST_F(AtaquesCriaturaTest, ARowsWeaponOfAnotherSizeKeepsItsDistanceFromTheCreaturesSize)
+{
+    banco->ExecDD(R"(
+insert into tamanho (ID, ANTERIOR, ATUAL) values (5, 'Pequeno', 'Médio'), (7, 'Grande', 'Enorme'), (8, 'Enorme', 'Imenso');
+update dano set "Enorme" = '3d8', "Imenso" = '4d8' where ID = 4;
+update dano set "Enorme" = '3d6', "Imenso" = '4d6' where ID = 3;
+)");
+    const struct {
+        const char *tamanhoArma;   // SQL
+        TSlotArma slot;
+        const char *tamanho;       // the user's size, "" for the computed one
+        const char *dano;
+    } casos[] = {
+        {"NULL", {1, "Clava Grande", 1, ""}, "", "2d8+7"},
+        {"'Enorme'", {1, "Clava Grande", 1, ""}, "", "3d8+7"},
+        {"'Médio'", {1, "Clava Grande", 1, ""}, "", "1d10+7"},
+        {"'Enorme'", {1, "Clava Grande", 1, ""}, "Enorme", "4d8+7"},
+        {"'Enorme'", {1, "Espada Longa", 1, ""}, "", "2d6+5"},
+        {"'Gigantesco'", {1, "Clava Grande", 1, ""}, "", "2d8+7"},
+    };
+    for (const auto &c : casos) {
+        banco->ExecDD("delete from monstro_atq");
+        linhas("(1, 1, 10, NULL, 'Ataque:', 1, 3, '', '1', '3', 'd8', 1.5, '', '1')");
+        banco->ExecDD(QStringLiteral("update monstro_atq set TAM_ARM = %1").arg(QString::fromUtf8(c.tamanhoArma)));
+        painel.armas[0] = c.slot;
+        painel.tamanhoTag = *c.tamanho ? 1 : 0;
+        painel.tamanho = QString::fromUtf8(c.tamanho);
+        monte();
+        EXPECT_TRUE(linha("Ataque:").contains(QStringLiteral("(Dano: ") + c.dano + " ")) << c.tamanhoArma << " " << c.tamanho
+                                                                                          << ": " << linha("Ataque:").toStdString();
+    }
+}
+
+// A worn item that always helps one kind of attack (bracers of archery on ranged attacks) adds
+// its attack and damage bonuses to the attacks of that kind only; one that waits for a
+// condition adds nothing.
+TEST_F(AtaquesCriaturaTest, AWornItemsAttackBonusCountsOnItsKindOfAttack)
+{
+    banco->ExecDD(R"(
+insert into item (ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, CATEGORIA, TAMANHO, CLASSIFICACAO, BENEFICIOS) values
+  (8, 'Arco Longo', 1, 'd8', 3, '20', 'AD', 'Duas Mãos', 'Médio', 'Arma', NULL),
+  (20, 'Braçadeiras', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'Item Maravilhoso', '<BF>|<ALV>0|<BTP>6|<AC>1|<TPA>AAD||'),
+  (21, 'Luvas', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'Item Maravilhoso', '<BF>|<AC>2|<DN>2|<TPA>ALL||'),
+  (22, 'Anel', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'Item Maravilhoso', '<BC>|<AC>3|<TPA>ALL||');
+)");
+    linhas("(1, 1, 10, NULL, 'Ataque:', 1, 5, '', '1', '1', 'd8', 1.0, '', '1'),"
+           "(2, 2, 10, NULL, 'ou', 1, 8, '', '1', '1', 'd8', 1.0, '', '1')");
+    const struct {
+        const char *itens;
+        const char *espada, *arco;
+    } casos[] = {
+        // Base attack 3, Strength +5 (the bow takes none), Dexterity -1, Large -1.
+        {"", "+7 (Dano: 1d8+5", "+1 (Dano: 1d8 "},
+        {"20", "+7 (Dano: 1d8+5", "+2 (Dano: 1d8 "},
+        {"20,21", "+9 (Dano: 1d8+7", "+4 (Dano: 1d8+2"},
+        {"22", "+7 (Dano: 1d8+5", "+1 (Dano: 1d8 "},
+    };
+    for (const auto &c : casos) {
+        banco->ExecDD("delete from monstro_item");
+        for (const QString &i : QString::fromUtf8(c.itens).split(',', Qt::SkipEmptyParts))
+            banco->ExecDD(QStringLiteral("insert into monstro_item (ID_ITEM, QTD, ID_MON, BONUS) values (%1, 1, 10, 0)").arg(i));
+        monte();
+        EXPECT_TRUE(linha("Ataque:").contains(QString::fromUtf8(c.espada))) << c.itens << ": " << linha("Ataque:").toStdString();
+        EXPECT_TRUE(texto().contains(QStringLiteral("ou Arco Longo: ") + c.arco)) << c.itens << ": " << texto().toStdString();
     }
 }
 
@@ -960,6 +1052,35 @@ public:
     void Especiais(TEstadoCriatura &e) override { e.especiais = especiais; }
 };
 
+}
+
+// A special attack or quality with a benefit of its own counts where the benefit says (a
+// desecrating aura on attacks, damage and saves; Charisma on the saves, also in place of
+// Wisdom); one without a benefit changes nothing.
+TEST_F(AtaquesCriaturaTest, ASpecialQualitysBenefitCountsOnAttacksDamageAndSaves)
+{
+    linhas("(1, 1, 10, NULL, 'Ataque:', 2, 4, '', '1', '1', 'd6', 1.0, '', '0')");
+    PassosPaginaCriatura passos;
+    TMontaCriatura m{painel, pagina, &passos};
+    criatura(10);
+    const struct {
+        const char *beneficio;
+        const char *ataque, *salvas;
+    } casos[] = {
+        // Base attack 3, Strength +5, Large -1; Fort +4 and Constitution +2, Ref +1 and
+        // Dexterity -1, Will +1 and Wisdom -1; Charisma +2.
+        {"", "+7 (Dano: 1d6+5)", "Fort +6; Ref +0; Von +0"},
+        {"<BF>|<BTP>10|<AC>2|<DN>2|<TPA>ALL|<FORT>2|<REF>2|<VON>2|", "+9 (Dano: 1d6+7)", "Fort +8; Ref +2; Von +2"},
+        {"<BF>|<FORT>BCAR|<REF>BCAR|<VON>BCAR|", "+7 (Dano: 1d6+5)", "Fort +8; Ref +2; Von +2"},
+        {"<BF>|<VON>BCAR-BSAB|", "+7 (Dano: 1d6+5)", "Fort +6; Ref +0; Von +3"},
+    };
+    for (const auto &c : casos) {
+        passos.especiais = {{"1", "Q", "Qualidade", "", QString::fromUtf8(c.beneficio)}};
+        m.MontaMON(args("4", {"21", "8", "15", "6", "8", "14"}));
+        EXPECT_EQ(linha("2 Garra:"), c.ataque) << c.beneficio;
+        EXPECT_TRUE(linha("Testes de Resistência:").startsWith(QString::fromUtf8(c.salvas)))
+            << c.beneficio << ": " << linha("Testes de Resistência:").toStdString();
+    }
 }
 
 TEST_F(MontaCriaturaTest, ManoeuvresStandFastOnFourLegsOrAsADwarfAndTheLoadFollowsTheBody)

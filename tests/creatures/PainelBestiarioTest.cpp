@@ -423,6 +423,13 @@ insert into monstro_atq (ID, ORD, ID_MON, TIPO, QTD, ID_ARM, BONUS, BASE, QTD_DA
     ASSERT_TRUE(painel->Abre("dados", 3, "", ""));
     EXPECT_EQ(painel->CmbARM1.Texto(), "Azagaia");
     EXPECT_EQ(painel->CmbARM1B.Texto(), "OP");
+
+    // An epic weapon's enhancement past +5 opens as it is and counts; an armour's list stops at +5.
+    banco.ExecDD("update monstro_atq set MAGICO = '10' where ID = 7");
+    ASSERT_TRUE(painel->Abre("dados", 3, "", ""));
+    EXPECT_EQ(painel->CmbARM1B.Texto(), "+10");
+    EXPECT_TRUE(painel->Montador().Pagina().contains("Azagaia +10:")) << painel->Montador().Pagina().toStdString();
+    EXPECT_EQ(painel->CmbARDB.itens.last(), "+5");
 }
 
 TEST_F(PainelBestiarioTest, AGroupIsNamedAfterItsOrganisation)

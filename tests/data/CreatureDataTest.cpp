@@ -170,13 +170,15 @@ TEST_F(CreatureData, GoblinTribeExpands)
     }
 }
 
-// Racial classes belong to playable-race bodies; a creature named after its class levels
-// carries that class, and its own hit dice without them (a lycanthrope: its humanoid's levels
-// and its animal's dice). Land speeds are the base ones,
+// Racial classes belong to playable-race bodies, whose own dice are those levels; a creature
+// named after its class levels carries that class, and its own hit dice without them (a
+// lycanthrope: its humanoid's levels and its animal's dice; the hill giant wereboar: the
+// giant's dice as the giant's racial class beside the dire boar's). Land speeds are the base ones,
 // not the speed in armour (a barbarian's fast movement comes from its class).
 TEST_F(CreatureData, ClassLevelsAndBaseSpeeds)
 {
     EXPECT_EQ(one("select group_concat(m.ID) from monstro m where m.ID_CLA between 64 and 78 "
+                  "and coalesce(m.QTD_DV, 0) = coalesce(m.NIV_CLA, 0) "
                   "and not exists (select 1 from raca r where r.ID_MON = m.ID and r.ID_CLA = m.ID_CLA)"),
               "");
     EXPECT_EQ(one("select count(*) from monstro where NIV_CLA is not null and ID_CLA is null"), "0");
@@ -190,7 +192,8 @@ TEST_F(CreatureData, ClassLevelsAndBaseSpeeds)
                         {"17", "", "", "6", "15"},
                         {"410", "18", "1", "2", ""},  // werewolf: warrior 1 and the wolf's 2 dice
                         {"413", "6", "10", "6", ""},  // werewolf lord: fighter 10 and the dire wolf's 6
-                        {"8822", "74", "4", "4", ""}};
+                        {"8822", "74", "4", "4", ""},
+                        {"416", "72", "12", "7", "12"}}; // hill giant wereboar: the giant's 12 and the dire boar's 7
     for (const auto &c : casos) {
         const auto r = rows("select coalesce(ID_CLA, ''), coalesce(NIV_CLA, ''), QTD_DV, DESL_TERRA from monstro where ID = " + c[0]);
         ASSERT_EQ(r.size(), 1u) << c[0];
@@ -535,7 +538,8 @@ TEST_F(CreatureData, SavesFollowTheStatBlocks)
         const Rows m = rows("select m.ID, coalesce(m.QTD_DV, 0), m.FORTITUDE, m.REFLEXOS, m.VONTADE, "
                             "coalesce(m.CONSTITUICAO, 0), coalesce(m.DESTREZA, 0), coalesce(m.SABEDORIA, 0), "
                             "coalesce(m.NIV_CLA, 0), coalesce(k.FORT, ''), coalesce(k.REFL, ''), coalesce(k.VONT, '') "
-                            "from monstro m left join classe k on k.ID = m.ID_CLA and k.CLASSE not like '%(Raça)' "
+                            "from monstro m left join classe k on k.ID = m.ID_CLA "
+                            "and (k.CLASSE not like '%(Raça)' or coalesce(m.QTD_DV, 0) <> coalesce(m.NIV_CLA, 0)) "
                             "where m.MONSTRO = " + literal(c[0]));
         if (m.size() != 1) {
             ADD_FAILURE() << "no single creature named " << c[0];
