@@ -25,6 +25,7 @@ public:
     ~SqliteStorage() override;
 
     Lease acquire() override;
+    std::optional<Lease> acquireNow() override;
     SqlGate::Catalog catalog() override;
     SqlGate::Dialect dialect() const override { return SqlGate::Dialect::Sqlite; }
     int schemaVersion() override;
