@@ -86,7 +86,7 @@ bool Channel::mayTake(Connection &c, int64_t idCmp, const std::string &dest, int
 }
 
 Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
-                       const std::optional<Receipt> &receipt, bool *leftEmpty, bool inCallersTx)
+                       const std::optional<Receipt> &receipt, bool *leftEmpty)
 {
     const int64_t now = m_now();
     const std::string holder = receipt ? receipt->copy : std::string();
@@ -134,10 +134,7 @@ Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, in
                 && !tx.scalar("SELECT ID FROM campanha.callback WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? LIMIT 1",
                               {Value(idCmp), Value(dest), Value(idDest)});
     };
-    if (inCallersTx)
-        work(c);
-    else
-        inSharedWrite(c, work);
+    inSharedWrite(c, work);
     return out;
 }
 
@@ -256,108 +253,71 @@ std::optional<Fetched> Channel::quickPoll(const Caller &caller, const std::strin
     return Fetched{};
 }
 
-Fetched Channel::poll(Connection &c, bool now, const Caller &caller, const std::string &dest,
-                      const std::string &idCmpText, const std::string &idDestText,
-                      const std::optional<Receipt> &receipt)
-{
-    // Most polls only read: their rights and the empty queue in one snapshot.
-    // The counters are read before it: a change committed after them moves them.
-    const ChangeFeed *feed = m_storage.changes();
-    const auto key = feed ? pollKey(caller, dest, idCmpText, idDestText) : std::nullopt;
-    const uint64_t rightsSeen = key ? feed->rights() : 0;
-    const uint64_t queueSeen = key ? feed->queue(key->campaign, dest, key->idDest) : 0;
-    int64_t idCmp = 0, idDest = 0;
-    bool waiting = false, empty = false, byGrant = false;
-    // A poller already found allowed, with nothing committed since that
-    // could change it, has only its queue read (a confirmation not even that).
-    // One whose queue was seen empty and has had a command queued since
-    // goes straight to take it.
-    bool known = false, queued = false;
-    if (key) {
-        PollKey queue = *key;
-        queue.user = 0;
-        std::lock_guard lock(m_knownMutex);
-        const auto allowed = m_allowed.find(*key);
-        known = allowed != m_allowed.end() && allowed->second == rightsSeen;
-        const auto seenEmpty = m_empty.find(queue);
-        queued = seenEmpty != m_empty.end() && seenEmpty->second != queueSeen;
-    }
-    if (known) {
-        idCmp = key->campaign;
-        idDest = key->idDest;
-    }
-    // What is handed out is handed on a right read now: a change of rights
-    // may reach the counters a moment after its commit (another process's,
-    // heard by notification), and only an empty answer may be that late.
-    const auto decide = [&] {
-        if (known && !waiting)
-            return;
-        const Membership m = membershipOf(c, caller.userId, idCmpText, idCmp);
-        idDest = pollerOf(c, caller, m, idCmp, dest, idDestText, &byGrant);
-        if (!known)
-            waiting = mayTake(c, idCmp, dest, idDest, receipt, empty);
-    };
-    bool leftEmpty = false;
-    Fetched out;
-    if (now) {
-        // The rights, the queue and the take in one transaction, which fails
-        // rather than wait for another writer.
-        c.narrowWriteTransaction([&] {
-            empty = leftEmpty = byGrant = false;
-            waiting = known && (queued || mayTake(c, idCmp, dest, idDest, receipt, empty));
-            decide();
-            out = waiting ? fetch(c, idCmp, dest, idDest, receipt, key ? &leftEmpty : nullptr, true) : Fetched{};
-        });
-    } else {
-        waiting = known && (queued || mayTake(c, idCmp, dest, idDest, receipt, empty));
-        c.readTogether(decide);
-        out = waiting ? fetch(c, idCmp, dest, idDest, receipt, key ? &leftEmpty : nullptr) : Fetched{};
-    }
-    // A grant runs out with the clock, not with a write: read every time.
-    if (key && !byGrant) {
-        constexpr size_t kMaxKnown = 200000;
-        std::lock_guard lock(m_knownMutex);
-        if (m_allowed.size() >= kMaxKnown || m_empty.size() >= kMaxKnown) {
-            m_allowed.clear();
-            m_empty.clear();
-        }
-        m_allowed[*key] = rightsSeen;
-        PollKey queue = *key;
-        queue.user = 0;
-        if (empty || leftEmpty)
-            m_empty[queue] = queueSeen;
-        else
-            m_empty.erase(queue);
-    }
-    return out;
-}
-
-std::optional<Fetched> Channel::pollNow(const Caller &caller, const std::string &dest, const std::string &idCmpText,
-                                        const std::string &idDestText, const std::optional<Receipt> &receipt)
-{
-    // Without a receipt a fetch deletes what it answers: that one is left to a
-    // worker, so an answer never given can only be a command handed again.
-    if (!receipt || !m_storage.changes())
-        return std::nullopt;
-    auto c = m_storage.acquireNow();
-    if (!c)
-        return std::nullopt;
-    try {
-        return poll(**c, true, caller, dest, idCmpText, idDestText, receipt);
-    } catch (const std::exception &) {
-        // Busy elsewhere, refused or failed: the waiting way answers it.
-        return std::nullopt;
-    }
-}
-
 Fetched Channel::call(const Caller &caller, const std::string &op, const std::string &dest,
                       const std::string &idCmpText, const std::string &idDestText, const std::string &command,
                       const std::optional<Receipt> &receipt)
 {
     auto c = m_storage.acquire();
-    if (op == "R")
-        return poll(*c, false, caller, dest, idCmpText, idDestText, receipt);
     int64_t idCmp = 0;
+    if (op == "R") {
+        // Most polls only read: their rights and the empty queue in one snapshot.
+        // The counters are read before it: a change committed after them moves them.
+        const ChangeFeed *feed = m_storage.changes();
+        const auto key = feed ? pollKey(caller, dest, idCmpText, idDestText) : std::nullopt;
+        const uint64_t rightsSeen = key ? feed->rights() : 0;
+        const uint64_t queueSeen = key ? feed->queue(key->campaign, dest, key->idDest) : 0;
+        int64_t idDest = 0;
+        bool waiting = false, empty = false, byGrant = false;
+        // A poller already found allowed, with nothing committed since that
+        // could change it, has only its queue read (a confirmation not even that).
+        // One whose queue was seen empty and has had a command queued since
+        // goes straight to take it.
+        bool known = false, queued = false;
+        if (key) {
+            PollKey queue = *key;
+            queue.user = 0;
+            std::lock_guard lock(m_knownMutex);
+            const auto allowed = m_allowed.find(*key);
+            known = allowed != m_allowed.end() && allowed->second == rightsSeen;
+            const auto seenEmpty = m_empty.find(queue);
+            queued = seenEmpty != m_empty.end() && seenEmpty->second != queueSeen;
+        }
+        if (known) {
+            idCmp = key->campaign;
+            idDest = key->idDest;
+            waiting = queued || mayTake(*c, idCmp, dest, idDest, receipt, empty);
+        }
+        // What is handed out is handed on a right read now: a change of rights
+        // may reach the counters a moment after its commit (another process's,
+        // heard by notification), and only an empty answer may be that late.
+        if (!known || waiting) {
+            c->readTogether([&] {
+                const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
+                idDest = pollerOf(*c, caller, m, idCmp, dest, idDestText, &byGrant);
+                if (!known)
+                    waiting = mayTake(*c, idCmp, dest, idDest, receipt, empty);
+            });
+        }
+        bool leftEmpty = false;
+        const Fetched out = waiting ? fetch(*c, idCmp, dest, idDest, receipt, key ? &leftEmpty : nullptr) : Fetched{};
+        // A grant runs out with the clock, not with a write: read every time.
+        if (key && !byGrant) {
+            constexpr size_t kMaxKnown = 200000;
+            std::lock_guard lock(m_knownMutex);
+            if (m_allowed.size() >= kMaxKnown || m_empty.size() >= kMaxKnown) {
+                m_allowed.clear();
+                m_empty.clear();
+            }
+            m_allowed[*key] = rightsSeen;
+            PollKey queue = *key;
+            queue.user = 0;
+            if (empty || leftEmpty)
+                m_empty[queue] = queueSeen;
+            else
+                m_empty.erase(queue);
+        }
+        return out;
+    }
     const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
 
     if (op != "E" && op != "L")

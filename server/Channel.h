@@ -57,13 +57,6 @@ public:
     std::optional<Fetched> quickPoll(const Caller &caller, const std::string &dest, const std::string &idCmp,
                                      const std::string &idDest, const std::optional<Receipt> &receipt);
 
-    // A poll with a receipt that quickPoll could not answer (it confirms a
-    // command, or its queue has one), run at once on a connection that never
-    // waits: nullopt when the store cannot do that, another writer holds the
-    // lock, or anything else (a refusal too) needs the full call.
-    std::optional<Fetched> pollNow(const Caller &caller, const std::string &dest, const std::string &idCmp,
-                                   const std::string &idDest, const std::optional<Receipt> &receipt);
-
     // The receipt of a fetch's extra parameters (copy, last id); nullopt
     // when the copy is empty. MethodError 400 on malformed values.
     static std::optional<Receipt> parseReceipt(const std::string &copy, const std::string &ack);
@@ -109,12 +102,8 @@ private:
     std::unordered_map<PollKey, uint64_t, PollKeyHash> m_allowed;   // user set; the rights counter
     std::unordered_map<PollKey, uint64_t, PollKeyHash> m_empty;     // user 0; the queue counter
     // leftEmpty, when given, tells whether the fetch left the queue with nothing at all.
-    // inCallersTx: inside the caller's own transaction, instead of a shared one.
     Fetched fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
-                  const std::optional<Receipt> &receipt, bool *leftEmpty = nullptr, bool inCallersTx = false);
-    // A poll ("R"); now: everything in one transaction that never waits.
-    Fetched poll(Connection &c, bool now, const Caller &caller, const std::string &dest, const std::string &idCmp,
-                 const std::string &idDest, const std::optional<Receipt> &receipt);
+                  const std::optional<Receipt> &receipt, bool *leftEmpty = nullptr);
 
     // Runs work inside a write transaction shared with the other pollers that
     // want one at the same time: one commit for many receipts. Each one's work

@@ -563,32 +563,9 @@ public:
         return w.text().toStdString();
     }
 
-    // For a thread that must not wait: another connection's lock fails the
-    // statement at once, and the commit never runs a checkpoint (its file
-    // syncs are left to the connections that may wait).
-    void neverWait(bool on)
-    {
-        m_never = on;
-        sqlite3_busy_timeout(m_db, on ? 0 : 10000);
-        sqlite3_wal_autocheckpoint(m_db, on ? 0 : 1000);
-    }
-    bool neverWaits() const { return m_never; }
-
-    // The process's writers take turns; one that must not wait gives up at
-    // once when another holds the turn.
-    std::unique_lock<std::mutex> writerTurn()
-    {
-        if (!m_never)
-            return std::unique_lock(m_owner->m_writeMutex);
-        std::unique_lock lock(m_owner->m_writeMutex, std::try_to_lock);
-        if (!lock.owns_lock())
-            throw StorageError("busy: another write of this process is under way");
-        return lock;
-    }
-
     void writeTransaction(const std::function<void()> &fn) override
     {
-        const auto lock = writerTurn();
+        std::lock_guard lock(m_owner->m_writeMutex);
         exec("BEGIN IMMEDIATE", {});
         try {
             fn();
@@ -606,21 +583,7 @@ public:
     // connection's commit fails at once, having written nothing: run again.
     void narrowWriteTransaction(const std::function<void()> &fn) override
     {
-        const auto lock = writerTurn();
-        if (m_never) {
-            // Run once: a lock held elsewhere, or reads overtaken by another
-            // commit, fail it, and its caller goes the waiting way.
-            exec("BEGIN", {});
-            try {
-                fn();
-                exec("COMMIT", {});
-            } catch (...) {
-                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-                publishIfDone();
-                throw;
-            }
-            return;
-        }
+        std::lock_guard lock(m_owner->m_writeMutex);
         const auto giveUp = SteadyClock::now() + std::chrono::seconds(10);
         for (unsigned attempt = 0;; ++attempt) {
             exec("BEGIN", {});
@@ -671,7 +634,6 @@ private:
     size_t m_answerBytes = 0;
     bool m_rightsPending = false;
     std::vector<uint32_t> m_queuedPending;
-    bool m_never = false;
 };
 
 namespace {
@@ -815,30 +777,8 @@ Storage::Lease SqliteStorage::acquire()
     return Lease(this, open());
 }
 
-std::optional<Storage::Lease> SqliteStorage::acquireNow()
-{
-    // Only a connection already made: opening one reads four files.
-    std::unique_ptr<Connection> c;
-    {
-        std::lock_guard lock(m_poolMutex);
-        if (m_pool.empty())
-            return std::nullopt;
-        c = std::move(m_pool.back());
-        m_pool.pop_back();
-    }
-    auto *sc = static_cast<SqliteConnection *>(c.get());
-    {
-        std::lock_guard l(m_limitsMutex);
-        sc->applyLimits(m_limits);
-    }
-    sc->neverWait(true);
-    return Lease(this, std::move(c));
-}
-
 void SqliteStorage::release(std::unique_ptr<Connection> c)
 {
-    if (auto *sc = static_cast<SqliteConnection *>(c.get()); sc->neverWaits())
-        sc->neverWait(false);
     std::lock_guard lock(m_poolMutex);
     m_pool.push_back(std::move(c));
 }

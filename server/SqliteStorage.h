@@ -25,7 +25,6 @@ public:
     ~SqliteStorage() override;
 
     Lease acquire() override;
-    std::optional<Lease> acquireNow() override;
     SqlGate::Catalog catalog() override;
     SqlGate::Dialect dialect() const override { return SqlGate::Dialect::Sqlite; }
     int schemaVersion() override;

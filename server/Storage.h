@@ -147,13 +147,6 @@ public:
         std::unique_ptr<Connection> m_c;
     };
     virtual Lease acquire() = 0;
-    // A connection for a thread that must never wait on storage (an HTTP
-    // thread): a lock another connection holds fails its statement at once,
-    // as a StorageError, where acquire()'s would wait for it; its
-    // narrowWriteTransaction runs fn once and never waits for the process's
-    // other writers either. nullopt when the engine cannot promise that (every
-    // statement a round trip to another server) or has no connection free.
-    virtual std::optional<Lease> acquireNow() { return std::nullopt; }
 
     // The schemas, tables and columns clients may name, and how the gate
     // writes statements for this engine.

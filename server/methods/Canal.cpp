@@ -22,18 +22,6 @@ Reply withRights(Chamada &c, Reply reply)
     return reply;
 }
 
-// What a fetch answers: the command, and with a receipt its id and sender.
-Reply fetchedReply(Chamada &c, const Fetched &f)
-{
-    Reply reply = ok(f.command);
-    // An empty command has its id too: a copy with a receipt must confirm it.
-    if (f.id != 0) {
-        reply.body["sender"] = nlohmann::json{{"id", std::to_string(f.senderId)}, {"mestre", f.senderMestre}};
-        reply.body["id"] = std::to_string(f.id);
-    }
-    return withRights(c, std::move(reply));
-}
-
 }
 
 void registrarCanal(Registro &r)
@@ -45,20 +33,22 @@ void registrarCanal(Registro &r)
                  const Args &a = c.args;
                  const Fetched f = c.srv.channel.call(c.quem(), a.texto(0), a.texto(1), a.texto(2), a.texto(3),
                                                       a.texto(4), receiptOf(a));
-                 return a.texto(0) == "R" ? fetchedReply(c, f) : ok(f.command);
+                 Reply reply = ok(f.command);
+                 // An empty command has its id too: a copy with a receipt must confirm it.
+                 if (f.id != 0) {
+                     reply.body["sender"] =
+                         nlohmann::json{{"id", std::to_string(f.senderId)}, {"mestre", f.senderMestre}};
+                     reply.body["id"] = std::to_string(f.id);
+                 }
+                 return a.texto(0) == "R" ? withRights(c, std::move(reply)) : reply;
              }};
-    // Most polls find the same empty queue as the one before; and where the
-    // store can write without waiting, a poll that confirms or takes a command
-    // is answered here too, sparing the hand-off to a worker and back.
+    // Most polls find the same empty queue as the one before.
     m.rapido = [](Chamada &c) -> std::optional<Reply> {
         const Args &a = c.args;
         if (a.texto(0) != "R")
             return std::nullopt;
-        const auto receipt = receiptOf(a);
-        if (c.srv.channel.quickPoll(c.quem(), a.texto(1), a.texto(2), a.texto(3), receipt))
+        if (c.srv.channel.quickPoll(c.quem(), a.texto(1), a.texto(2), a.texto(3), receiptOf(a)))
             return withRights(c, ok(""));
-        if (const auto f = c.srv.channel.pollNow(c.quem(), a.texto(1), a.texto(2), a.texto(3), receipt))
-            return fetchedReply(c, *f);
         return std::nullopt;
     };
     r.add(std::move(m));

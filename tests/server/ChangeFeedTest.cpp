@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <functional>
-#include <future>
 #include <thread>
 
 using namespace test;
@@ -113,65 +112,4 @@ TEST(ChangeFeed, ALostNotificationConnectionFallsBackToReading)
     std::string got;
     EXPECT_TRUE(feedEventually([&] { return !(got = p.pollB()).empty(); }, std::chrono::seconds(2)));
     EXPECT_EQ(got, "|DE VOLTA|");
-}
-
-// A poll that confirms or takes a command is answered on the HTTP thread when
-// the store can write there without waiting; whenever it would wait (another
-// process's or another thread's write under way), it is left whole to a worker.
-TEST(ChangeFeed, APollThatTakesOrConfirmsRunsAtOnceOrIsLeftWhole)
-{
-    FeedPair p;
-    {
-        // Two connections made, so one is free while another thread writes.
-        auto x = p.b->acquire();
-        auto y = p.b->acquire();
-    }
-    const auto now = [&](const char *copy, int64_t ack) {
-        return p.onB.pollNow(p.mestre, "MST", p.cmp, "0", srv::Receipt{copy, ack});
-    };
-    p.onA.call(p.mestre, "E", "MST", p.cmp, "0", "|UM|");
-    p.onA.call(p.mestre, "E", "MST", p.cmp, "0", "|DOIS|");
-    if (onPostgres()) {
-        EXPECT_FALSE(now("x", 0)) << "every statement is a round trip to the database: a worker's";
-        return;
-    }
-    EXPECT_FALSE(p.onB.pollNow(p.mestre, "MST", p.cmp, "0", std::nullopt)) << "without a receipt a take deletes";
-    EXPECT_FALSE(p.onB.pollNow(srv::Caller{99, 0, 99}, "MST", p.cmp, "0", srv::Receipt{"x", 0}))
-        << "a refusal is the full call's to give";
-    const auto um = now("x", 0);
-    ASSERT_TRUE(um);
-    EXPECT_EQ(um->command, "|UM|");
-    EXPECT_GT(um->id, 0);
-
-    // Another process writing the campaign's file: given up at once, nothing done.
-    {
-        auto other = p.a->acquire();
-        other->exec("BEGIN");
-        other->exec("UPDATE campanha.campanha SET NOME = 'D' WHERE ID = ?", {srv::Value(std::stoll(p.cmp))});
-        const auto t0 = std::chrono::steady_clock::now();
-        EXPECT_FALSE(now("x", um->id));
-        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2)) << "never the busy wait";
-        other->exec("ROLLBACK");
-    }
-    // Another thread of this process in a write: the same.
-    {
-        std::promise<void> inside, done;
-        std::thread writer([&] {
-            p.b->acquire()->narrowWriteTransaction([&] {
-                inside.set_value();
-                done.get_future().wait();
-            });
-        });
-        inside.get_future().wait();
-        EXPECT_FALSE(now("x", um->id));
-        done.set_value();
-        writer.join();
-    }
-    // Nothing was lost or taken twice meanwhile: the confirmation hands out the next.
-    const auto dois = now("x", um->id);
-    ASSERT_TRUE(dois);
-    EXPECT_EQ(dois->command, "|DOIS|");
-    EXPECT_EQ(p.onB.call(p.mestre, "R", "MST", p.cmp, "0", "", srv::Receipt{"x", dois->id}).command, "");
-    EXPECT_EQ(srv::valueInt(*p.a->acquire()->scalar("SELECT COUNT(*) FROM campanha.callback")), 0);
-    EXPECT_TRUE(p.fromMemoryOnB()) << "the empty queue is kept again";
 }
