@@ -303,11 +303,16 @@ void Auth::pruneSessions(Connection &c)
     }
 }
 
-std::optional<Caller> Auth::keptCaller(const std::string &token)
+std::optional<Caller> Auth::keptCaller(std::string_view token)
 {
     if (token.empty() || token.size() > 256)
         return std::nullopt;
-    const std::string hash = tokenHash(token);
+    // tokenHash's digest, written on the stack: this runs for every call.
+    unsigned char h[crypto_generichash_BYTES];
+    crypto_generichash(h, sizeof h, reinterpret_cast<const unsigned char *>(token.data()), token.size(), nullptr, 0);
+    char hex[2 * sizeof h + 1];
+    sodium_bin2hex(hex, sizeof hex, h, sizeof h);
+    const std::string_view hash(hex, 2 * sizeof h);
     std::shared_lock lock(m_keptMutex);
     if (const auto it = m_kept.find(hash); it != m_kept.end() && it->second.expira >= nowSeconds())
         return it->second.caller;

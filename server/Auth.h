@@ -6,7 +6,9 @@
 #include "Settings.h"
 #include "Storage.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -16,6 +18,7 @@
 #include <unordered_map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,7 +63,7 @@ public:
     std::optional<Caller> authenticate(const std::string &token);
     // The same from the sessions kept in memory alone: nullopt when only the
     // database can tell (an unknown token, or none kept yet).
-    std::optional<Caller> keptCaller(const std::string &token);
+    std::optional<Caller> keptCaller(std::string_view token);
     void signOut(const Caller &c);
 
     // From now on the sessions found are kept in memory, so a known token costs
@@ -130,9 +133,23 @@ private:
         Caller caller;
         int64_t expira = 0;
     };
+    // The keys are hex digests: their first sixteen characters are already
+    // as good a hash as any, and hashing all 64 on every call showed.
+    // Looked up by a view too, so a call's digest needs no string of its own.
+    struct DigestHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view hex) const noexcept
+        {
+            uint64_t a = 0, b = 0;
+            std::memcpy(&a, hex.data(), std::min(hex.size(), sizeof a));
+            if (hex.size() > sizeof a)
+                std::memcpy(&b, hex.data() + sizeof a, std::min(hex.size() - sizeof a, sizeof b));
+            return size_t((a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull);
+        }
+    };
     std::shared_mutex m_keptMutex;
     bool m_keeping = false;                                 // off until the thread has read the ended ones
-    std::unordered_map<std::string, KeptSession> m_kept;    // by token hash
+    std::unordered_map<std::string, KeptSession, DigestHash, std::equal_to<>> m_kept;    // by token hash
     std::unordered_map<int64_t, std::string> m_keptById;    // session id to token hash
     int64_t m_lastEnded = 0;                                // newest logins.sessao_fim row read
     std::mutex m_watchMutex;

@@ -210,6 +210,8 @@ std::string errorBody(const std::string &msg)
 
 std::string replyBody(const Reply &r)
 {
+    if (!r.text.empty())
+        return r.text;
     return r.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -266,7 +268,7 @@ struct Framing {
 MHD_Result countFraming(void *cls, MHD_ValueKind, const char *key, const char *value)
 {
     auto *f = static_cast<Framing *>(cls);
-    const std::string v = value ? value : "";
+    const char *v = value ? value : "";
     // A blank before the colon makes a name that another server on the way may
     // read as the header it resembles; and the library glues the text of a
     // folded line to the header's name, so a framing header with anything
@@ -278,7 +280,7 @@ MHD_Result countFraming(void *cls, MHD_ValueKind, const char *key, const char *v
         f->badName = true;
     if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
         ++f->contentLengths;
-        f->badLength = f->badLength || v.empty() || v.find_first_not_of("0123456789") != std::string::npos;
+        f->badLength = f->badLength || !*v || v[std::strspn(v, "0123456789")] != '\0';
     } else if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
         ++f->transferEncodings;
         f->transferEncoding = v;
@@ -462,7 +464,8 @@ private:
         bool countKnown = true;          // false until read again after a request
         SteadyClock::time_point since;   // idle since, or request arriving since
         bool cut = false;
-        IdleList::iterator idleAt, addressIdleAt;   // valid while idle
+        IdleList::iterator idleAt, addressIdleAt;   // in the idle lists, or in spare while busy
+        IdleList spare;
     };
     struct Look {
         SteadyClock::time_point due;
@@ -476,16 +479,23 @@ private:
         return info ? static_cast<Conn *>(info->socket_context) : nullptr;
     }
 
+    // A connection's two list nodes are made once: between its requests
+    // they wait in its own spare list, moved back and forth by splicing.
     void becameIdle(Conn &n)
     {
-        n.idleAt = m_idle.insert(m_idle.end(), n.conn);
-        n.addressIdleAt = n.address->second.idle.insert(n.address->second.idle.end(), n.conn);
+        if (n.spare.empty()) {
+            n.idleAt = m_idle.insert(m_idle.end(), n.conn);
+            n.addressIdleAt = n.address->second.idle.insert(n.address->second.idle.end(), n.conn);
+            return;
+        }
+        m_idle.splice(m_idle.end(), n.spare, n.idleAt);
+        n.address->second.idle.splice(n.address->second.idle.end(), n.spare, n.addressIdleAt);
     }
 
     void busy(Conn &n)
     {
-        m_idle.erase(n.idleAt);
-        n.address->second.idle.erase(n.addressIdleAt);
+        n.spare.splice(n.spare.end(), m_idle, n.idleAt);
+        n.spare.splice(n.spare.end(), n.address->second.idle, n.addressIdleAt);
     }
 
     void forget(Conn &n)
@@ -715,7 +725,7 @@ private:
     {
         auto a = std::make_unique<Answer>();
         a->status = reply.status;
-        a->text = replyBody(reply);
+        a->text = reply.text.empty() ? replyBody(reply) : std::move(reply.text);
         reply = Reply{};
         if (a->text.size() > m_settings.maxReplyBytes) {
             a->status = 413;
@@ -864,16 +874,16 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
         }
         // Routing and the session are settled from the headers, so nobody
         // without a valid token gets a body buffered.
-        const std::string path = url ? url : "";
-        const std::string verb = method ? method : "";
+        const std::string_view path = url ? url : "";
+        const std::string_view verb = method ? method : "";
         if (path == "/health") {
             if (verb != "GET" && verb != "HEAD")
                 return respond(conn, 405, errorBody("Método HTTP não permitido."));
             return respond(conn, 200, R"({"status":"ok"})");
         }
-        if (path.rfind(kArquivosPrefix, 0) == 0)
-            return respondFile(conn, serveFile(m_files, verb, path, m_settings.maxFileBytes));
-        if (path.rfind(kMethodPrefix, 0) != 0)
+        if (path.starts_with(kArquivosPrefix))
+            return respondFile(conn, serveFile(m_files, std::string(verb), std::string(path), m_settings.maxFileBytes));
+        if (!path.starts_with(kMethodPrefix))
             return respond(conn, 404, errorBody("Endereço desconhecido."));
         if (verb != "POST")
             return respond(conn, 405, errorBody("Use POST."));

@@ -84,8 +84,9 @@ Admission Methods::admit(const Request &req, bool memoryOnly)
             return error(401, kNoSession);
         const auto b = h.find_first_not_of(' ', 7);
         const auto e = h.find_last_not_of(' ');
-        const std::string token = b == std::string::npos ? std::string() : h.substr(b, e - b + 1);
-        a.caller = memoryOnly ? m_auth.keptCaller(token) : m_auth.authenticate(token);
+        const std::string_view token =
+            b == std::string::npos ? std::string_view() : std::string_view(h).substr(b, e - b + 1);
+        a.caller = memoryOnly ? m_auth.keptCaller(token) : m_auth.authenticate(std::string(token));
         if (!a.caller && memoryOnly && !token.empty() && token.size() <= 256) {
             a.needsStorage = true;
             return Reply{};

@@ -3,6 +3,8 @@
 
 #include "Channel.h"
 
+#include <charconv>
+
 namespace srv {
 
 namespace {
@@ -20,6 +22,23 @@ Reply withRights(Chamada &c, Reply reply)
     if (const ChangeFeed *feed = c.srv.storage.changes())
         reply.body["direitos"] = std::to_string(feed->rights());
     return reply;
+}
+
+// The answer to a poll that found nothing, as withRights(ok("")) writes it
+// (keys in order), without building it: most calls are this one.
+Reply emptyPoll(Chamada &c)
+{
+    const ChangeFeed *feed = c.srv.storage.changes();
+    if (!feed)
+        return ok("");
+    Reply r;
+    r.text.reserve(40);
+    r.text += R"({"direitos":")";
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, feed->rights()).ptr;
+    r.text.append(digits, end);
+    r.text += R"(","result":""})";
+    return r;
 }
 
 }
@@ -48,7 +67,7 @@ void registrarCanal(Registro &r)
         if (a.texto(0) != "R")
             return std::nullopt;
         if (c.srv.channel.quickPoll(c.quem(), a.texto(1), a.texto(2), a.texto(3), receiptOf(a)))
-            return withRights(c, ok(""));
+            return emptyPoll(c);
         return std::nullopt;
     };
     r.add(std::move(m));

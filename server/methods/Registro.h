@@ -38,6 +38,9 @@ struct Request {
 struct Reply {
     int status = 200;
     nlohmann::json body;
+    // The body already written, for the few answers sent so often that
+    // building them as JSON shows (body then unused); empty otherwise.
+    std::string text;
 };
 
 Reply ok(nlohmann::json v);
