@@ -11,6 +11,7 @@
 #include "EstadoRegras.h"
 #include "FrmItens.h"
 #include "LeituraRegras.h"
+#include "PaginaLeitura.h"
 #include "Listas.h"
 #include "Mensagem.h"
 #include "PontosVidaForma.h"

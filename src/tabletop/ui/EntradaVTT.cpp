@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QLineEdit>
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "Trace.h"
 
 #include <QGraphicsItem>
+#include <QTimer>
 
 namespace GatilhosVTT {
 

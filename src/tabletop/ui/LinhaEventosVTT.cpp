@@ -9,6 +9,7 @@
 #include <QGraphicsItem>
 #include <QScopedValueRollback>
 #include <QTableWidget>
+#include <QScrollArea>
 
 namespace LinhaEventosVTT {
 

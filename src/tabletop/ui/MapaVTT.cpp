@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QPushButton>
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QLayout>
 
 namespace ZoomVTT {
 
