@@ -85,6 +85,4 @@ private:
     qreal m_passo = 30;
     QColor m_cor;
     int m_pintados = 0;
-    // The exposed screen area's lines, reused from frame to frame.
-    QImage m_buffer;
 };
