@@ -3,7 +3,8 @@
 // bar and a label, half with conditions), 200 fog areas and 200 walls. Each step is one
 // entry of the zoom list, up from 25 % to 750 % and back down: Redimensionar (which ends
 // with OrdenarObjetos) timed alone, then the next frame it causes. Prints, for every entry,
-// p50 and p99 of both, and the slowest of all.
+// p50 and p99 of both (wall time and the thread's CPU time, which a loaded machine
+// disturbs far less), and the slowest of all.
 //
 //   QT_QPA_PLATFORM=offscreen tavro_bench_tabletop_zoom [rounds]   (default 20)
 
@@ -29,6 +30,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -36,6 +38,14 @@ namespace {
 
 constexpr int kLarguraZoom = 5760, kAlturaZoom = 3240, kGradeZoom = 60, kTokensZoom = 1000,
               kNevoasZoom = 200, kParedesZoom = 200;
+
+// This thread's CPU time in milliseconds: offscreen, the frame is drawn on it too.
+double cpuZoom()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 void montaCamadasZoom(TFrmVTT &f)
 {
@@ -96,35 +106,50 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     const int n = int(Zoom::Lista().size());
-    std::map<int, std::vector<double>> passo, quadro;
-    std::vector<double> todosPasso, todosQuadro;
+    std::map<int, std::vector<double>> passo, quadro, cpuPasso, cpuQuadro;
+    std::vector<double> todosPasso, todosQuadro, todosCpuPasso, todosCpuQuadro;
     for (int r = 0; r < rodadas; ++r) {
         for (int k = 0; k < 2 * n - 2; ++k) {
             const int indice = k < n ? k : 2 * n - 2 - k;
             QElapsedTimer t;
+            const double c0 = cpuZoom();
             t.start();
             ZoomVTT::Redimensionar(f, float(Zoom::TamanhoQuadrado(indice, kGradeZoom)), 1);
             const double a = double(t.nsecsElapsed()) / 1e6;
+            const double c1 = cpuZoom();
             t.restart();
             f.Vista()->viewport()->update();
             QApplication::processEvents();
             const double b = double(t.nsecsElapsed()) / 1e6;
+            const double c2 = cpuZoom();
             passo[indice].push_back(a);
             quadro[indice].push_back(b);
+            cpuPasso[indice].push_back(c1 - c0);
+            cpuQuadro[indice].push_back(c2 - c1);
             todosPasso.push_back(a);
             todosQuadro.push_back(b);
+            todosCpuPasso.push_back(c1 - c0);
+            todosCpuQuadro.push_back(c2 - c1);
         }
     }
     for (int i = 0; i < n; ++i)
-        std::printf("zoom %4d %%: step p50 %6.2f ms p99 %6.2f ms | next frame p50 %6.2f ms p99 %6.2f ms\n",
+        std::printf("zoom %4d %%: step p50 %6.2f ms p99 %6.2f ms | next frame p50 %6.2f ms p99 %6.2f ms | cpu: step "
+                    "p50 %6.2f p99 %6.2f, frame p50 %6.2f p99 %6.2f ms\n",
                     Zoom::Percentual(i), PercentilBench(passo[i], 0.5), PercentilBench(passo[i], 0.99),
-                    PercentilBench(quadro[i], 0.5), PercentilBench(quadro[i], 0.99));
+                    PercentilBench(quadro[i], 0.5), PercentilBench(quadro[i], 0.99), PercentilBench(cpuPasso[i], 0.5),
+                    PercentilBench(cpuPasso[i], 0.99), PercentilBench(cpuQuadro[i], 0.5),
+                    PercentilBench(cpuQuadro[i], 0.99));
     std::printf("all %zu steps (1,000 tokens, %d fog, %d walls): step p50 %.2f p99 %.2f slowest %.2f ms; next frame "
                 "p50 %.2f p99 %.2f slowest %.2f ms\n",
                 todosPasso.size(), kNevoasZoom, kParedesZoom, PercentilBench(todosPasso, 0.5),
                 PercentilBench(todosPasso, 0.99), *std::max_element(todosPasso.begin(), todosPasso.end()),
                 PercentilBench(todosQuadro, 0.5), PercentilBench(todosQuadro, 0.99),
                 *std::max_element(todosQuadro.begin(), todosQuadro.end()));
+    std::printf("cpu time: step p50 %.2f p99 %.2f slowest %.2f ms; next frame p50 %.2f p99 %.2f slowest %.2f ms\n",
+                PercentilBench(todosCpuPasso, 0.5), PercentilBench(todosCpuPasso, 0.99),
+                *std::max_element(todosCpuPasso.begin(), todosCpuPasso.end()), PercentilBench(todosCpuQuadro, 0.5),
+                PercentilBench(todosCpuQuadro, 0.99),
+                *std::max_element(todosCpuQuadro.begin(), todosCpuQuadro.end()));
 
     // A pan by the pointer: a press on the background, 300 moves, the release, through the
     // view's own events at 100 % and at 25 %; each move's frame timed.

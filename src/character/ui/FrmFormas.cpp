@@ -22,6 +22,7 @@
 #include "FrmNiveis.h"
 #include "Guia.h"
 #include "Beneficios.h"
+#include "Campanha.h"
 #include "IBancoRegras.h"
 #include "SqlComando.h"
 #include "Beneficio.h"
@@ -52,6 +53,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>

@@ -12,6 +12,7 @@
 #include "EstadoRegras.h"
 #include "FrmItens.h"
 #include "LeituraRegras.h"
+#include "PaginaLeitura.h"
 #include "Listas.h"
 #include "Mensagem.h"
 #include "PontosVidaForma.h"

@@ -109,6 +109,7 @@ struct TCenaOrdem {
     QSet<int> controlados;               // of those, the ones this copy controls
     int nevoas = 0, paredes = 0, eventos = 0;  // layer grid rows
     bool areasVisivel = false;           // the areas panel is open
+    bool operator==(const TCenaOrdem &) const = default;
 };
 // The board's element names bottom to top after OrdenarObjetos ("Grid", "LayTxt3",
 // "ImgArea", "REventos", "Alcance", "Desloca", "Tok0", "RLuz", "Nev0", "Prd0", "Evn0",

@@ -375,8 +375,11 @@ void TPainelConfig::Preenche()
         EdtLeft->setText(c.esquerda);
         EdtTop->setText(c.topo);
         EdtGrade->setText(c.grade);
+        // Only a field showing a reason has one to clear: restyling all five took a tenth
+        // of every zoom step, which fills them.
         for (QLineEdit *e : {EdtWidth, EdtHeigth, EdtLeft, EdtTop, EdtGrade})
-            Campos::Limpar(e);
+            if (!Campos::Motivo(e).isEmpty())
+                Campos::Limpar(e);
     }
     m_linkAplicado = c.link.trimmed();
     m_tagLargura = c.tagLargura;

@@ -12,6 +12,7 @@
 #include "Sessao.h"
 #include "Texto.h"
 #include "Trace.h"
+#include "../../shell/dialogs/Campos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -22,6 +22,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "Trace.h"
+#include "../../shell/dialogs/Campos.h"
 
 #include <QCheckBox>
 #include <QFrame>

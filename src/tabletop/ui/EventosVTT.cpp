@@ -17,6 +17,7 @@
 #include "Stores.h"
 #include "Trace.h"
 #include "VizinhosRolagem.h"
+#include "Tags.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsItem>

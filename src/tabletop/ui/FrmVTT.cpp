@@ -223,8 +223,9 @@ void TFrmVTT::FormCreate()
             TBorda->stop();
     });
 
-    // The token items keep their pictures at screen resolution in the program's pixmap
-    // cache: 1,000 of them pass its default 10 MB, and a pan would draw them all again.
+    // Faded token items keep their pictures at screen resolution in the program's pixmap
+    // cache: a board's worth of them passes its default 10 MB, and a pan would draw them
+    // all again.
     QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 160 * 1024));
     // One scene, one view; the view's transform is the zoom, scene units are pixels at 100 %.
     m_cena = new QGraphicsScene(this);

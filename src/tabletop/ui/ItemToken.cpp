@@ -15,8 +15,10 @@
 #include "Sessao.h"
 #include "ZoomQuadro.h"
 
+#include <QCache>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QPainter>
 #include <QPainterPath>
@@ -84,65 +86,155 @@ const TStatusPronto &statusProntoToken(const QString &texto)
     return *prontos.insert(texto, pr);
 }
 
-// A square picture of side d drawn once for its key and shared by every token showing
-// it (at most `limite` kept; past that they are drawn again as asked).
-template <class F>
-QPixmap prontoToken(QHash<QString, QPixmap> &prontos, const QString &chave, int limite, int d, F desenha)
+// The pictures a token is drawn from, each made once for its look and shared by every
+// token with that look: a paint is then a few blits at the device's own scale. The keys
+// are numbers, as a paint looks them up for every token on every frame.
+struct TChavePronta {
+    qint64 a = 0, b = 0, c = 0, d = 0;
+    bool operator==(const TChavePronta &o) const { return a == o.a && b == o.b && c == o.c && d == o.d; }
+};
+size_t qHash(const TChavePronta &k, size_t semente = 0)
 {
-    auto it = prontos.constFind(chave);
-    if (it != prontos.cend())
-        return *it;
-    if (prontos.size() > limite)
-        prontos.clear();
-    QImage r(d, d, QImage::Format_ARGB32_Premultiplied);
+    return qHashMulti(semente, k.a, k.b, k.c, k.d);
+}
+
+// Fixed-point hundredths, for the sizes and angles that key a picture.
+qint64 centesimos(double v)
+{
+    return qRound64(v * 100);
+}
+
+// A picture drawn once for its key: `caixa` in item pixels (whole numbers) is what it
+// covers, so it is blitted back at the caixa's corner. Each kind keeps the pictures last
+// used up to a budget in kilobytes: a zoom brings a new size of each, and going back to
+// an entry finds its pictures still there.
+template <class F>
+QPixmap prontoToken(QCache<TChavePronta, QPixmap> &prontos, const TChavePronta &chave, const QRect &caixa,
+                    F desenha)
+{
+    if (const QPixmap *p = prontos.object(chave))
+        return *p;
+    QImage r(caixa.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     r.fill(Qt::transparent);
     QPainter g(&r);
     g.setRenderHint(QPainter::Antialiasing);
+    g.translate(-caixa.topLeft());
     desenha(g);
     g.end();
-    return *prontos.insert(chave, QPixmap::fromImage(r));
+    const QPixmap pronto = QPixmap::fromImage(r);
+    // One past the budget is drawn and given, not kept.
+    prontos.insert(chave, new QPixmap(pronto), qsizetype(r.sizeInBytes() / 1024) + 1);
+    return pronto;
 }
 
 // A picture cut round at a diameter and turned, shared by the tokens of one picture and
 // size: clipping to a curve for each token on each paint was the dearest part of a frame.
 QPixmap retratoToken(const QPixmap &imagem, int d, double angulo)
 {
-    static QHash<QString, QPixmap> prontos;
-    const QString chave = QStringLiteral("%1/%2/%3").arg(imagem.cacheKey()).arg(d).arg(angulo);
-    return prontoToken(prontos, chave, 256, d, [&](QPainter &g) {
-        g.setRenderHint(QPainter::SmoothPixmapTransform);
-        QPainterPath clip;
-        clip.addEllipse(QRectF(0, 0, d, d));
-        g.setClipPath(clip);
-        g.translate(d / 2.0, d / 2.0);
-        g.rotate(angulo);
-        g.drawPixmap(QRectF(-d / 2.0, -d / 2.0, d, d), imagem, QRectF(imagem.rect()));
-    });
+    static QCache<TChavePronta, QPixmap> prontos(64 * 1024);
+    return prontoToken(prontos, {imagem.cacheKey(), d, centesimos(angulo), 0}, QRect(0, 0, d, d),
+                       [&](QPainter &g) {
+                           g.setRenderHint(QPainter::SmoothPixmapTransform);
+                           QPainterPath clip;
+                           clip.addEllipse(QRectF(0, 0, d, d));
+                           g.setClipPath(clip);
+                           g.translate(d / 2.0, d / 2.0);
+                           g.rotate(angulo);
+                           g.drawPixmap(QRectF(-d / 2.0, -d / 2.0, d, d), imagem, QRectF(imagem.rect()));
+                       });
 }
 
-// The circle with its border, and the label in its style, drawn once for each look and
-// shared: a token's paint is then a few blits.
+// The circle with its border.
 QPixmap circuloToken(int d, int borda, const QColor &preenchimento, const QColor &corBorda)
 {
-    static QHash<QString, QPixmap> prontos;
-    const QString chave = QStringLiteral("%1/%2/%3/%4").arg(d).arg(borda).arg(preenchimento.rgba()).arg(corBorda.rgba());
-    return prontoToken(prontos, chave, 512, d, [&](QPainter &g) {
-        g.setPen(corBorda.alpha() ? QPen(corBorda, borda) : QPen(Qt::NoPen));
-        g.setBrush(preenchimento);
-        g.drawEllipse(QRectF(borda / 2.0, borda / 2.0, d - borda, d - borda));
+    static QCache<TChavePronta, QPixmap> prontos(16 * 1024);
+    return prontoToken(prontos, {d, borda, preenchimento.rgba(), corBorda.rgba()}, QRect(0, 0, d, d),
+                       [&](QPainter &g) {
+                           g.setPen(corBorda.alpha() ? QPen(corBorda, borda) : QPen(Qt::NoPen));
+                           g.setBrush(preenchimento);
+                           g.drawEllipse(QRectF(borda / 2.0, borda / 2.0, d - borda, d - borda));
+                       });
+}
+
+// The life bar above a token of diameter d: the filled part and the golden frame, whose
+// pen passes the frame's edges by half a pixel.
+QPixmap barraToken(double d, double h, double largura, const QColor &cor, QRect &caixa)
+{
+    static QCache<TChavePronta, QPixmap> prontos(8 * 1024);
+    caixa = QRect(-1, int(std::floor(-h)) - 1, int(std::ceil(d)) + 2, int(std::ceil(h)) + 3);
+    return prontoToken(prontos, {centesimos(d), centesimos(h), centesimos(largura), cor.rgba()}, caixa,
+                       [&](QPainter &g) {
+                           g.setPen(Qt::NoPen);
+                           g.setBrush(cor);
+                           g.drawRect(QRectF(0, -h, largura, h));
+                           g.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 1));
+                           g.setBrush(Qt::NoBrush);
+                           g.drawRect(QRectF(0, -h, d, h));
+                       });
+}
+
+// The movement badge: wings for flying, a downward wedge for burrowing.
+QPixmap marcaToken(double d, bool voando, QRect &caixa)
+{
+    static QCache<TChavePronta, QPixmap> prontos(8 * 1024);
+    const double traco = std::max(1.0, d / 30);
+    const int m = int(std::ceil(traco)) + 1;
+    caixa = QRect(-m, -m, int(std::ceil(d)) + 2 * m, int(std::ceil(d)) + 2 * m);
+    return prontoToken(prontos, {centesimos(d), voando, 0, 0}, caixa, [&](QPainter &g) {
+        g.setPen(QPen(QColor(40, 40, 40), traco));
+        g.setBrush(voando ? QColor(255, 255, 255, 200) : QColor(139, 69, 19, 200));
+        QPainterPath marca;
+        if (voando) {
+            marca.moveTo(d / 2, d * 0.55);
+            marca.quadTo(d * 0.15, d * 0.2, 0, d * 0.45);
+            marca.quadTo(d * 0.2, d * 0.6, d / 2, d * 0.55);
+            marca.quadTo(d * 0.85, d * 0.2, d, d * 0.45);
+            marca.quadTo(d * 0.8, d * 0.6, d / 2, d * 0.55);
+        } else {
+            marca.moveTo(d * 0.3, d * 0.7);
+            marca.lineTo(d * 0.7, d * 0.7);
+            marca.lineTo(d * 0.5, d);
+            marca.closeSubpath();
+        }
+        g.drawPath(marca);
     });
 }
 
-QPixmap rotuloToken(const QString &texto, const QString &estilo, int d)
+// A label in its style, drawn once for each text and style and shared: its size follows
+// the style's font alone, so a zoom that keeps the style draws no label again.
+struct TRotuloPronto {
+    QPixmap imagem;
+    QPointF texto;   // the text's top-left in the picture
+    QSizeF tamanho;  // the text's own box, centred on the token
+};
+const TRotuloPronto &rotuloToken(const QString &texto, const QString &estilo)
 {
-    static QHash<QString, QPixmap> prontos;
-    const QString chave = estilo + QLatin1Char('/') + QString::number(d) + QLatin1Char('/') + texto;
-    return prontoToken(prontos, chave, 1024, d, [&](QPainter &g) {
-        g.setRenderHint(QPainter::TextAntialiasing);
-        g.setFont(fonteRotuloToken(estilo));
-        g.setPen(estilo.endsWith(QLatin1Char('W')) ? Qt::white : Qt::black);
-        g.drawText(QRectF(0, 0, d, d), Qt::AlignCenter | Qt::TextSingleLine, texto);
-    });
+    static QHash<QString, TRotuloPronto> prontos;
+    const QString chave = estilo + QLatin1Char('/') + texto;
+    auto it = prontos.constFind(chave);
+    if (it != prontos.cend())
+        return *it;
+    if (prontos.size() > 4096)
+        prontos.clear();
+    const QFont fonte = fonteRotuloToken(estilo);
+    const QFontMetricsF m(fonte);
+    TRotuloPronto r;
+    r.tamanho = QSizeF(m.horizontalAdvance(texto), m.height());
+    // Room for the glyphs that pass their advance on either side.
+    const double margem = std::ceil(m.maxWidth() / 4) + 1;
+    r.texto = QPointF(margem, margem);
+    QImage img(QSizeF(r.tamanho.width() + 2 * margem, r.tamanho.height() + 2 * margem).toSize() + QSize(1, 1),
+               QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.setFont(fonte);
+    g.setPen(estilo.endsWith(QLatin1Char('W')) ? Qt::white : Qt::black);
+    g.drawText(QRectF(r.texto, r.tamanho), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, texto);
+    g.end();
+    r.imagem = QPixmap::fromImage(img);
+    return *prontos.insert(chave, r);
 }
 
 double decimalItemToken(const QString &texto, bool *ok = nullptr)
@@ -158,8 +250,6 @@ double decimalItemToken(const QString &texto, bool *ok = nullptr)
 
 TItemToken::TItemToken(int t, QGraphicsItem *pai) : QGraphicsItem(pai), m_t(t)
 {
-    // One picture per token kept at screen resolution: panning only blits it.
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     setData(0, NomeQuadro::Token(t));
     m_limites = limites();
 }
@@ -251,6 +341,20 @@ QRectF TItemToken::limites() const
     return r;
 }
 
+QVariant TItemToken::itemChange(GraphicsItemChange mudanca, const QVariant &valor)
+{
+    // A token is drawn from shared pictures, a few blits, with no picture of its own: a
+    // zoom would draw every such picture again, 1,000 of them at 25 %. A faded token
+    // keeps one, so that it fades as a whole and its label does not show the picture
+    // through it.
+    if (mudanca == ItemOpacityHasChanged) {
+        const CacheMode modo = opacity() < 1 ? DeviceCoordinateCache : NoCache;
+        if (cacheMode() != modo)
+            setCacheMode(modo);
+    }
+    return QGraphicsItem::itemChange(mudanca, valor);
+}
+
 QRectF TItemToken::boundingRect() const { return m_limites; }
 
 void TItemToken::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
@@ -271,35 +375,23 @@ void TItemToken::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
         p->setBrush(Qt::NoBrush);
         p->drawEllipse(quadrado.adjusted(1, 1, -1, -1));
     }
-    if (m_v.rotuloVisivel && !m_v.rotulo.isEmpty())
-        p->drawPixmap(quadrado, rotuloToken(m_v.rotulo, m_v.estilo, lado), origem);
+    if (m_v.rotuloVisivel && !m_v.rotulo.isEmpty()) {
+        // Centred on the token and cut to its square, as a label laid in the square is.
+        const TRotuloPronto &r = rotuloToken(m_v.rotulo, m_v.estilo);
+        const QPointF canto(std::round((d - r.tamanho.width()) / 2) - r.texto.x(),
+                            std::round((d - r.tamanho.height()) / 2) - r.texto.y());
+        const QRectF alvo = QRectF(canto, r.imagem.size()) & quadrado;
+        if (!alvo.isEmpty())
+            p->drawPixmap(alvo, r.imagem, alvo.translated(-canto));
+    }
+    QRect caixa;
     if (m_v.deslocamento == QLatin1String("E") || m_v.deslocamento == QLatin1String("V")) {
-        // The badge: wings for flying, a downward wedge for burrowing.
-        p->setPen(QPen(QColor(40, 40, 40), std::max(1.0, d / 30)));
-        p->setBrush(m_v.deslocamento == QLatin1String("V") ? QColor(255, 255, 255, 200) : QColor(139, 69, 19, 200));
-        QPainterPath marca;
-        if (m_v.deslocamento == QLatin1String("V")) {
-            marca.moveTo(d / 2, d * 0.55);
-            marca.quadTo(d * 0.15, d * 0.2, 0, d * 0.45);
-            marca.quadTo(d * 0.2, d * 0.6, d / 2, d * 0.55);
-            marca.quadTo(d * 0.85, d * 0.2, d, d * 0.45);
-            marca.quadTo(d * 0.8, d * 0.6, d / 2, d * 0.55);
-        } else {
-            marca.moveTo(d * 0.3, d * 0.7);
-            marca.lineTo(d * 0.7, d * 0.7);
-            marca.lineTo(d * 0.5, d);
-            marca.closeSubpath();
-        }
-        p->drawPath(marca);
+        const QPixmap marca = marcaToken(d, m_v.deslocamento == QLatin1String("V"), caixa);
+        p->drawPixmap(caixa.topLeft(), marca);
     }
     if (m_v.barraVisivel) {
-        const double h = m_v.alturaBarra;
-        p->setPen(Qt::NoPen);
-        p->setBrush(m_v.barra.cor);
-        p->drawRect(QRectF(0, -h, m_v.barra.largura, h));
-        p->setPen(QPen(QColor(0xFF, 0xD7, 0x00), 1));
-        p->setBrush(Qt::NoBrush);
-        p->drawRect(QRectF(0, -h, d, h));
+        const QPixmap barra = barraToken(d, m_v.alturaBarra, m_v.barra.largura, m_v.barra.cor, caixa);
+        p->drawPixmap(caixa.topLeft(), barra);
     }
     if (!m_imagemStatus.isNull())
         p->drawImage(m_posStatus - m_origemStatus, m_imagemStatus);

@@ -1,8 +1,9 @@
 #pragma once
 // A token on the board as one item: the circle with its fill and border, the label, the
-// picture, the movement badge, the life bar and the condition text, drawn together and
-// cached in device coordinates, so that panning repaints nothing and a change repaints
-// only this token. TokensVisuais turns a token's row into what the item draws.
+// picture, the movement badge, the life bar and the condition text, each blitted from a
+// picture shared by every token of the same look and size (a faded token alone keeps a
+// picture of its own), so that a zoom draws each look once and a change repaints only
+// this token. TokensVisuais turns a token's row into what the item draws.
 //
 //   auto *i = TokensVisuais::Cria(f, t);      // "Tok" + t, parked or at its row's place
 //   f.SetPV("5/20", {}, {}, t);                // the row changes, then
@@ -47,6 +48,9 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter *p, const QStyleOptionGraphicsItem *op, QWidget *w) override;
+
+protected:
+    QVariant itemChange(GraphicsItemChange mudanca, const QVariant &valor) override;
 
 private:
     QRectF limites() const;

@@ -212,24 +212,24 @@ void TGradeVTT::paint(QPainter *p, const QStyleOptionGraphicsItem *op, QWidget *
     const qreal esq = c0 * m_passo, dir = (c1 + 1) * m_passo;
     const QTransform mundo = p->worldTransform();
     if (mundo.type() <= QTransform::TxScale) {
-        // One screen pixel wide, written into one picture of the exposed screen area and
-        // blended once: a translucent cosmetic pen (or a thin rectangle per line) went
-        // through the painter's generic paths line by line, 35-70 ms a frame at 25 %.
+        // One screen pixel wide, in device pixels: the columns' dots as one row tiled down
+        // each band between two rows, the rows filled whole. A translucent cosmetic pen (or
+        // a thin rectangle per line) went through the painter's generic paths line by line,
+        // 35-70 ms a frame at 25 %; a picture of the whole exposed area cleared and blended
+        // on every frame still cost a few.
         const QRect area = mundo.mapRect(QRectF(esq, topo, dir - esq, base - topo)).toAlignedRect()
                                .intersected(mundo.mapRect(a).toAlignedRect().adjusted(-1, -1, 1, 1));
         if (area.isEmpty())
             return;
-        if (m_buffer.width() < area.width() || m_buffer.height() < area.height()) {
-            m_buffer = QImage(area.size().expandedTo(m_buffer.size()), QImage::Format_ARGB32_Premultiplied);
-            m_feito = QSize();
-        }
         const QRgb cor = qPremultiply(m_cor.rgba());
         const int w = area.width(), h = area.height();
-        QVector<int> colunas;
+        QImage pontos(w, 1, QImage::Format_ARGB32_Premultiplied);
+        pontos.fill(Qt::transparent);
+        auto *linha = reinterpret_cast<QRgb *>(pontos.scanLine(0));
         for (int c = c0; c <= c1; ++c) {
             const int x = int(std::floor(mundo.map(QPointF((c + 1) * m_passo, 0)).x())) - area.left();
             if (x >= 0 && x < w)
-                colunas << x;
+                linha[x] = cor;
         }
         QVector<bool> linhaCheia(h, false);
         for (int r = r0; r <= r1; ++r) {
@@ -237,27 +237,21 @@ void TGradeVTT::paint(QPainter *p, const QStyleOptionGraphicsItem *op, QWidget *
             if (y >= 0 && y < h)
                 linhaCheia[y] = true;
         }
-        // The same lines in the same area as the last frame (a whole repaint, a pan by whole
-        // squares): the picture already holds them.
-        const bool igual = w == m_feito.width() && h == m_feito.height() && cor == m_corFeita &&
-                           colunas == m_colunasFeitas && linhaCheia == m_linhasFeitas;
-        m_feito = QSize(w, h);
-        m_corFeita = cor;
-        m_colunasFeitas = colunas;
-        m_linhasFeitas = linhaCheia;
-        for (int y = 0; y < h && !igual; ++y) {
-            auto *linha = reinterpret_cast<QRgb *>(m_buffer.scanLine(y));
-            if (linhaCheia[y]) {
-                std::fill(linha, linha + w, cor);
-                continue;
-            }
-            std::fill(linha, linha + w, QRgb(0));
-            for (const int x : std::as_const(colunas))
-                linha[x] = cor;
-        }
+        const QBrush colunas(pontos);
         p->save();
         p->resetTransform();
-        p->drawImage(area.topLeft(), m_buffer, QRect(0, 0, w, h));
+        p->setRenderHint(QPainter::Antialiasing, false);
+        p->setBrushOrigin(area.topLeft());
+        int inicio = 0;
+        for (int y = 0; y <= h; ++y) {
+            if (y < h && !linhaCheia[y])
+                continue;
+            if (y > inicio)
+                p->fillRect(QRect(area.left(), area.top() + inicio, w, y - inicio), colunas);
+            if (y < h)
+                p->fillRect(QRect(area.left(), area.top() + y, w, 1), m_cor);
+            inicio = y + 1;
+        }
         p->restore();
         return;
     }

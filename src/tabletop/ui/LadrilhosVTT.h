@@ -85,10 +85,4 @@ private:
     qreal m_passo = 30;
     QColor m_cor;
     int m_pintados = 0;
-    // The exposed screen area's lines, reused from frame to frame, and what it holds.
-    QImage m_buffer;
-    QSize m_feito;
-    QRgb m_corFeita = 0;
-    QVector<int> m_colunasFeitas;
-    QVector<bool> m_linhasFeitas;
 };

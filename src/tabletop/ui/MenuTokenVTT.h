@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QMenu;

@@ -177,7 +177,14 @@ void OrdenarObjetos(TFrmVTT &f)
     // The map's picture under everything, then each layer above the last.
     if (QGraphicsItem *fundo = f.Itens().Acha(QStringLiteral("ImgFundoLadrilhos")))
         fundo->setZValue(-1);
-    const QStringList ordem = Zoom::Ordem(CenaOrdem(f));
+    // The same board orders the same way: a zoom step keeps the last order's names.
+    static Zoom::TCenaOrdem ultimaCena;
+    static QStringList ordem;
+    const Zoom::TCenaOrdem cena = CenaOrdem(f);
+    if (ordem.isEmpty() || !(cena == ultimaCena)) {
+        ordem = Zoom::Ordem(cena);
+        ultimaCena = cena;
+    }
     int z = 0;
     for (const QString &n : ordem)
         if (QGraphicsItem *i = f.Itens().Acha(n))

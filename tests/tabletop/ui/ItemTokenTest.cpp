@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QPointer>
+#include <QStyleOptionGraphicsItem>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -483,6 +484,54 @@ TEST_F(ItemTokenTest, AChangedTokenLooksAsOneDrawnAnewAndAnUnchangedOneIsNotRedr
     form->SetStatus(status, {}, {}, a);
     quadro(a);
     EXPECT_EQ(item(a)->Pinturas(), antes);
+}
+
+// The item drawn alone from its shared pictures, at a small and a large square: the label
+// centred in the token's square, the life bar filled to its share above the token.
+TEST(ItemTokenDesenho, TheLabelSitsCentredAndTheBarFillsItsShareAboveTheToken)
+{
+    struct Caso {
+        double diametro;
+        const char *estilo;
+    };
+    for (const Caso &c : {Caso{20, "LbTk15B"}, Caso{60, "LbTk30B"}, Caso{90, "LbTk40B"}}) {
+        SCOPED_TRACE(c.estilo);
+        TItemToken item(0);
+        TItemToken::TVisual v;
+        v.diametro = c.diametro;
+        v.borda = 1;
+        v.preenchimento = Qt::white;
+        v.corBorda = Qt::white;
+        v.rotulo = QStringLiteral("WW");
+        v.estilo = QString::fromLatin1(c.estilo);
+        v.barraVisivel = true;
+        v.alturaBarra = 8;
+        v.barra.largura = c.diametro / 2;
+        v.barra.cor = QColor(200, 0, 0);
+        item.Define(v);
+        const int margem = 20, d = int(c.diametro);
+        QImage img(d + 2 * margem, d + 2 * margem, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.translate(margem, margem);
+        QStyleOptionGraphicsItem op;
+        item.paint(&p, &op, nullptr);
+        p.end();
+        QRect tinta;
+        for (int y = margem; y < margem + d; ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 100)
+                    tinta |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(tinta.isEmpty());
+        EXPECT_TRUE(QRect(margem, margem, d, d).contains(tinta)) << tinta.x() << "," << tinta.width();
+        EXPECT_NEAR(tinta.center().x() + 0.5, margem + c.diametro / 2, 1.5);
+        EXPECT_NEAR(tinta.center().y() + 0.5, margem + c.diametro / 2, 1.5);
+        // The bar's inside, halfway up: red over its share, the frame's inside past it.
+        const int y = margem - 4;
+        EXPECT_EQ(img.pixelColor(margem + 2, y), QColor(200, 0, 0));
+        EXPECT_EQ(img.pixelColor(margem + d / 2 - 2, y), QColor(200, 0, 0));
+        EXPECT_EQ(img.pixelColor(margem + d / 2 + 2, y), QColor(Qt::white));
+    }
 }
 
 // A picture of the token items (not a test): every kind colour, pictures, bars at several

@@ -167,6 +167,39 @@ TEST(MapaLadrilhos, TheGridPaintsOnlyTheExposedSquaresInItsColour)
     EXPECT_EQ(grade->Pintados(), 0);
 }
 
+// A translucent grid blends its colour once on every line pixel, where the lines cross
+// too, at a zoom and off it.
+TEST(MapaLadrilhos, ATranslucentGridBlendsOnceWhereItsLinesCross)
+{
+    for (const double zoom : {1.0, 0.5, 2.0}) {
+        SCOPED_TRACE(zoom);
+        QGraphicsScene cena;
+        auto *grade = new TGradeVTT;
+        cena.addItem(grade);
+        grade->Define(20, 20, 30, QColor(0, 0, 0, 128));
+        cena.setSceneRect(0, 0, 600, 600);
+        QGraphicsView vista(&cena);
+        vista.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        vista.resize(300, 300);
+        vista.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        vista.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        vista.setBackgroundBrush(Qt::white);
+        vista.setFrameShape(QFrame::NoFrame);
+        vista.setTransform(QTransform::fromScale(zoom, zoom));
+        vista.horizontalScrollBar()->setValue(0);
+        vista.verticalScrollBar()->setValue(0);
+        const QImage quadro = vista.viewport()->grab().toImage();
+        // The screen column and row of the edges at 60 and 90 scene units.
+        const QPoint canto = vista.mapFromScene(QPointF(60, 90));
+        const int x = canto.x(), y = canto.y();
+        const QColor linha = quadro.pixelColor(x, y + 5), cruzamento = quadro.pixelColor(x, y);
+        EXPECT_LT(linha.red(), 200);
+        EXPECT_EQ(cruzamento, linha);
+        EXPECT_EQ(quadro.pixelColor(x + 5, y), linha);
+        EXPECT_EQ(quadro.pixelColor(x + 5, y + 5), QColor(Qt::white));
+    }
+}
+
 TEST_F(MapaVTTTest, GetMapLoadsTheBackgroundThroughTheCacheAndLaysTheGrid)
 {
     loja.arquivos[QStringLiteral("/mapa.png")] = {200, pngMapa(1400, 700), -1, "image/png"};
