@@ -137,6 +137,16 @@ TEST(MapaLadrilhos, ALargePictureIsCutOnceAndAFrameDrawsTheExposedTilesOfItsLeve
     EXPECT_EQ(TFundoLadrilhos::Cortes() - antes, 1);
 }
 
+// A 300x300 view on white, anchored at the scene's corner, without scroll bars.
+static void vistaDaGrade(QGraphicsView &vista)
+{
+    vista.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    vista.resize(300, 300);
+    vista.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vista.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vista.setBackgroundBrush(Qt::white);
+}
+
 TEST(MapaLadrilhos, TheGridPaintsOnlyTheExposedSquaresInItsColour)
 {
     QGraphicsScene cena;
@@ -146,11 +156,7 @@ TEST(MapaLadrilhos, TheGridPaintsOnlyTheExposedSquaresInItsColour)
     grade->Define(300, 300, 30, QColor(255, 0, 0));
     cena.setSceneRect(0, 0, 300, 300);
     QGraphicsView vista(&cena);
-    vista.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    vista.resize(300, 300);
-    vista.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vista.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vista.setBackgroundBrush(Qt::white);
+    vistaDaGrade(vista);
     const QImage quadro = vista.grab().toImage();
     EXPECT_LE(grade->Pintados(), 13 * 13);
     EXPECT_GT(grade->Pintados(), 0);
@@ -179,11 +185,7 @@ TEST(MapaLadrilhos, ATranslucentGridBlendsOnceWhereItsLinesCross)
         grade->Define(20, 20, 30, QColor(0, 0, 0, 128));
         cena.setSceneRect(0, 0, 600, 600);
         QGraphicsView vista(&cena);
-        vista.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        vista.resize(300, 300);
-        vista.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        vista.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        vista.setBackgroundBrush(Qt::white);
+        vistaDaGrade(vista);
         vista.setFrameShape(QFrame::NoFrame);
         vista.setTransform(QTransform::fromScale(zoom, zoom));
         vista.horizontalScrollBar()->setValue(0);
