@@ -265,6 +265,17 @@ double decimalItemToken(const QString &texto, bool *ok = nullptr)
 
 TItemToken::TItemToken(int t, QGraphicsItem *pai) : QGraphicsItem(pai), m_t(t)
 {
+    // The labels' fonts are found and their letters and digits measured once, with the
+    // first token: a zoom's first visit to a style would otherwise pay for it in its frame.
+    static const bool fontesProntas = [] {
+        for (const char *tamanho : {"40", "35", "30", "25", "20", "15"}) {
+            const QFontMetricsF m(fonteRotuloToken(QStringLiteral("LbTk") + QLatin1String(tamanho) + QLatin1Char('B')));
+            m.maxWidth();
+            m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"));
+        }
+        return true;
+    }();
+    Q_UNUSED(fontesProntas);
     setData(0, NomeQuadro::Token(t));
     m_limites = limites();
 }
