@@ -121,9 +121,11 @@ QPixmap prontoToken(QCache<TChavePronta, QPixmap> &prontos, const TChavePronta &
     g.translate(-caixa.topLeft());
     desenha(g);
     g.end();
-    const QPixmap pronto = QPixmap::fromImage(r);
+    const qsizetype custo = qsizetype(r.sizeInBytes() / 1024) + 1;
+    // The picture's own pixels become the pixmap's, not a copy of them.
+    const QPixmap pronto = QPixmap::fromImage(std::move(r));
     // One past the budget is drawn and given, not kept.
-    prontos.insert(chave, new QPixmap(pronto), qsizetype(r.sizeInBytes() / 1024) + 1);
+    prontos.insert(chave, new QPixmap(pronto), custo);
     return pronto;
 }
 
@@ -135,6 +137,19 @@ QPixmap retratoToken(const QPixmap &imagem, int d, double angulo)
     return prontoToken(prontos, {imagem.cacheKey(), d, centesimos(angulo), 0}, QRect(0, 0, d, d),
                        [&](QPainter &g) {
                            g.setRenderHint(QPainter::SmoothPixmapTransform);
+                           if (angulo == 0) {
+                               // The circle first, then the picture kept only where the
+                               // circle is: a clip to a curve made each picture several
+                               // times dearer, a frame's worth on a zoom's first visit.
+                               g.setPen(Qt::NoPen);
+                               g.setBrush(Qt::black);
+                               g.drawEllipse(QRectF(0, 0, d, d));
+                               g.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                               g.drawPixmap(QRectF(0, 0, d, d), imagem, QRectF(imagem.rect()));
+                               return;
+                           }
+                           // Turned, the picture's corners would leave the circle's rim
+                           // uncovered in places: clipped.
                            QPainterPath clip;
                            clip.addEllipse(QRectF(0, 0, d, d));
                            g.setClipPath(clip);
@@ -233,7 +248,7 @@ const TRotuloPronto &rotuloToken(const QString &texto, const QString &estilo)
     g.setPen(estilo.endsWith(QLatin1Char('W')) ? Qt::white : Qt::black);
     g.drawText(QRectF(r.texto, r.tamanho), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, texto);
     g.end();
-    r.imagem = QPixmap::fromImage(img);
+    r.imagem = QPixmap::fromImage(std::move(img));
     return *prontos.insert(chave, r);
 }
 
@@ -250,6 +265,17 @@ double decimalItemToken(const QString &texto, bool *ok = nullptr)
 
 TItemToken::TItemToken(int t, QGraphicsItem *pai) : QGraphicsItem(pai), m_t(t)
 {
+    // The labels' fonts are found and their letters and digits measured once, with the
+    // first token: a zoom's first visit to a style would otherwise pay for it in its frame.
+    static const bool fontesProntas = [] {
+        for (const char *tamanho : {"40", "35", "30", "25", "20", "15"}) {
+            const QFontMetricsF m(fonteRotuloToken(QStringLiteral("LbTk") + QLatin1String(tamanho) + QLatin1Char('B')));
+            m.maxWidth();
+            m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"));
+        }
+        return true;
+    }();
+    Q_UNUSED(fontesProntas);
     setData(0, NomeQuadro::Token(t));
     m_limites = limites();
 }

@@ -534,6 +534,58 @@ TEST(ItemTokenDesenho, TheLabelSitsCentredAndTheBarFillsItsShareAboveTheToken)
     }
 }
 
+// A token's picture is cut round at its diameter and turned by its angle: the square's
+// corners stay clear, the rim and the middle show the picture, its halves on their sides.
+TEST(ItemTokenDesenho, ThePictureIsCutRoundAndTurnedWithNothingLeftOnTheRim)
+{
+    QImage metades(64, 64, QImage::Format_RGB32);
+    metades.fill(QColor(200, 0, 0));
+    {
+        QPainter p(&metades);
+        p.fillRect(32, 0, 32, 64, QColor(0, 0, 200));
+    }
+    const QPixmap imagem = QPixmap::fromImage(metades);
+    struct Caso {
+        double diametro, angulo;
+        bool esquerdaVermelha;
+    };
+    for (const Caso &c : {Caso{20, 0, true}, Caso{60, 0, true}, Caso{150, 0, true}, Caso{60, 180, false},
+                          Caso{61, 45, true}, Caso{90, 30, true}}) {
+        SCOPED_TRACE(testing::Message() << c.diametro << " at " << c.angulo);
+        TItemToken item(0);
+        TItemToken::TVisual v;
+        v.diametro = c.diametro;
+        v.borda = 1;
+        v.imagem = imagem;
+        v.angulo = c.angulo;
+        item.Define(v);
+        const int margem = 10, d = int(c.diametro);
+        QImage img(d + 2 * margem, d + 2 * margem, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.translate(margem, margem);
+        QStyleOptionGraphicsItem op;
+        item.paint(&p, &op, nullptr);
+        p.end();
+        const double r = c.diametro / 2, cx = margem + r, cy = margem + r;
+        const auto em = [&](double angulo, double raio) {
+            const double a = qDegreesToRadians(angulo);
+            return img.pixelColor(int(std::floor(cx + raio * std::cos(a))), int(std::floor(cy + raio * std::sin(a))));
+        };
+        for (const auto &[x, y] : {std::pair{0, 0}, std::pair{d - 1, 0}, std::pair{0, d - 1}, std::pair{d - 1, d - 1}})
+            EXPECT_EQ(img.pixelColor(margem + x, margem + y), QColor(Qt::white)) << x << "," << y;
+        const QColor vermelho(200, 0, 0), azul(0, 0, 200);
+        EXPECT_EQ(em(180, r / 2), c.esquerdaVermelha ? vermelho : azul);
+        EXPECT_EQ(em(0, r / 2), c.esquerdaVermelha ? azul : vermelho);
+        // Just inside the rim all round: the picture (its halves may blend where they meet),
+        // neither the background nor anything darker.
+        for (int k = 0; k < 16; ++k) {
+            const QColor cor = em(k * 22.5 + 5, r - 2.5);
+            EXPECT_TRUE(cor.green() < 8 && cor.red() + cor.blue() > 190) << k << " " << cor.name().toStdString();
+        }
+    }
+}
+
 // A picture of the token items (not a test): every kind colour, pictures, bars at several
 // levels, conditions and both badges, in both themes. TAVRO_CAPTURA names the folder.
 TEST_F(ItemTokenTest, DISABLED_Captura)
