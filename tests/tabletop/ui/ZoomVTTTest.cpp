@@ -46,6 +46,8 @@ protected:
         Uteis::CreateStores();
         Uteis::Store(Uteis::Doc::Vtt).doc.setText(QString());
         EstadoQuadro() = TEstadoQuadro{};
+        // Kinds met by earlier tests would change the tokens' colours and label styles.
+        TokensVisuais::Especies().clear();
         // The rows are never saved.
         EstadoQuadro().tokens = TTokensVTT([](qint64, const QString &, const QStringList &) { return qint64(1); });
         MapaVTT::Atual() = MapaVTT::TMapaAtual{};
