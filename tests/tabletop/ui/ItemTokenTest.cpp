@@ -486,6 +486,19 @@ TEST_F(ItemTokenTest, AChangedTokenLooksAsOneDrawnAnewAndAnUnchangedOneIsNotRedr
     EXPECT_EQ(item(a)->Pinturas(), antes);
 }
 
+// A token item painted alone on white, with a margin around its square.
+static QImage desenhoSozinho(TItemToken &item, int d, int margem)
+{
+    QImage img(d + 2 * margem, d + 2 * margem, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.translate(margem, margem);
+    QStyleOptionGraphicsItem op;
+    item.paint(&p, &op, nullptr);
+    p.end();
+    return img;
+}
+
 // The item drawn alone from its shared pictures, at a small and a large square: the label
 // centred in the token's square, the life bar filled to its share above the token.
 TEST(ItemTokenDesenho, TheLabelSitsCentredAndTheBarFillsItsShareAboveTheToken)
@@ -510,13 +523,7 @@ TEST(ItemTokenDesenho, TheLabelSitsCentredAndTheBarFillsItsShareAboveTheToken)
         v.barra.cor = QColor(200, 0, 0);
         item.Define(v);
         const int margem = 20, d = int(c.diametro);
-        QImage img(d + 2 * margem, d + 2 * margem, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        p.translate(margem, margem);
-        QStyleOptionGraphicsItem op;
-        item.paint(&p, &op, nullptr);
-        p.end();
+        const QImage img = desenhoSozinho(item, d, margem);
         QRect tinta;
         for (int y = margem; y < margem + d; ++y)
             for (int x = 0; x < img.width(); ++x)
@@ -560,13 +567,7 @@ TEST(ItemTokenDesenho, ThePictureIsCutRoundAndTurnedWithNothingLeftOnTheRim)
         v.angulo = c.angulo;
         item.Define(v);
         const int margem = 10, d = int(c.diametro);
-        QImage img(d + 2 * margem, d + 2 * margem, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        p.translate(margem, margem);
-        QStyleOptionGraphicsItem op;
-        item.paint(&p, &op, nullptr);
-        p.end();
+        const QImage img = desenhoSozinho(item, d, margem);
         const double r = c.diametro / 2, cx = margem + r, cy = margem + r;
         const auto em = [&](double angulo, double raio) {
             const double a = qDegreesToRadians(angulo);
