@@ -393,10 +393,8 @@ void acertaComerciosOcultos(Connection &conn)
             conn.exec("INSERT INTO campanha.comercios_ocultos (ID_CMP, ID_LOC) VALUES (?, ?)", {Value(cmp), Value(id)});
             lista += (lista.empty() ? "" : ",") + std::to_string(id);
         }
-        if (doc.value(secao, chave).toStdString() == lista)
-            continue;
-        doc.setValue(secao, chave, QString::fromStdString(lista));
-        conn.exec("UPDATE campanha.campanha SET CONFIGS = ? WHERE ID = ?", {Value(doc.text().toStdString()), Value(cmp)});
+        if (doc.value(secao, chave).toStdString() != lista)
+            locaisGravaProibidos(conn, cmp, lista);
     }
 }
 

@@ -687,6 +687,16 @@ testing::AssertionResult NoiteDeJogo::AbreTabuleiro(Copia &m)
     return testing::AssertionSuccess();
 }
 
+// The scene editor's panel closed without a refusal on screen, then the board.
+void FechaEditorETabuleiro(Copia &m)
+{
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnFecha")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PENP")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+}
+
 // A grid's row by the start of its name, and the cell under a title (the titles are the
 // grid's header, or its first row).
 QString NaGrade(Copia &c, const QString &grade, const QString &chave, const QString &nome, const QString &titulo)
@@ -3860,11 +3870,7 @@ TEST_F(NoiteDeJogo, AMestraCobreUmaParteDaCenaComNevoa)
     EXPECT_TRUE(std::regex_search(cena, area)) << cena.substr(0, 900);
     EXPECT_EQ(cena.find("[FOpenCena1]"), std::string::npos);
 
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnFecha")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PENP")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+    FechaEditorETabuleiro(m);
 }
 
 // The master writes the name of a room on the scene and lays a spell's line to show the
@@ -4380,11 +4386,7 @@ TEST_F(NoiteDeJogo, AMestraEscondeUmaArmadilhaNaCena)
     EXPECT_TRUE(AteQue(m, [&] { return Guardado("SELECT ifnull(VTT, '')" + onde).find("15;20;2;D6;0;REF;14;Reduz;") == std::string::npos; }))
         << "the trap stays stored";
 
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnFecha")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PENP")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+    FechaEditorETabuleiro(m);
 }
 
 // The town's shops as the master and the players see them: the master finds the inn by a
@@ -4534,11 +4536,7 @@ TEST_F(NoiteDeJogo, AMestraArrastaANevoaEAGuardaOndeDeixou)
     const QPointF fim(numero(QString::fromStdString(f[1])), numero(QString::fromStdString(f[2])));
     EXPECT_NEAR(fim.x(), inicio.x() + 2, 0.1) << f[0];
     EXPECT_NEAR(fim.y(), inicio.y() + 1, 0.1) << f[0];
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnFecha")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PENP")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
-    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+    FechaEditorETabuleiro(m);
 }
 
 // The campaign trades only in its cities' shops now. From Kael's items the player goes to
