@@ -43,7 +43,8 @@ const std::vector<FilhaCriatura> &filhasCriatura()
     static const std::vector<FilhaCriatura> f{
         {"monstro_item", "ID_MON", {"ID_ITEM", "QTD", "BONUS"}},
         {"monstro_atq", "ID_MON",
-         {"ORD", "TIPO", "QTD", "ID_ARM", "BONUS", "BASE", "QTD_DADO", "DADO", "XFOR", "MAGICO", "USA_BBA"}},
+         {"ORD", "TIPO", "QTD", "ID_ARM", "BONUS", "BASE", "QTD_DADO", "DADO", "XFOR", "MAGICO", "USA_BBA",
+          "TAM_ARM"}},
         {"monstro_tal", "ID_MON", {"ID_TAL", "TIPO"}},
         {"especiais", "ID_MON",
          {"AQ", "NOME", "COMPLEMENTO", "TESTE", "HAB_CD", "EFEITO", "QTD_DADO", "DADO", "XFOR", "TIPO"}},

@@ -4,15 +4,21 @@
 #include "World.h"
 #include "../../campaign/ui/FormServidor.h"
 
+#include "../TextoPaginaCriatura.h"
+
 #include "BancoMemoria.h"
+#include "CalculadoraBestiario.h"
+#include "CopiaBancoRegras.h"
 #include "EditorCriatura.h"
 #include "FrmModulo.h"
 #include "IBancoRegras.h"
 #include "SalvaCriatura.h"
 #include "Sessao.h"
+#include "TabelasRegras.h"
 
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace test;
@@ -61,7 +67,12 @@ protected:
                               "animal", "raca", "raca_idm"})
             db.sql(std::string("DELETE FROM comum.") + t);
     }
-    void TearDown() override { DesfazFormServidor(dialogo); }
+    void TearDown() override
+    {
+        DesfazFormServidor(dialogo);
+        // No rules row read in one test answers for the next one's database.
+        Uteis::LimpaCachesRegras();
+    }
 
     // The editor at the ogre, renamed, as the master leaves it before saving.
     static std::unique_ptr<EditorCriatura::TEditor> OgroEditado(const QString &nome)
@@ -86,6 +97,30 @@ protected:
         return r.join(QLatin1Char(';')).toStdString();
     }
     static std::string Servidor(const std::string &sql) { return world->server.scalar(sql); }
+
+    // The program on the rules database the build made, in place of the small catalogue;
+    // false when it was not built.
+    bool BancoRegrasReal()
+    {
+        QFile::remove(pasta.filePath(QStringLiteral("dd.dll")));
+        if (CopiaBancoRegras(pasta).isEmpty())
+            return false;
+        Uteis::RecriaModulo();
+        Uteis::LimpaCachesRegras();
+        return true;
+    }
+    // The attacks of the creature's page as the bestiary builds it at its defaults, without
+    // their labels (the editor names the rows by their place).
+    static std::string LinhasDeAtaque(qint64 id)
+    {
+        const Bestiario::TCalculoCriatura c = Bestiario::CalculaCriatura({id, 0, 0, 0});
+        static const QRegularExpression rotulo(QStringLiteral("^(Ataque( Total)?:|ou|e) "));
+        QStringList r;
+        for (QString l : TextoPaginaCriatura(c.pagina).split(QLatin1Char('\n')))
+            if (l.contains(QStringLiteral("(Dano: ")))
+                r << l.remove(rotulo);
+        return r.join(QLatin1Char('\n')).toStdString();
+    }
 };
 
 }
@@ -224,4 +259,62 @@ TEST_F(SalvaCriaturaServidorTest, AFailedMirrorIsUndoneAndSaid)
     EXPECT_EQ(e->idEditado.toLongLong(), id);
     EXPECT_EQ(Servidor("SELECT count(*) FROM comum.monstro"), "1");
     EXPECT_EQ(Local(QStringLiteral("SELECT count(*) FROM monstro WHERE ID = %1").arg(id)), "1");
+}
+
+// A catalogue creature whose weapon was made for another size than its own (the Huge cloud
+// giant skeleton's Gargantuan morningstar) keeps that size through its copy: saved on the server, copied
+// back by another program and reopened in the editor, it deals the catalogue's dice.
+TEST_F(SalvaCriaturaServidorTest, ACopyKeepsTheSizeItsWeaponWasMadeFor)
+{
+    if (!BancoRegrasReal())
+        GTEST_SKIP() << "no rules database";
+    const std::string catalogo = Local(QStringLiteral("SELECT ID FROM monstro WHERE MONSTRO = 'Esqueleto de Gigante das Nuvens'"));
+    ASSERT_EQ(Local(QStringLiteral("SELECT a.TAM_ARM || '/' || m.TAMANHO FROM monstro_atq a JOIN monstro m ON m.ID = a.ID_MON "
+                                   "WHERE m.MONSTRO = 'Esqueleto de Gigante das Nuvens' AND a.TAM_ARM IS NOT NULL")),
+              "Imenso/Enorme");
+    const std::string ataquesCatalogo = LinhasDeAtaque(std::stoll(catalogo));
+    ASSERT_NE(ataquesCatalogo.find("Dano: 4d6"), std::string::npos) << ataquesCatalogo;
+
+    const SalvaCriatura::TSalva s = SalvaCriatura::Padrao();
+    auto e = std::make_unique<EditorCriatura::TEditor>(EditorCriatura::LeituraDoBanco());
+    e->FormShow();
+    e->TShowTimer(Sessao().vID_USU.toLongLong());
+    ASSERT_TRUE(e->CmbBasearChange(e->IndiceBasear(QStringLiteral("Esqueleto de Gigante das Nuvens"))).ok);
+    e->Define(QStringLiteral("EdtMONSTRO"), QStringLiteral("Esqueleto Errante"));
+    ASSERT_EQ(SalvaCriatura::Salvar(*e, s).toStdString(), "Criatura Salva e Adicionada a Sua Lista!");
+    const qint64 id = e->idEditado.toLongLong();
+    const std::string ids = world->s(id);
+    EXPECT_EQ(Servidor("SELECT count(*) FROM comum.monstro_atq WHERE ID_MON = " + ids + " AND TAM_ARM = 'Imenso'"), "1");
+
+    // Another program's copy, made from the server's rows alone.
+    for (const char *t : {"monstro", "monstro_atq", "monstro_item", "monstro_tal", "especiais", "monstro_prc"})
+        Regras::Banco()
+            .Prepara(QStringLiteral("DELETE FROM %1 WHERE %2 = %3")
+                         .arg(QLatin1String(t), QLatin1String(t == std::string("monstro") ? "ID" : "ID_MON"))
+                         .arg(id))
+            .run();
+    QString erro;
+    ASSERT_TRUE(SalvaCriatura::Baixar(id, &erro)) << erro.toStdString();
+    EXPECT_EQ(LinhasDeAtaque(id), ataquesCatalogo);
+
+    // Reopened from the server and saved again, the row still knows its weapon's size, and
+    // keeps it when changed in the editor; a weapon added there is the creature's size.
+    auto r = std::make_unique<EditorCriatura::TEditor>(EditorCriatura::LeituraDoBanco());
+    r->CarregaListas();
+    r->FormShow();
+    r->TShowTimer(Sessao().vID_USU.toLongLong());
+    ASSERT_TRUE(r->CmbReabrirChange(r->IndiceReabrir(QStringLiteral("Esqueleto Errante"))).ok);
+    const int linha = r->GridAtaques.LinhaCom(10, QStringLiteral("Imenso"));
+    ASSERT_GE(linha, 1);
+    EXPECT_EQ(SalvaCriatura::Salvar(*r, s).toStdString(), "Criatura Salva e Adicionada a Sua Lista!");
+    EXPECT_EQ(LinhasDeAtaque(id), ataquesCatalogo);
+    r->GridAtaquesCellClick(linha);
+    EXPECT_EQ(r->BtnAddATQClick(), "");
+    EXPECT_EQ(r->GridAtaques.Celula(linha, 10), "Imenso");
+    const QString arma = r->GridAtaques.Celula(linha, 3);
+    r->Define(QStringLiteral("CmbATAQUE"), arma);
+    r->CmbATAQUEChange();
+    EXPECT_EQ(r->BtnAddATQClick(), "");
+    EXPECT_EQ(r->GridAtaques.Celula(r->GridAtaques.Linhas() - 1, 3), arma);
+    EXPECT_EQ(r->GridAtaques.Celula(r->GridAtaques.Linhas() - 1, 10), "");
 }
