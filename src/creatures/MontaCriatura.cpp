@@ -1318,8 +1318,14 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
         texto.replace(QStringLiteral("))"), QStringLiteral(")"));
         Uteis::BuildPage(QStringLiteral("CampoValor"), v("TIPO").trimmed().isEmpty() ? QStringLiteral("e") : v("TIPO"), texto);
 
-        entrada += QString::number(parteDano) + QLatin1Char('|') + Uteis::MoneyText(multiplicador, 1) + QLatin1Char('|') +
-                   v("BONUS") + QLatin1Char('|') + v("QTD").trimmed() + QStringLiteral("|</AR") + nr + QStringLiteral(">|");
+        // The entry says what the line says: a fixed figure is the whole damage, with no
+        // Strength, and the rider is what is left of the row's text beside it.
+        if (!danoFixo.isEmpty())
+            entrada += danoFixo + QLatin1Char('|') + Uteis::MoneyText(0, 1) + QLatin1Char('|') + rider;
+        else
+            entrada += QString::number(parteDano) + QLatin1Char('|') + Uteis::MoneyText(multiplicador, 1) + QLatin1Char('|') +
+                       v("BONUS");
+        entrada += QLatin1Char('|') + v("QTD").trimmed() + QStringLiteral("|</AR") + nr + QStringLiteral(">|");
         resumo += entrada;
     }
 

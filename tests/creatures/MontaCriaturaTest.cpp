@@ -625,14 +625,15 @@ TEST_F(AtaquesCriaturaTest, ASecondaryClawLosesFiveOrTwoWithMultiattackAndNothin
 // no dice of its own: the figure is the damage. Dice of the row's own keep the rider whole.
 TEST_F(AtaquesCriaturaTest, AFixedDamageAtTheHeadOfTheRiderIsTheDamage)
 {
+    // The summary entry's tail: damage part, Strength multiplier, rider, count.
     const struct {
-        const char *bonus, *qtd, *dado, *linha;
+        const char *bonus, *qtd, *dado, *linha, *entrada;
     } casos[] = {
-        {"'0'", "NULL", "NULL", "+7 (Dano: 0)"},
-        {"'1 mais veneno'", "NULL", "NULL", "+7 (Dano: 1)(mais veneno)"},
-        {"'mais veneno'", "NULL", "NULL", "+7 (Dano: 1d4+5)(mais veneno)"},
-        {"'1 mais veneno'", "'1'", "'d6'", "+7 (Dano: 1d6+5)(1 mais veneno)"},
-        {"'10 pés'", "NULL", "NULL", "+7 (Dano: 1d4+5)(10 pés)"},
+        {"'0'", "NULL", "NULL", "+7 (Dano: 0)", "|0|0.00||2|</AR1>|"},
+        {"'1 mais veneno'", "NULL", "NULL", "+7 (Dano: 1)(mais veneno)", "|1|0.00|mais veneno|2|</AR1>|"},
+        {"'mais veneno'", "NULL", "NULL", "+7 (Dano: 1d4+5)(mais veneno)", "|0|1.00|mais veneno|2|</AR1>|"},
+        {"'1 mais veneno'", "'1'", "'d6'", "+7 (Dano: 1d6+5)(1 mais veneno)", "|0|1.00|1 mais veneno|2|</AR1>|"},
+        {"'10 pés'", "NULL", "NULL", "+7 (Dano: 1d4+5)(10 pés)", "|0|1.00|10 pés|2|</AR1>|"},
     };
     for (const auto &c : casos) {
         banco->ExecDD("delete from monstro_atq");
@@ -640,7 +641,20 @@ TEST_F(AtaquesCriaturaTest, AFixedDamageAtTheHeadOfTheRiderIsTheDamage)
                               .arg(QString::fromUtf8(c.bonus), QString::fromUtf8(c.qtd), QString::fromUtf8(c.dado))));
         monte();
         EXPECT_EQ(linha("2 Garra:"), QString::fromUtf8(c.linha)) << c.bonus;
+        EXPECT_TRUE(atq().endsWith(QString::fromUtf8(c.entrada))) << c.bonus << ": " << atq().toStdString();
     }
+
+    // The dice form, reading the entry back, rolls the figure alone and shows the rider.
+    banco->ExecDD("delete from monstro_atq");
+    linhas("(1, 1, 10, NULL, 'Ataque:', 2, 4, '1 mais veneno', '1', NULL, NULL, 1.0, '', '0')");
+    monte();
+    const QList<QStringList> rolagem =
+        Criaturas::AtaquesParaRolagem(Criaturas::LeAtaquesResumo(atq()), 3, {5, -1, 2, -2, 0, -2}, QStringLiteral("Grande"),
+                                      QStringLiteral("10"));
+    ASSERT_EQ(rolagem.size(), 2);
+    EXPECT_EQ(rolagem[1].mid(2, 2), QStringList({"", ""}));
+    EXPECT_EQ(rolagem[1].value(8), "1");
+    EXPECT_EQ(rolagem[1].value(9), "mais veneno");
 }
 
 TEST_F(AtaquesCriaturaTest, ATwoHandedWeaponInSlotOneTakesTheDiceOfTheCreaturesSize)
