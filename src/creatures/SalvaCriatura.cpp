@@ -188,6 +188,15 @@ QJsonValue comoTextoCriatura(const QJsonValue &v)
     return v.isNull() ? v : QJsonValue(QString::number(v.toDouble(), 'g', 15));
 }
 
+// A weapon's enhancement: a whole number, or the masterwork mark "OP" the catalogue's rows
+// carry (a copy of the mercane keeps its masterwork falchion).
+QJsonValue magicoCriatura(const EditorCriatura::TGradeEditor &g, int linha, const QString &lista)
+{
+    if (g.Celula(linha, 9).trimmed().compare(QStringLiteral("OP"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("OP");
+    return comoTextoCriatura(celulaNumeroCriatura(g, linha, 9, lista, true));
+}
+
 }
 
 TSalva Padrao()
@@ -239,7 +248,7 @@ TMontagem Monta(const TEditor &e, const TLeituraEditor &l)
                 {QStringLiteral("QTD_DADO"), celulaCriatura(g, i, 6)},
                 {QStringLiteral("DADO"), celulaCriatura(g, i, 7)},
                 {QStringLiteral("XFOR"), celulaNumeroCriatura(g, i, 8, atq, false)},
-                {QStringLiteral("MAGICO"), comoTextoCriatura(celulaNumeroCriatura(g, i, 9, atq, true))},
+                {QStringLiteral("MAGICO"), magicoCriatura(g, i, atq)},
                 {QStringLiteral("USA_BBA"), tipo == QStringLiteral("Base de Ataque") ? QJsonValue(QStringLiteral("1"))
                                                                                     : QJsonValue(QJsonValue::Null)},
                 {QStringLiteral("TAM_ARM"), celulaCriatura(g, i, 10)}});

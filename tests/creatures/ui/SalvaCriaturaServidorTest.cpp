@@ -121,6 +121,36 @@ protected:
                 r << l.remove(rotulo);
         return r.join(QLatin1Char('\n')).toStdString();
     }
+    static std::string LinhasDeAtaque(const QString &catalogo)
+    {
+        return LinhasDeAtaque(
+            QString::fromStdString(Local(QStringLiteral("SELECT ID FROM monstro WHERE MONSTRO = '%1'").arg(catalogo))).toLongLong());
+    }
+    // Catalogue creature `base` saved through the editor as the user's `nome`, then copied
+    // back from the server's rows alone, as another program copies it; its id, 0 on failure.
+    static qint64 CopiaDoCatalogo(const QString &base, const QString &nome)
+    {
+        EditorCriatura::TEditor e(EditorCriatura::LeituraDoBanco());
+        e.FormShow();
+        e.TShowTimer(Sessao().vID_USU.toLongLong());
+        if (!e.CmbBasearChange(e.IndiceBasear(base)).ok)
+            return 0;
+        e.Define(QStringLiteral("EdtMONSTRO"), nome);
+        const QString dito = SalvaCriatura::Salvar(e, SalvaCriatura::Padrao());
+        EXPECT_EQ(dito.toStdString(), "Criatura Salva e Adicionada a Sua Lista!");
+        const qint64 id = e.idEditado.toLongLong();
+        if (id <= 0)
+            return 0;
+        for (const char *t : {"monstro", "monstro_atq", "monstro_item", "monstro_tal", "especiais", "monstro_prc"})
+            Regras::Banco()
+                .Prepara(QStringLiteral("DELETE FROM %1 WHERE %2 = %3")
+                             .arg(QLatin1String(t), QLatin1String(t == std::string("monstro") ? "ID" : "ID_MON"))
+                             .arg(id))
+                .run();
+        QString erro;
+        EXPECT_TRUE(SalvaCriatura::Baixar(id, &erro)) << erro.toStdString();
+        return id;
+    }
 };
 
 }
@@ -262,43 +292,28 @@ TEST_F(SalvaCriaturaServidorTest, AFailedMirrorIsUndoneAndSaid)
 }
 
 // A catalogue creature whose weapon was made for another size than its own (the Huge cloud
-// giant skeleton's Gargantuan morningstar) keeps that size through its copy: saved on the server, copied
-// back by another program and reopened in the editor, it deals the catalogue's dice.
+// giant skeleton's Gargantuan morningstar) keeps that size through its copy: saved on the
+// server, copied back by another program and reopened in the editor, it deals the
+// catalogue's dice.
 TEST_F(SalvaCriaturaServidorTest, ACopyKeepsTheSizeItsWeaponWasMadeFor)
 {
     if (!BancoRegrasReal())
         GTEST_SKIP() << "no rules database";
-    const std::string catalogo = Local(QStringLiteral("SELECT ID FROM monstro WHERE MONSTRO = 'Esqueleto de Gigante das Nuvens'"));
     ASSERT_EQ(Local(QStringLiteral("SELECT a.TAM_ARM || '/' || m.TAMANHO FROM monstro_atq a JOIN monstro m ON m.ID = a.ID_MON "
                                    "WHERE m.MONSTRO = 'Esqueleto de Gigante das Nuvens' AND a.TAM_ARM IS NOT NULL")),
               "Imenso/Enorme");
-    const std::string ataquesCatalogo = LinhasDeAtaque(std::stoll(catalogo));
+    const std::string ataquesCatalogo = LinhasDeAtaque(QStringLiteral("Esqueleto de Gigante das Nuvens"));
     ASSERT_NE(ataquesCatalogo.find("Dano: 4d6"), std::string::npos) << ataquesCatalogo;
 
-    const SalvaCriatura::TSalva s = SalvaCriatura::Padrao();
-    auto e = std::make_unique<EditorCriatura::TEditor>(EditorCriatura::LeituraDoBanco());
-    e->FormShow();
-    e->TShowTimer(Sessao().vID_USU.toLongLong());
-    ASSERT_TRUE(e->CmbBasearChange(e->IndiceBasear(QStringLiteral("Esqueleto de Gigante das Nuvens"))).ok);
-    e->Define(QStringLiteral("EdtMONSTRO"), QStringLiteral("Esqueleto Errante"));
-    ASSERT_EQ(SalvaCriatura::Salvar(*e, s).toStdString(), "Criatura Salva e Adicionada a Sua Lista!");
-    const qint64 id = e->idEditado.toLongLong();
-    const std::string ids = world->s(id);
-    EXPECT_EQ(Servidor("SELECT count(*) FROM comum.monstro_atq WHERE ID_MON = " + ids + " AND TAM_ARM = 'Imenso'"), "1");
-
-    // Another program's copy, made from the server's rows alone.
-    for (const char *t : {"monstro", "monstro_atq", "monstro_item", "monstro_tal", "especiais", "monstro_prc"})
-        Regras::Banco()
-            .Prepara(QStringLiteral("DELETE FROM %1 WHERE %2 = %3")
-                         .arg(QLatin1String(t), QLatin1String(t == std::string("monstro") ? "ID" : "ID_MON"))
-                         .arg(id))
-            .run();
-    QString erro;
-    ASSERT_TRUE(SalvaCriatura::Baixar(id, &erro)) << erro.toStdString();
+    const qint64 id = CopiaDoCatalogo(QStringLiteral("Esqueleto de Gigante das Nuvens"), QStringLiteral("Esqueleto Errante"));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Servidor("SELECT count(*) FROM comum.monstro_atq WHERE ID_MON = " + world->s(id) + " AND TAM_ARM = 'Imenso'"),
+              "1");
     EXPECT_EQ(LinhasDeAtaque(id), ataquesCatalogo);
 
     // Reopened from the server and saved again, the row still knows its weapon's size, and
     // keeps it when changed in the editor; a weapon added there is the creature's size.
+    const SalvaCriatura::TSalva s = SalvaCriatura::Padrao();
     auto r = std::make_unique<EditorCriatura::TEditor>(EditorCriatura::LeituraDoBanco());
     r->CarregaListas();
     r->FormShow();
@@ -317,4 +332,17 @@ TEST_F(SalvaCriaturaServidorTest, ACopyKeepsTheSizeItsWeaponWasMadeFor)
     EXPECT_EQ(r->BtnAddATQClick(), "");
     EXPECT_EQ(r->GridAtaques.Celula(r->GridAtaques.Linhas() - 1, 3), arma);
     EXPECT_EQ(r->GridAtaques.Celula(r->GridAtaques.Linhas() - 1, 10), "");
+}
+
+// The masterwork mark ("OP") of a catalogue row is no number, yet no reason to refuse the
+// copy: the mercane's Medium masterwork falchion hits and deals as the catalogue's.
+TEST_F(SalvaCriaturaServidorTest, ACopyKeepsItsMasterworkWeapon)
+{
+    if (!BancoRegrasReal())
+        GTEST_SKIP() << "no rules database";
+    const std::string ataquesCatalogo = LinhasDeAtaque(QStringLiteral("Mercane"));
+    const qint64 id = CopiaDoCatalogo(QStringLiteral("Mercane"), QStringLiteral("Mercane Viajante"));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Servidor("SELECT MAGICO || '/' || TAM_ARM FROM comum.monstro_atq WHERE ID_MON = " + world->s(id)), "OP/Médio");
+    EXPECT_EQ(LinhasDeAtaque(id), ataquesCatalogo);
 }
