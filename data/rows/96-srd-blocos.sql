@@ -367,3 +367,66 @@ WHERE ID_ARM = 19 AND EXISTS (SELECT 1 FROM espinhos e WHERE e.ID_MON = monstro_
 UPDATE monstro_tal SET TIPO = 'Espinhos'
 WHERE TIPO = 'Ferrão' AND ID_MON IN (SELECT ID_MON FROM espinhos);
 DROP TABLE espinhos;
+
+-- A feat taken more than once whose benefit stacks: the stat blocks name Epic Prowess twice
+-- for the primal air, fire and water elementals and three times for the primal earth
+-- elemental and the umbral blot; the imported rows hold it once.
+CREATE TEMP TABLE proeza_repetida (
+  ID_MON INTEGER PRIMARY KEY, NOME TEXT NOT NULL, VEZES INTEGER NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO proeza_repetida (ID_MON, NOME, VEZES) VALUES
+  (643, 'Elemental do Ar Primordial', 2),
+  (644, 'Elemental da Terra Primordial', 3),
+  (645, 'Elemental do Fogo Primordial', 2),
+  (646, 'Elemental da Água Primordial', 2),
+  (676, 'Mancha Umbral (Bola Negra)', 3);
+UPDATE proeza_repetida SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = proeza_repetida.ID_MON AND m.MONSTRO = proeza_repetida.NOME) *
+  (SELECT count(*) FROM monstro_tal t JOIN talento f ON f.ID = t.ID_TAL
+     WHERE t.ID_MON = proeza_repetida.ID_MON AND f.TALENTO = 'Proeza Épica');
+INSERT INTO monstro_tal (ID_MON, ID_MOD, ID_TAL, TIPO)
+SELECT t.ID_MON, t.ID_MOD, t.ID_TAL, t.TIPO FROM proeza_repetida p
+JOIN monstro_tal t ON t.ID_MON = p.ID_MON AND t.ID_TAL = (SELECT ID FROM talento WHERE TALENTO = 'Proeza Épica')
+JOIN (SELECT 2 AS N UNION ALL SELECT 3) n ON n.N <= p.VEZES;
+DROP TABLE proeza_repetida;
+
+-- The pseudonatural troll keeps the troll's giant dice under its outsider type: a giant's base
+-- attack (+4) and saves, as its block prints them, held as the giant's racial class; its
+-- constant insight is a +15 insight bonus on every attack.
+CREATE TEMP TABLE troll_pseudonatural (
+  ID INTEGER PRIMARY KEY, NOME TEXT NOT NULL, ID_CLA INTEGER NOT NULL, CLASSE TEXT NOT NULL,
+  ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO troll_pseudonatural (ID, NOME, ID_CLA, CLASSE) VALUES (666, 'Troll Pseudonatural', 72, 'Gigante (Raça)');
+UPDATE troll_pseudonatural SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = troll_pseudonatural.ID AND m.MONSTRO = troll_pseudonatural.NOME
+     AND m.QTD_DV = 6 AND m.ID_CLA IS NULL) *
+  (SELECT count(*) FROM classe c WHERE c.ID = troll_pseudonatural.ID_CLA AND c.CLASSE = troll_pseudonatural.CLASSE) *
+  (SELECT count(*) FROM especiais s WHERE s.ID = 3047 AND s.ID_MON = troll_pseudonatural.ID
+     AND s.NOME = 'Intuição Constante');
+UPDATE monstro SET QTD_DV = 0, ID_CLA = 72, NIV_CLA = 6 WHERE ID IN (SELECT ID FROM troll_pseudonatural);
+UPDATE especiais SET BENEFICIOS = '<BF>|<BTP>8|<AC>15|<TPA>ALL|' WHERE ID = 3047 AND ID_MON IN (SELECT ID FROM troll_pseudonatural);
+DROP TABLE troll_pseudonatural;
+
+-- Natural attacks the rows stored as another weapon: the ha-naga's coil whip is its own body
+-- lashing (a tail blow of 4d6, primary, no iterative attacks), not the whip; the thorciasid's
+-- antennae are a touch of their own, which its Weapon Focus (forelimb touch) does not name.
+INSERT INTO item (ID,ITEM,BUSCA,CLASSIFICACAO,VALOR,PESO,BENEFICIOS,ESPACO,MAGICO,MUNDANO,TAMANHO,BASE,CATEGORIA,
+                  TIPO,QTDD,DANO,DECISIVO,MARGEM,ID_FON,X,AUTOMACAO)
+VALUES (3603,'Antenas','antenas','Ataque Natural',0.0,0.0,'.','Off',0,1,'Natural','CC','Leve',
+        'Concussão',1,'d6',2,'20',1,0,0);
+CREATE TEMP TABLE ataque_natural (
+  ID_MON INTEGER NOT NULL, NOME TEXT NOT NULL, ORD INTEGER NOT NULL, ID_ANTES INTEGER NOT NULL,
+  ID_ARM INTEGER NOT NULL, ITEM TEXT NOT NULL, ACHOU INTEGER CHECK (ACHOU = 1));
+INSERT INTO ataque_natural (ID_MON, NOME, ORD, ID_ANTES, ID_ARM, ITEM) VALUES
+  (652, 'Ha-Naga', 0, 102, 348, 'Cauda'),
+  (673, 'Thorciasid', 1, 25, 3603, 'Antenas');
+UPDATE ataque_natural SET ACHOU =
+  (SELECT count(*) FROM monstro m WHERE m.ID = ataque_natural.ID_MON AND m.MONSTRO = ataque_natural.NOME) *
+  (SELECT count(*) FROM monstro_atq a WHERE a.ID_MON = ataque_natural.ID_MON AND a.ORD = ataque_natural.ORD
+     AND a.ID_ARM = ataque_natural.ID_ANTES) *
+  (SELECT count(*) FROM item i WHERE i.ID = ataque_natural.ID_ARM AND i.ITEM = ataque_natural.ITEM
+     AND i.CLASSIFICACAO = 'Ataque Natural');
+UPDATE monstro_atq SET USA_BBA = NULL,
+  ID_ARM = (SELECT n.ID_ARM FROM ataque_natural n WHERE n.ID_MON = monstro_atq.ID_MON AND n.ORD = monstro_atq.ORD)
+WHERE EXISTS (SELECT 1 FROM ataque_natural n WHERE n.ID_MON = monstro_atq.ID_MON AND n.ORD = monstro_atq.ORD
+                AND n.ID_ANTES = monstro_atq.ID_ARM);
+DROP TABLE ataque_natural;

@@ -70,11 +70,12 @@ constexpr const char *kSemAtaque =
     "an attack of the printed routine without damage dice (eye rays, a rope) is not among the creature's "
     "attack rows (monstro_atq)";
 constexpr const char *kRainhaSemDestreza =
-    "printed 23, touch 9 and flat-footed 23, computed 5 lower: a creature with no Dexterity score counts -5 in its "
-    "armour class, as the shrieker's and the udoroot's blocks count it; the queen's leaves it out";
+    "printed 23 (10, size -1, natural +14), touch 9 and flat-footed 23, computed 18, 4 and 18: a creature with no "
+    "Dexterity score counts -5 in its armour class, as the shrieker's and the udoroot's blocks count it and the "
+    "queen's own initiative -5 does; her armour class leaves it out";
 constexpr const char *kMumiaDestreza =
-    "printed 30 and touch 11, computed 29 and 10: the block counts Dexterity +1 through its half-plate, whose "
-    "maximum Dexterity bonus is +0 (the titan's block caps it)";
+    "printed 30 and touch 11, computed 29 and 10: the block counts Dexterity +1 through its +2 half-plate, whose "
+    "maximum Dexterity bonus is +0 (the titan's block caps its Dexterity +1 the same way)";
 constexpr const char *kDuasArmas =
     "the builder applies no two-weapon or multiweapon fighting penalty to weapons used together: the printed "
     "blocks take one off the drider's daggers and the xill's short swords and longbows but none off the "
@@ -89,34 +90,41 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Formian Queen", "touch", PorqueDiferenca::ErroSrd, kRainhaSemDestreza},
     {"Formian Queen", "flat-footed", PorqueDiferenca::ErroSrd, kRainhaSemDestreza},
     {"Shark, Huge", "will", PorqueDiferenca::ErroSrd,
-        "printed +4, computed +6: poor Will +3, Wisdom +1 and Iron Will +2 (the block leaves out its own feat)"},
+        "printed +4, computed +6: poor Will +3 at 10 hit dice, Wisdom +1 and Iron Will +2 (the block leaves "
+        "out its own feat)"},
     {"Snake, Huge Viper", "flat-footed", PorqueDiferenca::ErroSrd,
-        "printed 15, computed 13: armour class 15 less Dexterity +2"},
+        "printed 15, computed 13: armour class 15 (size -2, Dexterity +2, natural +5) less Dexterity +2"},
     {"Belker", "attacks", PorqueDiferenca::ErroSrd,
-        "printed bite and claws +4, computed +7: with Multiattack a secondary attack takes -2, not -5"},
+        "printed bite and claws +4, computed +7: base attack +5, size -1 and Dexterity +5 with Weapon "
+        "Finesse, as its wings' +9 count them, and with Multiattack a secondary attack takes -2, not -5"},
     {"Bralani", "attacks", PorqueDiferenca::ErroSrd,
         "printed scimitar 1d6+4, computed 1d6+5: Strength 18 gives +4 and the +1 holy scimitar its +1 (the block leaves "
         "out the enhancement it gives its bow)"},
     {"Babau", "attacks", PorqueDiferenca::ErroSrd,
-        "printed bite +7, computed +10: with Multiattack a secondary attack takes -2, not -5"},
+        "printed bite +7, computed +10: base attack +7 and Strength +5, as its claws' +12 count them, and "
+        "with Multiattack a secondary attack takes -2, not -5"},
     {"Balor", "attacks", PorqueDiferenca::Regra,
         "the longsword and the whip are used together: the builder applies no two-weapon penalty (-2 printed) "
         "and gives the whip iterative attacks; the damage difference is not traced yet"},
     {"Megaraptor", "fortitude", PorqueDiferenca::ErroSrd,
-        "printed +10, computed +11: good Fortitude +6 at 8 hit dice and Constitution 21 (+5)"},
+        "printed +10, computed +11: good Fortitude +6 at 8 hit dice and Constitution 21 (+5, as its hit "
+        "points count it); the block has no Great Fortitude"},
     {"Drider", "attacks", PorqueDiferenca::Regra, kDuasArmas},
     {"Formian Myrmarch", "attacks", PorqueDiferenca::ErroSrd,
-        "printed javelin +15/+10, computed +15/+10/+5: base attack +12 gives a third attack"},
-    {"Ghast", "touch", PorqueDiferenca::ErroSrd, "printed 12, computed 13: 10 and Dexterity +3"},
+        "printed javelin +15/+10, computed +15/+10/+5: base attack +12 gives +12/+7/+2, a third attack"},
+    {"Ghast", "touch", PorqueDiferenca::ErroSrd,
+        "printed 12, computed 13: 10 and Dexterity +3 (its armour class 17 and flat-footed 14 count the +3)"},
     {"Frost Giant Jarl, 8th-Level Blackguard", "attacks", PorqueDiferenca::ErroSrd,
         "printed rock +18, computed +19: base attack +18, size -1, Dexterity +1 and Rock Throwing's +1 racial bonus "
         "(the block leaves out the racial bonus the other giants' blocks count)"},
     {"Stone Giant", "attacks", PorqueDiferenca::ErroSrd,
         "printed rock +11, computed +12: base attack +10, size -1, Dexterity +2 and Rock Throwing's +1 racial bonus "
         "(the block leaves out the racial bonus the other giants' blocks count)"},
-    {"Girallon", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 13: armour class 16 less Dexterity +3"},
+    {"Girallon", "flat-footed", PorqueDiferenca::ErroSrd,
+        "printed 15, computed 13: armour class 16 (size -1, Dexterity +3, natural +4) less Dexterity +3"},
     {"Ten-Headed Hydra", "will", PorqueDiferenca::ErroSrd,
-        "printed +3, computed +5: poor Will +3, Wisdom +0 and Iron Will +2 (the block leaves out its own feat)"},
+        "printed +3, computed +5: poor Will +3 at 10 hit dice, Wisdom +0 and Iron Will +2 (the block leaves "
+        "out its own feat, which the nine- and eleven-headed hydras' +5 count)"},
     {"Aboleth Mage, 10th-Level Wizard", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +15, computed +14: poor Fortitude +2 at 8 aberration dice and the wizard's +3, Constitution "
         "+7 and Great Fortitude +2"},
@@ -129,58 +137,74 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "the three morningstars and the three rocks are used together: the builder applies no multiweapon penalty "
         "(-4 printed) and gives the other morningstars iterative attacks"},
     {"Werebear, Human Form", "attacks", PorqueDiferenca::Catalogo,
-        "the throwing axe is stored as a melee weapon (item BASE CC) and takes Strength to hit; the printed block "
-        "throws it with Dexterity"},
+        "the throwing axe is a melee weapon that can be thrown (item BASE CC): an attack row has no mark that "
+        "it is thrown, so it takes Strength +1 to hit; the printed block throws it with Dexterity +0 (+5)"},
     {"Werebear, Hybrid Form", "attacks", PorqueDiferenca::Catalogo,
         "the hybrid swings its Medium greataxe beside claw and bite at +9, four under its claw: a weapon row "
         "is stored primary (monstro_atq BASE), and the builder has no rule for a weapon used as a secondary "
         "attack beside natural ones"},
     {"Wererat, Dire Rat Form", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +6, computed +5: base attack +1, size +1 and Dexterity +3 with Weapon Finesse"},
+        "printed +6, computed +5: base attack +1, size +1 and Dexterity +3 with Weapon Finesse; the wererat "
+        "has no Weapon Focus (its grapple -2 counts the same base attack and size)"},
     {"Hill Giant Dire Wereboar Giant Form", "attacks", PorqueDiferenca::ErroSrd,
         "printed greatclub +21/+16 and rock +12, computed +21/+16/+11 and +13: base attack +14 (+9 of the "
-        "giant's 12 dice, +5 of the dire boar's 7) gives a third attack, and the block leaves out Rock "
-        "Throwing's +1 racial bonus"},
+        "giant's 12 dice, +5 of the dire boar's 7) gives a third attack, and the rock counts base attack +14, "
+        "size -1, Dexterity -1 and Rock Throwing's +1 racial bonus, which the block leaves out"},
     {"Hill Giant Dire Wereboar Hybrid Boar Form", "attacks", PorqueDiferenca::ErroSrd,
-        "printed greatclub +29, computed +29/+24/+19: base attack +14 gives the weapon its iterative attacks "
-        "beside the gore"},
+        "printed greatclub +29, computed +29/+24/+19: base attack +14 gives a weapon its iterative attacks "
+        "beside the gore, a secondary natural attack"},
     {"Mummy Lord, 10th-Level Cleric", "armour class", PorqueDiferenca::ErroSrd, kMumiaDestreza},
     {"Mummy Lord, 10th-Level Cleric", "touch", PorqueDiferenca::ErroSrd, kMumiaDestreza},
-    {"Mimic", "flat-footed", PorqueDiferenca::ErroSrd, "printed 15, computed 14: armour class 15 less Dexterity +1"},
-    {"Mohrg", "flat-footed", PorqueDiferenca::ErroSrd, "printed 14, computed 19: armour class 23 less Dexterity +4"},
+    {"Mimic", "flat-footed", PorqueDiferenca::ErroSrd,
+        "printed 15, computed 14: armour class 15 (size -1, Dexterity +1, natural +5) less Dexterity +1"},
+    {"Mohrg", "flat-footed", PorqueDiferenca::ErroSrd,
+        "printed 14, computed 19: armour class 23 (Dexterity +4, natural +9) less Dexterity +4"},
     {"Pseudodragon", "attacks", PorqueDiferenca::ErroSrd,
         "printed sting +4 and bite -1, computed +6 and +1: base attack +2, size +2 and Dexterity +2 with Weapon "
         "Finesse (the block leaves out the Tiny size's +2 it counts in its grapple and armour class)"},
     {"Young Adult Red Dragon Skeleton", "will", PorqueDiferenca::ErroSrd,
-        "printed +8, computed +11: an undead's good Will at 19 hit dice is +11, Wisdom +0"},
+        "printed +8, computed +11: a skeleton's good Will at 19 hit dice is +11, Wisdom +0 (its Fort +6 and "
+        "Ref +7 count the 19 dice; +8 is the Will of 12)"},
     {"Spectre", "flat-footed", PorqueDiferenca::ErroSrd,
-        "printed 13, computed 12: armour class 15 less Dexterity +3 (the deflection stays)"},
-    {"Grig", "flat-footed", PorqueDiferenca::ErroSrd, "printed 16, computed 14: armour class 18 less Dexterity +4"},
-    {"Bat Swarm", "touch", PorqueDiferenca::ErroSrd, "printed 14, computed 16: 10, size +4 and Dexterity +2"},
-    {"Bat Swarm", "flat-footed", PorqueDiferenca::ErroSrd, "printed 12, computed 14: 10 and size +4"},
+        "printed 13, computed 12: armour class 15 (Dexterity +3, deflection +2) less Dexterity +3 (the "
+        "deflection stays)"},
+    {"Grig", "flat-footed", PorqueDiferenca::ErroSrd,
+        "printed 16, computed 14: armour class 18 (size +2, Dexterity +4, natural +2) less Dexterity +4"},
+    {"Bat Swarm", "touch", PorqueDiferenca::ErroSrd,
+        "printed 14, computed 16: 10, size +4 and Dexterity +2, the whole armour class 16 (it has no natural "
+        "armour)"},
+    {"Bat Swarm", "flat-footed", PorqueDiferenca::ErroSrd,
+        "printed 12, computed 14: 10 and size +4, armour class 16 less Dexterity +2"},
     {"Troll Hunter, 6th-Level Ranger", "attacks", PorqueDiferenca::ErroSrd,
         "printed claw and bite +12 beside the +1 battleaxe, computed +11: base attack +10, size -1, Strength "
         "+7 and secondary -5, as its first routine's bite +11 counts them (the block carries the axe's "
         "enhancement over)"},
-    {"Vargouille", "touch", PorqueDiferenca::ErroSrd, "printed 11, computed 12: 10, size +1 and Dexterity +1"},
+    {"Vargouille", "touch", PorqueDiferenca::ErroSrd,
+        "printed 11, computed 12: 10, size +1 and Dexterity +1, the whole armour class 12 (it has no natural "
+        "armour)"},
     {"Xill", "attacks", PorqueDiferenca::Regra, kDuasArmas},
     {"Kobold Zombie", "attacks", PorqueDiferenca::ErroSrd,
         "printed spear and slam +0 and crossbow +1, computed +1 and +2 as the block's own attack line prints them: "
         "base attack +1, size +1 and Strength -1 (the full attack leaves out the size)"},
     {"Bugbear Zombie", "attacks", PorqueDiferenca::ErroSrd,
-        "printed javelin 1d6+2, computed 1d6+3: a thrown weapon deals the whole Strength bonus (Strength 17)"},
+        "printed javelin 1d6+2, computed 1d6+3: a thrown weapon deals the whole Strength bonus (Strength 17, "
+        "+3, as its morningstar's 1d8+3 counts it)"},
     {"Wyvern Zombie", "armour class", PorqueDiferenca::ErroSrd,
-        "printed 20, computed 21: the block's size is Large (-1), its armour class counts -2"},
+        "printed 20, computed 21: 10, size -1 and natural +12; the block's size is Large (its slam +11 and "
+        "grapple +16 count -1 and +4), its armour class counts -2"},
     {"Wyvern Zombie", "touch", PorqueDiferenca::ErroSrd,
-        "printed 8, computed 9: the block's size is Large (-1), its armour class counts -2"},
+        "printed 8, computed 9: 10 and size -1; the block's size is Large, its armour class counts -2"},
     {"Wyvern Zombie", "flat-footed", PorqueDiferenca::ErroSrd,
-        "printed 20, computed 21: the block's size is Large (-1), its armour class counts -2"},
+        "printed 20, computed 21: 10, size -1 and natural +12; the block's size is Large, its armour class "
+        "counts -2"},
     {"Monstrous Centipede, Colossal", "armour class", PorqueDiferenca::ErroSrd,
-        "printed 20, computed 19: Dexterity 13 gives +1, the block counts +2"},
+        "printed 20, computed 19: 10, size -8, Dexterity +1 and natural +16; Dexterity 13 gives +1 (as its "
+        "Reflex +9 counts it), the block counts +2"},
     {"Monstrous Centipede, Colossal", "touch", PorqueDiferenca::ErroSrd,
-        "printed 4, computed 3: Dexterity 13 gives +1, the block counts +2"},
+        "printed 4, computed 3: 10, size -8 and Dexterity +1; Dexterity 13 gives +1, the block counts +2"},
     {"Monstrous Spider, Huge", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +9, computed +8: base attack +6, size -2 and Strength +4"},
+        "printed +9, computed +8: base attack +6, size -2 and Strength +4; the Huge spider has no feat (its "
+        "grapple +18 counts the same base attack and Strength)"},
     {"Xixecal", "reflex", PorqueDiferenca::ErroSrd,
         "printed +47, computed +41: good Reflex +38 at 72 hit dice, Dexterity +1 and Lightning Reflexes +2; "
         "no feat or quality of the block gives the other 6"},
@@ -197,22 +221,19 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed +42, computed +32: poor Fortitude +21 at 64 hit dice, Constitution +9 and Great Fortitude "
         "+2; no feat or quality of the block gives the other 10"},
     {"Air Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +57, computed +58: base attack +48, size -8, Dexterity +16 with Weapon Finesse, Weapon Focus "
-        "+1 and Epic Prowess; the block leaves out its Epic Prowess (+1 on every attack for each time it is "
-        "taken; the catalogue holds the feat once)"},
+        "printed +57, computed +58, by the rules +59: base attack +48, size -8, Dexterity +16 with Weapon Finesse, Weapon Focus "
+        "+1 and Epic Prowess taken twice (+2); the block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
     {"Earth Elemental, Primal", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +46, computed +44: good Fortitude +34 at 64 hit dice and Constitution +10 (the block has no "
         "Great Fortitude)"},
     {"Earth Elemental, Primal", "reflex", PorqueDiferenca::ErroSrd,
         "printed +21, computed +22: poor Reflex +21, Dexterity -1 and Lightning Reflexes +2"},
     {"Earth Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +57, computed +58: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess; "
-        "the block leaves out its Epic Prowess (+1 on every attack for each time it is taken; the catalogue "
-        "holds the feat once)"},
+        "printed +57, computed +58, by the rules +60: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess "
+        "taken three times (+3); the block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
     {"Fire Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +55, computed +56: base attack +48, size -8, Dexterity +14 with Weapon Finesse, Weapon Focus "
-        "+1 and Epic Prowess; the block leaves out its Epic Prowess (+1 on every attack for each time it is "
-        "taken; the catalogue holds the feat once)"},
+        "printed +55, computed +56, by the rules +57: base attack +48, size -8, Dexterity +14 with Weapon Finesse, Weapon Focus "
+        "+1 and Epic Prowess taken twice (+2); the block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
     {"Water Elemental, Primal", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +46, computed +44: good Fortitude +34 at 64 hit dice and Constitution +10 (the block has no "
         "Great Fortitude)"},
@@ -220,14 +241,11 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed +21, computed +37: poor Reflex +21, Dexterity +14 and Lightning Reflexes +2 (the block "
         "repeats the earth elemental's figure)"},
     {"Water Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +57, computed +58: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess; "
-        "the block leaves out its Epic Prowess (+1 on every attack for each time it is taken; the catalogue "
-        "holds the feat once)"},
-    {"Ha-Naga", "attacks", PorqueDiferenca::Catalogo,
-        "the coil whip is the naga's own body (printed single, 4d6) stored as the whip weapon (monstro_atq "
-        "ID_ARM), which takes iterative attacks and a whip's dice; the bite's printed +13 is also 6 under the "
-        "computed +19 (base attack +15, size -8, Dexterity +14 with Weapon Finesse, secondary -2 with "
-        "Multiattack), a slip of the block"},
+        "printed +57, computed +58, by the rules +59: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess "
+        "taken twice (+2); the block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
+    {"Ha-Naga", "attacks", PorqueDiferenca::ErroSrd,
+        "printed bite +13, computed +19: base attack +15, size -8, Dexterity +14 with Weapon Finesse and, "
+        "with Multiattack, secondary -2, as its sting's +19 counts them"},
     {"Leshay", "attacks", PorqueDiferenca::Pendente, kEpicoAtaque},
     {"Mu Spore", "reflex", PorqueDiferenca::ErroSrd,
         "printed +8, computed +14: poor Reflex +11 at 35 hit dice and Dexterity -3, then Lightning Reflexes +2 and "
@@ -235,9 +253,6 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Neh-Thalggu (Brain Collector)", "attacks", PorqueDiferenca::ErroSrd,
         "printed bite 4d10+12, computed 4d10: the block gives it no Strength score, so nothing adds to its "
         "damage"},
-    {"Pseudonatural Troll", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +35, computed +22: base attack +6 at 6 outsider hit dice, size -1 and Strength +17; the "
-        "block's own base attack +4 and grapple +40 do not add up either"},
     {"Ruin Swarm", "reflex", PorqueDiferenca::ErroSrd,
         "printed +34, computed +32: poor Reflex +16 at 50 hit dice and Dexterity +16; the block has no feat"},
     {"Three-Headed Sirrush", "fortitude", PorqueDiferenca::ErroSrd,
@@ -257,18 +272,15 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Thorciasid", "reflex", PorqueDiferenca::ErroSrd,
         "printed +25, computed +23: poor Reflex +9 at 29 hit dice and Dexterity +14; the block has no "
         "Lightning Reflexes"},
-    {"Thorciasid", "attacks", PorqueDiferenca::Catalogo,
-        "the antennae are printed +30 without Weapon Focus (forelimb); forelimbs and antennae are both stored as "
-        "the natural touch (monstro_atq ID_ARM), so the feat that names the touch serves both"},
     {"Titan,Elder", "attacks", PorqueDiferenca::ErroSrd,
-        "printed warhammer 4d8 and javelin 2d10, computed 6d6 and 4d6 (Colossal): no size of the damage table gives "
-        "a warhammer (1d8 Medium) 4d8 or a javelin (1d6) 2d10"},
+        "printed warhammer 4d8 and javelin 2d10, computed 6d6 and 4d6: the damage table takes a warhammer "
+        "(1d8 Medium) to 6d6 and a javelin (1d6) to 4d6 at Colossal, and no size gives 4d8 or 2d10"},
     {"Treant,Elder", "reflex", PorqueDiferenca::ErroSrd,
         "printed +17, computed +21: poor Reflex +16 at 50 hit dice, Dexterity -1, Lightning Reflexes +2 and Epic "
         "Reflexes +4 (the block leaves out its epic feat)"},
     {"Umbral Blot (Blackball)", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +42, computed +43: base attack +42, Strength +0 and Epic Prowess; the block leaves out its "
-        "Epic Prowess (+1 on every attack for each time it is taken; the catalogue holds the feat once)"},
+        "printed +42, computed +43, by the rules +45: base attack +42, Strength +0 and Epic Prowess taken three times (+3); the "
+        "block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
     {"Uvuudaum", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +40, computed +38: good Fortitude +21 at 38 hit dice and Constitution +17; the block has no "
         "Great Fortitude"},
@@ -286,13 +298,17 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
     {"Blue, 1st-Level Psion (Telepath)", "armour class", PorqueDiferenca::Catalogo, kInercial},
     {"Blue, 1st-Level Psion (Telepath)", "flat-footed", PorqueDiferenca::Catalogo, kInercial},
     {"Blue, 1st-Level Psion (Telepath)", "attacks", PorqueDiferenca::ErroSrd,
-        "printed -2 and +0, computed -1 and +1: the block leaves out the Small size's +1 to attack"},
+        "printed quarterstaff -2 and crossbow +0, computed -1 and +1: base attack +0, Strength -2 or "
+        "Dexterity +0, and the Small size's +1, which its armour class and grapple -6 count"},
     {"Puppeteer, Flesh Harrower", "armour class", PorqueDiferenca::ErroSrd,
-        "printed 16, computed 17: the block's size is Small, its armour class leaves out the size's +1"},
+        "printed 16, computed 17: 10, size +1, Dexterity +3 and natural +3; the block's size is Small (its "
+        "bite +6 and grapple +1 count it), its armour class leaves out the size's +1"},
     {"Puppeteer, Flesh Harrower", "touch", PorqueDiferenca::ErroSrd,
-        "printed 13, computed 14: the block's size is Small, its armour class leaves out the size's +1"},
+        "printed 13, computed 14: 10, size +1 and Dexterity +3; the block's size is Small, its armour class "
+        "leaves out the size's +1"},
     {"Puppeteer, Flesh Harrower", "flat-footed", PorqueDiferenca::ErroSrd,
-        "printed 13, computed 14: the block's size is Small, its armour class leaves out the size's +1"},
+        "printed 13, computed 14: 10, size +1 and natural +3; the block's size is Small, its armour class "
+        "leaves out the size's +1"},
     {"Udoroot", "reflex", PorqueDiferenca::ErroSrd,
         "printed +4, computed none: the block gives it no Dexterity score (Dex -, -5 Dex in its armour class), and a "
         "creature that cannot move fails every Reflex save"},
