@@ -636,7 +636,8 @@ CREATE TABLE monstro_atq (
   XFOR      REAL,
   MAGICO    TEXT,
   USA_BBA   TEXT,
-  TAM_ARM   TEXT      -- the weapon's own size when it is not made for its wielder's
+  TAM_ARM   TEXT,     -- the weapon's own size when it is not made for its wielder's
+  FOR_ARCO  INTEGER   -- a composite bow's Strength rating: the most Strength bonus its damage takes
 );
 CREATE INDEX monstro_atq_mon ON monstro_atq(ID_MON, ORD);
 CREATE INDEX monstro_atq_mod ON monstro_atq(ID_MOD, ORD);

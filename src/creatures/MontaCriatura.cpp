@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -968,21 +969,26 @@ int Criaturas::MelhoriaAtaque(const QString &texto, int &ataque)
     return n;
 }
 
-int Criaturas::ForcaNoDano(const TRegistroCriatura &item, int modForca, double multiplicador)
+bool Criaturas::ArcoComposto(const TRegistroCriatura &item)
+{
+    const QString nome = item.value(QStringLiteral("ITEM"));
+    return item.value(QStringLiteral("BASE")) == QLatin1String("AD") && nome.startsWith(QStringLiteral("Arco")) &&
+           nome.contains(QStringLiteral("Composto")) && !item.value(QStringLiteral("BONUS")).contains(QStringLiteral("Reforçado"));
+}
+
+int Criaturas::ForcaNoDano(const TRegistroCriatura &item, int modForca, double multiplicador, int forcaArco)
 {
     const QString base = item.value(QStringLiteral("BASE"));
     const bool forca = base == QLatin1String("CC") || base == QLatin1String("AA") ||
                        item.value(QStringLiteral("BONUS")).contains(QStringLiteral("Reforçado"));
     // A bow that is not composite takes a Strength penalty, never a bonus. A composite bow
     // takes no penalty and adds the bonus its rating allows, never raised by half for the two
-    // hands; the catalogue holds no rating, so the bow is taken as made for its wielder.
+    // hands; a bow with no rating is taken as made for its wielder.
+    if (ArcoComposto(item))
+        return forcaArco >= 0 ? std::clamp(modForca, 0, forcaArco) : std::max(0, modForca);
     const QString nome = item.value(QStringLiteral("ITEM"));
-    if (!forca && base == QLatin1String("AD") && nome.startsWith(QStringLiteral("Arco"))) {
-        if (nome.contains(QStringLiteral("Composto")))
-            return std::max(0, modForca);
-        if (modForca < 0)
-            return modForca;
-    }
+    if (!forca && base == QLatin1String("AD") && nome.startsWith(QStringLiteral("Arco")) && modForca < 0)
+        return modForca;
     if (!forca || multiplicador <= 0)
         return 0;
     // Only a bonus is halved or raised by half (secondary attack, two hands); a penalty counts whole.
@@ -1148,10 +1154,11 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
     };
     // Strength (its fraction dropped), damage benefits and enhancement, and weapon
     // specialization; the summary's part leaves Strength out.
-    const auto dano = [&](const TRegistroCriatura &item, int n, double multiplicador, int melhoria, int &parteDano) {
+    const auto dano = [&](const TRegistroCriatura &item, int n, double multiplicador, int melhoria, int &parteDano,
+                          int forcaArco = -1) {
         const int beneficios = Uteis::SumBenefits(QStringLiteral("<ADN>"), QString::number(n), kDono, QStringLiteral("M"));
         parteDano = beneficios + melhoria;
-        int modDano = Criaturas::ForcaNoDano(item, mod[0], multiplicador) + parteDano;
+        int modDano = Criaturas::ForcaNoDano(item, mod[0], multiplicador, forcaArco) + parteDano;
         if (especializada(item.value(QStringLiteral("ITEM")))) {
             modDano += 2;
             parteDano += 2;
@@ -1239,6 +1246,16 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
             ataque += penalidade;
             parte += penalidade;
         }
+        // The row's own composite bow with its Strength rating (FOR_ARCO): a wielder whose
+        // Strength bonus falls short of the rating uses it at -2.
+        int forcaArco = -1;
+        if (it("ID") == itemDaLinha && Criaturas::ArcoComposto(item) && TemDigito(v("FOR_ARCO"))) {
+            forcaArco = Int(v("FOR_ARCO"));
+            if (mod[0] < forcaArco) {
+                ataque -= 2;
+                parte -= 2;
+            }
+        }
         if (arcano) {
             ataque += 15;
             parte += 15;
@@ -1276,7 +1293,7 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
                     break;
         }
         int parteDano = 0;
-        const int modDano = dano(item, n, multiplicador, melhoria, parteDano) + danoVestido;
+        const int modDano = dano(item, n, multiplicador, melhoria, parteDano, forcaArco) + danoVestido;
         parteDano += danoVestido;
         // A natural attack whose block prints a fixed figure (an octopus's arms only hold: "0";
         // a tiny viper's bite, "1 plus poison") keeps it at the head of the row's rider, with no

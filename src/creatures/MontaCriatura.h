@@ -177,8 +177,12 @@ QString CodigoAtaque(const QString &base, bool fina);
 int ModificadorAtaque(const QString &codigo, const std::array<int, 6> &modificadores);
 // An enhancement text ("OP", "+2"): its attack part into ataque, its damage part returned.
 int MelhoriaAtaque(const QString &texto, int &ataque);
-// Strength on a weapon's damage (melee, thrown or "Reforçado"), its fraction dropped.
-int ForcaNoDano(const TRegistroCriatura &item, int modForca, double multiplicador);
+// Strength on a weapon's damage (melee, thrown or "Reforçado"), its fraction dropped. A
+// composite bow adds the bonus up to its Strength rating (forcaArco; negative when the bow is
+// made for its wielder).
+int ForcaNoDano(const TRegistroCriatura &item, int modForca, double multiplicador, int forcaArco = -1);
+// Whether the item is a composite bow, whose Strength rating limits the bonus it deals.
+bool ArcoComposto(const TRegistroCriatura &item);
 // A template's natural-attack dice for a size (modelo_tm by template id): false without a row.
 bool DadoModeloTm(const QString &idModelo, const QString &tamanho, QString &qtd, QString &dado, double &multiplicador);
 // "Name complement, Name, " of the special abilities of a kind ("A" attacks, "Q" qualities).

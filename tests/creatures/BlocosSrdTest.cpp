@@ -130,19 +130,18 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "+7 and Great Fortitude +2"},
     {"Aboleth Mage, 10th-Level Wizard", "will", PorqueDiferenca::ErroSrd,
         "printed +15, computed +16: good Will +6 at 8 aberration dice and the wizard's +7 and Wisdom +3"},
-    {"Angel, Solar", "attacks", PorqueDiferenca::Catalogo,
-        "the composite longbow's Strength rating (+5) is below the solar's Strength bonus (+9); the catalogue has no "
-        "column for a bow's rating, so the bow is taken as made for its wielder"},
     {"Athach", "attacks", PorqueDiferenca::Regra,
         "the three morningstars and the three rocks are used together: the builder applies no multiweapon penalty "
         "(-4 printed) and gives the other morningstars iterative attacks"},
     {"Werebear, Human Form", "attacks", PorqueDiferenca::Catalogo,
         "the throwing axe is a melee weapon that can be thrown (item BASE CC): an attack row has no mark that "
         "it is thrown, so it takes Strength +1 to hit; the printed block throws it with Dexterity +0 (+5)"},
-    {"Werebear, Hybrid Form", "attacks", PorqueDiferenca::Catalogo,
-        "the hybrid swings its Medium greataxe beside claw and bite at +9, four under its claw: a weapon row "
-        "is stored primary (monstro_atq BASE), and the builder has no rule for a weapon used as a secondary "
-        "attack beside natural ones"},
+    {"Werebear, Hybrid Form", "attacks", PorqueDiferenca::ErroSrd,
+        "printed greataxe +9, computed +8: base attack +5, size -1, Strength +9 and -5 for a weapon swung as a "
+        "secondary attack beside the primary claw (half Strength, as printed); the block takes off 2 for the Medium "
+        "axe in Large hands, as its single attack +11 does, and 2 as if Multiattack served a weapon, which it does "
+        "not, while the other Medium weapons in Large hands (the myrmarch's, the noble salamander's, the "
+        "mercane's) are printed without the size penalty"},
     {"Wererat, Dire Rat Form", "attacks", PorqueDiferenca::ErroSrd,
         "printed +6, computed +5: base attack +1, size +1 and Dexterity +3 with Weapon Finesse; the wererat "
         "has no Weapon Focus (its grapple -2 counts the same base attack and size)"},

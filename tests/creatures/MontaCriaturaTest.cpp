@@ -841,6 +841,68 @@ TEST_F(AtaquesCriaturaTest, AStrengthPenaltyCountsWholeOnSecondaryAttacksAndBows
     EXPECT_TRUE(atq().startsWith("<AR1>|4||1|D|")) << atq().toStdString();
 }
 
+// A composite bow's Strength rating (FOR_ARCO) caps the Strength bonus it deals, and a wielder
+// whose bonus falls short of the rating uses it at -2; a bow without a rating is made for its
+// wielder, and a bow the pane puts in the row's place takes none of the row's rating.
+TEST_F(AtaquesCriaturaTest, ACompositeBowsStrengthRatingCapsItsDamageAndAWeakerWielderMissesMore)
+{
+    banco->ExecDD("insert into item (ID, ITEM, QTDD, DANO, DECISIVO, MARGEM, BASE, CATEGORIA, TAMANHO, CLASSIFICACAO) values "
+                  "(8, 'Arco Longo Composto', 1, 'd8', 3, '20', 'AD', 'Duas Mãos', 'Médio', 'Arma'),"
+                  "(9, 'Arco Curto Composto', 1, 'd6', 3, '20', 'AD', 'Duas Mãos', 'Médio', 'Arma')");
+    const struct {
+        const char *forcaArco;   // SQL
+        const char *forca;
+        TSlotArma slot;
+        const char *linha, *parte;
+    } casos[] = {
+        // Base attack 3, Dexterity -1, Large -1; Strength 21 (+5) unless named.
+        {"NULL", "21", {}, "Arco Longo Composto: +1 (Dano: 1d8+5 [20: 3d8+15])", "|D|-1|0|"},
+        {"3", "21", {}, "Arco Longo Composto: +1 (Dano: 1d8+3 [20: 3d8+9])", "|D|-1|0|"},
+        {"5", "21", {}, "Arco Longo Composto: +1 (Dano: 1d8+5 [20: 3d8+15])", "|D|-1|0|"},
+        {"7", "21", {}, "Arco Longo Composto: -1 (Dano: 1d8+5 [20: 3d8+15])", "|D|-3|0|"},
+        {"2", "13", {}, "Arco Longo Composto: -1 (Dano: 1d8+1 [20: 3d8+3])", "|D|-3|0|"},
+        {"3", "21", {1, "Arco Longo Composto", 1, ""}, "Arco Longo Composto: +1 (Dano: 2d6+3 [20: 6d6+9])", "|D|-1|0|"},
+        {"7", "21", {1, "Arco Curto Composto", 1, ""}, "Arco Curto Composto: +1 (Dano: 1d8+5 [20: 3d8+15])", "|D|-1|0|"},
+    };
+    for (const auto &c : casos) {
+        banco->ExecDD("delete from monstro_atq");
+        linhas("(1, 1, 10, NULL, 'Ataque:', 1, 8, '', '1', '1', 'd8', 1.0, '', '0')");
+        banco->ExecDD(QStringLiteral("update monstro_atq set FOR_ARCO = %1").arg(QString::fromUtf8(c.forcaArco)));
+        painel.armas[0] = c.slot;
+        monte({c.forca, "8", "15", "6", "10", "7"});
+        EXPECT_EQ(linha("Ataque:"), c.linha) << c.forcaArco << " " << c.forca << " " << c.slot.arma.toStdString();
+        EXPECT_TRUE(atq().contains(c.parte)) << c.forcaArco << " " << c.forca << ": " << atq().toStdString();
+    }
+}
+
+// A weapon row marked secondary beside a primary natural attack (a hybrid's axe beside its
+// claw) loses 5, Multiattack or not, since the feat lowers only natural weapons' penalty; its
+// damage takes the row's half Strength.
+TEST_F(AtaquesCriaturaTest, ASecondaryWeaponBesideANaturalAttackLosesFiveEvenWithMultiattack)
+{
+    linhas("(1, 1, 10, NULL, 'Ataque:', 1, 4, '', '1', '1', 'd6', 1.0, '', '0'),"
+           "(2, 2, 10, NULL, NULL, 1, 5, '', '2', '1', 'd8', 0.5, '', '0'),"
+           "(3, 3, 10, NULL, NULL, 1, 4, '', '2', '1', 'd6', 0.5, '', '0')");
+    const struct {
+        QVector<QStringList> talentos;
+        QStringList linhas;
+    } casos[] = {
+        // Base attack 3, Strength +5, Large -1.
+        {{}, {"Ataque: Garra: +7 (Dano: 1d6+5)", "e Espada Longa: +2 (Dano: 1d8+2 [19-20: 2d8+4])", "e Garra: +2 (Dano: 1d6+2)"}},
+        {{{"81", "Ataques Múltiplos", "", "SIM"}},
+         {"Ataque: Garra: +7 (Dano: 1d6+5)", "e Espada Longa: +2 (Dano: 1d8+2 [19-20: 2d8+4])", "e Garra: +5 (Dano: 1d6+2)"}},
+    };
+    for (const auto &c : casos) {
+        passos.talentos = c.talentos;
+        monte();
+        QStringList r;
+        for (const QString &l : texto().split('\n'))
+            if (l.contains("Garra") || l.contains("Espada"))
+                r << l;
+        EXPECT_EQ(r, c.linhas) << texto().toStdString();
+    }
+}
+
 // Weapon Finesse: the light weapons and the rapier, which the feat names, hit with Dexterity;
 // a longsword keeps Strength.
 TEST_F(AtaquesCriaturaTest, WeaponFinesseServesLightWeaponsAndTheRapier)

@@ -92,7 +92,7 @@ TEST_F(RulesDb, SchemaHasEveryColumnTheProgramNames)
                      "TENDENCIA2", "ID_PLN", "MOEDAS", "BENS", "ITENS", "TESOUROS", "RACIAL",
                      "DESCRICAO", "IDENTIFICAR", "ID_FON", "PAGINA", "HUMANOIDE", "DATA_AT", "CLA"}},
         {"monstro_atq", {"ID", "ORD", "ID_MON", "ID_MOD", "TIPO", "QTD", "ID_ARM", "BONUS", "BASE",
-                         "QTD_DADO", "DADO", "XFOR", "MAGICO", "USA_BBA"}},
+                         "QTD_DADO", "DADO", "XFOR", "MAGICO", "USA_BBA", "TAM_ARM", "FOR_ARCO"}},
         {"monstro_item", {"ID", "ID_ITEM", "QTD", "ID_MON", "BONUS"}},
         {"monstro_prc", {"ID", "ID_MON", "ID_PRC", "GRADUACAO", "BONUS", "TIPO", "MODIFICADOR"}},
         {"monstro_tal", {"ID", "ID_MON", "ID_MOD", "ID_TAL", "TIPO"}},

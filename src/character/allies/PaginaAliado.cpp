@@ -273,6 +273,14 @@ void AtaquesAliado(PaginaAliadoCtx &c)
             ataque += 15;
         if (r("BASE").trimmed() == QLatin1String("2"))
             ataque += natural && talento("648") ? 0 : natural && talento("81") ? -2 : -5;
+        // A composite bow's Strength rating: the most Strength bonus it deals, and -2 to hit for
+        // a wielder whose bonus falls short of it.
+        int forcaArco = -1;
+        if (ArcoComposto(item) && !Uteis::DigitsOnly(r("FOR_ARCO")).isEmpty()) {
+            forcaArco = NumeroCriatura(r("FOR_ARCO"));
+            if (c.mod[0] < forcaArco)
+                ataque -= 2;
+        }
         linha[ColAtaqueAliado::Ataque] = QString::number(ataque);
         entrada += QString::number(ataque) + QLatin1Char('|');
 
@@ -289,7 +297,7 @@ void AtaquesAliado(PaginaAliadoCtx &c)
         linha[ColAtaqueAliado::Base] = iterativo ? QStringLiteral("0") : r("BASE");
 
         const int extra = beneficiosDano + melhoria;
-        const int dano = extra + ForcaNoDano(item, c.mod[0], multiplicador);
+        const int dano = extra + ForcaNoDano(item, c.mod[0], multiplicador, forcaArco);
         const QString qtdAtaques = NumeroCriatura(r("QTD")) >= 2 ? r("QTD").trimmed() + QLatin1Char(' ') : QString();
         const QString nome = qtdAtaques + it("ITEM") + (melhoria >= 1 ? r("MAGICO").trimmed() : QString());
         linha[ColAtaqueAliado::Nome] = nome;

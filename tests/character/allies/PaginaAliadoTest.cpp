@@ -33,7 +33,8 @@ insert into item (ID, ITEM, TAMANHO, BASE, CATEGORIA, SIMILAR, QTDD, DANO, DECIS
   (3,'Montante','Médio','CC','Duas Mãos','Montante','2','d6',2,'19-20',NULL,''),
   (4,'Adaga','Médio','CC','Leve','Adaga','1','d4',2,'19-20',NULL,''),
   (5,'Garra','Natural','CC','','','1','d4',2,NULL,NULL,''),
-  (6,'Arco Curto','Médio','AD','Arco','Arco Curto','1','d6',3,NULL,NULL,'');
+  (6,'Arco Curto','Médio','AD','Arco','Arco Curto','1','d6',3,NULL,NULL,''),
+  (7,'Arco Curto Composto','Médio','AD','Arco','Arco Curto Composto','1','d6',3,NULL,NULL,'');
 )";
 
 class FormPaginaAliado : public FormAliadoModelo {
@@ -355,6 +356,31 @@ TEST_F(PaginaAliadoTest, DamageStrengthFinesseAndTemplateDice)
     for (const QStringList &en : entradas)
         EXPECT_EQ(en.size(), entradas[0].size()) << en.join('|').toStdString();
     EXPECT_TRUE(ea.pagina.contains(QStringLiteral("Montante +9 (Dano: 2d6+7 [19-20x2])"))) << ea.pagina.toStdString();
+}
+
+// An ally's composite bow deals its Strength bonus up to the bow's rating, and an ally whose
+// bonus falls short of the rating uses it at -2; a bow without a rating is made for its wielder.
+TEST_F(PaginaAliadoTest, ACompositeBowsStrengthRatingCapsItsDamage)
+{
+    const struct {
+        const char *forcaArco;   // SQL
+        const char *forca, *ataque, *dano;
+    } casos[] = {
+        // Base attack 4, Dexterity +4.
+        {"NULL", "20", "8", "5"},
+        {"2", "20", "8", "2"},
+        {"3", "14", "6", "2"},
+    };
+    for (const auto &c : casos) {
+        banco->ExecDD("delete from monstro_atq");
+        atq(1, 1, 13, 7, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("FOR_ARCO = ") + c.forcaArco);
+        escolhe(*monta, 13, QStringLiteral("Controle"), QString());
+        monta->MontaMON(argumentos(QStringLiteral("4"), QString(), {c.forca, "18", "10", "10", "10", "10"}));
+        const TEstadoAliado &ea = EstadoAliado();
+        ASSERT_EQ(ea.ataques.size(), 1) << c.forcaArco;
+        EXPECT_EQ(ea.ataques[0][ColAtaqueAliado::Ataque], QString::fromUtf8(c.ataque)) << c.forcaArco << " " << c.forca;
+        EXPECT_EQ(ea.ataques[0][ColAtaqueAliado::Dano], QString::fromUtf8(c.dano)) << c.forcaArco << " " << c.forca;
+    }
 }
 
 TEST_F(PaginaAliadoTest, ATemplatesDxClawTakesTheTemplatesDiceForTheAllysSize)
