@@ -125,6 +125,8 @@ void Channel::writeBehind()
         } catch (const std::exception &e) {
             std::fprintf(stderr, "tavro-server: CallBack: confirmations: %s\n", e.what());
             failed = true;
+        } catch (...) {
+            failed = true;
         }
         lock.lock();
         if (failed)
@@ -149,6 +151,8 @@ void Channel::flushConfirmations()
         inSharedWrite(*c, {});
     } catch (const std::exception &e) {
         std::fprintf(stderr, "tavro-server: CallBack: confirmations: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "tavro-server: CallBack: confirmations not written\n");
     }
 }
 
