@@ -5,7 +5,6 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 
 namespace srv {
 
@@ -40,120 +39,6 @@ Channel::Channel(Storage &storage, Clock now, int64_t leaseMs)
             using namespace std::chrono;
             return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
         };
-}
-
-Channel::~Channel()
-{
-    flushConfirmations();
-}
-
-bool Channel::queueAck(Ack ack)
-{
-    std::lock_guard lock(m_ackMutex);
-    if (m_acksClosed)
-        return false;
-    if (!m_writer.joinable())
-        m_writer = std::thread([this] { writeBehind(); });
-    m_acks.push_back(std::move(ack));
-    if (m_acks.size() == 1)
-        m_ackWake.notify_one();
-    return true;
-}
-
-std::vector<Channel::Ack> Channel::takeAcks()
-{
-    std::lock_guard lock(m_ackMutex);
-    return std::exchange(m_acks, {});
-}
-
-void Channel::restoreAcks(std::vector<Ack> acks)
-{
-    if (acks.empty())
-        return;
-    std::lock_guard lock(m_ackMutex);
-    acks.insert(acks.end(), std::make_move_iterator(m_acks.begin()), std::make_move_iterator(m_acks.end()));
-    m_acks = std::move(acks);
-}
-
-size_t Channel::pendingConfirmations()
-{
-    std::lock_guard lock(m_ackMutex);
-    return m_acks.size();
-}
-
-void Channel::writeAcks(Connection &c, const std::vector<Ack> &acks)
-{
-    // As a fetch confirms: only the copy it was handed to, and only while it still holds it.
-    for (const Ack &a : acks)
-        c.exec("DELETE FROM campanha.callback WHERE ID = ? AND ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
-               " AND ENTREGUE_A = ?",
-               {Value(a.id), Value(a.idCmp), Value(a.dest), Value(a.idDest), Value(a.copy)});
-}
-
-void Channel::inWrite(Connection &c, const std::function<void()> &body)
-{
-    // Taken before the transaction and put back if it fails: whatever hands a
-    // command out here has every confirmation answered so far written first.
-    std::vector<Ack> acks = takeAcks();
-    try {
-        c.narrowWriteTransaction([&] {
-            writeAcks(c, acks);
-            body();
-        });
-    } catch (...) {
-        restoreAcks(std::move(acks));
-        throw;
-    }
-}
-
-void Channel::writeBehind()
-{
-    std::unique_lock lock(m_ackMutex);
-    for (;;) {
-        m_ackWake.wait(lock, [&] { return m_writerStop || !m_acks.empty(); });
-        // A worker's commit in the meantime takes them along.
-        m_ackWake.wait_for(lock, m_writeBehind, [&] { return m_writerStop || m_acks.empty(); });
-        if (m_writerStop)
-            return;   // flushConfirmations writes the rest
-        if (m_acks.empty())
-            continue;
-        lock.unlock();
-        bool failed = false;
-        try {
-            auto c = m_storage.acquire();
-            inSharedWrite(*c, {});
-        } catch (const std::exception &e) {
-            std::fprintf(stderr, "tavro-server: CallBack: confirmations: %s\n", e.what());
-            failed = true;
-        } catch (...) {
-            failed = true;
-        }
-        lock.lock();
-        if (failed)
-            m_ackWake.wait_for(lock, std::chrono::milliseconds(100), [&] { return m_writerStop; });
-    }
-}
-
-void Channel::flushConfirmations()
-{
-    {
-        std::lock_guard lock(m_ackMutex);
-        m_acksClosed = true;
-        m_writerStop = true;
-    }
-    m_ackWake.notify_all();
-    if (m_writer.joinable())
-        m_writer.join();
-    if (pendingConfirmations() == 0)
-        return;
-    try {
-        auto c = m_storage.acquire();
-        inSharedWrite(*c, {});
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "tavro-server: CallBack: confirmations: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "tavro-server: CallBack: confirmations not written\n");
-    }
 }
 
 std::optional<Receipt> Channel::parseReceipt(const std::string &copy, const std::string &ack)
@@ -201,7 +86,7 @@ bool Channel::mayTake(Connection &c, int64_t idCmp, const std::string &dest, int
 }
 
 Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
-                       const std::optional<Receipt> &receipt, Took *took)
+                       const std::optional<Receipt> &receipt, bool *leftEmpty)
 {
     const int64_t now = m_now();
     const std::string holder = receipt ? receipt->copy : std::string();
@@ -244,17 +129,10 @@ Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, in
                     + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
                 p, take);
         // A confirmation that leaves nothing queued: the next poll need not look.
-        // One that hands out the only command queued: its confirmation need not either.
-        if (took) {
-            *took = Took{};
-            took->at = now;
-            const auto other =
-                tx.scalar("SELECT ID FROM campanha.callback WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? AND ID <> ?"
-                          " LIMIT 1",
-                          {Value(idCmp), Value(dest), Value(idDest), Value(out.id)});
-            took->leftEmpty = out.id == 0 && !other;
-            took->onlyTaken = out.id != 0 && !other;
-        }
+        if (leftEmpty)
+            *leftEmpty = out.id == 0
+                && !tx.scalar("SELECT ID FROM campanha.callback WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? LIMIT 1",
+                              {Value(idCmp), Value(dest), Value(idDest)});
     };
     inSharedWrite(c, work);
     return out;
@@ -293,15 +171,10 @@ void Channel::inSharedWrite(Connection &c, const std::function<void(Connection &
 
 void Channel::runBatch(Connection &c, const std::vector<Batched *> &batch)
 {
-    // An empty work only writes the pending confirmations: none left, nothing to do.
-    const bool work = std::any_of(batch.begin(), batch.end(), [](const Batched *b) { return bool(*b->work); });
-    if (!work && pendingConfirmations() == 0)
-        return;
     try {
-        inWrite(c, [&] {
+        c.narrowWriteTransaction([&] {
             for (Batched *b : batch)
-                if (*b->work)
-                    (*b->work)(c);
+                (*b->work)(c);
         });
         return;
     } catch (...) {
@@ -314,10 +187,7 @@ void Channel::runBatch(Connection &c, const std::vector<Batched *> &batch)
     // only its own caller hears of it.
     for (Batched *b : batch) {
         try {
-            inWrite(c, [&] {
-                if (*b->work)
-                    (*b->work)(c);
-            });
+            c.narrowWriteTransaction([&] { (*b->work)(c); });
         } catch (...) {
             b->error = std::current_exception();
         }
@@ -366,40 +236,20 @@ std::optional<Fetched> Channel::quickPoll(const Caller &caller, const std::strin
                                           const std::string &idDestText, const std::optional<Receipt> &receipt)
 {
     const ChangeFeed *feed = m_storage.changes();
-    if (!feed)
+    if (!feed || (receipt && receipt->ack > 0))
         return std::nullopt;
     const auto key = pollKey(caller, dest, idCmpText, idDestText);
     if (!key)
         return std::nullopt;
     PollKey queue = *key;
     queue.user = 0;
-    const uint64_t queueNow = feed->queue(key->campaign, dest, key->idDest);
     std::lock_guard lock(m_knownMutex);
     const auto allowed = m_allowed.find(*key);
     if (allowed == m_allowed.end() || allowed->second != feed->rights())
         return std::nullopt;
     const auto empty = m_empty.find(queue);
-    const bool seenEmpty = empty != m_empty.end() && empty->second == queueNow;
-    if (!receipt || receipt->ack <= 0)
-        return seenEmpty ? std::optional<Fetched>(Fetched{}) : std::nullopt;
-    // A confirmation of the one command the queue held, handed to this copy
-    // and nothing queued since: the answer is "nothing waiting" whether or
-    // not the confirmation is written yet. Well within the lease, so no other
-    // copy, here or in another process, may take that command meanwhile.
-    // (Over an empty queue a confirmation finds nothing to write; it is
-    // queued all the same, in case another process handed it out unheard.)
-    const auto held = m_held.find(queue);
-    const bool only = !seenEmpty && held != m_held.end() && held->second.id == receipt->ack
-        && held->second.copy == receipt->copy && held->second.queueSeen == queueNow
-        && m_now() - held->second.handedAt < m_leaseMs / 2;
-    if (!seenEmpty && !only)
+    if (empty == m_empty.end() || empty->second != feed->queue(key->campaign, dest, key->idDest))
         return std::nullopt;
-    if (!queueAck(Ack{receipt->ack, key->campaign, dest, key->idDest, receipt->copy}))
-        return std::nullopt;
-    if (only) {
-        m_held.erase(held);
-        m_empty[queue] = queueNow;
-    }
     return Fetched{};
 }
 
@@ -448,28 +298,23 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
                     waiting = mayTake(*c, idCmp, dest, idDest, receipt, empty);
             });
         }
-        Took took;
-        const Fetched out = waiting ? fetch(*c, idCmp, dest, idDest, receipt, key ? &took : nullptr) : Fetched{};
+        bool leftEmpty = false;
+        const Fetched out = waiting ? fetch(*c, idCmp, dest, idDest, receipt, key ? &leftEmpty : nullptr) : Fetched{};
         // A grant runs out with the clock, not with a write: read every time.
         if (key && !byGrant) {
             constexpr size_t kMaxKnown = 200000;
             std::lock_guard lock(m_knownMutex);
-            if (m_allowed.size() >= kMaxKnown || m_empty.size() >= kMaxKnown || m_held.size() >= kMaxKnown) {
+            if (m_allowed.size() >= kMaxKnown || m_empty.size() >= kMaxKnown) {
                 m_allowed.clear();
                 m_empty.clear();
-                m_held.clear();
             }
             m_allowed[*key] = rightsSeen;
             PollKey queue = *key;
             queue.user = 0;
-            if (empty || took.leftEmpty)
+            if (empty || leftEmpty)
                 m_empty[queue] = queueSeen;
             else
                 m_empty.erase(queue);
-            if (took.onlyTaken)
-                m_held[queue] = Held{out.id, receipt->copy, took.at, queueSeen};
-            else if (out.id != 0)
-                m_held.erase(queue);
         }
         return out;
     }
@@ -531,7 +376,7 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
     // Bytes, not characters, on both engines.
     const std::string bytes = m_storage.dialect() == SqlGate::Dialect::Postgres ? "octet_length(COMANDO)"
                                                                                 : "length(CAST(COMANDO AS BLOB))";
-    inWrite(*c, [&] {
+    c->narrowWriteTransaction([&] {
         // Commands nobody fetches stay queued: a campaign holds a bounded amount.
         const auto queued = c->scalar("SELECT COALESCE(SUM(" + bytes + "), 0) FROM campanha.callback WHERE ID_CMP = ?",
                                       {Value(idCmp)});

@@ -10,11 +10,9 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -40,10 +38,6 @@ public:
     static constexpr int64_t kLeaseMs = 60000;
 
     explicit Channel(Storage &storage, Clock now = {}, int64_t leaseMs = kLeaseMs);
-    // Writes the confirmations still pending.
-    ~Channel();
-    Channel(const Channel &) = delete;
-    Channel &operator=(const Channel &) = delete;
 
     // op "E" queues for one addressee (or the group with "GRP"), "L" for the
     // whole group, "R" fetches the caller's oldest command. Throws MethodError.
@@ -60,10 +54,6 @@ public:
     // caller's right to poll this addressee and the addressee's empty queue
     // were both read before and nothing that could change either has been
     // committed since. nullopt when the poll must go to the database.
-    // A poll that confirms the one command its queue held (handed to that very
-    // copy, well within its lease) is answered so too: the confirmation is
-    // written behind, in the next write transaction of this channel, and until
-    // then every write transaction here writes it first.
     std::optional<Fetched> quickPoll(const Caller &caller, const std::string &dest, const std::string &idCmp,
                                      const std::string &idDest, const std::optional<Receipt> &receipt);
 
@@ -77,15 +67,6 @@ public:
         m_maxCommand = maxCommandBytes;
         m_maxQueue = maxQueueBytes;
     }
-
-    // Stops answering confirmations from memory and writes those still
-    // pending. The server's stop calls it before it cuts the statements short.
-    void flushConfirmations();
-    // How long a confirmation answered from memory waits for another write
-    // transaction to take it along before one is made for it.
-    void setWriteBehind(std::chrono::milliseconds wait) { m_writeBehind = wait; }
-    // Confirmations answered and not yet written.
-    size_t pendingConfirmations();
 
     // Every "/" written as "\/", as the pollers expect.
     static std::string escapeSlashes(const std::string &s);
@@ -120,45 +101,9 @@ private:
     std::mutex m_knownMutex;
     std::unordered_map<PollKey, uint64_t, PollKeyHash> m_allowed;   // user set; the rights counter
     std::unordered_map<PollKey, uint64_t, PollKeyHash> m_empty;     // user 0; the queue counter
-    // An addressee's queue that held nothing but the command handed to copy,
-    // at handedAt, under the queue counter then (user 0).
-    struct Held {
-        int64_t id;
-        std::string copy;
-        int64_t handedAt;
-        uint64_t queueSeen;
-    };
-    std::unordered_map<PollKey, Held, PollKeyHash> m_held;
-    // What a fetch left: nothing at all (leftEmpty), or only what it handed out (onlyTaken).
-    struct Took {
-        bool leftEmpty = false;
-        bool onlyTaken = false;
-        int64_t at = 0;
-    };
+    // leftEmpty, when given, tells whether the fetch left the queue with nothing at all.
     Fetched fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
-                  const std::optional<Receipt> &receipt, Took *took = nullptr);
-
-    // Confirmations answered from memory, waiting for a write transaction.
-    struct Ack {
-        int64_t id, idCmp;
-        std::string dest;
-        int64_t idDest;
-        std::string copy;
-    };
-    bool queueAck(Ack ack);   // false once the channel stops answering them
-    std::vector<Ack> takeAcks();
-    void restoreAcks(std::vector<Ack> acks);
-    static void writeAcks(Connection &c, const std::vector<Ack> &acks);
-    // A write transaction that writes the pending confirmations first.
-    void inWrite(Connection &c, const std::function<void()> &body);
-    void writeBehind();
-    std::mutex m_ackMutex;
-    std::condition_variable m_ackWake;
-    std::vector<Ack> m_acks;
-    bool m_acksClosed = false;
-    bool m_writerStop = false;
-    std::thread m_writer;
-    std::chrono::milliseconds m_writeBehind{2};
+                  const std::optional<Receipt> &receipt, bool *leftEmpty = nullptr);
 
     // Runs work inside a write transaction shared with the other pollers that
     // want one at the same time: one commit for many receipts. Each one's work

@@ -43,7 +43,6 @@ public:
     std::optional<Reply> quick(const Request &req, const Admission &admission);
 
     Auth &auth() { return m_auth; }
-    Channel &channel() { return m_channel; }
 
     // The answer to a call the server's stop refused or cut short: nothing of it
     // was kept, and the client may send it again.

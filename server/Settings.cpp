@@ -67,7 +67,6 @@ std::string Settings::loadFile()
         {"max_log_entry", num(maxLogEntryBytes)},
         {"max_channel_command", num(maxChannelCommandBytes)},
         {"max_channel_queue", num(maxChannelQueueBytes)},
-        {"channel_write_behind_ms", num(channelWriteBehindMs)},
         {"files_dir", text(filesDir)},
         {"max_file", num(maxFileBytes)},
         {"test_clock_file", text(testClockFile)},
@@ -109,7 +108,6 @@ std::string Settings::loadFile()
     maxConnections = std::max(maxConnections, 1);
     maxConnectionsPerAddress = std::max(maxConnectionsPerAddress, 1);
     minRequestBytesPerSecond = std::max(minRequestBytesPerSecond, 1);
-    channelWriteBehindMs = std::clamp(channelWriteBehindMs, 0, 10000);
     maxValueBytes = std::clamp<int64_t>(maxValueBytes, 1024, 1000000000);
     loginFailuresBeforeDelay = std::clamp(loginFailuresBeforeDelay, 1, 100000000);
     loginAccountFailuresBeforeDelay = std::clamp(loginAccountFailuresBeforeDelay, 1, 100000000);

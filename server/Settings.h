@@ -78,9 +78,6 @@ struct Settings {
     size_t maxLogEntryBytes = 8 * 1024;
     size_t maxChannelCommandBytes = 256 * 1024;
     int64_t maxChannelQueueBytes = 8 * 1024 * 1024;
-    // How long a channel confirmation answered from memory waits to share another
-    // write's commit before it gets one of its own (at most 10 s, far inside a lease).
-    int channelWriteBehindMs = 2;
     // The read-only picture folder served at /arquivos/ (empty: dataDir/arquivos, seeded
     // with the built-in pictures when missing) and the largest file it hands out.
     std::string filesDir;

@@ -177,8 +177,6 @@ int main(int argc, char **argv)
         std::fflush(stdout);
         int sig = 0;
         sigwait(&set, &sig);
-        // Confirmations answered from memory are written before statements are cut short.
-        methods.channel().flushConfirmations();
         storage.interruptAll();
         http.stop();
     } catch (const std::exception &e) {

@@ -394,83 +394,6 @@ TEST(ChannelReceipts, AHeldCommandWaitsForItsCopyOrItsLeaseToRunOut)
     EXPECT_EQ(srv::valueInt(*storage.acquire()->scalar("SELECT COUNT(*) FROM campanha.callback")), 0);
 }
 
-// A poll that only confirms the one command its queue held is answered from
-// memory and its confirmation written later: before anything else is handed
-// out here, and at the latest when the channel stops.
-TEST(ChannelReceipts, AConfirmationAnsweredFromMemoryIsWrittenBeforeAnyHandOutAndOnStop)
-{
-    QTemporaryDir dir;
-    srv::SqliteStorage storage(dir.path().toStdString());
-    ASSERT_NE(storage.changes(), nullptr);
-    int64_t cmp = 0;
-    {
-        auto c = storage.acquire();
-        c->exec("INSERT INTO campanha.campanha (ID_USU, NOME) VALUES (1, 'C')", {});
-        cmp = c->lastInsertId();
-    }
-    const srv::Caller mestre{1, 0, 1};
-    const std::string id = std::to_string(cmp);
-    auto queued = [&] { return srv::valueInt(*storage.acquire()->scalar("SELECT COUNT(*) FROM campanha.callback")); };
-    int64_t now = 1'000'000;
-    {
-        srv::Channel ch(storage, [&] { return now; }, 1000);
-        ch.setWriteBehind(std::chrono::hours(1));   // only other writes and the stop write them
-        auto fetch = [&](const char *copy, int64_t ack) {
-            return ch.call(mestre, "R", "MST", id, "0", "", srv::Receipt{copy, ack});
-        };
-        auto quick = [&](const char *copy, int64_t ack) {
-            return ch.quickPoll(mestre, "MST", id, "0", srv::Receipt{copy, ack});
-        };
-
-        // When memory cannot tell that the confirmation leaves the queue empty, the database answers.
-        ch.call(mestre, "E", "MST", id, "0", "|UM|");
-        ch.call(mestre, "E", "MST", id, "0", "|DOIS|");
-        const srv::Fetched um = fetch("A", 0);
-        EXPECT_FALSE(quick("A", um.id)) << "another command waits behind it";
-        const srv::Fetched dois = fetch("A", um.id);
-        ASSERT_EQ(dois.command, "|DOIS|");
-        struct Case {
-            const char *copy;
-            int64_t ack;
-            int64_t later;
-            const char *why;
-        };
-        const Case refused[] = {
-            {"B", dois.id, 0, "another copy's word"},
-            {"A", dois.id + 1, 0, "an id it was not handed"},
-            {"A", dois.id, 500, "half its lease gone"},
-        };
-        for (const auto &c : refused) {
-            now += c.later;
-            EXPECT_FALSE(quick(c.copy, c.ack)) << c.why;
-            now -= c.later;
-        }
-        EXPECT_EQ(ch.pendingConfirmations(), 0u);
-
-        ASSERT_TRUE(quick("A", dois.id));
-        EXPECT_EQ(quick("A", dois.id)->command, "") << "the same confirmation again, its answer lost";
-        EXPECT_TRUE(ch.quickPoll(mestre, "MST", id, "0", srv::Receipt{"A", 0})) << "the queue is known empty";
-        EXPECT_EQ(queued(), 1) << "answered before it is written";
-
-        // A command queued since (by another process): the fetch that hands it out writes the confirmation first.
-        storage.acquire()->exec("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, COMANDO, ID_REM)"
-                                " VALUES (?, 'MST', 0, '|TRES|', 1)",
-                                {srv::Value(cmp)});
-        EXPECT_FALSE(quick("A", 0));
-        const srv::Fetched tres = fetch("A", 0);
-        EXPECT_EQ(tres.command, "|TRES|") << "not |DOIS| again";
-        EXPECT_EQ(ch.pendingConfirmations(), 0u);
-
-        ASSERT_TRUE(quick("A", tres.id));
-        EXPECT_EQ(queued(), 1);
-    }
-    // The stop wrote it: after a whole lease a new copy finds nothing.
-    EXPECT_EQ(queued(), 0);
-    now += 1000;
-    srv::Channel again(storage, [&] { return now; }, 1000);
-    EXPECT_EQ(again.call(mestre, "R", "MST", id, "0", "", srv::Receipt{"B", 0}).command, "");
-}
-
 TEST_F(ChannelTest, QueuedCommandsSurviveARestartInOrder)
 {
     for (int i = 0; i < 3; ++i)
@@ -480,32 +403,6 @@ TEST_F(ChannelTest, QueuedCommandsSurviveARestartInOrder)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(cb(w->tMestre, "R", "MST", "0")["result"], "|N|" + std::to_string(i) + "|");
     EXPECT_EQ(cb(w->tMestre, "R", "MST", "0")["result"], "");
-}
-
-// The program's stop writes a confirmation it answered from memory, so the
-// command is not handed out again after a restart, not even to another copy.
-TEST(ChannelStop, AConfirmationAnsweredFromMemoryIsWrittenByTheStop)
-{
-    World w("channel_write_behind_ms = 10000\n");
-    const std::string cmp = w.s(w.cmp);
-    auto poll = [&](const std::string &copy, const std::string &ack) {
-        Session s(w.server.port(), w.tMestre);
-        return s.call("CallBack", {"R", "MST", cmp, "0", "", copy, ack}).json();
-    };
-    ASSERT_EQ(poll("A", "")["result"], "");
-    Session(w.server.port(), w.tJog1).ok("CallBack", {"E", "MST", cmp, "0", "|UM|"});
-    const json um = poll("A", "");
-    ASSERT_EQ(um["result"], "|UM|");
-    EXPECT_EQ(poll("A", um["id"].get<std::string>())["result"], "");
-    // On PostgreSQL the queue's counter moves by notification, a moment after the
-    // send: the confirmation may then have gone to the database at once.
-    if (!onPostgres())
-        EXPECT_EQ(w.server.scalar("SELECT COUNT(*) FROM campanha.callback"), "1") << "answered before it is written";
-    w.server.stop();
-    EXPECT_EQ(w.server.scalar("SELECT COUNT(*) FROM campanha.callback"), "0");
-    w.server.startAgain();
-    EXPECT_EQ(poll("B", "")["result"], "");
-    EXPECT_EQ(poll("A", "")["result"], "");
 }
 
 TEST_F(ChannelTest, AllyCommandGoesToItsOwnersPoller)

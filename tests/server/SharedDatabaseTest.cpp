@@ -11,7 +11,6 @@
 #include <chrono>
 #include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 
 using namespace test;
@@ -79,9 +78,6 @@ TEST(SharedDatabase, PollersOnTwoProcessesTakeEveryCommandOnceAcrossAKilledProce
             int port = ports[side];
             auto s = std::make_unique<Session>(port, w.tMestre);
             std::string last;
-            // As the program's copies do: an id handed out again is confirmed, not run
-            // again (a confirmation answered from memory dies with a killed process).
-            std::set<std::string> seen;
             int empty = 0;
             while (sending || empty < 3) {
                 if (port != ports[side]) {
@@ -103,8 +99,6 @@ TEST(SharedDatabase, PollersOnTwoProcessesTakeEveryCommandOnceAcrossAKilledProce
                     continue;
                 }
                 empty = 0;
-                if (!seen.insert(last).second)
-                    continue;
                 std::lock_guard lock(m);
                 got.insert(cmd);
             }
