@@ -44,7 +44,7 @@ const std::vector<FilhaCriatura> &filhasCriatura()
         {"monstro_item", "ID_MON", {"ID_ITEM", "QTD", "BONUS"}},
         {"monstro_atq", "ID_MON",
          {"ORD", "TIPO", "QTD", "ID_ARM", "BONUS", "BASE", "QTD_DADO", "DADO", "XFOR", "MAGICO", "USA_BBA",
-          "TAM_ARM"}},
+          "TAM_ARM", "FOR_ARCO"}},
         {"monstro_tal", "ID_MON", {"ID_TAL", "TIPO"}},
         {"especiais", "ID_MON",
          {"AQ", "NOME", "COMPLEMENTO", "TESTE", "HAB_CD", "EFEITO", "QTD_DADO", "DADO", "XFOR", "TIPO"}},

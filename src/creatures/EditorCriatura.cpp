@@ -274,10 +274,11 @@ TLeituraEditor LeituraDoBanco()
 TEditor::TEditor(TLeituraEditor leitura) : m_leitura(std::move(leitura))
 {
     ListasFixas();
-    // TAM_ARM, hidden: the size the row's weapon was made for, kept through a save.
-    GridAtaques.titulos =
-        fixaEditor({"ID_ATQ", "ID_ITEM", "QTD", "ATAQUE", "EXTRA", "BASE", "QTD", "DADO", "FOR", "MAG", "TAM_ARM"});
-    GridAtaques.ocultas = {0, 1, 10};
+    // TAM_ARM and FOR_ARCO, hidden: the size the row's weapon was made for and a composite
+    // bow's Strength rating, kept through a save.
+    GridAtaques.titulos = fixaEditor(
+        {"ID_ATQ", "ID_ITEM", "QTD", "ATAQUE", "EXTRA", "BASE", "QTD", "DADO", "FOR", "MAG", "TAM_ARM", "FOR_ARCO"});
+    GridAtaques.ocultas = {0, 1, 10, 11};
     GridTAL.titulos = fixaEditor({"Mon_ID_TAL", "ID_TAL", "TALENTO", "TIPO"});
     GridTAL.ocultas = {0, 1};
     GridESP.titulos = fixaEditor(
@@ -524,7 +525,7 @@ TCriaturaLida TEditor::Le(const QString &banco, qint64 id) const
         r.animal = animal.first();
     const QString mon = QStringLiteral("ID_MON");
     r.ataques = ler(banco, QStringLiteral("monstro_atq"),
-                    colunasEditor("ID,ID_ARM,QTD,BONUS,USA_BBA,BASE,QTD_DADO,DADO,XFOR,MAGICO,TAM_ARM"), mon, id);
+                    colunasEditor("ID,ID_ARM,QTD,BONUS,USA_BBA,BASE,QTD_DADO,DADO,XFOR,MAGICO,TAM_ARM,FOR_ARCO"), mon, id);
     r.itens = ler(banco, QStringLiteral("monstro_item"), colunasEditor("ID_ITEM"), mon, id);
     r.pericias =
         ler(banco, QStringLiteral("monstro_prc"), colunasEditor("ID,ID_PRC,GRADUACAO,BONUS,TIPO,MODIFICADOR"), mon, id);
@@ -702,7 +703,8 @@ void TEditor::Reabrir()
                                    NomeRegra(QStringLiteral("item"), QStringLiteral("ITEM"), a.value(QStringLiteral("ID_ARM"))),
                                    a.value(QStringLiteral("BONUS")), tipo, a.value(QStringLiteral("QTD_DADO")),
                                    a.value(QStringLiteral("DADO")), xfor.isEmpty() ? QStringLiteral("0") : xfor,
-                                   a.value(QStringLiteral("MAGICO")), a.value(QStringLiteral("TAM_ARM")).trimmed()});
+                                   a.value(QStringLiteral("MAGICO")), a.value(QStringLiteral("TAM_ARM")).trimmed(),
+                                   inteiroEditor(a.value(QStringLiteral("FOR_ARCO")))});
     }
     for (const TRegistroCriatura &t : lida.talentos)
         GridTAL.linhas.append({inteiroEditor(t.value(QStringLiteral("ID"))), inteiroEditor(t.value(QStringLiteral("ID_TAL"))),
@@ -817,9 +819,11 @@ QString TEditor::BtnAddATQClick()
     const int alvo = idAtaqueSelecionado == QLatin1String("0") || m_linhaAtaque < 1 || m_linhaAtaque >= GridAtaques.Linhas()
                          ? GridAtaques.Linhas()
                          : m_linhaAtaque;
-    // A row keeps the size its weapon was made for while the weapon stays the same one.
-    const QString tamanhoArma =
-        alvo < GridAtaques.Linhas() && GridAtaques.Celula(alvo, 1) == idItem ? GridAtaques.Celula(alvo, 10) : QString();
+    // A row keeps the size its weapon was made for and its bow's Strength rating while the
+    // weapon stays the same one.
+    const bool mesmaArma = alvo < GridAtaques.Linhas() && GridAtaques.Celula(alvo, 1) == idItem;
+    const QString tamanhoArma = mesmaArma ? GridAtaques.Celula(alvo, 10) : QString();
+    const QString forcaArco = mesmaArma ? GridAtaques.Celula(alvo, 11) : QString();
     const QStringList celulas = {idAtaqueSelecionado,
                                  idItem,
                                  Texto(QStringLiteral("EdtQTD")),
@@ -830,7 +834,8 @@ QString TEditor::BtnAddATQClick()
                                  Texto(QStringLiteral("CmbDADO")),
                                  Texto(QStringLiteral("CmbXFOR")),
                                  Texto(QStringLiteral("EdtMAGICO")),
-                                 tamanhoArma};
+                                 tamanhoArma,
+                                 forcaArco};
     for (int c = 0; c < celulas.size(); ++c)
         GridAtaques.DefineCelula(alvo, c, celulas[c]);
     // The first attack is both the single attack and the full attack's first entry.

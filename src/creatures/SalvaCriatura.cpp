@@ -251,7 +251,8 @@ TMontagem Monta(const TEditor &e, const TLeituraEditor &l)
                 {QStringLiteral("MAGICO"), magicoCriatura(g, i, atq)},
                 {QStringLiteral("USA_BBA"), tipo == QStringLiteral("Base de Ataque") ? QJsonValue(QStringLiteral("1"))
                                                                                     : QJsonValue(QJsonValue::Null)},
-                {QStringLiteral("TAM_ARM"), celulaCriatura(g, i, 10)}});
+                {QStringLiteral("TAM_ARM"), celulaCriatura(g, i, 10)},
+                {QStringLiteral("FOR_ARCO"), celulaNumeroCriatura(g, i, 11, atq, true)}});
         }
         c[QStringLiteral("monstro_atq")] = ataques;
 
@@ -512,7 +513,7 @@ struct CopiaCriatura {
 };
 const CopiaCriatura kCopiasCriatura[] = {
     {"monstro_item", "ID_MON", "ID,ID_ITEM,QTD,ID_MON,BONUS"},
-    {"monstro_atq", "ID_MON", "ID,ORD,ID_MON,TIPO,QTD,ID_ARM,BONUS,BASE,QTD_DADO,DADO,XFOR,MAGICO,USA_BBA,TAM_ARM"},
+    {"monstro_atq", "ID_MON", "ID,ORD,ID_MON,TIPO,QTD,ID_ARM,BONUS,BASE,QTD_DADO,DADO,XFOR,MAGICO,USA_BBA,TAM_ARM,FOR_ARCO"},
     {"monstro_tal", "ID_MON", "ID,ID_MON,ID_TAL,TIPO"},
     {"especiais", "ID_MON", "ID,ID_MON,AQ,NOME,COMPLEMENTO,TESTE,HAB_CD,EFEITO,QTD_DADO,DADO,XFOR,TIPO"},
     {"monstro_prc", "ID_MON", "ID,ID_MON,ID_PRC,GRADUACAO,BONUS,TIPO,MODIFICADOR"},

@@ -83,7 +83,7 @@ protected:
         ASSERT_TRUE(banco.ExecDD(QString::fromUtf8(schema.readAll())));
         ASSERT_TRUE(banco.ExecDD(QString::fromUtf8(kRegrasEditor)));
         ASSERT_TRUE(banco.ExecDD(QStringLiteral("ATTACH ':memory:' AS comum")));
-        for (const char *m : {"0018_monstros_comuns.sql", "0044_monstro_atq_tam_arm.sql"}) {
+        for (const char *m : {"0018_monstros_comuns.sql", "0044_monstro_atq_tam_arm.sql", "0045_monstro_atq_for_arco.sql"}) {
             QFile comum(QStringLiteral(TAVRO_SOURCE_DIR "/server/migrations/") + QLatin1String(m));
             ASSERT_TRUE(comum.open(QIODevice::ReadOnly)) << m;
             ASSERT_TRUE(banco.ExecDD(QString::fromUtf8(comum.readAll()))) << m;
@@ -174,7 +174,7 @@ TEST_F(EditorCriaturaTest, BasedOnACatalogueCreatureEveryFieldIsFilledTheNameEmp
     EXPECT_EQ(Coluna(e->GridAtaques, 3), QStringList({"Montante", "Montante", "Garra"}));
     EXPECT_EQ(Coluna(e->GridAtaques, 5), QStringList({"Base de Ataque", "Base de Ataque", "Secundário"}));
     EXPECT_EQ(Coluna(e->GridAtaques, 8), QStringList({"1.5", "1", "0"}));
-    EXPECT_EQ(e->GridAtaques.linhas[3], QStringList({"52", "460", "2", "Garra", "veneno", "Secundário", "1", "d4", "0", "1", ""}));
+    EXPECT_EQ(e->GridAtaques.linhas[3], QStringList({"52", "460", "2", "Garra", "veneno", "Secundário", "1", "d4", "0", "1", "", ""}));
     EXPECT_EQ(e->GridTAL.linhas[1], QStringList({"70", "1", "Ataque Poderoso", "Bônus"}));
     EXPECT_EQ(e->GridPRC.linhas[1], QStringList({"80", "5", "Ouvir", "3", "2", "Racial", ""}));
     EXPECT_EQ(Coluna(e->GridESP, 2), QStringList({"Visão no Escuro"}));
@@ -350,7 +350,7 @@ TEST_F(EditorCriaturaTest, AttacksAddOverwriteAndAppendAsTheSelectedAttackSays)
     escolhe("Mordida");
     EXPECT_EQ(e->BtnAddATQClick(), "");
     EXPECT_EQ(Coluna(e->GridAtaques, 3), QStringList({"Mordida", "Mordida"}));
-    EXPECT_EQ(e->GridAtaques.linhas[1], QStringList({"0", "459", "1", "Mordida", "", "Primário", "1", "d6", "", "", ""}));
+    EXPECT_EQ(e->GridAtaques.linhas[1], QStringList({"0", "459", "1", "Mordida", "", "Primário", "1", "d6", "", "", "", ""}));
     EXPECT_EQ(e->Texto(QStringLiteral("CmbATAQUE")), "");
     EXPECT_EQ(e->Texto(QStringLiteral("EdtQTD")), "1");
     escolhe("Garra");

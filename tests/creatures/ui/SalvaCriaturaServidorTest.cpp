@@ -346,3 +346,39 @@ TEST_F(SalvaCriaturaServidorTest, ACopyKeepsItsMasterworkWeapon)
     EXPECT_EQ(Servidor("SELECT MAGICO || '/' || TAM_ARM FROM comum.monstro_atq WHERE ID_MON = " + world->s(id)), "OP/Médio");
     EXPECT_EQ(LinhasDeAtaque(id), ataquesCatalogo);
 }
+
+// What a catalogue row says of its weapon beyond the item, the size it was made for and a
+// composite bow's Strength rating, survives a copy through the server: the solar's bow,
+// rated +5 below its +9, deals +5 in the copy as in the catalogue.
+TEST_F(SalvaCriaturaServidorTest, ACopyKeepsWhatItsRowsSayOfTheirWeapons)
+{
+    if (!BancoRegrasReal())
+        GTEST_SKIP() << "no rules database";
+    struct Caso {
+        const char *catalogo, *copia, *marca;
+    };
+    const Caso casos[] = {
+        {"Anjo, Solar", "Solar Peregrino", "766|-|5"},
+        {"Centauro", "Centauro Peregrino", "766|-|4"},
+        {"Esqueleto de Gigante das Nuvens", "Esqueleto Peregrino", "|Imenso|-"},
+    };
+    // Each attack row's weapon, size and bow rating, in the creature's order.
+    const auto marcas = [](qint64 id) {
+        return Local(QStringLiteral("SELECT ID_ARM, TAM_ARM, FOR_ARCO FROM monstro_atq WHERE ID_MON = %1 ORDER BY ORD, ID")
+                         .arg(id));
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.catalogo);
+        const QString catalogo = QString::fromUtf8(c.catalogo);
+        const qint64 idCatalogo =
+            QString::fromStdString(Local(QStringLiteral("SELECT ID FROM monstro WHERE MONSTRO = '%1'").arg(catalogo))).toLongLong();
+        const std::string marcasCatalogo = marcas(idCatalogo);
+        ASSERT_NE(marcasCatalogo.find(c.marca), std::string::npos) << marcasCatalogo;
+        const std::string ataquesCatalogo = LinhasDeAtaque(idCatalogo);
+
+        const qint64 id = CopiaDoCatalogo(catalogo, QString::fromUtf8(c.copia));
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(marcas(id), marcasCatalogo);
+        EXPECT_EQ(LinhasDeAtaque(id), ataquesCatalogo);
+    }
+}
