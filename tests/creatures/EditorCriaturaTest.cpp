@@ -413,6 +413,34 @@ TEST_F(EditorCriaturaTest, AttacksAddOverwriteAndAppendAsTheSelectedAttackSays)
         EXPECT_EQ(e->GridAtaques.linhas[l - 1], antes[l]) << l;
 }
 
+// The hidden marks of a row's weapon (the size it was made for, a composite bow's Strength
+// rating) stay while the row is changed with the same weapon; a new row starts without them.
+TEST_F(EditorCriaturaTest, AChangedRowKeepsItsWeaponsHiddenMarks)
+{
+    auto e = Novo();
+    e->Define(QStringLiteral("EdtQTD"), QStringLiteral("1"));
+    e->Define(QStringLiteral("CmbATAQUE"), QStringLiteral("Espada Longa"));
+    ASSERT_EQ(e->BtnAddATQClick(), "");
+    ASSERT_EQ(e->GridAtaques.Linhas(), 3);
+    e->GridAtaques.DefineCelula(2, 0, QStringLiteral("41"));
+    e->GridAtaques.DefineCelula(2, 10, QStringLiteral("Grande"));
+    e->GridAtaques.DefineCelula(2, 11, QStringLiteral("3"));
+
+    e->GridAtaquesCellClick(2);
+    e->Define(QStringLiteral("CmbDADO"), QStringLiteral("d10"));
+    EXPECT_EQ(e->BtnAddATQClick(), "");
+    ASSERT_EQ(e->GridAtaques.Linhas(), 3);
+    EXPECT_EQ(e->GridAtaques.Celula(2, 7), "d10");
+    EXPECT_EQ(e->GridAtaques.Celula(2, 10), "Grande");
+    EXPECT_EQ(e->GridAtaques.Celula(2, 11), "3");
+
+    e->Define(QStringLiteral("CmbATAQUE"), QStringLiteral("Espada Longa"));
+    EXPECT_EQ(e->BtnAddATQClick(), "");
+    ASSERT_EQ(e->GridAtaques.Linhas(), 4);
+    EXPECT_EQ(e->GridAtaques.Celula(3, 10), "");
+    EXPECT_EQ(e->GridAtaques.Celula(3, 11), "");
+}
+
 TEST_F(EditorCriaturaTest, FeatsSpecialsAndSkills)
 {
     auto e = Novo();
