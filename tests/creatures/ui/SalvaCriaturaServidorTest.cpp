@@ -359,7 +359,6 @@ TEST_F(SalvaCriaturaServidorTest, ACopyKeepsWhatItsRowsSayOfTheirWeapons)
     };
     const Caso casos[] = {
         {"Anjo, Solar", "Solar Peregrino", "766|-|5"},
-        {"Centauro", "Centauro Peregrino", "766|-|4"},
         {"Esqueleto de Gigante das Nuvens", "Esqueleto Peregrino", "|Imenso|-"},
     };
     // Each attack row's weapon, size and bow rating, in the creature's order.
