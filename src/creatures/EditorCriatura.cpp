@@ -299,7 +299,7 @@ void TEditor::ListasFixas()
         listas.insert(QString::fromUtf8(nome), c);
     };
     fixa("CmbTIPO", fixaEditor({"Aberração", "Animal", "Besta Mágica", "Constructo", "Dragão", "Elemental", "Extra-Planar",
-                                "Fada", "Gigante", "Humanóide", "Humanóide Monstruoso", "Inseto", "Limo", "Morto-Vivo",
+                                "Fada", "Gigante", "Humanoide", "Humanoide Monstruoso", "Inseto", "Limo", "Morto-Vivo",
                                 "Planta"}));
     fixa("CmbSUBTIPO",
          fixaEditor({"Abishai",  "Abominação", "Água",     "Anjo",        "Aquático",  "Ar",        "Arconte",
@@ -615,7 +615,8 @@ void TEditor::Reabrir()
     def("CmbMODELO", QString());
     def("EdtMONSTRO", QString());
     // 2
-    def("CmbTIPO", v("TIPO"));
+    // Copies saved before the rules took the current spelling still say "Humanóide".
+    def("CmbTIPO", QString(v("TIPO")).replace(QStringLiteral("Humanóide"), QStringLiteral("Humanoide")));
     def("EdtSUBTIPO", v("SUBTIPO"));
     def("EdQTD_DV", inteiroEditor(v("QTD_DV")));
     def("CmbDV", v("DV"));

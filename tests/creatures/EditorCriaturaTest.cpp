@@ -215,7 +215,8 @@ TEST_F(EditorCriaturaTest, ReopeningASharedCreatureShowsItsNameKeepsItsIdAndRead
     EXPECT_TRUE(e->idBase.isEmpty());
     EXPECT_EQ(e->CmbBasear.indice, -1);
     EXPECT_EQ(e->bipede, "RbQ");
-    EXPECT_EQ(e->Texto(QStringLiteral("CmbTIPO")), QStringLiteral("Humanóide"));
+    // Saved under the old spelling, shown under the rules database's.
+    EXPECT_EQ(e->Texto(QStringLiteral("CmbTIPO")), QStringLiteral("Humanoide"));
     // The Ogro's rows are gone: every list holds the shared creature's rows alone.
     EXPECT_EQ(Coluna(e->GridAtaques, 0), QStringList({"20001", "20002"}));
     // An attack whose weapon id is no number keeps its row, with no name and no statement.

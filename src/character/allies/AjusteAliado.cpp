@@ -77,7 +77,9 @@ std::array<QString, 6> AtributosIniciais(const TRegistroCriatura &c)
 
 bool AtributosPorPrioridade(const TRegistroCriatura &c)
 {
-    if (c.value(QStringLiteral("TIPO")).trimmed() != QStringLiteral("Humanóide"))
+    // The rules database spells it "Humanoide"; older copies "Humanóide".
+    const QString tipo = c.value(QStringLiteral("TIPO")).trimmed();
+    if (tipo != QStringLiteral("Humanoide") && tipo != QStringLiteral("Humanóide"))
         return false;
     double soma = 0;
     for (const char *s : kScoresAjuste)

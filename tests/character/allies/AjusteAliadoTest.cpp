@@ -65,6 +65,10 @@ TEST(AjusteAliado, BoxesFromTheCatalogueAndAHumanoidsPriorities)
     EXPECT_TRUE(Aliados::AtributosPorPrioridade(anao));
     EXPECT_EQ(Aliados::AtributosHumanoide("213456", anao), (std::array<int, 6>{12, 13, 13, 10, 9, 6}));
     EXPECT_FALSE(Aliados::AtributosPorPrioridade(r));
+    // The rules database's spelling, as its humanoids are read.
+    TRegistroCriatura humanoide = anao;
+    humanoide.insert(QStringLiteral("TIPO"), QStringLiteral("Humanoide"));
+    EXPECT_TRUE(Aliados::AtributosPorPrioridade(humanoide));
 }
 
 TEST(AjusteAliado, AdvancedHitDiceAddPointsToTheOddHighestScores)

@@ -360,6 +360,7 @@ TEST_F(SalvaCriaturaServidorTest, ACopyKeepsWhatItsRowsSayOfTheirWeapons)
     const Caso casos[] = {
         {"Anjo, Solar", "Solar Peregrino", "766|-|5"},
         {"Esqueleto de Gigante das Nuvens", "Esqueleto Peregrino", "|Imenso|-"},
+        {"Centauro", "Centauro Peregrino", "|-|"},
     };
     // Each attack row's weapon, size and bow rating, in the creature's order.
     const auto marcas = [](qint64 id) {
