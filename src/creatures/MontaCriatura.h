@@ -125,6 +125,14 @@ void ArmaduraRacial(const TRegistroCriatura &registro, const QString &dono);
 TRegistroCriatura AvancoPorTamanho(const QString &textoDv, const QString &progDv, const QString &progTamanho,
                                    QString &tamanho, std::array<int, 6> &atributos, QString &espaco, QString &alcance,
                                    double &nd);
+// Whether a feat's benefit counts again each time a creature takes it: Epic Prowess,
+// Toughness, Epic Toughness, Armor Skin, Improved Natural Armor, the great ability feats,
+// epic fast healing. Any other feat taken twice (Weapon Focus, Iron Will) counts once.
+bool TalentoAcumula(const QString &idTalento);
+// The origins of a stacking feat's further times, one per row of talentos (ids in column 0)
+// beyond the first among the first vagas rows: "TAL_63+", "TAL_63++" for a feat taken
+// three times. The gathering counts the first time under "TAL_63".
+QStringList OrigensRepetidas(const QVector<QStringList> &talentos, int vagas);
 // A template's own benefits under its origin: its damage reduction, then BENEFICIOS.
 void BeneficiosModelo(const TRegistroCriatura &modelo, const QString &origem);
 // A template's rows for the hit dice (modelo_dv): each row's challenge on ndModelo, its
