@@ -255,6 +255,7 @@ struct TMontaCriatura::Construcao {
     QString fonte;
     QVector<TRegistroCriatura> registrosSubtipo;
     int vagas = 0;
+    QSet<int> linhasModelo;   // feat rows a template gave
 };
 
 TMontaCriatura::TMontaCriatura(IPainelCriatura &painel, IPaginaCriatura &pagina, IPassosCriatura *passos)
@@ -539,7 +540,10 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
     MovimentoModelo(e.movimento(), v("DESL_TERRA"), v("DESL_NADO"), v("DESL_VOO"), v("TIPO_VOO"));
     c.ajuste += Int(v("AJUSTENIVEL"));
     // 20-21. Feats and spell-like abilities belong to the creature rules.
+    const qsizetype antes = e.talentos.size();
     m_passos->TalentosModelo(e, id, c.vagas);
+    for (qsizetype i = antes; i < e.talentos.size(); ++i)
+        c.linhasModelo.insert(int(i));
     m_passos->MagicasModelo(e, id);
     // 22. Rows by hit-dice range.
     LinhasModeloDv(e, *m_passos, id, Int(c.textoDv), c.ndModelo);
@@ -701,7 +705,7 @@ void TMontaCriatura::Somas(Construcao &c)
     // The gathering takes each feat once; a feat whose effects stack counts again for every
     // further row that takes it, each time under an origin of its own (the same origin
     // stored again stands once).
-    for (const QString &origem : Criaturas::OrigensRepetidas(e.talentos, e.vagasTalento)) {
+    for (const QString &origem : Criaturas::OrigensRepetidas(e.talentos, e.vagasTalento, c.linhasModelo)) {
         const QString b = Uteis::FeatLookup(Uteis::DigitsOnly(origem), QStringLiteral("BENEFICIOS"), QString());
         if (b.contains(QStringLiteral("<BF>")))
             Uteis::Beneficio_(b, QStringLiteral("M"), QStringLiteral("BF"), origem, 0);
@@ -820,13 +824,13 @@ bool Criaturas::TalentoAcumula(const QString &idTalento)
     return ok && ids.contains(id);
 }
 
-QStringList Criaturas::OrigensRepetidas(const QVector<QStringList> &talentos, int vagas)
+QStringList Criaturas::OrigensRepetidas(const QVector<QStringList> &talentos, int vagas, const QSet<int> &linhasModelo)
 {
     QStringList origens;
     QHash<qlonglong, int> vezes;
     for (int i = 0; i < vagas && i < talentos.size(); ++i) {
         const QString id = talentos.at(i).value(0).trimmed();
-        if (!TalentoAcumula(id))
+        if (linhasModelo.contains(i) || !TalentoAcumula(id))
             continue;
         const qlonglong n = id.toLongLong();
         // No digit in the mark: the origin still names the feat by its digits.

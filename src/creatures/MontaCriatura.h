@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QSet>
 #include <QVariantList>
 #include <QVector>
 #include <array>
@@ -131,8 +132,10 @@ TRegistroCriatura AvancoPorTamanho(const QString &textoDv, const QString &progDv
 bool TalentoAcumula(const QString &idTalento);
 // The origins of a stacking feat's further times, one per row of talentos (ids in column 0)
 // beyond the first among the first vagas rows: "TAL_63+", "TAL_63++" for a feat taken
-// three times. The gathering counts the first time under "TAL_63".
-QStringList OrigensRepetidas(const QVector<QStringList> &talentos, int vagas);
+// three times. The gathering counts the first time under "TAL_63". A template's row
+// (linhasModelo, by index) gives its feat only to a creature that lacks it: a zombie's
+// Toughness, a vampire's Dodge never count again.
+QStringList OrigensRepetidas(const QVector<QStringList> &talentos, int vagas, const QSet<int> &linhasModelo = {});
 // A template's own benefits under its origin: its damage reduction, then BENEFICIOS.
 void BeneficiosModelo(const TRegistroCriatura &modelo, const QString &origem);
 // A template's rows for the hit dice (modelo_dv): each row's challenge on ndModelo, its

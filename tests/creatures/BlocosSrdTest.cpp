@@ -220,19 +220,19 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed +42, computed +32: poor Fortitude +21 at 64 hit dice, Constitution +9 and Great Fortitude "
         "+2; no feat or quality of the block gives the other 10"},
     {"Air Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +57, computed +58, by the rules +59: base attack +48, size -8, Dexterity +16 with Weapon Finesse, Weapon Focus "
-        "+1 and Epic Prowess taken twice (+2); the block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
+        "printed +57, computed +59: base attack +48, size -8, Dexterity +16 with Weapon Finesse, Weapon Focus "
+        "+1 and Epic Prowess taken twice (+2); the block leaves out its Epic Prowess"},
     {"Earth Elemental, Primal", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +46, computed +44: good Fortitude +34 at 64 hit dice and Constitution +10 (the block has no "
         "Great Fortitude)"},
     {"Earth Elemental, Primal", "reflex", PorqueDiferenca::ErroSrd,
         "printed +21, computed +22: poor Reflex +21, Dexterity -1 and Lightning Reflexes +2"},
     {"Earth Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +57, computed +58, by the rules +60: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess "
-        "taken three times (+3); the block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
+        "printed +57, computed +60: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess "
+        "taken three times (+3); the block leaves out its Epic Prowess"},
     {"Fire Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +55, computed +56, by the rules +57: base attack +48, size -8, Dexterity +14 with Weapon Finesse, Weapon Focus "
-        "+1 and Epic Prowess taken twice (+2); the block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
+        "printed +55, computed +57: base attack +48, size -8, Dexterity +14 with Weapon Finesse, Weapon Focus "
+        "+1 and Epic Prowess taken twice (+2); the block leaves out its Epic Prowess"},
     {"Water Elemental, Primal", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +46, computed +44: good Fortitude +34 at 64 hit dice and Constitution +10 (the block has no "
         "Great Fortitude)"},
@@ -240,8 +240,8 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed +21, computed +37: poor Reflex +21, Dexterity +14 and Lightning Reflexes +2 (the block "
         "repeats the earth elemental's figure)"},
     {"Water Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +57, computed +58, by the rules +59: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess "
-        "taken twice (+2); the block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
+        "printed +57, computed +59: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess "
+        "taken twice (+2); the block leaves out its Epic Prowess"},
     {"Ha-Naga", "attacks", PorqueDiferenca::ErroSrd,
         "printed bite +13, computed +19: base attack +15, size -8, Dexterity +14 with Weapon Finesse and, "
         "with Multiattack, secondary -2, as its sting's +19 counts them"},
@@ -278,8 +278,8 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed +17, computed +21: poor Reflex +16 at 50 hit dice, Dexterity -1, Lightning Reflexes +2 and Epic "
         "Reflexes +4 (the block leaves out its epic feat)"},
     {"Umbral Blot (Blackball)", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +42, computed +43, by the rules +45: base attack +42, Strength +0 and Epic Prowess taken three times (+3); the "
-        "block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
+        "printed +42, computed +45: base attack +42, Strength +0 and Epic Prowess taken three times (+3); the "
+        "block leaves out its Epic Prowess"},
     {"Uvuudaum", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +40, computed +38: good Fortitude +21 at 38 hit dice and Constitution +17; the block has no "
         "Great Fortitude"},

@@ -1119,6 +1119,11 @@ TEST(TalentosRepetidos, EachFurtherTimeOfAStackingFeatHasAnOriginOfItsOwnWithinT
     // Rows beyond the slots do not count, as they stay out of the feat list.
     EXPECT_EQ(Criaturas::OrigensRepetidas(talentos, 6), QStringList({"TAL_63+", "TAL_63++"}));
     EXPECT_TRUE(Criaturas::OrigensRepetidas(talentos, 0).isEmpty());
+    // A template's Toughness on a creature that has its own counts once, and its row is no
+    // further time of the creature's own.
+    const QVector<QStringList> zumbi = {{"314"}, {"319"}, {"314"}};
+    EXPECT_TRUE(Criaturas::OrigensRepetidas(zumbi, 3, {2}).isEmpty());
+    EXPECT_EQ(Criaturas::OrigensRepetidas(zumbi + QVector<QStringList>{{"314"}}, 4, {2}), QStringList({"TAL_314+"}));
     EXPECT_FALSE(Criaturas::TalentoAcumula("319"));
     EXPECT_FALSE(Criaturas::TalentoAcumula("Escolha"));
     EXPECT_TRUE(Criaturas::TalentoAcumula("328"));
