@@ -617,6 +617,29 @@ TEST_F(BlocosSrdTest, AnUnlistedDifferenceAndAStaleEntryBothFail)
 // The routine as compared: attack by attack in order, a block that prints only its first
 // attacks (the true dragons' bite) against as many of ours, and what it leaves unprinted
 // (a swarm's bonus, a web's damage) matching anything.
+// The catalogue's rows give these creatures Epic Prowess two or three times, and each time
+// counts: +1 on every attack each.
+TEST_F(BlocosSrdTest, EpicProwessTakenMoreThanOnceCountsEachTime)
+{
+    const struct {
+        const char *nome, *rotina;
+    } casos[] = {
+        {"Air Elemental, Primal", "2 +59 4d8+16"},   {"Earth Elemental, Primal", "2 +60 4d10+24"},
+        {"Fire Elemental, Primal", "2 +57 4d8+16"},  {"Water Elemental, Primal", "2 +59 4d10+24"},
+        {"Umbral Blot (Blackball)", "1 +45 5d6"},
+    };
+    for (const auto &c : casos) {
+        const auto it = std::find_if(blocos.begin(), blocos.end(),
+                                     [&](const BlocoSrd &b) { return b.nome == QString::fromUtf8(c.nome); });
+        ASSERT_NE(it, blocos.end()) << c.nome;
+        ASSERT_TRUE(montados.count(it->id)) << c.nome;
+        EXPECT_EQ(rotinaComparada(montados[it->id][kBlocoAtaques], it->impresso[kBlocoAtaques], it->ataquesParciais)
+                      .toStdString(),
+                  c.rotina)
+            << c.nome;
+    }
+}
+
 TEST_F(BlocosSrdTest, RoutinesCompareAttackByAttackAndOnlyWhatIsPrinted)
 {
     struct Caso {
