@@ -255,6 +255,7 @@ struct TMontaCriatura::Construcao {
     QString fonte;
     QVector<TRegistroCriatura> registrosSubtipo;
     int vagas = 0;
+    QSet<int> linhasModelo;   // feat rows a template gave
 };
 
 TMontaCriatura::TMontaCriatura(IPainelCriatura &painel, IPaginaCriatura &pagina, IPassosCriatura *passos)
@@ -539,7 +540,10 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
     MovimentoModelo(e.movimento(), v("DESL_TERRA"), v("DESL_NADO"), v("DESL_VOO"), v("TIPO_VOO"));
     c.ajuste += Int(v("AJUSTENIVEL"));
     // 20-21. Feats and spell-like abilities belong to the creature rules.
+    const qsizetype antes = e.talentos.size();
     m_passos->TalentosModelo(e, id, c.vagas);
+    for (qsizetype i = antes; i < e.talentos.size(); ++i)
+        c.linhasModelo.insert(int(i));
     m_passos->MagicasModelo(e, id);
     // 22. Rows by hit-dice range.
     LinhasModeloDv(e, *m_passos, id, Int(c.textoDv), c.ndModelo);
@@ -698,6 +702,14 @@ void TMontaCriatura::Somas(Construcao &c)
 {
     TEstadoCriatura &e = EstadoCriatura();
     Uteis::SepararBenMon({QString(), e.listaTalentos, e.idClasse, kDono});
+    // The gathering takes each feat once; a feat whose effects stack counts again for every
+    // further row that takes it, each time under an origin of its own (the same origin
+    // stored again stands once).
+    for (const QString &origem : Criaturas::OrigensRepetidas(e.talentos, e.vagasTalento, c.linhasModelo)) {
+        const QString b = Uteis::FeatLookup(Uteis::DigitsOnly(origem), QStringLiteral("BENEFICIOS"), QString());
+        if (b.contains(QStringLiteral("<BF>")))
+            Uteis::Beneficio_(b, QStringLiteral("M"), QStringLiteral("BF"), origem, 0);
+    }
     for (const TRegistroCriatura *m : {&e.registroModelo1, &e.registroModelo2}) {
         const QString b = m->value(QStringLiteral("BENEFICIOS"));
         if (!b.trimmed().isEmpty())
@@ -799,6 +811,34 @@ int Criaturas::SomaDadosVida(int dvRaciais, const QString &dado, int niveis, con
             soma += int(ArredondaPar(digitos(dado, 8) / 2.0)) + (n % 2 == 0 ? 1 : 0);
     }
     return soma;
+}
+
+bool Criaturas::TalentoAcumula(const QString &idTalento)
+{
+    // Armor Skin, Epic Prowess, Epic Toughness, epic Fast Healing, Great Charisma,
+    // Constitution, Dexterity, Intelligence, Strength and Wisdom, Toughness, Improved
+    // Natural Armor: the feats whose own text says each time adds to the last.
+    static const QSet<qlonglong> ids = {28, 63, 73, 84, 86, 87, 88, 89, 91, 92, 314, 328};
+    bool ok = false;
+    const qlonglong id = idTalento.trimmed().toLongLong(&ok);
+    return ok && ids.contains(id);
+}
+
+QStringList Criaturas::OrigensRepetidas(const QVector<QStringList> &talentos, int vagas, const QSet<int> &linhasModelo)
+{
+    QStringList origens;
+    QHash<qlonglong, int> vezes;
+    for (int i = 0; i < vagas && i < talentos.size(); ++i) {
+        const QString id = talentos.at(i).value(0).trimmed();
+        if (linhasModelo.contains(i) || !TalentoAcumula(id))
+            continue;
+        const qlonglong n = id.toLongLong();
+        // No digit in the mark: the origin still names the feat by its digits.
+        const int vez = ++vezes[n];
+        if (vez > 1)
+            origens << QStringLiteral("TAL_") + QString::number(n) + QString(vez - 1, QLatin1Char('+'));
+    }
+    return origens;
 }
 
 QString Criaturas::PartesBeneficiosCA(const QString &detalhe, int &toque, int &surpresa)

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QSet>
 #include <QVariantList>
 #include <QVector>
 #include <array>
@@ -125,6 +126,16 @@ void ArmaduraRacial(const TRegistroCriatura &registro, const QString &dono);
 TRegistroCriatura AvancoPorTamanho(const QString &textoDv, const QString &progDv, const QString &progTamanho,
                                    QString &tamanho, std::array<int, 6> &atributos, QString &espaco, QString &alcance,
                                    double &nd);
+// Whether a feat's benefit counts again each time a creature takes it: Epic Prowess,
+// Toughness, Epic Toughness, Armor Skin, Improved Natural Armor, the great ability feats,
+// epic fast healing. Any other feat taken twice (Weapon Focus, Iron Will) counts once.
+bool TalentoAcumula(const QString &idTalento);
+// The origins of a stacking feat's further times, one per row of talentos (ids in column 0)
+// beyond the first among the first vagas rows: "TAL_63+", "TAL_63++" for a feat taken
+// three times. The gathering counts the first time under "TAL_63". A template's row
+// (linhasModelo, by index) gives its feat only to a creature that lacks it: a zombie's
+// Toughness, a vampire's Dodge never count again.
+QStringList OrigensRepetidas(const QVector<QStringList> &talentos, int vagas, const QSet<int> &linhasModelo = {});
 // A template's own benefits under its origin: its damage reduction, then BENEFICIOS.
 void BeneficiosModelo(const TRegistroCriatura &modelo, const QString &origem);
 // A template's rows for the hit dice (modelo_dv): each row's challenge on ndModelo, its

@@ -220,19 +220,19 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed +42, computed +32: poor Fortitude +21 at 64 hit dice, Constitution +9 and Great Fortitude "
         "+2; no feat or quality of the block gives the other 10"},
     {"Air Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +57, computed +58, by the rules +59: base attack +48, size -8, Dexterity +16 with Weapon Finesse, Weapon Focus "
-        "+1 and Epic Prowess taken twice (+2); the block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
+        "printed +57, computed +59: base attack +48, size -8, Dexterity +16 with Weapon Finesse, Weapon Focus "
+        "+1 and Epic Prowess taken twice (+2); the block leaves out its Epic Prowess"},
     {"Earth Elemental, Primal", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +46, computed +44: good Fortitude +34 at 64 hit dice and Constitution +10 (the block has no "
         "Great Fortitude)"},
     {"Earth Elemental, Primal", "reflex", PorqueDiferenca::ErroSrd,
         "printed +21, computed +22: poor Reflex +21, Dexterity -1 and Lightning Reflexes +2"},
     {"Earth Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +57, computed +58, by the rules +60: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess "
-        "taken three times (+3); the block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
+        "printed +57, computed +60: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess "
+        "taken three times (+3); the block leaves out its Epic Prowess"},
     {"Fire Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +55, computed +56, by the rules +57: base attack +48, size -8, Dexterity +14 with Weapon Finesse, Weapon Focus "
-        "+1 and Epic Prowess taken twice (+2); the block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
+        "printed +55, computed +57: base attack +48, size -8, Dexterity +14 with Weapon Finesse, Weapon Focus "
+        "+1 and Epic Prowess taken twice (+2); the block leaves out its Epic Prowess"},
     {"Water Elemental, Primal", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +46, computed +44: good Fortitude +34 at 64 hit dice and Constitution +10 (the block has no "
         "Great Fortitude)"},
@@ -240,8 +240,8 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed +21, computed +37: poor Reflex +21, Dexterity +14 and Lightning Reflexes +2 (the block "
         "repeats the earth elemental's figure)"},
     {"Water Elemental, Primal", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +57, computed +58, by the rules +59: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess "
-        "taken twice (+2); the block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
+        "printed +57, computed +59: base attack +48, size -8, Strength +16, Weapon Focus +1 and Epic Prowess "
+        "taken twice (+2); the block leaves out its Epic Prowess"},
     {"Ha-Naga", "attacks", PorqueDiferenca::ErroSrd,
         "printed bite +13, computed +19: base attack +15, size -8, Dexterity +14 with Weapon Finesse and, "
         "with Multiattack, secondary -2, as its sting's +19 counts them"},
@@ -278,8 +278,8 @@ const std::vector<DiferencaBloco> kDiferencasBlocos = {
         "printed +17, computed +21: poor Reflex +16 at 50 hit dice, Dexterity -1, Lightning Reflexes +2 and Epic "
         "Reflexes +4 (the block leaves out its epic feat)"},
     {"Umbral Blot (Blackball)", "attacks", PorqueDiferenca::ErroSrd,
-        "printed +42, computed +43, by the rules +45: base attack +42, Strength +0 and Epic Prowess taken three times (+3); the "
-        "block leaves out its Epic Prowess, and the builder counts a feat the rows hold more than once only once"},
+        "printed +42, computed +45: base attack +42, Strength +0 and Epic Prowess taken three times (+3); the "
+        "block leaves out its Epic Prowess"},
     {"Uvuudaum", "fortitude", PorqueDiferenca::ErroSrd,
         "printed +40, computed +38: good Fortitude +21 at 38 hit dice and Constitution +17; the block has no "
         "Great Fortitude"},
@@ -617,6 +617,29 @@ TEST_F(BlocosSrdTest, AnUnlistedDifferenceAndAStaleEntryBothFail)
 // The routine as compared: attack by attack in order, a block that prints only its first
 // attacks (the true dragons' bite) against as many of ours, and what it leaves unprinted
 // (a swarm's bonus, a web's damage) matching anything.
+// The catalogue's rows give these creatures Epic Prowess two or three times, and each time
+// counts: +1 on every attack each.
+TEST_F(BlocosSrdTest, EpicProwessTakenMoreThanOnceCountsEachTime)
+{
+    const struct {
+        const char *nome, *rotina;
+    } casos[] = {
+        {"Air Elemental, Primal", "2 +59 4d8+16"},   {"Earth Elemental, Primal", "2 +60 4d10+24"},
+        {"Fire Elemental, Primal", "2 +57 4d8+16"},  {"Water Elemental, Primal", "2 +59 4d10+24"},
+        {"Umbral Blot (Blackball)", "1 +45 5d6"},
+    };
+    for (const auto &c : casos) {
+        const auto it = std::find_if(blocos.begin(), blocos.end(),
+                                     [&](const BlocoSrd &b) { return b.nome == QString::fromUtf8(c.nome); });
+        ASSERT_NE(it, blocos.end()) << c.nome;
+        ASSERT_TRUE(montados.count(it->id)) << c.nome;
+        EXPECT_EQ(rotinaComparada(montados[it->id][kBlocoAtaques], it->impresso[kBlocoAtaques], it->ataquesParciais)
+                      .toStdString(),
+                  c.rotina)
+            << c.nome;
+    }
+}
+
 TEST_F(BlocosSrdTest, RoutinesCompareAttackByAttackAndOnlyWhatIsPrinted)
 {
     struct Caso {

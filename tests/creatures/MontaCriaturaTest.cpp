@@ -1053,6 +1053,82 @@ TEST_F(AtaquesCriaturaTest, EachAttackClearsOnlyTheBuildersOwnAttackRows)
     EXPECT_EQ(q.texto(0), "1");
 }
 
+// A feat the catalogue's rows give a creature more than once: Epic Prowess, Toughness and
+// Improved Natural Armor add again each time; Great Fortitude, Iron Will and Weapon Focus
+// twice are the same as once. Each build starts from the same ogre without feats.
+TEST_F(AtaquesCriaturaTest, AStackingFeatCountsOncePerRowAndAnyOtherFeatOnce)
+{
+    linhas("(1, 1, 10, NULL, 'Ataque:', 1, 3, '', '1', '2', 'd8', 1.5, '', '1')");
+    banco->ExecDD(R"(
+insert into talento (ID, TALENTO, BENEFICIOS) values
+  (63, 'Proeza Épica', '<BF>|<AC>1|<TPA>ALL|'), (314, 'Vitalidade', '<BF>|<PV>3|'),
+  (328, 'Armadura Natural Aprimorada', '<BF>|<BTP>43|<CA>1|'), (250, 'Fortitude Maior', '<BF>|<FORT>2|'),
+  (271, 'Vontade de Ferro', '<BF>|<VON>2|');
+)");
+    Criaturas::TPassosCriatura catalogo(painel);
+    TMontaCriatura m(painel, pagina, &catalogo);
+    struct Valores {
+        int ataque, pv, ca, fort, von;
+    };
+    const auto monteCom = [&](const std::vector<const char *> &talentos) {
+        banco->ExecDD("delete from monstro_tal");
+        int n = 0;
+        for (const char *t : talentos)
+            banco->ExecDD(QStringLiteral("insert into monstro_tal (ID, ID_MON, ID_TAL, TIPO) values (%1, 10, %2, '%3')")
+                              .arg(++n)
+                              .arg(QString::fromLatin1(t).section(':', 0, 0), QString::fromUtf8(t).section(':', 1)));
+        criatura(10);
+        m.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}));
+        const QVector<Criaturas::TAtaqueResumo> a = Criaturas::LeAtaquesResumo(atq());
+        const QString r = resumo();
+        return Valores{a.isEmpty() ? -99 : a[0].ataque, EstadoCriatura().pv,
+                       Uteis::GetTag(r, "CA").section(' ', 0, 0).toInt(), Uteis::GetTag(r, "FRT").toInt(),
+                       Uteis::GetTag(r, "VON").toInt()};
+    };
+    const Valores base = monteCom({});
+    const struct {
+        const char *caso;
+        std::vector<const char *> talentos;
+        Valores mais;
+    } casos[] = {
+        {"Epic Prowess three times", {"63:<A>", "63:<A>", "63:<A>"}, {3, 0, 0, 0, 0}},
+        {"Epic Prowess once", {"63:<A>"}, {1, 0, 0, 0, 0}},
+        {"Toughness twice, Improved Natural Armor twice", {"314:<A>", "328:<A>", "314:<A>", "328:<A>"}, {0, 6, 2, 0, 0}},
+        {"Great Fortitude and Iron Will twice", {"250:<A>", "250:<A>", "271:<A>", "271:<A>"}, {0, 0, 0, 2, 2}},
+        {"Weapon Focus twice on its weapon", {"319:Clava Grande", "319:Clava Grande"}, {1, 0, 0, 0, 0}},
+        {"Epic Prowess twice and Iron Will twice", {"63:<A>", "271:<A>", "63:<A>", "271:<A>"}, {2, 0, 0, 0, 2}},
+    };
+    for (const auto &c : casos) {
+        const Valores v = monteCom(c.talentos);
+        EXPECT_EQ(v.ataque - base.ataque, c.mais.ataque) << c.caso;
+        EXPECT_EQ(v.pv - base.pv, c.mais.pv) << c.caso;
+        EXPECT_EQ(v.ca - base.ca, c.mais.ca) << c.caso;
+        EXPECT_EQ(v.fort - base.fort, c.mais.fort) << c.caso;
+        EXPECT_EQ(v.von - base.von, c.mais.von) << c.caso;
+    }
+    // Built again with the same rows, the totals stay.
+    const Valores uma = monteCom({"63:<A>", "63:<A>", "63:<A>"});
+    const Valores outra = monteCom({"63:<A>", "63:<A>", "63:<A>"});
+    EXPECT_EQ(outra.ataque, uma.ataque);
+}
+
+TEST(TalentosRepetidos, EachFurtherTimeOfAStackingFeatHasAnOriginOfItsOwnWithinTheSlots)
+{
+    const QVector<QStringList> talentos = {{"63"}, {"319"}, {"63"}, {"319"}, {" 314 "}, {"63"}, {"314"}, {"63"}};
+    EXPECT_EQ(Criaturas::OrigensRepetidas(talentos, 8), QStringList({"TAL_63+", "TAL_63++", "TAL_314+", "TAL_63+++"}));
+    // Rows beyond the slots do not count, as they stay out of the feat list.
+    EXPECT_EQ(Criaturas::OrigensRepetidas(talentos, 6), QStringList({"TAL_63+", "TAL_63++"}));
+    EXPECT_TRUE(Criaturas::OrigensRepetidas(talentos, 0).isEmpty());
+    // A template's Toughness on a creature that has its own counts once, and its row is no
+    // further time of the creature's own.
+    const QVector<QStringList> zumbi = {{"314"}, {"319"}, {"314"}};
+    EXPECT_TRUE(Criaturas::OrigensRepetidas(zumbi, 3, {2}).isEmpty());
+    EXPECT_EQ(Criaturas::OrigensRepetidas(zumbi + QVector<QStringList>{{"314"}}, 4, {2}), QStringList({"TAL_314+"}));
+    EXPECT_FALSE(Criaturas::TalentoAcumula("319"));
+    EXPECT_FALSE(Criaturas::TalentoAcumula("Escolha"));
+    EXPECT_TRUE(Criaturas::TalentoAcumula("328"));
+}
+
 // The dice form's cells of a built creature: totals with the base attack and the ability,
 // dice moved to the size or taken from the creature's row, each at its entry's number.
 TEST_F(AtaquesCriaturaTest, TheDiceFormTakesTheAttacksWithTheirTotals)

@@ -8,6 +8,7 @@
 #include "RegrasCriatura.h"
 #include "TabelasRegras.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -310,17 +311,22 @@ void TEtapasAliado::Finais(TMontaAliado &m, const TMestreAliado &mestre)
         for (int i = 0; i < 3; ++i)
             v.salvas[i] = std::max(v.salvas[i], int(std::trunc(mestre.salvas[i])));
 
-    // 6. Every feat's benefit rows, and the feat id list.
+    // 6. Every feat's benefit rows, and the feat id list. A feat whose effects stack counts
+    // each time it is taken, each further time under an origin of its own ("TAL_314+"): the
+    // same origin stored again stands once.
     QString lista;
+    QHash<qlonglong, int> vezes;
     for (const QStringList &l : m.entrada.talentos) {
         const std::optional<qlonglong> id = IdRecurso(l.value(0));
         if (!id)
             continue;
         const QString texto = QString::number(*id);
         lista = Uteis::ListInsertSorted(texto, lista);
+        const int vez = Criaturas::TalentoAcumula(texto) ? ++vezes[*id] : 1;
         const QString beneficios = Uteis::FeatLookup(texto, QStringLiteral("BENEFICIOS"), QString());
         if (beneficios.contains(QStringLiteral("BF")))
-            Uteis::Beneficio_(beneficios, QStringLiteral("M"), QStringLiteral("BF"), QStringLiteral("TAL_") + texto, 0);
+            Uteis::Beneficio_(beneficios, QStringLiteral("M"), QStringLiteral("BF"),
+                              QStringLiteral("TAL_") + texto + QString(vez - 1, QLatin1Char('+')), 0);
     }
     ea.listaTalentos = lista;
     e.listaTalentos = lista;

@@ -144,7 +144,8 @@ insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, ID_FON, PAGINA) value
 insert into talento (ID, TALENTO, BENEFICIOS) values
   (72,'Evasão',''), (81,'Ataques Múltiplos',''), (1187,'Evasão Aprimorada',''), (1790,'Partilhar Magias',''),
   (1638,'Vínculo Empático',''), (2473,'Vínculo Com Companheiro Animal',''), (2474,'Devoção',''),
-  (100,'Vitalidade','<BF>|<BTP>4|<CA>1|'), (101,'Prontidão','sem bônus de ficha'), (102,'Fúria',''), (103,'Esquiva Sobrenatural','');
+  (100,'Vitalidade','<BF>|<BTP>4|<CA>1|'), (101,'Prontidão','sem bônus de ficha'), (102,'Fúria',''), (103,'Esquiva Sobrenatural',''),
+  (63,'Proeza Épica','<BF>|<AC>1|<TPA>ALL|');
 )";
 
 class AliadosBase : public ::testing::Test {

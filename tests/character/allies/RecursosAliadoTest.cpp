@@ -307,6 +307,26 @@ TEST_F(RecursosAliadoTest, FeatRowsAndTheFeatIdList)
     EXPECT_EQ(EstadoAliado().listaTalentos, QStringLiteral("101"));
 }
 
+// Epic Prowess taken twice counts twice, each time under its own origin; feat 100 (this
+// fixture's id, none of the stacking feats) twice stands once.
+TEST_F(RecursosAliadoTest, AStackingFeatTakenTwiceCountsTwiceAndAnyOtherOnce)
+{
+    escolhe(monta, 10, QStringLiteral("Controle"));
+    for (int i : {0, 2})
+        monta.entrada.talentos[i] = {QStringLiteral("63"), QStringLiteral("Proeza Épica"), QString()};
+    for (int i : {1, 3})
+        monta.entrada.talentos[i] = {QStringLiteral("100"), QStringLiteral("Vitalidade"), QString()};
+    monta.MontaMON(argumentos(QStringLiteral("4")));
+    EXPECT_EQ(EstadoAliado().listaTalentos, QStringLiteral("63,100"));
+    const QStringList linhas = contribuicoes(QStringLiteral("Con_10_7"));
+    EXPECT_FALSE(linhas.filter(QStringLiteral(" TAL_63 ")).isEmpty()) << linhas.join(';').toStdString();
+    EXPECT_EQ(linhas.filter(QStringLiteral(" TAL_63+ ")).size(), linhas.filter(QStringLiteral(" TAL_63 ")).size())
+        << linhas.join(';').toStdString();
+    EXPECT_TRUE(linhas.filter(QStringLiteral(" TAL_63++ ")).isEmpty());
+    EXPECT_EQ(linhas.filter(QStringLiteral(" TAL_100 ")).size(), 1) << linhas.join(';').toStdString();
+    EXPECT_TRUE(linhas.filter(QStringLiteral(" TAL_100+ ")).isEmpty());
+}
+
 TEST_F(RecursosAliadoTest, ClassFeatsWithTheirDetails)
 {
     banco->ExecDD(QStringLiteral("insert into classe_niv_tal (ID, ID_CLA, NIVEL, ID_TAL, TAL_DIA, TAL_DESC, TAL_BONUS) values "
