@@ -10,6 +10,10 @@
 // and timed apart (the whole of it, and its slowest turn of the event loop).
 //
 //   QT_QPA_PLATFORM=offscreen tavro_bench_tabletop_zoom [rounds]   (default 20)
+//
+// AQUECE=1 paints the whole board once at 100 % before the steps (the window stretched over
+// the map, then back): every item's first paint ever, which the first step to 25 % pays
+// for the items the load left out of sight, is then out of the timed frames.
 
 #include "Aparencia.h"
 #include "FrmVTT.h"
@@ -118,6 +122,13 @@ int main(int argc, char **argv)
     std::printf("after the load, the pictures made at idle: %.1f ms in %d turns of the event loop\n",
                 double(carga.nsecsElapsed()) / 1e6, voltasCarga);
 
+    if (qEnvironmentVariableIsSet("AQUECE")) {
+        f.resize(kLarguraZoom + 100, kAlturaZoom + 200);
+        QApplication::processEvents();
+        f.Vista()->viewport()->grab();
+        f.resize(1920, 1080);
+        QApplication::processEvents();
+    }
     const int n = int(Zoom::Lista().size());
     std::map<int, std::vector<double>> passo, quadro, cpuPasso, cpuQuadro, ocioso, voltaOciosa;
     std::vector<double> todosPasso, todosQuadro, todosCpuPasso, todosCpuQuadro, todasVoltas;
