@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -33,6 +34,9 @@ namespace {
 
 // Shared pictures made so far, of every kind.
 int g_feitos = 0;
+// Pictures made ahead of need (TItemToken::Prepara): they never push out a kept one, nor
+// freshen one kept, so that what the board shows now stays.
+bool g_adiantando = false;
 
 QFont fonteRotuloToken(const QString &estilo)
 {
@@ -141,8 +145,14 @@ template <class F>
 QPixmap prontoToken(QCache<TChavePronta, QPixmap> &prontos, const TChavePronta &chave, const QRect &caixa,
                     F desenha)
 {
-    if (const QPixmap *p = prontos.object(chave))
+    if (g_adiantando) {
+        const qsizetype previsto =
+            qsizetype(qint64(caixa.width()) * std::max(1, caixa.height()) * 4 / 1024) + 1;
+        if (prontos.contains(chave) || prontos.totalCost() + previsto > prontos.maxCost())
+            return QPixmap();
+    } else if (const QPixmap *p = prontos.object(chave)) {
         return *p;
+    }
     ++g_feitos;
     QImage r(caixa.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     r.fill(Qt::transparent);
@@ -265,6 +275,10 @@ const TRotuloPronto &rotuloToken(const QString &texto, const QString &estilo)
     auto it = prontos.constFind(chave);
     if (it != prontos.cend())
         return *it;
+    if (g_adiantando && prontos.size() >= 4096) {
+        static const TRotuloPronto nenhum;
+        return nenhum;
+    }
     ++g_feitos;
     if (prontos.size() > 4096)
         prontos.clear();
@@ -425,6 +439,8 @@ QRectF TItemToken::boundingRect() const { return m_limites; }
 void TItemToken::Prepara(const TVisual &v)
 {
     // The same pictures, by the same keys, as paint blits.
+    g_adiantando = true;
+    const auto fim = qScopeGuard([] { g_adiantando = false; });
     const int lado = std::max(1, int(std::ceil(v.diametro)));
     if (v.imagem.isNull())
         circuloToken(lado, v.borda, v.preenchimento, v.corBorda);
