@@ -4,9 +4,16 @@
 // entry of the zoom list, up from 25 % to 750 % and back down: Redimensionar (which ends
 // with OrdenarObjetos) timed alone, then the next frame it causes. Prints, for every entry,
 // p50 and p99 of both (wall time and the thread's CPU time, which a loaded machine
-// disturbs far less), and the slowest of all.
+// disturbs far less), and the slowest of all. The token items make their pictures for the
+// small entries at idle after every change (the board's load, each step): that idle work
+// is run out after the load and after each frame, as a user's next step comes after it,
+// and timed apart (the whole of it, and its slowest turn of the event loop).
 //
 //   QT_QPA_PLATFORM=offscreen tavro_bench_tabletop_zoom [rounds]   (default 20)
+//
+// AQUECE=1 paints the whole board once at 100 % before the steps (the window stretched over
+// the map, then back): every item's first paint ever, which the first step to 25 % pays
+// for the items the load left out of sight, is then out of the timed frames.
 
 #include "Aparencia.h"
 #include "FrmVTT.h"
@@ -104,10 +111,27 @@ int main(int argc, char **argv)
         montaCamadasZoom(f);
     ZoomVTT::OrdenarObjetos(f);
     QApplication::processEvents();
+    // The load's idle time: the tokens' pictures for the small entries are made.
+    QElapsedTimer carga;
+    carga.start();
+    int voltasCarga = 0;
+    while (TokensVisuais::Preparando() && voltasCarga < 100000) {
+        QApplication::processEvents();
+        ++voltasCarga;
+    }
+    std::printf("after the load, the pictures made at idle: %.1f ms in %d turns of the event loop\n",
+                double(carga.nsecsElapsed()) / 1e6, voltasCarga);
 
+    if (qEnvironmentVariableIsSet("AQUECE")) {
+        f.resize(kLarguraZoom + 100, kAlturaZoom + 200);
+        QApplication::processEvents();
+        f.Vista()->viewport()->grab();
+        f.resize(1920, 1080);
+        QApplication::processEvents();
+    }
     const int n = int(Zoom::Lista().size());
-    std::map<int, std::vector<double>> passo, quadro, cpuPasso, cpuQuadro;
-    std::vector<double> todosPasso, todosQuadro, todosCpuPasso, todosCpuQuadro;
+    std::map<int, std::vector<double>> passo, quadro, cpuPasso, cpuQuadro, ocioso, voltaOciosa;
+    std::vector<double> todosPasso, todosQuadro, todosCpuPasso, todosCpuQuadro, todasVoltas;
     for (int r = 0; r < rodadas; ++r) {
         for (int k = 0; k < 2 * n - 2; ++k) {
             const int indice = k < n ? k : 2 * n - 2 - k;
@@ -122,6 +146,18 @@ int main(int argc, char **argv)
             QApplication::processEvents();
             const double b = double(t.nsecsElapsed()) / 1e6;
             const double c2 = cpuZoom();
+            // Idle after the frame, until the pictures of the small entries are made.
+            t.restart();
+            double volta = 0;
+            for (int v = 0; v < 100000 && TokensVisuais::Preparando(); ++v) {
+                QElapsedTimer tv;
+                tv.start();
+                QApplication::processEvents();
+                volta = std::max(volta, double(tv.nsecsElapsed()) / 1e6);
+            }
+            ocioso[indice].push_back(double(t.nsecsElapsed()) / 1e6);
+            voltaOciosa[indice].push_back(volta);
+            todasVoltas.push_back(volta);
             passo[indice].push_back(a);
             quadro[indice].push_back(b);
             cpuPasso[indice].push_back(c1 - c0);
@@ -139,6 +175,12 @@ int main(int argc, char **argv)
                     PercentilBench(quadro[i], 0.5), PercentilBench(quadro[i], 0.99), PercentilBench(cpuPasso[i], 0.5),
                     PercentilBench(cpuPasso[i], 0.99), PercentilBench(cpuQuadro[i], 0.5),
                     PercentilBench(cpuQuadro[i], 0.99));
+    for (int i = 0; i < n; ++i)
+        std::printf("zoom %4d %%: idle after the frame, pictures made: whole p50 %6.2f ms slowest %6.2f ms, its "
+                    "slowest turn of the event loop %6.2f ms\n",
+                    Zoom::Percentual(i), PercentilBench(ocioso[i], 0.5),
+                    *std::max_element(ocioso[i].begin(), ocioso[i].end()),
+                    *std::max_element(voltaOciosa[i].begin(), voltaOciosa[i].end()));
     std::printf("all %zu steps (1,000 tokens, %d fog, %d walls): step p50 %.2f p99 %.2f slowest %.2f ms; next frame "
                 "p50 %.2f p99 %.2f slowest %.2f ms\n",
                 todosPasso.size(), kNevoasZoom, kParedesZoom, PercentilBench(todosPasso, 0.5),
@@ -150,6 +192,9 @@ int main(int argc, char **argv)
                 *std::max_element(todosCpuPasso.begin(), todosCpuPasso.end()), PercentilBench(todosCpuQuadro, 0.5),
                 PercentilBench(todosCpuQuadro, 0.99),
                 *std::max_element(todosCpuQuadro.begin(), todosCpuQuadro.end()));
+
+    std::printf("idle after the frames: slowest turn of the event loop p99 %.2f slowest %.2f ms\n",
+                PercentilBench(todasVoltas, 0.99), *std::max_element(todasVoltas.begin(), todasVoltas.end()));
 
     // A pan by the pointer: a press on the background, 300 moves, the release, through the
     // view's own events at 100 % and at 25 %; each move's frame timed.

@@ -16,18 +16,27 @@
 #include "ZoomQuadro.h"
 
 #include <QCache>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPointer>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <cmath>
 
 namespace {
 
+// Shared pictures made so far, of every kind.
+int g_feitos = 0;
+// Pictures made ahead of need (TItemToken::Prepara): they never push out a kept one, nor
+// freshen one kept, so that what the board shows now stays.
+bool g_adiantando = false;
 
 QFont fonteRotuloToken(const QString &estilo)
 {
@@ -104,6 +113,30 @@ qint64 centesimos(double v)
     return qRound64(v * 100);
 }
 
+// Each kind's pictures, kept least-recently-used within its budget in kilobytes.
+QCache<TChavePronta, QPixmap> &retratosProntos()
+{
+    static QCache<TChavePronta, QPixmap> c(64 * 1024);
+    return c;
+}
+QCache<TChavePronta, QPixmap> &circulosProntos()
+{
+    static QCache<TChavePronta, QPixmap> c(16 * 1024);
+    return c;
+}
+QCache<TChavePronta, QPixmap> &barrasProntas()
+{
+    static QCache<TChavePronta, QPixmap> c(8 * 1024);
+    return c;
+}
+QCache<TChavePronta, QPixmap> &marcasProntas()
+{
+    static QCache<TChavePronta, QPixmap> c(8 * 1024);
+    return c;
+}
+struct TRotuloPronto;
+QHash<QString, TRotuloPronto> &rotulosProntos();
+
 // A picture drawn once for its key: `caixa` in item pixels (whole numbers) is what it
 // covers, so it is blitted back at the caixa's corner. Each kind keeps the pictures last
 // used up to a budget in kilobytes: a zoom brings a new size of each, and going back to
@@ -112,8 +145,15 @@ template <class F>
 QPixmap prontoToken(QCache<TChavePronta, QPixmap> &prontos, const TChavePronta &chave, const QRect &caixa,
                     F desenha)
 {
-    if (const QPixmap *p = prontos.object(chave))
+    if (g_adiantando) {
+        const qsizetype previsto =
+            qsizetype(qint64(caixa.width()) * std::max(1, caixa.height()) * 4 / 1024) + 1;
+        if (prontos.contains(chave) || prontos.totalCost() + previsto > prontos.maxCost())
+            return QPixmap();
+    } else if (const QPixmap *p = prontos.object(chave)) {
         return *p;
+    }
+    ++g_feitos;
     QImage r(caixa.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     r.fill(Qt::transparent);
     QPainter g(&r);
@@ -133,7 +173,7 @@ QPixmap prontoToken(QCache<TChavePronta, QPixmap> &prontos, const TChavePronta &
 // size: clipping to a curve for each token on each paint was the dearest part of a frame.
 QPixmap retratoToken(const QPixmap &imagem, int d, double angulo)
 {
-    static QCache<TChavePronta, QPixmap> prontos(64 * 1024);
+    QCache<TChavePronta, QPixmap> &prontos = retratosProntos();
     return prontoToken(prontos, {imagem.cacheKey(), d, centesimos(angulo), 0}, QRect(0, 0, d, d),
                        [&](QPainter &g) {
                            g.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -162,7 +202,7 @@ QPixmap retratoToken(const QPixmap &imagem, int d, double angulo)
 // The circle with its border.
 QPixmap circuloToken(int d, int borda, const QColor &preenchimento, const QColor &corBorda)
 {
-    static QCache<TChavePronta, QPixmap> prontos(16 * 1024);
+    QCache<TChavePronta, QPixmap> &prontos = circulosProntos();
     return prontoToken(prontos, {d, borda, preenchimento.rgba(), corBorda.rgba()}, QRect(0, 0, d, d),
                        [&](QPainter &g) {
                            g.setPen(corBorda.alpha() ? QPen(corBorda, borda) : QPen(Qt::NoPen));
@@ -175,7 +215,7 @@ QPixmap circuloToken(int d, int borda, const QColor &preenchimento, const QColor
 // pen passes the frame's edges by half a pixel.
 QPixmap barraToken(double d, double h, double largura, const QColor &cor, QRect &caixa)
 {
-    static QCache<TChavePronta, QPixmap> prontos(8 * 1024);
+    QCache<TChavePronta, QPixmap> &prontos = barrasProntas();
     caixa = QRect(-1, int(std::floor(-h)) - 1, int(std::ceil(d)) + 2, int(std::ceil(h)) + 3);
     return prontoToken(prontos, {centesimos(d), centesimos(h), centesimos(largura), cor.rgba()}, caixa,
                        [&](QPainter &g) {
@@ -191,7 +231,7 @@ QPixmap barraToken(double d, double h, double largura, const QColor &cor, QRect 
 // The movement badge: wings for flying, a downward wedge for burrowing.
 QPixmap marcaToken(double d, bool voando, QRect &caixa)
 {
-    static QCache<TChavePronta, QPixmap> prontos(8 * 1024);
+    QCache<TChavePronta, QPixmap> &prontos = marcasProntas();
     const double traco = std::max(1.0, d / 30);
     const int m = int(std::ceil(traco)) + 1;
     caixa = QRect(-m, -m, int(std::ceil(d)) + 2 * m, int(std::ceil(d)) + 2 * m);
@@ -222,13 +262,24 @@ struct TRotuloPronto {
     QPointF texto;   // the text's top-left in the picture
     QSizeF tamanho;  // the text's own box, centred on the token
 };
+QHash<QString, TRotuloPronto> &rotulosProntos()
+{
+    static QHash<QString, TRotuloPronto> c;
+    return c;
+}
+
 const TRotuloPronto &rotuloToken(const QString &texto, const QString &estilo)
 {
-    static QHash<QString, TRotuloPronto> prontos;
+    QHash<QString, TRotuloPronto> &prontos = rotulosProntos();
     const QString chave = estilo + QLatin1Char('/') + texto;
     auto it = prontos.constFind(chave);
     if (it != prontos.cend())
         return *it;
+    if (g_adiantando && prontos.size() >= 4096) {
+        static const TRotuloPronto nenhum;
+        return nenhum;
+    }
+    ++g_feitos;
     if (prontos.size() > 4096)
         prontos.clear();
     const QFont fonte = fonteRotuloToken(estilo);
@@ -251,6 +302,8 @@ const TRotuloPronto &rotuloToken(const QString &texto, const QString &estilo)
     r.imagem = QPixmap::fromImage(std::move(img));
     return *prontos.insert(chave, r);
 }
+
+void agendaPreparo();
 
 double decimalItemToken(const QString &texto, bool *ok = nullptr)
 {
@@ -383,6 +436,25 @@ QVariant TItemToken::itemChange(GraphicsItemChange mudanca, const QVariant &valo
 
 QRectF TItemToken::boundingRect() const { return m_limites; }
 
+void TItemToken::Prepara(const TVisual &v)
+{
+    // The same pictures, by the same keys, as paint blits.
+    g_adiantando = true;
+    const auto fim = qScopeGuard([] { g_adiantando = false; });
+    const int lado = std::max(1, int(std::ceil(v.diametro)));
+    if (v.imagem.isNull())
+        circuloToken(lado, v.borda, v.preenchimento, v.corBorda);
+    else
+        retratoToken(v.imagem, lado, v.angulo);
+    if (v.rotuloVisivel && !v.rotulo.isEmpty())
+        rotuloToken(v.rotulo, v.estilo);
+    QRect caixa;
+    if (v.deslocamento == QLatin1String("E") || v.deslocamento == QLatin1String("V"))
+        marcaToken(v.diametro, v.deslocamento == QLatin1String("V"), caixa);
+    if (v.barraVisivel)
+        barraToken(v.diametro, v.alturaBarra, v.barra.largura, v.barra.cor, caixa);
+}
+
 void TItemToken::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
     ++m_pinturas;
@@ -421,9 +493,158 @@ void TItemToken::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
     }
     if (!m_imagemStatus.isNull())
         p->drawImage(m_posStatus - m_origemStatus, m_imagemStatus);
+    agendaPreparo();
+}
+
+namespace {
+
+// What token t's item draws at a square size, from its row and the viewer: the picture,
+// the condition and the dragged border stay as the item has them.
+TItemToken::TVisual visualToken(const TItemToken &i, int t, const QStringList &l, int grade)
+{
+    TItemToken::TVisual v = i.Visual();
+    v.diametro = AparenciaToken::Diametro(l.value(ColToken::ESPACO), grade, l.value(ColToken::PROPORCAO));
+    v.borda = AparenciaToken::Borda(v.diametro);
+    v.margemStatus = Zoom::MargemStatus(v.diametro);
+    const QString ali = l.value(ColToken::ALI);
+    const auto cores =
+        AparenciaToken::Cores(ali, AparenciaToken::NumeroEspecie(TokensVisuais::Especies(), ali, l.value(ColToken::ID_MON)));
+    v.preenchimento = cores.preenchimento;
+    v.corBorda = cores.borda;
+    // A row written without its label still shows one.
+    v.rotulo = l.value(ColToken::ABREVIADO);
+    if (v.rotulo.trimmed().isEmpty())
+        v.rotulo = AparenciaToken::Abreviatura(l.value(ColToken::NOME));
+    v.estilo = AparenciaToken::EstiloRotulo(v.diametro, cores.rotuloBranco);
+    v.alturaBarra = AparenciaToken::AlturaBarra(v.diametro);
+    v.barraVisivel = TokensVisuais::Controlador(t);
+    v.barra = AparenciaToken::Barra(l.value(ColToken::PV), v.diametro);
+    v.deslocamento = l.value(ColToken::DESLOCA);
+    bool ok = false;
+    v.angulo = decimalItemToken(l.value(ColToken::ANGULO), &ok);
+    return v;
+}
+
+// The pictures a step of the zoom list would need, made at idle for every token that
+// changed: a step's first frame then blits them as any later frame does, instead of making
+// hundreds of them (each label, life bar and portrait of the new size). Only the entries up
+// to 200 %: there a frame shows most of the board's tokens; past it few, and their
+// pictures are large.
+struct TPreparo {
+    QPointer<TFrmVTT> form;
+    QList<int> tokens;
+    QSet<int> marcados;
+    bool agendado = false, reserva = false;
+};
+TPreparo &preparo()
+{
+    static TPreparo p;
+    return p;
+}
+
+void preparaFatia();
+
+// Started from a token's paint, queued there: it runs after the frame being drawn, never
+// inside it (queued from the change itself, it ran before the frame the change asked
+// for). A board whose tokens are all out of sight starts it a little later.
+void agendaPreparo()
+{
+    TPreparo &p = preparo();
+    if (p.agendado || p.tokens.isEmpty())
+        return;
+    p.agendado = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &preparaFatia, Qt::QueuedConnection);
+}
+
+void reservaPreparo()
+{
+    TPreparo &p = preparo();
+    if (p.reserva || p.agendado)
+        return;
+    p.reserva = true;
+    QTimer::singleShot(100, QCoreApplication::instance(), [] {
+        preparo().reserva = false;
+        agendaPreparo();
+    });
+}
+
+void preparaToken(TFrmVTT &f, int t)
+{
+    TPreparo &p = preparo();
+    if (p.form != &f) {
+        p.form = &f;
+        p.tokens.clear();
+        p.marcados.clear();
+    }
+    if (!p.marcados.contains(t)) {
+        p.marcados.insert(t);
+        p.tokens << t;
+    }
+    reservaPreparo();
+}
+
+// A few milliseconds of it at a time, so that a pan or a click between slices waits no
+// longer.
+void preparaFatia()
+{
+    TPreparo &p = preparo();
+    TokensVisuais::Prepara(8);
+    if (!p.tokens.isEmpty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &preparaFatia, Qt::QueuedConnection);
+    p.agendado = !p.tokens.isEmpty();
+}
+
 }
 
 namespace TokensVisuais {
+
+int PinturasFeitas()
+{
+    return g_feitos;
+}
+
+void EsquecePinturas()
+{
+    retratosProntos().clear();
+    circulosProntos().clear();
+    barrasProntas().clear();
+    marcasProntas().clear();
+    rotulosProntos().clear();
+}
+
+bool Preparando()
+{
+    return preparo().form && !preparo().tokens.isEmpty();
+}
+
+void Prepara(int ms)
+{
+    TPreparo &p = preparo();
+    if (!p.form) {
+        p.tokens.clear();
+        p.marcados.clear();
+        return;
+    }
+    TFrmVTT &f = *p.form;
+    const TEstadoQuadro &q = EstadoQuadro();
+    const int base = q.vMapa[0][4];
+    QList<int> grades;
+    for (int z = 0; base > 0 && z < Zoom::Lista().size() && Zoom::Percentual(z) <= 200; ++z)
+        grades << int(Uteis::ArredondaPar(Zoom::Campos(q.vMapa[0], Zoom::TamanhoQuadrado(z, base)).grade));
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!p.tokens.isEmpty() && (ms < 0 || relogio.elapsed() < ms)) {
+        const int t = p.tokens.takeFirst();
+        p.marcados.remove(t);
+        const TItemToken *i = Item(f, t);
+        if (!i)
+            continue;
+        const QStringList l = q.tokens.Linha(t);
+        for (const int g : grades)
+            TItemToken::Prepara(visualToken(*i, t, l, g));
+    }
+}
+
 
 QStringList &Especies()
 {
@@ -505,32 +726,13 @@ void Atualiza(TFrmVTT &f, int t)
     const TEstadoQuadro &q = EstadoQuadro();
     const TSessao &s = Sessao();
     const QStringList l = q.tokens.Linha(t);
-    TItemToken::TVisual v = i->Visual();
     // Looks at the board's square size; the item is scaled back to scene units.
-    const int grade = int(Uteis::ArredondaPar(q.vGrade));
     const double fator = q.Fator() > 0 ? q.Fator() : 1;
     if (!qFuzzyCompare(i->scale(), 1 / fator))
         i->setScale(1 / fator);
-    v.diametro = AparenciaToken::Diametro(l.value(ColToken::ESPACO), grade, l.value(ColToken::PROPORCAO));
-    v.borda = AparenciaToken::Borda(v.diametro);
-    v.margemStatus = Zoom::MargemStatus(v.diametro);
-    const QString ali = l.value(ColToken::ALI);
-    const auto cores =
-        AparenciaToken::Cores(ali, AparenciaToken::NumeroEspecie(Especies(), ali, l.value(ColToken::ID_MON)));
-    v.preenchimento = cores.preenchimento;
-    v.corBorda = cores.borda;
-    // A row written without its label still shows one.
-    v.rotulo = l.value(ColToken::ABREVIADO);
-    if (v.rotulo.trimmed().isEmpty())
-        v.rotulo = AparenciaToken::Abreviatura(l.value(ColToken::NOME));
-    v.estilo = AparenciaToken::EstiloRotulo(v.diametro, cores.rotuloBranco);
-    v.alturaBarra = AparenciaToken::AlturaBarra(v.diametro);
-    v.barraVisivel = Controlador(t);
-    v.barra = AparenciaToken::Barra(l.value(ColToken::PV), v.diametro);
-    v.deslocamento = l.value(ColToken::DESLOCA);
-    bool ok = false;
-    v.angulo = decimalItemToken(l.value(ColToken::ANGULO), &ok);
+    const TItemToken::TVisual v = visualToken(*i, t, l, int(Uteis::ArredondaPar(q.vGrade)));
     i->Define(v);
+    preparaToken(f, t);
     const QString visivel = l.value(ColToken::VISIVEL);
     const bool grave = v.status.contains(QLatin1String("Morto")) || v.status.contains(QLatin1String("Morrendo")) ||
                        v.status.contains(QLatin1String("Incapaz"));
@@ -619,6 +821,7 @@ void semImagemToken(TFrmVTT &f, int t)
     v.imagem = QPixmap();
     v.rotuloVisivel = true;
     i->Define(v);
+    preparaToken(f, t);
 }
 
 void mostraImagemToken(TFrmVTT &f, int t, const QPixmap &p)
@@ -631,6 +834,7 @@ void mostraImagemToken(TFrmVTT &f, int t, const QPixmap &p)
     const QString ali = EstadoQuadro().tokens.Linha(t).value(ColToken::ALI);
     v.rotuloVisivel = !(ali == QLatin1String("PDJ") || ali == QLatin1String("PDM"));
     i->Define(v);
+    preparaToken(f, t);
 }
 
 // A cached picture of a creature becomes the campaign's choice when it has none; only the
@@ -777,6 +981,7 @@ void RotToken(TFrmVTT &f, int t, const QString &texto)
     TItemToken::TVisual v = i->Visual();
     v.angulo = angulo;
     i->Define(v);
+    preparaToken(f, t);
     if (Sessao().vMestre)
         tk.GravaToken(t);
 }

@@ -45,6 +45,8 @@ public:
     void Define(const TVisual &v);
     // Times the item was drawn (tests and benchmarks).
     int Pinturas() const { return m_pinturas; }
+    // Makes the shared pictures a paint of these looks blits, without painting.
+    static void Prepara(const TVisual &v);
 
     QRectF boundingRect() const override;
     void paint(QPainter *p, const QStyleOptionGraphicsItem *op, QWidget *w) override;
@@ -100,6 +102,16 @@ void RotToken(TFrmVTT &f, int t, const QString &angulo);
 // The pixmaps by address, and the fetches still awaited (tests).
 QHash<QString, QPixmap> &Pixmaps();
 int Pendentes();
+// Every change of a token's looks also makes, at idle and a few milliseconds at a time,
+// its pictures at each zoom entry up to 200 %, so that a step of the zoom list finds them
+// made and its first frame only blits. Whether tokens wait for it, and a slice of it
+// (everything when ms is negative: tests, benchmarks).
+bool Preparando();
+void Prepara(int ms = -1);
+// The shared pictures made so far, of every kind; forgetting them all (tests: a board
+// drawn afresh).
+int PinturasFeitas();
+void EsquecePinturas();
 // Forgets the kinds and the stored choices read for this board's load.
 void Limpa();
 // Font sizes of the label styles, one table for both themes.

@@ -714,6 +714,55 @@ TEST_F(ZoomVTTTest, TheClickMarkerRipplesAroundItsPointAndGoes)
     EXPECT_FALSE(form->TClick->isActive());
 }
 
+// The tokens' pictures for the entries up to 200 % are made at idle after every change of
+// their looks: a step there draws its first frame from pictures already made, and that
+// frame looks as the board drawn with every picture made afresh. Past 200 % a step still
+// makes its own.
+TEST_F(ZoomVTTTest, AStepUpTo200FindsItsTokensPicturesMadeAtIdle)
+{
+    comoMestre();
+    monta();
+    form->Fundo()->setBrush(QColor(96, 120, 70));
+    token(QStringLiteral("Aria"), QStringLiteral("1,5"), QStringLiteral("1"), QStringLiteral("1"));
+    token(QStringLiteral("Gigante"), QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("1"), QString(),
+          QStringLiteral("4/12"));
+    const int ferido =
+        token(QStringLiteral("Orc"), QStringLiteral("1,5"), QStringLiteral("6"), QStringLiteral("2"));
+    EstadoQuadro().tokens.SetCampo(ferido, ColToken::DESLOCA, QStringLiteral("V"));
+    QWidget *vp = form->Vista()->viewport();
+    const auto ocioso = [] {
+        for (int i = 0; i < 1000 && TokensVisuais::Preparando(); ++i)
+            QCoreApplication::processEvents();
+        return !TokensVisuais::Preparando();
+    };
+    vp->grab();
+    ASSERT_TRUE(ocioso());
+    // A change of hit points after the load: its new bar too, at every such entry.
+    EstadoQuadro().tokens.SetCampo(ferido, ColToken::PV, QStringLiteral("7/10"));
+    TokensVisuais::Atualiza(*form, ferido);
+    vp->grab();
+    ASSERT_TRUE(ocioso());
+    // Drawn afresh last: forgetting the pictures leaves none made ahead.
+    for (const int indice : {1, 2, 4, 5, 3, 0}) {
+        SCOPED_TRACE(Zoom::Percentual(indice));
+        const int feitas = TokensVisuais::PinturasFeitas();
+        form->CmbZoom->setCurrentIndex(indice);
+        const QImage primeiro = vp->grab().toImage();
+        EXPECT_EQ(TokensVisuais::PinturasFeitas(), feitas);
+        ASSERT_TRUE(ocioso());
+        if (indice == 0) {
+            TokensVisuais::EsquecePinturas();
+            EXPECT_EQ(vp->grab().toImage(), primeiro);
+            EXPECT_GT(TokensVisuais::PinturasFeitas(), feitas);
+            ASSERT_TRUE(ocioso());
+        }
+    }
+    const int feitas = TokensVisuais::PinturasFeitas();
+    form->CmbZoom->setCurrentIndex(7);  // "300%"
+    vp->grab();
+    EXPECT_GT(TokensVisuais::PinturasFeitas(), feitas);
+}
+
 // Pictures of the fixture board at 50 % and 200 % (a tool, not a test): build/zoom-50.png
 // and build/zoom-200.png.
 TEST_F(ZoomVTTTest, DISABLED_Captura)
