@@ -32,6 +32,8 @@
 #include "Sessao.h"
 #include "Stores.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QTimer>
 #include <optional>
 
@@ -199,7 +201,22 @@ void DestruirFormulariosResidentes()
 
 }
 
-TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv) {}
+bool TRodaSoComFoco::eventFilter(QObject *alvo, QEvent *evento)
+{
+    if (evento->type() != QEvent::Wheel)
+        return false;
+    auto *w = qobject_cast<QWidget *>(alvo);
+    if (!w || w->hasFocus() || !(qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)))
+        return false;
+    // Ignored, the turn goes on to the parents: the scroll area under the box takes it.
+    evento->ignore();
+    return true;
+}
+
+TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv)
+{
+    installEventFilter(new TRodaSoComFoco(this));
+}
 
 bool TAplicacao::notify(QObject *receiver, QEvent *event)
 {
