@@ -215,6 +215,9 @@ TEST(RodaSoComFoco, AWheelOverABoxWithoutFocusLeavesItsValueToTheScrollingPage)
     lay->addWidget(outra);
     area.setWidget(pagina);
     area.show();
+    // A turn of the wheel does not hand them the focus on its way.
+    for (QWidget *caixa : {static_cast<QWidget *>(lista), static_cast<QWidget *>(numero)})
+        EXPECT_EQ(caixa->focusPolicy(), Qt::StrongFocus);
     area.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
     outra->setFocus();
