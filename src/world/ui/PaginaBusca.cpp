@@ -388,8 +388,15 @@ void TPaginaBusca::ChkVerComChange()
     const TSessao &s = Sessao();
     if (s.Crinado || !s.FormReady || s.vMontando)
         return;
-    if (Locais::TemDigito(IdSelecionado()))
+    if (Locais::TemDigito(IdSelecionado())) {
         vForm.TComercios->start();
+        return;
+    }
+    // No shop picked: the switch goes back and says why, rather than show a choice that
+    // was never kept.
+    const QSignalBlocker b(ChkVerCom);
+    ChkVerCom->setChecked(!ChkVerCom->isChecked());
+    LbProibe->setText(QStringLiteral("Selecione um Comércio!"));
 }
 
 void TPaginaBusca::TComerciosTimer()

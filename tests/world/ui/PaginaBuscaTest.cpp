@@ -222,6 +222,22 @@ TEST_F(PaginaBuscaTest, TheMastersSwitchHidesAShopAndThePlayersNextSearchLeavesI
     EXPECT_TRUE(Nomes(Abre("FrmItens", false)).contains("Forja 500"));
 }
 
+// The switch pressed before any shop is picked keeps nothing: it goes back and says why
+// beside itself, and no change reaches the server.
+TEST_F(PaginaBuscaTest, TheHidingSwitchWithNoShopPickedGoesBackAndSaysWhy)
+{
+    TFrmLocais *f = Abre("FrmCampanha", true);
+    BuscaComercios(f);
+    ASSERT_FALSE(f->PaginaBusca->LayProibe->isHidden());
+    f->GridLoc->clearSelection();
+    f->GridLoc->setCurrentCell(-1, -1);
+    f->PaginaBusca->ChkVerCom->setChecked(true);
+    EXPECT_FALSE(f->PaginaBusca->ChkVerCom->isChecked());
+    EXPECT_FALSE(f->TComercios->isActive());
+    EXPECT_EQ(f->PaginaBusca->LbProibe->text(), "Selecione um Comércio!");
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.comercios_ocultos WHERE ID_CMP = " + world->s(world->cmp)), "0");
+}
+
 TEST_F(PaginaBuscaTest, TheFilterIsSearchedAsTypedAndFindsAShopByAStockWord)
 {
     TFrmLocais *f = Abre("FrmCampanha", true);
