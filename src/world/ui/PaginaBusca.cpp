@@ -333,11 +333,23 @@ void TPaginaBusca::GridLocSelectCell(int linha)
     }
 }
 
+void TPaginaBusca::AvisaSemEscolha()
+{
+    if (!Alerta)
+        return;
+    if (vEstado.tipoBusca == QLatin1String("GetMun"))
+        Alerta(QStringLiteral("Selecione um Mundo!"));
+    else if (vEstado.tipoBusca == QLatin1String("GetCit"))
+        Alerta(QStringLiteral("Selecione uma Cidade!"));
+    else
+        Alerta(QStringLiteral("Selecione um Comércio!"));
+}
+
 void TPaginaBusca::BtnEscolherClick()
 {
     const QString id = IdSelecionado();
     if (id.isEmpty())
-        return;
+        return AvisaSemEscolha();
     traceBusca("BtnEscolherClick");
     Locais::TPaginasLocais &p = vForm.PaginasForm();
     const QString modo = vEstado.tipoBusca;
@@ -441,7 +453,7 @@ void TPaginaBusca::BtnWebClick()
 {
     const QString id = IdSelecionado();
     if (id.isEmpty())
-        return;
+        return AvisaSemEscolha();
     traceBusca("BtnWebClick");
     Locais::TPaginasLocais &p = vForm.PaginasForm();
     if (vEstado.tipoBusca == QLatin1String("GetMun")) {

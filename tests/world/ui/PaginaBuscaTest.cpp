@@ -238,6 +238,32 @@ TEST_F(PaginaBuscaTest, TheHidingSwitchWithNoShopPickedGoesBackAndSaysWhy)
     EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.comercios_ocultos WHERE ID_CMP = " + world->s(world->cmp)), "0");
 }
 
+// "Abrir" and the page button pressed before a row is picked say what to pick, for each
+// kind searched, and leave the search where it is.
+TEST_F(PaginaBuscaTest, OpeningWithNoRowPickedSaysWhatToPick)
+{
+    TFrmLocais *f = Abre("FrmCampanha", true);
+    const struct {
+        const char *modo, *tipo, *aviso;
+    } casos[] = {
+        {"GetMun", "Mundo", "Selecione um Mundo!"},
+        {"GetCit", "Cidade", "Selecione uma Cidade!"},
+        {"GetLoc", "Comércio", "Selecione um Comércio!"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modo);
+        f->Estado().tipoBusca = QString::fromUtf8(c.modo);
+        f->PaginaBusca->Localiza(f->Estado(), QString::fromUtf8(c.tipo));
+        f->GridLoc->setCurrentCell(-1, -1);
+        for (const bool pagina : {false, true}) {
+            LimpaAvisos();
+            pagina ? f->PaginaBusca->BtnWebClick() : f->PaginaBusca->BtnEscolherClick();
+            EXPECT_EQ(Avisos(), QString::fromUtf8(c.aviso)) << (pagina ? "page" : "open");
+            EXPECT_EQ(f->Estado().tipoBusca, QString::fromUtf8(c.modo));
+        }
+    }
+}
+
 TEST_F(PaginaBuscaTest, TheFilterIsSearchedAsTypedAndFindsAShopByAStockWord)
 {
     TFrmLocais *f = Abre("FrmCampanha", true);
