@@ -7,6 +7,7 @@
 #include "EstadoLocais.h"
 #include "FrmLocais.h"
 #include "Listas.h"
+#include "Numeros.h"
 #include "PaginaCidade.h"
 #include "PaginaComercio.h"
 #include "PaginaLeitura.h"
@@ -575,9 +576,9 @@ BuscaLocais::TComercioPagina TPaginaBusca::DadosComercio() const
     r.imagem = vForm.PaginaComercio->EdtLocLink->text();
     r.pessoas = linhasBusca(vForm.GridLocPDM, 1, 4);
     for (const QStringList &l : linhasBusca(vForm.GridItens, 1, 3)) {
-        bool ok = false;
-        const double v = Uteis::ItemLookup(l[2], QStringLiteral("VALOR"), QString()).toDouble(&ok);
-        r.itens << BuscaLocais::TItemPagina{l[0], l[1], ok ? v : 0};
+        // A price under one gold piece comes with a decimal comma: read as the program reads prices.
+        const double v = Uteis::TextToFloat(Uteis::ItemLookup(l[2], QStringLiteral("VALOR"), QString()), 0);
+        r.itens << BuscaLocais::TItemPagina{l[0], l[1], v};
     }
     r.percentual = textoBusca(vForm.PaginaComercio->CmbPct);
     r.historia = vForm.MemHistLoc->toPlainText();

@@ -5,6 +5,7 @@
 // the reminder of missing shops, which only the master gets.
 
 #include "Avisos.h"
+#include "BancoMemoria.h"
 #include "JogoServidor.h"
 #include "World.h"
 
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -262,6 +264,27 @@ TEST_F(PaginaBuscaTest, OpeningWithNoRowPickedSaysWhatToPick)
             EXPECT_EQ(f->Estado().tipoBusca, QString::fromUtf8(c.modo));
         }
     }
+}
+
+// A shop's page prices its stock from the rules database at the shop's percentage: the
+// items under one gold piece keep their cents.
+TEST_F(PaginaBuscaTest, AShopsPagePricesItsCheapStockWithItsCents)
+{
+    BancoMemoria regras;
+    regras.ExecDD(QStringLiteral("CREATE TABLE item (ID INTEGER PRIMARY KEY, ITEM TEXT, VALOR REAL);"
+                                 "INSERT INTO item VALUES (248, 'Banquete (por pessoa)', 10), (252, 'Carne (pedaço)', 0.3);"));
+    Uteis::LimpaCacheLookup();
+    Local("Mercearia", "Pão Nosso", world->cmp, 0,
+          "[Itens]\nPreço=112%\nQTDE=2\n1=Banquete (por pessoa)|8|248|11,20|10,00|Comida||\n"
+          "2=Carne (pedaço)|12|252|0,34|0,30|Comida||\n",
+          cidade);
+    TFrmLocais *f = Abre("FrmCampanha", true);
+    BuscaComercios(f);
+    Seleciona(f, "Pão Nosso");
+    f->PaginaBusca->BtnWebClick();
+    const QString pagina = f->PaginaBusca->WBLocais->toPlainText();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Banquete (por pessoa) Valor: 11,20 PO - Qtde: 8"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Carne (pedaço) Valor: 0,34 PO - Qtde: 12"))) << pagina.toStdString();
 }
 
 TEST_F(PaginaBuscaTest, TheFilterIsSearchedAsTypedAndFindsAShopByAStockWord)
