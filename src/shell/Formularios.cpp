@@ -32,6 +32,8 @@
 #include "Sessao.h"
 #include "Stores.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QTimer>
 #include <optional>
 
@@ -199,7 +201,32 @@ void DestruirFormulariosResidentes()
 
 }
 
-TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv) {}
+bool TRodaSoComFoco::eventFilter(QObject *alvo, QEvent *evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::Wheel && tipo != QEvent::Polish)
+        return false;
+    auto *w = qobject_cast<QWidget *>(alvo);
+    if (!w || !(qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)))
+        return false;
+    // The application hands a box with wheel focus the focus before any filter sees the
+    // turn: the boxes take it from a click or a key only.
+    if (tipo == QEvent::Polish) {
+        if (w->focusPolicy() == Qt::WheelFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+        return false;
+    }
+    if (w->hasFocus())
+        return false;
+    // Ignored, the turn goes on to the parents: the scroll area under the box takes it.
+    evento->ignore();
+    return true;
+}
+
+TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv)
+{
+    installEventFilter(new TRodaSoComFoco(this));
+}
 
 bool TAplicacao::notify(QObject *receiver, QEvent *event)
 {

@@ -2,6 +2,7 @@
 // The resident forms and the program-wide plumbing around them.
 
 #include <QApplication>
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -33,6 +34,15 @@ void LigarServicos();
 void DestruirFormulariosResidentes();
 
 }
+
+// A wheel turned over a list box or a number box the user has not clicked into scrolls the
+// page around it instead of changing the box: scrolling a long form must not rewrite the
+// values it passes under the pointer. The application object watches every widget with it.
+class TRodaSoComFoco : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *alvo, QEvent *evento) override;
+};
 
 // The application object: an exception that escapes an event handler goes to the
 // program-wide handler instead of ending the program.

@@ -104,6 +104,8 @@ const QList<QPair<QString, QString>> &TextosErrados()
         {"à Todos", "a Todos"},
         {"Terreste", "Terrestre"},       {"Templos estimado", "Tempos estimados"},
         {"Meio Aquatico", "Meio Aquático"}, {"Marcha Forcada", "Marcha Forçada"},
+        {"Ciatura", "Criatura"},         {"Divesas", "Diversas"},         {"citério", "critério"},
+        {"sarvar", "salvar"},
     };
     return l;
 }

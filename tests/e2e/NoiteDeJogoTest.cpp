@@ -2596,7 +2596,7 @@ TEST_F(NoiteDeJogo, AylaProcuraUmaMontariaNaPaginaDeAliados)
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmCamPer/BtnTPET")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAliados/WBAliados"),
-                         QStringLiteral("Divesas classes se beneficiam de aliados específicos"), kInstante));
+                         QStringLiteral("Diversas classes se beneficiam de aliados específicos"), kInstante));
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAliados/BtnMON")));
     ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAliados/CmbLista"), QStringLiteral("Montaria Comum"),

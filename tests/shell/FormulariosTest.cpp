@@ -11,7 +11,12 @@
 #include "Temas.h"
 #include "Espera.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QMap>
 #include <QRadioButton>
@@ -189,5 +194,52 @@ TEST_F(FormulariosTest, TheFirstWindowComesAloneAndTheOtherFormsOnceItHasPainted
     Shell::FabricaDados() = {};
 }
 
+// Scrolling a long form with the wheel passes list and number boxes under the pointer: the
+// ones the user has not clicked into keep their values and leave the turn to the page; one
+// clicked into still turns with the wheel.
+TEST(RodaSoComFoco, AWheelOverABoxWithoutFocusLeavesItsValueToTheScrollingPage)
+{
+    TRodaSoComFoco filtro;
+    qApp->installEventFilter(&filtro);
+    QScrollArea area;
+    auto *pagina = new QWidget;
+    auto *lay = new QVBoxLayout(pagina);
+    auto *lista = new QComboBox;
+    lista->addItems({QStringLiteral("Comum"), QStringLiteral("Élfico"), QStringLiteral("Gnoll")});
+    auto *numero = new QSpinBox;
+    numero->setValue(5);
+    auto *outra = new QComboBox;
+    outra->addItems({QStringLiteral("A"), QStringLiteral("B")});
+    lay->addWidget(lista);
+    lay->addWidget(numero);
+    lay->addWidget(outra);
+    area.setWidget(pagina);
+    area.show();
+    // A turn of the wheel does not hand them the focus on its way.
+    for (QWidget *caixa : {static_cast<QWidget *>(lista), static_cast<QWidget *>(numero)})
+        EXPECT_EQ(caixa->focusPolicy(), Qt::StrongFocus);
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    outra->setFocus();
+    ASSERT_TRUE(outra->hasFocus());
+
+    const auto roda = [](QWidget *w) {
+        QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+        return e.isAccepted();
+    };
+    EXPECT_FALSE(roda(lista)) << "the page around the box should get the turn";
+    EXPECT_EQ(lista->currentIndex(), 0);
+    EXPECT_FALSE(roda(numero));
+    EXPECT_EQ(numero->value(), 5);
+    // The box the user is in still turns.
+    roda(outra);
+    EXPECT_EQ(outra->currentIndex(), 1);
+    lista->setFocus();
+    roda(lista);
+    EXPECT_EQ(lista->currentIndex(), 1);
+    qApp->removeEventFilter(&filtro);
 }
 
+}

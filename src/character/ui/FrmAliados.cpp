@@ -359,7 +359,7 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     pv->addWidget(BoxMid03);
     ChkAllAni = new QCheckBox(QStringLiteral("Qualquer Animal"), LayPV);
     ChkAllAni->setObjectName(QStringLiteral("ChkAllAni"));
-    ChkAllCri = new QCheckBox(QStringLiteral("Qualquer Ciatura"), LayPV);
+    ChkAllCri = new QCheckBox(QStringLiteral("Qualquer Criatura"), LayPV);
     ChkAllCri->setObjectName(QStringLiteral("ChkAllCri"));
     pv->addWidget(ChkAllAni);
     pv->addWidget(ChkAllCri);
@@ -793,15 +793,15 @@ void TFrmAliados::Introducao()
 {
     Uteis::BuildPage(QStringLiteral("Iniciar"));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Aliados:"),
-                     QStringLiteral("Divesas classes se beneficiam de aliados específicos, como Familiares, Companheiros e "
+                     QStringLiteral("Diversas classes se beneficiam de aliados específicos, como Familiares, Companheiros e "
                                     "Montarias Especiais, Também sendo possível estipular animais de estimação, criaturas "
                                     "controladas e invocações."));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Salvar / Favoritar"),
                      QStringLiteral("Ao Salvar as estatísticas o mestre poderá incluir o aliado nas iniciativas, também "
-                                    "possibilitará torna-lo alvo de magias tanto benéficas quanto maléficas, é possível "
-                                    "sarvar as estatisticas de apenas um de cada modelo."));
+                                    "possibilitará torná-lo alvo de magias tanto benéficas quanto maléficas, é possível "
+                                    "salvar as estatísticas de apenas um de cada modelo."));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QString(),
-                     QStringLiteral("A citério do mestre estes podem ser incluidos no bloco das iniciativas e agindo ou "
+                     QStringLiteral("A critério do mestre estes podem ser incluídos no bloco das iniciativas e agindo ou "
                                     "junto com seu mestre ou em um turno separado."));
     WBAliados->MostrarTexto(Uteis::FecharPagina());
 }

@@ -7,6 +7,7 @@
 #include "EstadoLocais.h"
 #include "FrmLocais.h"
 #include "Listas.h"
+#include "Numeros.h"
 #include "PaginaCidade.h"
 #include "PaginaComercio.h"
 #include "PaginaLeitura.h"
@@ -333,11 +334,23 @@ void TPaginaBusca::GridLocSelectCell(int linha)
     }
 }
 
+void TPaginaBusca::AvisaSemEscolha()
+{
+    if (!Alerta)
+        return;
+    if (vEstado.tipoBusca == QLatin1String("GetMun"))
+        Alerta(QStringLiteral("Selecione um Mundo!"));
+    else if (vEstado.tipoBusca == QLatin1String("GetCit"))
+        Alerta(QStringLiteral("Selecione uma Cidade!"));
+    else
+        Alerta(QStringLiteral("Selecione um Comércio!"));
+}
+
 void TPaginaBusca::BtnEscolherClick()
 {
     const QString id = IdSelecionado();
     if (id.isEmpty())
-        return;
+        return AvisaSemEscolha();
     traceBusca("BtnEscolherClick");
     Locais::TPaginasLocais &p = vForm.PaginasForm();
     const QString modo = vEstado.tipoBusca;
@@ -388,8 +401,15 @@ void TPaginaBusca::ChkVerComChange()
     const TSessao &s = Sessao();
     if (s.Crinado || !s.FormReady || s.vMontando)
         return;
-    if (Locais::TemDigito(IdSelecionado()))
+    if (Locais::TemDigito(IdSelecionado())) {
         vForm.TComercios->start();
+        return;
+    }
+    // No shop picked: the switch goes back and says why, rather than show a choice that
+    // was never kept.
+    const QSignalBlocker b(ChkVerCom);
+    ChkVerCom->setChecked(!ChkVerCom->isChecked());
+    LbProibe->setText(QStringLiteral("Selecione um Comércio!"));
 }
 
 void TPaginaBusca::TComerciosTimer()
@@ -434,7 +454,7 @@ void TPaginaBusca::BtnWebClick()
 {
     const QString id = IdSelecionado();
     if (id.isEmpty())
-        return;
+        return AvisaSemEscolha();
     traceBusca("BtnWebClick");
     Locais::TPaginasLocais &p = vForm.PaginasForm();
     if (vEstado.tipoBusca == QLatin1String("GetMun")) {
@@ -556,9 +576,9 @@ BuscaLocais::TComercioPagina TPaginaBusca::DadosComercio() const
     r.imagem = vForm.PaginaComercio->EdtLocLink->text();
     r.pessoas = linhasBusca(vForm.GridLocPDM, 1, 4);
     for (const QStringList &l : linhasBusca(vForm.GridItens, 1, 3)) {
-        bool ok = false;
-        const double v = Uteis::ItemLookup(l[2], QStringLiteral("VALOR"), QString()).toDouble(&ok);
-        r.itens << BuscaLocais::TItemPagina{l[0], l[1], ok ? v : 0};
+        // A price under one gold piece comes with a decimal comma: read as the program reads prices.
+        const double v = Uteis::TextToFloat(Uteis::ItemLookup(l[2], QStringLiteral("VALOR"), QString()), 0);
+        r.itens << BuscaLocais::TItemPagina{l[0], l[1], v};
     }
     r.percentual = textoBusca(vForm.PaginaComercio->CmbPct);
     r.historia = vForm.MemHistLoc->toPlainText();

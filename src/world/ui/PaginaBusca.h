@@ -59,6 +59,8 @@ public:
 
 private:
     QString IdSelecionado() const;
+    // "Abrir" or the page with no row picked: says what to pick.
+    void AvisaSemEscolha();
     void DefineCidade(bool daBusca);
     void CarregaSemVender();
     BuscaLocais::TMundoPagina DadosMundo() const;

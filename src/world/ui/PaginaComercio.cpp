@@ -792,8 +792,11 @@ void TPaginaComercio::BtnInfITMClick()
 void TPaginaComercio::BtnDelITMClick()
 {
     const int r = vForm.GridItens->currentRow();
-    if (r < 1)
+    if (r < 1) {
+        if (Alerta)
+            Alerta(QStringLiteral("Selecione o Item a remover!"));
         return;
+    }
     vForm.GridItens->removeRow(r);
     vForm.BtnInfITM->hide();
 }
@@ -958,4 +961,6 @@ void TPaginaComercio::BtnDelPDMClick()
     const int r = vForm.GridLocPDM->currentRow();
     if (r >= 1)
         vForm.GridLocPDM->removeRow(r);
+    else if (Alerta)
+        Alerta(QStringLiteral("Selecione a pessoa a retirar!"));
 }

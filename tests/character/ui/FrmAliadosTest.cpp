@@ -164,9 +164,9 @@ TEST_F(Aliados, FirstShowPassesItsStatusesAndShowsTheIntroductionLaterShowsRebui
     EXPECT_FALSE(f->PAguarde->isVisible());
     EXPECT_TRUE(f->WBAliados->isVisible());
     const QString pagina = f->WBAliados->toPlainText();
-    EXPECT_TRUE(pagina.contains("Divesas classes se beneficiam de aliados específicos")) << pagina.toStdString();
-    EXPECT_TRUE(pagina.contains("é possível sarvar as estatisticas de apenas um de cada modelo."));
-    EXPECT_TRUE(pagina.contains("A citério do mestre estes podem ser incluidos no bloco das iniciativas"));
+    EXPECT_TRUE(pagina.contains("Diversas classes se beneficiam de aliados específicos")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("é possível salvar as estatísticas de apenas um de cada modelo."));
+    EXPECT_TRUE(pagina.contains("A critério do mestre estes podem ser incluídos no bloco das iniciativas"));
     EXPECT_TRUE(Sessao().FormReady);
     EXPECT_EQ(Sessao().CallingFormName, "FrmAliados");
     EXPECT_EQ(Sessao().OrgPDJ, "Aliados");

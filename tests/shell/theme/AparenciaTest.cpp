@@ -226,3 +226,35 @@ TEST_F(AparenciaTest, ADisabledTextButtonLooksDisabledInBothThemes)
         EXPECT_NE(ativo->grab().toImage(), inativo->grab().toImage());
     }
 }
+
+// Some buttons carry their caption in a label of their own (the places menu's world and
+// city, the search page's "Abrir", the board editor's save): the caption takes the theme's
+// button colour like any other button's, and its disabled colour with the button.
+TEST_F(AparenciaTest, ACaptionLabelInsideAButtonTakesTheButtonsColoursInBothThemes)
+{
+    for (int tema : {1, 2}) {
+        SCOPED_TRACE(tema);
+        Sessao().vTema = tema;
+        QWidget form;
+        form.setObjectName(QStringLiteral("FrmBotoes"));
+        auto *l = new QHBoxLayout(&form);
+        auto *simples = new QPushButton(QStringLiteral("Mapa"), &form);
+        auto *comRotulo = new QPushButton(&form);
+        auto *rotulo = new QLabel(QStringLiteral("Mundo ou Plano"), comRotulo);
+        (new QHBoxLayout(comRotulo))->addWidget(rotulo);
+        auto *fora = new QLabel(QStringLiteral("Locais"), &form);
+        l->addWidget(simples);
+        l->addWidget(comRotulo);
+        l->addWidget(fora);
+        Aparencia::Tema(&form);
+        form.show();
+        const QColor doBotao = simples->palette().color(QPalette::Active, QPalette::ButtonText);
+        EXPECT_EQ(rotulo->palette().color(QPalette::Active, QPalette::WindowText), doBotao);
+        // A label outside a button keeps the text colour.
+        EXPECT_NE(fora->palette().color(QPalette::Active, QPalette::WindowText), doBotao);
+        simples->setEnabled(false);
+        comRotulo->setEnabled(false);
+        EXPECT_EQ(rotulo->palette().color(QPalette::Disabled, QPalette::WindowText),
+                  simples->palette().color(QPalette::Disabled, QPalette::ButtonText));
+    }
+}

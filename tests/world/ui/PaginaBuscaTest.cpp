@@ -5,6 +5,7 @@
 // the reminder of missing shops, which only the master gets.
 
 #include "Avisos.h"
+#include "BancoMemoria.h"
 #include "JogoServidor.h"
 #include "World.h"
 
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -220,6 +222,69 @@ TEST_F(PaginaBuscaTest, TheMastersSwitchHidesAShopAndThePlayersNextSearchLeavesI
     f->PaginaBusca->TComerciosTimer();
     EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.comercios_ocultos WHERE ID_LOC = " + std::to_string(forja500)), "0");
     EXPECT_TRUE(Nomes(Abre("FrmItens", false)).contains("Forja 500"));
+}
+
+// The switch pressed before any shop is picked keeps nothing: it goes back and says why
+// beside itself, and no change reaches the server.
+TEST_F(PaginaBuscaTest, TheHidingSwitchWithNoShopPickedGoesBackAndSaysWhy)
+{
+    TFrmLocais *f = Abre("FrmCampanha", true);
+    BuscaComercios(f);
+    ASSERT_FALSE(f->PaginaBusca->LayProibe->isHidden());
+    f->GridLoc->clearSelection();
+    f->GridLoc->setCurrentCell(-1, -1);
+    f->PaginaBusca->ChkVerCom->setChecked(true);
+    EXPECT_FALSE(f->PaginaBusca->ChkVerCom->isChecked());
+    EXPECT_FALSE(f->TComercios->isActive());
+    EXPECT_EQ(f->PaginaBusca->LbProibe->text(), "Selecione um Comércio!");
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.comercios_ocultos WHERE ID_CMP = " + world->s(world->cmp)), "0");
+}
+
+// "Abrir" and the page button pressed before a row is picked say what to pick, for each
+// kind searched, and leave the search where it is.
+TEST_F(PaginaBuscaTest, OpeningWithNoRowPickedSaysWhatToPick)
+{
+    TFrmLocais *f = Abre("FrmCampanha", true);
+    const struct {
+        const char *modo, *tipo, *aviso;
+    } casos[] = {
+        {"GetMun", "Mundo", "Selecione um Mundo!"},
+        {"GetCit", "Cidade", "Selecione uma Cidade!"},
+        {"GetLoc", "Comércio", "Selecione um Comércio!"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modo);
+        f->Estado().tipoBusca = QString::fromUtf8(c.modo);
+        f->PaginaBusca->Localiza(f->Estado(), QString::fromUtf8(c.tipo));
+        f->GridLoc->setCurrentCell(-1, -1);
+        for (const bool pagina : {false, true}) {
+            LimpaAvisos();
+            pagina ? f->PaginaBusca->BtnWebClick() : f->PaginaBusca->BtnEscolherClick();
+            EXPECT_EQ(Avisos(), QString::fromUtf8(c.aviso)) << (pagina ? "page" : "open");
+            EXPECT_EQ(f->Estado().tipoBusca, QString::fromUtf8(c.modo));
+        }
+    }
+}
+
+// A shop's page prices its stock from the rules database at the shop's percentage: the
+// items under one gold piece keep their cents.
+TEST_F(PaginaBuscaTest, AShopsPagePricesItsCheapStockWithItsCents)
+{
+    BancoMemoria regras;
+    regras.ExecDD(QStringLiteral("CREATE TABLE item (ID INTEGER PRIMARY KEY, ITEM TEXT, VALOR REAL);"
+                                 "INSERT INTO item VALUES (248, 'Banquete (por pessoa)', 10), (252, 'Carne (pedaço)', 0.3);"));
+    Uteis::LimpaCacheLookup();
+    Local("Mercearia", "Pão Nosso", world->cmp, 0,
+          "[Itens]\nPreço=112%\nQTDE=2\n1=Banquete (por pessoa)|8|248|11,20|10,00|Comida||\n"
+          "2=Carne (pedaço)|12|252|0,34|0,30|Comida||\n",
+          cidade);
+    TFrmLocais *f = Abre("FrmCampanha", true);
+    BuscaComercios(f);
+    Seleciona(f, "Pão Nosso");
+    f->PaginaBusca->BtnWebClick();
+    const QString pagina = f->PaginaBusca->WBLocais->toPlainText();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Banquete (por pessoa) Valor: 11,20 PO - Qtde: 8"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Carne (pedaço) Valor: 0,34 PO - Qtde: 12"))) << pagina.toStdString();
 }
 
 TEST_F(PaginaBuscaTest, TheFilterIsSearchedAsTypedAndFindsAShopByAStockWord)

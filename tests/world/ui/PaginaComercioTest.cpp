@@ -293,10 +293,19 @@ TEST_F(PaginaComercioTest, TheGridSortsFindsDeletesAndShowsItsRowsInformation)
     p->BtnInfITMClick();
     EXPECT_EQ(abridor.lidos, (QStringList{"5|Espada Longa|1", "7|Capa Espessa|8"}));
 
-    // Deleting: nothing on the title row; the last row without moving the others.
+    // Deleting: nothing on the title row, and it says why; the last row without moving the others.
+    LimpaAvisos();
     f->GridItens->setCurrentCell(0, 0);
     p->BtnDelITMClick();
     EXPECT_EQ(f->GridItens->rowCount(), 6);
+    EXPECT_EQ(Avisos(), "Selecione o Item a remover!");
+    // The same for the shop's people with no one picked.
+    LimpaAvisos();
+    const int pessoas = f->GridLocPDM->rowCount();
+    f->GridLocPDM->setCurrentCell(0, 0);
+    p->BtnDelPDMClick();
+    EXPECT_EQ(f->GridLocPDM->rowCount(), pessoas);
+    EXPECT_EQ(Avisos(), "Selecione a pessoa a retirar!");
     f->GridItens->setCurrentCell(5, 0);
     p->BtnDelITMClick();
     EXPECT_EQ(Coluna(f, 0), (QStringList{"Água", "Capa Espessa", "Espada Longa", "Zarabatana"}));
