@@ -813,30 +813,18 @@ int Criaturas::SomaDadosVida(int dvRaciais, const QString &dado, int niveis, con
     return soma;
 }
 
-bool Criaturas::TalentoAcumula(const QString &idTalento)
-{
-    // Armor Skin, Epic Prowess, Epic Toughness, epic Fast Healing, Great Charisma,
-    // Constitution, Dexterity, Intelligence, Strength and Wisdom, Toughness, Improved
-    // Natural Armor: the feats whose own text says each time adds to the last.
-    static const QSet<qlonglong> ids = {28, 63, 73, 84, 86, 87, 88, 89, 91, 92, 314, 328};
-    bool ok = false;
-    const qlonglong id = idTalento.trimmed().toLongLong(&ok);
-    return ok && ids.contains(id);
-}
-
 QStringList Criaturas::OrigensRepetidas(const QVector<QStringList> &talentos, int vagas, const QSet<int> &linhasModelo)
 {
     QStringList origens;
     QHash<qlonglong, int> vezes;
     for (int i = 0; i < vagas && i < talentos.size(); ++i) {
         const QString id = talentos.at(i).value(0).trimmed();
-        if (linhasModelo.contains(i) || !TalentoAcumula(id))
+        if (linhasModelo.contains(i) || !Uteis::TalentoAcumula(id))
             continue;
         const qlonglong n = id.toLongLong();
-        // No digit in the mark: the origin still names the feat by its digits.
         const int vez = ++vezes[n];
         if (vez > 1)
-            origens << QStringLiteral("TAL_") + QString::number(n) + QString(vez - 1, QLatin1Char('+'));
+            origens << Uteis::OrigemTalento(n, vez);
     }
     return origens;
 }

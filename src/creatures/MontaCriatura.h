@@ -126,10 +126,6 @@ void ArmaduraRacial(const TRegistroCriatura &registro, const QString &dono);
 TRegistroCriatura AvancoPorTamanho(const QString &textoDv, const QString &progDv, const QString &progTamanho,
                                    QString &tamanho, std::array<int, 6> &atributos, QString &espaco, QString &alcance,
                                    double &nd);
-// Whether a feat's benefit counts again each time a creature takes it: Epic Prowess,
-// Toughness, Epic Toughness, Armor Skin, Improved Natural Armor, the great ability feats,
-// epic fast healing. Any other feat taken twice (Weapon Focus, Iron Will) counts once.
-bool TalentoAcumula(const QString &idTalento);
 // The origins of a stacking feat's further times, one per row of talentos (ids in column 0)
 // beyond the first among the first vagas rows: "TAL_63+", "TAL_63++" for a feat taken
 // three times. The gathering counts the first time under "TAL_63". A template's row

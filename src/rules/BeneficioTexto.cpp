@@ -99,7 +99,13 @@ int WholeId(const QString &texto)
 int OriginId(const QString &origem)
 {
     const qsizetype s = origem.indexOf(QLatin1Char('_'));
-    return s < 0 ? 0 : WholeId(origem.mid(s + 1));
+    if (s < 0)
+        return 0;
+    // A further time of the same source ("TAL_63+", "ATQ_1++") keeps its id.
+    qsizetype fim = origem.size();
+    while (fim > s + 1 && origem.at(fim - 1) == QLatin1Char('+'))
+        --fim;
+    return WholeId(origem.mid(s + 1, fim - s - 1));
 }
 
 QStringList ListElements(const QString &valor, bool umPontoEVirgula)

@@ -147,8 +147,8 @@ QString ElementSpecialty(const QString &elemento);
 QString SkillSpecialtyTag(const QString &especialidade);
 // A text that is only a whole number of up to nine digits (blanks around allowed); else 0.
 int WholeId(const QString &texto);
-// The id of an origin key, the whole number after its first "_" ("ITM_5" -> 5); 0 when
-// there is none ("ITM_5 or 1=1", "ATQ_x").
+// The id of an origin key, the whole number after its first "_" ("ITM_5" -> 5), marks of
+// a further time aside ("TAL_63+" -> 63); 0 when there is none ("ITM_5 or 1=1", "ATQ_x").
 int OriginId(const QString &origem);
 
 // Elements of a list value: split at ",". With umPontoEVirgula the first ";" separates

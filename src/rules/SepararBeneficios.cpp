@@ -14,6 +14,7 @@
 #include "Texto.h"
 #include "Trace.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
@@ -574,12 +575,16 @@ void SepararBeneficios()
                           QStringLiteral("MAX"), QStringLiteral("AUTOMACAO")});
     const QString mapa = mapaModificadores(ids);
 
-    // Step 6: feats and class features.
+    // Step 6: feats and class features. A feat whose effects stack counts each time it is
+    // taken, each further time under an origin of its own ("TAL_314+"): the same origin
+    // stored again stands once, as any other feat taken twice must.
+    QHash<qlonglong, int> vezes;
     for (int i = 1; i < tal.size(); ++i) {
         if (!temDigitoSep(celulaSep(tal[i], ColTalento::Id)))
             continue;
-        const QString id = QString::number(inteiroSep(DigitsOnly(tal[i][ColTalento::Id])).value_or(0));
-        const QString origem = QStringLiteral("TAL_") + id;
+        const qlonglong numero = inteiroSep(DigitsOnly(tal[i][ColTalento::Id])).value_or(0);
+        const QString id = QString::number(numero);
+        const QString origem = OrigemTalento(numero, TalentoAcumula(id) ? ++vezes[numero] : 1);
         const QString parametro = tal[i][ColTalento::Tipo];
         const QString origemLinha = tal[i][ColTalento::Origem];
         const QString nomeClasse = origemLinha.contains(QLatin1Char('_'))

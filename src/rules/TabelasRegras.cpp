@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <QVector>
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -482,6 +483,22 @@ QString DamageBySize(const QString &qtd, const QString &dado, const QString &de,
         return GetTag(resposta, para.toUpper());
     }
     return qtd + dado;
+}
+
+bool TalentoAcumula(const QString &idTalento)
+{
+    // Armor Skin, Epic Prowess, Epic Toughness, epic Fast Healing, Great Charisma,
+    // Constitution, Dexterity, Intelligence, Strength and Wisdom, Toughness, Improved
+    // Natural Armor: the feats whose own text says each time adds to the last.
+    static const QSet<qlonglong> ids = {28, 63, 73, 84, 86, 87, 88, 89, 91, 92, 314, 328};
+    bool ok = false;
+    const qlonglong id = idTalento.trimmed().toLongLong(&ok);
+    return ok && ids.contains(id);
+}
+
+QString OrigemTalento(qlonglong id, int vez)
+{
+    return QStringLiteral("TAL_") + QString::number(id) + QString(std::max(vez - 1, 0), QLatin1Char('+'));
 }
 
 void LimpaCachesRegras()

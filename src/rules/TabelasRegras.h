@@ -15,6 +15,13 @@ QString SourceBooks(const QString &id);
 // equals the value ("0" when none).
 QString FeatLookup(const QString &id, const QString &coluna, const QString &valor);
 QString ItemLookup(const QString &id, const QString &coluna, const QString &valor);
+// Whether a feat's benefit counts again each time it is taken: Epic Prowess, Toughness,
+// Epic Toughness, Armor Skin, Improved Natural Armor, the great ability feats, epic fast
+// healing. Any other feat taken twice (Weapon Focus, Iron Will) counts once.
+bool TalentoAcumula(const QString &idTalento);
+// The origin of the vez-th time (from 1) a feat is taken: "TAL_63", then "TAL_63+",
+// "TAL_63++". The mark holds no digit, so the origin still names the feat by its digits.
+QString OrigemTalento(qlonglong id, int vez);
 // Reads these columns of many feats or items in one statement into the look-ups' memory,
 // so a whole character's look-ups that follow answer without a statement each. Ids that
 // are not plain whole numbers are left to the look-ups themselves.

@@ -32,7 +32,7 @@ public:
     Registro QuebraLinha(const QString &id) override { return quebras.value(id); }
     Registro ItemPersonagem(const QString &, const QString &nome) override { return doPersonagem.value(nome); }
     void LimpaBeneficiosAtaque() override { real.LimpaBeneficiosAtaque(); }
-    void Armazena(const QString &b, int c) override { real.Armazena(b, c); }
+    void Armazena(const QString &b, int c, const QString &o) override { real.Armazena(b, c, o); }
     int Soma(const QString &t, const QString &d, QString &o) override { return real.Soma(t, d, o); }
     int ValorCondicional(const QString &c, const QString &t, const QString &d) override
     {

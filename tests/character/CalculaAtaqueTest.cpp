@@ -590,3 +590,30 @@ TEST_F(CalculaAtaque_, RangedTouchGivesTheAttackLineOnly)
     EXPECT_EQ(u8Ataque(d.linha[ColAtq::AcertoTotal]), "+12");
     EXPECT_EQ(u8Ataque(d.toque.value_or("-")), "14");
 }
+
+// Fixed attack bonuses the gathering listed: each entry counts, a stacking feat's further
+// time as much as its first.
+TEST_F(CalculaAtaque_, EveryListedFixedBonusCounts)
+{
+    segura("501", "72", "Espada Longa");
+    const QString proeza = QStringLiteral("<BC>|<AC>1|<TPA>ALL|");
+    auto entrada = [](const QString &org, const QString &ben) {
+        return QStringLiteral("<ORG>") + org + QStringLiteral("</ORG><BENEFICIOS>") + ben + QStringLiteral("</BENEFICIOS>,");
+    };
+    struct Caso {
+        const char *nome;
+        QString lista, linha;
+    } casos[] = {
+        {"Epic Prowess once", entrada("TAL_63", proeza), "Bônus Magico e Outros: +1"},
+        {"Epic Prowess twice", entrada("TAL_63", proeza) + entrada("TAL_63+", proeza), "Bônus Magico e Outros: +2"},
+        {"and another feat's equal bonus",
+         entrada("TAL_63", proeza) + entrada("TAL_63+", proeza) + entrada("TAL_203", "<BC>|<TPA>ACC|<AC>1|"),
+         "Bônus Magico e Outros: +3"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        e.beneficiosAtaque = c.lista;
+        const TSaidaAtaque s = calcula(QStringLiteral("Espada Longa"));
+        EXPECT_EQ(u8Ataque(linhaCom(s, "Bônus Magico e Outros").section('(', 0, 0)), u8Ataque(c.linha)) << u8Ataque(s.texto);
+    }
+}

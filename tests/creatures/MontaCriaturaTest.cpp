@@ -1124,9 +1124,9 @@ TEST(TalentosRepetidos, EachFurtherTimeOfAStackingFeatHasAnOriginOfItsOwnWithinT
     const QVector<QStringList> zumbi = {{"314"}, {"319"}, {"314"}};
     EXPECT_TRUE(Criaturas::OrigensRepetidas(zumbi, 3, {2}).isEmpty());
     EXPECT_EQ(Criaturas::OrigensRepetidas(zumbi + QVector<QStringList>{{"314"}}, 4, {2}), QStringList({"TAL_314+"}));
-    EXPECT_FALSE(Criaturas::TalentoAcumula("319"));
-    EXPECT_FALSE(Criaturas::TalentoAcumula("Escolha"));
-    EXPECT_TRUE(Criaturas::TalentoAcumula("328"));
+    EXPECT_FALSE(Uteis::TalentoAcumula("319"));
+    EXPECT_FALSE(Uteis::TalentoAcumula("Escolha"));
+    EXPECT_TRUE(Uteis::TalentoAcumula("328"));
 }
 
 // The dice form's cells of a built creature: totals with the base attack and the ability,

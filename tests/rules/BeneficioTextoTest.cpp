@@ -120,6 +120,17 @@ TEST(BeneficioTexto, IdAndValueAndLists)
     EXPECT_EQ(ListElements(QStringLiteral("10[2];11[3]")).size(), 1);
 }
 
+TEST(BeneficioTexto, OriginIdsKeepTheirNumberOnAFurtherTime)
+{
+    const struct {
+        const char *origem;
+        int id;
+    } casos[] = {{"ITM_5", 5},  {"TAL_63+", 63}, {"ATQ_1++", 1},    {"TAL_+", 0},
+                 {"TAL_6+3", 0}, {"ATQ_x", 0},   {"ITM_5 or 1=1", 0}, {"TAL63", 0}};
+    for (const auto &c : casos)
+        EXPECT_EQ(OriginId(QString::fromUtf8(c.origem)), c.id) << c.origem;
+}
+
 TEST(BeneficioTexto, WriterPutsTheMarkerFirstAndClosesEveryItem)
 {
     EXPECT_EQ(sTexto(WriteBenefit(TagBen::BC, {{TagBen::BTP, "20"}, {TagBen::CA, "3"}, {TagBen::STO, "56"}})),

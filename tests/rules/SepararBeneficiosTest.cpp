@@ -604,3 +604,57 @@ TEST_F(SepararGolden, CharacterWithWornAndCustomItems)
            {"66", "Escudo Pesado", "0"}});
     confere("separar-itens.txt");
 }
+
+// A feat whose effects stack counts once per row that takes it, through the real
+// interpreter and bonus storage; any other feat taken twice still counts once.
+TEST_F(Separar, StackingFeatsCountEachTimeTheyAreTaken)
+{
+    sql(R"(insert into talento (ID, TALENTO, DESCRICAO, BENEFICIOS, AUTOMACAO) values
+  (63,'Proeza Épica','','<BF>|<AC>1|<TPA>ALL|',0),
+  (271,'Vontade de Ferro','','<BF>|<VON>2|',0),
+  (91,'Força Aprimorada','','<BF>|<FOR>1|',0),
+  (314,'Vitalidade','','<BF>|<PV>3|',0);)");
+    GanchoBeneficio() = &Beneficio_;
+    Sessao().vPDJ = true;
+    Sessao().vID_PER = QStringLiteral("41");
+    struct Caso {
+        const char *nome;
+        QList<QStringList> linhas;
+        int pv, ataque, vontade;
+        QStringList origensAtaque;
+    } casos[] = {
+        {"Toughness twice", {{"314", "", ""}, {"314", "", ""}}, 6, 0, 0, {}},
+        {"Toughness three times", {{"314", "", ""}, {"314", "", ""}, {"314", "", ""}}, 9, 0, 0, {}},
+        {"Epic Prowess twice", {{"63", "", ""}, {"63", "", ""}}, 0, 2, 0, {"TAL_63", "TAL_63+"}},
+        {"Iron Will twice", {{"271", "", ""}, {"271", "", ""}}, 0, 0, 2, {}},
+        {"each once, between other rows",
+         {{"63", "", ""}, {"271", "", ""}, {"314", "", ""}, {"271", "", ""}},
+         3, 1, 2, {"TAL_63"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from beneficios_org; delete from beneficios;");
+        EstadoPersonagem().beneficiosAtaque.clear();
+        EstadoBeneficios().pv = TPontosVida();
+        talentos(c.linhas);
+        SepararBeneficios();
+        EXPECT_EQ(EstadoBeneficios().pv.PV_BF, c.pv);
+        QStringList origens;
+        const QString &lista = EstadoPersonagem().beneficiosAtaque;
+        for (qsizetype p = 0; (p = lista.indexOf(QLatin1String("<ORG>"), p)) >= 0; p += 5)
+            origens << lista.mid(p + 5, lista.indexOf(QLatin1String("</ORG>"), p) - p - 5);
+        EXPECT_EQ(j(origens), j(c.origensAtaque));
+        EXPECT_EQ(int(origens.size()), c.ataque);
+        EXPECT_EQ(SumBenefits(QStringLiteral("<VON>"), QStringLiteral("1"), QStringLiteral("PDJ_41"), QStringLiteral("P")),
+                  c.vontade);
+    }
+    // A stored bonus of each time adds up, and the sheet names the further time's origin
+    // after its feat, as the first.
+    sql("delete from beneficios_org; delete from beneficios;");
+    talentos({{"91", "", ""}, {"91", "", ""}});
+    SepararBeneficios();
+    EXPECT_EQ(SumBenefits(QStringLiteral("<FOR>"), QStringLiteral("1"), QStringLiteral("PDJ_41"), QStringLiteral("P")), 2);
+    EXPECT_EQ(EstadoBeneficios().nomesOrigens.toStdString(), "Talento Força Aprimorada");
+    Sessao().vPDJ = false;
+    Sessao().vID_PER.clear();
+}

@@ -322,11 +322,11 @@ void TEtapasAliado::Finais(TMontaAliado &m, const TMestreAliado &mestre)
             continue;
         const QString texto = QString::number(*id);
         lista = Uteis::ListInsertSorted(texto, lista);
-        const int vez = Criaturas::TalentoAcumula(texto) ? ++vezes[*id] : 1;
+        const int vez = Uteis::TalentoAcumula(texto) ? ++vezes[*id] : 1;
         const QString beneficios = Uteis::FeatLookup(texto, QStringLiteral("BENEFICIOS"), QString());
         if (beneficios.contains(QStringLiteral("BF")))
             Uteis::Beneficio_(beneficios, QStringLiteral("M"), QStringLiteral("BF"),
-                              QStringLiteral("TAL_") + texto + QString(vez - 1, QLatin1Char('+')), 0);
+                              Uteis::OrigemTalento(*id, vez), 0);
     }
     ea.listaTalentos = lista;
     e.listaTalentos = lista;

@@ -105,6 +105,7 @@ struct Calculo {
     QString melhorMMC;
     int passosTamanho = 0;
     int acaoAcerto = 0, acaoDano = 0;
+    int fixosGuardados = 0;   // listed fixed entries stored so far
     QString textoAcaoAcerto, textoAcaoDano;
     int multiplicador = 1;
     double quebra = 0;
@@ -139,7 +140,10 @@ struct Calculo {
     bool ativo(const char *org) const { return naLista(QString::fromUtf8(org), e.origensAtivas); }
     QString mao() const { return s.linha[ColAtq::Mao]; }
     int idClasse() const { return e.classes.size() > 1 ? inteiro(e.classes[1].value(ColResumoClasse::ID)) : 0; }
-    void armazena(const QString &b) { f.Armazena(b, idClasse()); }
+    void armazena(const QString &b, const QString &origem = QStringLiteral("ATQ_1"))
+    {
+        f.Armazena(b, idClasse(), origem);
+    }
 
     void linhaAcerto(int valor, const QString &linha)
     {
@@ -681,7 +685,9 @@ void Calculo::efeito(const QString &acao, const QString &org, const QString &ben
         if (ben.contains(QLatin1String("<ACD>")))
             ++passosTamanho;
         if (fixo && (ben.contains(QLatin1String("<AC>")) || ben.contains(QLatin1String("<DN>")))) {
-            armazena(ben);
+            // Each listed entry is a source of its own (a stacking feat's further time, two
+            // feats of equal bonus): under one origin the storage would keep one of them.
+            armazena(ben, QStringLiteral("ATQ_1") + QString(++fixosGuardados, QLatin1Char('+')));
             beneficios += QLatin1Char(';') + ben;
         }
         if (ben.contains(QLatin1String("<BC>")) && ben.contains(QLatin1String("<AC>"))) {

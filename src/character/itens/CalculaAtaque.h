@@ -61,8 +61,9 @@ public:
 
     // The local rows of kinds "<AAC>" and "<ADN>" deleted.
     virtual void LimpaBeneficiosAtaque() = 0;
-    // One benefit text stored at attack time (mode "A", class "BC", origin "ATQ_1").
-    virtual void Armazena(const QString &beneficio, int idClasse) = 0;
+    // One benefit text stored at attack time (mode "A", class "BC") under an origin "ATQ_1",
+    // marked "ATQ_1+", "ATQ_1++" for sources that must each count.
+    virtual void Armazena(const QString &beneficio, int idClasse, const QString &origem) = 0;
     // Uteis::SumBenefits(tag, "1", dono, "P") and the names of its sources.
     virtual int Soma(const QString &tag, const QString &dono, QString &origens) = 0;
     // One bonus column of the conditional "<AC>" or "<DN>" row of the owner (0 when none).
@@ -145,7 +146,7 @@ public:
     Registro QuebraLinha(const QString &idLinha) override;
     Registro ItemPersonagem(const QString &idPersonagem, const QString &nome) override;
     void LimpaBeneficiosAtaque() override;
-    void Armazena(const QString &beneficio, int idClasse) override;
+    void Armazena(const QString &beneficio, int idClasse, const QString &origem) override;
     int Soma(const QString &tag, const QString &dono, QString &origens) override;
     int ValorCondicional(const QString &coluna, const QString &tipo, const QString &dono) override;
 

@@ -140,9 +140,9 @@ void TFonteAtaque::LimpaBeneficiosAtaque()
     }
 }
 
-void TFonteAtaque::Armazena(const QString &beneficio, int idClasse)
+void TFonteAtaque::Armazena(const QString &beneficio, int idClasse, const QString &origem)
 {
-    Uteis::Beneficio_(beneficio, QStringLiteral("A"), QStringLiteral("BC"), QStringLiteral("ATQ_1"), idClasse);
+    Uteis::Beneficio_(beneficio, QStringLiteral("A"), QStringLiteral("BC"), origem, idClasse);
 }
 
 int TFonteAtaque::Soma(const QString &tag, const QString &dono, QString &origens)
