@@ -625,8 +625,10 @@ void pintaLadrilhos(TPreparo &p, const QElapsedTimer &relogio, int ms)
         const QRect origem = v->mapFromScene(p.ladrilhos.takeFirst()).boundingRect();
         if (origem.isEmpty())
             continue;
+        // Opaque, as the window is: text on a picture with alpha keeps other glyphs than a
+        // frame would use.
         if (p.tela.size() != origem.size())
-            p.tela = QImage(origem.size(), QImage::Format_ARGB32_Premultiplied);
+            p.tela = QImage(origem.size(), QImage::Format_RGB32);
         pintor.begin(&p.tela);
         v->render(&pintor, QRectF(p.tela.rect()), origem, Qt::IgnoreAspectRatio);
         pintor.end();
