@@ -21,6 +21,9 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
 #include <QPointer>
 #include <QPainter>
 #include <QPainterPath>
@@ -535,6 +538,13 @@ struct TPreparo {
     QList<int> tokens;
     QSet<int> marcados;
     bool agendado = false, reserva = false;
+    // The board painted once at idle, a tile at a time, after a load or a change that adds
+    // many items (TokensVisuais::PreparaCena): the scene it was for, its items then, the
+    // tiles still to paint and the throwaway picture they go to.
+    QPointer<QGraphicsScene> cena;
+    int itensCena = 0;
+    QList<QRectF> ladrilhos;
+    QImage tela;
 };
 TPreparo &preparo()
 {
@@ -547,10 +557,16 @@ void preparaFatia();
 // Started from a token's paint, queued there: it runs after the frame being drawn, never
 // inside it (queued from the change itself, it ran before the frame the change asked
 // for). A board whose tokens are all out of sight starts it a little later.
+bool haPreparo()
+{
+    const TPreparo &p = preparo();
+    return !p.tokens.isEmpty() || !p.ladrilhos.isEmpty();
+}
+
 void agendaPreparo()
 {
     TPreparo &p = preparo();
-    if (p.agendado || p.tokens.isEmpty())
+    if (p.agendado || !haPreparo())
         return;
     p.agendado = true;
     QMetaObject::invokeMethod(QCoreApplication::instance(), &preparaFatia, Qt::QueuedConnection);
@@ -589,9 +605,36 @@ void preparaFatia()
 {
     TPreparo &p = preparo();
     TokensVisuais::Prepara(8);
-    if (!p.tokens.isEmpty())
+    if (haPreparo())
         QMetaObject::invokeMethod(QCoreApplication::instance(), &preparaFatia, Qt::QueuedConnection);
-    p.agendado = !p.tokens.isEmpty();
+    p.agendado = haPreparo();
+}
+
+// Tiles of the board through the view, as a frame draws them, into a throwaway picture,
+// until the time is up: each item's first paint ever (its pixmaps, a faded token's own
+// picture, the fog labels' glyphs) is then done before a zoom out shows them all.
+void pintaLadrilhos(TPreparo &p, const QElapsedTimer &relogio, int ms)
+{
+    QGraphicsView *v = p.form ? p.form->Vista() : nullptr;
+    if (!v || !p.cena || v->scene() != p.cena) {
+        p.ladrilhos.clear();
+        return;
+    }
+    QPainter pintor;
+    while (!p.ladrilhos.isEmpty() && (ms < 0 || relogio.elapsed() < ms)) {
+        const QRect origem = v->mapFromScene(p.ladrilhos.takeFirst()).boundingRect();
+        if (origem.isEmpty())
+            continue;
+        // Opaque, as the window is: text on a picture with alpha keeps other glyphs than a
+        // frame would use.
+        if (p.tela.size() != origem.size())
+            p.tela = QImage(origem.size(), QImage::Format_RGB32);
+        pintor.begin(&p.tela);
+        v->render(&pintor, QRectF(p.tela.rect()), origem, Qt::IgnoreAspectRatio);
+        pintor.end();
+    }
+    if (p.ladrilhos.isEmpty())
+        p.tela = QImage();
 }
 
 }
@@ -614,7 +657,38 @@ void EsquecePinturas()
 
 bool Preparando()
 {
-    return preparo().form && !preparo().tokens.isEmpty();
+    return preparo().form && haPreparo();
+}
+
+void PreparaCena(TFrmVTT &f)
+{
+    TPreparo &p = preparo();
+    QGraphicsView *v = f.Vista();
+    QGraphicsScene *cena = v ? v->scene() : nullptr;
+    if (!cena)
+        return;
+    const int n = f.Itens().Tamanho();
+    // A zoom step or a single new item keeps what was painted: its own first paint is small.
+    constexpr int kMuitos = 50;
+    if (p.form == &f && p.cena == cena && n < p.itensCena + kMuitos) {
+        p.itensCena = std::min(p.itensCena, n);
+        return;
+    }
+    if (p.form != &f) {
+        p.form = &f;
+        p.tokens.clear();
+        p.marcados.clear();
+    }
+    p.cena = cena;
+    p.itensCena = n;
+    p.ladrilhos.clear();
+    // Tiles of about the size of a small window: each one a few milliseconds at most.
+    constexpr double kLado = 512;
+    const QRectF r = cena->sceneRect();
+    for (double y = r.top(); y < r.bottom(); y += kLado)
+        for (double x = r.left(); x < r.right(); x += kLado)
+            p.ladrilhos << QRectF(x, y, std::min(kLado, r.right() - x), std::min(kLado, r.bottom() - y));
+    reservaPreparo();
 }
 
 void Prepara(int ms)
@@ -643,6 +717,10 @@ void Prepara(int ms)
         for (const int g : grades)
             TItemToken::Prepara(visualToken(*i, t, l, g));
     }
+    // The board's tiles after the tokens' pictures, in the slices only: a test or a
+    // benchmark asking for everything at once wants the pictures.
+    if (ms >= 0 && p.tokens.isEmpty())
+        pintaLadrilhos(p, relogio, ms);
 }
 
 

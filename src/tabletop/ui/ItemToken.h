@@ -108,6 +108,9 @@ int Pendentes();
 // (everything when ms is negative: tests, benchmarks).
 bool Preparando();
 void Prepara(int ms = -1);
+// After a load, or a change that adds many items, the whole board is also painted once at
+// idle, a tile at a time, so that the first zoom out finds every item painted before.
+void PreparaCena(TFrmVTT &f);
 // The shared pictures made so far, of every kind; forgetting them all (tests: a board
 // drawn afresh).
 int PinturasFeitas();

@@ -194,6 +194,7 @@ void OrdenarObjetos(TFrmVTT &f)
                        static_cast<QWidget *>(f.PCtrl)})
         if (w)
             w->raise();
+    TokensVisuais::PreparaCena(f);
 }
 
 void CmbZoomChange(TFrmVTT &f)

@@ -763,6 +763,35 @@ TEST_F(ZoomVTTTest, AStepUpTo200FindsItsTokensPicturesMadeAtIdle)
     EXPECT_GT(TokensVisuais::PinturasFeitas(), feitas);
 }
 
+// After a load the board paints itself once at idle, so a token the window never showed
+// has had its first paint before a zoom out shows it; a board closed mid-way stops it.
+TEST_F(ZoomVTTTest, TheBoardOutOfSightIsPaintedOnceAtIdleAfterTheLoad)
+{
+    comoMestre();
+    monta();
+    const int longe = token(QStringLiteral("Orc"), QStringLiteral("1,5"), QStringLiteral("18"), QStringLiteral("13"));
+    ZoomVTT::OrdenarObjetos(*form);
+    const auto ocioso = [] {
+        for (int i = 0; i < 1000 && TokensVisuais::Preparando(); ++i)
+            QCoreApplication::processEvents();
+        return !TokensVisuais::Preparando();
+    };
+    form->Vista()->viewport()->grab();
+    ASSERT_EQ(item(longe)->Pinturas(), 0);
+    ASSERT_TRUE(ocioso());
+    EXPECT_GT(item(longe)->Pinturas(), 0);
+
+    // Many items added at once paint again; the form gone with tiles still to paint, the
+    // idle work ends with it.
+    for (int i = 0; i < 60; ++i)
+        peca(QStringLiteral("Nev%1").arg(i), QRectF(70 * (i % 20), 70 * (i / 20), 70, 70));
+    ZoomVTT::OrdenarObjetos(*form);
+    ASSERT_TRUE(TokensVisuais::Preparando());
+    form.reset();
+    EXPECT_FALSE(TokensVisuais::Preparando());
+    EXPECT_TRUE(ocioso());
+}
+
 // Pictures of the fixture board at 50 % and 200 % (a tool, not a test): build/zoom-50.png
 // and build/zoom-200.png.
 TEST_F(ZoomVTTTest, DISABLED_Captura)
