@@ -21,6 +21,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QToolButton>
@@ -338,6 +339,13 @@ TEST_F(BotoesVTTTest, TheLogPanelShowsForTheMasterAndForPlayersOnlyWhileAllowed)
     const int barra = form->AlturaBarra();
     EXPECT_EQ(form->PLog->geometry(), QRect(1366 - 280 - 20, barra, 280, 640));
     EXPECT_EQ(form->PCtrl->geometry(), QRect(1366 - 105 - 20, barra, 105, 20));
+    // The strip sits over the panel's top right, above the memo's first line, not on it.
+    form->PLog->widget()->layout()->activate();
+    QPlainTextEdit *memo = LogVTT::Memo(*form);
+    ASSERT_NE(memo, nullptr);
+    const QRect memoNoForm(memo->mapTo(form.get(), QPoint(0, 0)), memo->size());
+    EXPECT_GT(memoNoForm.height(), 0);
+    EXPECT_FALSE(memoNoForm.intersects(form->PCtrl->geometry())) << memoNoForm.y() << " " << form->PCtrl->geometry().bottom();
     LogVTT::BtnLogsClick(*form);
     EXPECT_TRUE(form->PLog->isHidden());
 }
