@@ -141,7 +141,10 @@ void Monta(TFrmVTT &f)
     auto *corpo = new TFundoLog;
     corpo->setObjectName(QStringLiteral("LogFundo"));
     auto *col = new QVBoxLayout(corpo);
-    col->setContentsMargins(1, 1, 1, 1);
+    // The control strip docks over the panel's top right: the memo starts below it, so the
+    // strip never hides the end of the first line.
+    constexpr int alturaCtrl = 20;
+    col->setContentsMargins(1, alturaCtrl + 1, 1, 1);
     // Other users' names and texts: shown as typed, never as markup.
     auto *memo = new QPlainTextEdit;
     memo->setObjectName(QStringLiteral("MemLog"));
@@ -168,7 +171,7 @@ void Monta(TFrmVTT &f)
     linha->addWidget(ajs);
     linha->addWidget(ref);
     linha->addStretch(1);
-    f.PCtrl = camada(f, "PCtrl", ctrl, 105, 20);
+    f.PCtrl = camada(f, "PCtrl", ctrl, 105, alturaCtrl);
 
     QWidget *fonte = faixa(linha);
     QComboBox *corFnt = caixaCor("CorLogFnt", QStringLiteral("Cor da Fonte"),

@@ -1267,6 +1267,32 @@ void TFrmMapa::Previa30()
     ImgFundo->update();
 }
 
+// The previews stretch the picture to the size edits at 30 % (or 100 %) and swap in the
+// band just downloaded; once the settings are saved the map is the map again: the band of
+// the zoom in use (else one that has a picture) at that zoom's size for the saved sizes,
+// with the pins and the marker placed again for them.
+void TFrmMapa::FimPrevia()
+{
+    int faixa = Mapa::Faixa(vZoom);
+    for (int f : {faixa, 3, 2, 1})
+        if (!vFaixas[f - 1].isNull()) {
+            faixa = f;
+            break;
+        }
+    Exibe(faixa);
+    const QSize t = Mapa::Tamanho(Geometria(), vZoom);
+    ImgFundo->defineTamanho(QSizeF(t));
+    ImgFundo->setPos(Mapa::Limita(int(ImgFundo->x()), width(), t.width()),
+                     Mapa::Limita(int(ImgFundo->y()), height(), t.height()));
+    // The whole view is drawn again, so no part of the preview stays on screen.
+    vCena->update();
+    Vista->viewport()->update();
+    if (!TZoom->isActive()) {
+        vEtapaZoom = 1;
+        TZoom->start(Intervalo());
+    }
+}
+
 void TFrmMapa::EdtHeigthChange()
 {
     Previa30();
@@ -1304,6 +1330,7 @@ void TFrmMapa::BtnSalvarClick()
     }
     if (ok) {
         LbSalvo->setText(QStringLiteral("Configurações salvas."));
+        FimPrevia();
         return;
     }
     const QString motivo = Uteis::FalhaGravacao();

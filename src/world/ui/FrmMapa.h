@@ -182,6 +182,7 @@ private:
     QPointF PosicaoNaJanela(QPoint janela) const;
     void Previa(int faixa, const QString &endereco, std::function<void(const QImage &)> pronta);
     void Previa30();
+    void FimPrevia();
 
     qint64 vIdMundo = 0;
     QString vDono, vNome;

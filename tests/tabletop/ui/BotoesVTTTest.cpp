@@ -21,6 +21,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QToolButton>
@@ -338,6 +339,17 @@ TEST_F(BotoesVTTTest, TheLogPanelShowsForTheMasterAndForPlayersOnlyWhileAllowed)
     const int barra = form->AlturaBarra();
     EXPECT_EQ(form->PLog->geometry(), QRect(1366 - 280 - 20, barra, 280, 640));
     EXPECT_EQ(form->PCtrl->geometry(), QRect(1366 - 105 - 20, barra, 105, 20));
+    // The strip sits over the panel's top right, above the memo's first line, not on it.
+    // The form is not shown here: the panel's content is laid out at the panel's size.
+    form->PLog->widget()->resize(form->PLog->size());
+    form->PLog->widget()->layout()->setGeometry(QRect(QPoint(0, 0), form->PLog->size()));
+    QPlainTextEdit *memo = LogVTT::Memo(*form);
+    ASSERT_NE(memo, nullptr);
+    const QRect memoNoForm(memo->mapTo(form.get(), QPoint(0, 0)), memo->size());
+    EXPECT_GT(memoNoForm.width(), 105);
+    EXPECT_GT(memoNoForm.height(), 0);
+    EXPECT_FALSE(memoNoForm.intersects(form->PCtrl->geometry()))
+        << "memo from y " << memoNoForm.y() << ", strip down to y " << form->PCtrl->geometry().bottom();
     LogVTT::BtnLogsClick(*form);
     EXPECT_TRUE(form->PLog->isHidden());
 }

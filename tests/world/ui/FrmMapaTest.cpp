@@ -29,6 +29,7 @@
 #include <QFrame>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QLabel>
@@ -385,6 +386,33 @@ TEST_F(FrmMapaTest, TheOwnersSettingsPreviewAndSaveIntoTheWorldDocument)
     for (const char *k : {"ImagemPerto=http", "Heigth=400", "Width=160", "Paralelos=45", "Longitudes=360", "Latitudes=180",
                           "[Mapa]", "-=---------------------", "Tempo=Fluido", "Tipo=Mundo"})
         EXPECT_NE(config.find(k), std::string::npos) << k << "\n" << config;
+}
+
+TEST_F(FrmMapaTest, ASaveEndsThePreviewAndShowsTheZoomsBandOnceAtFullSize)
+{
+    TFrmMapa *m = Abre(mundo);
+    ASSERT_EQ(m->TamanhoImagem(), QSize(80, 40));
+    m->BtnConfigClick();
+    m->EdtLink03->setText(loja.endereco() + QStringLiteral("/grande.png"));
+    m->EdtLink03Change();
+    ASSERT_TRUE(EsperaAte([&] { return m->EdtWidth->text() == QLatin1String("60"); }, 10000));
+    m->EdtWidth->setText(QStringLiteral("120"));
+    m->EdtWidthChange();
+    ASSERT_EQ(m->TamanhoImagem(), QSize(36, 18)) << "the 30 % preview";
+
+    m->BtnSalvarClick();
+    EXPECT_EQ(m->LbSalvo->text(), QStringLiteral("Configurações salvas."));
+    ASSERT_TRUE(EsperaAte([&] { return !m->TZoom->isActive(); }, 5000));
+    // The zoom's band at the zoom's size for the saved sizes, not the preview's picture or size.
+    EXPECT_EQ(m->FaixaExibida(), 1);
+    EXPECT_EQ(m->Faixa(1).size(), QSize(40, 20));
+    EXPECT_EQ(m->TamanhoImagem(), QSize(60, 30));
+    EXPECT_EQ(m->TamanhoImagem(), Mapa::Tamanho(m->Geometria(), m->Zoom()));
+    // One picture in the scene: everything else hangs on it.
+    int soltos = 0;
+    for (QGraphicsItem *i : m->Vista->scene()->items())
+        soltos += i->parentItem() ? 0 : 1;
+    EXPECT_EQ(soltos, 1);
 }
 
 TEST_F(FrmMapaTest, OthersGetTheEditModeHookAndASaveTheServerRefusesIsTold)
