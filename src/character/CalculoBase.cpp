@@ -600,9 +600,11 @@ void Calcular(const TServicosCalculo &s)
         e.baseVon += 1;
     }
 
-    // Step 11: saved only when the stored text would change, not on every run.
+    // Step 11: saved only when the stored text would change, not on every run, and never
+    // from a run made before the levels page shows its figures: "NEP:  - " would overwrite
+    // the line every member of the campaign reads.
     const QString novoResumo = e.linhaStatus.left(TamanhoResumo);
-    if (!e.linhaStatus.trimmed().isEmpty() && novoResumo != resumo && s.ServerSave) {
+    if (!nep.trimmed().isEmpty() && novoResumo != resumo && s.ServerSave) {
         s.ServerSave(QStringLiteral("campanha"), QStringLiteral("personagem"), QString::number(*idPer),
                      QStringLiteral("RESUMO"), novoResumo);
         e.registroPersonagem = Uteis::SetTag(e.registroPersonagem, QStringLiteral("RESUMO"), novoResumo);

@@ -227,6 +227,17 @@ TEST_F(CalculoBase_, LongStatusLineIsSavedOnceCutTo99)
     EXPECT_TRUE(acoes.chamadas.isEmpty());
 }
 
+TEST_F(CalculoBase_, ARunBeforeTheLevelsAreShownLeavesTheStoredStatusLine)
+{
+    classes({{"1", 1}});
+    EstadoPersonagem().registroPersonagem = RegistroBase({{"RESUMO", "NEP: 1 - Humano - Guerreiro 1"}});
+    EstadoPersonagem().nomeRaca.clear();
+    formNiveis.nep.clear();
+    roda();
+    EXPECT_TRUE(servidor.gravacoes.isEmpty()) << servidor.gravacoes.join('\n').toStdString();
+    EXPECT_EQ(Uteis::GetTag(EstadoPersonagem().registroPersonagem, "RESUMO"), "NEP: 1 - Humano - Guerreiro 1");
+}
+
 TEST_F(CalculoBase_, MulticlassPenalty)
 {
     struct Caso {
