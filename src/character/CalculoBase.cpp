@@ -444,6 +444,10 @@ void Calcular(const TServicosCalculo &s)
             ++e.talentosMetapsionicos;
     }
     pv.PV_MAX = 0;
+    // The fixed hit points (Toughness, the familiar, items) are gathered only by a full run,
+    // which starts them from nothing: kept over, a second run would add them again.
+    if (e.fichaAlterada)
+        pv.PV_BF = 0;
     e.destrezaMaxima = 99;
     for (ImagemDano i : {ImagemDano::Armadura, ImagemDano::Escudo, ImagemDano::Arma})
         Imagem(s, i, 0, 0);
@@ -702,9 +706,11 @@ void Calcular(const TServicosCalculo &s)
             {QStringLiteral("513"), {"<PRC>", "7"}},  {QStringLiteral("514"), {"<PRC>", "6"}},
             {QStringLiteral("519"), {"<PRC>", "32"}}, {QStringLiteral("526"), {"<PRC>", "28"}},
             {QStringLiteral("540"), {"<FORT>", "1"}}};
-        if (tipo == QLatin1String("542"))
-            pv.PV_BF = 3;
-        else if (dons.contains(tipo))
+        if (tipo == QLatin1String("542")) {
+            // With the other fixed hit points: a run that does not gather them keeps them all.
+            if (e.fichaAlterada)
+                pv.PV_BF += 3;
+        } else if (dons.contains(tipo))
             Uteis::SetBEN(QLatin1String(dons[tipo].first), QLatin1String(dons[tipo].second), QStringLiteral("BF"),
                           QStringLiteral("CUM"), QStringLiteral("3"), QStringLiteral("P"), QStringLiteral("Familiar"), dono,
                           primeiraClasse);

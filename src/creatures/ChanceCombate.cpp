@@ -86,19 +86,34 @@ void contaEntrada(TCombatente &c, const TAtaqueResumo &a, const TLeitorAtaques &
     e.tipo = a.Iterativo() ? QStringLiteral("BA") : a.tipo;
     TRegistroCriatura linha = l.fontes.item ? l.fontes.item(idItem) : TRegistroCriatura();
     e.nome = linha.value(QStringLiteral("ITEM"));
-    if (l.criatura && linha.value(QStringLiteral("DANO")).isEmpty()) {
-        // A natural attack's dice are on the creature's attack rows, or on its template's.
-        linha = l.fontes.ataqueCriatura ? l.fontes.ataqueCriatura(idItem, inteiroChance(l.criatura->idCriatura))
-                                        : TRegistroCriatura();
-        if (linha.value(QStringLiteral("DADO")).isEmpty())
+    const bool natural = linha.value(QStringLiteral("TAMANHO")) == QLatin1String("Natural");
+    bool fixo = false;
+    if (l.criatura && (natural || linha.value(QStringLiteral("DANO")).isEmpty())) {
+        // A natural attack's damage is the creature's own, not the generic dice of its item
+        // row: the dice of the creature's attack row, or of its template's, or the fixed
+        // figure the row prints in their place, as the stat block's line says.
+        const TRegistroCriatura propria = l.fontes.ataqueCriatura
+                                              ? l.fontes.ataqueCriatura(idItem, inteiroChance(l.criatura->idCriatura))
+                                              : TRegistroCriatura();
+        TRegistroCriatura achada = propria;
+        if (achada.value(QStringLiteral("DADO")).isEmpty())
             for (const QString &modelo : {l.criatura->idModelo1, l.criatura->idModelo2}) {
                 const qint64 idModelo = inteiroChance(modelo);
                 if (idModelo <= 0 || !l.fontes.ataqueModelo)
                     continue;
-                linha = l.fontes.ataqueModelo(idItem, idModelo);
-                if (!linha.value(QStringLiteral("DADO")).isEmpty())
+                achada = l.fontes.ataqueModelo(idItem, idModelo);
+                if (!achada.value(QStringLiteral("DADO")).isEmpty())
                     break;
             }
+        fixo = natural && !propria.isEmpty() &&
+               !DanoFixoLinha(propria.value(QStringLiteral("QTD_DADO")), propria.value(QStringLiteral("DADO")),
+                              propria.value(QStringLiteral("BONUS")))
+                    .isEmpty();
+        if (fixo)
+            linha = propria;
+        // A natural row without dice nor figure keeps its item's dice, as the stat block does.
+        else if (!achada.value(QStringLiteral("DADO")).isEmpty() || !natural || linha.value(QStringLiteral("DANO")).isEmpty())
+            linha = achada;
     }
     double multiplicador = a.multiplicador;
     const QString xfor = linha.value(QStringLiteral("XFOR"));
@@ -115,7 +130,13 @@ void contaEntrada(TCombatente &c, const TAtaqueResumo &a, const TLeitorAtaques &
     else
         e.acerto = a.ataque;
 
-    if (!linha.value(QStringLiteral("DANO")).isEmpty()) {
+    if (fixo) {
+        // The summary's entry holds the figure as its damage; it takes no Strength.
+        e.danoFixo = true;
+        const int qtd = inteiroChance(linha.value(QStringLiteral("QTD")));
+        if (qtd >= 2)
+            e.nome = QString::number(qtd) + QLatin1Char(' ') + e.nome;
+    } else if (!linha.value(QStringLiteral("DANO")).isEmpty()) {
         e.dados = Uteis::DamageBySize(linha.value(QStringLiteral("QTDD")), linha.value(QStringLiteral("DANO")),
                                       linha.value(QStringLiteral("TAMANHO")), l.tamanhoAlvo);
         e.qtdDados = inteiroChance(linha.value(QStringLiteral("QTDD")));
@@ -131,7 +152,7 @@ void contaEntrada(TCombatente &c, const TAtaqueResumo &a, const TLeitorAtaques &
             e.nome = QString::number(qtd) + QLatin1Char(' ') + e.nome;
     }
     // The fraction is dropped, as the stat block's attack lines do.
-    e.bonusDano = multiplicador > 0 ? int(Uteis::Trunca(c.modFor * multiplicador)) : 0;
+    e.bonusDano = e.danoFixo ? a.dano : multiplicador > 0 ? int(Uteis::Trunca(c.modFor * multiplicador)) : 0;
     int n = 0, s = 0;
     if (!dadosChance(e.dados, n, s))
         e.dados.clear();
@@ -380,7 +401,8 @@ QString ChanceVitoria(const TEntradaChance &entrada, const TFontesChance &fontes
         campoValor(QStringLiteral("Defesas:"), def);
         QStringList lista;
         for (const TEstimativaAtaque &a : m.ataques)
-            lista << linhaAtaque(a, a.tipo == QLatin1String("BA"), m.bba) + QLatin1Char(' ') + a.dados + bonusChance(a.bonusDano);
+            lista << linhaAtaque(a, a.tipo == QLatin1String("BA"), m.bba) + QLatin1Char(' ') +
+                         (a.danoFixo ? QString::number(a.bonusDano) : a.dados + bonusChance(a.bonusDano));
         campoValor(QStringLiteral("Ataque Total:"), lista.join(QStringLiteral(", ")));
         salto();
 

@@ -24,6 +24,7 @@ struct TEstimativaAtaque {
     int danoMedio = 0;      // average of the dice, truncated, plus the bonus
     int bonusDano = 0;
     QString dados;          // "2d8", or "" when the entry has no dice
+    bool danoFixo = false;  // a natural attack's printed figure (bonusDano) is its whole damage
     int qtdDados = 0, dado = 0;   // as the row writes them, for a character's best attack
 };
 

@@ -12,6 +12,7 @@
 #include "CriaturasPreparadas.h"
 #include "EstadoPersonagem.h"
 #include "RegrasCriatura.h"
+#include "ResumoCriatura.h"
 #include "SepararBeneficios.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
@@ -1327,15 +1328,7 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
         // a tiny viper's bite, "1 plus poison") keeps it at the head of the row's rider, with no
         // dice of the row's own: that figure is the damage, whatever the weapon's dice.
         QString rider = v("BONUS").trimmed();
-        QString danoFixo;
-        if (natural && Int(v("QTD_DADO")) == 0 && v("DADO").trimmed().isEmpty()) {
-            static const QRegularExpression reFixo(QStringLiteral("^(\\d+)(?=$|\\s+mais\\b)"));
-            const QRegularExpressionMatch f = reFixo.match(rider);
-            if (f.hasMatch()) {
-                danoFixo = f.captured(1);
-                rider = rider.mid(f.capturedLength()).trimmed();
-            }
-        }
+        const QString danoFixo = natural ? Criaturas::DanoFixoLinha(v("QTD_DADO"), v("DADO"), rider, &rider) : QString();
 
         // The page line.
         const QString qtdAtaques = Int(v("QTD")) >= 2 ? v("QTD").trimmed() + QLatin1Char(' ') : QString();

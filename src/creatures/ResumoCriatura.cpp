@@ -55,6 +55,22 @@ QVector<TAtaqueResumo> LeAtaquesResumo(const QString &atq)
     return r;
 }
 
+QString DanoFixoLinha(const QString &qtdDado, const QString &dado, const QString &bonus, QString *resto)
+{
+    const QString texto = bonus.trimmed();
+    if (resto)
+        *resto = texto;
+    if (inteiroResumo(qtdDado) != 0 || !dado.trimmed().isEmpty())
+        return {};
+    static const QRegularExpression reFixo(QStringLiteral("^(\\d+)(?=$|\\s+mais\\b)"));
+    const QRegularExpressionMatch f = reFixo.match(texto);
+    if (!f.hasMatch())
+        return {};
+    if (resto)
+        *resto = texto.mid(f.capturedLength()).trimmed();
+    return f.captured(1);
+}
+
 TResumoCriatura LeResumoCriatura(const QString &resumo)
 {
     TResumoCriatura r;

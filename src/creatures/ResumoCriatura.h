@@ -48,6 +48,12 @@ struct TResumoCriatura {
 };
 
 TResumoCriatura LeResumoCriatura(const QString &resumo);
+
+// The fixed figure a natural attack's row prints in place of dice (an octopus's arms only
+// hold: "0"; a tiny viper's bite, "1 mais veneno"): the row has no dice of its own and its
+// text starts with the figure. "" when the row's damage is dice; *resto takes the text after
+// the figure.
+QString DanoFixoLinha(const QString &qtdDado, const QString &dado, const QString &bonus, QString *resto = nullptr);
 // The attack entries of an ATQ text alone (the tracker's copy).
 QVector<TAtaqueResumo> LeAtaquesResumo(const QString &atq);
 

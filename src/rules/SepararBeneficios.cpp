@@ -741,10 +741,16 @@ void SepararBenMon(const TFontesCriatura &criatura)
         nomeClasse = p >= 0 ? nomeClasse.left(p) : QString();
     }
 
+    // A feat whose effects stack counts each time the list holds it, each further time under
+    // an origin of its own ("TAL_314+"); any other feat listed twice counts once.
+    QHash<QString, int> vezes;
     for (const QString &id : ids) {
+        const int vez = ++vezes[id];
+        if (vez > 1 && !TalentoAcumula(id))
+            continue;
         Entrada e = talentoSep(id);
         EstadoPersonagem().sufixoNivel.clear();
-        const QString origem = QStringLiteral("TAL_") + id;
+        const QString origem = OrigemTalento(id.toLongLong(), vez);
         QString campo = e.campo;
         if (const auto bloco = blocoClasse(e.descricao, nomeClasse))
             campo = ClassLevelFeats(*bloco, QString::number(idClasse), id);

@@ -347,7 +347,9 @@ TEST_F(CalculoBase_, FamiliarGivesItsMasterOneGift)
     EXPECT_EQ(valor("beneficios_org", "ORIGEM", "1"), "Familiar");
     EXPECT_EQ(textos().count(QString::fromUtf8("Prontidão")), 1);
 
+    // The toad's hit points are fixed ones, which a full run gathers.
     Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Imprimir", "Familiar", "<ID>542</ID>");
+    EstadoPersonagem().fichaAlterada = true;
     roda();
     EXPECT_EQ(EstadoBeneficios().pv.PV_BF, 3);
 
@@ -358,6 +360,42 @@ TEST_F(CalculoBase_, FamiliarGivesItsMasterOneGift)
     roda();
     EXPECT_EQ(EstadoBeneficios().pv.PV_BF, 0);
     EXPECT_TRUE(textos().isEmpty());
+}
+
+// The fixed hit points (Toughness once per taking, the toad familiar) are gathered again by
+// a full run and kept by a plain one: recalculating again, of either kind, gives the same.
+TEST_F(CalculoBase_, FixedHitPointsStayTheSameOverRepeatedRuns)
+{
+    sql("insert into talento (ID, TALENTO, BENEFICIOS) values (314, 'Vitalidade', '<BF>|<PV>3|');");
+    Uteis::LimpaCachesRegras();
+    struct Caso {
+        const char *nome;
+        QStringList talentos;
+        const char *familiar;
+        int pv;
+    } casos[] = {
+        {"Toughness", {"314"}, "", 3},
+        {"Toughness twice", {"314", "314"}, "", 6},
+        {"Toughness and a toad", {"314"}, "<ID>542</ID>", 6},
+        {"a toad alone", {}, "<ID>542</ID>", 3},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        classes({{"5", 1}});
+        Tabela &t = EstadoPersonagem().talentos;
+        t.resize(1);
+        for (const QString &id : c.talentos) {
+            QStringList l(ColTalento::Colunas);
+            l[ColTalento::Id] = id;
+            t.append(l);
+        }
+        Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Imprimir", "Familiar", QString::fromUtf8(c.familiar));
+        for (const bool completa : {true, true, false, true, false, false}) {
+            EstadoPersonagem().fichaAlterada = completa;
+            roda();
+            EXPECT_EQ(EstadoBeneficios().pv.PV_BF, c.pv) << (completa ? "full run" : "plain run");
+        }
+    }
 }
 
 TEST_F(CalculoBase_, ReligionRanksGiveTheTurningSynergy)

@@ -230,6 +230,50 @@ TEST_F(ChanceCombateFonteTest, NaturalAttacksTakeTheCreaturesRowThenTheTemplates
     EXPECT_EQ(c.ataques[1].danoMedio, 7 + 7);
 }
 
+QStringList linhasChance(const QString &html);
+
+// The rules database's natural items carry generic dice (claws "1d4", a bite "1d6"); a
+// creature's own row gives its dice, or a fixed figure in their place, which the summary's
+// entry holds as its damage. A row with neither keeps the item's dice, as the stat block.
+TEST_F(ChanceCombateFonteTest, NaturalAttacksTakeTheCreaturesOwnDiceOrFixedFigure)
+{
+    itens[8] = {{"ITEM", "Garras"}, {"QTDD", "1"}, {"DANO", "d4"}, {"TAMANHO", "Natural"}};
+    itens[9] = {{"ITEM", "Tentáculo"}, {"QTDD", "1"}, {"DANO", "d6"}, {"TAMANHO", "Natural"}};
+    itens[10] = {{"ITEM", "Mordida"}, {"QTDD", "1"}, {"DANO", "d6"}, {"TAMANHO", "Natural"}};
+    itens[11] = {{"ITEM", "Toque"}, {"QTDD", "1"}, {"DANO", "d6"}, {"TAMANHO", "Natural"}};
+    porCriatura[{8, 100}] = {{"QTD", "2"}, {"QTD_DADO", "1"}, {"DADO", "d8"}, {"XFOR", "1.0"}};
+    porCriatura[{9, 100}] = {{"QTD", "8"}, {"QTD_DADO", ""}, {"DADO", ""}, {"BONUS", "0"}, {"XFOR", "1.0"}};
+    porCriatura[{10, 100}] = {{"QTD", "1"}, {"QTD_DADO", ""}, {"DADO", ""}, {"BONUS", "1 mais veneno"}, {"XFOR", "1.0"}};
+    porCriatura[{11, 100}] = {{"QTD", "1"}, {"QTD_DADO", ""}, {"DADO", ""}, {"BONUS", "paralisia"}, {"XFOR", "0.5"}};
+    // The entries as the stat block writes them: a fixed figure as the damage, no multiplier.
+    const TCombatente c = CriaturaChance(criatura(entrada(1, "|8||1|F|0|0|1,0||2|") + entrada(2, "|9||1|F|0|0|0,0||8|") +
+                                                  entrada(3, "|10||1|D|0|1|0,0|veneno||") +
+                                                  entrada(4, "|11||2|F|0|0|0,5|paralisia||")),
+                                         fontes);
+    struct Caso {
+        const char *nome, *dados;
+        int bonus, maximo, medio;
+    } casos[] = {
+        {"2 Garras", "1d8", 5, 13, 9},
+        {"8 Tentáculo", "", 0, 0, 0},
+        {"Mordida", "", 1, 1, 1},
+        {"Toque", "1d6", 2, 8, 5},
+    };
+    ASSERT_EQ(c.ataques.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const Caso &k = casos[i];
+        SCOPED_TRACE(k.nome);
+        EXPECT_EQ(c.ataques[i].nome, QString::fromUtf8(k.nome));
+        EXPECT_EQ(c.ataques[i].dados, QLatin1String(k.dados));
+        EXPECT_EQ(c.ataques[i].bonusDano, k.bonus);
+        EXPECT_EQ(c.ataques[i].danoMaximo, k.maximo);
+        EXPECT_EQ(c.ataques[i].danoMedio, k.medio);
+    }
+    // The page writes the figure as the stat block does, not as a bonus.
+    const QStringList l = linhasChance(ChanceVitoria(criatura(entrada(3, "|10||1|D|0|1|0,0|veneno||")), fontes));
+    EXPECT_TRUE(l.contains(QStringLiteral("Ataque Total: Mordida +2 1"))) << l.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ChanceCombateFonteTest, EntriesWithoutDiceOrItemStillCount)
 {
     // Dice "d3" without a count are no dice; an unknown item has neither name nor dice.

@@ -657,4 +657,16 @@ TEST_F(Separar, StackingFeatsCountEachTimeTheyAreTaken)
     EXPECT_EQ(EstadoBeneficios().nomesOrigens.toStdString(), "Talento Força Aprimorada");
     Sessao().vPDJ = false;
     Sessao().vID_PER.clear();
+
+    // A creature's list (the tracker's feat column) holds a stacking feat once per taking.
+    sql("delete from beneficios_org; delete from beneficios;");
+    const auto soma = [](const char *tipo) {
+        return SumBenefits(QLatin1String(tipo), QStringLiteral("1"), QStringLiteral("CRI_5"), QStringLiteral("M"));
+    };
+    SepararBenMon({QString(), "91,91,271,271,314,314,314", QString(), "CRI_5"});
+    EXPECT_EQ(soma("<PV>"), 9);
+    EXPECT_EQ(soma("<FOR>"), 2);
+    EXPECT_EQ(soma("<VON>"), 2) << "Iron Will listed twice counts once";
+    SepararBenMon({QString(), "91,91,271,271,314,314,314", QString(), "CRI_5"});
+    EXPECT_EQ(soma("<PV>"), 9) << "gathered again, the same origins stand once";
 }

@@ -212,20 +212,11 @@ void TElenco::regeneracao()
 // The feats step: the class's feats below the level and the prepared creature's own.
 void TElenco::talentos(int classe, const QString &nivel, const QString &chave)
 {
-    m_talentos.clear();
-    if (classe > 0) {
-        Uteis::RecordReader r(ElencoComum::regras(QStringLiteral("SELECT ID_TAL, ID_TB FROM classe_niv_tal WHERE ID_CLA = ? AND NIVEL < ?"),
-                                     {classe, ElencoComum::inteiro(nivel)}));
-        while (r.next()) {
-            m_talentos = Uteis::ListInsertSorted(r.value(u"ID_TAL"), m_talentos);
-            const QString tb = r.value(u"ID_TB");
-            if (tb.contains(QRegularExpression(QStringLiteral("[0-9]"))))
-                m_talentos = Uteis::ListInsertSorted(tb, m_talentos);
-        }
-    }
+    m_talentos = ElencoComum::talentosDeClasse(classe, ElencoComum::inteiro(nivel), QString());
+    // Each chosen row is a taking: a stacking feat chosen twice counts twice.
     const QString proprios = ElencoComum::ini(QStringLiteral("Criaturas"), chave);
     for (int i = 0; i <= 20; ++i)
-        m_talentos = Uteis::ListInsertSorted(
+        m_talentos = ElencoComum::insereTalento(
             Uteis::GetTag(Uteis::GetTag(proprios, QStringLiteral("TAL_") + QString::number(i)), QStringLiteral("ID")),
             m_talentos);
     celula(C::TAL, m_talentos);

@@ -19,9 +19,13 @@ int idClasse(const QString &nome);
 int inteiro(const QString &texto, int padrao = 0);
 void traco(const char *nome);
 
+// A feat id into the sorted list: a feat whose effects stack (Uteis::TalentoAcumula) goes in
+// once more for each taking, any other stays once (ElencoPDM.cpp).
+QString insereTalento(const QString &id, const QString &lista);
 // The feats of a class below a level, inserted into lista (ElencoPDM.cpp).
 QString talentosDeClasse(int classe, int nivel, QString lista);
-// The catalogue feats of a creature, and of its template when idMod is at least 1.
+// The catalogue feats of a creature, and of its template when idMod is at least 1; a
+// template's feat goes in only when the creature lacks it.
 QString talentosDeCatalogo(const QString &idMon, const QString &idMod, QString lista);
 
 }

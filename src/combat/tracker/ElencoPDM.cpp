@@ -7,6 +7,7 @@
 #include "Listas.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "TabelasRegras.h"
 #include "Tags.h"
 #include "Texto.h"
 
@@ -16,6 +17,23 @@ namespace C = ColunaGrade;
 
 namespace ElencoComum {
 
+QString insereTalento(const QString &id, const QString &lista)
+{
+    const QString t = id.trimmed();
+    if (!Uteis::TalentoAcumula(t) || !Uteis::ListContains(t, lista, true, true, true))
+        return Uteis::ListInsertSorted(id, lista);
+    // Beside its earlier takings, so the list stays sorted.
+    QStringList itens = lista.split(QLatin1Char(','));
+    qsizetype onde = itens.size();
+    for (qsizetype i = itens.size() - 1; i >= 0; --i)
+        if (itens.at(i).trimmed() == t) {
+            onde = i + 1;
+            break;
+        }
+    itens.insert(onde, t);
+    return itens.join(QLatin1Char(','));
+}
+
 QString talentosDeClasse(int classe, int nivel, QString lista)
 {
     if (classe < 1)
@@ -23,10 +41,10 @@ QString talentosDeClasse(int classe, int nivel, QString lista)
     Uteis::RecordReader r(
         regras(QStringLiteral("SELECT ID_TAL, ID_TB FROM classe_niv_tal WHERE ID_CLA = ? AND NIVEL < ?"), {classe, nivel}));
     while (r.next()) {
-        lista = Uteis::ListInsertSorted(r.value(u"ID_TAL"), lista);
+        lista = insereTalento(r.value(u"ID_TAL"), lista);
         const QString tb = r.value(u"ID_TB");
         if (tb.contains(QRegularExpression(QStringLiteral("[0-9]"))))
-            lista = Uteis::ListInsertSorted(tb, lista);
+            lista = insereTalento(tb, lista);
     }
     return lista;
 }
@@ -37,9 +55,19 @@ QString talentosDeCatalogo(const QString &idMon, const QString &idMod, QString l
     const qint64 mod = inteiro(idMod) >= 1 ? Uteis::IdValido(idMod).value_or(-1) : -1;
     if (mon < 1 && mod < 1)
         return lista;
-    Uteis::RecordReader r(regras(QStringLiteral("SELECT ID_TAL FROM monstro_tal WHERE ID_MON = ? OR ID_MOD = ?"), {mon, mod}));
-    while (r.next())
-        lista = Uteis::ListInsertSorted(r.value(u"ID_TAL"), lista);
+    Uteis::RecordReader r(
+        regras(QStringLiteral("SELECT ID_TAL, ID_MON FROM monstro_tal WHERE ID_MON = ? OR ID_MOD = ?"), {mon, mod}));
+    // The creature's rows first: each is a taking. A template's row gives its feat only to a
+    // creature that lacks it (a zombie's Toughness never counts again).
+    QStringList doModelo;
+    while (r.next()) {
+        if (mon >= 1 && Uteis::IdValido(r.value(u"ID_MON")).value_or(-1) == mon)
+            lista = insereTalento(r.value(u"ID_TAL"), lista);
+        else
+            doModelo << r.value(u"ID_TAL");
+    }
+    for (const QString &id : doModelo)
+        lista = Uteis::ListInsertSorted(id, lista);
     return lista;
 }
 

@@ -147,3 +147,33 @@ TEST_F(ElencoPDMTest, ANonPlayerCharacterKeepsItsRowLabelAndSide)
     }
     EXPECT_EQ(enviados.size(), 2);
 }
+
+// A feat whose effects stack counts once per taking and any other feat once; a template's
+// feat counts only when the creature lacks it. A prepared creature's chosen rows and a
+// non-player character's catalogue rows alike.
+TEST_F(ElencoPDMTest, AStackingFeatCountsOncePerTaking)
+{
+    banco.ExecDD(QStringLiteral(R"(
+insert into monstro (ID, MONSTRO, DV) values (60, 'Ettin', 'd8');
+insert into modelo (ID, MODELO) values (3, 'Zumbi');
+insert into monstro_tal (ID_MON, ID_MOD, ID_TAL) values
+  (0, 3, 314), (60, 0, 314), (60, 0, 319), (60, 0, 314), (60, 0, 319), (60, 0, 63), (0, 3, 12);
+)"));
+    pdm[QStringLiteral("12:40")] =
+        QStringLiteral("<Reg_0001><ID>40</ID><NOME>Ettin</NOME><RESUMO>NEP: 6 - Ettin</RESUMO><PV>60</PV></Reg_0001>");
+    ini(QStringLiteral("PDJ"), QStringLiteral("PDJ_40"), QStringLiteral("<PV>60</PV><MM>60,000003</MM>"));
+    elenco.AddPDM(roster(QStringLiteral("40"), QString(), QStringLiteral("PDM")));
+    ASSERT_EQ(grade.Combatentes(), 1);
+    EXPECT_EQ(cel(C::TAL, 1), QStringLiteral("12,63,314,314,319"))
+        << "Toughness twice, Weapon Focus once, the zombie's Toughness not again";
+
+    criatura(5, QStringLiteral("<ID>60</ID><CRIA>Ettin</CRIA>"), QStringLiteral("<PV>60</PV>"));
+    ini(QStringLiteral("Criaturas"), QStringLiteral("TAL_5"),
+        QStringLiteral("<TAL_0><ID>314</ID></TAL_0><TAL_1><ID>271</ID></TAL_1><TAL_2><ID>91</ID></TAL_2>"
+                       "<TAL_3><ID>314</ID></TAL_3><TAL_4><ID>271</ID></TAL_4><TAL_5><ID>314</ID></TAL_5>"));
+    ASSERT_TRUE(elenco.AddCria(roster(QStringLiteral("60"), QStringLiteral("5"), QStringLiteral("Criatura")), false,
+                               QString())
+                    .erro.isEmpty());
+    ASSERT_EQ(grade.Combatentes(), 2);
+    EXPECT_EQ(cel(C::TAL, 2), QStringLiteral("91,271,314,314,314"));
+}
