@@ -1,5 +1,7 @@
 #include "Convites.h"
 
+#include "ConfigCampanha.h"
+
 #include "Listas.h"
 #include "Numeros.h"
 #include "Pagina.h"
@@ -242,8 +244,10 @@ QString PaginaRegras(const TCampanha &c, const TExtrasConvite &x)
     Uteis::BuildPage(QStringLiteral("Titulo"), c.vNomeCampanha);
     Uteis::BuildPage(QStringLiteral("LinhaSimples"), c.vDescricao);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
-    Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Campanha para Até:"),
-                     x.numConvidados + QStringLiteral(" Jogadores"));
+    const QString jogadores = ConfigCampanha::MaximoJogadores(x.numConvidados);
+    if (!jogadores.isEmpty())
+        Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Campanha para Até:"),
+                         jogadores + QStringLiteral(" Jogadores"));
     Uteis::BuildPage(QStringLiteral("CampoValor"), c.vSistema + QStringLiteral(" - ") + c.vCenario);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Início:"), c.vInicio);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));

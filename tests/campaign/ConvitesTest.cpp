@@ -135,6 +135,25 @@ TEST(Convites, RulesPageEscapesTheCampaignAndNamesOnlyWebPictures)
     EXPECT_TRUE(PaginaRegras(c, x).contains(QStringLiteral("<img src=\"https://exemplo.com/convite.png\"")));
 }
 
+// The page names the player count only when there is one, like the campaign's summary.
+TEST(Convites, RulesPageNamesThePlayerCountOnlyWhenSet)
+{
+    TCampanha c;
+    c.vSistema = QStringLiteral("DeD 3.5");
+    TExtrasConvite x;
+    for (const char *n : {"", "  ", "0"}) {
+        x.numConvidados = QString::fromUtf8(n);
+        const QString html = PaginaRegras(c, x);
+        EXPECT_FALSE(html.contains(QStringLiteral("Campanha para Até"))) << n;
+        EXPECT_FALSE(html.contains(QStringLiteral("Jogadores"))) << n;
+        EXPECT_TRUE(html.contains(QStringLiteral("DeD 3.5"))) << n;
+    }
+    x.numConvidados = QStringLiteral(" 4");
+    const QString html = PaginaRegras(c, x);
+    EXPECT_TRUE(html.contains(QStringLiteral("Campanha para Até:"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("4 Jogadores"))) << html.toStdString();
+}
+
 TEST(Convites, RatingDigitsAndChoices)
 {
     struct Caso {

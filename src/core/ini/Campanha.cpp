@@ -1,6 +1,7 @@
 #include "Campanha.h"
 
 #include "Anotacoes.h"
+#include "ConfigCampanha.h"
 #include "DocumentStore.h"
 #include "Listas.h"
 #include "Numeros.h"
@@ -233,8 +234,12 @@ QString MontaResumo(const TCampanha &c, const ResumoExtras &x)
                             : CR + QString(CR) + QStringLiteral("Outras Regras") + CR + c.vRegras + CR + CR
                                   + c.vBanidos;
 
-    return c.vDescricao + CR + QStringLiteral("Campanha para Até ") + x.numConvidados + QStringLiteral(" Jogadores")
-           + CR + c.vSistema + QStringLiteral(" - ") + c.vCenario + CR + QStringLiteral("Início: ") + c.vInicio + CR
+    const QString jogadores = ConfigCampanha::MaximoJogadores(x.numConvidados);
+    const QString t0 =
+        jogadores.isEmpty() ? QString() : QStringLiteral("Campanha para Até ") + jogadores + QStringLiteral(" Jogadores") + CR;
+
+    return c.vDescricao + CR + t0 + c.vSistema + QStringLiteral(" - ") + c.vCenario + CR + QStringLiteral("Início: ")
+           + c.vInicio + CR
            + QStringLiteral("* Nível Inicial: ") + QString::number(c.vNivelInicial) + t1 + CR
            + QStringLiteral("* Atributos: ") + c.vAtrPDJ + t2 + CR + QStringLiteral("* PV por Nível: ") + t3 + t4
            + CR + QStringLiteral("* Recursos Iniciais: ") + t5 + t6 + t7 + t8 + t9 + t10 + CR

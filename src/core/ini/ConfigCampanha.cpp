@@ -126,4 +126,11 @@ void EscreveNovaCampanha(IniStore &store, const QDate &hoje, const QDate &dataCa
     FechaSecao(store, QStringLiteral("XPs"));
 }
 
+QString MaximoJogadores(const QString &numConvidados)
+{
+    bool ok = false;
+    const qint64 n = numConvidados.trimmed().toLongLong(&ok);
+    return ok && n > 0 ? QString::number(n) : QString();
+}
+
 }

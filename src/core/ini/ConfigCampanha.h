@@ -32,4 +32,8 @@ void FechaSecao(IniStore &store, const QString &secao);
 // and "--" last, then [XPTotal] and [XPs] holding only "--".
 void EscreveNovaCampanha(IniStore &store, const QDate &hoje, const QDate &dataCamp, bool blocos);
 
+// [Config] NumCovidados as the summaries show it: a whole number above 0, else empty and
+// they leave their "Campanha para Até" phrase out (a new campaign stores it empty).
+QString MaximoJogadores(const QString &numConvidados);
+
 }

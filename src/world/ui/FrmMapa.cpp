@@ -65,6 +65,8 @@ TFrmMapa *FrmMapa = nullptr;
 namespace {
 
 const QString kDono = QStringLiteral("FrmMapa");
+// The text entry of a band's file that holds the address the picture was downloaded from.
+const QString kOrigemMapa = QStringLiteral("Endereco");
 constexpr int kForaX = -1000;
 
 void traceMapa(const char *metodo)
@@ -727,8 +729,23 @@ void TFrmMapa::Ler()
         EdtLong->setText(QStringLiteral("360"));
     if (!EdtLat->text().contains(digito))
         EdtLat->setText(QStringLiteral("180"));
-    for (auto &f : vFaixas)
-        f = QImage();
+    for (int f = 0; f < 3; ++f) {
+        vFaixas[f] = QImage();
+        vOrigens[f].clear();
+    }
+}
+
+QString TFrmMapa::Endereco(int faixa) const
+{
+    return (faixa == 1 ? EdtLink01 : faixa == 2 ? EdtLink02 : EdtLink03)->text().trimmed();
+}
+
+QString TFrmMapa::OrigemCache(int faixa) const
+{
+    const QString arq = Mapa::ArquivoCache(Sessao().vPasta, faixa, QString::number(vIdMundo));
+    if (arq.isEmpty() || !QFileInfo::exists(arq))
+        return {};
+    return QImageReader(arq, "png").text(kOrigemMapa);
 }
 
 bool TFrmMapa::LerImagem(int faixa)
@@ -736,6 +753,13 @@ bool TFrmMapa::LerImagem(int faixa)
     const QString arq = Mapa::ArquivoCache(Sessao().vPasta, faixa, QString::number(vIdMundo));
     if (arq.isEmpty() || !QFileInfo::exists(arq))
         return false;
+    // The file keeps the address it was downloaded from: once the world's address for the
+    // band is another one (or the file predates keeping it) the picture is the old one.
+    const QString endereco = Endereco(faixa);
+    if (endereco.isEmpty() || OrigemCache(faixa) != endereco) {
+        QFile::remove(arq);
+        return false;
+    }
     QImageReader r(arq, "png");
     // A cached file is read under the same side limit as a download.
     const QSize lado = r.size();
@@ -745,18 +769,21 @@ bool TFrmMapa::LerImagem(int faixa)
     if (img.isNull())
         return false;
     vFaixas[faixa - 1] = img;
+    vOrigens[faixa - 1] = endereco;
     return true;
 }
 
 bool TFrmMapa::GravaImagem(int faixa)
 {
     const QString arq = Mapa::ArquivoCache(Sessao().vPasta, faixa, QString::number(vIdMundo));
-    if (arq.isEmpty() || vFaixas[faixa - 1].isNull())
+    if (arq.isEmpty() || vFaixas[faixa - 1].isNull() || vOrigens[faixa - 1].isEmpty())
         return false;
     // The cache folder is made when it is missing.
     if (!QDir().mkpath(QFileInfo(arq).absolutePath()))
         return false;
-    return vFaixas[faixa - 1].save(arq, "PNG");
+    QImage img = vFaixas[faixa - 1];
+    img.setText(kOrigemMapa, vOrigens[faixa - 1]);
+    return img.save(arq, "PNG");
 }
 
 bool TFrmMapa::BaixaFaixa(int faixa, std::function<void()> pronta)
@@ -768,11 +795,12 @@ bool TFrmMapa::BaixaFaixa(int faixa, std::function<void()> pronta)
     vAguardando = true;
     Imagens::Carregador().Carrega(
         endereco, this,
-        [this, faixa, pronta](const QImage &img, const QString &erro) {
+        [this, faixa, pronta, endereco](const QImage &img, const QString &erro) {
             vAguardando = false;
             // An address that brings no picture leaves the band empty and caches nothing.
             if (!img.isNull()) {
                 vFaixas[faixa - 1] = img;
+                vOrigens[faixa - 1] = endereco;
                 GravaImagem(faixa);
             } else {
                 Uteis::AppendError(QStringLiteral("TFrmMapa.Faixa %1: ").arg(faixa) + erro);
@@ -1142,6 +1170,7 @@ void TFrmMapa::Recarregar()
         if (!arq.isEmpty())
             QFile::remove(arq);
         vFaixas[f - 1] = QImage();
+        vOrigens[f - 1].clear();
     }
     lblStatus->setText(QStringLiteral("Lendo Informações do Mundo"));
     PAguarde->show();
@@ -1202,7 +1231,7 @@ void TFrmMapa::Previa(int faixa, const QString &endereco, std::function<void(con
         return;
     Imagens::Carregador().Carrega(
         endereco.trimmed(), this,
-        [this, faixa, pronta](const QImage &img, const QString &erro) {
+        [this, faixa, pronta, origem = endereco.trimmed()](const QImage &img, const QString &erro) {
             // A refused address leaves the holder as it was.
             if (img.isNull()) {
                 Campos::Marcar(faixa == 1 ? EdtLink01 : faixa == 2 ? EdtLink02 : EdtLink03, erro);
@@ -1210,6 +1239,7 @@ void TFrmMapa::Previa(int faixa, const QString &endereco, std::function<void(con
             }
             Campos::Limpar(faixa == 1 ? EdtLink01 : faixa == 2 ? EdtLink02 : EdtLink03);
             vFaixas[faixa - 1] = img;
+            vOrigens[faixa - 1] = origem;
             if (pronta)
                 pronta(img);
         },
@@ -1293,6 +1323,22 @@ void TFrmMapa::FimPrevia()
     }
 }
 
+// After a save each band's file follows its saved address: the preview of that address
+// replaces it, else a file of another address is deleted and the next opening downloads.
+void TFrmMapa::AtualizaCache()
+{
+    for (int f = 1; f <= 3; ++f) {
+        const QString endereco = Endereco(f);
+        if (OrigemCache(f) == endereco && !endereco.isEmpty())
+            continue;
+        if (endereco.isEmpty() || vOrigens[f - 1] != endereco || !GravaImagem(f)) {
+            const QString arq = Mapa::ArquivoCache(Sessao().vPasta, f, QString::number(vIdMundo));
+            if (!arq.isEmpty())
+                QFile::remove(arq);
+        }
+    }
+}
+
 void TFrmMapa::EdtHeigthChange()
 {
     Previa30();
@@ -1330,6 +1376,7 @@ void TFrmMapa::BtnSalvarClick()
     }
     if (ok) {
         LbSalvo->setText(QStringLiteral("Configurações salvas."));
+        AtualizaCache();
         FimPrevia();
         return;
     }

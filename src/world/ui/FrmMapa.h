@@ -96,8 +96,10 @@ public:
     void HtmlMov(float distancia);
     TRotaMapa *RotaMapa = nullptr;
 
-    // The cache of a band: true when the file was there and was read.
+    // The cache of a band: true when the file was there, made from the band's address as
+    // the world has it now, and was read. A file of another address is deleted.
     bool LerImagem(int faixa);
+    // Writes the band's picture with the address it came from.
     bool GravaImagem(int faixa);
 
     // What the map shows, for tests and the tools that build on it.
@@ -183,12 +185,17 @@ private:
     void Previa(int faixa, const QString &endereco, std::function<void(const QImage &)> pronta);
     void Previa30();
     void FimPrevia();
+    QString Endereco(int faixa) const;
+    QString OrigemCache(int faixa) const;
+    void AtualizaCache();
 
     qint64 vIdMundo = 0;
     QString vDono, vNome;
     int vComum = 0;
     int vZoom = 50, vZoomAnterior = 0, vEtapaZoom = 0;
     QImage vFaixas[3];
+    // The address each band's picture came from (a download, its file or a preview).
+    QString vOrigens[3];
     int vFaixaExibida = 0;
     QList<Mapa::TLugar> vCidades, vRegioes;
     Mapa::TGrupo vGrupo;

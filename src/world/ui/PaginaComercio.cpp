@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,9 +158,10 @@ TPaginaComercio::TPaginaComercio(TFrmLocais &form, Locais::TEstadoLocais &estado
         h->addStretch(1);
     }
 
-    // Keepers by hand.
+    // Keepers by hand. A grid, not a row: the name's refusal takes the line under the name
+    // instead of a place beside it that the name would give up its width for.
     {
-        auto *h = new QHBoxLayout(form.LaySetPDM);
+        auto *h = new QGridLayout(form.LaySetPDM);
         h->setContentsMargins(0, 0, 0, 0);
         CmbLocCrg = nomeComercio(new QComboBox(form.LaySetPDM), "CmbLocCrg");
         CmbLocCrg->setEditable(true);
@@ -176,13 +178,14 @@ TPaginaComercio::TPaginaComercio(TFrmLocais &form, Locais::TEstadoLocais &estado
         BtnLocNmRef->setToolTip(QStringLiteral("Sortear um nome pela raça e pelo sexo"));
         BtnAddPDM = nomeComercio(new QPushButton(QStringLiteral("Incluir"), form.LaySetPDM), "BtnAddPDM");
         BtnDelPDM = nomeComercio(new QPushButton(QStringLiteral("Retirar"), form.LaySetPDM), "BtnDelPDM");
-        h->addWidget(CmbLocCrg);
-        h->addWidget(CmbLocRac);
-        h->addWidget(EdtLocNmPDM, 1);
-        h->addWidget(BtnLocNmRef);
-        h->addWidget(CmbLocSex);
-        h->addWidget(BtnAddPDM);
-        h->addWidget(BtnDelPDM);
+        int coluna = 0;
+        for (QWidget *w : std::initializer_list<QWidget *>{CmbLocCrg, CmbLocRac, EdtLocNmPDM, BtnLocNmRef, CmbLocSex,
+                                                            BtnAddPDM, BtnDelPDM})
+            h->addWidget(w, 0, coluna++);
+        h->setColumnStretch(2, 1);
+        // One short line, unwrapped: a wrapping label would have the tab's scroll area size
+        // the page by its preferred height, past 768 pixels, instead of its minimum.
+        Campos::Nota(EdtLocNmPDM)->setWordWrap(false);
     }
 
     // The stock's item fields and commands.
@@ -257,7 +260,9 @@ TPaginaComercio::TPaginaComercio(TFrmLocais &form, Locais::TEstadoLocais &estado
     g->setColumnWidth(Comercio::ScQtde, 40);
     g->setColumnWidth(Comercio::ScValor, 80);
     g->setColumnWidth(Comercio::ScClass, 150);
-    g->setMinimumHeight(180);
+    // Five rows at least, so the tab at 1366x768 keeps room for the line of a keeper's
+    // refusal without a scroll bar that would narrow every field.
+    g->setMinimumHeight(150);
     form.GridLocPDM->setMinimumHeight(100);
     TituloItens();
     form.BtnInfITM->raise();

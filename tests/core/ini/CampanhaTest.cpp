@@ -105,7 +105,7 @@ TEST_F(LerConfTest, NewCampaignDocumentReadsAsTheResetValues)
     EXPECT_TRUE(c.vBlocos);
 
     const QString resumo = QStringLiteral(
-        "\rCampanha para Até  Jogadores\rDeD 3.5 - Comum\rInício: 05/03/2026\r"
+        "\rDeD 3.5 - Comum\rInício: 05/03/2026\r"
         "* Nível Inicial: 1, NEP até 20\r* Atributos: Padrão (LdJ)\r* PV por Nível: Padrão\r"
         "* Recursos Iniciais: Conjuntos Iniciais\r* Iniciativa: \r     - Aliados agem junto com PDJ\r"
         "     - Iniciativas em 2 Blocos, pela média (PDMs x PDJs)\r"
@@ -194,6 +194,35 @@ TEST_F(LerConfTest, SummaryLines)
         LerConf();
         EXPECT_EQ(linhaDe(Campanha().vResumoRegras, QString::fromUtf8(c.rotulo)), QString::fromUtf8(c.linha))
             << c.config;
+    }
+}
+
+// The player count's phrase shows only for a count; without one the summary goes on to
+// the system line, as it leaves out the other unset parts.
+TEST_F(LerConfTest, ThePlayerCountPhraseShowsOnlyForACount)
+{
+    const struct {
+        const char *linha;
+        const char *frase;
+    } casos[] = {
+        {"NumCovidados=", nullptr},  {"NumCovidados=   ", nullptr}, {"NumCovidados=0", nullptr},
+        {"Nome=Sem chave", nullptr}, {"NumCovidados=5", "Campanha para Até 5 Jogadores"},
+        {"NumCovidados= 12 ", "Campanha para Até 12 Jogadores"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.linha);
+        campanha(9, config(QStringLiteral("Descricao=Mar de Areia\r\n") + QString::fromUtf8(c.linha)));
+        LerConf();
+        const QStringList l = linhas(Campanha().vResumoRegras);
+        ASSERT_GE(l.size(), 3);
+        EXPECT_EQ(l[0], QStringLiteral("Mar de Areia"));
+        if (c.frase) {
+            EXPECT_EQ(l[1], QString::fromUtf8(c.frase));
+            EXPECT_TRUE(l[2].startsWith(QStringLiteral("DeD 3.5 - "))) << l[2].toStdString();
+        } else {
+            EXPECT_TRUE(l[1].startsWith(QStringLiteral("DeD 3.5 - "))) << l[1].toStdString();
+            EXPECT_FALSE(Campanha().vResumoRegras.contains(QStringLiteral("Jogadores")));
+        }
     }
 }
 

@@ -31,6 +31,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +93,7 @@ protected:
         loja.arquivos[QStringLiteral("/longe.png")] = {200, png(40, 20), -1, "image/png"};
         loja.arquivos[QStringLiteral("/media.png")] = {200, png(80, 40), -1, "image/png"};
         loja.arquivos[QStringLiteral("/perto.png")] = {200, png(160, 80), -1, "image/png"};
+        loja.arquivos[QStringLiteral("/longe2.png")] = {200, png(50, 24), -1, "image/png"};
         loja.arquivos[QStringLiteral("/grande.png")] = {200, png(60, 60, true), -1, "image/png"};
         loja.arquivos[QStringLiteral("/pagina.png")] = {200, "<html></html>", -1, "text/html"};
         auto &db = world->server;
@@ -190,6 +192,20 @@ TEST_F(FrmMapaTest, TheBandsAreDownloadedOnceCachedAndFetchedAgainAfterTheReload
     ASSERT_TRUE(EsperaAte([&] { return m->Aberto() && Pedidos("/perto.png") == 1; }, 20000));
     EXPECT_EQ(Pedidos("/longe.png"), 1);
     EXPECT_TRUE(QFile::exists(Cache(3)));
+
+    // The world's low band gets another address: its file of the old picture is dropped and
+    // the new one downloaded once and cached; the bands whose address stayed are not fetched.
+    world->server.sql("UPDATE campanha.local SET CONFIG = REPLACE(CONFIG, '/longe.png', '/longe2.png') WHERE ID = " +
+                      std::to_string(mundo));
+    loja.pedidos.clear();
+    m = Abre(mundo);
+    EXPECT_EQ(m->Faixa(1).size(), QSize(50, 24));
+    EXPECT_EQ(Pedidos("/longe2.png"), 1);
+    EXPECT_EQ(Pedidos("/media.png") + Pedidos("/perto.png") + Pedidos("/longe.png"), 0);
+    loja.pedidos.clear();
+    m = Abre(mundo);
+    EXPECT_TRUE(loja.pedidos.isEmpty()) << loja.pedidos.size();
+    EXPECT_EQ(m->Faixa(1).size(), QSize(50, 24));
 }
 
 TEST_F(FrmMapaTest, AnAddressThatBringsNoPictureLeavesItsBandEmptyAndUncached)
@@ -402,6 +418,8 @@ TEST_F(FrmMapaTest, ASaveEndsThePreviewAndShowsTheZoomsBandOnceAtFullSize)
 
     m->BtnSalvarClick();
     EXPECT_EQ(m->LbSalvo->text(), QStringLiteral("Configurações salvas."));
+    // The saved address's preview replaces the band's file: the next opening fetches nothing.
+    EXPECT_EQ(QImageReader(Cache(3)).size(), QSize(60, 60));
     ASSERT_TRUE(EsperaAte([&] { return !m->TZoom->isActive(); }, 5000));
     // The zoom's band at the zoom's size for the saved sizes, not the preview's picture or size.
     EXPECT_EQ(m->FaixaExibida(), 1);
@@ -413,6 +431,11 @@ TEST_F(FrmMapaTest, ASaveEndsThePreviewAndShowsTheZoomsBandOnceAtFullSize)
     for (QGraphicsItem *i : m->Vista->scene()->items())
         soltos += i->parentItem() ? 0 : 1;
     EXPECT_EQ(soltos, 1);
+
+    loja.pedidos.clear();
+    m = Abre(mundo);
+    EXPECT_TRUE(loja.pedidos.isEmpty()) << loja.pedidos.size();
+    EXPECT_EQ(m->Faixa(3).size(), QSize(60, 60));
 }
 
 TEST_F(FrmMapaTest, OthersGetTheEditModeHookAndASaveTheServerRefusesIsTold)

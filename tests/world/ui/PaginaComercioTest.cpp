@@ -12,6 +12,7 @@
 #include "Aparencia.h"
 #include "Temas.h"
 #include "Campanha.h"
+#include "Campos.h"
 #include "Consulta.h"
 #include "Dice.h"
 #include "FrmLocais.h"
@@ -28,10 +29,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -535,6 +538,52 @@ TEST_F(PaginaComercioTest, TheShopsQuestionCreatesAndTheDeleteQuestionRemovesOnl
     LimpaAvisos();
     f->PaginaComercio->BtnLocLocClick();
     EXPECT_EQ(Avisos(), "Defina uma Cidade!");
+}
+
+// At 1366x768 in both themes the keeper's name keeps its width while its refusal shows:
+// the reason goes under the field, over no other control, and the tab gets no scroll bar
+// that would narrow every field of it.
+TEST_F(PaginaComercioTest, TheKeepersNameKeepsItsWidthWhileItsRefusalShows)
+{
+    const auto desfaz = qScopeGuard([tema = Sessao().vTema] {
+        Sessao().vTema = tema;
+        Aparencia::DefinirAreaUtil(QRect());
+    });
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+    for (int tema : {Temas::Medieval, Temas::Outline}) {
+        SCOPED_TRACE(tema);
+        Sessao().vTema = tema;
+        TFrmLocais *f = Abre();
+        LimpaAvisos();
+        TPaginaComercio *p = f->PaginaComercio;
+        f->CmbLocTP->setCurrentText(QStringLiteral("Estalagem"));
+        f->resize(1366, 730);
+        f->show();
+        QApplication::processEvents();
+        QLineEdit *nome = p->EdtLocNmPDM;
+        ASSERT_TRUE(nome->isVisible());
+        const int largura = nome->width();
+        nome->clear();
+        p->BtnAddPDMClick();
+        QApplication::processEvents();
+        QLabel *nota = Campos::Nota(nome);
+        ASSERT_TRUE(nota->isVisible());
+        EXPECT_EQ(nota->text(), QStringLiteral("Defina ou sorteie o Nome!"));
+        EXPECT_EQ(nome->width(), largura);
+        EXPECT_GE(nota->mapTo(f, QPoint()).y(), nome->mapTo(f, QPoint(0, nome->height())).y());
+        const QRect naNota(nota->mapTo(f, QPoint()), nota->size());
+        for (QWidget *w : f->findChildren<QWidget *>()) {
+            if (w == nota || !w->isVisible() || w->isAncestorOf(nota))
+                continue;
+            EXPECT_FALSE(QRect(w->mapTo(f, QPoint()), w->size()).intersects(naNota)) << w->objectName().toStdString();
+        }
+        // A name added takes the reason away and the field is as it was.
+        nome->setText(QStringLiteral("Nob"));
+        p->BtnAddPDMClick();
+        QApplication::processEvents();
+        EXPECT_FALSE(nota->isVisible());
+        EXPECT_EQ(nome->width(), largura);
+    }
 }
 
 // Pictures of the shops tab with keepers and stock, at 1366x768 in both themes, into
