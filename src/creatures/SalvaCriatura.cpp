@@ -140,7 +140,9 @@ QJsonObject montaMonstro(const TEditor &e, const TLeituraEditor &l)
         const QString col = QLatin1String(kHabilidadesCriatura[i][1]);
         const QString modo = QLatin1String(kModosCriatura[i]);
         if (t.contains(QLatin1Char('n'), Qt::CaseInsensitive)) {
-            m[col] = 10;
+            // No score at all ("Con —"), as the catalogue keeps it: the readers that take the
+            // score alone (a mindless creature has no skills) see none.
+            m[col] = QJsonValue(QJsonValue::Null);
             m[modo] = QStringLiteral("N");
         } else if (!t.isEmpty()) {
             m[col] = numeroCriatura(t, QString::fromUtf8(kHabilidadesCriatura[i][2]), true);

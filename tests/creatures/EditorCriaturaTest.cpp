@@ -227,6 +227,28 @@ TEST_F(EditorCriaturaTest, ACopyKeepsEveryCarriedItemAndTheArmourListChangesOnly
     EXPECT_EQ(itens(*e), QJsonArray());
 }
 
+// The slime has no Strength, Constitution or Intelligence: its copy keeps no score for them,
+// as the catalogue does ("Con —"), and its Dexterity as it is.
+TEST_F(EditorCriaturaTest, ACopyOfACreatureWithNullAbilitiesStoresNoScoreForThem)
+{
+    auto e = Novo();
+    ASSERT_TRUE(e->CmbBasearChange(e->IndiceBasear(QStringLiteral("Lodo"))).ok);
+    const SalvaCriatura::TMontagem m = SalvaCriatura::Monta(*e, leitura);
+    ASSERT_TRUE(m.ok) << m.erro.toStdString();
+    const QJsonObject monstro = m.criatura.value("monstro").toObject();
+    const struct {
+        const char *coluna, *modo;
+        QJsonValue valor, modoEsperado;
+    } casos[] = {{"FORCA", "FOR_MOD", QJsonValue(), QStringLiteral("N")},
+                 {"DESTREZA", "DES_MOD", 1, QJsonValue()},
+                 {"CONSTITUICAO", "CON_MOD", QJsonValue(), QStringLiteral("N")},
+                 {"INTELIGENCIA", "INT_MOD", QJsonValue(), QStringLiteral("N")}};
+    for (const auto &c : casos) {
+        EXPECT_EQ(monstro.value(QLatin1String(c.coluna)), c.valor) << c.coluna;
+        EXPECT_EQ(monstro.value(QLatin1String(c.modo)), c.modoEsperado) << c.modo;
+    }
+}
+
 TEST_F(EditorCriaturaTest, LoadsChooseTheirEntriesAsStored)
 {
     const struct {
