@@ -242,15 +242,21 @@ void TDerivados::CmbMODELOChange()
         if (!v(coluna).isEmpty() && v(coluna) != QLatin1String("Qualquer"))
             m_e.Define(nomeDerivado(lista), v(coluna));
 
-    // 14: "S" adds the template's score, "N" makes the ability null.
+    // 14: "N" makes the ability null, with or without a score (the skeleton keeps none);
+    // "S" adds the template's score, "A" puts it in place (the skeleton's Wisdom 10).
     for (const TAtributoEditor &a : kAtributosEditor) {
+        const QString campo = nomeDerivado(a.campo), modo = v(a.modo).toUpper();
+        if (modo == QLatin1String("N")) {
+            m_e.Define(campo, QStringLiteral("Nula"));
+            continue;
+        }
         if (v(a.coluna).isEmpty())
             continue;
-        const QString campo = nomeDerivado(a.campo), modo = v(a.modo);
+        const qint64 atual = inteiroDerivado(m_e.Texto(campo)), modelo = inteiroDerivado(v(a.coluna));
         if (modo == QLatin1String("S"))
-            m_e.Define(campo, QString::number(inteiroDerivado(m_e.Texto(campo)) + inteiroDerivado(v(a.coluna))));
-        else if (modo == QLatin1String("N"))
-            m_e.Define(campo, QStringLiteral("Nula"));
+            m_e.Define(campo, QString::number(atual + modelo));
+        else if (modo == QLatin1String("A"))
+            m_e.Define(campo, QString::number(modelo));
     }
     for (const char *t : {"TENDENCIAF", "TENDENCIA1", "TENDENCIA2"})
         if (!v(t).isEmpty())

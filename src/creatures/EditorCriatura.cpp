@@ -490,6 +490,8 @@ void TEditor::FormShow()
 {
     ReiniciaGrades();
     idEditado = QStringLiteral("0");
+    itens.clear();
+    itemCA = -1;
 }
 
 void TEditor::TShowTimer(qint64 usuario)
@@ -526,7 +528,7 @@ TCriaturaLida TEditor::Le(const QString &banco, qint64 id) const
     const QString mon = QStringLiteral("ID_MON");
     r.ataques = ler(banco, QStringLiteral("monstro_atq"),
                     colunasEditor("ID,ID_ARM,QTD,BONUS,USA_BBA,BASE,QTD_DADO,DADO,XFOR,MAGICO,TAM_ARM,FOR_ARCO"), mon, id);
-    r.itens = ler(banco, QStringLiteral("monstro_item"), colunasEditor("ID_ITEM"), mon, id);
+    r.itens = ler(banco, QStringLiteral("monstro_item"), colunasEditor("ID_ITEM,QTD,BONUS"), mon, id);
     r.pericias =
         ler(banco, QStringLiteral("monstro_prc"), colunasEditor("ID,ID_PRC,GRADUACAO,BONUS,TIPO,MODIFICADOR"), mon, id);
     r.talentos = ler(banco, QStringLiteral("monstro_tal"), colunasEditor("ID,ID_TAL,TIPO"), mon, id);
@@ -656,9 +658,19 @@ void TEditor::Reabrir()
     def("EdtCA_MATURAL", inteiroEditor(v("CA_MATURAL")));
     def("EdtCA_OUT", inteiroEditor(v("CA_OUT")));
     def("EdtCA_DEFLEXAO", inteiroEditor(v("CA_DEFLEXAO")));
-    def("CmbItem", lida.itens.isEmpty()
-                       ? QString()
-                       : NomeRegra(QStringLiteral("item"), QStringLiteral("ITEM"), lida.itens.first().value(QStringLiteral("ID_ITEM"))));
+    // Every carried item stays with the creature; the list shows the first one it offers
+    // (an armour, a shield, a ring), whatever weapons come before it.
+    itens = lida.itens;
+    itemCA = -1;
+    QString armadura;
+    for (int i = 0; i < itens.size() && itemCA < 0; ++i) {
+        const QString nome = NomeRegra(QStringLiteral("item"), QStringLiteral("ITEM"), itens[i].value(QStringLiteral("ID_ITEM")));
+        if (!nome.isEmpty() && listas[QStringLiteral("CmbItem")].itens.contains(nome)) {
+            itemCA = i;
+            armadura = nome;
+        }
+    }
+    def("CmbItem", armadura);
     // 9
     def("EdtRD", inteiroEditor(v("RD")));
     def("EdtRD_TIPO", v("RD_TIPO"));

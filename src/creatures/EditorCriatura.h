@@ -128,6 +128,10 @@ public:
     bool layAtqEsp = false;  // the special attack group is enabled
 
     TGradeEditor GridAtaques, GridTAL, GridESP, GridPRC;
+    // The loaded creature's carried items (monstro_item: ID_ITEM, QTD, BONUS), every one kept
+    // through a save; the armour item CmbItem shows stands for row itemCA (-1: none).
+    QList<TRegistroCriatura> itens;
+    int itemCA = -1;
 
     QString idEditado = QStringLiteral("0");
     QString idBase;

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -139,7 +140,9 @@ QJsonObject montaMonstro(const TEditor &e, const TLeituraEditor &l)
         const QString col = QLatin1String(kHabilidadesCriatura[i][1]);
         const QString modo = QLatin1String(kModosCriatura[i]);
         if (t.contains(QLatin1Char('n'), Qt::CaseInsensitive)) {
-            m[col] = 10;
+            // No score at all ("Con —"), as the catalogue keeps it: the readers that take the
+            // score alone (a mindless creature has no skills) see none.
+            m[col] = QJsonValue(QJsonValue::Null);
             m[modo] = QStringLiteral("N");
         } else if (!t.isEmpty()) {
             m[col] = numeroCriatura(t, QString::fromUtf8(kHabilidadesCriatura[i][2]), true);
@@ -182,6 +185,15 @@ QJsonValue celulaNumeroCriatura(const EditorCriatura::TGradeEditor &g, int linha
     return numeroCriatura(g.Celula(linha, coluna), lista + QStringLiteral(" (linha %1)").arg(linha), inteiro);
 }
 
+// A whole number as a row read back holds it ("2", "2.0"); Null for a blank or anything else.
+QJsonValue inteiroGuardadoCriatura(const QString &t)
+{
+    bool ok = false;
+    const double d = t.trimmed().toDouble(&ok);
+    return ok && std::isfinite(d) && d == std::trunc(d) && std::abs(d) < 9e15 ? QJsonValue(qint64(d))
+                                                                              : QJsonValue(QJsonValue::Null);
+}
+
 // A number kept in a text column: sent as the text of the parsed number.
 QJsonValue comoTextoCriatura(const QJsonValue &v)
 {
@@ -222,13 +234,30 @@ TMontagem Monta(const TEditor &e, const TLeituraEditor &l)
         c[QStringLiteral("id")] = ok && id > 0 ? id : 0;
         c[QStringLiteral("monstro")] = montaMonstro(e, l);
 
+        // Every carried item the creature came with, in its order; the armour item's row
+        // takes the list's choice (gone when the list is emptied, added when there was none).
         QJsonArray itens;
         const QString item = e.Texto(QStringLiteral("CmbItem")).trimmed();
-        if (!item.isEmpty()) {
-            const QJsonValue idItem = idRegraCriatura(l, QStringLiteral("item"), QStringLiteral("ITEM"), item);
-            if (!idItem.isNull())
-                itens.append(QJsonObject{{QStringLiteral("ID_ITEM"), idItem}, {QStringLiteral("QTD"), 1}});
+        const QJsonValue idItem =
+            item.isEmpty() ? QJsonValue(QJsonValue::Null) : idRegraCriatura(l, QStringLiteral("item"), QStringLiteral("ITEM"), item);
+        const auto linhaItem = [](const QJsonValue &id, const QJsonValue &qtd, const QJsonValue &bonus) {
+            return QJsonObject{{QStringLiteral("ID_ITEM"), id}, {QStringLiteral("QTD"), qtd}, {QStringLiteral("BONUS"), bonus}};
+        };
+        for (int i = 0; i < e.itens.size(); ++i) {
+            const TRegistroCriatura &r = e.itens.at(i);
+            const QJsonValue id = inteiroGuardadoCriatura(r.value(QStringLiteral("ID_ITEM")));
+            const QJsonValue qtd = inteiroGuardadoCriatura(r.value(QStringLiteral("QTD")));
+            const QJsonValue bonus = inteiroGuardadoCriatura(r.value(QStringLiteral("BONUS")));
+            if (i != e.itemCA) {
+                // A row whose item is no whole number names no item.
+                if (!id.isNull())
+                    itens.append(linhaItem(id, qtd, bonus));
+            } else if (!idItem.isNull()) {
+                itens.append(id == idItem ? linhaItem(id, qtd, bonus) : linhaItem(idItem, 1, QJsonValue::Null));
+            }
         }
+        if (e.itemCA < 0 && !idItem.isNull())
+            itens.append(linhaItem(idItem, 1, QJsonValue::Null));
         c[QStringLiteral("monstro_item")] = itens;
 
         const QString atq = QStringLiteral("Ataques");

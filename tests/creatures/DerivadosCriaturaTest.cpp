@@ -33,6 +33,10 @@ insert into modelo (ID, MODELO, TIPO, SUBTIPO, TAMANHO, QTD_DV, DV, DESL_TERRA, 
      NULL,NULL,NULL,NULL,NULL,NULL,NULL),
   (5,'Dracônico','Dragão','Fogo','Grande',8,'d10','15',18,'Ruim','9',NULL,3,'Montanhas',NULL,NULL,NULL,NULL,NULL,NULL,
      NULL,'Sempre','Leal','Mau',2,5,'Magia',NULL,NULL,1);
+-- As the rules database keeps the skeleton: no Constitution and no Intelligence, with no score.
+insert into modelo (ID, MODELO, TIPO, DV, DESTREZA, DES_MOD, CONSTITUICAO, CON_MOD, INTELIGENCIA, INT_MOD, SABEDORIA,
+                    SAB_MOD, CARISMA, CAR_MOD)
+  values (8,'Esqueleto','Morto-Vivo','d12',2,'S',NULL,'N',NULL,'N',10,'A',1,'A');
 insert into monstro (ID, MONSTRO, TIPO, SUBTIPO, TAMANHO, DV, QTD_DV, BIPEDE, FORCA, DESTREZA, CONSTITUICAO,
                      INTELIGENCIA, SABEDORIA, CARISMA, ESPACO, ALCANCE, DESL_TERRA, FORTITUDE, REFLEXOS, VONTADE, ND,
                      PROG1_DE, PROG1_A, PROG2_DE, PROG2_A)
@@ -64,7 +68,7 @@ protected:
         auto e = std::make_unique<TEditor>(leitura);
         e->listas[QStringLiteral("CmbMODELO")].itens = QStringList{
             QStringLiteral("Veloz"), QStringLiteral("Bestial"), QStringLiteral("Forte"), QStringLiteral("Vazio"),
-            QStringLiteral("Dracônico"), QStringLiteral("Desconhecido")};
+            QStringLiteral("Dracônico"), QStringLiteral("Desconhecido"), QStringLiteral("Esqueleto")};
         e->FormShow();
         return e;
     }
@@ -190,6 +194,13 @@ TEST_F(DerivadosCriaturaTest, ATemplateMergesItsAdjustmentsStepByStep)
           {"EdtAJUSTENIVEL", "1"}, {"EdtCA_OUT", "1"}}},
         {"armour 2 on 1, Nula plus 4", {{"EdtCA_MATURAL", "1"}, {"EdtFORCA", "Nula"}}, "Forte",
          {{"EdtCA_MATURAL", "2"}, {"EdtFORCA", "4"}}},
+        // Str 35, Dex 15, Con —, Int —, Wis 10, Cha 1 from the cloud giant's 35, 13, 23, 12, 16, 13.
+        {"a skeleton of a cloud giant",
+         {{"CmbTIPO", "Gigante"}, {"EdtFORCA", "35"}, {"EdtDESTREZA", "13"}, {"EdtCONSTITUICAO", "23"},
+          {"EdtINTELIGENCIA", "12"}, {"EdtSABEDORIA", "16"}, {"EdtCARISMA", "13"}},
+         "Esqueleto",
+         {{"CmbTIPO", "Morto-Vivo"}, {"CmbDV", "d12"}, {"EdtFORCA", "35"}, {"EdtDESTREZA", "15"},
+          {"EdtCONSTITUICAO", "Nula"}, {"EdtINTELIGENCIA", "Nula"}, {"EdtSABEDORIA", "10"}, {"EdtCARISMA", "1"}}},
         // The lists chosen run their handlers first: the type's d12 gives way to the template's d10.
         {"every other step",
          {{"CmbTIPO", "Animal"}, {"EdtSUBTIPO", "Frio, Mal"}, {"CmbDESL_VOO", "21"}, {"CmbDESL_NADO", "6"},

@@ -4,8 +4,10 @@
 #include "BancoMemoria.h"
 #include "EditorCriatura.h"
 #include "EstadoCriatura.h"
+#include "SalvaCriatura.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -21,7 +23,8 @@ insert into item (ID, ITEM, CLASSIFICACAO, CATEGORIA, TAMANHO, QTDD, DANO) value
   (10,'Espada Longa','Arma','Uma Mão','Médio','1','d8'),
   (11,'Montante','Arma','Duas Mãos','Médio','2','d6'),
   (12,'Clava Grande','Arma','Dupla','Grande','','d10'),
-  (465,'Anel de Proteção +1','Anel Mágico',NULL,'Médio',NULL,NULL);
+  (465,'Anel de Proteção +1','Anel Mágico',NULL,'Médio',NULL,NULL),
+  (466,'Escudo Pesado de Madeira','Escudo',NULL,'Médio',NULL,NULL);
 insert into talento (ID, TALENTO) values (1,'Ataque Poderoso'), (2,'Prontidão');
 insert into pericias (ID, PERICIA) values (4,'Esconder-se'), (5,'Ouvir');
 insert into classe (ID, CLASSE) values (7,'Guerreiro'), (3,'Bárbaro');
@@ -46,7 +49,7 @@ insert into monstro_atq (ID, ORD, ID_MON, QTD, ID_ARM, BONUS, BASE, QTD_DADO, DA
   (50, 1, 1, 1, 11, NULL, '1', '2', 'd8', 1.5, NULL, '1'),
   (51, 2, 1, 1, 11, NULL, '2', '2', 'd8', 1.0, NULL, '1'),
   (52, 3, 1, 2, 460, 'veneno', '2', '1', 'd4', NULL, '1', NULL);
-insert into monstro_item (ID, ID_ITEM, QTD, ID_MON) values (60, 465, 1, 1);
+insert into monstro_item (ID, ID_ITEM, QTD, ID_MON, BONUS) values (59, 10, 1, 1, 0), (60, 465, 1, 1, NULL), (61, 12, 2, 1, 1);
 insert into monstro_tal (ID, ID_MON, ID_TAL, TIPO) values (70, 1, 1, 'Bônus');
 insert into monstro_prc (ID, ID_MON, ID_PRC, GRADUACAO, BONUS, TIPO, MODIFICADOR) values (80, 1, 5, 3, 2, 'Racial', NULL);
 insert into especiais (ID, ID_MON, AQ, NOME, COMPLEMENTO, TESTE, HAB_CD, EFEITO, QTD_DADO, DADO, XFOR, TIPO) values
@@ -65,6 +68,7 @@ insert into comum.monstro_atq (ID, ORD, ID_MON, QTD, ID_ARM, BASE, QTD_DADO, DAD
   (20001, 1, 10001, 1, 10, '1', '1', 'd8', NULL, '1'),
   (20002, 2, 10001, 1, 'lança?', '1', '1', 'd8', NULL, NULL);
 insert into comum.monstro_tal (ID, ID_MON, ID_TAL, TIPO) values (20003, 10001, 2, NULL);
+insert into comum.monstro_item (ID, ID_ITEM, QTD, ID_MON, BONUS) values (20004, 10, 3, 10001, 2);
 insert into comum.raca (ID, ID_MON, RACA, ID_CLAFAV1) values (30001, 10001, 'Cavaleiro', 7);
 )";
 
@@ -179,6 +183,70 @@ TEST_F(EditorCriaturaTest, BasedOnACatalogueCreatureEveryFieldIsFilledTheNameEmp
     EXPECT_EQ(e->GridPRC.linhas[1], QStringList({"80", "5", "Ouvir", "3", "2", "Racial", ""}));
     EXPECT_EQ(Coluna(e->GridESP, 2), QStringList({"Visão no Escuro"}));
     EXPECT_EQ(e->imagensPagina, QList<QUrl>({QUrl(QStringLiteral("https://exemplo.org/ogro.jpg"))}));
+}
+
+// A copy sends every item the creature carries, weapons first or not, each with its count
+// and bonus; the armour list stands for its own row alone.
+TEST_F(EditorCriaturaTest, ACopyKeepsEveryCarriedItemAndTheArmourListChangesOnlyItsOwnRow)
+{
+    const auto linha = [](qint64 id, const QJsonValue &qtd, const QJsonValue &bonus) {
+        return QJsonObject{{"ID_ITEM", id}, {"QTD", qtd}, {"BONUS", bonus}};
+    };
+    const QJsonValue nulo;
+    const auto itens = [&](TEditor &e) {
+        const SalvaCriatura::TMontagem m = SalvaCriatura::Monta(e, leitura);
+        EXPECT_TRUE(m.ok) << m.erro.toStdString();
+        return m.criatura.value("monstro_item").toArray();
+    };
+    const struct {
+        const char *criatura;
+        const char *armadura;  // nullptr: the list as loaded
+        QJsonArray esperado;
+    } casos[] = {
+        {"Ogro", nullptr, {linha(10, 1, 0), linha(465, 1, nulo), linha(12, 2, 1)}},
+        {"Ogro", "Escudo Pesado de Madeira", {linha(10, 1, 0), linha(466, 1, nulo), linha(12, 2, 1)}},
+        {"Ogro", "", {linha(10, 1, 0), linha(12, 2, 1)}},
+        {"Lobo", "Escudo Pesado de Madeira", {linha(466, 1, nulo)}},
+        {"Lobo", nullptr, {}},
+    };
+    for (const auto &c : casos) {
+        auto e = Novo();
+        ASSERT_TRUE(e->CmbBasearChange(e->IndiceBasear(QString::fromUtf8(c.criatura))).ok) << c.criatura;
+        if (c.armadura)
+            e->Define(QStringLiteral("CmbItem"), QString::fromUtf8(c.armadura));
+        EXPECT_EQ(itens(*e), c.esperado) << c.criatura << " " << (c.armadura ? c.armadura : "-");
+    }
+
+    // A shared creature carrying a weapon alone keeps it (its attack whose weapon is no number
+    // would stop the save); the form shown again starts a new creature with none of them.
+    ASSERT_TRUE(banco.ExecDD(QStringLiteral("DELETE FROM comum.monstro_atq WHERE ID = 20002")));
+    auto e = Novo();
+    ASSERT_TRUE(e->CmbReabrirChange(0).ok);
+    EXPECT_EQ(itens(*e), QJsonArray({linha(10, 3, 2)}));
+    e->FormShow();
+    EXPECT_EQ(itens(*e), QJsonArray());
+}
+
+// The slime has no Strength, Constitution or Intelligence: its copy keeps no score for them,
+// as the catalogue does ("Con —"), and its Dexterity as it is.
+TEST_F(EditorCriaturaTest, ACopyOfACreatureWithNullAbilitiesStoresNoScoreForThem)
+{
+    auto e = Novo();
+    ASSERT_TRUE(e->CmbBasearChange(e->IndiceBasear(QStringLiteral("Lodo"))).ok);
+    const SalvaCriatura::TMontagem m = SalvaCriatura::Monta(*e, leitura);
+    ASSERT_TRUE(m.ok) << m.erro.toStdString();
+    const QJsonObject monstro = m.criatura.value("monstro").toObject();
+    const struct {
+        const char *coluna, *modo;
+        QJsonValue valor, modoEsperado;
+    } casos[] = {{"FORCA", "FOR_MOD", QJsonValue(), QStringLiteral("N")},
+                 {"DESTREZA", "DES_MOD", 1, QJsonValue()},
+                 {"CONSTITUICAO", "CON_MOD", QJsonValue(), QStringLiteral("N")},
+                 {"INTELIGENCIA", "INT_MOD", QJsonValue(), QStringLiteral("N")}};
+    for (const auto &c : casos) {
+        EXPECT_EQ(monstro.value(QLatin1String(c.coluna)), c.valor) << c.coluna;
+        EXPECT_EQ(monstro.value(QLatin1String(c.modo)), c.modoEsperado) << c.modo;
+    }
 }
 
 TEST_F(EditorCriaturaTest, LoadsChooseTheirEntriesAsStored)

@@ -77,7 +77,8 @@ TEST(SalvaCriatura, EachColumnTravelsInItsType)
     EXPECT_EQ(m.value("AMBIENTE").toString(), "Colinas, Montanhas e Planícies");
     EXPECT_EQ(m.value("SUBTIPO").toString(), "Fogo; Mal");
     EXPECT_DOUBLE_EQ(m.value("DESL_VOO").toDouble(), 10.5);
-    EXPECT_EQ(m.value("FORCA").toInt(), 10);
+    // A null ability keeps no score, as the catalogue's do.
+    EXPECT_TRUE(m.value("FORCA").isNull());
     EXPECT_EQ(m.value("FOR_MOD").toString(), "N");
     EXPECT_EQ(m.value("DESTREZA").toInt(), 18);
     EXPECT_TRUE(m.value("DES_MOD").isNull());

@@ -500,8 +500,14 @@ TEST_F(NoiteDeJogo, AMestraComecaUmaCriaturaBaseadaNoOgro)
     EXPECT_EQ(m.Descreve(QStringLiteral("FrmNewMon/CmbReabrir")).value("itens").toArray(), QJsonArray());
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM comum.monstro"), comunsAntes);
 
+    // A masterwork longsword: she types the mark the attack list shows for one.
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmNewMon/CmbATAQUE"), QStringLiteral("Espada Longa")));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmNewMon/EdtMAGICO"), QStringLiteral("op")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmNewMon/EdtMAGICO")), "OP");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmNewMon/BtnAddATQ")));
+
     // She names it and saves: the server holds her ogre, now a dragon, under a user's id, with its
-    // attacks, and a second save updates the same creature.
+    // attacks and every item it carries, and a second save updates the same creature.
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmNewMon/EdtMONSTRO"), QStringLiteral("Ogro da Mestra, o Faminto")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmNewMon/Rectangle88")));
     ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura Salva e Adicionada a Sua Lista!")));
@@ -511,6 +517,9 @@ TEST_F(NoiteDeJogo, AMestraComecaUmaCriaturaBaseadaNoOgro)
     EXPECT_EQ(Guardado("SELECT ID_FON || '/' || PAGINA || '/' || TIPO || '/' || FORCA" + onde), "99/" + IdDe(kMestre) + "/Dragão/21");
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM comum.monstro_atq WHERE ID > 1000000 AND ID_MON = " + id),
               std::to_string(m.Linhas(QStringLiteral("FrmNewMon/GridAtaques")).size() - 1));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM comum.monstro_atq WHERE MAGICO = 'OP' AND ID_MON = " + id), "1");
+    // Its hide armour, great club and javelins.
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM comum.monstro_item WHERE ID_MON = " + id), "3");
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmNewMon/EdtFORCA"), QStringLiteral("23")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmNewMon/Rectangle88")));
     ASSERT_TRUE(Ciente(m, QStringLiteral("Criatura Salva e Adicionada a Sua Lista!")));

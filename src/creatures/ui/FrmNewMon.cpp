@@ -51,7 +51,7 @@ struct TNumericoNewMon {
 const TNumericoNewMon kNumericosNewMon[] = {
     {"EdQTD_DV", 0, 999},       {"EdtCA_MATURAL", -99, 999}, {"EdtCA_OUT", -99, 999},  {"EdtCA_DEFLEXAO", -99, 999},
     {"EdtRD", 0, 999},          {"EdtRM", 0, 999},           {"EdtAJUSTENIVEL", -9, 99}, {"EdtNIVEL_FAMILIAR", 0, 99},
-    {"EdtQTD", 0, 999},         {"EdtQTD_DADO", 0, 999},     {"EdtMAGICO", 0, 99},     {"EdtEspQTD", 0, 999},
+    {"EdtQTD", 0, 999},         {"EdtQTD_DADO", 0, 999},     {"EdtEspQTD", 0, 999},
     {"EdtGRADUACAO", -99, 999}, {"EdtRacial", -99, 999},
 };
 const char *const kAtributosNewMon[6] = {"EdtFORCA",       "EdtDESTREZA", "EdtCONSTITUICAO",
@@ -581,6 +581,8 @@ QWidget *TFrmNewMon::CriaConteudo()
 
     for (const TNumericoNewMon &n : kNumericosNewMon)
         Campos::Numerico(Campo(u8NewMon(n.nome)), n.minimo, n.maximo);
+    // An enhancement, or the masterwork mark the attack list shows for a catalogue weapon.
+    Campos::Numerico(Campo(QStringLiteral("EdtMAGICO")), 0, 99, QStringLiteral("OP"));
 
     connect(BtnStAdd, &QPushButton::clicked, this, [this] { Executa([&] { m_editor->BtnStAddClick(); }); });
     connect(BtnStClear, &QPushButton::clicked, this, [this] { Executa([&] { m_editor->BtnStClearClick(); }); });

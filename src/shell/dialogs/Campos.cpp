@@ -26,6 +26,28 @@ const char *kObrigatorio = "tavroObrigatorio";
 const char *kPartilhada = "tavroPartilhada";
 const char *kDicaDaCaixa = "tavroDicaDaCaixa";
 const char *kNome = "tavroNome";
+const char *kPalavra = "tavroPalavra";
+
+// Digits as the range allows, or the start of the field's word in any case, written as the
+// word writes it (same length, so the caret stays).
+class TValidadorPalavra : public QRegularExpressionValidator {
+public:
+    TValidadorPalavra(const QRegularExpression &numeros, QString palavra, QObject *pai)
+        : QRegularExpressionValidator(numeros, pai), m_palavra(std::move(palavra))
+    {
+    }
+    State validate(QString &texto, int &pos) const override
+    {
+        if (!texto.isEmpty() && m_palavra.startsWith(texto, Qt::CaseInsensitive)) {
+            texto = m_palavra.left(texto.size());
+            return texto.size() == m_palavra.size() ? Acceptable : Intermediate;
+        }
+        return QRegularExpressionValidator::validate(texto, pos);
+    }
+
+private:
+    QString m_palavra;
+};
 
 enum class TLugar { Fora, NaLinha, Posto };
 
@@ -211,29 +233,43 @@ QString MotivoNumero(const QLineEdit *campo)
 {
     const qint64 minimo = campo->property(kMinimo).toLongLong();
     const qint64 maximo = campo->property(kMaximo).toLongLong();
+    const QString palavra = campo->property(kPalavra).toString();
+    if (!palavra.isEmpty())
+        return QStringLiteral("Digite só números, de %1 a %2, ou %3.").arg(minimo).arg(maximo).arg(palavra);
     return QStringLiteral("Digite só números, de %1 a %2.").arg(minimo).arg(maximo);
 }
 
-void Numerico(QLineEdit *campo, qint64 minimo, qint64 maximo)
+void Numerico(QLineEdit *campo, qint64 minimo, qint64 maximo) { Numerico(campo, minimo, maximo, QString()); }
+
+void Numerico(QLineEdit *campo, qint64 minimo, qint64 maximo, const QString &palavra)
 {
     if (!campo)
         return;
     campo->setProperty(kMinimo, minimo);
     campo->setProperty(kMaximo, maximo);
+    campo->setProperty(kPalavra, palavra);
     const int digitos = int(qMax(QString::number(qAbs(minimo)).size(), QString::number(qAbs(maximo)).size()));
     const QString sinal = minimo < 0 ? QStringLiteral("-?") : QString();
-    campo->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("%1\\d{0,%2}").arg(sinal).arg(digitos)), campo));
+    const QRegularExpression numeros(QStringLiteral("%1\\d{0,%2}").arg(sinal).arg(digitos));
+    if (palavra.isEmpty())
+        campo->setValidator(new QRegularExpressionValidator(numeros, campo));
+    else
+        campo->setValidator(new TValidadorPalavra(numeros, palavra, campo));
     // A refused key says why beside the field; the next accepted one takes that back.
     QObject::connect(campo, &QLineEdit::inputRejected, campo, [campo] { Marcar(campo, MotivoNumero(campo)); });
     QObject::connect(campo, &QLineEdit::textEdited, campo, [campo] {
         if (Motivo(campo) == MotivoNumero(campo))
             Limpar(campo);
     });
-    QObject::connect(campo, &QLineEdit::editingFinished, campo, [campo] {
+    QObject::connect(campo, &QLineEdit::editingFinished, campo, [campo, palavra] {
         qint64 valor = 0;
-        if (!campo->text().trimmed().isEmpty())
+        const QString t = campo->text().trimmed();
+        if (!palavra.isEmpty() && t == palavra) {
+            if (Motivo(campo) == MotivoNumero(campo))
+                Limpar(campo);
+        } else if (!t.isEmpty()) {
             Numero(campo, &valor);
+        }
     });
 }
 

@@ -41,6 +41,10 @@ bool Conferir(const QList<QWidget *> &campos);
 // (or a minus sign where negatives are allowed) is refused as it is typed, and the note
 // says why at once; a number out of range is marked as the user leaves the field.
 void Numerico(QLineEdit *campo, qint64 minimo, qint64 maximo);
+// The same field when its list also offers a word beside the numbers (the masterwork "OP"
+// beside the enhancements): the word is taken typed in any case and shown as `palavra`
+// writes it; the note then names it too.
+void Numerico(QLineEdit *campo, qint64 minimo, qint64 maximo, const QString &palavra);
 // The field's number. False when it holds none in its range: the field is marked with
 // why, so the caller only has to stop (and loses nothing the user typed).
 bool Numero(QLineEdit *campo, qint64 *valor);

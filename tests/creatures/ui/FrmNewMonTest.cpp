@@ -6,6 +6,7 @@
 
 #include "Aparencia.h"
 #include "BancoMemoria.h"
+#include "Campos.h"
 #include "ContrasteTela.h"
 #include "DerivadosCriatura.h"
 #include "FrmNewMon.h"
@@ -177,6 +178,15 @@ TEST_F(FrmNewMonTest, ACatalogueCreatureChosenFillsTheWidgetsAndTheSaveSaysItIsN
     QTest::keyClicks(dv, QStringLiteral("1a2"));
     EXPECT_EQ(dv->text(), "12");
     EXPECT_EQ(f.Editor().Texto(QStringLiteral("EdQTD_DV")), "12");
+    // The enhancement takes the masterwork mark typed in any case, as the attack list writes it.
+    Escolhe(f.Lista(QStringLiteral("CmbATAQUE")), QStringLiteral("Espada Longa"));
+    QLineEdit *mag = f.Campo(QStringLiteral("EdtMAGICO"));
+    mag->setFocus();
+    QTest::keyClicks(mag, QStringLiteral("op"));
+    EXPECT_EQ(mag->text(), "OP");
+    EXPECT_TRUE(Campos::Motivo(mag).isEmpty());
+    f.BtnAddATQ->click();
+    EXPECT_EQ(f.GridAtaques->item(f.GridAtaques->rowCount() - 1, 9)->text(), "OP");
 
     EXPECT_EQ(f.LbSalva->text(), EditorCriatura::SalvarIndisponivel());
     EXPECT_TRUE(f.LbSalva->isVisible());

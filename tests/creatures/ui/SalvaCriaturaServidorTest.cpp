@@ -172,13 +172,14 @@ TEST_F(SalvaCriaturaServidorTest, TheMastersOgreIsSavedOnTheServerAndMirroredUnd
     const std::string w = " FROM comum.monstro WHERE ID = " + world->s(id);
     EXPECT_EQ(Servidor("SELECT MONSTRO" + w), "Ogro 'Rei', das Colinas");
     EXPECT_EQ(Servidor("SELECT PAGINA" + w), world->s(world->mestre));
-    EXPECT_EQ(Servidor("SELECT FORCA || FOR_MOD || RD_TIPO" + w), "10N/magia");
+    // The null Strength keeps no score, on the server and in the local copy.
+    EXPECT_EQ(Servidor("SELECT coalesce(CAST(FORCA AS TEXT), '-') || FOR_MOD || RD_TIPO" + w), "-N/magia");
     EXPECT_EQ(Servidor("SELECT AMBIENTE" + w), "Colinas, Montanhas e Planícies");
     EXPECT_EQ(Servidor("SELECT count(*) FROM comum.monstro_atq WHERE ID_MON = " + world->s(id) + " AND ID > 1000000"), "2");
 
     const QString ids = QString::number(id);
     EXPECT_EQ(Local(QStringLiteral("SELECT MONSTRO, AMBIENTE, FORCA, FOR_MOD, DESL_VOO, ID_FON, PAGINA FROM monstro WHERE ID = ") + ids),
-              "Ogro 'Rei', das Colinas|Colinas, Montanhas e Planícies|10|N|4.5|99|" + world->s(world->mestre));
+              "Ogro 'Rei', das Colinas|Colinas, Montanhas e Planícies|-|N|4.5|99|" + world->s(world->mestre));
     // The child rows locally carry the server's ids.
     const std::string atqServidor =
         Servidor("SELECT MIN(ID) || ',' || MAX(ID) FROM comum.monstro_atq WHERE ID_MON = " + world->s(id));

@@ -111,6 +111,41 @@ TEST(Campos, NumberReadsOnlyAWholeNumberInRangeAndMarksTheRest)
     EXPECT_EQ(campo->text(), QStringLiteral("-37"));
 }
 
+// A field whose list offers a word beside the numbers (the masterwork "OP" beside the
+// enhancements) takes the word typed in any case, written as the list writes it; any other
+// letter is still refused, and the reason names the word.
+TEST(Campos, ANumericFieldWithAWordTakesTheWordTypedInAnyCase)
+{
+    QWidget pagina;
+    auto *coluna = new QVBoxLayout(&pagina);
+    auto *campo = new QLineEdit;
+    coluna->addWidget(campo);
+    Campos::Numerico(campo, 0, 99, QStringLiteral("OP"));
+    const QString motivo = QStringLiteral("Digite só números, de 0 a 99, ou OP.");
+    const struct {
+        const char *digitado, *visto;
+        bool recusado;
+    } casos[] = {{"op", "OP", false}, {"Op", "OP", false}, {"OP", "OP", false}, {"o", "O", false},
+                 {"12", "12", false}, {"opx", "OP", true},  {"1o", "1", true},   {"oq", "O", true},
+                 {"x", "", true},     {"123", "12", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        campo->clear();
+        Campos::Limpar(campo);
+        QTest::keyClicks(campo, QLatin1String(c.digitado));
+        EXPECT_EQ(campo->text(), QLatin1String(c.visto));
+        EXPECT_EQ(Campos::Motivo(campo), c.recusado ? motivo : QString());
+    }
+    // Leaving the field: the word passes, a number out of range is marked.
+    campo->setText(QStringLiteral("OP"));
+    Campos::Marcar(campo, motivo);
+    emit campo->editingFinished();
+    EXPECT_TRUE(Campos::Motivo(campo).isEmpty());
+    campo->setText(QStringLiteral("150"));
+    emit campo->editingFinished();
+    EXPECT_EQ(Campos::Motivo(campo), motivo);
+}
+
 TEST(Campos, AHintUnderAFieldInARowTakesItsOwnLineInsteadOfCoveringControls)
 {
     TPaginaCampos p(true);
