@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
+#include <pthread.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -325,6 +326,7 @@ public:
     void start()
     {
         m_thread = std::thread([this] {
+            pthread_setname_np(pthread_self(), "tavro-watch");
             std::unique_lock lock(m_mutex);
             while (!m_stopping) {
                 const auto wait = m_looks.empty() ? m_lookEvery : m_looks.front().due - SteadyClock::now();
@@ -611,7 +613,11 @@ public:
         : m_settings(settings), m_methods(methods), m_ledger(ledger), m_sqlCap(std::max(1, settings.workers / 2))
     {
         for (int i = 0; i < settings.workers; ++i)
-            m_threads.emplace_back([this] { run(); });
+            m_threads.emplace_back([this] {
+                // Named so that a profile of the server tells its kinds of thread apart.
+                pthread_setname_np(pthread_self(), "tavro-worker");
+                run();
+            });
     }
     ~Workers() { stop(); }
 

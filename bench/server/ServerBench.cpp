@@ -5,7 +5,8 @@
 //                      [--sweep 1200,2400,3600,...] [--receipts no]
 //                      [--engine postgres --pg CONNINFO] [--processes 2]
 //                      [--lose-replies 0.1] [--drain-seconds 6] [--burst-seconds 2]
-//                      [--reference yes|PATH] [--timeline yes]
+//                      [--reference yes|PATH] [--timeline yes] [--no-commands]
+//                      [--server-conf 'workers = 4; threads = 2']
 //
 // Starts tavro-server on a fresh data folder (pinned to --server-cpus with
 // taskset; the bench itself runs on the other cores), creates one master and
@@ -53,6 +54,14 @@
 //
 // --timeline prints each step's p50 and p99 second by second (by when the
 // calls were due): a backlog shows as a p99 that climbs while p50 stays low.
+//
+// --server-conf adds its settings (separated by ";") to the server's
+// tavro-server.conf, to compare settings on the same cores.
+//
+// --no-commands leaves the sends out: every copy only polls, so no command is
+// ever queued, taken or confirmed and every poll finds its queue empty. Its
+// CPU a call beside the reference's is what the HTTP thread's own path costs
+// (session, kept rights, parsing, the answer) without the workers' part.
 
 #include <Auth.h>
 #include <PgStorage.h>
@@ -285,10 +294,11 @@ std::vector<int> cpuList(const std::string &s)
 class Step {
 public:
     Step(std::vector<Copy> &copies, size_t count, size_t copiesPer, std::vector<int> ports, int threads, int timeoutMs,
-         bool receipts, double loseReplies, int drainSeconds, int burstSeconds, bool delivers = true)
+         bool receipts, double loseReplies, int drainSeconds, int burstSeconds, bool delivers = true,
+         bool sends = true)
         : m_copies(copies), m_count(count), m_copiesPer(copiesPer), m_ports(std::move(ports)), m_threads(threads),
           m_timeout(std::chrono::milliseconds(timeoutMs)), m_receipts(receipts), m_loseReplies(loseReplies),
-          m_drain(drainSeconds), m_burst(burstSeconds), m_delivers(delivers)
+          m_drain(drainSeconds), m_burst(burstSeconds), m_delivers(delivers), m_sends(sends)
     {
     }
 
@@ -411,7 +421,9 @@ private:
             cp.outAt.reset();
             connect(ep, i);
             timers.emplace(start + std::chrono::milliseconds(rng() % 500), i, 0);
-            timers.emplace(start + std::chrono::milliseconds(1000 + rng() % (cp.master ? 10000 : 5000)), i, 1);
+            const auto firstSend = start + std::chrono::milliseconds(1000 + rng() % (cp.master ? 10000 : 5000));
+            if (m_sends)
+                timers.emplace(firstSend, i, 1);
         }
         auto lastSweep = Clock::now();
         std::vector<epoll_event> events(256);
@@ -696,6 +708,7 @@ private:
     double m_loseReplies;
     std::chrono::seconds m_drain, m_burst;
     bool m_delivers;
+    bool m_sends;
 
 public:
     bool m_timeline = false;
@@ -731,6 +744,7 @@ int main(int argc, char **argv)
     const int processes = std::max(1, std::stoi(arg(argc, argv, "processes", "1")));
     std::string referenceBin = arg(argc, argv, "reference", "");
     const bool timeline = arg(argc, argv, "timeline", "no") == "yes";
+    const bool noCommands = std::find(argv + 1, argv + argc, std::string("--no-commands")) != argv + argc;
     if (referenceBin == "yes")
         referenceBin = TAVRO_REFERENCE_BIN;
     if (engine != "sqlite" && (engine != "postgres" || pgConninfo.empty())) {
@@ -769,6 +783,9 @@ int main(int argc, char **argv)
                      total + 64, total + 64);
         if (engine == "postgres")
             std::fprintf(f, "storage = postgres\npg_conninfo = %s\n", pgConninfo.c_str());
+        std::string extra = arg(argc, argv, "server-conf", "");
+        std::replace(extra.begin(), extra.end(), ';', '\n');
+        std::fprintf(f, "%s\n", extra.c_str());
         std::fclose(f);
     }
 
@@ -943,7 +960,7 @@ int main(int argc, char **argv)
                 continue;
             ran = true;
             Step step(copies, n, copiesPer, t.ports, threads, timeoutMs, receipts, loseReplies, drainSeconds,
-                      burstSeconds, t.delivers);
+                      burstSeconds, t.delivers, !noCommands);
             step.m_timeline = timeline;
             double cpuBefore = 0;
             for (pid_t p : t.pids)
