@@ -57,6 +57,17 @@ set(TAVRO_PCH_CORE <QObject> <QString> <QStringList> <QList> <QHash> <QMap> <QVa
 # Off: measured on the unity build, loading the precompiled headers cost about what
 # parsing them did, and building them cost more than they saved.
 option(TAVRO_PCH "Precompile the common headers" OFF)
+# The test programs' batches are another matter under Clang: each parses the same Qt,
+# GoogleTest and JSON headers and instantiates the same templates, and a header
+# precompiled once with its templates instantiated (CMake's PCH_INSTANTIATE_TEMPLATES)
+# took a third off a combat form batch. The programs share two such headers, one per
+# kind of main (tests/CMakeLists.txt). Under GCC it saved nothing, so it stays off there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(tavro_test_pch_default ON)
+else()
+  set(tavro_test_pch_default OFF)
+endif()
+option(TAVRO_TEST_PCH "Test programs share precompiled common headers" ${tavro_test_pch_default})
 
 # tavro_library(<target> [DEPS ...])
 # A library made of every .cpp/.h in the current folder (not recursive). Static by
@@ -144,7 +155,7 @@ function(tavro_test name)
     target_link_libraries(${name} PRIVATE tavro_test_main ${ARG_DEPS})
     set(donor tavro_test_main)
   endif()
-  if(TAVRO_PCH)
+  if(TAVRO_PCH OR TAVRO_TEST_PCH)
     # The test headers are the same for every program: one precompiled copy each kind.
     target_precompile_headers(${name} REUSE_FROM ${donor})
   endif()
