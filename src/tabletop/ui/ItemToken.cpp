@@ -28,8 +28,6 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QRawFont>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTextLayout>
 #include <QPointer>
 #include <QPainter>
@@ -676,8 +674,16 @@ QList<int> gradesPreparo(const TEstadoQuadro &q)
 QList<TPreparo::TGlifos> glifosCena(const QGraphicsScene &cena, const TEstadoQuadro &q, double atual)
 {
     QHash<QRawFont, QSet<quint32>> fontes;
-    const auto junta = [&](const QList<QGlyphRun> &runs) {
-        for (const QGlyphRun &g : runs)
+    // Laid out again from its text and font: the text item's own layout gave no glyphs.
+    const auto junta = [&](const QString &texto, const QFont &fonte) {
+        if (texto.isEmpty())
+            return;
+        QTextLayout l(QString(texto).replace(QLatin1Char('\n'), QChar::LineSeparator), fonte);
+        l.beginLayout();
+        while (l.createLine().isValid()) {
+        }
+        l.endLayout();
+        for (const QGlyphRun &g : l.glyphRuns())
             for (const quint32 i : g.glyphIndexes())
                 fontes[g.rawFont()].insert(i);
     };
@@ -685,19 +691,10 @@ QList<TPreparo::TGlifos> glifosCena(const QGraphicsScene &cena, const TEstadoQua
         // Such an item is drawn at its own size whatever the zoom.
         if (i->flags() & QGraphicsItem::ItemIgnoresTransformations)
             continue;
-        if (const auto *t = dynamic_cast<const QGraphicsTextItem *>(i)) {
-            const QTextDocument *d = t->document();
-            for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
-                if (const QTextLayout *l = b.layout())
-                    junta(l->glyphRuns());
-        } else if (const auto *t = dynamic_cast<const QGraphicsSimpleTextItem *>(i); t && !t->text().isEmpty()) {
-            QTextLayout l(QString(t->text()).replace(QLatin1Char('\n'), QChar::LineSeparator), t->font());
-            l.beginLayout();
-            while (l.createLine().isValid()) {
-            }
-            l.endLayout();
-            junta(l.glyphRuns());
-        }
+        if (const auto *t = dynamic_cast<const QGraphicsTextItem *>(i))
+            junta(t->toPlainText(), t->font());
+        else if (const auto *t = dynamic_cast<const QGraphicsSimpleTextItem *>(i))
+            junta(t->text(), t->font());
     }
     QList<TPreparo::TGlifos> r;
     const int base = q.GradeBase();
@@ -729,7 +726,7 @@ void pintaGlifos(TPreparo &p, const QElapsedTimer &relogio, int ms)
     }
     if (p.glifosPendentes) {
         p.glifosPendentes = false;
-        p.glifos = glifosCena(*p.cena, p.form->Estado(), v->transform().m11());
+        p.glifos = glifosCena(*p.cena, EstadoQuadro(), v->transform().m11());
     }
     QImage tela;
     QPainter pintor;
@@ -747,7 +744,7 @@ void pintaGlifos(TPreparo &p, const QElapsedTimer &relogio, int ms)
         pintor.setPen(Qt::white);
         pintor.scale(g.escala, g.escala);
         for (int quarto = 0; quarto < 4; ++quarto)
-            pintor.drawGlyphRun(QPointF((4 + quarto / 4.0) / g.escala, (lado * 0.7) / g.escala), run);
+            pintor.drawGlyphRun(QPointF((4 + (quarto + 0.5) / 4) / g.escala, (lado * 0.7) / g.escala), run);
         pintor.end();
     }
 }
