@@ -21,9 +21,14 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QPointer>
 #include <QPainter>
 #include <QPainterPath>
@@ -545,6 +550,16 @@ struct TPreparo {
     int itensCena = 0;
     QList<QRectF> ladrilhos;
     QImage tela;
+    // Then the glyphs of the board's text items (the fog labels) at each entry's scale: Qt
+    // keeps a font's glyphs per scale, and a step's first frame would make every one of them.
+    // Whether they wait for the tiles, and each font and scale still to draw.
+    struct TGlifos {
+        QRawFont fonte;
+        QList<quint32> indices;
+        double escala = 1;
+    };
+    bool glifosPendentes = false;
+    QList<TGlifos> glifos;
 };
 TPreparo &preparo()
 {
@@ -560,7 +575,7 @@ void preparaFatia();
 bool haPreparo()
 {
     const TPreparo &p = preparo();
-    return !p.tokens.isEmpty() || !p.ladrilhos.isEmpty();
+    return !p.tokens.isEmpty() || !p.ladrilhos.isEmpty() || p.glifosPendentes || !p.glifos.isEmpty();
 }
 
 void agendaPreparo()
@@ -584,14 +599,20 @@ void reservaPreparo()
     });
 }
 
-void preparaToken(TFrmVTT &f, int t)
+// What was queued for another board is dropped.
+void formPreparo(TPreparo &p, TFrmVTT &f)
 {
-    TPreparo &p = preparo();
     if (p.form != &f) {
         p.form = &f;
         p.tokens.clear();
         p.marcados.clear();
     }
+}
+
+void preparaToken(TFrmVTT &f, int t)
+{
+    TPreparo &p = preparo();
+    formPreparo(p, f);
     if (!p.marcados.contains(t)) {
         p.marcados.insert(t);
         p.tokens << t;
@@ -637,6 +658,97 @@ void pintaLadrilhos(TPreparo &p, const QElapsedTimer &relogio, int ms)
         p.tela = QImage();
 }
 
+// The zoom entries up to 200 % as square sizes, as Redimensionar sets them for this map.
+QList<int> gradesPreparo(const TEstadoQuadro &q)
+{
+    const int base = q.vMapa[0][4];
+    QList<int> grades;
+    for (int z = 0; base > 0 && z < Zoom::Lista().size() && Zoom::Percentual(z) <= 200; ++z)
+        grades << int(Uteis::ArredondaPar(Zoom::Campos(q.vMapa[0], Zoom::TamanhoQuadrado(z, base)).grade));
+    return grades;
+}
+
+// Each font of the scene's text items with the glyphs it shows, at each entry's scale but
+// the view's own (a frame keeps that one). Qt keeps only the last few scales of a font
+// fully ready, so the small entries, where a frame shows every label, come last.
+QList<TPreparo::TGlifos> glifosCena(const QGraphicsScene &cena, const TEstadoQuadro &q, double atual)
+{
+    QHash<QRawFont, QSet<quint32>> fontes;
+    // Laid out again from its text and font: the text item's own layout gave no glyphs.
+    const auto junta = [&](const QString &texto, const QFont &fonte) {
+        if (texto.isEmpty())
+            return;
+        QTextLayout l(QString(texto).replace(QLatin1Char('\n'), QChar::LineSeparator), fonte);
+        l.beginLayout();
+        while (l.createLine().isValid()) {
+        }
+        l.endLayout();
+        for (const QGlyphRun &g : l.glyphRuns())
+            for (const quint32 i : g.glyphIndexes())
+                fontes[g.rawFont()].insert(i);
+    };
+    for (QGraphicsItem *i : cena.items()) {
+        // Such an item is drawn at its own size whatever the zoom.
+        if (i->flags() & QGraphicsItem::ItemIgnoresTransformations)
+            continue;
+        if (const auto *t = dynamic_cast<const QGraphicsTextItem *>(i))
+            junta(t->toPlainText(), t->font());
+        else if (const auto *t = dynamic_cast<const QGraphicsSimpleTextItem *>(i))
+            junta(t->text(), t->font());
+    }
+    QList<TPreparo::TGlifos> r;
+    const int base = q.GradeBase();
+    QList<int> grades = gradesPreparo(q);
+    std::sort(grades.begin(), grades.end(), std::greater<int>());
+    for (const int g : grades) {
+        const double escala = double(float(g)) / double(base);
+        if (escala == atual)
+            continue;
+        for (auto it = fontes.cbegin(); it != fontes.cend(); ++it) {
+            QList<quint32> indices(it.value().cbegin(), it.value().cend());
+            std::sort(indices.begin(), indices.end());
+            r.append({it.key(), indices, escala});
+        }
+    }
+    return r;
+}
+
+// A font's glyphs at a scale, drawn over one another into a small opaque picture (as the
+// window is: for a picture with alpha the glyphs are kept apart), at each quarter of a
+// pixel a glyph can start at.
+void pintaGlifos(TPreparo &p, const QElapsedTimer &relogio, int ms)
+{
+    QGraphicsView *v = p.form ? p.form->Vista() : nullptr;
+    if (!v || !p.cena || v->scene() != p.cena) {
+        p.glifosPendentes = false;
+        p.glifos.clear();
+        return;
+    }
+    if (p.glifosPendentes) {
+        p.glifosPendentes = false;
+        p.glifos = glifosCena(*p.cena, EstadoQuadro(), v->transform().m11());
+    }
+    QImage tela;
+    QPainter pintor;
+    while (!p.glifos.isEmpty() && (ms < 0 || relogio.elapsed() < ms)) {
+        const TPreparo::TGlifos g = p.glifos.takeFirst();
+        QGlyphRun run;
+        run.setRawFont(g.fonte);
+        run.setGlyphIndexes(g.indices);
+        run.setPositions(QList<QPointF>(g.indices.size()));
+        const double lado = std::ceil(2 * g.fonte.pixelSize() * g.escala) + 8;
+        if (tela.width() < lado)
+            tela = QImage(int(lado), int(lado), QImage::Format_RGB32);
+        pintor.begin(&tela);
+        pintor.setRenderHints(v->renderHints());
+        pintor.setPen(Qt::white);
+        pintor.scale(g.escala, g.escala);
+        for (int quarto = 0; quarto < 4; ++quarto)
+            pintor.drawGlyphRun(QPointF((4 + (quarto + 0.5) / 4) / g.escala, (lado * 0.7) / g.escala), run);
+        pintor.end();
+    }
+}
+
 }
 
 namespace TokensVisuais {
@@ -674,11 +786,7 @@ void PreparaCena(TFrmVTT &f)
         p.itensCena = std::min(p.itensCena, n);
         return;
     }
-    if (p.form != &f) {
-        p.form = &f;
-        p.tokens.clear();
-        p.marcados.clear();
-    }
+    formPreparo(p, f);
     p.cena = cena;
     p.itensCena = n;
     p.ladrilhos.clear();
@@ -688,23 +796,26 @@ void PreparaCena(TFrmVTT &f)
     for (double y = r.top(); y < r.bottom(); y += kLado)
         for (double x = r.left(); x < r.right(); x += kLado)
             p.ladrilhos << QRectF(x, y, std::min(kLado, r.right() - x), std::min(kLado, r.bottom() - y));
+    p.glifosPendentes = true;
+    p.glifos.clear();
     reservaPreparo();
 }
 
 void Prepara(int ms)
 {
     TPreparo &p = preparo();
+    // The board gone: nothing of it is left to do (or the slices would run on unasked).
     if (!p.form) {
         p.tokens.clear();
         p.marcados.clear();
+        p.ladrilhos.clear();
+        p.glifosPendentes = false;
+        p.glifos.clear();
         return;
     }
     TFrmVTT &f = *p.form;
     const TEstadoQuadro &q = EstadoQuadro();
-    const int base = q.vMapa[0][4];
-    QList<int> grades;
-    for (int z = 0; base > 0 && z < Zoom::Lista().size() && Zoom::Percentual(z) <= 200; ++z)
-        grades << int(Uteis::ArredondaPar(Zoom::Campos(q.vMapa[0], Zoom::TamanhoQuadrado(z, base)).grade));
+    const QList<int> grades = gradesPreparo(q);
     QElapsedTimer relogio;
     relogio.start();
     while (!p.tokens.isEmpty() && (ms < 0 || relogio.elapsed() < ms)) {
@@ -719,8 +830,11 @@ void Prepara(int ms)
     }
     // The board's tiles after the tokens' pictures, in the slices only: a test or a
     // benchmark asking for everything at once wants the pictures.
-    if (ms >= 0 && p.tokens.isEmpty())
+    if (ms >= 0 && p.tokens.isEmpty()) {
         pintaLadrilhos(p, relogio, ms);
+        if (p.ladrilhos.isEmpty())
+            pintaGlifos(p, relogio, ms);
+    }
 }
 
 

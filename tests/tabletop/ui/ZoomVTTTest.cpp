@@ -32,6 +32,20 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <dlfcn.h>
+
+// The glyphs the font library draws: Qt asks it for each glyph it has not kept at that font
+// and scale. This program's definition stands in for the library's and counts them.
+namespace {
+int g_glifosCarregados = 0;
+}
+extern "C" int FT_Load_Glyph(void *face, unsigned int glyph, int flags)
+{
+    using TCarrega = int (*)(void *, unsigned int, int);
+    static const auto biblioteca = reinterpret_cast<TCarrega>(dlsym(RTLD_NEXT, "FT_Load_Glyph"));
+    ++g_glifosCarregados;
+    return biblioteca(face, glyph, flags);
+}
 
 namespace {
 
@@ -790,6 +804,34 @@ TEST_F(ZoomVTTTest, TheBoardOutOfSightIsPaintedOnceAtIdleAfterTheLoad)
     form.reset();
     EXPECT_FALSE(TokensVisuais::Preparando());
     EXPECT_TRUE(ocioso());
+}
+
+// After the load the fog labels' glyphs are drawn at idle at each entry up to 200 %, so a
+// step's first frame there finds them drawn. On Grade 66: its 25 % and 75 % are scales no
+// other test draws at.
+TEST_F(ZoomVTTTest, AStepUpTo200FindsTheFogLabelsGlyphsDrawnAtIdle)
+{
+    comoMestre();
+    monta(66);
+    camadas();
+    ZoomVTT::OrdenarObjetos(*form);
+    QWidget *vp = form->Vista()->viewport();
+    vp->grab();
+    const int carga = g_glifosCarregados;
+    for (int i = 0; i < 1000 && TokensVisuais::Preparando(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(TokensVisuais::Preparando());
+    // The idle work drew them (and the count sees them).
+    EXPECT_GT(g_glifosCarregados, carga);
+    for (const int indice : {0, 1, 2, 4, 5}) {
+        SCOPED_TRACE(Zoom::Percentual(indice));
+        ZoomVTT::Redimensionar(*form, float(Zoom::TamanhoQuadrado(indice, 66)), 1);
+        const int antes = g_glifosCarregados;
+        vp->grab();
+        // Without the idle drawing a frame here makes 20-26 of them; one is left at 25 % and
+        // 50 % in this fixture.
+        EXPECT_LE(g_glifosCarregados - antes, 1);
+    }
 }
 
 // Pictures of the fixture board at 50 % and 200 % (a tool, not a test): build/zoom-50.png
