@@ -51,6 +51,17 @@ protected:
     }
     void TearDown() override { clienteservidor::Desliga(); }
 
+    // The levels page as the engine reads it: the status line is made from its ECL.
+    struct Niveis : TEdicoesNiveis {
+        QString NEP() const override { return QStringLiteral("2"); }
+    } niveis;
+    TServicosCalculo Servicos()
+    {
+        TServicosCalculo s = CalculoBase::ServicosPadrao();
+        s.niveis = &niveis;
+        return s;
+    }
+
     static std::string w(int64_t id) { return std::to_string(id); }
     static std::string Resumo()
     {
@@ -80,7 +91,7 @@ TEST_F(CalculoBaseServidor, OwnerSavesTheStatusLineOnceAndReadsTheWornArmour)
 {
     abre(world->jog1, world->tJog1);
     int gravacoes = 0;
-    TServicosCalculo s = CalculoBase::ServicosPadrao();
+    TServicosCalculo s = Servicos();
     const auto grava = s.ServerSave;
     s.ServerSave = [&](const QString &b, const QString &t, const QString &id, const QString &c, const QString &v) {
         ++gravacoes;
@@ -88,7 +99,7 @@ TEST_F(CalculoBaseServidor, OwnerSavesTheStatusLineOnceAndReadsTheWornArmour)
     };
     CalculoBase::Calcular(s);
     CalculoBase::Calcular(s);
-    EXPECT_EQ(Resumo(), "NEP:  - Humano - Guerreiro 2");
+    EXPECT_EQ(Resumo(), "NEP: 2 - Humano - Guerreiro 2");
     EXPECT_EQ(gravacoes, 1);
     EXPECT_FALSE(EstadoPersonagem().idArmadura.isEmpty());
     EXPECT_EQ(EstadoBeneficios().classeArmadura, QString::fromUtf8("Média"));
@@ -101,7 +112,7 @@ TEST_F(CalculoBaseServidor, AnotherPlayersCopyIsRefusedAndChangesNothing)
     const std::string antes = Resumo();
     bool recusado = false;
     try {
-        CalculoBase::Calcular(CalculoBase::ServicosPadrao());
+        CalculoBase::Calcular(Servicos());
     } catch (...) {
         recusado = true;
     }
