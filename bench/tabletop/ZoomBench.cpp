@@ -169,10 +169,11 @@ int main(int argc, char **argv)
         }
     }
     for (int i = 0; i < n; ++i)
-        std::printf("zoom %4d %%: step p50 %6.2f ms p99 %6.2f ms | next frame p50 %6.2f ms p99 %6.2f ms | cpu: step "
-                    "p50 %6.2f p99 %6.2f, frame p50 %6.2f p99 %6.2f ms\n",
+        std::printf("zoom %4d %%: step p50 %6.2f ms p99 %6.2f ms | next frame p50 %6.2f ms p99 %6.2f ms first visit %6.2f ms "
+                    "| cpu: step p50 %6.2f p99 %6.2f, frame p50 %6.2f p99 %6.2f ms\n",
                     Zoom::Percentual(i), PercentilBench(passo[i], 0.5), PercentilBench(passo[i], 0.99),
-                    PercentilBench(quadro[i], 0.5), PercentilBench(quadro[i], 0.99), PercentilBench(cpuPasso[i], 0.5),
+                    PercentilBench(quadro[i], 0.5), PercentilBench(quadro[i], 0.99), quadro[i].front(),
+                    PercentilBench(cpuPasso[i], 0.5),
                     PercentilBench(cpuPasso[i], 0.99), PercentilBench(cpuQuadro[i], 0.5),
                     PercentilBench(cpuQuadro[i], 0.99));
     for (int i = 0; i < n; ++i)

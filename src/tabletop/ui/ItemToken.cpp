@@ -560,6 +560,15 @@ struct TPreparo {
     };
     bool glifosPendentes = false;
     QList<TGlifos> glifos;
+    // Past 200 %, the entries either side of the view's: each token a step there could
+    // show, at that entry's square size (its portrait of that size is the frame's dearest
+    // part), and the text items' glyphs at that scale.
+    struct TVizinho {
+        int token;
+        int grade;
+    };
+    bool vizinhosPendentes = false;
+    QList<TVizinho> vizinhos;
 };
 TPreparo &preparo()
 {
@@ -575,7 +584,8 @@ void preparaFatia();
 bool haPreparo()
 {
     const TPreparo &p = preparo();
-    return !p.tokens.isEmpty() || !p.ladrilhos.isEmpty() || p.glifosPendentes || !p.glifos.isEmpty();
+    return !p.tokens.isEmpty() || !p.ladrilhos.isEmpty() || p.glifosPendentes || !p.glifos.isEmpty()
+        || p.vizinhosPendentes || !p.vizinhos.isEmpty();
 }
 
 void agendaPreparo()
@@ -658,14 +668,51 @@ void pintaLadrilhos(TPreparo &p, const QElapsedTimer &relogio, int ms)
         p.tela = QImage();
 }
 
-// The zoom entries up to 200 % as square sizes, as Redimensionar sets them for this map.
+// A zoom entry's square size, as Redimensionar sets it for this map.
+int gradeEntrada(const TEstadoQuadro &q, int z)
+{
+    return int(Uteis::ArredondaPar(Zoom::Campos(q.vMapa[0], Zoom::TamanhoQuadrado(z, q.vMapa[0][4])).grade));
+}
+
+// The zoom entries up to 200 % as square sizes.
 QList<int> gradesPreparo(const TEstadoQuadro &q)
 {
     const int base = q.vMapa[0][4];
     QList<int> grades;
     for (int z = 0; base > 0 && z < Zoom::Lista().size() && Zoom::Percentual(z) <= 200; ++z)
-        grades << int(Uteis::ArredondaPar(Zoom::Campos(q.vMapa[0], Zoom::TamanhoQuadrado(z, base)).grade));
+        grades << gradeEntrada(q, z);
     return grades;
+}
+
+// The square sizes of the entries past 200 % next to the view's, each with the part of the
+// scene a step there could show: stepping in, what the view shows now (whatever point the
+// step keeps); stepping out, that grown by the step's ratio on every side.
+QList<QPair<int, QRectF>> gradesVizinhas(const TEstadoQuadro &q, const QGraphicsView &v)
+{
+    QList<QPair<int, QRectF>> r;
+    const int base = q.vMapa[0][4];
+    if (base <= 0)
+        return r;
+    const double atual = v.transform().m11();
+    int z = -1;
+    for (int k = 0; k < Zoom::Lista().size(); ++k)
+        if (z < 0 || std::abs(double(gradeEntrada(q, k)) / base - atual)
+                < std::abs(double(gradeEntrada(q, z)) / base - atual))
+            z = k;
+    const QRectF vista = v.mapToScene(v.viewport()->rect()).boundingRect();
+    for (const int k : {z + 1, z - 1}) {
+        if (z < 0 || k < 0 || k >= Zoom::Lista().size() || Zoom::Percentual(k) <= 200)
+            continue;
+        const int g = gradeEntrada(q, k);
+        const double razao = atual * base / g;
+        QRectF area = vista;
+        if (razao > 1) {
+            const double dx = vista.width() * (razao - 1), dy = vista.height() * (razao - 1);
+            area.adjust(-dx, -dy, dx, dy);
+        }
+        r.append({g, area});
+    }
+    return r;
 }
 
 // Each font of the scene's text items with the glyphs it shows, at each entry's scale but
@@ -749,6 +796,28 @@ void pintaGlifos(TPreparo &p, const QElapsedTimer &relogio, int ms)
     }
 }
 
+
+// The next step's pictures past 200 %, for the tokens it could show.
+void preparaVizinhos(TPreparo &p, TFrmVTT &f, const TEstadoQuadro &q, const QElapsedTimer &relogio, int ms)
+{
+    QGraphicsView *v = f.Vista();
+    if (p.vizinhosPendentes) {
+        p.vizinhosPendentes = false;
+        p.vizinhos.clear();
+        if (!v || !v->scene())
+            return;
+        for (const auto &[grade, area] : gradesVizinhas(q, *v))
+            for (int t = 0; t < q.tokens.Tamanho(); ++t)
+                if (const TItemToken *i = TokensVisuais::Item(f, t); i && i->isVisible() && i->sceneBoundingRect().intersects(area))
+                    p.vizinhos.append({t, grade});
+    }
+    while (!p.vizinhos.isEmpty() && (ms < 0 || relogio.elapsed() < ms)) {
+        const TPreparo::TVizinho n = p.vizinhos.takeFirst();
+        if (const TItemToken *i = TokensVisuais::Item(f, n.token))
+            TItemToken::Prepara(visualToken(*i, n.token, q.tokens.Linha(n.token), n.grade));
+    }
+}
+
 }
 
 namespace TokensVisuais {
@@ -784,6 +853,9 @@ void PreparaCena(TFrmVTT &f)
     constexpr int kMuitos = 50;
     if (p.form == &f && p.cena == cena && n < p.itensCena + kMuitos) {
         p.itensCena = std::min(p.itensCena, n);
+        p.vizinhosPendentes = true;
+        p.vizinhos.clear();
+        reservaPreparo();
         return;
     }
     formPreparo(p, f);
@@ -798,6 +870,8 @@ void PreparaCena(TFrmVTT &f)
             p.ladrilhos << QRectF(x, y, std::min(kLado, r.right() - x), std::min(kLado, r.bottom() - y));
     p.glifosPendentes = true;
     p.glifos.clear();
+    p.vizinhosPendentes = true;
+    p.vizinhos.clear();
     reservaPreparo();
 }
 
@@ -811,6 +885,8 @@ void Prepara(int ms)
         p.ladrilhos.clear();
         p.glifosPendentes = false;
         p.glifos.clear();
+        p.vizinhosPendentes = false;
+        p.vizinhos.clear();
         return;
     }
     TFrmVTT &f = *p.form;
@@ -828,9 +904,11 @@ void Prepara(int ms)
         for (const int g : grades)
             TItemToken::Prepara(visualToken(*i, t, l, g));
     }
+    if (p.tokens.isEmpty())
+        preparaVizinhos(p, f, q, relogio, ms);
     // The board's tiles after the tokens' pictures, in the slices only: a test or a
     // benchmark asking for everything at once wants the pictures.
-    if (ms >= 0 && p.tokens.isEmpty()) {
+    if (ms >= 0 && p.tokens.isEmpty() && p.vizinhos.isEmpty()) {
         pintaLadrilhos(p, relogio, ms);
         if (p.ladrilhos.isEmpty())
             pintaGlifos(p, relogio, ms);

@@ -14,12 +14,19 @@
 #include <QFont>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
+#include <QGlyphRun>
+#include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QPen>
 #include <QScrollArea>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QPushButton>
+
+#include <tuple>
 
 namespace {
 
@@ -70,6 +77,60 @@ TFundoLadrilhos *fundoMapa(TFrmVTT &f)
 
 // ---- TFormaVTT
 
+namespace {
+
+// A fog area's label. The text item walks its whole document on every paint, which on a
+// board of many areas was a quarter of a frame showing them all; its lines, laid out by
+// the document as before, are kept as glyph runs and drawn straight.
+class TRotuloForma : public QGraphicsTextItem {
+public:
+    using QGraphicsTextItem::QGraphicsTextItem;
+
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *o, QWidget *w) override
+    {
+        if ((o->state & (QStyle::State_Selected | QStyle::State_HasFocus))
+            || textInteractionFlags() != Qt::NoTextInteraction || !linhasProntas())
+            return QGraphicsTextItem::paint(p, o, w);
+        p->setPen(defaultTextColor());
+        for (const QGlyphRun &g : m_linhas)
+            p->drawGlyphRun(QPointF(0, 0), g);
+    }
+
+private:
+    bool linhasProntas()
+    {
+        QTextDocument *d = document();
+        const auto chave = std::make_tuple(d->revision(), d->textWidth(), font());
+        if (m_pronto && chave == m_chave)
+            return true;
+        m_linhas.clear();
+        m_pronto = false;
+        d->size();   // lays the document out when it is not yet
+        for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+            const QTextLayout *l = b.layout();
+            if (!l || (!b.text().isEmpty() && l->lineCount() == 0))
+                return false;
+            for (int i = 0; i < l->lineCount(); ++i)
+                for (QGlyphRun g : l->lineAt(i).glyphRuns()) {
+                    QList<QPointF> posicoes = g.positions();
+                    for (QPointF &ponto : posicoes)
+                        ponto += l->position();
+                    g.setPositions(posicoes);
+                    m_linhas << g;
+                }
+        }
+        m_chave = chave;
+        m_pronto = true;
+        return true;
+    }
+
+    std::tuple<int, qreal, QFont> m_chave;
+    bool m_pronto = false;
+    QList<QGlyphRun> m_linhas;
+};
+
+}
+
 TFormaVTT::TFormaVTT(const Mapa::TForma &forma, TFrmVTT &f, QGraphicsItem *pai)
     : QGraphicsPathItem(pai), m_forma(forma), m_f(f)
 {
@@ -103,7 +164,7 @@ TFormaVTT::TFormaVTT(const Mapa::TForma &forma, TFrmVTT &f, QGraphicsItem *pai)
         setAcceptedMouseButtons(Qt::NoButton);
     if (!forma.nomeRotulo.isEmpty()) {
         // Plain text: a group named "<b>x</b>" shows those characters.
-        m_rotulo = new QGraphicsTextItem(this);
+        m_rotulo = new TRotuloForma(this);
         m_rotulo->setData(0, forma.nomeRotulo);
         m_rotulo->setPlainText(QString(forma.rotulo).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         m_rotulo->setTextWidth(80);

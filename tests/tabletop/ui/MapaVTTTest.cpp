@@ -18,6 +18,7 @@
 #include <QGraphicsView>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -319,6 +320,46 @@ TEST_F(MapaVTTTest, FogAndWallItemsOfMasterAndPlayerWithTheirHandlers)
     ASSERT_NE(prd, nullptr);
     EXPECT_EQ(prd->pen().style(), Qt::NoPen);
     EXPECT_TRUE(prd->acceptHoverEvents());
+}
+
+// A fog label draws its lines as a text item with its settings does, at any scale, and
+// again after its text changes.
+TEST_F(MapaVTTTest, AFogLabelDrawsAsATextItem)
+{
+    EstadoQuadro().vGrade = 30;
+    linhaMapaVTT(EstadoQuadro().GridNevoas, {"0", "3", "3", "1", "1", "0", "Cripta", "1", "1", "0"});
+    Sessao().vMestre = true;
+    MapaVTT::MontaNevoa(*form, 0);
+    auto *rotulo = dynamic_cast<QGraphicsTextItem *>(form->Itens().Acha(QStringLiteral("LBFog0")));
+    ASSERT_NE(rotulo, nullptr);
+    QGraphicsTextItem igual;
+    igual.setTextWidth(80);
+    igual.document()->setDefaultTextOption(rotulo->document()->defaultTextOption());
+    igual.setDefaultTextColor(rotulo->defaultTextColor());
+    igual.setFont(rotulo->font());
+    const auto desenho = [](QGraphicsTextItem &i, double escala) {
+        QImage r(QSize(120, 120) * escala, QImage::Format_RGB32);
+        r.fill(QColor(40, 40, 40));
+        QPainter p(&r);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(escala, escala);
+        QStyleOptionGraphicsItem o;
+        o.exposedRect = i.boundingRect();
+        i.paint(&p, &o, nullptr);
+        return r;
+    };
+    for (const QString &texto : {rotulo->toPlainText(), QStringLiteral("Uma passagem estreita\nque desce")}) {
+        rotulo->setPlainText(texto);
+        igual.setPlainText(texto);
+        for (const double escala : {0.25, 1.0, 3.0}) {
+            SCOPED_TRACE(escala);
+            const QImage a = desenho(*rotulo, escala);
+            EXPECT_EQ(a, desenho(igual, escala));
+            QImage vazio(a.size(), a.format());
+            vazio.fill(QColor(40, 40, 40));
+            EXPECT_NE(a, vazio) << "nothing drawn";
+        }
+    }
 }
 
 TEST_F(MapaVTTTest, NewObjectsOfEachLayerAndANewText)

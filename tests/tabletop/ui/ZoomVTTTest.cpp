@@ -730,8 +730,9 @@ TEST_F(ZoomVTTTest, TheClickMarkerRipplesAroundItsPointAndGoes)
 
 // The tokens' pictures for the entries up to 200 % are made at idle after every change of
 // their looks: a step there draws its first frame from pictures already made, and that
-// frame looks as the board drawn with every picture made afresh. Past 200 % a step still
-// makes its own.
+// frame looks as the board drawn with every picture made afresh. Past 200 % only the entries
+// next to the view's are made, for what a step there could show: a step from farther away
+// still makes its own.
 TEST_F(ZoomVTTTest, AStepUpTo200FindsItsTokensPicturesMadeAtIdle)
 {
     comoMestre();
@@ -756,8 +757,8 @@ TEST_F(ZoomVTTTest, AStepUpTo200FindsItsTokensPicturesMadeAtIdle)
     TokensVisuais::Atualiza(*form, ferido);
     vp->grab();
     ASSERT_TRUE(ocioso());
-    // Drawn afresh last: forgetting the pictures leaves none made ahead.
-    for (const int indice : {1, 2, 4, 5, 3, 0}) {
+    // Up to "300%" and back; drawn afresh last: forgetting the pictures leaves none made ahead.
+    for (const int indice : {1, 2, 4, 5, 6, 7, 6, 3, 0}) {
         SCOPED_TRACE(Zoom::Percentual(indice));
         const int feitas = TokensVisuais::PinturasFeitas();
         form->CmbZoom->setCurrentIndex(indice);
@@ -772,7 +773,7 @@ TEST_F(ZoomVTTTest, AStepUpTo200FindsItsTokensPicturesMadeAtIdle)
         }
     }
     const int feitas = TokensVisuais::PinturasFeitas();
-    form->CmbZoom->setCurrentIndex(7);  // "300%"
+    form->CmbZoom->setCurrentIndex(9);  // "400%"
     vp->grab();
     EXPECT_GT(TokensVisuais::PinturasFeitas(), feitas);
 }
