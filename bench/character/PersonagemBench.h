@@ -70,31 +70,36 @@ public:
     QStringList NomesAtaque() override { return {}; }
 };
 
-// The items are the first 15 rows `sqlItens` (ID, ITEM) answers.
-inline void personagem(const char *sqlItens)
+// The items are the first 15 rows `sqlItens` (ID, ITEM) answers. Below level 20 the same
+// character at that level: its classes in the same shares, two feats a level and three
+// items every four levels.
+inline void personagem(const char *sqlItens, int nivel = 20)
 {
     TEstadoPersonagem &e = EstadoPersonagem();
     e.idRaca = QStringLiteral("1");
     e.nomeRaca = QStringLiteral("Humano");
     e.registroPersonagem = QStringLiteral("<Reg_0001><RESUMO></RESUMO></Reg_0001>");
+    const int mago = std::max(1, (nivel * 8 + 10) / 20), guerreiro = (nivel * 6 + 10) / 20;
     const struct {
         const char *id;
         const char *nome;
         const char *dv;
         int niveis;
-    } classes[] = {{"8", "Mago", "4", 8}, {"6", "Guerreiro", "10", 6}, {"3", "Clérigo", "8", 6}};
+    } classes[] = {{"8", "Mago", "4", mago},
+                   {"6", "Guerreiro", "10", guerreiro},
+                   {"3", "Clérigo", "8", std::max(0, nivel - mago - guerreiro)}};
     e.niveis.resize(1);
     int n = 0;
     for (const auto &c : classes)
         for (int k = 1; k <= c.niveis; ++k)
             e.niveis.append({QLatin1String(c.id), QString::number(++n), QString::number(k), QString::fromUtf8(c.nome),
                              QLatin1String(c.dv)});
-    PersonagemRegras().nivel = 20;
-    e.nivelEfetivo = 20;
+    PersonagemRegras().nivel = nivel;
+    e.nivelEfetivo = nivel;
 
     e.talentos.resize(1);
-    for (const QStringList &t : linhas("SELECT ID, TALENTO FROM talento ORDER BY ifnull(BENEFICIOS, '') = '', "
-                                       "ID LIMIT 40")) {
+    for (const QStringList &t : linhas(QStringLiteral("SELECT ID, TALENTO FROM talento ORDER BY ifnull(BENEFICIOS, '') "
+                                                      "= '', ID LIMIT %1").arg(2 * nivel).toUtf8().constData())) {
         QStringList l(ColTalento::Colunas);
         l[ColTalento::Id] = t[0];
         l[ColTalento::Texto] = t[1];
@@ -102,7 +107,8 @@ inline void personagem(const char *sqlItens)
     }
     e.itens.clear();
     e.PerAllItm.clear();
-    for (const QStringList &i : linhas(sqlItens)) {
+    const QList<QStringList> itens = linhas(sqlItens);
+    for (const QStringList &i : itens.mid(0, nivel >= 20 ? itens.size() : (nivel * 3 + 3) / 4)) {
         QStringList l(16);
         l[1] = i[0];
         l[2] = i[1];

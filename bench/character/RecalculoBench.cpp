@@ -9,8 +9,10 @@
 // cached lookups. With --after-opening the base values are computed once, untimed, before
 // the first run, as the character window's assembly does in its own stage before the
 // sheet shows: the first run is then the first full recalculation after an opening.
+// With --level N (1 to 20) the same character at that level: its classes in the same
+// shares, two feats a level, three items every four levels and an effect every two.
 //
-//   tavro_bench_recalculo [runs] [--after-opening] [--calls] [--server PATH]
+//   tavro_bench_recalculo [runs] [--level N] [--after-opening] [--calls] [--server PATH]
 //   (default 20 runs; prints the first run and the median; --calls lists the server
 //   calls of the first run and of the second, with their times)
 
@@ -84,9 +86,10 @@ struct Niveis : TEdicoesNiveis {
 };
 
 // The character as a load leaves it: classes, feats and carried magic items.
-void personagem()
+void personagem(int nivel)
 {
-    Bench::personagem("SELECT ID, ITEM FROM item WHERE MUNDANO = 0 ORDER BY ifnull(BENEFICIOS, '') = '', ID LIMIT 15");
+    Bench::personagem("SELECT ID, ITEM FROM item WHERE MUNDANO = 0 ORDER BY ifnull(BENEFICIOS, '') = '', ID LIMIT 15",
+                      nivel);
 }
 
 }
@@ -97,6 +100,7 @@ int main(int argc, char **argv)
     int rodadas = 20;
     bool aposAbertura = false;
     bool chamadas = false;
+    int nivel = 20;
     QString programaServidor = QStringLiteral(TAVRO_SERVER_BIN);
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--after-opening")
@@ -105,6 +109,8 @@ int main(int argc, char **argv)
             chamadas = true;
         else if (std::string(argv[i]) == "--server" && i + 1 < argc)
             programaServidor = QString::fromLocal8Bit(argv[++i]);
+        else if (std::string(argv[i]) == "--level" && i + 1 < argc)
+            nivel = std::clamp(atoi(argv[++i]), 1, 20);
         else
             rodadas = std::max(1, atoi(argv[i]));
     }
@@ -143,10 +149,13 @@ int main(int argc, char **argv)
             "<BC>|<BTP>26|<CA>2|",       "<BC>|<BTP>9|<SAB>4|",
         };
         int n = 0;
-        for (const char *b : efeitos)
+        for (const char *b : efeitos) {
+            if (n >= (nivel + 1) / 2)
+                break;
             c->exec("INSERT INTO campanha.ativos (ID_CMP, ID_PER, TIPO, ORG, BENEFICIOS) VALUES (?, ?, ?, ?, ?)",
                     {srv::Value(int64_t(std::stoll(cmp))), srv::Value(int64_t(std::stoll(per))), srv::Value("PDJ_" + per),
                      srv::Value("MAG_" + std::to_string(++n)), srv::Value(std::string(b))});
+        }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "no server data: %s\n", e.what());
         return 1;
@@ -193,7 +202,7 @@ int main(int argc, char **argv)
     }
     SemFontes fontes;
     Uteis::FontesSeparar() = &fontes;
-    personagem();
+    personagem(nivel);
 
     Niveis niveis;
     TServicosCalculo base = CalculoBase::ServicosPadrao();
@@ -248,9 +257,9 @@ int main(int argc, char **argv)
                                                               QStringLiteral("ID = ") + QString::fromStdString(cmp),
                                                               QString()),
                                            QStringLiteral("INICIATIVAS"));
-    std::printf("feats: %lld, items: %lld, classes: %lld, effects: %s, hit points: %d, Constitution: %d, armour class: %s, "
+    std::printf("level %d, feats: %lld, items: %lld, classes: %lld, effects: %s, hit points: %d, Constitution: %d, armour class: %s, "
                 "summary in the combat document: %s\n",
-                static_cast<long long>(EstadoPersonagem().talentos.size() - 1),
+                nivel, static_cast<long long>(EstadoPersonagem().talentos.size() - 1),
                 static_cast<long long>(EstadoPersonagem().itens.size()),
                 static_cast<long long>(PersonagemRegras().niveisClasse.size() - 1),
                 qPrintable(EstadoBeneficios().origensAtivas), EstadoBeneficios().pv.PV_MAX, PersonagemRegras().atributos[2],
