@@ -1018,7 +1018,7 @@ TEST_F(MagiasLista, ThePrintAddsAPagePerSeventeenSpells)
     const QString &ultima = std::get<1>(paginas.last());
     // Page 2 of 18: one spell and sixteen blank blocks.
     EXPECT_EQ(ultima.count("Bola de Fogo"), 1);
-    EXPECT_TRUE(ultima.contains("Magias de Mago  3º NÍvel"));
+    EXPECT_TRUE(ultima.contains("Magias de Mago  3º Nível"));
     EXPECT_TRUE(ultima.contains("Aria &lt;b&gt;"));
     const QString &primeira = std::get<1>(paginas.first());
     EXPECT_TRUE(primeira.contains("&lt;b&gt;x&lt;/b&gt;"));
