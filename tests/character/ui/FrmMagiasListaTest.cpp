@@ -892,8 +892,9 @@ TEST_F(MagiasLista, TheSpellbookCostIsAskedOnceAndItsAnswerWritesThatSpellsRow)
     EXPECT_TRUE(linhas.isEmpty());
 
     Mensagem->Btn01Click(); // the alert
-    EXPECT_EQ(Mensagem->TextoAtual(), "Por regra, adicionar uma magia ao Grimório custa 100 PO por Nível da Magia.\r"
-                                      "Deseja adicionar adicionar o custo de 100 PO pela magia Mísseis Mágicos?");
+    EXPECT_EQ(Mensagem->TextoAtual(), "Por regra, adicionar uma magia ao Grimório custa 100 PO por página: uma por Nível da "
+                                      "Magia, e uma para as de Nível 0.\rDeseja adicionar o custo de 100 PO pela magia Mísseis "
+                                      "Mágicos?");
     Mensagem->Btn01Click(); // "Sim"
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_EQ(linhas[0][ColItem::ITEM], "Custo de Escrever Mísseis Mágicos");
