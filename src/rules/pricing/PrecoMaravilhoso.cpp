@@ -173,8 +173,9 @@ TResultadoMaravilhoso CalculaITM(IDadosPreco &d, const TEscolhaMaravilhoso &e)
         const QString p = entrada(Epico(double(*s) * *s * (tipo == QStringLiteral("Resistência") ? 1000 : 2000), epico), "RE");
         if (!nome.contains(QStringLiteral("Resistência")))
             nome += QStringLiteral(" da Resistência +") + DoisDigitosItm(*s) + (epico ? QStringLiteral(" (Épico)") : QString());
-        detalhe += QStringLiteral("\r+") + QString::number(*s) + QStringLiteral(" de ") + tipo + QStringLiteral(" em Reflexos ") + p
-            + QStringLiteral(" PO");
+        // The bonus goes to all three saves (the code writes Fort, Ref and Von).
+        detalhe += QStringLiteral("\r+") + QString::number(*s) + QStringLiteral(" de ") + tipo
+            + QStringLiteral(" nos Testes de Resistência ") + p + QStringLiteral(" PO");
         cod.resistencia = *s;
     }
 

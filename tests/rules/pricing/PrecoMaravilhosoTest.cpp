@@ -156,7 +156,9 @@ TEST_F(PrecoMaravilhoso, SeveralPowersSlotsAndStops)
         e.linhas.append({"Esconder-se", {}, "10", {}, {}, {}});
     }));
     EXPECT_FALSE(r.detalhe.contains("P$"));
-    EXPECT_TRUE(r.detalhe.contains("+3 de Melhoria em Reflexos 18000,00 PO")) << r.detalhe.toStdString();   // entry 9
+    // The save bonus is on all three saves, as its code writes.
+    EXPECT_TRUE(r.detalhe.contains("+3 de Melhoria nos Testes de Resistência 18000,00 PO")) << r.detalhe.toStdString(); // entry 9
+    EXPECT_TRUE(r.codigo.contains("<FORT>3|<REF>3|<VON>3|")) << r.codigo.toStdString();
     EXPECT_TRUE(r.detalhe.contains("+2 de Competência em Ouvir 400,00 PO"));                                 // entry 10
     EXPECT_TRUE(r.detalhe.contains("+10 de Competência em Esconder-se 10000,00 PO"));                        // entry 12
     EXPECT_TRUE(r.detalhe.contains("+1 de Melhoria em Força 1000,00 PO"));                                   // entry 1
