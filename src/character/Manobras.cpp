@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace Manobras {
 
@@ -501,14 +502,20 @@ void Passo::magias()
         // Taken afresh for each class: one without a casting ability gets no bonus spells.
         const QString atr = Regras::Nome(QStringLiteral("classe"), QStringLiteral("MOD_MAG_QTD"), id);
         int modificador = 0;
-        if (atr == QLatin1String("Int"))
+        // The key score, for the circles it reaches (10 + the circle), as on the spells page.
+        std::optional<int> pontuacao;
+        if (atr == QLatin1String("Int")) {
             modificador = m[3];
-        else if (atr == QLatin1String("Sab"))
+            pontuacao = PersonagemRegras().atributos[3];
+        } else if (atr == QLatin1String("Sab")) {
             modificador = m[4];
-        else if (atr == QLatin1String("Car"))
+            pontuacao = PersonagemRegras().atributos[4];
+        } else if (atr == QLatin1String("Car")) {
             modificador = m[5];
-        else if (atr == QLatin1String("Mac"))
+            pontuacao = PersonagemRegras().atributos[5];
+        } else if (atr == QLatin1String("Mac")) {
             modificador = e.MAC;
+        }
 
         const auto n = linha(QStringLiteral("Select MD0, MD1, MD2, MD3, MD4, MD5, MD6, MD7, MD8, MD9, MC0, MC1, MC2, "
                                             "MC3, MC4, MC5, MC6, MC7, MC8, MC9 From classe_niv "
@@ -543,6 +550,12 @@ void Passo::magias()
             QString diaria = QStringLiteral(" ");
             if (!md.isEmpty())
                 diaria = c == 0 ? md : QString::number(inteiro(md) + bonus);
+            if (pontuacao && *pontuacao < 10 + c) {
+                if (conhecida != QLatin1String(" "))
+                    conhecida = QStringLiteral("0");
+                if (diaria != QLatin1String(" "))
+                    diaria = QStringLiteral("0");
+            }
             conhecidas += conhecida + QLatin1Char('|');
             diarias += diaria + QLatin1Char('|');
         }

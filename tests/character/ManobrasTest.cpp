@@ -517,6 +517,7 @@ TEST_F(Manobras_, SpellsKnownAndPerDay)
         std::array<int, 6> mods;
         QList<QStringList> classes;
         QStringList con, dia;
+        std::array<int, 6> pontos{18, 18, 18, 18, 18, 18}; // reaching circle 8
     } casos[] = {
         // Modifier 0: no bonus spells; a divine caster knows every spell it can cast.
         {{0, 0, 0, 0, 0, 0},
@@ -539,9 +540,17 @@ TEST_F(Manobras_, SpellsKnownAndPerDay)
          {classeResumo("11", "4", "A", "4", "1", "Feiticeiro")},
          {"Feiticeiro|5|1| | | | | | | | |"},
          {"Feiticeiro|6|5| | | | | | | | |"}},
+        // A key score below 10 + the circle casts nothing of it, as on the spells page:
+        // Int 12 reaches circle 2, Wis 11 circle 1.
+        {{0, 0, 0, 1, 0, 0},
+         {classeResumo("5", "9", "A", "9", "5", "Mago"), classeResumo("3", "3", "D", "3", "2", "Clérigo")},
+         {"Mago| | | | | | | | | | |", "Clérigo|T|T|0| | | | | | | |"},
+         {"Mago|4|5|3|0|0|0| | | | |", "Clérigo|4|2|0| | | | | | | |"},
+         {10, 10, 10, 12, 11, 10}},
     };
     for (const Caso &c : casos) {
         PersonagemRegras().modificadores = c.mods;
+        PersonagemRegras().atributos = c.pontos;
         PersonagemRegras().niveisClasse = QList<QStringList>{cabecalhoResumo} + c.classes;
         ficha(QString());
         roda();
@@ -569,10 +578,12 @@ TEST_F(Manobras_, SpellsPagePerDayEqualsTheSheets)
     TEstadoPersonagem &e = EstadoPersonagem();
     e.circuloArcano = 5;
     e.circuloDivino = 2;
-    // Scores that reach every circle the classes cast (the page gives no slot of a circle
-    // the score does not reach; the sheet's row has no such rule).
-    for (const auto &[inteligencia, sabedoria] : {std::pair{20, 12}, std::pair{15, 17}, std::pair{16, 13}}) {
+    // Scores that reach every circle the classes cast, and scores that do not (neither
+    // gives a slot of a circle the score does not reach).
+    for (const auto &[inteligencia, sabedoria] :
+         {std::pair{20, 12}, std::pair{15, 17}, std::pair{16, 13}, std::pair{12, 11}, std::pair{9, 10}}) {
         PersonagemRegras().modificadores = {0, 0, 0, Uteis::AbilityModifier(inteligencia), Uteis::AbilityModifier(sabedoria), 0};
+        PersonagemRegras().atributos = {10, 10, 10, inteligencia, sabedoria, 10};
         PersonagemRegras().niveisClasse = {cabecalhoResumo, classeResumo("5", "9", "A", "9", "5", "Mago"),
                                            classeResumo("3", "3", "D", "3", "2", "Clérigo")};
         ficha(QString());
@@ -610,6 +621,7 @@ TEST_F(Manobras_, FirstCircleOfClass8AndAnEmptyClassLevel)
     };
     for (const Caso &c : casos) {
         PersonagemRegras().niveisClasse = {cabecalhoResumo, classeResumo("8", c.nivel, "A", "1", "1", "Adepto")};
+        PersonagemRegras().atributos[3] = 16; // today's score reaches circle 1; the count reads the starting one
         niveisForm.iniciais[3] = c.inteligencia;
         PersonagemRegras().modificadores[3] = Uteis::AbilityModifier(c.inteligencia == QString("x") ? 10 : QString(c.inteligencia).toInt());
         roda();

@@ -2534,7 +2534,7 @@ TEST_F(NoiteDeJogo, AMestraFazUmCamisaoDeMitral)
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCustom/CmbArdMat"), {}, kInstante));
     EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtValor")), "100,00");
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCustom/CmbArdMat"), QStringLiteral("Mitral")));
-    ASSERT_TRUE(Ciente(m, QStringLiteral("Armduras de Materiais Especiais são Obra-Prima")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Armaduras de Materiais Especiais são Obra-Prima")));
     EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/CmbArdMag")), "OP");
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCustom/CmbArdMag"), QStringLiteral("1")));
     EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCustom/EdtValor"), QStringLiteral("2100,00"), kInstante));

@@ -7,6 +7,8 @@
 #include "RecordText.h"
 #include "Tags.h"
 
+#include <algorithm>
+
 namespace {
 
 const char *const kNomes[ColunasItem] = {
@@ -326,8 +328,9 @@ TLinhaItem CustoEscrever(qint64 idPer, qint64 idCmp, const QString &magia, int c
 {
     TLinhaItem l = base(idPer, idCmp, Origem::Compra, TipoDinheiro::CustoEscrever,
                         QStringLiteral("Custo de Escrever ") + magia.left(81));
-    l.Set(ColItem::QTDE, circulo).Set(ColItem::ATUAL, QStringLiteral("0")).Set(ColItem::CONSUMO, QStringLiteral("1"));
-    l.Set(ColItem::PERCENTUAL, QStringLiteral("100")).Set(ColItem::VALOR, Uteis::MoneyText(circulo * 100.0, 1));
+    const int paginas = std::max(1, circulo);
+    l.Set(ColItem::QTDE, paginas).Set(ColItem::ATUAL, QStringLiteral("0")).Set(ColItem::CONSUMO, QStringLiteral("1"));
+    l.Set(ColItem::PERCENTUAL, QStringLiteral("100")).Set(ColItem::VALOR, Uteis::MoneyText(paginas * 100.0, 1));
     l.Set(ColItem::CARGA, QStringLiteral("N")).Set(ColItem::SOMA, QStringLiteral("S"));
     l.Set(ColItem::CLASSIFICACAO, QStringLiteral("Componente"));
     return l;

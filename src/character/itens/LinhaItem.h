@@ -158,7 +158,8 @@ TLinhaItem DinheiroRecebido(qint64 idPer, qint64 idCmp, qint64 idTipo, const QSt
 TLinhaItem ItemRecebido(const TLinhaItem &doDoador, qint64 idPer, qint64 idCmp, const QString &qtde, qint64 idDoador);
 // The price difference of improving an item already held.
 TLinhaItem Melhoria(qint64 idPer, qint64 idCmp, double valor);
-// The cost of writing a spell of circle n into a spellbook (the name's first 81 characters).
+// The cost of writing a spell of circle n into a spellbook, 100 gp a page: one a circle,
+// one for a cantrip (the name's first 81 characters).
 TLinhaItem CustoEscrever(qint64 idPer, qint64 idCmp, const QString &magia, int circulo);
 // A repair service: kind 1908 (a spell) or 2026 (a smith).
 TLinhaItem Conserto(qint64 idPer, qint64 idCmp, qint64 idTipo, const QString &nome, double valor);

@@ -193,7 +193,7 @@ TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, i
         const int pontos = std::max(1, p.pontosEscolhidos);
         if (pontos > p.nivelManifestador) {
             io.Alerta(QStringLiteral("Não é possível manifestar o Poder, os pontos de poder (%1) somado aos talentos "
-                                     "metapsiônicos ativos (+%2) são superiores ao Níveis de manifestador (%3)!")
+                                     "metapsiônicos ativos (+%2) são superiores ao Nível de manifestador (%3)!")
                           .arg(p.custoBasePP)
                           .arg(p.aumentoMeta)
                           .arg(p.nivelManifestador));
@@ -203,7 +203,7 @@ TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, i
             if (e.checagens)
                 s.logs << QStringLiteral("Manifestou ") + p.nome;
         } else if (s.falha(95,
-                           QStringLiteral("Seu Pontos de Poder atuais %1 não são suficientes, Deseja prosseguir?")
+                           QStringLiteral("Seus Pontos de Poder atuais (%1) não são suficientes, Deseja prosseguir?")
                                .arg(p.pontosRestantes),
                            QStringLiteral("#ATENÇÃO# manifestou ") + p.nome
                                + QStringLiteral(" sem Pontos de Poder Suficientes"),
@@ -295,8 +295,8 @@ TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, i
                 return r;
             if (naoPreparada
                 && s.falha(105,
-                           QStringLiteral("A magias ") + p.nome
-                               + QStringLiteral(" Não está na lista de magias preparadas, Deseja prosseguir?"),
+                           QStringLiteral("A magia ") + p.nome
+                               + QStringLiteral(" não está na lista de magias preparadas, Deseja prosseguir?"),
                            QStringLiteral("#ATENÇÃO# Conjurou ") + p.nome + QStringLiteral(" sem ter preparado"),
                            kMsgAtencao + QStringLiteral("Magia ") + p.nome + QStringLiteral(" Conjurada por ")
                                + p.conjurador + QStringLiteral(" sem ter preparado")))
@@ -325,7 +325,7 @@ TResultadoConjuracao Conjura(const TPedidoConjuracao &p, TEstadoConjuracao &e, i
             const TComponentesMagia k = LeComponentes(p.foco);
             if (s.falta(k, false) && !p.mestre
                 && s.falha(115,
-                           QStringLiteral("Falta o Foco Material conjurar a magia (") + s.nomes(k)
+                           QStringLiteral("Falta o Foco Material para conjurar a magia (") + s.nomes(k)
                                + QStringLiteral("), Deseja prosseguir?"),
                            QStringLiteral("#ATENÇÃO# Magia ") + p.nome + QStringLiteral(" Conjurada sem o Foco material"),
                            kMsgAtencao + QStringLiteral("Magia ") + p.nome + QStringLiteral(" Conjurada por ")

@@ -42,7 +42,7 @@ QString TituloGrimorio(int indiceFonte, const QString &fonte, int indiceCirculo)
 {
     if (indiceFonte > 2)
         return QStringLiteral("Magias de ") + fonte + QStringLiteral("  ") + QString::number(indiceCirculo) +
-               QStringLiteral("º NÍvel");
+               QStringLiteral("º Nível");
     return QStringLiteral("Magias ") + fonte;
 }
 

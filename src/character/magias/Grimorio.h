@@ -21,7 +21,7 @@ namespace Magias {
 inline constexpr int BlocosPorPagina = 17;
 // The blocks a print produces: the listed spells rounded up to whole pages.
 int BlocosGrimorio(int magias);
-// "Magias de <class>  <n>º NÍvel" for a class, domain or other source (combo index
+// "Magias de <class>  <n>º Nível" for a class, domain or other source (combo index
 // above 2), else "Magias " + the list's name.
 QString TituloGrimorio(int indiceFonte, const QString &fonte, int indiceCirculo);
 

@@ -230,7 +230,7 @@ TMudancasMagia Mudancas(const TListasMagia &ficha, const TListasMagia &pagina,
         m.campanha << QStringLiteral("Alteração nas magias Preparadas: ") + t;
     }
     if (TextoIds(ficha.adicionais) != TextoIds(pagina.adicionais))
-        m.campanha << QStringLiteral("Alteração nas magias Adicionas: ") + TextoIds(pagina.adicionais);
+        m.campanha << QStringLiteral("Alteração nas magias Adicionais: ") + TextoIds(pagina.adicionais);
     return m;
 }
 

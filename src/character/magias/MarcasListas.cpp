@@ -88,9 +88,10 @@ int DigitosCirculo(const QString &texto, int semDigitos)
 
 QString TextoPerguntaGrimorio(const QString &nome, int circulo)
 {
-    return QStringLiteral("Por regra, adicionar uma magia ao Grimório custa 100 PO por Nível da Magia.\r"
-                          "Deseja adicionar adicionar o custo de ") +
-           QString::number(circulo * 100) + QStringLiteral(" PO pela magia ") + nome + u'?';
+    return QStringLiteral("Por regra, adicionar uma magia ao Grimório custa 100 PO por página: uma por Nível da Magia, "
+                          "e uma para as de Nível 0.\r"
+                          "Deseja adicionar o custo de ") +
+           QString::number(PaginasGrimorio(circulo) * 100) + QStringLiteral(" PO pela magia ") + nome + u'?';
 }
 
 QString TagGrimorio(const TPedidoGrimorio &p)

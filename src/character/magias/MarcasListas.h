@@ -48,7 +48,9 @@ TMudancaGrimorio MarcaGrimorio(TListasMagia &l, qint64 id, bool marcada);
 int DigitosCirculo(const QString &texto, int semDigitos);
 // The circle of the grid's "circle class" text: its digits; a text without digits counts 1.
 inline int CirculoGrimorio(const QString &circuloClasse) { return DigitosCirculo(circuloClasse, 1); }
-// The question about the writing cost, 100 PO per circle.
+// Pages a spell takes in a spellbook: one per circle, and one for a cantrip.
+inline int PaginasGrimorio(int circulo) { return circulo < 1 ? 1 : circulo; }
+// The question about the writing cost, 100 PO per page.
 inline constexpr int PerguntaCustoGrimorio = 80;
 QString TextoPerguntaGrimorio(const QString &nome, int circulo);
 

@@ -60,7 +60,9 @@ TSlots CalculaSlots(const TEntradaSlots &e, const TLinhaNivel &n)
     for (int c = 0; c < 10; ++c) {
         const QString &mc = n.mc[c];
         if (mc.isEmpty()) {
-            if (e.tipo == QLatin1String("D") && e.nivel >= c)
+            // All of a circle the class casts today, as the sheet's row: none of one it
+            // has no slots for yet.
+            if (e.tipo == QLatin1String("D") && e.nivel >= c && !n.md[c].isEmpty())
                 s.conhecidas[c] = QStringLiteral("T");
         } else {
             const int k = inteiroSlots(mc).value_or(0);

@@ -134,7 +134,7 @@ void TFrmMagias::LancaCustoGrimorio(const QString &tagString, int tag)
     }
     if (l.Alerta)
         l.Alerta(QStringLiteral("Custo de escrever ") + p->nome + QStringLiteral(" lançado nos itens: ") +
-                 QString::number(p->circulo * 100) + QStringLiteral(" PO."));
+                 QString::number(Magias::PaginasGrimorio(p->circulo) * 100) + QStringLiteral(" PO."));
 }
 
 void TFrmMagias::MemNotasExit()

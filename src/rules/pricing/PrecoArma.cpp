@@ -97,7 +97,8 @@ TMagiaPrecificada PrecificaMagia(IDadosPreco &d, const TLinhaGrade &l, ModoMagia
         double vezes = 100, vezesXP = 500;
         if (porDia) {
             const int n = DigitosArma(usos, 5);
-            fator = 1500;
+            // A daily use is spoken: the command word's rate, as rods and wondrous items.
+            fator = 1800;
             mult = n / 5.0;
             if (mult != 1)
                 r.linhas += QStringLiteral("\rModificador de Uso Por Dia: Preço * ") + NumeroCurto(std::round(mult * 100) / 100);
@@ -223,7 +224,7 @@ QString LinhasFinais(int b, int melhoria, const std::function<double(int)> &prec
                      const QString &tempo)
 {
     QString r;
-    if (b > 10 && b > melhoria)
+    if (MelhoriaEpica(b, melhoria) && b > melhoria)
         r += LinhaEpica(b, precoMelhoria(b));
     if (b > std::max(melhoria, 0))
         r += QStringLiteral("\rCusto das Habilidades ")
@@ -240,7 +241,7 @@ QString LinhaEpica(int bonus, double preco)
 
 QString LinhasCriacao(double p, double mundano, const QString &tempo)
 {
-    return QStringLiteral("\r\rCriação:\r") + tempo + NumeroCurto(DiasCriacao(p - mundano)) + QStringLiteral(" dias\rCusto de Criação: ")
+    return QStringLiteral("\r\rCriação:\r") + tempo + TextoDias(DiasCriacao(p - mundano)) + QStringLiteral("\rCusto de Criação: ")
         + Valor2((p - mundano) / 2) + QStringLiteral(" PO\rTalento Necessário para Criação: Criar Armaduras e Armas Mágicas.");
 }
 
@@ -253,14 +254,14 @@ constexpr int kFerroFrio = 3;
 TCorrecao NormalizaARM(IDadosPreco &d, const TEscolhaArma &e)
 {
     return Comum::Normaliza(d, e.idItem, e.material, e.melhoria, !e.linhas.isEmpty(),
-                     QStringLiteral("Só é possivel inserir habilidades em armas mágicas"),
+                     QStringLiteral("Só é possível inserir habilidades em armas mágicas"),
                      QStringLiteral("Armas de Materiais Especiais são Obras-Prima"));
 }
 
 TCorrecao NormalizaMUN(IDadosPreco &d, const TEscolhaMunicao &e)
 {
     return Comum::Normaliza(d, e.idItem, e.material, e.melhoria, !e.linhas.isEmpty(),
-                     QStringLiteral("Só é possivel inserir habilidades em Munições mágicas"),
+                     QStringLiteral("Só é possível inserir habilidades em Munições mágicas"),
                      QStringLiteral("Munições de Materiais especiais são Obra-Prima"));
 }
 
@@ -372,9 +373,10 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
     else if (melhoria > 0)
         nome += QStringLiteral(" +") + QString::number(melhoria);
 
-    const auto precoMelhoria = [&](int b) { return PrecoMelhoria(b, 2000) * cabecas; };
+    const auto precoMelhoria = [&](int b) { return PrecoMelhoria(b, 2000, melhoria) * cabecas; };
     if (melhoria > 0) {
-        detalhe += (melhoria > 10 ? QStringLiteral("\rBônus de Melhoria (Épico)+") : QStringLiteral("\rBônus de Melhoria +"))
+        detalhe += (MelhoriaEpica(melhoria, melhoria) ? QStringLiteral("\rBônus de Melhoria (Épico)+")
+                                                      : QStringLiteral("\rBônus de Melhoria +"))
             + QString::number(melhoria) + u' ' + QString::number(qint64(precoMelhoria(melhoria))) + QStringLiteral(" PO");
         if (dupla)
             detalhe += QStringLiteral("\rArma Dupla: a melhoria vale para as duas pontas e é cobrada para cada uma");
@@ -462,10 +464,11 @@ TResultadoPreco CalculaMUN(IDadosPreco &d, const TEscolhaMunicao &e)
     else if (melhoria > 0)
         nome += QStringLiteral(" +") + QString::number(melhoria);
 
-    const auto precoMelhoria = [](int b) { return PrecoMelhoria(b, 40); };
+    const auto precoMelhoria = [melhoria](int b) { return PrecoMelhoria(b, 40, melhoria); };
     if (melhoria > 0) {
-        detalhe += QStringLiteral("\rBônus de Melhoria +") + QString::number(melhoria) + u' '
-            + QString::number(qint64(precoMelhoria(melhoria))) + QStringLiteral(" PO");
+        detalhe += (MelhoriaEpica(melhoria, melhoria) ? QStringLiteral("\rBônus de Melhoria (Épico)+")
+                                                      : QStringLiteral("\rBônus de Melhoria +"))
+            + QString::number(melhoria) + u' ' + QString::number(qint64(precoMelhoria(melhoria))) + QStringLiteral(" PO");
         // The weapon's 2,000 gp for enchanting cold iron, for one piece of fifty.
         if (idMaterial == kFerroFrio) {
             detalhe += QStringLiteral("\rCusto Adicional do Ferro-Frio 40 PO");

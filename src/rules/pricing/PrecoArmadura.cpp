@@ -21,22 +21,22 @@ struct TPerfilDefesa {
 
 const TPerfilDefesa &PerfilDefesa(bool escudo)
 {
-    static const TPerfilDefesa armadura{"Só é possivel inserir habilidades em Armaduras mágicas",
-                                        "Armduras de Materiais Especiais são Obra-Prima",
+    static const TPerfilDefesa armadura{"Só é possível inserir habilidades em Armaduras mágicas",
+                                        "Armaduras de Materiais Especiais são Obra-Prima",
                                         "Versão Obra-Prima da Armadura: ",
                                         "Versão Obra-Prima da Armadura de ",
                                         50,
                                         "Cravos +50 PO",
                                         "Armadura",
                                         "Tempo para Criar Armadura Mágica: "};
-    static const TPerfilDefesa deEscudo{"Só é possivel inserir habilidades em Escudos mágicas",
+    static const TPerfilDefesa deEscudo{"Só é possível inserir habilidades em Escudos mágicos",
                                         "Escudos de Materiais especiais são Obra-Prima",
                                         "Versão Obra-Prima do Escudo: ",
                                         "Versão Obra-Prima do Escudo de ",
                                         10,
                                         "Cravos +10 PO",
                                         "Escudo",
-                                        "Tempo para Criar Escudos Mágica: "};
+                                        "Tempo para Criar Escudo Mágico: "};
     return escudo ? deEscudo : armadura;
 }
 
@@ -156,9 +156,10 @@ TResultadoPreco CalculaARD(IDadosPreco &d, const TEscolhaArmadura &e)
         nome += QStringLiteral(" +") + QString::number(melhoria);
     const double mundano = p;
 
-    const auto precoMelhoria = [](int b) { return PrecoMelhoria(b, 1000); };
+    const auto precoMelhoria = [melhoria](int b) { return PrecoMelhoria(b, 1000, melhoria); };
     if (melhoria > 0) {
-        detalhe += (melhoria > 10 ? QStringLiteral("\rBônus de Melhoria (Épico)+") : QStringLiteral("\rBônus de Melhoria +"))
+        detalhe += (MelhoriaEpica(melhoria, melhoria) ? QStringLiteral("\rBônus de Melhoria (Épico)+")
+                                                      : QStringLiteral("\rBônus de Melhoria +"))
             + QString::number(melhoria) + u' ' + QString::number(qint64(precoMelhoria(melhoria))) + QStringLiteral(" PO");
         // Cold iron costs 2,000 gp more to enchant, once per item.
         if (idMaterial == kFerroFrioDefesa) {

@@ -24,7 +24,7 @@ TResultadoPreco CalculaGRM(IDadosPreco &d, const TEscolhaGrimorio &e)
                                     {200, "Grimório com capa de Metal Duro: 200 PO"},
                                     {100, "Grimório com capa de Metal Macio: 100 PO"}};
     static const TParte paginas[5] = {{500, "Páginas de Lâminas Metálicas: 500 PO"},
-                                      {100, "Páginas de Marim: 100 PO"},
+                                      {100, "Páginas de Marfim: 100 PO"},
                                       {50, "Páginas de Velo: 50 PO"},
                                       {20, "Páginas de Papel de Linho: 20 PO"},
                                       {10, "Páginas de Pergaminho: 10 PO"}};
@@ -65,8 +65,9 @@ TResultadoPreco CalculaGRM(IDadosPreco &d, const TEscolhaGrimorio &e)
             l[1] = Valor2(custo.toInt());
         }
     }
-    detalhe += QStringLiteral("\r\rCriação:\rTempo para Encantar o Gimório: ") + NumeroCurto(DiasCriacao(p))
-        + QStringLiteral(" dias\rTalento Necessário para Preparar: Criar Item Maravilhoso.");
+    // The whole book's price in thousands: a plain one takes no day to enchant.
+    detalhe += QStringLiteral("\r\rCriação:\rTempo para Encantar o Grimório: ") + TextoDias(Uteis::ArredondaPar(p / 1000.0))
+        + QStringLiteral("\rTalento Necessário para Preparar: Criar Item Maravilhoso.");
     r.preco = p;
     r.mundano = p;
     r.nome = Uteis::ProperCase(nome) + u'*';

@@ -119,28 +119,25 @@ TResultadoPreco CalculaBAS(IDadosPreco &d, const TEscolhaBastao &e)
             if (e.uso == TEscolhaBastao::Cargas)
                 detalhe += QStringLiteral("\rModificador de ") + QString::number(cargas) + QStringLiteral(" Cargas: Preço / 2");
         }
-        // A rod from charges pays its costly components once per charge; one used per day
-        // pays them a hundredfold, as any item that casts without end.
+        // A rod from charges pays its costly components once per charge; one with a daily
+        // limit pays them as for 50 charges (only an unlimited item counts 100).
         const bool porCarga = e.uso != TEscolhaBastao::PorDia;
+        const int vezes = porCarga ? cargas : 50;
         if (custo > 0) {
-            custo *= porCarga ? cargas : 100;
-            detalhe += (porCarga ? QStringLiteral("\rCusto em PO da Magia * ") + QString::number(cargas) + QStringLiteral(": ")
-                                 : QStringLiteral("\rCusto em PO da Magia * 100: "))
-                + Valor2(custo);
+            custo *= vezes;
+            detalhe += QStringLiteral("\rCusto em PO da Magia * ") + QString::number(vezes) + QStringLiteral(": ") + Valor2(custo);
         }
         if (xp > 0) {
-            xp *= porCarga ? 5.0 * cargas : 500;
-            detalhe += (porCarga ? QStringLiteral("\rCusto em XP da Magia * 5 * ") + QString::number(cargas) + QStringLiteral(": ")
-                                 : QStringLiteral("\rCusto em XP da Magia * 5 * 100: "))
-                + Valor2(xp);
+            xp *= 5.0 * vezes;
+            detalhe += QStringLiteral("\rCusto em XP da Magia * 5 * ") + QString::number(vezes) + QStringLiteral(": ") + Valor2(xp);
         }
         const bool epico = circulo > 9;
         const double preco = Epico(s * nivel * taxa * fator + xp + custo, epico);
         p += preco;
         nome += QStringLiteral(" de ") + e.magia.nome.trimmed();
         detalhe += LinhaMagia(e.magia.nome, epico, e.magia.classe, nivel, preco);
-        detalhe += QStringLiteral("\r\rCriação:\rTempo para Criar o Bastão: ") + NumeroCurto(DiasCriacao(p))
-            + QStringLiteral(" dias\rCusto de Criação: ") + Valor2(p / 2)
+        detalhe += QStringLiteral("\r\rCriação:\rTempo para Criar o Bastão: ") + TextoDias(DiasCriacao(p))
+            + QStringLiteral("\rCusto de Criação: ") + Valor2(p / 2)
             + QStringLiteral(" PO\rTalento Necessário para Criação: Criar Bastão.");
         if (meta.grupo.talento1 > 0)
             cod.metamagia << meta.grupo;
@@ -259,8 +256,8 @@ TResultadoCajado CalculaCAJ(IDadosPreco &d, const TEscolhaCajado &e)
         }
         nome += QStringLiteral(" de ") + nomes.join(u'-');
     }
-    detalhe += QStringLiteral("\r\rCriação:\rTempo para Criar o Cajado: ") + NumeroCurto(DiasCriacao(total))
-        + QStringLiteral(" dias\rCusto de Criação: ") + Valor2(total / 2)
+    detalhe += QStringLiteral("\r\rCriação:\rTempo para Criar o Cajado: ") + TextoDias(DiasCriacao(total))
+        + QStringLiteral("\rCusto de Criação: ") + Valor2(total / 2)
         + QStringLiteral(" PO\rTalento Necessário para Criação: Criar Cajado.");
     while (detalhe.startsWith(u'\r'))
         detalhe.remove(0, 1);
@@ -300,13 +297,13 @@ const TRegraUmaMagia &RegraUmaMagia(TipoUmaMagia t)
     // A scroll and a paid casting pay a costly component in full, as a potion does.
     static const TRegraUmaMagia regras[4] = {
         {false, 3, 50, 1, "Custo em PO da Magia: ", 5, "Custo em XP da Magia * 5: ", false, true, "Criação:",
-         "Tempo para Criar Poções e de 1 dia", "Custo de Criação: ", "Talento Necessário para Criação: Preparar Poção.", "Poção de ",
+         "Tempo para Criar Poções é de 1 dia", "Custo de Criação: ", "Talento Necessário para Criação: Preparar Poção.", "Poção de ",
          &EscrevePocao},
         {true, 4, 750, 50, "Custo em PO da Magia * 50 : ", 250, "Custo em XP da Magia * 5 * 50: ", false, false, "Criação:",
-         "Tempo para Criar a Varinha: %1 dias", "Custo de Criação: ", "Talento Necessário para Criação: Criar Varinha.", nullptr,
+         "Tempo para Criar a Varinha: %1", "Custo de Criação: ", "Talento Necessário para Criação: Criar Varinha.", nullptr,
          &EscreveVarinha},
         {true, 0, 25, 1, "Custo em PO da Magia: ", 5, "Custo em XP da Magia * 5: ", true, false, "Criação:",
-         "Tempo para Escrever o Pergaminho: %1 dias", "Custo de Criação: ",
+         "Tempo para Escrever o Pergaminho: %1", "Custo de Criação: ",
          "Talento Necessário para Criação: Escrever Pergaminho.", "Pergaminho de ", &EscrevePergaminho},
         {true, 0, 10, 1, "Custo em PO da Magia: ", 5, "Custo em XP da Magia * 5: ", true, false, "Conjuração:", nullptr,
          "Custo de Conjuração: ", nullptr, "Conjuração de ", &EscreveConjuracao},
@@ -317,11 +314,11 @@ const TRegraUmaMagia &RegraUmaMagia(TipoUmaMagia t)
 QString AlertaLimite(int limite, bool comTalento)
 {
     const QString n = QString::number(limite);
-    const QString linha = limite == 3 ? QStringLiteral("Poçoes não podem conter magias acima do 3º Círculo")
+    const QString linha = limite == 3 ? QStringLiteral("Poções não podem conter magias acima do 3º Círculo")
                                       : QStringLiteral("Varinhas não podem conter magias acima do ") + n + QStringLiteral("º Círculo");
     QString r = linha + QStringLiteral("\rOs Cálculos foram abortados!");
     if (comTalento)
-        r = QStringLiteral("A soma no Círculo e os talentos metamágicos, utrapassam o ") + n + QStringLiteral("º Circulo,\r") + r;
+        r = QStringLiteral("A soma do Círculo e dos talentos metamágicos ultrapassa o ") + n + QStringLiteral("º Círculo,\r") + r;
     return r;
 }
 
@@ -371,7 +368,7 @@ TResultadoUmaMagia CalculaUmaMagia(IDadosPreco &d, const TEscolhaUmaMagia &e)
         if (m.alcance.trimmed().toUpper() == QStringLiteral("PESSOAL"))
             return recusa(QStringLiteral("Poções não podem conter magias de alcance Pessoal\rOs Cálculos foram abortados!"), magia);
         if (!m.formulacao.contains(QStringLiteral("Rod")) && !m.formulacao.contains(QStringLiteral("Ação")))
-            return recusa(QStringLiteral("Magias para poções teem que ter tempo de formulaão infriores a 1 minuto\r"
+            return recusa(QStringLiteral("Magias para poções têm que ter tempo de formulação inferior a 1 minuto\r"
                                          "Os Cálculos foram abortados!"),
                           magia);
         if (Comum::DigitosArma(m.aeaNiv, 0) > 0)
@@ -405,7 +402,7 @@ TResultadoUmaMagia CalculaUmaMagia(IDadosPreco &d, const TEscolhaUmaMagia &e)
     detalhe += QStringLiteral("\r\r") + QString::fromUtf8(g.cabeca);
     if (g.tempo) {
         const QString tempo = QString::fromUtf8(g.tempo);
-        detalhe += u'\r' + (tempo.contains(QStringLiteral("%1")) ? tempo.arg(NumeroCurto(DiasCriacao(preco))) : tempo);
+        detalhe += u'\r' + (tempo.contains(QStringLiteral("%1")) ? tempo.arg(TextoDias(DiasCriacao(preco))) : tempo);
     }
     detalhe += u'\r' + QString::fromUtf8(g.custo) + Valor2(preco / 2) + QStringLiteral(" PO");
     if (g.talento)

@@ -149,7 +149,9 @@ TResultadoMaravilhoso CalculaITM(IDadosPreco &d, const TEscolhaMaravilhoso &e)
         const double taxa = armadura ? 1000
             : tipo == QStringLiteral("Deflexão") || tipo == QStringLiteral("Natural") || tipo == QStringLiteral("Escudo") ? 2000
                                                                                                                            : 2500;
-        const bool epico = tipo == QStringLiteral("Armadura") ? *ca > 8 : *ca > 6;
+        // Bracers stay below epic up to +8; a deflection or natural armour bonus is epic
+        // from +6 (a ring of protection +6 is 720,000 gp).
+        const bool epico = tipo == QStringLiteral("Armadura") ? *ca > 8 : *ca > 5;
         const QString p = entrada(Epico(double(*ca) * *ca * taxa, epico), "CA");
         QString sufixo;
         if (armadura)
@@ -166,12 +168,14 @@ TResultadoMaravilhoso CalculaITM(IDadosPreco &d, const TEscolhaMaravilhoso &e)
     }
     // Resistance to the three saves.
     if (const std::optional<int> s = BonusInteiro(e.resistencia)) {
-        const bool epico = *s > 6;
+        // Epic from +6, as the cloak of resistance +6 (360,000 gp).
+        const bool epico = *s > 5;
         const QString p = entrada(Epico(double(*s) * *s * (tipo == QStringLiteral("Resistência") ? 1000 : 2000), epico), "RE");
         if (!nome.contains(QStringLiteral("Resistência")))
             nome += QStringLiteral(" da Resistência +") + DoisDigitosItm(*s) + (epico ? QStringLiteral(" (Épico)") : QString());
-        detalhe += QStringLiteral("\r+") + QString::number(*s) + QStringLiteral(" de ") + tipo + QStringLiteral(" em Reflexos ") + p
-            + QStringLiteral(" PO");
+        // The bonus goes to all three saves (the code writes Fort, Ref and Von).
+        detalhe += QStringLiteral("\r+") + QString::number(*s) + QStringLiteral(" de ") + tipo
+            + QStringLiteral(" nos Testes de Resistência ") + p + QStringLiteral(" PO");
         cod.resistencia = *s;
     }
 
@@ -270,10 +274,13 @@ TResultadoMaravilhoso CalculaITM(IDadosPreco &d, const TEscolhaMaravilhoso &e)
         bool numero = false;
         const int vezes = usos.toInt(&numero);
         const double w = numero ? vezes : 50;
+        // A command word casts without end: its components count 100 charges, as an
+        // unlimited item's; only a daily limit counts 50.
+        const bool semFim = continua || ilimitada || usos == QStringLiteral("Comando");
         if (custo > 0) {
             if (anel && e.semCustoMaterial) {
                 custo = 0;
-            } else if (continua || ilimitada) {
+            } else if (semFim) {
                 custo *= 100;
                 detalhe += QStringLiteral("\rCusto em PO da Magia * 100: ") + Valor2(custo);
             } else {
@@ -283,14 +290,14 @@ TResultadoMaravilhoso CalculaITM(IDadosPreco &d, const TEscolhaMaravilhoso &e)
         }
         if (xp > 0) {
             if (anel) {
-                xp *= continua || ilimitada ? 50 : w;
-                detalhe += (continua || ilimitada ? QStringLiteral("\rCusto em XP da Magia * 50: ")
-                                                  : QStringLiteral("\rCusto em XP da Magia * ") + usos + QStringLiteral(": "))
+                xp *= semFim ? 50 : w;
+                detalhe += (semFim ? QStringLiteral("\rCusto em XP da Magia * 50: ")
+                                   : QStringLiteral("\rCusto em XP da Magia * ") + usos + QStringLiteral(": "))
                     + Valor2(xp);
             } else {
-                xp *= continua || ilimitada ? 500 : 250 * w / 50;
-                detalhe += (continua || ilimitada ? QStringLiteral("\rCusto em XP da Magia * 5 * 100: ")
-                                                  : QStringLiteral("\rCusto em XP da Magia * 5 * ") + usos + QStringLiteral(": "))
+                xp *= semFim ? 500 : 250 * w / 50;
+                detalhe += (semFim ? QStringLiteral("\rCusto em XP da Magia * 5 * 100: ")
+                                   : QStringLiteral("\rCusto em XP da Magia * 5 * ") + usos + QStringLiteral(": "))
                     + Valor2(xp);
             }
         }
@@ -316,7 +323,7 @@ TResultadoMaravilhoso CalculaITM(IDadosPreco &d, const TEscolhaMaravilhoso &e)
         for (TEntradaItm &t : entradas)
             if (t.preco == menor) {
                 t.preco *= 1.5;
-                detalhe = QStringLiteral("Modificador de Multiplos Bônus: ") + Valor2(menor / 2) + detalhe;
+                detalhe = QStringLiteral("Modificador de Múltiplos Bônus: ") + Valor2(menor / 2) + detalhe;
                 break;
             }
     }
@@ -341,8 +348,8 @@ TResultadoMaravilhoso CalculaITM(IDadosPreco &d, const TEscolhaMaravilhoso &e)
     if (const std::optional<double> v = ValorDiferenciado(e.valorDiferenciado); v && *v != 0)
         p += *v;
     p *= requisito * espaco;
-    final += QStringLiteral("\r\rCriação:\rTempo para Criar o Item: ") + NumeroCurto(DiasCriacao(p))
-        + QStringLiteral(" dias\rCusto de Criação: ") + Valor2(p / 2) + QStringLiteral(" PO\rTalento Necessário para Criação: ")
+    final += QStringLiteral("\r\rCriação:\rTempo para Criar o Item: ") + TextoDias(DiasCriacao(p))
+        + QStringLiteral("\rCusto de Criação: ") + Valor2(p / 2) + QStringLiteral(" PO\rTalento Necessário para Criação: ")
         + (anel ? QStringLiteral("Forjar Anel.") : QStringLiteral("Criar Item Maravilhoso"));
     r.preco = p;
     r.mundano = 0;

@@ -1,5 +1,6 @@
 #include "RegrasPreco.h"
 
+#include "EscritaCodigo.h"
 #include "Numeros.h"
 #include "Tags.h"
 #include "Texto.h"
@@ -390,12 +391,24 @@ int IdTipoBonus(IDadosPreco &d, const QString &palavra)
 
 double DiasCriacao(double diferenca)
 {
-    return Uteis::ArredondaPar(diferenca / 1000.0);
+    if (!(diferenca > 0))
+        return 0;
+    return std::max(1.0, Uteis::ArredondaPar(diferenca / 1000.0));
 }
 
-double PrecoMelhoria(int bonus, double taxa)
+QString TextoDias(double dias)
 {
-    return Epico(double(bonus) * bonus * taxa, bonus > 10);
+    return NumeroCurto(dias) + (dias == 1 ? QStringLiteral(" dia") : QStringLiteral(" dias"));
+}
+
+bool MelhoriaEpica(int bonus, int melhoria)
+{
+    return bonus > 10 || melhoria > 5;
+}
+
+double PrecoMelhoria(int bonus, double taxa, int melhoria)
+{
+    return Epico(double(bonus) * bonus * taxa, MelhoriaEpica(bonus, melhoria));
 }
 
 double Epico(double preco, bool epico)

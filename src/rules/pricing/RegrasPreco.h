@@ -111,10 +111,16 @@ const QStringList &TiposBonusMaravilhoso();
 int IdTipoBonus(IDadosPreco &d, const QString &palavra);
 
 // ---- Prices
-// Days to create: the magic part of the price in thousands, halves to even.
+// Days to create: the magic part of the price in thousands, halves to even, and never
+// below one day for anything magic (a 375 gp scroll takes a day, not none).
 double DiasCriacao(double diferenca);
-// bonus² × taxa, ten times over above +10 (epic).
-double PrecoMelhoria(int bonus, double taxa);
+// "1 dia", "11 dias".
+QString TextoDias(double dias);
+// bonus² × taxa, ten times over when epic: an effective bonus above +10, or an
+// enhancement (melhoria) above +5 (a +6 weapon is 720,000 gp, not 72,000).
+double PrecoMelhoria(int bonus, double taxa, int melhoria = 0);
+// Whether an enhancement and effective bonus price at the epic rate.
+bool MelhoriaEpica(int bonus, int melhoria);
 // ×10 when epic.
 double Epico(double preco, bool epico);
 // "##0.00" with a decimal comma.

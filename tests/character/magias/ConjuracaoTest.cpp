@@ -12,6 +12,7 @@ namespace {
 struct TPortasGravadas : Magias::IPortasConjuracao {
     QStringList eventos; // everything in the order it happened
     QList<int> perguntas;
+    QStringList textosPerguntas;
     QStringList logs, avisos, alertas, erros;
     QList<std::tuple<qint64, QString, int>> itens;
     std::optional<Magias::TCargasItem> cargas;
@@ -28,7 +29,12 @@ struct TPortasGravadas : Magias::IPortasConjuracao {
 
     void Alerta(const QString &t) override { alertas << t; eventos << "alerta"; }
     void Erro(const QString &t) override { erros << t; eventos << "erro"; }
-    void Pergunta(int n, const QString &) override { perguntas << n; eventos << QString("P%1").arg(n); }
+    void Pergunta(int n, const QString &t) override
+    {
+        perguntas << n;
+        textosPerguntas << t;
+        eventos << QString("P%1").arg(n);
+    }
     void Log(const QString &t) override { logs << t; eventos << "log"; }
     bool AvisaMestre(const QString &t) override { avisos << t; eventos << "mestre"; return true; }
     bool GravaItem(qint64 id, const QString &col, int v) override
@@ -109,13 +115,20 @@ TEST(Conjuracao, ChecksAskInTheirOrderAndAnswersResume)
         int parte;
         int pergunta;
         int avisos;
-    } casos[] = {{0, 100, 0}, {2, 105, 0}, {3, 110, 0}, {4, 115, 0}};
+        const char *texto;
+    } casos[] = {
+        {0, 100, 0, "Seu limite diário para magias de 3º círculo acabou, Deseja prosseguir?"},
+        {2, 105, 0, "A magia Bola de Fogo não está na lista de magias preparadas, Deseja prosseguir?"},
+        {3, 110, 0, "Faltam os Componentes materiais para conjurar a magia (Item 5), Deseja prosseguir?"},
+        {4, 115, 0, "Falta o Foco Material para conjurar a magia (Item 9), Deseja prosseguir?"},
+    };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.parte);
         TPortasGravadas io;
         const auto r = Magias::Conjura(p, e, c.parte, io);
         EXPECT_EQ(r.saida, Magias::TSaidaConjuracao::Pergunta);
         EXPECT_EQ(io.perguntas, QList<int>{c.pergunta});
+        EXPECT_EQ(io.textosPerguntas, QStringList{QString::fromUtf8(c.texto)});
         // A call that ends on a question logs and tells nothing: the overrides are logged
         // once, by the call that goes on.
         EXPECT_EQ(io.avisos.size(), c.avisos);

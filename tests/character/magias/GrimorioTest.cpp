@@ -62,7 +62,7 @@ TEST(Grimorio, PagesOfSeventeenAndTheirTitles)
         EXPECT_EQ(Magias::BlocosGrimorio(magias), blocos) << magias;
     EXPECT_EQ(Magias::TituloGrimorio(0, QStringLiteral("Conhecidas"), 0), "Magias Conhecidas");
     EXPECT_EQ(Magias::TituloGrimorio(2, QStringLiteral("Favoritas"), 4), "Magias Favoritas");
-    EXPECT_EQ(Magias::TituloGrimorio(3, QStringLiteral("Mago"), 3), "Magias de Mago  3º NÍvel");
+    EXPECT_EQ(Magias::TituloGrimorio(3, QStringLiteral("Mago"), 3), "Magias de Mago  3º Nível");
 }
 
 TEST(Grimorio, ABlockIsWorkedOutAtItsRowsCasterLevel)

@@ -109,7 +109,7 @@ TEST_F(ListasMagiaTest, ChangeLogOnlyForChangedLists)
     const Magias::TMudancasMagia m = Magias::Mudancas(ficha0, pagina, nome);
     EXPECT_EQ(m.campanha, (QStringList{"Alteração nas magias conhecidas: Luz, Bola de Fogo, ",
                                        "Alteração nas magias Preparadas: 2 Bola de Fogo, 1 Luz, ",
-                                       "Alteração nas magias Adicionas: 45,300"}));
+                                       "Alteração nas magias Adicionais: 45,300"}));
     EXPECT_EQ(m.turno, "Magias Preparadas: 2 Bola de Fogo, 1 Luz, ");
     // The same lists in another order are no change.
     Magias::TListasMagia invertida = pagina;

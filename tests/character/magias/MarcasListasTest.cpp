@@ -107,9 +107,10 @@ TEST(MarcasListas, TheQuestionNamesTheCostAndCarriesTheSpell)
     EXPECT_EQ(Magias::CirculoGrimorio("3 Mag"), 3);
     EXPECT_EQ(Magias::CirculoGrimorio("0 Mag"), 0);
     EXPECT_EQ(Magias::CirculoGrimorio("Mag"), 1);
-    EXPECT_EQ(Magias::TextoPerguntaGrimorio("Sono", 0),
-              "Por regra, adicionar uma magia ao Grimório custa 100 PO por Nível da Magia.\r"
-              "Deseja adicionar adicionar o custo de 0 PO pela magia Sono?");
+    // A cantrip takes a page too: 100 PO, not nothing.
+    EXPECT_EQ(Magias::TextoPerguntaGrimorio("Luz", 0),
+              "Por regra, adicionar uma magia ao Grimório custa 100 PO por página: uma por Nível da Magia, e uma para as de "
+              "Nível 0.\rDeseja adicionar o custo de 100 PO pela magia Luz?");
     EXPECT_TRUE(Magias::TextoPerguntaGrimorio("Bola de Fogo", 3).contains("o custo de 300 PO pela magia Bola de Fogo?"));
 
     const Magias::TPedidoGrimorio p{7, 2, 45, 3, QStringLiteral("Bola de Fogo, Maior|x")};
@@ -134,5 +135,6 @@ TEST(MarcasListas, TheWritingCostRowKeepsTheNameWholeUpTo81Characters)
     EXPECT_EQ(pares.join(u';'), "ID_PER=7;ID_CMP=2;ID_ITEM=3472;ITEM=Custo de Escrever Bola de Fogo, Maior;QTDE=3;ATUAL=0;"
                                 "ORIGEM=C;PERCENTUAL=100;VALOR=300.00;CARGA=N;SOMA=S;CONSUMO=1;CLASSIFICACAO=Componente");
     EXPECT_EQ(LinhaItem::CustoEscrever(7, 2, QString(100, u'a'), 0)[ColItem::ITEM], "Custo de Escrever " + QString(81, u'a'));
-    EXPECT_EQ(LinhaItem::CustoEscrever(7, 2, "Luz", 0)[ColItem::VALOR], "0.00");
+    EXPECT_EQ(LinhaItem::CustoEscrever(7, 2, "Luz", 0)[ColItem::VALOR], "100.00");
+    EXPECT_EQ(LinhaItem::CustoEscrever(7, 2, "Luz", 0)[ColItem::QTDE], "1");
 }

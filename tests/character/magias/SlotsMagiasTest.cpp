@@ -110,7 +110,8 @@ TEST(SlotsMagias, DivineKnowsAllToItsLevelAndDomainsToItsHighestCircle)
     e.classe = 3;
     e.tipo = "D";
     e.nivel = 3;
-    EXPECT_EQ(linhaSlots(Magias::CalculaSlots(e, nivelSlots({"4", "2", "1"}, {})).conhecidas), "T|T|T|T|-|-|-|-|-|-");
+    // Level 3 casts circles 0 to 2: circle 3 is not known yet (the sheet's row agrees).
+    EXPECT_EQ(linhaSlots(Magias::CalculaSlots(e, nivelSlots({"4", "2", "1"}, {})).conhecidas), "T|T|T|-|-|-|-|-|-|-");
     const Magias::TSlots d12 = Magias::SlotsDominio(12);
     EXPECT_EQ(linhaSlots(d12.conhecidas), "-|T|T|T|T|T|T|-|-|-");
     EXPECT_EQ(linhaSlots(d12.diarias), "-|1|1|1|1|1|1|-|-|-");

@@ -892,8 +892,9 @@ TEST_F(MagiasLista, TheSpellbookCostIsAskedOnceAndItsAnswerWritesThatSpellsRow)
     EXPECT_TRUE(linhas.isEmpty());
 
     Mensagem->Btn01Click(); // the alert
-    EXPECT_EQ(Mensagem->TextoAtual(), "Por regra, adicionar uma magia ao Grimório custa 100 PO por Nível da Magia.\r"
-                                      "Deseja adicionar adicionar o custo de 100 PO pela magia Mísseis Mágicos?");
+    EXPECT_EQ(Mensagem->TextoAtual(), "Por regra, adicionar uma magia ao Grimório custa 100 PO por página: uma por Nível da "
+                                      "Magia, e uma para as de Nível 0.\rDeseja adicionar o custo de 100 PO pela magia Mísseis "
+                                      "Mágicos?");
     Mensagem->Btn01Click(); // "Sim"
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_EQ(linhas[0][ColItem::ITEM], "Custo de Escrever Mísseis Mágicos");
@@ -1018,7 +1019,7 @@ TEST_F(MagiasLista, ThePrintAddsAPagePerSeventeenSpells)
     const QString &ultima = std::get<1>(paginas.last());
     // Page 2 of 18: one spell and sixteen blank blocks.
     EXPECT_EQ(ultima.count("Bola de Fogo"), 1);
-    EXPECT_TRUE(ultima.contains("Magias de Mago  3º NÍvel"));
+    EXPECT_TRUE(ultima.contains("Magias de Mago  3º Nível"));
     EXPECT_TRUE(ultima.contains("Aria &lt;b&gt;"));
     const QString &primeira = std::get<1>(paginas.first());
     EXPECT_TRUE(primeira.contains("&lt;b&gt;x&lt;/b&gt;"));

@@ -123,6 +123,10 @@ TEST_F(PrecoArma, WorkedWeaponPricesOfTheRules)
         {"+1 flaming cold iron longsword", arma(72, 2, QStringLiteral("Ferro-Frio"), {linha("Flamejante")}), "10330,00", "", "10",
          "5000,00"},
         {"effective bonus 11", arma(72, 10, {}, {linha("Explosão Flamejante")}), "2420315,00", "", "2420", "1210000,00"},
+        // An enhancement above +5 is epic alone; +5 with abilities stays below epic to +10.
+        {"+6 longsword: epic", arma(72, 7), "720315,00", "<BC>|<BTP>26|<TAM>4|<AC>6|<DN>6||", "720", "360000,00"},
+        {"+5 flaming burst longsword: effective 7", arma(72, 6, {}, {linha("Explosão Flamejante")}), "98315,00", "", "98",
+         "49000,00"},
         {"additional value", [&] { auto e = arma(72, 2); e.valorDiferenciado = QStringLiteral("-15,5"); return e; }(), "2299,50",
          "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1||<VLR>-15,5|", "2", "992,25"},
     };
@@ -133,7 +137,7 @@ TEST_F(PrecoArma, WorkedWeaponPricesOfTheRules)
         if (*c.codigo)
             EXPECT_EQ(r.codigo, QString::fromUtf8(c.codigo)) << c.caso;
         if (*c.dias) {
-            EXPECT_TRUE(r.detalhe.contains(QStringLiteral("Tempo para Criar Arma Mágica: ") + c.dias + " dias")) << c.caso;
+            EXPECT_TRUE(r.detalhe.contains(QStringLiteral("Tempo para Criar Arma Mágica: ") + Preco::TextoDias(QString(c.dias).toDouble()) + u'\r')) << c.caso;
             EXPECT_TRUE(r.detalhe.contains(QStringLiteral("Custo de Criação: ") + c.custo + " PO")) << c.caso;
         } else {
             EXPECT_FALSE(r.detalhe.contains(QStringLiteral("Criação:"))) << c.caso;
@@ -176,10 +180,11 @@ TEST_F(PrecoArma, BreakdownLinesOfTheRules)
     EXPECT_EQ(Preco::Valor2(r.preco), "5015,00");
     EXPECT_TRUE(r.detalhe.startsWith("Versão Obra-Prima da Arma de Adamante: 3015 PO"));
 
-    // Enhancement 10 with two more from the ability: the epic rate on 11.
+    // Enhancement 10 (epic alone) with one more from the ability: the epic rate on 11.
     r = Preco::CalculaARM(dados, arma(72, 11, {}, {linha("Flamejante")}));
     EXPECT_EQ(Preco::Valor2(r.preco), "2420315,00");
-    EXPECT_TRUE(r.detalhe.contains("Custo das Habilidades 2220000 PO"));
+    EXPECT_TRUE(r.detalhe.contains("\rBônus de Melhoria (Épico)+10 2000000 PO"));
+    EXPECT_TRUE(r.detalhe.contains("Custo das Habilidades 420000 PO"));
     EXPECT_TRUE(r.detalhe.contains("\rBônus Efetivo (Épico)+11 2420000 PO\r"));
 }
 
@@ -191,9 +196,9 @@ TEST_F(PrecoArma, SpellRowsByTheirUses)
         const char *precoLinha;
         const char *linhaExtra; // "" none
     } casos[] = {
-        {"circle 3, NC 5, 3/day", linha("Bola de Fogo", "Fet_3º Niv", "5", "3/dia"), "13500,00",
+        {"circle 3, NC 5, 3/day", linha("Bola de Fogo", "Fet_3º Niv", "5", "3/dia"), "16200,00",
          "Modificador de Uso Por Dia: Preço * 0,6"},
-        {"5/day: no modifier", linha("Bola de Fogo", "Fet_3º Niv", "5", "5/dia"), "22500,00", ""},
+        {"5/day: no modifier", linha("Bola de Fogo", "Fet_3º Niv", "5", "5/dia"), "27000,00", ""},
         {"cantrip unlimited at NC 1", linha("Bola de Fogo", "Mag_0º Niv", "1", "Ilimitado"), "1000,00", ""},
         {"50 charges", linha("Bola de Fogo", "Fet_3º Niv", "5", "50"), "11250,00", ""},
         {"component 250 gp unlimited", linha("Pele Rochosa", "Fet_4º Niv", "7", "Ilimitado"), "81000,00",
@@ -232,7 +237,7 @@ TEST_F(PrecoArma, WorkedAmmunitionPricesOfTheRules)
     } casos[] = {
         {"masterwork arrow", municao(1), flecha + 6, "<BC>|<BTP>26|<AC>1||", "Versão Obra-Prima da Munição: 7 PO"},
         {"+1 arrow", municao(2), flecha + 46, "<BC>|<BTP>26|<AC>1|<DN>1||", "Bônus de Melhoria +1 40 PO"},
-        {"+2 arrow", municao(3), flecha + 166, "<BC>|<BTP>26|<AC>2|<DN>2||", "Tempo para Criar Munição Mágica: 0 dias"},
+        {"+2 arrow", municao(3), flecha + 166, "<BC>|<BTP>26|<AC>2|<DN>2||", "Tempo para Criar Munição Mágica: 1 dia"},
         {"+3 arrow with a +1 ability", municao(4, {}, {linha("Flamejante")}), flecha + 6 + 640, "<BC>|<BTP>26|<AC>3|<DN>3|<CHAB>30-||",
          "Custo das Habilidades 280 PO"},
         {"adamantine arrow", municao(1, QStringLiteral("Adamante")), flecha + 60, "<BC>|<BTP>26|<CMAT>1|<AC>1||",
@@ -277,9 +282,9 @@ TEST_F(PrecoArma, GuardsCorrectOnceAndSayWhy)
         {"material at the empty entry", arma(72, 0, QStringLiteral("Adamante")), std::nullopt, 1,
          "Armas de Materiais Especiais são Obras-Prima", ""},
         {"ability on a masterwork weapon", arma(72, 1, {}, {linha("Flamejante")}), std::nullopt, 2,
-         "Só é possivel inserir habilidades em armas mágicas", ""},
+         "Só é possível inserir habilidades em armas mágicas", ""},
         {"ability and material on a plain weapon", arma(72, 0, QStringLiteral("Ferro-Frio"), {linha("Flamejante")}),
-         std::nullopt, 2, "Só é possivel inserir habilidades em armas mágicas", ""},
+         std::nullopt, 2, "Só é possível inserir habilidades em armas mágicas", ""},
         {"another material on an adamantine sword", arma(91, 2, QStringLiteral("Ferro-Frio")), QStringLiteral("Adamante"),
          std::nullopt, "", "Não é possível alterar o material de itens com material já especificado"},
         {"the sword's own material stays", arma(91, 0, QStringLiteral("Adamante")), std::nullopt, std::nullopt, "", ""},
@@ -298,7 +303,7 @@ TEST_F(PrecoArma, GuardsCorrectOnceAndSayWhy)
     EXPECT_EQ(k.alertas, QStringList{"Munições de Materiais especiais são Obra-Prima"});
     k = Preco::NormalizaMUN(dados, municao(1, {}, {linha("Bola de Fogo")}));
     EXPECT_EQ(k.melhoria, 2);
-    EXPECT_EQ(k.alertas, QStringList{"Só é possivel inserir habilidades em Munições mágicas"});
+    EXPECT_EQ(k.alertas, QStringList{"Só é possível inserir habilidades em Munições mágicas"});
 }
 
 TEST_F(PrecoArma, StoredCodeReopensToTheSamePrice)

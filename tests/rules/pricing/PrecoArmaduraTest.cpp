@@ -95,6 +95,7 @@ insert into talento (ID, TALENTO, TIPO, BENEFICIOS, ID_FON) values
             armadura(119, 11, {}, {linha("Fortificação Moderada")}),
             com(armadura(119, 2), [](auto &e) { e.valorDiferenciado = QStringLiteral("1500"); }),
             armadura(119, 2, {}, {linha("Identificação", "Mag_1º Niv", "1", "3/dia"), linha("Sombra")}),
+            armadura(119, 8),
         };
     }
 };
@@ -122,10 +123,12 @@ TEST_F(PrecoArmadura, WorkedPricesOfTheRules)
         {"30,00", "<BF>|<BTP>2|<TAM>4|<CRV>||", "", "", "Cravos +10 PO"},
         {"108,00", "<BF>|<BTP>26|<TAM>4|<MAN>||", "", "", "Manopla de Segurança +8 PO"},
         {"16500,00", "<BF>|<BTP>26|<TAM>4|<CMAT>1|<RD>3/-|<CA>0||", "", "", "Material: Adamante 14850 PO"},
-        {"1690250,00", "<BF>|<BTP>26|<TAM>4|<CA>10|<CHAB>48-||", "1690", "845000,00", "Custo das Habilidades 1590000 PO"},
+        {"1690250,00", "<BF>|<BTP>26|<TAM>4|<CA>10|<CHAB>48-||", "1690", "845000,00", "Custo das Habilidades 690000 PO"},
         {"2750,00", "<BF>|<BTP>26|<TAM>4|<CA>1||<VLR>1500|", "2", "1250,00", ""},
-        {"10900,00", "<BF>|<BTP>26|<TAM>4|<CA>1|<CHAB>60-|<HSM>700[3/dia][1][8]-||", "11", "5325,00",
+        {"11080,00", "<BF>|<BTP>26|<TAM>4|<CA>1|<CHAB>60-|<HSM>700[3/dia][1][8]-||", "11", "5415,00",
          "Custo em PO da Magia * 3/dia: 5000,00"},
+        // An enhancement above +5 is epic alone (the SRD's +7 chainmail: 490,000 gp).
+        {"490250,00", "<BF>|<BTP>26|<TAM>4|<CA>7||", "490", "245000,00", "Bônus de Melhoria (Épico)+7 490000 PO"},
     };
     const QList<Preco::TEscolhaArmadura> casos = tabela();
     ASSERT_EQ(casos.size(), int(std::size(esperado)));
@@ -137,7 +140,8 @@ TEST_F(PrecoArmadura, WorkedPricesOfTheRules)
         if (*c.codigo)
             EXPECT_EQ(r.codigo, QString::fromUtf8(c.codigo)) << i;
         if (*c.dias) {
-            EXPECT_TRUE(r.detalhe.contains(QStringLiteral("Mágica: ") + c.dias + " dias")) << i << "\n" << r.detalhe.toStdString();
+            EXPECT_TRUE(r.detalhe.contains(QString::fromUtf8(casos[i].escudo ? "Mágico: " : "Mágica: ")
+                                           + Preco::TextoDias(QString(c.dias).toDouble()) + u'\r')) << i << "\n" << r.detalhe.toStdString();
             EXPECT_TRUE(r.detalhe.contains(QStringLiteral("Custo de Criação: ") + c.custo + " PO")) << i;
         } else {
             EXPECT_FALSE(r.detalhe.contains(QStringLiteral("Criação:"))) << i;
@@ -186,17 +190,17 @@ TEST_F(PrecoArmadura, GuardsAndRulesOfTheTab)
 {
     Preco::TCorrecao k = Preco::NormalizaARD(dados, armadura(119, 0, {}, {linha("Fortificação Leve")}));
     EXPECT_EQ(k.melhoria, 2);
-    EXPECT_EQ(k.alertas, QStringList{"Só é possivel inserir habilidades em Armaduras mágicas"});
+    EXPECT_EQ(k.alertas, QStringList{"Só é possível inserir habilidades em Armaduras mágicas"});
     k = Preco::NormalizaARD(dados, armadura(119, 0, QStringLiteral("Mitral")));
     EXPECT_EQ(k.melhoria, 1);
-    EXPECT_EQ(k.alertas, QStringList{"Armduras de Materiais Especiais são Obra-Prima"});
+    EXPECT_EQ(k.alertas, QStringList{"Armaduras de Materiais Especiais são Obra-Prima"});
     EXPECT_EQ(Preco::CalculaARD(dados, armadura(119, 1, QStringLiteral("Mitral"))).codigo, "<BF>|<BTP>26|<TAM>4|<CMAT>5|<CA>0||");
     k = Preco::NormalizaARD(dados, armadura(1001, 2, QStringLiteral("Adamante")));
     EXPECT_EQ(k.material, QStringLiteral("Mitral"));
     EXPECT_EQ(k.erros, QStringList{"Não é possível alterar o material de itens com material já especificado"});
     k = Preco::NormalizaARD(dados, armadura(132, 0, QStringLiteral("Mitral"), {linha("Fortificação Leve")}));
     EXPECT_EQ(k.melhoria, 2);
-    EXPECT_EQ(k.alertas, QStringList{"Só é possivel inserir habilidades em Escudos mágicas"});
+    EXPECT_EQ(k.alertas, QStringList{"Só é possível inserir habilidades em Escudos mágicos"});
     EXPECT_EQ(Preco::NormalizaARD(dados, armadura(132, 0, QStringLiteral("Mitral"))).alertas,
               QStringList{"Escudos de Materiais especiais são Obra-Prima"});
 
@@ -214,7 +218,7 @@ TEST_F(PrecoArmadura, GuardsAndRulesOfTheTab)
     } magias[] = {
         {linha("Bola de Fogo", "Mag_0º Niv", "1", "Ilimitado"), "NC: 1º 1000,00 PO", false},
         {linha("Bola de Fogo", "Fet_3º Niv", "5", "1/dia"), "Modificador de Uso Por Dia: Preço * 0,2", true},
-        {linha("Bola de Fogo", "Fet_3º Niv", "5", "5/dia"), "NC: 5º 22500,00 PO", false},
+        {linha("Bola de Fogo", "Fet_3º Niv", "5", "5/dia"), "NC: 5º 27000,00 PO", false},
         {linha("Bola de Fogo", "Mag_9º Niv", "17", "Ilimitado", "341"), "Magia: Bola de Fogo (Épico) Mag_9º Niv NC: 17º 3400000,00 PO",
          false},
         {linha("Identificação", "Mag_1º Niv", "1", "Ilimitado"), "Custo em PO da Magia * 100: 10000,00", false},

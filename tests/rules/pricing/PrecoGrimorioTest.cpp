@@ -62,7 +62,7 @@ TEST_F(PrecoGrimorio, CoversPagesAbilitiesAndTraps)
         const Preco::TResultadoPreco r = Preco::CalculaGRM(dados, c.e);
         EXPECT_EQ(Preco::Valor2(r.preco), QString::fromUtf8(c.preco)) << c.caso;
         EXPECT_EQ(r.codigo, QString::fromUtf8(c.codigo)) << c.caso;
-        EXPECT_TRUE(r.detalhe.contains(QStringLiteral("Tempo para Encantar o Gimório: ") + c.dias + " dias")) << c.caso;
+        EXPECT_TRUE(r.detalhe.contains(QStringLiteral("Tempo para Encantar o Grimório: ") + Preco::TextoDias(QString(c.dias).toDouble()) + u'\r')) << c.caso;
         EXPECT_TRUE(r.detalhe.contains(QString::fromUtf8(c.linha))) << c.caso << "\n" << r.detalhe.toStdString();
         EXPECT_TRUE(r.detalhe.endsWith("Talento Necessário para Preparar: Criar Item Maravilhoso.")) << c.caso;
         EXPECT_EQ(r.nome.count(u'*'), 1) << c.caso;

@@ -97,16 +97,19 @@ TEST_F(PrecoMagias, CatalogueItemsByTheRules)
     };
     const TCaso casos[] = {
         {"potion of cure light wounds", umaR(uma(Tipo::Pocao, "Curar Ferimentos Leves", "Clr_1º Niv", "1")), "50,00",
-         "Poção de Curar Ferimentos Leves", "<HSM>200[1][1][3]|", "Tempo para Criar Poções e de 1 dia\rCusto de Criação: 25,00 PO"},
+         "Poção de Curar Ferimentos Leves", "<HSM>200[1][1][3]|", "Tempo para Criar Poções é de 1 dia\rCusto de Criação: 25,00 PO"},
         {"potion of bull's strength", umaR(uma(Tipo::Pocao, "Força do Touro", "Clr_2º Niv", "3")), "300,00", "", "", ""},
         {"wand of cure light wounds", umaR(uma(Tipo::Varinha, "Curar Ferimentos Leves", "Clr_1º Niv", "1")), "750,00",
-         "Varinha de Curar Ferimentos Leves", "<BC><HSM>200[1][1][3]|", "Tempo para Criar a Varinha: 1 dias\rCusto de Criação: 375,00 PO"},
+         "Varinha de Curar Ferimentos Leves", "<BC><HSM>200[1][1][3]|", "Tempo para Criar a Varinha: 1 dia\rCusto de Criação: 375,00 PO"},
         {"wand of fireball", umaR(uma(Tipo::Varinha, "Bola de Fogo", "Mag_3º Niv", "5")), "11250,00", "", "",
          "Tempo para Criar a Varinha: 11 dias"},
         {"wand of stoneskin", umaR(uma(Tipo::Varinha, "Pele Rochosa", "Mag_4º Niv", "7")), "33500,00", "", "",
          "Custo em PO da Magia * 50 : 12500,00"},
         {"scroll of fireball", umaR(uma(Tipo::Pergaminho, "Bola de Fogo", "Mag_3º Niv", "5")), "375,00", "Pergaminho de Bola de Fogo",
          "<BC><HSM>296[1][5][8]|", "Talento Necessário para Criação: Escrever Pergaminho."},
+        // Below 1,000 gp a scroll still takes its day to write.
+        {"scroll of fireball: a day", umaR(uma(Tipo::Pergaminho, "Bola de Fogo", "Mag_3º Niv", "5")), "375,00", "", "",
+         "Tempo para Escrever o Pergaminho: 1 dia\r"},
         {"scroll of stoneskin", umaR(uma(Tipo::Pergaminho, "Pele Rochosa", "Mag_4º Niv", "7")), "950,00", "", "",
          "Custo em PO da Magia: 250,00"},
         {"scroll of raise dead", umaR(uma(Tipo::Pergaminho, "Reviver os Mortos", "Clr_5º Niv", "9")), "6125,00", "", "", ""},
@@ -138,6 +141,13 @@ TEST_F(PrecoMagias, CatalogueItemsByTheRules)
              e.uso = Preco::TEscolhaBastao::PorDia;
          }),
          "16700,00", "Bastão de Bola de Fogo", "<BC>|<HSM>296[3/dia][5][8]|", "Modificador de Uso Por Dia: Preço * 0,6"},
+        // A daily limit pays a costly component as for 50 charges; only an unlimited item counts 100.
+        {"rod of stoneskin three per day",
+         bastao([&](auto &e) {
+             e.magia = magia("Pele Rochosa", "Mag_4º Niv", "7");
+             e.uso = Preco::TEscolhaBastao::PorDia;
+         }),
+         "42740,00", "", "", "Custo em PO da Magia * 50: 12500,00"},
         {"rod with a spell from 50 charges", bastao([&](auto &e) { e.magia = magia("Bola de Fogo", "Mag_3º Niv", "5"); }), "11250,00", "",
          "<BC>|<HSM>296[50][5][8]|", "Modificador de 50 Cargas: Preço / 2"},
         {"rod of stoneskin, 10 charges", bastao([&](auto &e) { e.magia = magia("Pele Rochosa", "Mag_4º Niv", "7"); e.cargas = "10"; }),
@@ -249,7 +259,7 @@ TEST_F(PrecoMagias, SingleSpellRefusalsAndWithoutAClass)
         bool parada;
     } casos[] = {
         {uma(Tipo::Pocao, "Ajuda Lenta", "Clr_1º Niv", "1"),
-         "Magias para poções teem que ter tempo de formulaão infriores a 1 minuto\rOs Cálculos foram abortados!", true},
+         "Magias para poções têm que ter tempo de formulação inferior a 1 minuto\rOs Cálculos foram abortados!", true},
         {uma(Tipo::Pocao, "Bênção", "Clr_1º Niv", "1"), "A magia escolhida tem mais de um alvo!\rNão pode ser usada em poções!", true},
         {uma(Tipo::Pocao, "Bola de Fogo", "Mag_3º Niv", "5"), "Esta magia é Classificada como Dano e parece não ser utilizável em uma poção!",
          false},
@@ -258,7 +268,7 @@ TEST_F(PrecoMagias, SingleSpellRefusalsAndWithoutAClass)
              e.magia.meta1 = QStringLiteral("Estender Magia");
              return e;
          }(),
-         "A soma no Círculo e os talentos metamágicos, utrapassam o 3º Circulo,\rPoçoes não podem conter magias acima do 3º Círculo\r"
+         "A soma do Círculo e dos talentos metamágicos ultrapassa o 3º Círculo,\rPoções não podem conter magias acima do 3º Círculo\r"
          "Os Cálculos foram abortados!",
          true},
         {uma(Tipo::Varinha, "Cone Glacial", "Fet_5º Niv", "9"), "Varinhas não podem conter magias acima do 4º Círculo\rOs Cálculos foram abortados!",

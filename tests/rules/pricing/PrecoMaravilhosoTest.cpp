@@ -79,10 +79,25 @@ TEST_F(PrecoMaravilhoso, CatalogueItemsByTheRules)
         {"+9 armour: epic", com(item("Braçadeiras *", "Armadura"), [](auto &e) { e.ca = "9"; }), "810000,00", "", "", ""},
         {"+8 armour", com(item("Braçadeiras *", "Armadura"), [](auto &e) { e.ca = "8"; }), "64000,00", "", "", ""},
         {"+7 resistance", com(item("Manto *", "Resistência"), [](auto &e) { e.resistencia = "7"; }), "490000,00", "", "", ""},
+        // Epic from +6, as the SRD prices the ring of protection, the amulet of natural armour
+        // and the cloak of resistance +6 (abilities stay non-epic to +6, bracers to +8).
+        {"ring of protection +6: epic", com(item("Anel *", "Deflexão"), [](auto &e) { e.ca = "6"; }), "720000,00",
+         "Anel da Proteção +06 (Épico)", "", ""},
+        {"amulet of natural armour +6: epic", com(item("Amuleto *", "Natural"), [](auto &e) { e.ca = "6"; }), "720000,00",
+         "Amuleto da Armadura Natural +06 (Épico)", "", ""},
+        {"cloak of resistance +6: epic", com(item("Manto da Resistência *", "Resistência"), [](auto &e) { e.resistencia = "6"; }),
+         "360000,00", "", "", ""},
+        {"ring of protection +5", com(item("Anel *", "Deflexão"), [](auto &e) { e.ca = "5"; }), "50000,00", "Anel da Proteção +05", "", ""},
         {"competence +31", com(item("Manto *", "Competência"), [](auto &e) { e.linhas.append({"Ouvir", {}, "31", {}, {}, {}}); }),
          "961000,00", "", "", ""},
         {"competence +30", com(item("Manto *", "Competência"), [](auto &e) { e.linhas.append({"Ouvir", {}, "30", {}, {}, {}}); }),
          "90000,00", "", "", ""},
+        // A command word casts without end: a costly component counts 100 charges; a daily
+        // limit counts 50.
+        {"command word, costly component", com(item("Manto *", ""), [](auto &e) { e.linhas.append({"Pele Rochosa", "Fet_4º Niv", "7", "Comando", {}, {}}); }),
+         "75400,00", "", "", "Custo em PO da Magia * 100: 25000,00"},
+        {"three per day, costly component", com(item("Manto *", ""), [](auto &e) { e.linhas.append({"Pele Rochosa", "Fet_4º Niv", "7", "3/dia", {}, {}}); }),
+         "42740,00", "", "", "Custo em PO da Magia * 3/dia: 12500,00"},
         {"continuous, 10 min per level", com(item("Manto *", ""), [](auto &e) { e.linhas.append({"Disfarçar-se", "Fet_1º Niv", "1", "Continuo", {}, {}}); }),
          "3000,00", "", "<BF>|<ALV>0|<HSM>243[Sempre Ativa][1][5]-||", "Preço * 1,5"},
         {"continuous, 1 min per level", com(item("Manto *", ""), [](auto &e) { e.linhas.append({"Força do Touro", "Fet_2º Niv", "3", "Continuo", {}, {}}); }),
@@ -124,7 +139,7 @@ TEST_F(PrecoMaravilhoso, SeveralPowersSlotsAndStops)
         e.linhas.append({"Disfarçar-se", "Fet_1º Niv", "1", "Ilimitado", {}, {}});
     }));
     EXPECT_EQ(Preco::Valor2(r.preco), "6700,00"); // 4000 + 1800 × 1,5
-    EXPECT_TRUE(r.detalhe.startsWith("Modificador de Multiplos Bônus: 900,00")) << r.detalhe.toStdString();
+    EXPECT_TRUE(r.detalhe.startsWith("Modificador de Múltiplos Bônus: 900,00")) << r.detalhe.toStdString();
     EXPECT_TRUE(r.detalhe.contains("NC: 1º 1800,00 PO"));
     // Two abilities are one kind.
     r = Preco::CalculaITM(dados, com(item("Cinto *", "Melhoria"), [](auto &e) { e.atributos[0] = "2"; e.atributos[1] = "2"; }));
@@ -141,7 +156,9 @@ TEST_F(PrecoMaravilhoso, SeveralPowersSlotsAndStops)
         e.linhas.append({"Esconder-se", {}, "10", {}, {}, {}});
     }));
     EXPECT_FALSE(r.detalhe.contains("P$"));
-    EXPECT_TRUE(r.detalhe.contains("+3 de Melhoria em Reflexos 18000,00 PO")) << r.detalhe.toStdString();   // entry 9
+    // The save bonus is on all three saves, as its code writes.
+    EXPECT_TRUE(r.detalhe.contains("+3 de Melhoria nos Testes de Resistência 18000,00 PO")) << r.detalhe.toStdString(); // entry 9
+    EXPECT_TRUE(r.codigo.contains("<FORT>3|<REF>3|<VON>3|")) << r.codigo.toStdString();
     EXPECT_TRUE(r.detalhe.contains("+2 de Competência em Ouvir 400,00 PO"));                                 // entry 10
     EXPECT_TRUE(r.detalhe.contains("+10 de Competência em Esconder-se 10000,00 PO"));                        // entry 12
     EXPECT_TRUE(r.detalhe.contains("+1 de Melhoria em Força 1000,00 PO"));                                   // entry 1

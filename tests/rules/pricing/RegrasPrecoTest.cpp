@@ -230,10 +230,22 @@ TEST(RegrasValores, DaysEpicRateAndNumberForms)
     EXPECT_EQ(Preco::DiasCriacao(3500), 4);
     EXPECT_EQ(Preco::DiasCriacao(2000), 2);
     EXPECT_EQ(Preco::DiasCriacao(2600), 3);
+    // Anything magic takes at least a day; nothing magic, none.
+    EXPECT_EQ(Preco::DiasCriacao(375), 1);
+    EXPECT_EQ(Preco::DiasCriacao(0.5), 1);
+    EXPECT_EQ(Preco::DiasCriacao(0), 0);
+    EXPECT_EQ(Preco::TextoDias(1), "1 dia");
+    EXPECT_EQ(Preco::TextoDias(0), "0 dias");
+    EXPECT_EQ(Preco::TextoDias(11), "11 dias");
     EXPECT_EQ(Preco::PrecoMelhoria(1, 2000), 2000);
     EXPECT_EQ(Preco::PrecoMelhoria(10, 2000), 200000);
     EXPECT_EQ(Preco::PrecoMelhoria(11, 2000), 2420000);
     EXPECT_EQ(Preco::PrecoMelhoria(13, 1000), 1690000);
+    // An enhancement above +5 is epic by itself (the SRD's +7 heavy mace and +7 chainmail);
+    // +5 with abilities up to an effective +10 is not.
+    EXPECT_EQ(Preco::PrecoMelhoria(6, 2000, 6), 720000);
+    EXPECT_EQ(Preco::PrecoMelhoria(7, 1000, 7), 490000);
+    EXPECT_EQ(Preco::PrecoMelhoria(10, 2000, 5), 200000);
     EXPECT_EQ(Preco::Epico(1500, true), 15000);
     EXPECT_EQ(Preco::Valor2(13500), "13500,00");
     EXPECT_EQ(Preco::Valor2(0.2), "0,20");

@@ -406,7 +406,7 @@ TEST_F(FrmCustomTest, WeaponTabPricesAndItsGuardsCorrectWithoutASecondRun)
     f->BtnArmHabAdd->click();
     EXPECT_EQ(armas, 1);
     EXPECT_EQ(f->CmbArmMag->currentText(), "1");
-    EXPECT_EQ(dialogo->TextoAtual(), "Só é possivel inserir habilidades em armas mágicas");
+    EXPECT_EQ(dialogo->TextoAtual(), "Só é possível inserir habilidades em armas mágicas");
     EXPECT_EQ(f->EdtValor->text(), "21015,00"); // 3015 + 3² × 2000
     QTableWidget *g = f->m_blocos[0].Grid;
     EXPECT_EQ(g->item(0, 1)->text(), "Bônus +");
@@ -422,23 +422,23 @@ TEST_F(FrmCustomTest, WeaponTabPricesAndItsGuardsCorrectWithoutASecondRun)
     b.BtnAdd->click();
     ASSERT_EQ(g->rowCount(), 2);
     EXPECT_EQ(g->item(1, 3)->text(), "3/dia");
-    EXPECT_EQ(f->EdtValor->text(), "37215,00"); // + 3 × 6 × 1500 × 0,6
+    EXPECT_EQ(f->EdtValor->text(), "40455,00"); // + 3 × 6 × 1800 × 0,6
     b.Nv->setCurrentIndex(b.Nv->findText(QStringLiteral("7")));
     EXPECT_EQ(g->item(1, 2)->text(), "7");
-    EXPECT_EQ(f->EdtValor->text(), "39915,00");
+    EXPECT_EQ(f->EdtValor->text(), "43695,00");
     const QString codigo = Sessao().vItem.vCstCodigo;
     EXPECT_EQ(codigo, "<BC>|<BTP>26|<TAM>4|<CMAT>1|<AC>1|<DN>1|<CHAB>9-|<HSM>296[3/dia][7][5]-||");
     f->BtnConfirma->click();
-    EXPECT_EQ(Sessao().vItem.vCstValor, 39915);
+    EXPECT_EQ(Sessao().vItem.vCstValor, 43695);
 
     // Reopened from the stored code and confirmed unchanged: the same price and code.
     f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"), codigo,
-             QStringLiteral("Edit"), 39915);
+             QStringLiteral("Edit"), 43695);
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->EdtValor->text(), "39915,00");
+    EXPECT_EQ(f->EdtValor->text(), "43695,00");
     f->BtnConfirma->click();
     EXPECT_EQ(Sessao().vItem.vCstCodigo, codigo);
-    EXPECT_EQ(Sessao().vItem.vCstValor, 39915);
+    EXPECT_EQ(Sessao().vItem.vCstValor, 43695);
 }
 
 TEST_F(FrmCustomTest, AmmunitionTabPricesOnePieceAndReopens)
@@ -488,7 +488,7 @@ TEST_F(FrmCustomTest, ArmourAndShieldTabsPriceWithTheirOwnRules)
     EXPECT_EQ(f->EdtValor->text(), "100,00");
     f->CmbArdMat->setCurrentIndex(f->CmbArdMat->findText(QStringLiteral("Mitral")));
     EXPECT_EQ(f->CmbArdMag->currentText(), "OP");
-    EXPECT_EQ(dialogo->TextoAtual(), "Armduras de Materiais Especiais são Obra-Prima");
+    EXPECT_EQ(dialogo->TextoAtual(), "Armaduras de Materiais Especiais são Obra-Prima");
     EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BF>|<BTP>26|<TAM>4|<CMAT>5|<CA>0||");
     f->CmbArdMag->setCurrentIndex(f->CmbArdMag->findText(QStringLiteral("1")));
     EXPECT_EQ(f->EdtValor->text(), "2100,00");
