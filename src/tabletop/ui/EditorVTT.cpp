@@ -833,7 +833,7 @@ void TEditorVTT::BtnDelClick()
             // The players' boards hold it: it can only be opened to all of them.
             if (Mensagem) {
                 Mensagem->Tag = numero;
-                Mensagem->Pergunta(QStringLiteral("Não é possível remover névoas como o Cenário em Uso para os "
+                Mensagem->Pergunta(QStringLiteral("Não é possível remover névoas com o Cenário em Uso para os "
                                                   "Jogadores\nDeseja torná-la aberta a todos os jogadores?"),
                                    QStringLiteral("Sim"), QStringLiteral("Não"), QString(), 34);
             }

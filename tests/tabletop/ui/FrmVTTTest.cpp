@@ -143,7 +143,7 @@ TEST_F(FrmVTTTest, TheMasterWithoutASceneLoadsTheTemplateThroughEveryStageAndGet
     ASSERT_FALSE(form->Falhou()) << form->lblStatus->text().toStdString();
     EXPECT_EQ(textos, QStringList({"Preparando o Formulário", "Lendo o Cenário", "Montando o Cenário",
                                    "Criando os Tokens", "Montando os Textos", "Atualizando Informações dos Jogadores",
-                                   "Atualizando Informações PDJs", "Montando as Nevoas de Batalha",
+                                   "Atualizando Informações PDJs", "Montando as Névoas de Batalha",
                                    "Montando Pontos de Luz", "Posicionando as Imagens", "Montando as Paredes",
                                    "Montando os Eventos", "Redimensionando o Formulário",
                                    "Ordenando Todos os Elementos", "Ordenando Todos os Elementos"}));
