@@ -257,6 +257,14 @@ TEST_F(FerramentasVTTTest, TheTemplateIsSizedLaidAndSharedOnlyWhileTheSceneIsOpe
     campo<QComboBox>("CmbArea")->setEditText(QStringLiteral("muito"));
     AreasVTT::EdtArRotChange(*form);
     EXPECT_EQ(lado(), QSizeF(150, 150));
+    // A line of 6 m turned a quarter stands upright: one square wide, nine long.
+    campo<QComboBox>("CmbArea")->setEditText(QStringLiteral("6"));
+    AreasVTT::ImgConeClick(*form, 3);
+    campo<QLineEdit>("EdtArRot")->setText(QStringLiteral("90"));
+    AreasVTT::EdtArRotChange(*form);
+    const QRectF em = area()->mapRectToParent(area()->boundingRect());
+    EXPECT_NEAR(em.width(), 30, 0.01);
+    EXPECT_NEAR(em.height(), 270, 0.01);
 }
 
 TEST_F(FerramentasVTTTest, TheReachCircleFollowsTheTokensKindAndOnlyThisBoardsArray)
