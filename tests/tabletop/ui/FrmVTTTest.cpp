@@ -343,6 +343,15 @@ TEST_F(FrmVTTTest, TheLightsPanelEditsPlacesDeletesAndSavesItsRows)
     PainelLuzVTT::BtnDelLuzClick(*form);
     EXPECT_EQ(grid->rowCount(), 3);
 
+    // A save the server does not take is said and keeps the panel open.
+    const QString campanha = Sessao().vID_CMP;
+    Sessao().vID_CMP.clear();
+    alertas.clear();
+    EXPECT_FALSE(PainelLuzVTT::BtnLuzSalvClick(*form));
+    Sessao().vID_CMP = campanha;
+    EXPECT_EQ(alertas, QStringList{"Os Pontos de Luz NÃO foram salvos: nenhum registro aberto; nada foi gravado"});
+    EXPECT_TRUE(form->Pluz->isVisible());
+
     ASSERT_TRUE(PainelLuzVTT::BtnLuzSalvClick(*form));
     const std::string doc = vtt(world->cmp);
     EXPECT_NE(doc.find("FIXOS=1<LUZ_3>0|0|8|9|</LUZ_3>\r\n"), std::string::npos) << doc;
