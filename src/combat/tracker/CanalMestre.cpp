@@ -15,6 +15,7 @@
 #include "Texto.h"
 #include "Trace.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace C = ColunaGrade;
@@ -97,11 +98,11 @@ QList<QStringList> Cabecas()
     return {v({"VTT", "CLICK"}), v({"VTT", "PDJ"}),          v({"VTT", "LOG"}),          v({"VTT", "POS"}),
             v({"VTT", "DES"}),   v({"VTT", "MOV"}),          v({"VTT", "ESAL"}),         v({"VTT", "STS"}),
             v({"VTT", "IMG"}),   v({"VTT", "Separa"}),       v({"VTT", "UNIR"}),         v({"VTT", "AREA"}),
-            v({"VTT", "RTK"}),   v({"VTT", "EVEN", "SOM"}),  v({"VTT", "EVEN", "MSG"}),  v({"VTT", "EVEN", "EOP"}),
-            v({"MSG"}),          v({"IDT"}),                 v({"MST", "INI", "RSP"}),   v({"MST", "RSP"}),
-            v({"RSP", "DN"}),    v({"END", "TRN"}),          v({"ADD"}),                 v({"RMV"}),
-            v({"*", "ATQ"}),     v({"*", "MAG"}),            v({"*", "CUR"}),            v({"AÇA"}),
-            v({"MAG", "ARMA"})};
+            v({"VTT", "RTK"}),   v({"VTT", "PROP"}),         v({"VTT", "EVEN", "SOM"}),  v({"VTT", "EVEN", "MSG"}),
+            v({"VTT", "EVEN", "EOP"}),                       v({"MSG"}),                 v({"IDT"}),
+            v({"MST", "INI", "RSP"}),                        v({"MST", "RSP"}),          v({"RSP", "DN"}),
+            v({"END", "TRN"}),   v({"ADD"}),                 v({"RMV"}),                 v({"*", "ATQ"}),
+            v({"*", "MAG"}),     v({"*", "CUR"}),            v({"AÇA"}),                 v({"MAG", "ARMA"})};
 }
 
 QString LinhasExpulsar()
@@ -333,6 +334,10 @@ void TCanalMestre::registra()
                 }));
     d.Registrar({S("VTT"), S("RTK")}, tokenCmd(0, [](IQuadroCanal &q, const TComando &c, int t) {
                     q.RotToken(t, c);
+                }));
+    // The size a controller gave his token, within the size slider's range; he saved it.
+    d.Registrar({S("VTT"), S("PROP")}, tokenCmd(0, [](IQuadroCanal &q, const TComando &c, int t) {
+                    q.Proporcional(t, std::clamp(Inteiro(c, 1, 100), 0, 200));
                 }));
     d.Registrar({S("VTT"), S("UNIR")}, noQuadro([this](IQuadroCanal &q, const TComando &c, const TRemetente &r) {
                     const int t1 = indiceToken(q, c, 0, S("TPINI"));

@@ -54,6 +54,8 @@ public:
     virtual QString MensagemEvento(int linha) = 0;
     virtual void Posiciona(const QString &tpini, const QString &grd, int t) = 0;
     virtual void SetPV(const QString &pv, const QString &tpini, const QString &grd, int t) = 0;
+    // Token t drawn at p percent of its size (its PROPORCAO), as its controller sized it.
+    virtual void Proporcional(int t, int proporcao) = 0;
 };
 
 // The test form in verdict mode 2: what the master is asked to judge.

@@ -24,7 +24,7 @@ const TEstagioCena kEstagiosCena[] = {
     {"Montando os Textos", -1},
     {"Atualizando Informações dos Jogadores", 5},
     {"Atualizando Informações PDJs", 6},
-    {"Montando as Nevoas de Batalha", 7},
+    {"Montando as Névoas de Batalha", 7},
     {"Montando Pontos de Luz", 8},
     {"Posicionando as Imagens", 9},
     {"Montando as Paredes", 10},

@@ -411,6 +411,11 @@ TEncontro Encontro(TGradeCamada &g, const QString &linha, const QString &id, boo
         e.mensagem = g.Celula(n, ColEvento::Mensagem);
     const QString tipo = g.Celula(n, ColEvento::Tipo).trimmed();
     e.estado = tipo == QLatin1String("1") ? 1 : tipo == QLatin1String("3") ? 11 : 0;
+    // The first player's meeting switched a message or a portal off on every player's board
+    // (his own "OFF"): this board's row follows, or its next save would switch it on again.
+    // A trap or a door is switched off at the end of its flow.
+    if (e.estado == 0 && g.Celula(n, ColEvento::Desativa).trimmed() == QLatin1String("1"))
+        g.SetCelula(n, ColEvento::Estado, QStringLiteral("Inativo"));
     return e;
 }
 

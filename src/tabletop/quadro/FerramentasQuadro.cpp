@@ -53,12 +53,13 @@ QSizeF TamanhoArea(int forma, const QString &tamanho, double grade)
     return {lado, forma == Linha ? grade : lado};
 }
 
-QPointF PosicaoArea(const std::optional<QRectF> &token, double lado, const QString &esquerda, const QString &topo,
-                    const QSizeF &form, const QPointF &fundo)
+QPointF PosicaoArea(const std::optional<QRectF> &token, const QSizeF &tamanho, const QString &esquerda,
+                    const QString &topo, const QSizeF &form, const QPointF &fundo)
 {
+    // A line is one square high: its middle, where it starts, on the token's centre too.
     if (token)
-        return {token->x() + token->width() / 2 - lado / 2 + inteiroFerramenta(esquerda),
-                token->y() + token->height() / 2 - lado / 2 + inteiroFerramenta(topo)};
+        return {token->center().x() - tamanho.width() / 2 + inteiroFerramenta(esquerda),
+                token->center().y() - tamanho.height() / 2 + inteiroFerramenta(topo)};
     return {form.width() / 2 - fundo.x(), form.height() / 2 - fundo.y()};
 }
 

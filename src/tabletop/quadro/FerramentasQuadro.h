@@ -31,11 +31,11 @@ double LadoArea(const QString &tamanho, double grade);
 // The template's picture size: a line is one square high.
 QSizeF TamanhoArea(int forma, const QString &tamanho, double grade);
 
-// Where a template not yet shown is laid (board pixels): centred on the selected token
-// and moved by the grid offsets (the whole number of EdtLeft and EdtTop, in pixels), or
-// without a token at the form's centre less the board picture's place.
-QPointF PosicaoArea(const std::optional<QRectF> &token, double lado, const QString &esquerda, const QString &topo,
-                    const QSizeF &form, const QPointF &fundo);
+// Where a template `tamanho` big (board pixels) not yet shown is laid: centred on the
+// selected token and moved by the grid offsets (the whole number of EdtLeft and EdtTop, in
+// pixels), or without a token at the form's centre less the board picture's place.
+QPointF PosicaoArea(const std::optional<QRectF> &token, const QSizeF &tamanho, const QString &esquerda,
+                    const QString &topo, const QSizeF &form, const QPointF &fundo);
 
 // The rotation typed (0 when it is no number), in degrees.
 double RotacaoArea(const QString &rotacao);

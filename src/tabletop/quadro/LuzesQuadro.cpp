@@ -1,5 +1,6 @@
 #include "LuzesQuadro.h"
 
+#include "LinhaToken.h"
 #include "Listas.h"
 #include "Tags.h"
 
@@ -43,6 +44,9 @@ QVector<TLinhaLuz> Linhas(const QVector<TTokenLuz> &tokens, const QString &token
 {
     QVector<TLinhaLuz> r;
     for (const TTokenLuz &t : tokens) {
+        // A deleted token's tombstone has no light to set.
+        if (t.nome == TokenLinha::Lapide)
+            continue;
         TLinhaLuz l;
         l.chave = t.tpini;
         l.nome = t.nome;

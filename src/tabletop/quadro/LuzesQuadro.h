@@ -29,8 +29,9 @@ struct TTokenLuz {
 
 // "<KEY>a|b|c|d|</KEY>".
 QString Entrada(const QString &chave, const QStringList &campos);
-// The rows: one per token in order (its TOKENS entry, or empty values), then every
-// "LUZ_k" entry of FIXOS whatever k, by k, after the token rows.
+// The rows: one per token in order (its TOKENS entry, or empty values; none for a deleted
+// token's tombstone), then every "LUZ_k" entry of FIXOS whatever k, by k, after the token
+// rows.
 QVector<TLinhaLuz> Linhas(const QVector<TTokenLuz> &tokens, const QString &tokensTexto, const QString &fixosTexto);
 // The next unused fixed key number: above every k in use and not below the token rows.
 int ProximaChave(const QVector<TLinhaLuz> &linhas);

@@ -63,12 +63,13 @@ QVector<TLinhaGrupo> LinhasGrupo(const TTokensVTT &tk, const std::function<QStri
 {
     QVector<TLinhaGrupo> r;
     const auto jogador = [](const QString &ali) { return ali == QLatin1String("PDJ") || ali == QLatin1String("ALI"); };
+    // A deleted token's tombstone only keeps the slots numbered alike: nobody moves it.
     for (int t = 0; t < tk.Tamanho(); ++t)
-        if (jogador(tk.Linha(t).value(ColToken::ALI)))
+        if (jogador(tk.Linha(t).value(ColToken::ALI)) && !TokenLinha::EhLapide(tk.Linha(t)))
             r.append({tk.Linha(t).value(ColToken::TPINI), tk.Linha(t).value(ColToken::NOME)});
     for (int t = 0; t < tk.Tamanho(); ++t) {
         const QStringList l = tk.Linha(t);
-        if (jogador(l.value(ColToken::ALI)))
+        if (jogador(l.value(ColToken::ALI)) || TokenLinha::EhLapide(l))
             continue;
         QString nome = l.value(ColToken::NOME);
         if (const auto g = inteiroPainel(l.value(ColToken::GRID)); g && *g >= 0 && nomeTracker)
@@ -104,7 +105,7 @@ QStringList NomesClonaveis(const TTokensVTT &tk)
 {
     QStringList r;
     for (int t = 0; t < tk.Tamanho(); ++t)
-        if (!tk.Linha(t).value(ColToken::TPINI).contains(QLatin1String("Avulso")))
+        if (!tk.Linha(t).value(ColToken::TPINI).contains(QLatin1String("Avulso")) && !TokenLinha::EhLapide(tk.Linha(t)))
             r << tk.Linha(t).value(ColToken::NOME);
     return r;
 }
@@ -123,7 +124,7 @@ int ItemTamanho(const QString &palavra) { return int(Tamanhos().indexOf(palavra.
 int FonteClone(const TTokensVTT &tk, const QString &nome)
 {
     for (int t = tk.Tamanho() - 1; t >= 0; --t)
-        if (tk.Linha(t).value(ColToken::NOME) == nome)
+        if (tk.Linha(t).value(ColToken::NOME) == nome && !TokenLinha::EhLapide(tk.Linha(t)))
             return t;
     return -1;
 }

@@ -37,8 +37,8 @@ QString Ilustracao(const QStringList &linha, const TFontesIlustracao &fontes);
 bool BalaoEsquerdo(double esquerdaToken, double larguraQuadro);
 
 // The group panel's rows: key (TPINI), name; "PDJ" and "ALI" slots first, then the
-// others, each in array order, tombstones included. nomeTracker(grid) gives the tracker's
-// name of a combatant ("" when the tracker is closed or has none).
+// others, each in array order, deleted tokens' tombstones left out. nomeTracker(grid)
+// gives the tracker's name of a combatant ("" when the tracker is closed or has none).
 struct TLinhaGrupo {
     QString chave, nome;
     bool operator==(const TLinhaGrupo &o) const { return chave == o.chave && nome == o.nome; }
@@ -50,7 +50,7 @@ QVector<TLinhaGrupo> LinhasGrupo(const TTokensVTT &tokens, const std::function<Q
 QVector<bool> MarcasPorTipo(const QStringList &chaves, int escolha);
 
 // The free-token panel: a row per slot whose key holds "Avulso" (name, number, index);
-// the clone list the names of every other slot.
+// the clone list the names of every other slot but the tombstones.
 struct TLinhaAvulso {
     QString nome, numero;
     int indice = -1;

@@ -39,7 +39,7 @@ const QString NomeTemplateAreas = QStringLiteral("ImgArea");
 const QString NomeRotaAreas = QStringLiteral("BtnRota");
 const QString NomeReguaAreas = QStringLiteral("Regua");
 const char *const FormasAreas[] = {"ImgCone", "ImgCir", "ImgSCir", "ImgLin"};
-const char *const DicasFormasAreas[] = {"Cone", "Circulo", "Semi-Circulo", "Linha"};
+const char *const DicasFormasAreas[] = {"Cone", "Círculo", "Semicírculo", "Linha"};
 const char *const TexturasAreas[] = {"ImgFogo", "ImgGel", "ImgGas", "ImgRai", "ImgTrans"};
 const char *const DicasTexturasAreas[] = {"Fogo", "Gelo", "Gás", "Raio", "Branco"};
 const char *const CodigosTexturasAreas[] = {"Fo", "Ge", "Ga", "Ra", "Vz"};
@@ -201,11 +201,11 @@ TTemplateVTT *desenhaAreas(TFrmVTT &f, bool enviar)
     const int forma = Forma(f), textura = Textura(f);
     const QString tamanho = textoAreas(f, "CmbArea");
     const QString nome = Marcas::ImagemArea(forma, textura);
+    const QSizeF s = Ferramentas::TamanhoArea(forma, tamanho, q.GradeBase());
     if (!nome.isEmpty()) {
-        img->setPixmap(MarcasVTT::ImagemArea(nome));
+        img->setPixmap(MarcasVTT::ImagemArea(nome, s));
         img->setData(2, nome);
     }
-    const QSizeF s = Ferramentas::TamanhoArea(forma, tamanho, q.GradeBase());
     const QSizeF p = img->pixmap().size();
     if (!p.isEmpty()) {
         QTransform escala;
@@ -217,7 +217,7 @@ TTemplateVTT *desenhaAreas(TFrmVTT &f, bool enviar)
         std::optional<QRectF> token;
         if (t >= 0)
             token = f.LadoEntrada().Token(t);
-        const QPointF quadro = Ferramentas::PosicaoArea(token, s.width() * q.Fator(), textoAreas(f, "EdtLeft"),
+        const QPointF quadro = Ferramentas::PosicaoArea(token, s * q.Fator(), textoAreas(f, "EdtLeft"),
                                                         textoAreas(f, "EdtTop"), QSizeF(f.size()),
                                                         f.LadoEntrada().PosicaoMapa());
         img->setPos(q.ParaCena(quadro));

@@ -526,7 +526,7 @@ void TPainelConfig::BtnAplicaClick()
         Campos::Limpar(e);
     if (Sessao().vVTTAberto && !m_f.PConfig->isHidden()) {
         mensagem(QStringLiteral("Alerta"),
-                 QStringLiteral("Não é possível fazer ajustes como o Cenário em Uso para os Jogadores"));
+                 QStringLiteral("Não é possível fazer ajustes com o Cenário em Uso para os Jogadores"));
         // The saved settings back in the panel and on the board; that reload's apply is
         // the map's own and refuses nothing.
         const QString cena = Cena::CenaDefinida(Uteis::Store(Uteis::Doc::Vtt));

@@ -418,6 +418,11 @@ void TEditorVTT::aviso(const QString &texto, bool ok)
     m_f.Avisa(texto, ok ? TFrmVTT::TAviso::OK : TFrmVTT::TAviso::Alerta);
 }
 
+void TEditorVTT::naoSalvo(const QString &oQue)
+{
+    m_f.Avisa(oQue + Uteis::FalhaGravacao(), TFrmVTT::TAviso::Erro);
+}
+
 void TEditorVTT::enviaJogadores(const QString &comando) { m_f.EnviaCallBack(QStringLiteral("PDJ"), comando); }
 
 void TEditorVTT::removeItens(const QString &tipo)
@@ -755,7 +760,9 @@ void TEditorVTT::BtnSalvarClick()
             q.vNevoas[r][6] = antes[r][6];
         for (int r = 0; r < q.vNevoas.size(); ++r)
             MapaVTT::Objetos().AutoVer(m_f, r, 0);
-        if (!Uteis::GravaVTT() || !visivel)
+        if (!Uteis::GravaVTT())
+            return naoSalvo(QStringLiteral("As Névoas NÃO foram salvas: "));
+        if (!visivel)
             return;
         if (aberta) {
             enviaJogadores(ComandosQuadro::Monta({QStringLiteral("NEVOAS")}, {}).Texto());
@@ -781,7 +788,9 @@ void TEditorVTT::salvaParedes()
 {
     TEstadoQuadro &q = m_f.Estado();
     EditorCamadas::GravaCamada(Uteis::Store(Uteis::Doc::Vtt), Uteis::CenaVTT(), 2, q.GridParedes);
-    if (!Uteis::GravaVTT() || !m_f.PENP->isVisibleTo(&m_f))
+    if (!Uteis::GravaVTT())
+        return naoSalvo(QStringLiteral("As Paredes NÃO foram salvas: "));
+    if (!m_f.PENP->isVisibleTo(&m_f))
         return;
     if (Sessao().vVTTAberto) {
         enviaJogadores(ComandosQuadro::Monta({QStringLiteral("PAREDES")}, {}).Texto());
@@ -801,7 +810,9 @@ void TEditorVTT::salvaImagens()
         EdtNmImg->setText(q.GridImg.Celula(Selecionada(), ColImagem::Nome));
     }
     EditorCamadas::GravaCamada(Uteis::Store(Uteis::Doc::Vtt), Uteis::CenaVTT(), 3, q.GridImg);
-    if (!Uteis::GravaVTT() || !m_f.PENP->isVisibleTo(&m_f))
+    if (!Uteis::GravaVTT())
+        return naoSalvo(QStringLiteral("As Imagens NÃO foram salvas: "));
+    if (!m_f.PENP->isVisibleTo(&m_f))
         return;
     if (Sessao().vVTTAberto) {
         enviaJogadores(ComandosQuadro::Monta({QStringLiteral("ASSETS")}, {QString::number(Selecionada())}).Texto());
@@ -833,7 +844,7 @@ void TEditorVTT::BtnDelClick()
             // The players' boards hold it: it can only be opened to all of them.
             if (Mensagem) {
                 Mensagem->Tag = numero;
-                Mensagem->Pergunta(QStringLiteral("Não é possível remover névoas como o Cenário em Uso para os "
+                Mensagem->Pergunta(QStringLiteral("Não é possível remover névoas com o Cenário em Uso para os "
                                                   "Jogadores\nDeseja torná-la aberta a todos os jogadores?"),
                                    QStringLiteral("Sim"), QStringLiteral("Não"), QString(), 34);
             }

@@ -91,6 +91,8 @@ private:
     void mostraGrid(int camada);
     bool guarda() const;
     void aviso(const QString &texto, bool ok);
+    // A layer the server did not take: what and why, never silent.
+    void naoSalvo(const QString &oQue);
     void enviaJogadores(const QString &comando);
     void removeItens(const QString &tipo);
     void desenhaImagem(int i);

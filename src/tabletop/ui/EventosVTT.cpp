@@ -338,7 +338,9 @@ void Salva(TFrmVTT &f)
     const bool visivel = f.PENP->isVisibleTo(&f);
     Eventos::PreparaGravacao(EstadoQuadro().GridEventos, visivel);
     EditorCamadas::GravaCamada(Uteis::Store(Uteis::Doc::Vtt), Uteis::CenaVTT(), 1, EstadoQuadro().GridEventos);
-    if (!Uteis::GravaVTT() || !visivel)
+    if (!Uteis::GravaVTT())
+        return f.Avisa(QStringLiteral("Os Eventos NÃO foram salvos: ") + Uteis::FalhaGravacao(), TFrmVTT::TAviso::Erro);
+    if (!visivel)
         return;
     if (Sessao().vVTTAberto) {
         f.EnviaCallBack(QStringLiteral("PDJ"), ComandosQuadro::Monta({QStringLiteral("EVENTOS")}, {}).Texto());

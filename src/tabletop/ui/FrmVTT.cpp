@@ -106,7 +106,7 @@ const TItemBarraVTT kItensBarraVTT[] = {
     {"BoxTop06", "Finalizar o Turno", 14, "Finalizar seu Turno"},
     {"BoxTop08", "Sinalizar a Todos", 29, "Sinalizar a posição"},
     {"BoxTop09", "Logs das Rolagens", 32, "Exibir/Ocultar Logs das Rolagens"},
-    {"BoxTop22", "Areas de Magias", -1},
+    {"BoxTop22", "Áreas de Magias", -1},
     {"BoxTop23", "Alcance", -1},
     {"BoxTop24", "Medir", -1},
     {"BoxTop11", "Status dos Jogadores", 24},
@@ -473,7 +473,7 @@ void TFrmVTT::montaPaineis()
     PENP = painel("PENP", QStringLiteral("Editor do Cenário"), enp);
     Pluz = painel("Pluz", QStringLiteral("Pontos de Luz"), PainelLuzVTT::Conteudo(*this));
     PStatus = painel("PStatus", QStringLiteral("Status"), TextosVTT::ConteudoStatus(*this));
-    PAreas = painel("PAreas", QStringLiteral("Areas de Magias e Habilidades"), AreasVTT::ConteudoAreas(*this));
+    PAreas = painel("PAreas", QStringLiteral("Áreas de Magias e Habilidades"), AreasVTT::ConteudoAreas(*this));
     PAlcance = painel("PAlcance", QStringLiteral("Alcance"), AreasVTT::ConteudoAlcance(*this));
     PTextos = painel("PTextos", QStringLiteral("Textos na Cena"), TextosVTT::ConteudoTextos(*this));
     AreasVTT::Liga(*this);

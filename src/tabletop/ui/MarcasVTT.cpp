@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace MarcasVTT {
@@ -78,26 +79,33 @@ void defineLuzMarcas(QLabel *l, bool ligada)
     l->setToolTip(ligada ? QStringLiteral("Conectado") : QStringLiteral("Desconectado"));
 }
 
-// The twenty template pictures, drawn once: the shape in the element's colour.
-QPixmap imagemAreaMarcas(const QString &nome)
+// The twenty template pictures, drawn once: the shape in the element's colour. A line's
+// picture is drawn in the proportions of the bar it is laid as (`proporcao` times as long as
+// it is high): its scale is then the same both ways, and a turn (which the item applies
+// before the scale) keeps it a bar.
+QPixmap imagemAreaMarcas(const QString &nome, double proporcao = 1)
 {
     static QHash<QString, QPixmap> cache;
-    if (cache.contains(nome))
-        return cache.value(nome);
+    const QString forma = nome.mid(3, 2), elemento = nome.mid(5, 2);
+    const bool linha = forma == QLatin1String("Qd");
+    const int largura = linha ? std::clamp(int(std::lround(64 * proporcao)), 64, 64 * 100) : 256;
+    const int altura = linha ? 64 : 256;
+    const QString chave = linha ? nome + QLatin1Char('/') + QString::number(largura) : nome;
+    if (cache.contains(chave))
+        return cache.value(chave);
     static const QHash<QString, QColor> cores = {{QStringLiteral("Fo"), QColor(255, 90, 0, 120)},
                                                  {QStringLiteral("Ge"), QColor(120, 200, 255, 120)},
                                                  {QStringLiteral("Ga"), QColor(120, 200, 60, 120)},
                                                  {QStringLiteral("Ra"), QColor(255, 230, 60, 130)},
                                                  {QStringLiteral("Vz"), QColor(255, 255, 255, 110)}};
-    const QString forma = nome.mid(3, 2), elemento = nome.mid(5, 2);
     const QColor cor = cores.value(elemento, QColor(255, 255, 255, 110));
-    QPixmap p(256, 256);
+    QPixmap p(largura, altura);
     p.fill(Qt::transparent);
     QPainter pt(&p);
     pt.setRenderHint(QPainter::Antialiasing);
     pt.setPen(QPen(cor.darker(150), 3));
     pt.setBrush(cor);
-    const QRectF r(2, 2, 252, 252);
+    const QRectF r(2, 2, largura - 4, altura - 4);
     if (forma == QLatin1String("Co")) {
         // From the centre square out to one side, a quarter turn wide.
         pt.drawPie(r, -45 * 16, 90 * 16);
@@ -106,10 +114,11 @@ QPixmap imagemAreaMarcas(const QString &nome)
     } else if (forma == QLatin1String("Sc")) {
         pt.drawPie(r, -90 * 16, 180 * 16);
     } else {
-        pt.drawRect(r);
+        // From the centre square out to one side, as the cone: the line starts at its caster.
+        pt.drawRect(QRectF(largura / 2.0, 2, largura / 2.0 - 2, altura - 4));
     }
     pt.end();
-    cache.insert(nome, p);
+    cache.insert(chave, p);
     return p;
 }
 
@@ -219,7 +228,10 @@ void SetVerGrp(TFrmVTT &f, const QString &tokens, const QString &ids)
         }
 }
 
-QPixmap ImagemArea(const QString &nome) { return imagemAreaMarcas(nome); }
+QPixmap ImagemArea(const QString &nome, const QSizeF &tamanho)
+{
+    return imagemAreaMarcas(nome, tamanho.height() > 0 ? tamanho.width() / tamanho.height() : 1);
+}
 
 void SetArea(TFrmVTT &f, const QString &texto)
 {
@@ -237,15 +249,15 @@ void SetArea(TFrmVTT &f, const QString &texto)
         img->setTransformationMode(Qt::SmoothTransformation);
         f.Itens().Registra(NomeAreaMarcas, img);
     }
-    // A shape or element that names no picture keeps the one shown before.
-    const QString nome = Marcas::ImagemArea(a.forma, a.elemento);
-    if (!nome.isEmpty()) {
-        img->setPixmap(imagemAreaMarcas(nome));
-        img->setData(2, nome);
-    }
     // Scene units: the sizes and places at the scene's own square size.
     const double g = f.Estado().GradeBase();
     const double largura = a.Lado(g), altura = a.Altura(g, a.forma);
+    // A shape or element that names no picture keeps the one shown before.
+    const QString nome = Marcas::ImagemArea(a.forma, a.elemento);
+    if (!nome.isEmpty()) {
+        img->setPixmap(ImagemArea(nome, QSizeF(largura, altura)));
+        img->setData(2, nome);
+    }
     const QSizeF tamanho = img->pixmap().size();
     if (tamanho.isEmpty())
         return;

@@ -10,6 +10,7 @@
 #include "Comando.h"
 
 #include <QPixmap>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 
@@ -39,8 +40,9 @@ void SetVer(TFrmVTT &f, const QString &ver, int t);
 void SetVerGrp(TFrmVTT &f, const QString &tokens, const QString &ids);
 // The area template from its message (the text after "|VTT|AREA|").
 void SetArea(TFrmVTT &f, const QString &texto);
-// One of the twenty template pictures by its name ("ImgCoFo"); drawn once.
-QPixmap ImagemArea(const QString &nome);
+// One of the twenty template pictures by its name ("ImgCoFo") for a template of that size
+// (a line's picture takes the bar's proportions); drawn once.
+QPixmap ImagemArea(const QString &nome, const QSizeF &tamanho = QSizeF());
 // The token blinks (the one blinking before gets its border back), its movement starts
 // again and the view centres on it; from the tracker a character's alert also reaches
 // each of its controllers. T -1: found by its key or its tracker row.

@@ -293,7 +293,7 @@ QWidget *PImput(TFrmVTT &f)
     rotulo->setObjectName(QStringLiteral("LbLink"));
     auto *edt = new QLineEdit(conteudo);
     edt->setObjectName(QStringLiteral("EdtLink"));
-    edt->setPlaceholderText(QStringLiteral("Digite ou Cole  o Link"));
+    edt->setPlaceholderText(QStringLiteral("Digite ou Cole o Link"));
     auto *erro = new QLabel(conteudo);
     erro->setObjectName(QStringLiteral("LbErroLink"));
     erro->setWordWrap(true);

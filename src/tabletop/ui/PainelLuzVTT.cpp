@@ -346,6 +346,8 @@ bool BtnLuzSalvClick(TFrmVTT &f)
                                   pecaLuz<QCheckBox>(f, "ChkLuzFraca")->isChecked());
     if (ok)
         BtnLuzCloseClick(f);
+    else
+        f.Avisa(QStringLiteral("Os Pontos de Luz NÃO foram salvos: ") + Uteis::FalhaGravacao(), TFrmVTT::TAviso::Erro);
     return ok;
 }
 

@@ -106,6 +106,12 @@ void TQuadroCanalVTT::SetPV(const QString &pv, const QString &tpini, const QStri
     m_f.SetPV(pv, tpini, grd, t);
 }
 
+void TQuadroCanalVTT::Proporcional(int t, int proporcao)
+{
+    if (tokenValido(t))
+        campoToken(m_f, t, ColToken::PROPORCAO, QString::number(proporcao));
+}
+
 int TQuadroJogadorVTT::Token(const QString &chave) const { return EstadoQuadro().tokens.GetToken(chave, QString()); }
 int TQuadroJogadorVTT::QtdTokens() const { return EstadoQuadro().tokens.Tamanho(); }
 QString TQuadroJogadorVTT::Chave(int t) const { return EstadoQuadro().tokens.Linha(t).value(ColToken::TPINI); }

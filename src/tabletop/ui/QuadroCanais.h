@@ -32,6 +32,7 @@ public:
     QString MensagemEvento(int linha) override;
     void Posiciona(const QString &tpini, const QString &grd, int t) override;
     void SetPV(const QString &pv, const QString &tpini, const QString &grd, int t) override;
+    void Proporcional(int t, int proporcao) override;
 
 private:
     TFrmVTT &m_f;

@@ -437,11 +437,24 @@ void BtnTxtSalvClick(TFrmVTT &f)
     const int tamanho = Textos::TamanhoFonte(campoTextos<QComboBox>(f, "CmbTxtSz")->currentText());
     const QString linha = Textos::Linha(p.x(), p.y(), tamanho, corTextos(f), campoTextos<QLineEdit>(f, "EdtTxtRot")->text(),
                                         campoTextos<QLineEdit>(f, "EdtTexto")->text());
-    const QString secao = secaoTextos();
+    const QString secao = secaoTextos(), chave = QString::number(n), qtd = QStringLiteral("QTD");
+    const QString antes = leTextos(chave), qtdAntes = leTextos(qtd);
     if (n >= f.Estado().vTextos.size())
-        Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), secao, QStringLiteral("QTD"), QString::number(n));
-    Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), secao, QString::number(n), linha);
-    Uteis::GravaVTT();
+        Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), secao, qtd, QString::number(n));
+    Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), secao, chave, linha);
+    if (!Uteis::GravaVTT()) {
+        // The text stays in the panel to be saved again; the document keeps nothing of it
+        // that a later save of another piece would carry.
+        const auto volta = [&secao](const QString &k, const QString &v) {
+            if (v.isEmpty())
+                Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("D"), secao, k);
+            else
+                Uteis::MemIniOp(Uteis::Doc::Vtt, QStringLiteral("G"), secao, k, v);
+        };
+        volta(chave, antes);
+        volta(qtd, qtdAntes);
+        return alertaTextos(f, QStringLiteral("O Texto NÃO foi salvo: ") + Uteis::FalhaGravacao());
+    }
     Edicao().Salvo(n, float(p.x()), float(p.y()), float(tamanho));
     avisaJogadores(f);
     f.PTextos->hide();

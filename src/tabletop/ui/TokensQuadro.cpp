@@ -103,6 +103,10 @@ void constroiToken(TFrmVTT &f, int t, const TLinhaPendente &p)
     f.Pecas().CriaItemToken(f, t);
     // The item then follows its row: size, speeds, conditions, life bar, and its place.
     f.Pecas().AtualizaToken(f, t);
+    // Its stored conditions are drawn as a received status is: masked as this viewer
+    // hears them, never stored or sent again.
+    if (const QString status = p.campos.value(ColToken::STATUS).trimmed(); !status.isEmpty())
+        f.SetStatus(QStringLiteral(">") + status, QString(), QString(), t);
     posicionaItemToken(f, t);
 }
 

@@ -62,6 +62,7 @@ struct TQuadroFalso : IQuadroCanal {
         log << QStringLiteral("Posiciona %1 %2 %3").arg(tpini, grd).arg(t);
     }
     void SetPV(const QString &pv, const QString &, const QString &grd, int) override { log << "PV " + pv + " " + grd; }
+    void Proporcional(int t, int p) override { log << QStringLiteral("Prop %1 %2").arg(t).arg(p); }
 
     int token(const QString &tpini, const QString &controle = {})
     {
@@ -178,6 +179,7 @@ TEST_F(CanalMestreTest, EveryCommandLayoutSelectsItsHandlerAndNothingInsideAComm
         {"|VTT|UNIR|3|4|2|", "VTT|UNIR"},
         {"|VTT|AREA|1|2|3|0|1,5|2,5|", "VTT|AREA"},
         {"|VTT|RTK|3|90|", "VTT|RTK"},
+        {"|VTT|PROP|3|150|", "VTT|PROP"},
         {"|VTT|EVEN|SOM|porta.wav|", "VTT|EVEN|SOM"},
         {"|VTT|EVEN|MSG|2|PDJ_7|", "VTT|EVEN|MSG"},
         {"|VTT|EVEN|EOP|4|7|", "VTT|EVEN|EOP"},
@@ -357,8 +359,11 @@ TEST_F(CanalMestreTest, BoardCommandsReachTheBoardAndFindTheirTokenByKey)
     envia("|VTT|STS|0|Caído|<TPINI>PDJ_7</TPINI>", Jogador("20"));
     envia("|VTT|RTK|9|90|<TPINI>PDJ_7</TPINI>", Jogador("20"));
     envia("|VTT|UNIR|2|3|5|<TPINI>PDJ_7</TPINI><TPINI2>CRI_2</TPINI2>", Jogador("20"));
-    EXPECT_EQ(quadro.log,
-              (QStringList{"Mov [M] [N]", "Pos 3 4.5 1", "Status 2 Caído", "Rot 2 90", "Unir 2 3 5"}));
+    // A controller's resize reaches the master's board too, within the slider's range.
+    envia("|VTT|PROP|9|150|<TPINI>PDJ_7</TPINI>", Jogador("20"));
+    envia("|VTT|PROP|9|900|<TPINI>PDJ_7</TPINI>", Jogador("20"));
+    EXPECT_EQ(quadro.log, (QStringList{"Mov [M] [N]", "Pos 3 4.5 1", "Status 2 Caído", "Rot 2 90", "Unir 2 3 5",
+                                       "Prop 2 150", "Prop 2 200"}));
     EXPECT_FALSE(recusou());
 
     // A key no token holds any more moves nothing.
@@ -424,6 +429,8 @@ TEST_F(CanalMestreTest, APlayerChangesOnlyTheTokensAndCharactersHeControls)
         {"|VTT|IMG|1|u|", false},
         {"|VTT|Separa|1|", false},
         {"|VTT|RTK|1|90|", false},
+        {"|VTT|PROP|1|150|", false},
+        {"|VTT|PROP|2|150|", true},
         {"|VTT|UNIR|0|1|2|", false},
         {"|VTT|UNIR|0|2|2|", true},
         {"|VTT|MOV|PDJ_8|9|0|", false},

@@ -62,6 +62,7 @@ struct TQuadro : IQuadroCanal {
     QString MensagemEvento(int) override { return {}; }
     void Posiciona(const QString &, const QString &, int) override {}
     void SetPV(const QString &, const QString &, const QString &, int) override {}
+    void Proporcional(int, int) override {}
 };
 
 class CanalMestreServidor : public test::WorldSuite<CanalMestreServidor> {

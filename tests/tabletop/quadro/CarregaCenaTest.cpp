@@ -11,7 +11,7 @@ TEST(CarregaCena, StagesRunInOrderWithTheirTextsAndThreeWaitsForTheTokenTimer)
     const QStringList textos = {
         QStringLiteral("Lendo o Cenário"), QStringLiteral("Montando o Cenário"), QStringLiteral("Criando os Tokens"),
         QStringLiteral("Montando os Textos"), QStringLiteral("Atualizando Informações dos Jogadores"),
-        QStringLiteral("Atualizando Informações PDJs"), QStringLiteral("Montando as Nevoas de Batalha"),
+        QStringLiteral("Atualizando Informações PDJs"), QStringLiteral("Montando as Névoas de Batalha"),
         QStringLiteral("Montando Pontos de Luz"), QStringLiteral("Posicionando as Imagens"),
         QStringLiteral("Montando as Paredes"), QStringLiteral("Montando os Eventos"),
         QStringLiteral("Redimensionando o Formulário"), QStringLiteral("Ordenando Todos os Elementos"), QString()};

@@ -145,6 +145,18 @@ TEST(EventosQuadro, AMeetingMarksThePlayerAndRuleTwoWaitsForEveryPlayer)
     EXPECT_TRUE(e.som.isEmpty());
     EXPECT_TRUE(e.mensagem.isEmpty());
     EXPECT_FALSE(e.desativa);
+
+    // Rule one: the player's board already told the others; a message or a portal is off
+    // here too (the next save keeps it off), a trap or a door waits for its flow's end.
+    const struct {
+        const char *tipo, *estado;
+    } primeiro[] = {{"0", "Inativo"}, {"2", "Inativo"}, {"1", "Ativo"}, {"3", "Ativo"}};
+    for (const auto &c : primeiro) {
+        const int r = AdicionaEventos(g, {.tipo = c.tipo, .desativa = "1"});
+        e = Eventos::Encontro(g, QString::number(r), QStringLiteral("7"), true, true, jogadores);
+        EXPECT_FALSE(e.desativa) << c.tipo;
+        EXPECT_EQ(g.Celula(r, ColEvento::Estado), QString::fromLatin1(c.estado)) << c.tipo;
+    }
 }
 
 TEST(EventosQuadro, MeetingsNotTheSendersOrOffTheBoardAreIgnored)

@@ -42,12 +42,14 @@ TEST(FerramentasQuadro, ATemplateIsLaidOnTheSelectedTokenWithTheGridOffsetsElseA
 {
     // A one-square token at (300, 150), a template of 13 squares of 30.
     const QRectF token(300, 150, 30, 30);
-    EXPECT_EQ(Ferramentas::PosicaoArea(token, 390, "0", "0", {1366, 728}, {0, 32}), QPointF(120, -30));
-    EXPECT_EQ(Ferramentas::PosicaoArea(token, 390, "7", "-4", {1366, 728}, {0, 32}), QPointF(127, -34));
+    EXPECT_EQ(Ferramentas::PosicaoArea(token, {390, 390}, "0", "0", {1366, 728}, {0, 32}), QPointF(120, -30));
+    EXPECT_EQ(Ferramentas::PosicaoArea(token, {390, 390}, "7", "-4", {1366, 728}, {0, 32}), QPointF(127, -34));
     // Offsets that are no whole number count 0.
-    EXPECT_EQ(Ferramentas::PosicaoArea(token, 390, "7,5", "x", {1366, 728}, {0, 32}), QPointF(120, -30));
+    EXPECT_EQ(Ferramentas::PosicaoArea(token, {390, 390}, "7,5", "x", {1366, 728}, {0, 32}), QPointF(120, -30));
+    // A line of 6 m, 9 squares by 1: its middle on the token's centre, not 4 squares above.
+    EXPECT_EQ(Ferramentas::PosicaoArea(token, {270, 30}, "0", "0", {1366, 728}, {0, 32}), QPointF(180, 150));
     // No token: the form's centre less the picture's place (panned 200 left, 100 up).
-    EXPECT_EQ(Ferramentas::PosicaoArea(std::nullopt, 390, "7", "7", {1366, 728}, {-200, -100}), QPointF(883, 464));
+    EXPECT_EQ(Ferramentas::PosicaoArea(std::nullopt, {390, 390}, "7", "7", {1366, 728}, {-200, -100}), QPointF(883, 464));
 }
 
 TEST(FerramentasQuadro, TheMessageCarriesTheTemplateInSquaresAndGoesToThePlayersOrToAllButTheSender)

@@ -37,6 +37,10 @@ TEST(LuzesQuadro, CodecDasChavesDaCena)
     EXPECT_EQ(l[3].chave.toStdString(), "LUZ_2");
     EXPECT_EQ(l[3].x.toStdString(), "4");
     EXPECT_EQ(Luzes::ProximaChave(l), 4);
+    // A deleted token's tombstone gets no row.
+    l = Luzes::Linhas({{"PDJ_12", "Ayla"}, {"4p494d0_7", "4p494d0"}}, t.tokens, t.fixos);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[1].chave.toStdString(), "LUZ_2");
     // A count that disagrees with the entries reads every entry; deleting one drops it.
     l = Luzes::Linhas(dois, {}, "1<LUZ_9>3|1|1|1|</LUZ_9><LUZ_2>9|0|4|7|</LUZ_2>");
     ASSERT_EQ(l.size(), 4);

@@ -106,8 +106,7 @@ TEST(PaineisQuadroTest, TheGroupListPutsPlayersFirstWithTheTrackersNamesAndMarks
     const QVector<PaineisQuadro::TLinhaGrupo> esperado = {{"PDJ_12", "Aria"},
                                                           {"Inv_40_12_1", "Lobo"},
                                                           {"Cmp_40_12_2", "Cão"},
-                                                          {"CRI_40_1", "Orc 1"},
-                                                          {"4p494d0_9", "4p494d0"}};
+                                                          {"CRI_40_1", "Orc 1"}};
     EXPECT_EQ(linhas, esperado);
     // An ally whose key lacks "ALI" counts with the others by kind.
     const QStringList chaves = {"PDJ_12", "ALI_3", "Inv_40_12_1", "CRI_40_1"};
@@ -124,10 +123,11 @@ TEST(PaineisQuadroTest, FreeTokensListTheirSlotsAndACloneFindsItsSourceAndSize)
                                                {"4p494d0", "CRI", "4p494d0_9", "-1"},
                                                {"Orc", "CRI", "CRI_40_2", "4"},
                                                {"Mesa", "CRI", "Avulso_4", "-1"}});
-    // A tombstone freed its key: it lists with the clone names, as the group list shows it.
+    // A deleted token's tombstone is in neither list, nor is it a clone's source.
     EXPECT_EQ(PaineisQuadro::LinhasAvulsos(tk),
               (QVector<PaineisQuadro::TLinhaAvulso>{{"Barril", "2", 1}, {"Mesa", "5", 4}}));
-    EXPECT_EQ(PaineisQuadro::NomesClonaveis(tk), (QStringList{"Orc", "4p494d0", "Orc"}));
+    EXPECT_EQ(PaineisQuadro::NomesClonaveis(tk), (QStringList{"Orc", "Orc"}));
+    EXPECT_EQ(PaineisQuadro::FonteClone(tk, QStringLiteral("4p494d0")), -1);
     EXPECT_EQ(PaineisQuadro::FonteClone(tk, QStringLiteral("Orc")), 3);
     EXPECT_EQ(PaineisQuadro::FonteClone(tk, QStringLiteral("Elfo")), -1);
     EXPECT_EQ(PaineisQuadro::ItemTamanho(QStringLiteral("Médio")), 4);

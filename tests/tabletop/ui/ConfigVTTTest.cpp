@@ -189,7 +189,7 @@ TEST_F(ConfigVTTTest, ApplyAndSaveRefuseBesideTheFieldAndApplyWhileOpenPutsTheSa
     p->EdtWidth->setText(QStringLiteral("900"));
     p->EdtGrade->setText(QStringLiteral("50"));
     p->BtnAplicaClick();
-    EXPECT_EQ(alertas, QStringList{"Não é possível fazer ajustes como o Cenário em Uso para os Jogadores"});
+    EXPECT_EQ(alertas, QStringList{"Não é possível fazer ajustes com o Cenário em Uso para os Jogadores"});
     EXPECT_EQ(p->EdtWidth->text(), "1750");
     EXPECT_EQ(p->EdtGrade->text(), "70");
     EXPECT_EQ(EstadoQuadro().vMapa[0][4], 70);

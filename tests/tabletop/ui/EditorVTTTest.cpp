@@ -257,6 +257,31 @@ TEST_F(EditorVTTTest, SavingFogErasesTheUncoveredFogAndTellsThePlayersOnlyWhileT
                              "* As Névoas são abertas de forma independente por jogador"));
 }
 
+// A layer the server does not take is said, with why, whichever layer it is; the players
+// hear nothing of it.
+TEST_F(EditorVTTTest, ALayerTheServerDoesNotTakeIsSaidNeverSilent)
+{
+    cena("");
+    jogadores();
+    Sessao().vVTTAberto = true;
+    const struct {
+        void (TEditorVTT::*abre)();
+        const char *aviso;
+    } camadas[] = {{&TEditorVTT::BtnFogClick, "As Névoas NÃO foram salvas: "},
+                   {&TEditorVTT::BtnEventosClick, "Os Eventos NÃO foram salvos: "},
+                   {&TEditorVTT::BtnParedeClick, "As Paredes NÃO foram salvas: "},
+                   {&TEditorVTT::BtnImagensClick, "As Imagens NÃO foram salvas: "}};
+    for (const auto &c : camadas) {
+        (e->*c.abre)();
+        alertas.clear();
+        Sessao().vID_CMP.clear();
+        e->BtnSalvarClick();
+        Sessao().vID_CMP = QString::fromStdString(cmp);
+        EXPECT_EQ(alertas, QStringList{QString::fromUtf8(c.aviso) + "nenhum registro aberto; nada foi gravado"});
+    }
+    EXPECT_EQ(enviados(p1, "|VTT|"), 0);
+}
+
 TEST_F(EditorVTTTest, RemovingFogAsksWhileOpenRenumbersWhileClosedAndLimparNeedsItsBox)
 {
     cena(nevoas({"0", "1", "2", "0"}));

@@ -257,6 +257,14 @@ TEST_F(FerramentasVTTTest, TheTemplateIsSizedLaidAndSharedOnlyWhileTheSceneIsOpe
     campo<QComboBox>("CmbArea")->setEditText(QStringLiteral("muito"));
     AreasVTT::EdtArRotChange(*form);
     EXPECT_EQ(lado(), QSizeF(150, 150));
+    // A line of 6 m turned a quarter stands upright: one square wide, nine long.
+    campo<QComboBox>("CmbArea")->setEditText(QStringLiteral("6"));
+    AreasVTT::ImgConeClick(*form, 3);
+    campo<QLineEdit>("EdtArRot")->setText(QStringLiteral("90"));
+    AreasVTT::EdtArRotChange(*form);
+    const QRectF em = area()->mapRectToParent(area()->boundingRect());
+    EXPECT_NEAR(em.width(), 30, 0.01);
+    EXPECT_NEAR(em.height(), 270, 0.01);
 }
 
 TEST_F(FerramentasVTTTest, TheReachCircleFollowsTheTokensKindAndOnlyThisBoardsArray)
@@ -378,6 +386,27 @@ TEST_F(FerramentasVTTTest, TextsAreNumberedSavedDeletedAndRefusedAwayFrom100Perc
     EXPECT_EQ(guardado().find("1=|"), std::string::npos);
     EXPECT_NE(guardado().find("QTD=2"), std::string::npos);
     EXPECT_EQ(chegou("|VTT|TXT|", p1), 2);
+
+    // A save that does not reach the server is said; the text stays in the panel, nothing
+    // of it is left in the document for another save to carry, and the players hear
+    // nothing until it is saved.
+    TextosVTT::BtnTextosClick(*form);
+    form->Entrada().ImgFundoMouseDown(QPointF(300, 500), Qt::LeftButton);
+    campo<QLineEdit>("EdtTexto")->setText(QStringLiteral("Ponte"));
+    alertas.clear();
+    const QString campanha = Sessao().vID_CMP;
+    Sessao().vID_CMP.clear();
+    TextosVTT::BtnTxtSalvClick(*form);
+    Sessao().vID_CMP = campanha;
+    EXPECT_EQ(alertas, QStringList{"O Texto NÃO foi salvo: nenhum registro aberto; nada foi gravado"});
+    EXPECT_TRUE(form->PTextos->isVisible());
+    EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Vtt, "L", "TextosCena1", "3"), "");
+    EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Vtt, "L", "TextosCena1", "QTD"), "2");
+    EXPECT_EQ(chegou("|VTT|TXT|", p1), 2);
+    TextosVTT::BtnTxtSalvClick(*form);
+    EXPECT_NE(guardado().find("|Ponte|"), std::string::npos) << guardado();
+    EXPECT_FALSE(form->PTextos->isVisible());
+    EXPECT_EQ(chegou("|VTT|TXT|", p1), 3);
 }
 
 TEST_F(FerramentasVTTTest, ThePanelSitsBesideItsText)

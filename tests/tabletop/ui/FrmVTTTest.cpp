@@ -143,7 +143,7 @@ TEST_F(FrmVTTTest, TheMasterWithoutASceneLoadsTheTemplateThroughEveryStageAndGet
     ASSERT_FALSE(form->Falhou()) << form->lblStatus->text().toStdString();
     EXPECT_EQ(textos, QStringList({"Preparando o Formulário", "Lendo o Cenário", "Montando o Cenário",
                                    "Criando os Tokens", "Montando os Textos", "Atualizando Informações dos Jogadores",
-                                   "Atualizando Informações PDJs", "Montando as Nevoas de Batalha",
+                                   "Atualizando Informações PDJs", "Montando as Névoas de Batalha",
                                    "Montando Pontos de Luz", "Posicionando as Imagens", "Montando as Paredes",
                                    "Montando os Eventos", "Redimensionando o Formulário",
                                    "Ordenando Todos os Elementos", "Ordenando Todos os Elementos"}));
@@ -342,6 +342,15 @@ TEST_F(FrmVTTTest, TheLightsPanelEditsPlacesDeletesAndSavesItsRows)
     PainelLuzVTT::GridLuzesCellClick(*form, 0);
     PainelLuzVTT::BtnDelLuzClick(*form);
     EXPECT_EQ(grid->rowCount(), 3);
+
+    // A save the server does not take is said and keeps the panel open.
+    const QString campanha = Sessao().vID_CMP;
+    Sessao().vID_CMP.clear();
+    alertas.clear();
+    EXPECT_FALSE(PainelLuzVTT::BtnLuzSalvClick(*form));
+    Sessao().vID_CMP = campanha;
+    EXPECT_EQ(alertas, QStringList{"Os Pontos de Luz NÃO foram salvos: nenhum registro aberto; nada foi gravado"});
+    EXPECT_TRUE(form->Pluz->isVisible());
 
     ASSERT_TRUE(PainelLuzVTT::BtnLuzSalvClick(*form));
     const std::string doc = vtt(world->cmp);

@@ -15,6 +15,7 @@
 #include "QuadroCanais.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "TokensQuadro.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -265,6 +266,18 @@ TEST_F(ItemTokenTest, ConditionsTakeTheGraveStateMaskItAndAreSentOnce)
     form->SetStatus(QStringLiteral(">Estável"), QString(), QString(), aria);
     EXPECT_EQ(item(aria)->Visual().status, QStringLiteral("Estável, Forma Lobo"));
     Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("E"), QStringLiteral("Forma"), QString());
+
+    // The board opened again draws the stored conditions, as this player hears them, and
+    // sends nothing.
+    world->server.sql("UPDATE campanha.tokens SET STATUS = 'Morrendo' WHERE TPINI = 'PDJ_" + per2.toStdString() + "'");
+    TokensQuadro::GetTokens(*form);
+    for (int guarda = 0; guarda < 10000 && TokensQuadro::Carregando(); ++guarda)
+        TokensQuadro::TTokensTimer(*form);
+    ASSERT_TRUE(item(aria) && item(bram));
+    EXPECT_EQ(item(aria)->Visual().status, QStringLiteral("Morto"));
+    EXPECT_EQ(item(bram)->Visual().status, QStringLiteral("Incapaz"));
+    EXPECT_DOUBLE_EQ(item(bram)->opacity(), 0.5);
+    EXPECT_EQ(comandos("STS"), enviados);
 }
 
 TEST_F(ItemTokenTest, SizeMovementModeAndPosition)

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsPixmapItem>
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -271,6 +272,15 @@ TEST_F(MarcasVTTTest, TheAreaTemplate)
     EXPECT_NEAR(l.width(), 9 * g, 0.01);
     EXPECT_NEAR(l.height(), g, 0.01);
     EXPECT_EQ(form->Itens().Nomes(QStringLiteral("ImgArea")).size(), 1);
+    // Its bar runs from the template's centre (the caster) out to one side only, and a
+    // quarter turn stands it upright: one square wide, as long as before.
+    const QImage barra = area->pixmap().toImage();
+    EXPECT_EQ(qAlpha(barra.pixel(barra.width() / 4, barra.height() / 2)), 0);
+    EXPECT_GT(qAlpha(barra.pixel(barra.width() * 3 / 4, barra.height() / 2)), 0);
+    MarcasVTT::SetArea(*form, QStringLiteral("3|4|6|90|1|1|"));
+    const QRectF em = area->mapRectToParent(area->boundingRect());
+    EXPECT_NEAR(em.width(), g, 0.01);
+    EXPECT_NEAR(em.height(), 9 * g, 0.01);
 
     // Fields that do not read keep the picture.
     MarcasVTT::SetArea(*form, QStringLiteral("-1|x|3|0|1|1|"));
