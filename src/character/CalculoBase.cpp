@@ -2,6 +2,7 @@
 
 #include "Atributos.h"
 #include "Beneficio.h"
+#include "BonusFamiliar.h"
 #include "Beneficios.h"
 #include "Campanha.h"
 #include "Consulta.h"
@@ -701,19 +702,13 @@ void Calcular(const TServicosCalculo &s)
             l[ColTalento::Edita] = QStringLiteral("N");
             e.talentos.append(l);
         }
-        static const QHash<QString, std::pair<const char *, const char *>> dons{
-            {QStringLiteral("543"), {"<REF>", "1"}},  {QStringLiteral("534"), {"<PRC>", "40"}},
-            {QStringLiteral("513"), {"<PRC>", "7"}},  {QStringLiteral("514"), {"<PRC>", "6"}},
-            {QStringLiteral("519"), {"<PRC>", "32"}}, {QStringLiteral("526"), {"<PRC>", "28"}},
-            {QStringLiteral("540"), {"<FORT>", "1"}}};
         if (tipo == QLatin1String("542")) {
             // With the other fixed hit points: a run that does not gather them keeps them all.
             if (e.fichaAlterada)
                 pv.PV_BF += 3;
-        } else if (dons.contains(tipo))
-            Uteis::SetBEN(QLatin1String(dons[tipo].first), QLatin1String(dons[tipo].second), QStringLiteral("BF"),
-                          QStringLiteral("CUM"), QStringLiteral("3"), QStringLiteral("P"), QStringLiteral("Familiar"), dono,
-                          primeiraClasse);
+        } else if (const std::optional<Regras::TBonusFamiliar> dom = Regras::BonusFamiliarMestre(tipo))
+            Uteis::SetBEN(dom->tipo, dom->idTp, QStringLiteral("BF"), QStringLiteral("CUM"), QString::number(dom->valor),
+                          QStringLiteral("P"), QStringLiteral("Familiar"), dono, primeiraClasse);
     }
 
     // Step 17: the printed values as formulas' inputs while the benefits are gathered.

@@ -11,6 +11,7 @@
 #include "Texto.h"
 
 #include <QMap>
+#include <tuple>
 
 namespace {
 
@@ -339,13 +340,24 @@ TEST_F(CalculoBase_, ExtraCasterLevelFeatsRaiseCastersOnly)
 TEST_F(CalculoBase_, FamiliarGivesItsMasterOneGift)
 {
     classes({{"5", 1}});
-    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Imprimir", "Familiar", "<ID>543</ID><NOME>Gato</NOME>");
+    Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Imprimir", "Familiar", "<ID>543</ID><NOME>Doninha</NOME>");
     roda();
     roda();
-    EXPECT_EQ(soma("<REF>", "1"), 3);
+    // The weasel's +2 on Reflex, stored once.
+    EXPECT_EQ(soma("<REF>", "1"), 2);
     EXPECT_EQ(linhas("TIPO = '<REF>'"), 1);
     EXPECT_EQ(valor("beneficios_org", "ORIGEM", "1"), "Familiar");
     EXPECT_EQ(textos().count(QString::fromUtf8("Prontidão")), 1);
+    // The rat's +2 on Fortitude and the bat's +3 on Listen.
+    for (const auto &[familiar, tipo, idTp, valorEsperado] :
+         {std::tuple{"540", "<FORT>", "1", 2}, std::tuple{"534", "<PRC>", "40", 3}}) {
+        SCOPED_TRACE(familiar);
+        sql("delete from beneficios_org");
+        sql("delete from beneficios");
+        Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Imprimir", "Familiar", QStringLiteral("<ID>%1</ID>").arg(QLatin1String(familiar)));
+        roda();
+        EXPECT_EQ(soma(tipo, idTp), valorEsperado);
+    }
 
     // The toad's hit points are fixed ones, which a full run gathers.
     Uteis::MemIniOp(Uteis::Doc::Ficha, "G", "Imprimir", "Familiar", "<ID>542</ID>");

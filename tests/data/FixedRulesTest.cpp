@@ -98,7 +98,7 @@ TEST_F(FixedRules, IdsCarryTheNamesTheEnginesUse)
         {"select TALENTO from talento where ID = 2471", "Vidência no Familiar"},
         {"select TALENTO from talento where ID = 2472", "Deslocamento aprimorado"},
         {"select TALENTO from talento where ID = 2473", "Vínculo Com Companheiro Animal"},
-        {"select TALENTO from talento where ID = 2474", "DevoÇão"},
+        {"select TALENTO from talento where ID = 2474", "Devoção"},
         {"select TALENTO from talento where ID = 2475", "Bajulação Extrema"},
         {"select TALENTO from talento where ID = 2476", "Vínculo Empático Aprimorado"},
         {"select TALENTO from talento where ID = 2477", "Sacrifício do Servo"},

@@ -68,6 +68,8 @@ TAplicacao Aplica(const Tabela &niveis, int nivel, const TNovaClasse &c, int ter
         t << QStringList(5);
     t[0] = QStringList{QString(), QStringLiteral("DV"), QStringLiteral("NV"), QStringLiteral("Classe"),
                        QStringLiteral("PV")};
+    // The class the level held before: its later levels each lose one class level.
+    const QString anterior = Cel(t[nivel], 0);
     int contador = 0;
     for (int i = 1; i < t.size(); ++i) {
         t[i] = Linha(t[i]);
@@ -83,6 +85,8 @@ TAplicacao Aplica(const Tabela &niveis, int nivel, const TNovaClasse &c, int ter
             t[i][2] = QString::number(contador);
         }
     }
+    if (!anterior.isEmpty() && anterior != c.id)
+        Recontar(t, anterior, nivel);
     bool ok = false;
     const int pv = c.pv.trimmed().toInt(&ok);
     a.acrescimoPV = (ok ? pv : 1) + termoConstituicao;

@@ -43,7 +43,8 @@ struct TAplicacao {
 };
 // Writes the class into level `nivel` (1-based): every row gets its hit die number, the
 // rows of the class their class levels counted again from the top, and the level its id,
-// name and hit points. Rows of other classes keep their class levels.
+// name and hit points. The later rows of the class the level held before are counted
+// again too; rows of other classes keep their class levels.
 TAplicacao Aplica(const Tabela &niveis, int nivel, const TNovaClasse &c, int termoConstituicao);
 
 // Removes level row `linha`: later rows move up, hit die numbers run 1, 2, 3 ... and the

@@ -31,7 +31,7 @@ inline constexpr const char *AtributoNivel = "+1 Ponto no Atributo";
 inline constexpr const char *Ambas = "Ambas";
 inline constexpr const char *SemMagias = "Não há magias separadas entre Conhecidas, Preparadas ou Favoritas";
 inline constexpr const char *DefinaDominio = "Defina o Domínio na Guia Personagem em Divindade Patrona/Domínio";
-inline constexpr const char *ForcadoNota = " escolhido sem Atender os Requisítos";
+inline constexpr const char *ForcadoNota = " escolhido sem Atender os Requisitos";
 
 // --- Slots.
 

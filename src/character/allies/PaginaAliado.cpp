@@ -162,8 +162,11 @@ void DefesasAliado(PaginaAliadoCtx &c)
     c.ea.resumoImpressao += QStringLiteral("<VON>") + w + QStringLiteral("</VON>");
     c.ea.resumo += QStringLiteral("<FRT>") + f + QStringLiteral("</FRT><REF>") + r + QStringLiteral("</REF><VON>") + w +
                    QStringLiteral("</VON>");
+    // A save below zero shows its own sign ("Von -1").
+    const auto sinal = [](int x) { return Uteis::SignedText(x); };
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Testes de Resistência:"),
-                     QStringLiteral("Fort +") + f + QStringLiteral(", Ref +") + r + QStringLiteral(", Von +") + w);
+                     QStringLiteral("Fort ") + sinal(v.salvas[0]) + QStringLiteral(", Ref ") + sinal(v.salvas[1]) +
+                         QStringLiteral(", Von ") + sinal(v.salvas[2]));
 
     const QString hab = LinhaHabilidades(v.atributos);
     static const char *const tags[6] = {"FOR", "DES", "CON", "INT", "SAB", "CAR"};
@@ -436,7 +439,7 @@ void EcologiaAliado(PaginaAliadoCtx &c)
                      TextoCarga(v.tamanho, bipede == QLatin1String("Q") || bipede == QLatin1String("R"), v.atributos[0]));
     if (animal.value(QStringLiteral("TIPO_MONT")).contains(QStringLiteral("Com")))
         Uteis::BuildPage(QStringLiteral("LinhaSimples"),
-                         QStringLiteral("* Se esta não é uma montaria comum, para montá-la são necessários Cela e equipamentos exóticos"));
+                         QStringLiteral("* Se esta não é uma montaria comum, para montá-la são necessários Sela e equipamentos exóticos"));
 }
 
 // A description's lines with something on them, written as they are.

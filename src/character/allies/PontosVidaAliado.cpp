@@ -111,12 +111,21 @@ void TPontosVidaAliado::SetaPV(int tp, const QString &dan, const QString &atu)
         m_s.SetaAcao(QStringLiteral("A"), QStringLiteral("185"), chave);
 }
 
-void TPontosVidaAliado::Digitado()
+bool TPontosVidaAliado::Digitado()
 {
     if (m_editando)
-        return;
+        return false;
     const QString campo = m_s.Campo ? m_s.Campo() : QString();
-    grava(InteiroPVAliado(campo.section(QLatin1Char('/'), 0, 0)));
+    // An emptied or mistyped field is no hit-point value: the ally keeps its points.
+    bool ok = false;
+    const int pv = campo.section(QLatin1Char('/'), 0, 0).trimmed().toInt(&ok);
+    if (!ok) {
+        if (m_s.Recusa)
+            m_s.Recusa(QString::fromUtf8(PontosVidaAliado::Invalido));
+        return false;
+    }
+    grava(pv);
     if (m_s.Campanha && m_s.Campanha() > 0)
         avisa();
+    return true;
 }

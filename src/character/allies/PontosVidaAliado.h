@@ -31,7 +31,13 @@ struct TServicosPVAliado {
     // Question 150 with the call kind as its tag.
     std::function<void(int tag, const QString &texto)> Perguntar;
     std::function<void(const QString &comando)> AvisaMestre;
+    // A typed value that is no whole number: why, shown beside the field.
+    std::function<void(const QString &motivo)> Recusa;
 };
+
+namespace PontosVidaAliado {
+inline constexpr const char *Invalido = "Digite os pontos de vida atuais, um número inteiro.";
+}
 
 class TPontosVidaAliado {
 public:
@@ -39,8 +45,9 @@ public:
     // tp: 2 the master's order, 12 "Sim" and 22 "Não" to the bleeding question.
     void SetaPV(int tp, const QString &dan, const QString &atu);
     // Enter in the field: the typed value with the ally's maximum, stored; the report
-    // only inside a campaign.
-    void Digitado();
+    // only inside a campaign. A value that is no whole number is refused (Recusa) and
+    // changes nothing: false then.
+    bool Digitado();
     // While true the field's own handler leaves the field alone.
     bool Editando() const { return m_editando; }
     int Contador() const { return m_contador; }

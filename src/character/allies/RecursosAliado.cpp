@@ -2,6 +2,7 @@
 
 #include "Beneficio.h"
 #include "Beneficios.h"
+#include "CandidatosAliado.h"
 #include "Listas.h"
 #include "MontaCriatura.h"
 #include "PassosCriatura.h"
@@ -112,6 +113,20 @@ bool EmListaRecursos(const QString &id, const char *lista)
 
 }
 
+int ReducaoCompanheiro(const QString &idCriatura)
+{
+    const QString id = idCriatura.trimmed();
+    if (id.isEmpty())
+        return 0;
+    int reducao = 0;
+    for (const int nivel : {1, 4, 7, 10, 13, 16}) {
+        if (Uteis::ListContains(id, Aliados::BandaCompanheiro(nivel), true, true, true))
+            return reducao;
+        reducao += 3;
+    }
+    return 0;
+}
+
 bool AcrescentaTalentoAliado(QVector<QStringList> &tabela, const QString &id, const QString &nome,
                              const QString &detalhe)
 {
@@ -202,12 +217,15 @@ void TEtapasAliado::RecursosTipo(TMontaAliado &m, const TMestreAliado &mestre)
         fonte != QLatin1String("Servos Mephit")) {
         r.Aplica({{1, 0, 0, 0, 0, 0, {{2473, "Vínculo Com Companheiro Animal"}, {1790, "Partilhar Magias"}}},
                   {3, 2, 1, 1, 0, 2, {{72, "Evasão"}}},
-                  {6, 2, 1, 1, 0, 4, {{2474, "DevoÇão"}}},
+                  {6, 2, 1, 1, 0, 4, {{2474, "Devoção"}}},
                   {9, 2, 1, 1, 0, 6, {{81, "Ataques Múltiplos"}}},
                   {12, 2, 1, 1, 0, 8, {}},
                   {15, 2, 1, 1, 0, 10, {{1187, "Evasão Aprimorada"}}},
                   {18, 2, 1, 1, 0, 12, {}}},
-                 NivelCompanheiro(mestre));
+                 NivelCompanheiro(mestre) -
+                     (fonte == QLatin1String("Companheiro Animal")
+                          ? ReducaoCompanheiro(m.entrada.registro.value(QStringLiteral("ID")))
+                          : 0));
     }
 
     if (fonte == QLatin1String("Servos Mephit")) {

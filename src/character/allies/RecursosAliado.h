@@ -23,6 +23,10 @@ int NivelFamiliar(const TMestreAliado &mestre);
 int NivelCompanheiro(const TMestreAliado &mestre);
 int NivelServos(const TMestreAliado &mestre);
 int NivelMontaria(const TMestreAliado &mestre);
+// The levels an animal companion's druid counts fewer for its creature: 0 for the first
+// list, 3 for the list of druid level 4, 6 for level 7's, ... 15 for level 16's; 0 for a
+// creature on no list.
+int ReducaoCompanheiro(const QString &idCriatura);
 
 class TEtapasAliado : public IEtapasAliado {
 public:

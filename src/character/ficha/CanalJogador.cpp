@@ -15,6 +15,7 @@
 #include "Trace.h"
 
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -133,17 +134,23 @@ QString Frente(bool aliado, bool forma, const QString &aba)
     return QString();
 }
 
-QString Parabens(int nivel, const QString &nome)
+QString Parabens(int de, int para, const QString &nome)
 {
-    QString nota;
-    if (nivel % 12 == 0)
-        nota = S("Incluindo +1 ponto de Atributo e um Talento a escolha.");
-    else if (nivel % 4 == 0)
-        nota = S("Incluindo +1 ponto de Atributo a escolha.");
-    else if (nivel % 3 == 0)
-        nota = S("Incluindo um Talento escolha.");
-    return nota + S("Parabéns ") + nome + S("Subiu de Nível!") + u'\r' +
-           S("Reabra sua ficha e faça os ajustes necessários");
+    // Every level reached counts: a jump over two levels brings both levels' choices.
+    int pontos = 0, talentos = 0;
+    for (int n = std::max(de + 1, 2); n <= para; ++n) {
+        pontos += n % 4 == 0;
+        talentos += n % 3 == 0;
+    }
+    QStringList escolhas;
+    if (pontos > 0)
+        escolhas << (pontos == 1 ? S("+1 ponto de Atributo") : S("+%1 pontos de Atributo").arg(pontos));
+    if (talentos > 0)
+        escolhas << (talentos == 1 ? S("um Talento") : S("%1 Talentos").arg(talentos));
+    QString texto = S("Parabéns, ") + nome + S("! Subiu de Nível!") + u'\r';
+    if (!escolhas.isEmpty())
+        texto += S("Incluindo ") + escolhas.join(S(" e ")) + S(" à escolha.") + u'\r';
+    return texto + S("Reabra sua ficha e faça os ajustes necessários.");
 }
 
 std::optional<qint64> DonoDoAliado(const QString &chave)
@@ -741,8 +748,8 @@ void TCanalJogador::turnoAliado(const QString &chave, int rodada)
         return naoTratado(QStringLiteral("turno de um aliado que o formulário de aliados não conhece"));
     s.vRodada = rodada;
     const QString nome = m_v.NomeAliado ? m_v.NomeAliado(chave) : chave;
-    Chama(m_v.Mensagem, S("Chegou o Turno de ") + nome + u',' + u'\r' + S("Set os status e Ações!") + u'\r' +
-                            S("Role seu Ataques e no final clique em Ficha/Finalizar Turno!"));
+    Chama(m_v.Mensagem, S("Chegou o Turno de ") + nome + u',' + u'\r' + S("Defina seus status e Ações!") + u'\r' +
+                            S("Role seus Ataques e no final clique em Ficha/Finalizar Turno!"));
     s.vTPINI = chave;
     IQuadroJogador *q = m_v.Quadro ? m_v.Quadro() : nullptr;
     if (q)
@@ -766,7 +773,7 @@ void TCanalJogador::xp(const Canal::TComando &)
     const int nivel = Uteis::LevelFromXP(*total) - (m_v.AjusteNivel ? m_v.AjusteNivel() : 0);
     const int atual = m_v.NivelAtual ? m_v.NivelAtual() : 0;
     if (nivel > atual)
-        Chama(m_v.Mensagem, CanalJogador::Parabens(nivel, EstadoPersonagem().PerNome));
+        Chama(m_v.Mensagem, CanalJogador::Parabens(atual, nivel, EstadoPersonagem().PerNome));
 }
 
 void TCanalJogador::enquete(const Canal::TComando &c)

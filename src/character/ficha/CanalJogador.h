@@ -197,8 +197,9 @@ QString &Cena();
 
 // The page a turn brings to the front from the current tab ("" for none).
 QString Frente(bool aliado, bool forma, const QString &aba);
-// The congratulation for reaching `nivel` (its level note first).
-QString Parabens(int nivel, const QString &nome);
+// The congratulation for going from level `de` to `para`, with what the levels reached
+// bring to choose (a feat every third level, an ability point every fourth).
+QString Parabens(int de, int para, const QString &nome);
 // The owner id inside an ally's key ("Inv_3_7_4": prefix, creature id, owner, serial).
 std::optional<qint64> DonoDoAliado(const QString &chave);
 // The server's side of the defaults: logins.usuario AUTO of the signed-in user, read and

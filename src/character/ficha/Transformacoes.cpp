@@ -38,7 +38,7 @@ const std::array<TTamanhoEntrada, 6> &Tamanhos()
 {
     static const std::array<TTamanhoEntrada, 6> t{{
         {"Abreviar Forma", 0, "<BC>|<BTP>4|<FOR>-10|<DES>8|<CON>-2|<CA>8|<ALV>0|<TAM>", "0,15m/0m", 0},
-        {"Abreviar Forma", 1, "<BC>|<BTP>4|<FOR>-10|<DES>6|<CON>-2|<CA>4|<ALV>0|<TAM>", "0,30m/05m", 1},
+        {"Abreviar Forma", 1, "<BC>|<BTP>4|<FOR>-10|<DES>6|<CON>-2|<CA>4|<ALV>0|<TAM>", "0,30m/0m", 1},
         {"Abreviar Forma", 2, "<BC>|<BTP>4|<FOR>-8|<DES>4|<CON>-2|<CA>2|<ALV>0|<TAM>", "0,75m/0m", 2},
         {"Agigantar", 3, "<BC>|<BTP>4|<FOR>16|<DES>-2|<CON>4|<CA>3|<ALV>0|<TAM>", "4,5m/4,5m", 6},
         {"Agigantar", 4, "<BC>|<BTP>4|<FOR>24|<DES>-4|<CON>8|<CA>7|<ALV>0|<TAM>", "6m/6m", 7},

@@ -1,6 +1,7 @@
 #include "BonusForma.h"
 
 #include "Listas.h"
+#include "BonusFamiliar.h"
 #include "Tags.h"
 #include "Texto.h"
 
@@ -63,16 +64,11 @@ QString PalavraEstatistica(const QString &tipo, const QString &idTp, const TFont
 
 std::optional<TBeneficioForma> BonusFamiliar(const QString &idFamiliar)
 {
-    static const QMap<QString, std::pair<const char *, const char *>> tabela = {
-        {QStringLiteral("543"), {"<REF>", "1"}}, {QStringLiteral("534"), {"<PRC>", "40"}},
-        {QStringLiteral("513"), {"<PRC>", "7"}}, {QStringLiteral("514"), {"<PRC>", "6"}},
-        {QStringLiteral("519"), {"<PRC>", "32"}}, {QStringLiteral("526"), {"<PRC>", "28"}}};
-    const QString id = idFamiliar.trimmed();
-    if (id == QLatin1String("540"))
+    const std::optional<Regras::TBonusFamiliar> b = Regras::BonusFamiliarMestre(idFamiliar);
+    if (!b)
         return std::nullopt;
-    const auto [tipo, idTp] = tabela.value(id, {"<FORT>", "1"});
-    return TBeneficioForma{QLatin1String(tipo), QLatin1String(idTp), QStringLiteral("BF"), QStringLiteral("CUM"),
-                           QStringLiteral("3"), QStringLiteral("Familiar")};
+    return TBeneficioForma{b->tipo, b->idTp, QStringLiteral("BF"), QStringLiteral("CUM"), QString::number(b->valor),
+                           QStringLiteral("Familiar")};
 }
 
 TListaBonus MontaBonus(const QString &mantidos, const TEquipamentoBonus &e, const QList<TBeneficioPersonagem> &linhas,
@@ -112,7 +108,9 @@ TListaBonus MontaBonus(const QString &mantidos, const TEquipamentoBonus &e, cons
             origem = origem.trimmed();
             if (origem.isEmpty())
                 continue;
-            if (contemBonusForma(origem, {"TAL_", "AÇA_", "SIN_", "DOM_", "Familiar_"})) {
+            // The familiar's gift is stored under the origin "Familiar".
+            const bool familiar = origem.startsWith(QLatin1String("Familiar"));
+            if (familiar || contemBonusForma(origem, {"TAL_", "AÇA_", "SIN_", "DOM_"})) {
                 // Kept by themselves, never listed.
                 QString texto = chamaBonusForma(f.ativo, origem);
                 if (texto.isEmpty() && origem.contains(QLatin1String("TAL_")))
@@ -123,7 +121,7 @@ TListaBonus MontaBonus(const QString &mantidos, const TEquipamentoBonus &e, cons
                     const QString id = tipoBonusForma(texto);
                     const QString abrev = id.isEmpty() ? QStringLiteral("CUM") : chamaBonusForma(f.abrev, id);
                     l.automaticos << TBeneficioForma{b.tipo, b.idTp, b.bfc, abrev, b.valores.value(abrev), origem};
-                } else if (origem.contains(QLatin1String("Familiar_")) && !familiarGuardado) {
+                } else if (familiar && !familiarGuardado) {
                     familiarGuardado = true;
                     if (const auto fam = BonusFamiliar(e.idFamiliar))
                         l.automaticos << *fam;

@@ -66,7 +66,7 @@ struct TListaBonus {
 
 // The statistic's word of a tag ("<FOR>" "Força"); a skill by its name; others empty.
 QString PalavraEstatistica(const QString &tipo, const QString &idTp, const TFontesBonus &f);
-// The familiar's bonus: 543 Reflex, the skill familiars theirs, 540 none, any other Fortitude.
+// The familiar's bonus to its master (Uteis::BonusFamiliarMestre) as the shape's row.
 std::optional<TBeneficioForma> BonusFamiliar(const QString &idFamiliar);
 
 TListaBonus MontaBonus(const QString &mantidos, const TEquipamentoBonus &e, const QList<TBeneficioPersonagem> &linhas,

@@ -415,8 +415,10 @@ TEntrada Entra(const TPV &pv, int nivel, int modConPersonagem, int modConForma)
         e.pv.atu = std::min(pv.atu + nivel, pv.max);
     e.ganho = e.pv.atu - pv.atu;
     e.pv.dn = pv.max > pv.tmp ? 0 : pv.max - pv.tmp;
+    // Both figures in the shape's terms: its Constitution counts on every level.
     const int forma = e.pv.atu - nivel * modConPersonagem + nivel * modConForma + pv.tmp;
-    e.texto = QString::number(forma) + QLatin1Char('/') + QString::number(pv.max);
+    const int maximo = pv.max - nivel * modConPersonagem + nivel * modConForma;
+    e.texto = QString::number(forma) + QLatin1Char('/') + QString::number(maximo);
     return e;
 }
 

@@ -132,7 +132,7 @@ struct TPV {
     int max = 0, atu = 0, tmp = 0, dn = 0;
 };
 // Entering: the character level healed (at most the maximum), the gain, and the shape's
-// hit-point text at the form's Constitution.
+// hit-point text at the form's Constitution ("current/maximum", both the shape's).
 struct TEntrada {
     TPV pv;
     int ganho = 0;

@@ -6,6 +6,7 @@
 #include "MontaCriatura.h"
 #include "Numeros.h"
 #include "Pagina.h"
+#include "PontosVidaForma.h"
 #include "Tags.h"
 #include "Texto.h"
 
@@ -289,9 +290,10 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
         m.textoPV = (c.formaAtiva ? c.pvGuardado.section(QLatin1Char('/'), 0, 0) : QString::number(m.pvAtual)) +
                     QLatin1Char('/') + QString::number(m.pvMax);
     } else {
-        m.pvMax = c.pvMax;
+        // The maximum the hit-point box counts with: the form's Constitution on every level.
+        m.pvMax = PontosVidaForma::Maximo(c.pvMax, c.nivel, c.modificadores[2], m.modificadores[2]);
         m.pvAtual = c.pvAtu;
-        m.linhaDV = LinhaDadosVida(c.classes, c.modificadores[2] * c.nivel, c.pvMax);
+        m.linhaDV = LinhaDadosVida(c.classes, m.modificadores[2] * c.nivel, m.pvMax);
         m.textoPV = c.pvFicha;
     }
     m.iniciativa = m.modificadores[1] + soma("<INI>");

@@ -209,13 +209,24 @@ void TPontosVidaForma::SetaPV(int tp, const QString &dan, const QString &atu)
     }
 }
 
-void TPontosVidaForma::Digitado()
+bool TPontosVidaForma::Digitado()
 {
     if (Sessao().vPVOcupado)
-        return;
+        return false;
     QString texto = lePVForma(m_s.Campo).trimmed();
+    // An emptied or mistyped box is no hit-point value: nothing is stored or sent.
+    bool ok = false;
+    (void)texto.section(QLatin1Char('/'), 0, 0).trimmed().toInt(&ok);
+    if (!ok) {
+        if (m_s.Recusa)
+            m_s.Recusa(QString::fromUtf8(PontosVidaForma::Invalido));
+        return false;
+    }
     if (!texto.contains(QLatin1Char('/')))
-        texto += QLatin1Char('/') + QString::number(EstadoBeneficios().pv.PV_MAX);
+        texto += QLatin1Char('/') + QString::number(PontosVidaForma::Maximo(EstadoBeneficios().pv.PV_MAX,
+                                                                            lePVForma(m_s.Nivel, 0),
+                                                                            lePVForma(m_s.ModConPersonagem, 0),
+                                                                            lePVForma(m_s.ModConForma, 0)));
     {
         TGuardaPVForma guarda;
         if (m_s.MostraPV)
@@ -229,4 +240,5 @@ void TPontosVidaForma::Digitado()
                                                   .AddTag(QStringLiteral("PER"), lePVForma(m_s.IdPersonagem))
                                                   .AddTag(QStringLiteral("PV"), texto)
                                                   .Texto());
+    return true;
 }

@@ -26,6 +26,8 @@ inline constexpr int PontoNao = 22;
 inline constexpr int Pergunta = 140;
 
 QString TextoCura();
+// Why a typed value is refused.
+inline constexpr const char *Invalido = "Digite os pontos de vida da forma, um número inteiro.";
 QString TextoPonto(int atual);
 
 // The current value of a box text: the part before "/" (the whole text when none), 0 when
@@ -70,6 +72,8 @@ struct TServicosPVForma {
     // The character engine's death routine, which switches 185 on itself; false when it did not run.
     std::function<bool()> Morte;
     std::function<void(const QString &mensagem)> Erro;
+    // A typed value that is no whole number: why, shown beside the box.
+    std::function<void(const QString &motivo)> Recusa;
 };
 
 class TPontosVidaForma {
@@ -77,9 +81,10 @@ public:
     explicit TPontosVidaForma(TServicosPVForma s) : m_s(std::move(s)) {}
 
     void SetaPV(int tp, const QString &dan, const QString &atu);
-    // Enter in the box: the value with the character's maximum, stored under the shape, its
-    // current value written and, in a campaign, reported unless the master set it.
-    void Digitado();
+    // Enter in the box: the value with the shape's maximum, stored under the shape, its
+    // current value written and, in a campaign, reported unless the master set it. A value
+    // that is no whole number is refused (Recusa) and changes nothing: false then.
+    bool Digitado();
 
     // The per-minute counter of a dying character.
     int Contador() const { return m_contador; }

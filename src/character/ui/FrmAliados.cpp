@@ -45,6 +45,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -312,6 +313,7 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
                                 QString::fromUtf8(e.what()));
         }
     };
+    spv.Recusa = [this](const QString &motivo) { Campos::Marcar(EdtPV, motivo); };
     m_pv = std::make_unique<TPontosVidaAliado>(spv);
     // Question 150 resumes the setter with the call kind it was asked from.
     Respostas().Registrar(150, 1, QStringLiteral("FrmAliados"),
@@ -344,7 +346,14 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     EdtPV = new QLineEdit(Rectangle01);
     EdtPV->setObjectName(QStringLiteral("EdtPV"));
     EdtPV->setFixedWidth(60);
-    Campos::Numerico(EdtPV, -99, 9999);
+    // The field shows "current/maximum": a whole-number-only check refused every key in it
+    // and marked the value the page had just written. A sign, digits and one slash are
+    // taken; what is no whole number is refused on Enter, beside the field.
+    EdtPV->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,4}(/\\d{0,5})?")), EdtPV));
+    connect(EdtPV, &QLineEdit::inputRejected, EdtPV,
+            [this] { Campos::Marcar(EdtPV, QString::fromUtf8(PontosVidaAliado::Invalido)); });
+    connect(EdtPV, &QLineEdit::textEdited, EdtPV, [this] { Campos::Limpar(EdtPV); });
     r1->addWidget(EdtPV);
     pv->addWidget(Rectangle01);
     BoxMid03 = new QWidget(LayPV);
@@ -657,7 +666,9 @@ void TFrmAliados::EdtPVEnter()
     if (m_pv->Editando())
         return;
     TLigacoesAliados &l = Ligacoes();
-    m_pv->Digitado();
+    if (!m_pv->Digitado())
+        return;
+    Campos::Limpar(EdtPV);
     if (l.GravaFicha && !l.GravaFicha() && l.Erro)
         l.Erro(QStringLiteral("Os pontos de vida do aliado não foram gravados na ficha."));
 }
@@ -1075,10 +1086,9 @@ void TFrmAliados::CmbCriaChange()
         CmbDV->setCurrentIndex(CmbDV->count() > 0 ? 0 : -1);
         const double base = Criaturas::Real(c.registro.value(QStringLiteral("QTD_DV"))) +
                             Criaturas::Real(c.registro.value(QStringLiteral("NIV_CLA")));
-        CmbNTal->clear();
-        for (int i = 1; i <= Aliados::VagasTalento(base, c.linhasA); ++i)
-            CmbNTal->addItem(QString::number(i));
+        m_linhasA = c.linhasA;
         CmbNTal->setCurrentIndex(-1);
+        mostraVagas(base);
         LayARD->setVisible(c.tipo.value(QStringLiteral("ARM_LEV")).trimmed().compare(QLatin1String("SIM"), Qt::CaseInsensitive) == 0);
         const bool porClasse = c.registro.value(QStringLiteral("PROG_CLAS")).trimmed() == QLatin1String("1");
         LayCLA->setVisible(porClasse);
@@ -1089,6 +1099,9 @@ void TFrmAliados::CmbCriaChange()
         LayTAL->setEnabled(mente);
         if (salva) {
             restaura();
+            // A saved ally of more hit dice keeps the feat slots they bring.
+            if (CmbDV->currentIndex() >= 0)
+                mostraVagas(Criaturas::Real(CmbDV->currentText()));
         } else {
             const std::array<QString, 6> caixas = Aliados::AtributosIniciais(c.registro);
             for (int i = 0; i < 6; ++i)
@@ -1139,6 +1152,16 @@ void TFrmAliados::armaduraDaCriatura(qint64 id)
     }
 }
 
+void TFrmAliados::mostraVagas(double dadosVida)
+{
+    const int atual = CmbNTal->currentIndex();
+    const QSignalBlocker b(CmbNTal);
+    CmbNTal->clear();
+    for (int i = 1; i <= Aliados::VagasTalento(dadosVida, m_linhasA); ++i)
+        CmbNTal->addItem(QString::number(i));
+    CmbNTal->setCurrentIndex(atual < CmbNTal->count() ? atual : -1);
+}
+
 // The saved ally of this source put back into the controls and the tables.
 void TFrmAliados::restaura()
 {
@@ -1178,6 +1201,8 @@ void TFrmAliados::CmbDVChange()
     if (novas != caixas)
         for (int i = 0; i < 6; ++i)
             EdtAtr[i]->setText(QString::number(novas[i]));
+    // Advanced hit dice bring their feats: one more slot every third die.
+    mostraVagas(Criaturas::Real(CmbDV->currentText()));
     Constroi();
     s.vMontando = false;
 }

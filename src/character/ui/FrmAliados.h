@@ -220,11 +220,14 @@ private:
     void mostraPagina(QWidget *alvo);
     void restaura();
     void armaduraDaCriatura(qint64 id);
+    // The feat slots of these hit dice in CmbNTal, the selection kept while it still fits.
+    void mostraVagas(double dadosVida);
     QString leFicha(const QString &secao, const QString &chave) const;
 
     std::unique_ptr<TMontaAliado> m_monta;
     std::unique_ptr<TPontosVidaAliado> m_pv;
     TRegistroCriatura m_criatura;   // the creature loaded
+    int m_linhasA = 0;              // its "<A>" feat rows (each a slot more)
     QVector<QStringList> m_pericias; // the skill table, row i the skill of id i
     bool m_primeira = true;
     bool m_listas = false;   // the stage-1 lists filled

@@ -16,6 +16,7 @@
 #include "Listas.h"
 #include "Mensagem.h"
 #include "PontosVidaForma.h"
+#include "Campos.h"
 #include "Sessao.h"
 #include "SqlComando.h"
 #include "Stores.h"
@@ -337,6 +338,7 @@ TPontosVidaForma &TFrmFormas::PontosVida()
         if (Ligacoes().Erro)
             Ligacoes().Erro(m);
     };
+    s.Recusa = [this](const QString &motivo) { Campos::Marcar(EdtPV, motivo); };
     m_pv = std::make_unique<TPontosVidaForma>(std::move(s));
     return *m_pv;
 }
@@ -347,7 +349,8 @@ void TFrmFormas::EdtPVKeyDown()
 {
     if (m_guardaPV)
         return;
-    PontosVida().Digitado();
+    if (PontosVida().Digitado())
+        Campos::Limpar(EdtPV);
 }
 
 namespace FormasUi {

@@ -10,6 +10,7 @@
 #include "Guia.h"
 #include "MortePersonagem.h"
 #include "PaginaLeitura.h"
+#include "PontosVidaForma.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Tags.h"
@@ -184,7 +185,8 @@ void TFrmFormas::CmbFRMChange()
         const TPontosVida &pv = EstadoBeneficios().pv;
         const int n = r.nivel;
         mostraPV(QString::number(pv.PV_ATU - n * r.modificadores[2] + n * Monta().ModConForma() + pv.PV_TMP) +
-                 QLatin1Char('/') + QString::number(pv.PV_MAX));
+                 QLatin1Char('/') +
+                 QString::number(PontosVidaForma::Maximo(pv.PV_MAX, n, r.modificadores[2], Monta().ModConForma())));
     }
 }
 

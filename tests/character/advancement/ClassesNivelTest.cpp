@@ -75,6 +75,21 @@ TEST(ClassesNivel, ApplyingAClassCountsItsLevelsFromTheTop)
     EXPECT_EQ(Aplica(Grade({}), 1, {"1", "Guerreiro", "10"}, 0).niveis.size(), 2);
 }
 
+TEST(ClassesNivel, ReplacingALevelsClassCountsTheOldClasssLaterLevelsAgain)
+{
+    const Tabela antes = Grade({{"1", "1", "1", "Guerreiro", "10"},
+                                {"1", "2", "2", "Guerreiro", "6"},
+                                {"1", "3", "3", "Guerreiro", "7"},
+                                {"4", "4", "1", "Mago", "3"}});
+    // Level 2 becomes Wizard: the Fighter of level 3 is his second Fighter level now, and
+    // the Wizard of level 4 his second Wizard level.
+    const TAplicacao a = Aplica(antes, 2, {"4", "Mago", "4"}, 0);
+    EXPECT_EQ(Coluna(a.niveis, 3), (QStringList{"Guerreiro", "Mago", "Guerreiro", "Mago"}));
+    EXPECT_EQ(Coluna(a.niveis, 2), (QStringList{"1", "1", "2", "2"}));
+    // The same class again changes no count.
+    EXPECT_EQ(Coluna(Aplica(antes, 2, {"1", "Guerreiro", "8"}, 0).niveis, 2), (QStringList{"1", "2", "3", "1"}));
+}
+
 TEST(ClassesNivel, DeletingAMiddleLevelRenumbersTheLaterRowsOfItsClass)
 {
     const Tabela t = Exclui(Grade({{"1", "1", "1", "Guerreiro", "10"},

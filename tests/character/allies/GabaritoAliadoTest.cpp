@@ -274,7 +274,7 @@ TEST_F(GabaritoAliadoTest, AWolfAsAPetAndAsADruidsCompanion)
     EXPECT_TRUE(tem("2474"));
     bool devocao = false;
     for (const QStringList &l : monta.entrada.talentos)
-        devocao = devocao || l.value(1) == QStringLiteral("DevoÇão");
+        devocao = devocao || l.value(1) == QStringLiteral("Devoção");
     EXPECT_TRUE(devocao);
 }
 
@@ -433,9 +433,7 @@ TEST_F(GabaritoAliadoTest, ThePagesOfTheOgresAndTheWolfCompanionAgainstTheirGold
                              LinhaPaginaAliado(QStringLiteral("Manobras Especiais:")).section(',', 0, 0).section(' ', 1)};
         QString salvas = sinalGabarito(o["saves"].toString());
         salvas.replace(QStringLiteral("Will"), QStringLiteral("Von"));
-        QString salvasMontadas = LinhaPaginaAliado(QStringLiteral("Testes de Resistência:"));
-        salvasMontadas.replace(QStringLiteral("+-"), QStringLiteral("-"));
-        campos["saves"] = {salvas, salvasMontadas};
+        campos["saves"] = {salvas, LinhaPaginaAliado(QStringLiteral("Testes de Resistência:"))};
         QString hab = sinalGabarito(o["abilities"].toString());
         for (const auto &[en, pt] : std::map<QString, QString>{{"Str", "For"}, {"Dex", "Des"}, {"Wis", "Sab"}, {"Cha", "Car"}})
             hab.replace(en, pt);

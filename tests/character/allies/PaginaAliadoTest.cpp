@@ -219,9 +219,9 @@ TEST_F(PaginaAliadoTest, OnlyAWebPictureIsShownAndEveryTextIsEscaped)
 
 TEST_F(PaginaAliadoTest, ArmourClassSavesAbilitiesAndTheManoeuvres)
 {
-    // The 4-dice ogre: Will 1 and Wisdom -2.
+    // The 4-dice ogre: Will 1 and Wisdom -2, a save below zero with its own sign.
     monte(10, QStringLiteral("Controle"), QString(), QStringLiteral("4"), kOgroPagina);
-    EXPECT_EQ(campo(QStringLiteral("Testes de Resistência:")), QStringLiteral("Fort +6, Ref +0, Von +-1"));
+    EXPECT_EQ(campo(QStringLiteral("Testes de Resistência:")), QStringLiteral("Fort +6, Ref +0, Von -1"));
     EXPECT_EQ(tag(EstadoAliado().resumo, "VON"), QStringLiteral("-1"));
     EXPECT_EQ(tag(EstadoAliado().resumoImpressao, "VON"), QStringLiteral("-1"));
     const QString ca = campo(QStringLiteral("CA:"));
@@ -486,7 +486,7 @@ TEST_F(RestoPaginaAliadoTest, TheLoadLineByKindTheSaddleNoteAndEveryBody)
         const QString h = EstadoAliado().pagina;
         EXPECT_TRUE(h.contains(QLatin1String(c.rotulo))) << h.toStdString();
         EXPECT_EQ(h.contains(QStringLiteral("Carga da Montaria:")), QLatin1String(c.tipo) == QLatin1String("Montaria"));
-        EXPECT_EQ(h.contains(QStringLiteral("Cela e equipamentos")), c.nota);
+        EXPECT_EQ(h.contains(QStringLiteral("necessários Sela e equipamentos")), c.nota);
     }
 }
 

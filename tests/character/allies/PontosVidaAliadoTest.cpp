@@ -10,7 +10,7 @@ namespace {
 class PontosVidaAliadoTest : public ::testing::Test {
 protected:
     QString campo = "8/12", registro, ativos, talentos, ordem;
-    QStringList acoes, avisos, perguntas;
+    QStringList acoes, avisos, perguntas, recusas;
     int tagPergunta = 0;
     qint64 campanha = 3;
     bool porMinuto = false;
@@ -40,6 +40,7 @@ protected:
             perguntas << t;
         };
         s.AvisaMestre = [this](const QString &c) { avisos << c; };
+        s.Recusa = [this](const QString &m) { recusas << m; };
         return s;
     }
 };
@@ -66,9 +67,25 @@ TEST_F(PontosVidaAliadoTest, MastersOrderAndThePlayersEntry)
     // Without a campaign the entry is kept and nothing is sent.
     campanha = 0;
     campo = "6";
-    pv.Digitado();
+    EXPECT_TRUE(pv.Digitado());
     EXPECT_EQ(registro, "6/12");
     EXPECT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(recusas.isEmpty());
+}
+
+TEST_F(PontosVidaAliadoTest, AnEmptiedOrMistypedEntryIsRefusedAndTheAllyKeepsItsPoints)
+{
+    registro = "8/12";
+    for (const char *digitado : {"", " ", "/12", "x/12", "7a"}) {
+        SCOPED_TRACE(digitado);
+        campo = QString::fromUtf8(digitado);
+        recusas.clear();
+        EXPECT_FALSE(pv.Digitado());
+        EXPECT_EQ(recusas, QStringList{QString::fromUtf8(PontosVidaAliado::Invalido)});
+        EXPECT_EQ(registro, "8/12");
+        EXPECT_EQ(campo, QString::fromUtf8(digitado)) << "what was typed stays for the player to mend";
+        EXPECT_TRUE(avisos.isEmpty());
+    }
 }
 
 TEST_F(PontosVidaAliadoTest, StableAndDeadAlliesAndTheConditions)

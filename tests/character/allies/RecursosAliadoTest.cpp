@@ -134,7 +134,29 @@ TEST_F(RecursosAliadoTest, AnimalCompanionByTheDruidTypeLevels)
     classes({{"4", 6, "D", 6}});
     escolhe(monta, 11, QStringLiteral("Companheiro"), QStringLiteral("Companheiro Animal"));
     monta.MontaMON(argumentos(QStringLiteral("2")));
-    EXPECT_TRUE(nomes().contains(QStringLiteral("DevoÇão")));
+    EXPECT_TRUE(nomes().contains(QStringLiteral("Devoção")));
+}
+
+TEST_F(RecursosAliadoTest, ACompanionFromAnAlternativeListGrowsAsADruidOfLowerLevel)
+{
+    // Each list above the first counts 3 druid levels fewer; a creature on no list none.
+    for (const auto &[id, reducao] : {std::pair{"490", 0}, std::pair{"18", 3}, std::pair{"15", 6}, std::pair{"16", 9},
+                                      std::pair{"23", 12}, std::pair{"21", 15}, std::pair{"11", 0}, std::pair{"", 0}})
+        EXPECT_EQ(ReducaoCompanheiro(QLatin1String(id)), reducao) << id;
+
+    // Creature 15 is on the list of druid level 7: a druid 9 raises it as a druid 3 (2 more
+    // dice, +1 Strength and Dexterity, evasion), not as a druid 9.
+    classes({{"4", 9, "D", 9}});
+    escolhe(monta, 15, QStringLiteral("Companheiro"), QStringLiteral("Companheiro Animal"));
+    monta.MontaMON(argumentos(QStringLiteral("3"), {}, {"13", "15", "15", "2", "12", "6"}));
+    EXPECT_EQ(v().textoDv, QStringLiteral("5"));
+    EXPECT_EQ(v().atributos[0], 14);
+    EXPECT_EQ(v().atributos[1], 16);
+    EXPECT_EQ(ids(), (QStringList{"2473", "1790", "72"}));
+    // Another source of companions counts the whole level.
+    escolhe(monta, 15, QStringLiteral("Companheiro"), QStringLiteral("Companheiro Bestial"));
+    monta.MontaMON(argumentos(QStringLiteral("3"), {}, {"13", "15", "15", "2", "12", "6"}));
+    EXPECT_EQ(v().textoDv, QStringLiteral("9"));
 }
 
 TEST_F(RecursosAliadoTest, AFeatureAlreadyInTheTableIsNotAddedAgain)

@@ -419,8 +419,8 @@ TEST_F(CanalJogador_, TurnsOfTheCharacterAndItsAllies)
     };
     const QString msgProprio = QString::fromUtf8("Mensagem 2º Turno, chegou sua vez.\rDefina seus status e Ações!\rRole seus "
                                                  "Ataques e no final clique em Ficha/Finalizar Turno!");
-    const QString msgAliado = QString::fromUtf8("Mensagem Chegou o Turno de Lobo,\rSet os status e Ações!\rRole seu Ataques "
-                                                "e no final clique em Ficha/Finalizar Turno!");
+    const QString msgAliado = QString::fromUtf8("Mensagem Chegou o Turno de Lobo,\rDefina seus status e Ações!\rRole seus "
+                                                "Ataques e no final clique em Ficha/Finalizar Turno!");
     const QString legenda = QString::fromUtf8("Legenda Tavro       (1.0) ( 2º Turno) de ");
     const QList<Caso> casos{
         {"own, from the allies page", "|7|TRN|2|", "BtnTPET", false,
@@ -471,12 +471,19 @@ TEST_F(CanalJogador_, ExperienceComesFromTheStoredTotal)
         int nivelAntes;
         QString mensagem;
     };
-    const QString fim = QString::fromUtf8("Parabéns AriaSubiu de Nível!\rReabra sua ficha e faça os ajustes necessários");
+    const QString inicio = QString::fromUtf8("Parabéns, Aria! Subiu de Nível!\r");
+    const QString fim = QString::fromUtf8("Reabra sua ficha e faça os ajustes necessários.");
+    const auto nota = [&](const char *escolha) {
+        return inicio + QString::fromUtf8("Incluindo %1 à escolha.\r").arg(QString::fromUtf8(escolha)) + fim;
+    };
     const QList<Caso> casos{
-        {1000, 1, fim},
-        {3000, 1, QString::fromUtf8("Incluindo um Talento escolha.") + fim},
-        {6000, 3, QString::fromUtf8("Incluindo +1 ponto de Atributo a escolha.") + fim},
-        {66000, 11, QString::fromUtf8("Incluindo +1 ponto de Atributo e um Talento a escolha.") + fim},
+        {1000, 1, inicio + fim},
+        {3000, 1, nota("um Talento")},
+        {6000, 3, nota("+1 ponto de Atributo")},
+        {66000, 11, nota("+1 ponto de Atributo e um Talento")},
+        // Two levels at once: level 3's feat is not lost behind level 4's point.
+        {6000, 2, nota("+1 ponto de Atributo e um Talento")},
+        {28000, 1, nota("+2 pontos de Atributo e 2 Talentos")},
         {900, 1, ""},
     };
     for (const Caso &k : casos) {

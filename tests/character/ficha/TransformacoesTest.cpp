@@ -105,6 +105,8 @@ TEST_F(Transformacoes_, GrowingThenTheEmptyEntryComesBackToMedium)
     // A size entry whose box holds an index of the other range applies the previous string
     // again under its own key.
     t->Escolhe(3, "Abreviar Forma", 1);
+    // A diminutive body reaches no farther than its own square.
+    EXPECT_EQ(EstadoPersonagem().espacoAlcance, "0,30m/0m");
     t->Escolhe(4, "Agigantar", 1);
     EXPECT_EQ(aplicadas.last().beneficio, "<BC>|<BTP>4|<FOR>-10|<DES>6|<CON>-2|<CA>4|<ALV>0|<TAM>4</TAM>");
     EXPECT_EQ(aplicadas.last().origem, "MAG_613");

@@ -83,7 +83,8 @@ TEST(BonusForma, OrigensListadasAutomaticasOuIgnoradas)
         beneficioBonusForma("<FOR>", "MAG_12,ARD_3,Raça,", {{"MEL", "4"}}),
         beneficioBonusForma("<INI>", "TAL_5,", {{"CUM", "4"}}),
         beneficioBonusForma("<FORT>", "TAL_9,", {{"MEL", "2"}}),
-        beneficioBonusForma("<REF>", "Familiar_1,"),
+        // The familiar's origin as the character's gathering stores it.
+        beneficioBonusForma("<REF>", "Familiar,"),
         beneficioBonusForma("<RM>", "MAG_12,", {{"MEL", "15"}}),
         beneficioBonusForma("<CFA>", "MST_1,"),
         beneficioBonusForma("<CA>", "MST_1,"),
@@ -97,7 +98,7 @@ TEST(BonusForma, OrigensListadasAutomaticasOuIgnoradas)
     EXPECT_EQ(l.automaticos,
               (QList<Formas::TBeneficioForma>{{"<INI>", "1", "BC", "CUM", "4", "TAL_5"},
                                               {"<FORT>", "1", "BC", "MEL", "2", "TAL_9"},
-                                              {"<REF>", "1", "BF", "CUM", "3", "Familiar"}}));
+                                              {"<REF>", "1", "BF", "CUM", "2", "Familiar"}}));
 
     const Formas::TLinhaBonus &magia = l.linhas[1];
     EXPECT_EQ(magia[Valor], QStringLiteral("4"));
@@ -125,18 +126,22 @@ TEST(BonusForma, OrigensListadasAutomaticasOuIgnoradas)
 
 TEST(BonusForma, Familiares)
 {
+    // The weasel and the rat +2 on a save, the skill familiars +3 on their skill.
     struct Caso {
-        const char *id, *tipo, *idTp;
-    } casos[] = {{"543", "<REF>", "1"}, {"534", "<PRC>", "40"}, {"526", "<PRC>", "28"}, {"777", "<FORT>", "1"}};
+        const char *id, *tipo, *idTp, *valor;
+    } casos[] = {{"543", "<REF>", "1", "2"}, {"540", "<FORT>", "1", "2"}, {"534", "<PRC>", "40", "3"},
+                 {"526", "<PRC>", "28", "3"}};
     for (const Caso &k : casos) {
         const auto b = Formas::BonusFamiliar(QLatin1String(k.id));
         ASSERT_TRUE(b) << k.id;
         EXPECT_EQ(b->tipo, QLatin1String(k.tipo));
         EXPECT_EQ(b->idTp, QLatin1String(k.idTp));
-        EXPECT_EQ(b->valor, QStringLiteral("3"));
+        EXPECT_EQ(b->valor, QLatin1String(k.valor));
         EXPECT_EQ(b->origem, QStringLiteral("Familiar"));
     }
-    EXPECT_FALSE(Formas::BonusFamiliar(QStringLiteral("540")));
+    // The toad's hit points and the owl's and hawk's Spot are no row; nor is any other creature's.
+    for (const char *id : {"542", "510", "518", "777", ""})
+        EXPECT_FALSE(Formas::BonusFamiliar(QLatin1String(id))) << id;
 }
 
 TEST(BonusForma, MarcasLinhaZeroEConcluir)

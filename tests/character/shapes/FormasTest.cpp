@@ -250,7 +250,7 @@ TEST(FormasCustos, PontosDeVidaAoEntrarESair)
     EXPECT_EQ(e.pv.atu, 38);
     EXPECT_EQ(e.ganho, 8);
     EXPECT_EQ(e.pv.dn, 0);
-    EXPECT_EQ(e.texto, QStringLiteral("54/40"));  // 38 - 8 + 24
+    EXPECT_EQ(e.texto, QStringLiteral("54/56"));  // 38 - 8 + 24 over 40 - 8 + 24
     e = Formas::Entra({40, 36, 0, 4}, 8, 1, 1);
     EXPECT_EQ(e.pv.atu, 40);
     EXPECT_EQ(e.ganho, 4);

@@ -70,7 +70,9 @@ TEST(MontaForma, LoboPorFormaSelvagem)
     EXPECT_EQ(m.tamanho, QStringLiteral("Médio"));
     EXPECT_EQ(m.ca.texto, QStringLiteral("14 (+2 Destreza, +2 Natural), Toque 12, Surpresa 12"));
     EXPECT_EQ(m.movimento, QStringLiteral("15 m (10 quadrados)"));
-    EXPECT_EQ(m.linhaDV, QStringLiteral("8d8 +8 (40 PV)"));
+    // The wolf's Constitution (+2) on each of her 8 levels: 40 - 8 + 16.
+    EXPECT_EQ(m.linhaDV, QStringLiteral("8d8 +16 (48 PV)"));
+    EXPECT_EQ(m.pvMax, 48);
     EXPECT_EQ(m.linhaFonte, QStringLiteral("Forma: Forma Selvagem Livro Página: 12; Criatura: Lobo Livro do Jogador Página: 9"));
     EXPECT_EQ(m.resumo,
               QStringLiteral("<ID>1</ID><NM>Ana</NM><CRIA>Lobo</CRIA><PV>30</PV><PVA>30/40</PVA><DV>5d8</DV><INI>2</INI>"

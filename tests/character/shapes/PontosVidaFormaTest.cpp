@@ -71,6 +71,7 @@ struct PontosVidaFormaTest : ::testing::Test {
             log << QStringLiteral("morte");
             return morteRoda;
         };
+        s.Recusa = [this](const QString &m) { log << QStringLiteral("recusa ") + m; };
         return s;
     }
 
@@ -267,6 +268,25 @@ TEST_F(PontosVidaFormaTest, DigitadoGanhaMaximoEAvisaMestre)
     log.clear();
     pv.Digitado();
     EXPECT_EQ(log.size(), 2);
+
+    // A form of higher Constitution: the shape's maximum, 20 - 4 x 1 + 4 x 3.
+    pv.Servicos().ModConForma = [] { return 3; };
+    campo = QStringLiteral("17");
+    pv.Digitado();
+    EXPECT_EQ(campo, QStringLiteral("17/28"));
+    pv.Servicos().ModConForma = [] { return 1; };
+
+    // An emptied or mistyped box: refused beside it, nothing stored, written or sent (the
+    // character's points on the server were set to 0 before).
+    campanha = 3;
+    for (const char *digitado : {"", "abc", "/28", "x/28"}) {
+        SCOPED_TRACE(digitado);
+        campo = QString::fromUtf8(digitado);
+        log.clear();
+        EXPECT_FALSE(pv.Digitado());
+        EXPECT_EQ(log, QStringList{QStringLiteral("recusa ") + QString::fromUtf8(PontosVidaForma::Invalido)});
+        EXPECT_EQ(campo, QString::fromUtf8(digitado));
+    }
 
     // While code writes the box, keys do nothing.
     Sessao().vPVOcupado = true;

@@ -4,6 +4,7 @@
 // pace, the compact and expanded sizes, and the kind buttons with their favourites.
 #include "Aparencia.h"
 #include "BancoMemoria.h"
+#include "Campos.h"
 #include "EstadoPersonagem.h"
 #include "EtapasMontagem.h"
 #include "FimTurno.h"
@@ -29,6 +30,7 @@
 #include <QMap>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -403,9 +405,29 @@ update monstro set PROG1_A = '3', PROG2_A = '4', FORCA = 3, DESTREZA = 15, CONST
     EXPECT_EQ(f->Monta().entrada.tipo, "Familiar");
     EXPECT_EQ(EstadoAliado().chave, ChaveAliado("Familiar", "1", "7"));
 
-    // Four hit dice: one ability point, to the odd highest score.
+    // Hit points typed in their field: the value with the maximum and nothing marked; the
+    // shown "current/maximum" can be edited key by key; an emptied field is refused beside
+    // it and the points stay.
+    const QString maximo = f->EdtPV->text().section('/', 1);
+    ASSERT_TRUE(f->EdtPV->text().contains('/')) << f->EdtPV->text().toStdString();
+    f->EdtPV->setFocus();
+    f->EdtPV->selectAll();
+    QTest::keyClicks(f->EdtPV, "3");
+    QTest::keyClick(f->EdtPV, Qt::Key_Return);
+    EXPECT_EQ(f->EdtPV->text(), "3/" + maximo);
+    EXPECT_EQ(Campos::Motivo(f->EdtPV), "");
+    QTest::keyClick(f->EdtPV, Qt::Key_End);
+    QTest::keyClick(f->EdtPV, Qt::Key_Backspace);
+    EXPECT_EQ(f->EdtPV->text(), ("3/" + maximo).chopped(1));
+    f->EdtPV->clear();
+    QTest::keyClick(f->EdtPV, Qt::Key_Return);
+    EXPECT_EQ(Campos::Motivo(f->EdtPV), QString::fromUtf8(PontosVidaAliado::Invalido));
+    EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", f->fonteAliado, "PV"), "3/" + maximo);
+
+    // Four hit dice: one ability point, to the odd highest score, and a second feat slot.
     f->CmbDV->setCurrentIndex(3);
     EXPECT_EQ(f->EdtAtr[1]->text(), "16");
+    EXPECT_EQ(itensAliados(f->CmbNTal), (QStringList{"1", "2"}));
     EXPECT_FALSE(Sessao().vMontando);
 
     // A mindless creature (no Intelligence) takes no skills or feats.

@@ -249,8 +249,9 @@ TEST_F(FrmFormasPagina, FormaSelvagemPagaUmUsoCuraEVoltaConvertida)
     EXPECT_EQ(talentosBaixados, QStringList{QStringLiteral("1")});
     EXPECT_EQ(EstadoBeneficios().pv.PV_ATU, 38);
     EXPECT_EQ(oks, QStringList{QStringLiteral("Ao usar Forma Selvagem Ana Recuperou 8 PVs")});
-    EXPECT_EQ(f->EdtPV->text(), QStringLiteral("54/40"));  // 38 - 8 x 1 + 8 x 3
-    EXPECT_EQ(ficha("Forma Selvagem", "PV"), QStringLiteral("54/40"));
+    // 38 - 8 x 1 + 8 x 3 over the shape's maximum, 40 - 8 x 1 + 8 x 3.
+    EXPECT_EQ(f->EdtPV->text(), QStringLiteral("54/56"));
+    EXPECT_EQ(ficha("Forma Selvagem", "PV"), QStringLiteral("54/56"));
     EXPECT_EQ(ficha("Forma", "Ativa"), QStringLiteral("True"));
     EXPECT_EQ(f->LbTop22->text(), QStringLiteral("Desativar Forma"));
     EXPECT_FALSE(f->CmbLstFRM->isEnabled());
@@ -367,8 +368,10 @@ TEST_F(FrmFormasPagina, OBlocoDaFormaNaPaginaENaCriaturaAtual)
     EXPECT_DOUBLE_EQ(CriaturaRegras().bba, 6);
     EXPECT_EQ(f->Monta().ModConForma(), 2);
     EXPECT_TRUE(f->Monta().Resumo().contains(QStringLiteral("<CRIA>Lobo</CRIA>")));
-    // Not worn: the box shows the character's points in the shape's terms (30 - 8 + 16).
-    EXPECT_EQ(f->EdtPV->text(), QStringLiteral("38/40"));
+    // Not worn: the box shows the character's points in the shape's terms (30 - 8 + 16),
+    // over the shape's maximum (40 - 8 + 16), as the stat block counts it.
+    EXPECT_EQ(f->EdtPV->text(), QStringLiteral("38/48"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("(48 PV)"))) << texto.toStdString();
 }
 
 // The wolf's bite and claws from the catalogue reach the page and the attack records the
@@ -561,13 +564,14 @@ TEST_F(FrmFormasPagina, PontosDeVidaDaFormaEPergunta140)
     (*nao)(cura);
     EXPECT_EQ(f->EdtPV->text(), QStringLiteral("-3/56")) << "Não to fast healing changes nothing";
 
-    // Typed: the maximum added, kept under the method and reported to the master.
+    // Typed: the shape's maximum added, as a blow shows it, kept under the method and
+    // reported to the master.
     Sessao().vID_CMP = QStringLiteral("3");
     f->EdtPV->setText(QStringLiteral("17"));
     f->EdtPVKeyDown();
-    EXPECT_EQ(f->EdtPV->text(), QStringLiteral("17/40"));
-    EXPECT_EQ(ficha("Forma Selvagem", "PV"), QStringLiteral("17/40"));
-    EXPECT_EQ(avisos, QStringList{QStringLiteral("3 |RSP|DN|<PER>7</PER><PV>17/40</PV>")});
+    EXPECT_EQ(f->EdtPV->text(), QStringLiteral("17/56"));
+    EXPECT_EQ(ficha("Forma Selvagem", "PV"), QStringLiteral("17/56"));
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("3 |RSP|DN|<PER>7</PER><PV>17/56</PV>")});
 }
 
 // Pictures for a person to look at: the start page in both strip layouts and a worn wild

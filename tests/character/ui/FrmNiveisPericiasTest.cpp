@@ -264,7 +264,7 @@ TEST_F(PericiasPagina, AddingTypedSkillsFromTheAllowedSources)
     EXPECT_EQ(alertas.takeLast(), "Defina o Tipo!");
     f->EdtPRCTP->setText("ARCANO");
     f->BtnPRC->click();
-    EXPECT_EQ(alertas.takeLast(), "Está perícia já existe, clique na mesma para alterar a graduação.");
+    EXPECT_EQ(alertas.takeLast(), "Esta perícia já existe, clique na mesma para alterar a graduação.");
     EXPECT_EQ(EstadoPersonagem().pericias.size(), n);
     EXPECT_FALSE(f->BtnSalvar->isEnabled());
 

@@ -270,7 +270,7 @@ TEST_F(TalentosPagina, UnmetPrerequisitesRecordTheFeatOnlyWhenThePlayerInsists)
     EXPECT_EQ(cel(1, ColTalento::Edita), "S");
     EXPECT_EQ(EstadoPersonagem().PerAllTal, "61");
     EXPECT_EQ(EstadoPersonagem().logPendente,
-              QString::fromUtf8("Talento Ataque Poderoso escolhido sem Atender os Requisítos\r"));
+              QString::fromUtf8("Talento Ataque Poderoso escolhido sem Atender os Requisitos\r"));
     EXPECT_TRUE(f->BtnSalvar->isEnabled());
 
     // A feat whose prerequisites are met is recorded at once, with its parameter.

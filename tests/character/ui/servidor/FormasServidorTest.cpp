@@ -146,8 +146,9 @@ TEST_F(FormasServidor, APlayerCannotWriteTheShapeIntoAnotherPlayersSheet)
 }
 
 // A typed value while the shape is worn: written to the character's row, kept under the
-// shape's method and queued for the master with the player as sender; a value the
-// master's "|PV|" set is not sent back.
+// shape's method over the shape's maximum (the wolf's Constitution on every level) and
+// queued for the master with the player as sender; a value the master's "|PV|" set is not
+// sent back.
 TEST_F(FormasServidor, ATypedValueIsWrittenAndReachesTheMastersQueue)
 {
     TFrmFormas *f = abre(world->per1);
@@ -158,11 +159,11 @@ TEST_F(FormasServidor, ATypedValueIsWrittenAndReachesTheMastersQueue)
     world->server.sql("DELETE FROM campanha.callback");
     f->EdtPV->setText("17");
     f->EdtPVKeyDown();
-    EXPECT_EQ(f->EdtPV->text(), "17/40");
+    EXPECT_EQ(f->EdtPV->text(), "17/56");
     EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + id), "17");
-    EXPECT_EQ(ficha(world->per1).value("Forma_Selvagem", "PV"), "17/40");
+    EXPECT_EQ(ficha(world->per1).value("Forma_Selvagem", "PV"), "17/56");
     EXPECT_EQ(world->server.scalar("SELECT DEST || ':' || ID_DEST || ':' || ID_REM FROM campanha.callback WHERE COMANDO = "
-                                   "'|RSP|DN|<PER>" + id + "</PER><PV>17/40</PV>'"),
+                                   "'|RSP|DN|<PER>" + id + "</PER><PV>17/56</PV>'"),
               "MST:0:" + world->s(world->jog1));
 
     Sessao().vCallDano = "|PV|12|";
@@ -170,7 +171,7 @@ TEST_F(FormasServidor, ATypedValueIsWrittenAndReachesTheMastersQueue)
     f->EdtPVKeyDown();
     Sessao().vCallDano.clear();
     EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + id), "12");
-    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '%<PV>12/40</PV>%'"), "0");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '%<PV>12/56</PV>%'"), "0");
 }
 
 // Another player's character: its hit points are not written and the refusal is shown.
