@@ -98,7 +98,9 @@ TEST_F(CalculaAtaque_, NaturalAndUnarmedDice)
         {"Garras", "2172", "", "1", 1, "5", "1d6"},
         // The creature's own row decides over the fallback table.
         {"Garras", "444", "", "1", 1, "77", "2d8"},
-        {"Ataque Desarmado", "", "", "9", 1, "", "1d3"},
+        // A monk's unarmed strike from the first level on: 1d6 up to the third.
+        {"Ataque Desarmado", "", "", "9", 1, "", "1d6"},
+        {"Ataque Desarmado", "", "", "9", 3, "", "1d6"},
         {"Ataque Desarmado", "", "", "9", 4, "", "1d8"},
         // Level 9 with the item 1837 rolls as level 14.
         {"Ataque Desarmado", "", "1837", "9", 9, "", "2d6"},

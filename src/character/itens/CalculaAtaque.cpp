@@ -350,7 +350,7 @@ void Calculo::dadosNaturais()
         poe(1, "d10");
     else if (nivel >= 4)
         poe(1, "d8");
-    else if (nivel >= 2)
+    else if (nivel >= 1)
         poe(1, "d6");
 }
 
