@@ -627,7 +627,7 @@ Reply transferirItem(Chamada &c)
                                                 " ELSE 0 END), 0) FROM campanha.itens WHERE ID_PER = ?",
                                                 {Value(l.per)});
                 if (cents > centavosVenda(saldo ? numeroLinhaItem(*saldo) : 0))
-                    throw MethodError(409, "O valor e maior do que o que o personagem possui.");
+                    throw MethodError(409, "O valor é maior do que o que o personagem possui.");
             }
             const size_t k = size_t(*operacao);
             conn->exec("INSERT INTO campanha.itens (ID_PER, ITEM, ID_ITEM, ORIGEM, VALOR, CARGA, FLUTUA, SOMA, ID_PER_TRANS,"

@@ -828,7 +828,7 @@ void Calculo::penalidadesFinais()
     QString origens;
     const int v = f.Soma(QStringLiteral("<AAC>"), dono, origens);
     if (v != 0)
-        linhaAcerto(v, QStringLiteral("Bônus Magico e Outros: ") + sinal(v) + QLatin1Char('(') + origens + QLatin1Char(')'));
+        linhaAcerto(v, QStringLiteral("Bônus Mágico e Outros: ") + sinal(v) + QLatin1Char('(') + origens + QLatin1Char(')'));
 }
 
 // Step 15: the attack line.

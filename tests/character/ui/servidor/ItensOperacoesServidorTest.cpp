@@ -323,7 +323,7 @@ TEST_F(ItensOperacoesServidor, APlayerGivesGoldAndLendsTorchesToAnotherCharacter
     f->CmbTransf->setCurrentIndex(0);
     f->EdtVlrTrans->setText("1000");
     f->BtnTransfClick();
-    EXPECT_EQ(alertas.value(2), "O valor e maior do que o que o personagem possui.");
+    EXPECT_EQ(alertas.value(2), "O valor é maior do que o que o personagem possui.");
     f->EdtVlrTrans->setText("10");
     f->BtnTransf->click();
     carrega();
