@@ -142,7 +142,7 @@ Reply enqueteEncerrar(Chamada &c)
         if (e.sts == 0)
             throw MethodError(409, "Essa Enquete não foi iniciada!");
         if (e.sts == 2)
-            throw MethodError(409, "Essa Enquete ja foi Encerrada!");
+            throw MethodError(409, "Essa Enquete já foi Encerrada!");
         const Value k(e.id);
         conn->exec("UPDATE campanha.quiz SET STS = 2 WHERE ID = ?", {k});
         conn->exec("DELETE FROM campanha.respquiz WHERE ID_QUIZ = ? AND COALESCE(RESP, '') = ''", {k});

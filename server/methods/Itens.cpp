@@ -627,7 +627,7 @@ Reply transferirItem(Chamada &c)
                                                 " ELSE 0 END), 0) FROM campanha.itens WHERE ID_PER = ?",
                                                 {Value(l.per)});
                 if (cents > centavosVenda(saldo ? numeroLinhaItem(*saldo) : 0))
-                    throw MethodError(409, "O valor e maior do que o que o personagem possui.");
+                    throw MethodError(409, "O valor é maior do que o que o personagem possui.");
             }
             const size_t k = size_t(*operacao);
             conn->exec("INSERT INTO campanha.itens (ID_PER, ITEM, ID_ITEM, ORIGEM, VALOR, CARGA, FLUTUA, SOMA, ID_PER_TRANS,"
@@ -649,11 +649,19 @@ Reply transferirItem(Chamada &c)
         if (q > a && !pdm)
             throw MethodError(409, "A quantidade é maior do que o que o personagem possui.");
         const double valor = numeroLinhaItem(l.valor);
-        const double unitario = a > 0 ? valor / a : valor;
+        // A bought row's VALOR is the money the ledger took for the whole purchase: it
+        // stays spent, as in a sale, and its unit price is that of the quantity bought.
+        const bool comprado = l.soma == "S";
+        const double comprada = numeroLinhaItem(l.qtde);
+        const double base = comprado && comprada > 0 ? comprada : a;
+        const double unitario = base > 0 ? valor / base : valor;
         const std::string notaDoador = valueText(t.nota).empty() ? textoTransferencia(textos, 0, 0) : valueText(t.nota);
         if (q == a) {
             conn->exec("UPDATE campanha.itens SET ORIGEM = 'T', ATUAL = 0, ID_PER_TRANS = ?, NOTA = ? WHERE ID = ?",
                        {Value(receptor), Value(notaDoador), Value(id)});
+        } else if (q < a && comprado) {
+            conn->exec("UPDATE campanha.itens SET ATUAL = ?, NOTA = ? WHERE ID = ?",
+                       {Value(a - q), Value(notaDoador), Value(id)});
         } else if (q < a) {
             conn->exec("UPDATE campanha.itens SET ATUAL = ?, NOTA = ?, VALOR = ? WHERE ID = ?",
                        {Value(a - q), Value(notaDoador), Value(unitario * (a - q)), Value(id)});
@@ -675,7 +683,8 @@ Reply transferirItem(Chamada &c)
                    " ORIGEM, PERCENTUAL, VALOR, FLUTUA, CARGA, NOTA, CUSTOM, CLASSIFICACAO, IDENTIFICAR) VALUES (?, ?, ?,"
                    " ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?)",
                    {Value(receptor), l.idItem, Value(cmp), Value(l.per), Value(recebido), Value(q), Value(q), t.consumo,
-                    t.cargas, Value(std::string(*operacao == 4 ? "I" : "A")), Value(q == a ? valor : unitario * q),
+                    t.cargas, Value(std::string(*operacao == 4 ? "I" : "A")),
+                    Value(q == a && !comprado ? valor : unitario * q),
                     t.flutua, t.carga, Value(textoTransferencia(textos, 1, 200)),
                     isNull(t.custom) ? nada : Value(custom), t.classificacao,
                     verdadeiro.empty() ? nada : Value(verdadeiro)});

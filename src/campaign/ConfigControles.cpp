@@ -73,7 +73,7 @@ const QStringList &Recurso()
 {
     static const QStringList l = {QStringLiteral("Fixo e Igual pra todos >"), QStringLiteral("Conjuntos Iniciais"),
                                   QStringLiteral("Sorteado conforme Tabela 7-1"),
-                                  QStringLiteral("Média da Tabala 7-1")};
+                                  QStringLiteral("Média da Tabela 7-1")};
     return l;
 }
 const QStringList &PVenda()

@@ -133,7 +133,7 @@ QStringList LinhasRegras(const TCampanha &c, const TExtrasConvite &x)
     case 0: recurso = QStringLiteral("Fixo e Igual pra todos ") + Uteis::FormatFloat2(float(c.vValRecurso)); break;
     case 1: recurso = QStringLiteral("Conjuntos Iniciais"); break;
     case 2: recurso = QStringLiteral("Sorteado conforme Tabela 7-1"); break;
-    case 3: recurso = QStringLiteral("Média da Tabala 7-1"); break;
+    case 3: recurso = QStringLiteral("Média da Tabela 7-1"); break;
     default: break;
     }
     l << QStringLiteral("* Recursos Iniciais: ") + recurso;

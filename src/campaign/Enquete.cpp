@@ -232,7 +232,7 @@ QString Detalhes(const QString &nome, int sts, const QString &data, const TTexto
     }
     l << QStringLiteral("Votantes: ") + QString::number(votos.size());
     l << QStringLiteral("Já Votaram: ") + QString::number(votaram);
-    l << QStringLiteral("Faltam Votarar: ") + QString::number(votos.size() - votaram) << QString();
+    l << QStringLiteral("Faltam Votar: ") + QString::number(votos.size() - votaram) << QString();
     l << QStringLiteral("Opções:");
     for (int i = 0; i < t.opcoes.size(); ++i)
         l << QString::number(i + 1) + QStringLiteral(") ") + t.opcoes[i].texto;
@@ -259,7 +259,7 @@ QString Detalhes(const QString &nome, int sts, const QString &data, const TTexto
         }
     }
     l << QString();
-    l << QStringLiteral("Votantes e Opções escolhida");
+    l << QStringLiteral("Votantes e Opções escolhidas");
     for (const TVoto &v : votos)
         l << (v.resp.trimmed().isEmpty() ? v.nome + QStringLiteral(" Ainda não votou")
                                          : v.nome + ' ' + ParaPessoas(v.resp));

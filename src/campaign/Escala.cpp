@@ -267,7 +267,7 @@ TResultado Expande(const TEscala &e, const QDate &domingo, const Agenda::TStatus
             return r;
         }
         if (e.regime == QString::fromUtf8("Regime 6×1") && n != 1) {
-            r.erro = n > 1 ? QStringLiteral("Defina Apenas 1 Dias de Descanso") : QStringLiteral("Defina o Dia de Descanso");
+            r.erro = n > 1 ? QStringLiteral("Defina Apenas 1 Dia de Descanso") : QStringLiteral("Defina o Dia de Descanso");
             return r;
         }
     }

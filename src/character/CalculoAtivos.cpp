@@ -3,6 +3,7 @@
 #include "Beneficio.h"
 #include "Beneficios.h"
 #include "CalculoDefesas.h"
+#include "CargaItens.h"
 #include "Campanha.h"
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
@@ -190,11 +191,16 @@ void Atributos(TExecucaoAtivos &run)
         e.multiplicadorCarga = *m;
     const double m = e.multiplicadorCarga;
 
-    const Registro carga = Linha(QStringLiteral("SELECT DD35_LEVE, DD35_MEDIA, DD35_PESADA FROM carga WHERE FORCA = ?"),
-                                 [&](Sql::Comando &q) { q.bind(1, r.atributos[For]); });
-    const double leve = RealOu(carga.value(QStringLiteral("DD35_LEVE")), 999);
-    const double media = RealOu(carga.value(QStringLiteral("DD35_MEDIA")), 999);
-    const double pesada = RealOu(carga.value(QStringLiteral("DD35_PESADA")), 999);
+    const TLimitesCarga limites = CargaItens::LimitesForca(r.atributos[For], [](int forca) -> std::optional<TLimitesCarga> {
+        const Registro carga = Linha(QStringLiteral("SELECT DD35_LEVE, DD35_MEDIA, DD35_PESADA FROM carga WHERE FORCA = ?"),
+                                     [&](Sql::Comando &q) { q.bind(1, forca); });
+        if (carga.isEmpty())
+            return std::nullopt;
+        return TLimitesCarga{RealOu(carga.value(QStringLiteral("DD35_LEVE")), 999),
+                             RealOu(carga.value(QStringLiteral("DD35_MEDIA")), 999),
+                             RealOu(carga.value(QStringLiteral("DD35_PESADA")), 999)};
+    });
+    const double leve = limites.leve, media = limites.media, pesada = limites.pesada;
     const double peso = run.servicos.equipamento ? run.servicos.equipamento->PesoCarregado() : 0;
     e.pesoCarregado = peso;
     QString rotulo;

@@ -106,6 +106,15 @@ const QList<QPair<QString, QString>> &TextosErrados()
         {"Meio Aquatico", "Meio Aquático"}, {"Marcha Forcada", "Marcha Forçada"},
         {"Ciatura", "Criatura"},         {"Divesas", "Diversas"},         {"citério", "critério"},
         {"sarvar", "salvar"},
+        {"Votarar", "Votar"},            {"Opções escolhida", "Opções escolhidas"},
+        {"Encerrada Seção", "Encerrada Sessão"}, {"Enquete ja", "Enquete já"},
+        {"valor e maior", "valor é maior"}, {"Apenas 1 Dias", "Apenas 1 Dia"}, {"Termino", "Término"},
+        {"Próoprio", "Próprio"},          {"par ao", "para o"},           {"De Um nome", "Dê um Nome"},
+        {"Defina a Pelo", "Defina Pelo"}, {"concinuar", "continuar"},     {"para traz", "para trás"},
+        {"expólio", "espólio"},           {"Personagem do personagem", "Personagem"},
+        {"Atqaque", "Ataque"},            {"Tabala", "Tabela"},           {"Não e pode", "Não pode"},
+        {"ativa-lo", "ativá-lo"},         {"Bônus Magico", "Bônus Mágico"}, {"Restriçôes", "Restrições"},
+        {"CCS", "CSS"},
     };
     return l;
 }

@@ -147,8 +147,8 @@ TEST(EnqueteDetalhes, GoldenText)
         {Q("Aria"), Q("|0|2|")}, {Q("Bran"), Q("|2|0|")}, {Q("Cyr"), Q("")}};
     EXPECT_EQ(Enquete::Detalhes(Q("Onde jogar"), 1, Q("2026/12/16 00:00:00"), t, votos),
               Q("Onde jogar\n\nStatus: Ativa\nData Limite: 2026/12/16 00:00:00\n\nVotantes: 3\nJá Votaram: 2\n"
-                "Faltam Votarar: 1\n\nOpções:\n1) Aqui\n2) Ali\n3) Acolá\n\n"
-                "Opções Mais Votadas: 1,3 com 2 votos cada\n\nVotantes e Opções escolhida\nAria |1|3|\nBran |3|1|\n"
+                "Faltam Votar: 1\n\nOpções:\n1) Aqui\n2) Ali\n3) Acolá\n\n"
+                "Opções Mais Votadas: 1,3 com 2 votos cada\n\nVotantes e Opções escolhidas\nAria |1|3|\nBran |3|1|\n"
                 "Cyr Ainda não votou"));
     const auto linhaMaisVotada = [&](const QList<Enquete::TVoto> &v) {
         return Enquete::Detalhes(Q("x"), 2, Q(""), t, v).split('\n').at(14);

@@ -95,7 +95,7 @@ TEST(EscalaTurnos, TheProposedEndAndTheChecks)
         {semFim, "Defina a Hora do Fim do Turno"},
         {tres, "Defina Apenas 2 Dias de Descanso"},
         {um, "Defina os 2 Dias de Descanso"},
-        {seisDois, "Defina Apenas 1 Dias de Descanso"},
+        {seisDois, "Defina Apenas 1 Dia de Descanso"},
         {seisNenhum, "Defina o Dia de Descanso"},
         {Escala::Padrao("Regime 5×2", dom), ""},
         {diario, ""},

@@ -98,7 +98,9 @@ TEST_F(CalculaAtaque_, NaturalAndUnarmedDice)
         {"Garras", "2172", "", "1", 1, "5", "1d6"},
         // The creature's own row decides over the fallback table.
         {"Garras", "444", "", "1", 1, "77", "2d8"},
-        {"Ataque Desarmado", "", "", "9", 1, "", "1d3"},
+        // A monk's unarmed strike from the first level on: 1d6 up to the third.
+        {"Ataque Desarmado", "", "", "9", 1, "", "1d6"},
+        {"Ataque Desarmado", "", "", "9", 3, "", "1d6"},
         {"Ataque Desarmado", "", "", "9", 4, "", "1d8"},
         // Level 9 with the item 1837 rolls as level 14.
         {"Ataque Desarmado", "", "1837", "9", 9, "", "2d6"},
@@ -604,16 +606,16 @@ TEST_F(CalculaAtaque_, EveryListedFixedBonusCounts)
         const char *nome;
         QString lista, linha;
     } casos[] = {
-        {"Epic Prowess once", entrada("TAL_63", proeza), "Bônus Magico e Outros: +1"},
-        {"Epic Prowess twice", entrada("TAL_63", proeza) + entrada("TAL_63+", proeza), "Bônus Magico e Outros: +2"},
+        {"Epic Prowess once", entrada("TAL_63", proeza), "Bônus Mágico e Outros: +1"},
+        {"Epic Prowess twice", entrada("TAL_63", proeza) + entrada("TAL_63+", proeza), "Bônus Mágico e Outros: +2"},
         {"and another feat's equal bonus",
          entrada("TAL_63", proeza) + entrada("TAL_63+", proeza) + entrada("TAL_203", "<BC>|<TPA>ACC|<AC>1|"),
-         "Bônus Magico e Outros: +3"},
+         "Bônus Mágico e Outros: +3"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         e.beneficiosAtaque = c.lista;
         const TSaidaAtaque s = calcula(QStringLiteral("Espada Longa"));
-        EXPECT_EQ(u8Ataque(linhaCom(s, "Bônus Magico e Outros").section('(', 0, 0)), u8Ataque(c.linha)) << u8Ataque(s.texto);
+        EXPECT_EQ(u8Ataque(linhaCom(s, "Bônus Mágico e Outros").section('(', 0, 0)), u8Ataque(c.linha)) << u8Ataque(s.texto);
     }
 }

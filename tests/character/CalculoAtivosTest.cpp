@@ -78,7 +78,8 @@ insert into bonus (ID, BONUS, ABREV, SURPRESA, TOQUE, ACUMULA) values
   (19,'Escudo','ESC','1','0','0'), (26,'Melhoria','MEL','1','0','0'), (30,'Tamanho','TAM','1','1','0'),
   (31,'Deflexão','DEF','1','1','0');
 insert into tamanho (ID, ATUAL, AC_CA) values (4, 'Pequeno', 1), (5, 'Médio', 0), (6, 'Grande', -1);
-insert into carga (FORCA, DD35_LEVE, DD35_MEDIA, DD35_PESADA) values (10, 15, 30, 45), (14, 26, 52, 78.5);
+insert into carga (FORCA, DD35_LEVE, DD35_MEDIA, DD35_PESADA) values (10, 15, 30, 45), (14, 26, 52, 78.5),
+  (20, 66.5, 133, 200);
 insert into xppo (NIVEL, XP) values (2, 1000), (3, 3000), (6, 15000);
 insert into classe_niv (ID_CLA, NIVEL, CA) values (9, 5, 1), (9, 4, 0);
 )");
@@ -195,6 +196,12 @@ TEST_F(CalculoAtivos_, LoadFollowsStrengthSizeAndBody)
         {3, "B", 14, 39.3, "Pesada", "Pesada: 39,300Kg | Leve até 19,50Kg | Média até 39,00Kg | Pesada até 58,88Kg"},
         {4, "B", 12, 998, "Leve", "Leve: 998,000Kg | Leve até 999,00Kg | Média até 999,00Kg | Pesada até 999,00Kg"},
         {4, "B", 12, 1000, "Acima", nullptr},
+        // Above the table: the row of 20 four times for Strength 30, sixteen times for 40.
+        {4, "B", 30, 300, "Média", "Média: 300,000Kg | Leve até 266,00Kg | Média até 532,00Kg | Pesada até 800,00Kg"},
+        {4, "B", 40, 1000, "Leve", nullptr},
+        {4, "B", 40, 3201, "Acima", nullptr},
+        // Its row missing (22 for 32): 999 each, not multiplied.
+        {4, "B", 32, 998, "Leve", "Leve: 998,000Kg | Leve até 999,00Kg | Média até 999,00Kg"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::to_string(c.passo) + c.corpo + " " + std::to_string(c.peso));

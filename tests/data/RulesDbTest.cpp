@@ -471,6 +471,18 @@ TEST_F(RulesDb, LongswordDamageAndCritical)
     EXPECT_EQ(one("select PESO from item where ITEM = 'Espada Longa'"), "2.0");
 }
 
+// The source shifts these rows one column; read back in place, the whip is a slashing melee
+// weapon of 1 kg with no range, the net is thrown 3 m and weighs 3 kg, and five repeating
+// crossbow bolts weigh half a kilogram.
+TEST_F(RulesDb, ShiftedWeaponsCarryTheirWeightRangeAndType)
+{
+    const char *consulta = "select coalesce(PESO, '-') || '|' || coalesce(DISTANCIA, '-') || '|' || "
+                           "coalesce(TIPO, '-') from item where ITEM = ";
+    EXPECT_EQ(one(std::string(consulta) + "'Chicote'"), "1.0|-|Corte");
+    EXPECT_EQ(one(std::string(consulta) + "'Rede'"), "3.0|3.0|-");
+    EXPECT_EQ(one(std::string(consulta) + "'Virotes de Besta de Repetição (5)'"), "0.5|-|-");
+}
+
 // The equipment page finds these money kinds by name; the direction of a typed entry is
 // "E" exactly when the name holds "(Entrada".
 TEST_F(RulesDb, MoneyKindsFoundByName)

@@ -892,7 +892,7 @@ TEST_F(NoiteDeJogo, AMestraDaAAylaArmaduraEscudoEArmas)
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/RbGratis")));
         ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCampanha/CmbPDJItm"), QStringLiteral("Ayla")));
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnEnviaITM")));
-        ASSERT_TRUE(Ciente(m, QStringLiteral("Item Enviado par ao Jogador: Ayla")));
+        ASSERT_TRUE(Ciente(m, QStringLiteral("Item Enviado para o Jogador: Ayla")));
     }
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.itens WHERE ITEM IN ('Brunea', 'Escudo Pesado de Aço', "
                        "'Espada Longa', 'Arco Curto') AND ID_PER = (SELECT ID FROM campanha.personagem "
@@ -2849,7 +2849,7 @@ TEST_F(NoiteDeJogo, AMestraEntregaOsEspoliosDoCombate)
         semDestino = semDestino || l.value(1).trimmed().isEmpty(); // the recipient's id
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/BtnConcluir")));
     if (semDestino)
-        ASSERT_TRUE(m.Responde(QStringLiteral("Há Pelo menos um expólio sem indicação"), QStringLiteral("Sim")));
+        ASSERT_TRUE(m.Responde(QStringLiteral("Há Pelo menos um espólio sem indicação"), QStringLiteral("Sim")));
     ASSERT_TRUE(m.Responde(QStringLiteral("Concluir Limpando as Iniciativas?"), QStringLiteral("Não")));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(AteQue(m, [&] { return Guardado(turnos).find("===== ESPÓLIOS DE COMBATE =====") != std::string::npos; }))
@@ -2860,7 +2860,7 @@ TEST_F(NoiteDeJogo, AMestraEntregaOsEspoliosDoCombate)
     if (m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmXP_PO/BtnConcluir"), {}, 1000)) {
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmXP_PO/BtnConcluir")));
         if (semDestino)
-            ASSERT_TRUE(m.Responde(QStringLiteral("Há Pelo menos um expólio sem indicação"), QStringLiteral("Sim")));
+            ASSERT_TRUE(m.Responde(QStringLiteral("Há Pelo menos um espólio sem indicação"), QStringLiteral("Sim")));
         ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     }
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.itens"), antes);
@@ -3058,7 +3058,7 @@ TEST_F(NoiteDeJogo, AMestraEncerraASessaoComXPDeInterpretacao)
     const std::string log = Guardado("SELECT TURNOS FROM campanha.campanha WHERE ID = (SELECT ID_CMP FROM"
                                      " campanha.personagem WHERE ID = " + ayla + ")");
     EXPECT_NE(log.find("Ayla XP: " + std::to_string(antes + 150)), std::string::npos) << log;
-    EXPECT_NE(log.find("===== Encerrada Seção de "), std::string::npos) << log;
+    EXPECT_NE(log.find("===== Encerrada Sessão de "), std::string::npos) << log;
 }
 
 // The master schedules the next session in the group calendar: the session time goes to

@@ -132,7 +132,7 @@ TEST_F(EnquetesTest, ClosingPurgesTheUnansweredAndTheAnnouncementsOnly)
     EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.callback"), "2");
     const HttpReply again = mestre()->call("EncerrarEnquete", {id});
     EXPECT_EQ(again.status, 409);
-    EXPECT_NE(again.body.find("Essa Enquete ja foi Encerrada!"), std::string::npos) << again.body;
+    EXPECT_NE(again.body.find("Essa Enquete já foi Encerrada!"), std::string::npos) << again.body;
     // A closed poll takes no vote.
     const std::string antes = tudo();
     jog1()->call("Exec", {"update campanha.respquiz set RESP = '|1|' where ID_QUIZ = " + id});

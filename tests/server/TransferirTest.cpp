@@ -110,18 +110,33 @@ TEST_F(TransferirTest, ItemsAreLentGivenAndHandedOutAsLoot)
 {
     const std::string p1 = s(world->per1), p2 = s(world->per2);
     auto jog = world->as(world->tJog1);
-    // Lending 2 of 5 torches: 3 stay with 3/5 of the value.
+    // Lending 2 of 5 bought torches: 3 stay, and what the 5 cost stays spent, so the
+    // lender's money does not change; the borrower's row is worth 2 of them.
     const int64_t tochas = item(world->per1, "5", "10");
+    EXPECT_EQ(de(world->per1), "-10.00");
     json r = jog->ok("Transferir", {tochas, world->per2, 1, 2, json::array({"Emprestado para Bran", "Emprestado por Aria"})});
-    EXPECT_EQ(row(tochas), p1 + "|" + cmp() + "|77|Tocha|3.00|6.00|C|S|n|n|Emprestado para Bran|<BTP>9|1,2|n|Equipamento|n");
+    EXPECT_EQ(row(tochas), p1 + "|" + cmp() + "|77|Tocha|3.00|10.00|C|S|n|n|Emprestado para Bran|<BTP>9|1,2|n|Equipamento|n");
     EXPECT_EQ(row(id(r, "receptor")),
               p2 + "|" + cmp() + "|77|Tocha|2.00|4.00|A|n|n|" + p1 + "|Emprestado por Aria|<BTP>9|1;2|n|Equipamento|0");
+    EXPECT_EQ(de(world->per1), "-10.00");
+    EXPECT_EQ(de(world->per2), "0.00");
     // Giving the rest closes the row under "T", its own note kept.
     world->server.sql("UPDATE campanha.itens SET NOTA = 'minha' WHERE ID = " + s(tochas));
     r = jog->ok("Transferir", {tochas, world->per2, 0, 3, json::array({"Dado para Bran", "Ganho de Aria"})});
-    EXPECT_EQ(row(tochas), p1 + "|" + cmp() + "|77|Tocha|0.00|6.00|T|S|" + p2 + "|n|minha|<BTP>9|1,2|n|Equipamento|n");
+    EXPECT_EQ(row(tochas), p1 + "|" + cmp() + "|77|Tocha|0.00|10.00|T|S|" + p2 + "|n|minha|<BTP>9|1,2|n|Equipamento|n");
     EXPECT_EQ(row(id(r, "receptor")),
               p2 + "|" + cmp() + "|77|Tocha|3.00|6.00|A|n|n|" + p1 + "|Ganho de Aria|<BTP>9|1;2|n|Equipamento|0");
+    EXPECT_EQ(de(world->per1), "-10.00");
+    // An acquired row (no money spent) keeps the share of the worth it still holds.
+    const int64_t achadas = linha("ID_PER, ID_CMP, ID_ITEM, ITEM, QTDE, ATUAL, VALOR, ORIGEM, CARGA, FLUTUA, CLASSIFICACAO",
+                                  p1 + ", " + cmp() + ", 77, 'Tocha', 4, 4, 8, 'A', 'S', 'N', 'Equipamento'");
+    r = jog->ok("Transferir", {achadas, world->per2, 0, 1, json::array({"Dado para Bran", "Ganho de Aria"})});
+    EXPECT_EQ(world->server.scalar("SELECT printf('%.2f', ATUAL) || '|' || printf('%.2f', VALOR) FROM campanha.itens WHERE ID = " +
+                                   s(achadas)),
+              "3.00|6.00");
+    EXPECT_EQ(world->server.scalar("SELECT printf('%.2f', VALOR) FROM campanha.itens WHERE ID = " + s(id(r, "receptor"))),
+              "2.00");
+    EXPECT_EQ(de(world->per1), "-10.00");
     // The master's character hands out 3 potions from a row of 1, unidentified.
     const int64_t pocao = item(pdm, "1", "50");
     r = world->as(world->tMestre)

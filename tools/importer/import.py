@@ -1042,6 +1042,21 @@ def alias(eng):
     return e
 
 
+def realigned(r):
+    """The source's rows of the whip, the net and the repeating crossbow bolts are shifted one
+    column: the weight sits under the range increment, the range (net) under the critical
+    and the damage type (whip) under the weight. Put them back where they belong."""
+    r = dict(r)
+    if 'lb' in (null(r['range_increment']) or '') and 'lb' not in (null(r['weight']) or ''):
+        moved = r['weight']
+        r['weight'], r['range_increment'] = r['range_increment'], None
+        if 'ft' in (null(r['critical']) or ''):
+            r['range_increment'] = r['critical']
+        if moved in ('Bludgeoning', 'Piercing', 'Slashing') and null(r['type']) is None:
+            r['type'] = moved
+    return r
+
+
 def items(db, ids):
     tr = pt_map('equipment.tsv')
     dmg_type = {'Bludgeoning': 'Concussão', 'Piercing': 'Perfuração', 'Slashing': 'Corte'}
@@ -1050,7 +1065,7 @@ def items(db, ids):
            'Unarmed Attacks': 'Leve', 'Ammunition': 'Munição'}
     klass = {'Simple Weapons': 'Simples', 'Martial Weapons': 'Comum', 'Exotic Weapons': 'Exótica'}
     ammo = {}
-    for r in db.execute('select * from equipment order by id'):
+    for r in map(realigned, db.execute('select * from equipment order by id')):
         eng = r['name']
         fixed, nome = tr.get(eng, (None, eng))
         iid = ids.take(fixed)

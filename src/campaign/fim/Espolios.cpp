@@ -390,9 +390,10 @@ double TesouroAleatorio(TGridItens &g, TEstadoTesouro &e, const TFontesEspolios 
             g.linhas.removeLast();
         const int baixo = int(Uteis::ArredondaPar(aleatorio / 50));
         const int alto = int(Uteis::ArredondaPar(aleatorio / 5));
+        // A row of equipment holds its unit value and how many the enemies carried.
         for (const TLinha &r : g.linhas)
             if (r[Origem].contains(QLatin1String("CST")) || r[Origem].contains(QLatin1String("EQP")))
-                sorteado += espoliosNumero(r[Valor]);
+                sorteado += espoliosNumero(r[Valor]) * espoliosQtde(r[Qtde]);
         const QList<TItemRegra> candidatos = f.Candidatos ? f.Candidatos(baixo, alto, listado <= 0) : QList<TItemRegra>{};
         for (const TItemRegra &it : candidatos) {
             if (sorteado >= 0.95 * aleatorio)

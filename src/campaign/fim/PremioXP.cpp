@@ -104,10 +104,21 @@ TResultadoPremio TPremioXP::Premia(FimCombate::TListas &l)
         res.erro = QStringLiteral("Nenhuma campanha aberta: a experiência não foi enviada.");
         return res;
     }
+    // Only a whole number is paid: a typo paid as 0 would mark the member paid for good.
+    const bool todos = l.todosPagos();
+    for (const FimCombate::TMembro &m : l.grupo) {
+        const auto id = Uteis::IdValido(m.id);
+        if ((m.pago && !todos) || !id || *id < 1 || FimCombate::Inteiro(m.xp))
+            continue;
+        res.erro = QStringLiteral("Defina o XP de %1 com um número inteiro, mesmo que seja 0: nenhuma experiência foi "
+                                  "enviada.")
+                       .arg(m.nome);
+        return res;
+    }
     if (m_s.LerConf)
         m_s.LerConf();
     // A paid combat pressed again is paid again, from the first member.
-    if (l.todosPagos())
+    if (todos)
         for (FimCombate::TMembro &m : l.grupo) {
             m.pago = false;
             if (m.linha > 0 && m.linha < m_grade.RowCount() && m_grade.Cell(C::ID, m.linha) == m.id)

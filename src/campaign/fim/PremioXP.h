@@ -58,7 +58,8 @@ public:
     // The campaign whose keys and players the award goes to, and its start date.
     QString idCampanha, inicio;
 
-    // Pays the unpaid members (every member again when all were paid).
+    // Pays the unpaid members (every member again when all were paid); an amount of a
+    // character that is no whole number refuses the press before anything is written.
     TResultadoPremio Premia(FimCombate::TListas &listas);
 
 private:

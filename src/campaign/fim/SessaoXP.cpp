@@ -407,7 +407,7 @@ bool TPremioSessao::encerra(const QDate &data, const IGradeIniciativa *grade, QS
         falhas << QStringLiteral("a data da última sessão");
     if (cmp && servicos.GravaOutros && !servicos.GravaOutros(*cmp, ConfigControles::Outros(inicio, dataTexto)))
         falhas << QStringLiteral("as datas da campanha");
-    r.logEncerra = QStringLiteral("===== Encerrada Seção de ") + dataTexto + QStringLiteral(" =====") + texto;
+    r.logEncerra = QStringLiteral("===== Encerrada Sessão de ") + dataTexto + QStringLiteral(" =====") + texto;
     if (servicos.LogTurno)
         servicos.LogTurno(QString(), r.logEncerra);
     if (!falhas.isEmpty())

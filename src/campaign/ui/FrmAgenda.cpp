@@ -256,7 +256,7 @@ TFrmAgenda::TFrmAgenda(QWidget *parent) : QWidget(parent)
     CmbFimEsc->addItems(Agenda::Horarios());
     pe->addWidget(new QLabel(QStringLiteral("Início"), PEscala), 3, 0);
     pe->addWidget(CmbIniEsc, 3, 1);
-    pe->addWidget(new QLabel(QStringLiteral("Termino"), PEscala), 3, 2);
+    pe->addWidget(new QLabel(QStringLiteral("Término"), PEscala), 3, 2);
     pe->addWidget(CmbFimEsc, 3, 3);
     LayDif = new QWidget(PEscala);
     auto *ld = new QHBoxLayout(LayDif);

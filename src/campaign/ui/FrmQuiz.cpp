@@ -572,7 +572,7 @@ void TFrmQuiz::BtnSalvarClick()
     if (MemoPergunta->toPlainText().trimmed().isEmpty())
         return Mensagem->Alerta(QStringLiteral("Defina a Pergunta da Enquete!"));
     if (GridResp->rowCount() < 2)
-        return Mensagem->Alerta(QStringLiteral("Defina a Pelo menos duas opções de respostas!"));
+        return Mensagem->Alerta(QStringLiteral("Defina Pelo menos duas opções de respostas!"));
     TSessao &s = Sessao();
     try {
         const QString id = IdQuiz();
@@ -641,7 +641,7 @@ void TFrmQuiz::BtnEncerraClick()
     if (sts == 0)
         return Mensagem->Alerta(QStringLiteral("Essa Enquete não foi iniciada!"));
     if (sts == 2)
-        return Mensagem->Alerta(QStringLiteral("Essa Enquete ja foi Encerrada!"));
+        return Mensagem->Alerta(QStringLiteral("Essa Enquete já foi Encerrada!"));
     try {
         Uteis::ServerCall(QStringLiteral("EncerrarEnquete"), QJsonArray{id});
         BtnEncerra->setEnabled(false);

@@ -92,7 +92,7 @@ TPaginaLinks::TPaginaLinks(QWidget *parent) : QWidget(parent)
     raiz->addLayout(campos);
 
     auto *local = new QHBoxLayout;
-    RbApp = new QRadioButton(QStringLiteral("Será Aberto Pelo Próoprio App"), this);
+    RbApp = new QRadioButton(QStringLiteral("Será Aberto Pelo Próprio App"), this);
     RbApp->setObjectName(QStringLiteral("RbApp"));
     RbBrowser = new QRadioButton(QStringLiteral("Será Aberto Pelo Navegador"), this);
     RbBrowser->setObjectName(QStringLiteral("RbBrowser"));
@@ -214,7 +214,7 @@ void TPaginaLinks::BtnSalvaLinkClick()
 {
     Uteis::Trace(QStringLiteral("TPaginaLinks.BtnSalvaLinkClick"));
     if (EdtLink->text().trimmed().isEmpty())
-        return servicos.Alerta(QStringLiteral("De Um nome a seu Link"));
+        return servicos.Alerta(QStringLiteral("Dê um Nome ao seu Link"));
     if (MemLink->toPlainText().trimmed().isEmpty())
         return servicos.Alerta(QStringLiteral("Digite um Link"));
     if (!EnderecoValido(MemLink->toPlainText()))
@@ -303,11 +303,11 @@ void TPaginaLinks::BtnSendToClick()
 QString TPaginaLinks::TextoInfLocal()
 {
     return QStringLiteral("O Browser do Aplicativo abre com facilidade imagens, e sites menos elaborados, mas não dá "
-                          "suporte a CCS e JavaScript.\r"
+                          "suporte a CSS e JavaScript.\r"
                           "Sites de vídeo e aplicações web elaboradas podem não funcionar corretamente no "
                           "visualizador do App!\r"
                           "Por outro lado para alguns aparelhos abandonar o App quase sempre gera travamentos.\r"
-                          "Recomendo a configuração \"Sem Restriçôes\" para a \"Economia de Bateria\" nas "
+                          "Recomendo a configuração \"Sem Restrições\" para a \"Economia de Bateria\" nas "
                           "\"Informações do App\"\r"
                           "Ainda assim temos notado casos de aparelhos que travam o App ao retornar para o mesmo!");
 }

@@ -741,8 +741,8 @@ void TPainelTesouros::BtnConcluirClick()
         return;
     }
     if (Mensagem)
-        Mensagem->Pergunta(QStringLiteral("Há Pelo menos um expólio sem indicação de para qual personagem.\rSe concinuar este itens "
-                                          "serão considerados como deixados para traz.\rContinuar mesmo assim?"),
+        Mensagem->Pergunta(QStringLiteral("Há Pelo menos um espólio sem indicação de para qual personagem.\rSe continuar, estes itens "
+                                          "serão considerados como deixados para trás.\rContinuar mesmo assim?"),
                            QStringLiteral("Sim"), QString(), QStringLiteral("Não"), 239);
 }
 

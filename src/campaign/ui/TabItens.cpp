@@ -959,7 +959,7 @@ void TTabItens::PerguntaTodos(const QString &pergunta, int numero)
 
 void TTabItens::BtnPegAllClick()
 {
-    PerguntaTodos(QStringLiteral("Confirma pegar o item Todos os Itens do Personagem do personagem "), 25);
+    PerguntaTodos(QStringLiteral("Confirma pegar Todos os Itens do Personagem "), 25);
 }
 
 void TTabItens::BtnDevolverClick()
@@ -1065,7 +1065,7 @@ void TTabItens::BtnEnviaITMClick()
         return Falhou("BtnEnviaITMClick", QString::fromUtf8(e.what()));
     }
     if (Mensagem)
-        Mensagem->OK(QStringLiteral("Item Enviado par ao Jogador: ") + nomeAlvo);
+        Mensagem->OK(QStringLiteral("Item Enviado para o Jogador: ") + nomeAlvo);
     ListaCustom();
 }
 

@@ -350,7 +350,7 @@ void Calculo::dadosNaturais()
         poe(1, "d10");
     else if (nivel >= 4)
         poe(1, "d8");
-    else if (nivel >= 2)
+    else if (nivel >= 1)
         poe(1, "d6");
 }
 
@@ -828,7 +828,7 @@ void Calculo::penalidadesFinais()
     QString origens;
     const int v = f.Soma(QStringLiteral("<AAC>"), dono, origens);
     if (v != 0)
-        linhaAcerto(v, QStringLiteral("Bônus Magico e Outros: ") + sinal(v) + QLatin1Char('(') + origens + QLatin1Char(')'));
+        linhaAcerto(v, QStringLiteral("Bônus Mágico e Outros: ") + sinal(v) + QLatin1Char('(') + origens + QLatin1Char(')'));
 }
 
 // Step 15: the attack line.

@@ -148,6 +148,20 @@ double SaldoGrade(const Grade &grade)
     return s;
 }
 
+TLimitesCarga LimitesForca(int forca, const std::function<std::optional<TLimitesCarga>(int forca)> &linha)
+{
+    int base = forca;
+    double fator = 1;
+    while (base > 29) {
+        base -= 10;
+        fator *= 4;
+    }
+    const std::optional<TLimitesCarga> l = linha ? linha(base) : std::nullopt;
+    if (!l)
+        return {};
+    return {l->leve * fator, l->media * fator, l->pesada * fator};
+}
+
 TCategoria Categoria(double c, const TLimitesCarga &l, double m)
 {
     const double leve = l.leve * m, media = l.media * m, pesada = l.pesada * m;

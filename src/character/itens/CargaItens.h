@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
+#include <optional>
 
 // Columns of the ledger grid (row 0 holds the captions).
 namespace ColGrade {
@@ -42,6 +44,11 @@ double PesoLinha(const QStringList &linha, const ICatalogoItens &catalogo, doubl
 
 // Money balance over grid rows from 1: column 6 (decimal comma) by column 11.
 double SaldoGrade(const Grade &grade);
+
+// The thresholds of a Strength score from the table's rows (`linha`, none when missing).
+// The table stops at 29: a higher score reads the row between 20 and 29 with the same last
+// digit, four times over for every ten points above it. A missing row gives 999 each.
+TLimitesCarga LimitesForca(int forca, const std::function<std::optional<TLimitesCarga>(int forca)> &linha);
 
 struct TCategoria {
     QString categoria; // "Acima", "Pesada", "Média", "Leve"

@@ -1,5 +1,7 @@
 #include "CatalogoItens.h"
 
+#include "CargaItens.h"
+
 #include "Consulta.h"
 #include "TabelasRegras.h"
 #include "Tags.h"
@@ -14,6 +16,16 @@ double limite(const QString &registro, const char *coluna)
     const double v = Uteis::GetTag(registro, QString::fromLatin1(coluna)).replace(QLatin1Char(','), QLatin1Char('.'))
                          .toDouble(&ok);
     return ok ? v : 999;
+}
+
+std::optional<TLimitesCarga> linhaCargaCatalogo(int forca)
+{
+    const QString r = Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("carga"),
+                                         QStringLiteral("DD35_LEVE,DD35_MEDIA,DD35_PESADA"),
+                                         QStringLiteral("FORCA = ") + QString::number(forca), QStringLiteral("1"));
+    if (Uteis::RecordCount(r) < 1)
+        return std::nullopt;
+    return TLimitesCarga{limite(r, "DD35_LEVE"), limite(r, "DD35_MEDIA"), limite(r, "DD35_PESADA")};
 }
 
 class TCatalogoPadrao : public ICatalogoItens {
@@ -34,13 +46,7 @@ public:
                                              QStringLiteral("ID = 0") + QString::number(n), QStringLiteral("1"));
         return Uteis::GetTag(r, coluna);
     }
-    TLimitesCarga Limites(int forca) const override
-    {
-        const QString r = Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("carga"),
-                                             QStringLiteral("DD35_LEVE,DD35_MEDIA,DD35_PESADA"),
-                                             QStringLiteral("FORCA = ") + QString::number(forca), QStringLiteral("1"));
-        return {limite(r, "DD35_LEVE"), limite(r, "DD35_MEDIA"), limite(r, "DD35_PESADA")};
-    }
+    TLimitesCarga Limites(int forca) const override { return CargaItens::LimitesForca(forca, linhaCargaCatalogo); }
 };
 
 }

@@ -24,8 +24,8 @@ void apaga(const QString &chave) { Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLit
 
 const QStringList &Maos()
 {
-    static const QStringList m{QStringLiteral("Hábil - Simples Ataque"), QStringLiteral("Hábil - Atqaque Duplo"),
-                               QStringLiteral("Inábil - Atqaque Duplo"), QStringLiteral("Inábil - Simples Ataque"),
+    static const QStringList m{QStringLiteral("Hábil - Simples Ataque"), QStringLiteral("Hábil - Ataque Duplo"),
+                               QStringLiteral("Inábil - Ataque Duplo"), QStringLiteral("Inábil - Simples Ataque"),
                                QStringLiteral("Duas Mãos"),              QStringLiteral("Arremessar")};
     return m;
 }

@@ -76,14 +76,16 @@ TQuebra Calcula(const TQuebraEntrada &e, const ICatalogoItens &c)
         static const QStringList macias = {QStringLiteral("Cajado"), QStringLiteral("Clava"),
                                            QStringLiteral("Sasumata"), QStringLiteral("Tonfa")};
         h = macias.contains(similar) ? 5 : 10;
-        const QString categoria = cat("CATEGORIA");
-        if (categoria == QLatin1String("Leve"))
+        // The catalogue writes "Uma Mão": categories compare without case.
+        const QString categoria = cat("CATEGORIA").trimmed();
+        const auto eh = [&](const QString &nome) { return categoria.compare(nome, Qt::CaseInsensitive) == 0; };
+        if (eh(QStringLiteral("Leve")))
             p = 20;
-        else if (categoria == QStringLiteral("Uma mão"))
+        else if (eh(QStringLiteral("Uma Mão")))
             p = 25;
-        else if (categoria == QStringLiteral("Duas Mãos"))
+        else if (eh(QStringLiteral("Duas Mãos")))
             p = 30;
-        else if (categoria == QLatin1String("Dupla"))
+        else if (eh(QStringLiteral("Dupla")))
             p = 40;
         else
             p = 30; // an unknown handling category gets the common maximum

@@ -220,7 +220,7 @@ TTransferencia PreparaTransferencia(const TPainelTransferencia &p)
         if (q == 0) {
             t.alerta = QStringLiteral("Favor digitar um valor!");
         } else if (q > p.saldo + 1e-9 && !p.pdm) {
-            t.alerta = QStringLiteral("O valor e maior do que o que o personagem possui.");
+            t.alerta = QStringLiteral("O valor é maior do que o que o personagem possui.");
         } else {
             const TTextosTransferencia x = TextosTransferencia(p.posicao, true, p.nomeReceptor, p.nomeDoador);
             t.textos = {x.doador, x.receptor};

@@ -114,7 +114,7 @@ void RegistraRespostasOperacao()
 }
 
 const QString kTextoInerente = QStringLiteral(
-    "Este item dará um bônus inerente (Permanente)!\rDeseja ativa-lo agora?\rMas Atenção, após ativa-lo, o bônus fará "
+    "Este item dará um bônus inerente (Permanente)!\rDeseja ativá-lo agora?\rMas Atenção, após ativá-lo, o bônus fará "
     "parte do personagem e o item desaparecerá do inventário.\rEm seu lugar será registrado seu custo(se ouver).");
 const QString kTextoAdquirir = QStringLiteral(
     "Isso NÃO É UMA COMPRA.\radiquirir um Item seja Achado, Espólio ou Furto será informado ao mestre.\rDeseja continuar?");
@@ -708,7 +708,7 @@ void TFrmItens::BtnCustomClick()
     if (m_idLinha != 0 && l[ColItem::ITEM] == EdtItem->text() &&
         (l[ColItem::ORIGEM] == Origem::NaoIdentificado || l[ColItem::ORIGEM] == Origem::NaoIdentificadoInutil)) {
         if (Ligacoes().Erro)
-            Ligacoes().Erro(QStringLiteral("Este Item não está identificado.\rNão e pode ser Customizado."));
+            Ligacoes().Erro(QStringLiteral("Este Item não está identificado.\rNão pode ser Customizado."));
         return;
     }
     TSessao &s = Sessao();
@@ -1186,7 +1186,7 @@ void TFrmItens::mostraResultado(const OperacoesItens::TResultadoOperacao &r)
     MontaItem(0);
     limpaOperacao();
     if (r.bonusInerente && l.OK)
-        l.OK(QStringLiteral("Este item dará um bônus inerente (Permanente)!\rClique no item para ativa-lo?"));
+        l.OK(QStringLiteral("Este item dará um bônus inerente (Permanente)!\rClique no item para ativá-lo?"));
 }
 
 void TFrmItens::BtnSetITMClick()

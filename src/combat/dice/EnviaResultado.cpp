@@ -684,13 +684,16 @@ bool CuraNaGrade(IGradeIniciativa &grade, const QString &nome, int cura)
 
 int PVPorCategoria(const QString &categoria)
 {
-    if (categoria == QLatin1String("Leve"))
+    // The catalogue writes "Uma Mão": categories compare without case.
+    const QString c = categoria.trimmed();
+    const auto eh = [&](const QString &nome) { return c.compare(nome, Qt::CaseInsensitive) == 0; };
+    if (eh(QStringLiteral("Leve")))
         return 20;
-    if (categoria == QStringLiteral("Uma mão"))
+    if (eh(QStringLiteral("Uma Mão")))
         return 25;
-    if (categoria == QStringLiteral("Duas Mãos"))
+    if (eh(QStringLiteral("Duas Mãos")))
         return 30;
-    if (categoria == QLatin1String("Dupla"))
+    if (eh(QStringLiteral("Dupla")))
         return 40;
     return 0;
 }

@@ -825,14 +825,16 @@ TDurezaPV DurezaPV(const QString &similar, const QString &categoria, int magico)
     static const QStringList macias = {QStringLiteral("Cajado"), QStringLiteral("Clava"), QStringLiteral("Sasumata"),
                                        QStringLiteral("Tonfa")};
     r.dureza = macias.contains(similar.trimmed()) ? 5 : 10;
+    // The catalogue writes "Uma Mão": categories compare without case.
     const QString cat = categoria.trimmed();
-    if (cat == QLatin1String("Leve"))
+    const auto eh = [&](const char *c) { return cat.compare(sMontaTipo(c), Qt::CaseInsensitive) == 0; };
+    if (eh("Leve"))
         r.pv = 20;
-    else if (cat == sMontaTipo("Uma mão"))
+    else if (eh("Uma Mão"))
         r.pv = 25;
-    else if (cat == sMontaTipo("Duas Mãos"))
+    else if (eh("Duas Mãos"))
         r.pv = 30;
-    else if (cat == QLatin1String("Dupla"))
+    else if (eh("Dupla"))
         r.pv = 40;
     if (magico > 0) {
         r.dureza += 2 * magico;

@@ -165,7 +165,7 @@ QString MontaResumo(const TCampanha &c, const ResumoExtras &x)
     case 0: t5 = QStringLiteral("Fixo e Igual pra todos ") + FormatFloat2(static_cast<float>(c.vValRecurso)); break;
     case 1: t5 = QStringLiteral("Conjuntos Iniciais"); break;
     case 2: t5 = QStringLiteral("Sorteado conforme Tabela 7-1"); break;
-    case 3: t5 = QStringLiteral("Média da Tabala 7-1"); break;
+    case 3: t5 = QStringLiteral("Média da Tabela 7-1"); break;
     default: break;
     }
     const QString t6 = linha(c.vItensQuebram,

@@ -454,6 +454,22 @@ TEST(EspoliosSorteio, FaixasEClassificacoes)
     // The equipment counts as drawn, so the coins get the value less its 2.
     EXPECT_EQ(g.linhas[0][Espolios::Valor], QStringLiteral("499,00"));
 
+    // Two orcs with a dagger each make one row of 2: both daggers count.
+    const QString adaga = QStringLiteral("<ARM1>Adaga</ARM1>");
+    l.inimigos = {espoliosInimigo(QStringLiteral("Orc 1"), QStringLiteral("2"), {}, {}, {}, adaga),
+                  espoliosInimigo(QStringLiteral("Orc 2"), QStringLiteral("2"), {}, {}, {}, adaga)};
+    e = {};
+    e.formato = Espolios::EquipamentosMoedasTesouros;
+    e.valor = QStringLiteral("1000");
+    g = {};
+    Espolios::Monta(l, espoliosNomes(l), g, e, fx.fontes());
+    ASSERT_EQ(g.linhas.size(), 3);
+    EXPECT_EQ(g.linhas[2][Espolios::Qtde], QStringLiteral("2"));
+    EXPECT_EQ(g.linhas[0][Espolios::Valor], QStringLiteral("498,00"));
+    EXPECT_DOUBLE_EQ(Espolios::TesouroAleatorio(g, e, fx.fontes()), 4);
+    EXPECT_EQ(g.linhas[0][Espolios::Valor], QStringLiteral("498,00"));
+    EXPECT_DOUBLE_EQ(g.Soma(), 1000);
+
     // Formats that draw nothing leave the source alone.
     for (int formato : {0, 1, 3, 5}) {
         fx.baixo = -1;

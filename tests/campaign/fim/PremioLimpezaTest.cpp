@@ -142,7 +142,7 @@ TEST_F(FimTest, AwardStoresThenTellsThePlayer)
 {
     Uteis::MemIniOp(Uteis::Doc::Conf, "G", "XPTotal", "8", "500");
     Uteis::MemIniOp(Uteis::Doc::Conf, "G", "XPs", "8", "500<I>01/02/2026|");
-    TListas l = festa("300", "abc");
+    TListas l = festa("300", "0");
     const TResultadoPremio r = premia(l);
     EXPECT_TRUE(r.completo);
     EXPECT_EQ(r.pagos, 2);
@@ -154,7 +154,7 @@ TEST_F(FimTest, AwardStoresThenTellsThePlayer)
     EXPECT_EQ(ficha("7", "XPs"), "2000<I>01/02/2026|300<C>14/12/2026|");
     EXPECT_EQ(conf("XPTotal", "7"), "2300");
     EXPECT_EQ(conf("XPs", "7"), "2000<I>01/02/2026|300<C>14/12/2026|");
-    // Bran: the campaign's total and log come first; "abc" adds and logs 0.
+    // Bran: the campaign's total and log come first; 0 is paid and logged.
     EXPECT_EQ(ficha("8", "XP"), "500");
     EXPECT_EQ(ficha("8", "XPs"), "500<I>01/02/2026|0<C>14/12/2026|");
 
@@ -174,6 +174,37 @@ TEST_F(FimTest, AwardStoresThenTellsThePlayer)
     EXPECT_EQ(logs[0], "Mestre : ===== FINALIZADO COMBATE =====\rXP Contra 1 Orc\rAria XP 2300\rBran XP 500"
                        "\rAria PV 5/9\rBran PV 5/9\rLobo PV 5/9\rMorto - Orc PV 5/9\rTurno de Bran"
                        "\rAria: Magias diárias de classe3 Gastas 2\rtalento40 Restam 1\rFuria1 Restam 3\r");
+}
+
+TEST_F(FimTest, AnAmountThatIsNoWholeNumberRefusesThePressBeforeAnything)
+{
+    for (const char *xp : {"abc", "", "1,5", "12a"}) {
+        SCOPED_TRACE(xp);
+        eventos.clear();
+        TListas l = festa("300", xp);
+        const TResultadoPremio r = premia(l);
+        EXPECT_EQ(r.pagos, 0);
+        EXPECT_TRUE(r.erro.contains("Bran")) << r.erro.toStdString();
+        EXPECT_TRUE(eventos.isEmpty()) << eventos.join(',').toStdString();
+        EXPECT_TRUE(enviados.isEmpty());
+        EXPECT_TRUE(logs.isEmpty());
+        for (int linha = 1; linha <= 3; ++linha)
+            EXPECT_EQ(grade.Cell(C::CNT, linha), "") << linha;
+        EXPECT_EQ(ficha("8", "XP"), "0");
+    }
+    // A paid combat pressed again with a bad amount keeps every mark; the ally's share is
+    // never read.
+    TListas l = festa("300", "300");
+    l.grupo[2].xp = "?";
+    ASSERT_TRUE(premia(l).completo);
+    enviados.clear();
+    l.grupo[1].xp = "x";
+    const TResultadoPremio r = premia(l);
+    EXPECT_TRUE(r.erro.contains("Bran"));
+    EXPECT_TRUE(enviados.isEmpty());
+    for (int linha = 1; linha <= 3; ++linha)
+        EXPECT_EQ(grade.Cell(C::CNT, linha), "XP") << linha;
+    EXPECT_EQ(ficha("8", "XP"), "300");
 }
 
 TEST_F(FimTest, LogStartsAndEntries)

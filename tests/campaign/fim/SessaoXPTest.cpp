@@ -281,7 +281,7 @@ TEST_F(SessaoXPPremio, TheAwardStoresThenTellsEachPlayerAndClosesTheSession)
     ASSERT_EQ(logs.size(), 3);
     EXPECT_EQ(logs[0], " : ===== XP da Sessão de 04/03/2026 =====\rAria XP: 3750\rBran XP: 2000");
     EXPECT_EQ(logs[1], "Orc : Orc atacou Aria");
-    EXPECT_EQ(logs[2], " : ===== Encerrada Seção de 04/03/2026 =====\rAria PV 5/9\rOrc PV 0/11\rTurno de Orc"
+    EXPECT_EQ(logs[2], " : ===== Encerrada Sessão de 04/03/2026 =====\rAria PV 5/9\rOrc PV 0/11\rTurno de Orc"
                        "\rAria: Magias diárias de classe3 Gastas 2\r");
     EXPECT_EQ(pendente, "");
 }
@@ -344,12 +344,12 @@ TEST_F(SessaoXPPremio, OnlyClosingWritesDatesHitPointsAndTurnLine)
     EXPECT_TRUE(enviados.isEmpty());
     EXPECT_EQ(fichas["7"] + fichas["8"], antes);
     EXPECT_EQ(outros.value(12), "Início: 01/02/2026 - Última: 04/03/2026");
-    EXPECT_EQ(logs, QStringList{" : ===== Encerrada Seção de 04/03/2026 =====\rAria PV 5/9\rOrc PV 0/11\rTurno de Orc"});
+    EXPECT_EQ(logs, QStringList{" : ===== Encerrada Sessão de 04/03/2026 =====\rAria PV 5/9\rOrc PV 0/11\rTurno de Orc"});
     // No combatants: the title alone.
     logs.clear();
     TGradeIniciativa vazia;
     p.Encerra(QDate(2026, 3, 4), &vazia, pendente);
-    EXPECT_EQ(logs, QStringList{" : ===== Encerrada Seção de 04/03/2026 ====="});
+    EXPECT_EQ(logs, QStringList{" : ===== Encerrada Sessão de 04/03/2026 ====="});
 }
 
 struct HistoricoCaso {

@@ -176,5 +176,5 @@ TEST_F(FrmQuizTest, TheMasterSavesStartsAndClosesAPoll)
     EXPECT_EQ(Db("SELECT STS FROM campanha.quiz WHERE ID = " + id), "2");
     LimpaAvisos();
     f->BtnEncerraClick();
-    EXPECT_TRUE(Avisos().contains("Essa Enquete ja foi Encerrada!")) << Avisos().toStdString();
+    EXPECT_TRUE(Avisos().contains("Essa Enquete já foi Encerrada!")) << Avisos().toStdString();
 }

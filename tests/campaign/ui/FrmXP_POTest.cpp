@@ -440,7 +440,7 @@ TEST_F(FrmXP_POTest, TheLootIsHandedOutOnceThroughTheServer)
 
     // The rope has no recipient: "Não" writes nothing; "Sim" leaves it behind.
     p->BtnConcluirClick();
-    EXPECT_TRUE(dialogo->TextoAtual().startsWith("Há Pelo menos um expólio sem indicação"));
+    EXPECT_TRUE(dialogo->TextoAtual().startsWith("Há Pelo menos um espólio sem indicação"));
     dialogo->Btn03Click();
     EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + cmp), "0");
     p->BtnConcluirClick();

@@ -275,7 +275,7 @@ TEST_F(FrmXP_SECTest, TheAwardIsStoredThenSentAndClosesTheSession)
     EXPECT_NE(log.find("===== XP da Sessão de 07/03/2026 =====\rAria XP: 3750\rBran XP: 400"), std::string::npos)
         << log;
     EXPECT_NE(log.find("Ogro: Ogro caiu"), std::string::npos) << log;
-    EXPECT_NE(log.find("===== Encerrada Seção de 07/03/2026 =====\rAria PV 7/10\rOgro PV 0/30\rTurno de Ogro"
+    EXPECT_NE(log.find("===== Encerrada Sessão de 07/03/2026 =====\rAria PV 7/10\rOgro PV 0/30\rTurno de Ogro"
                        "\rAria: Furia1 Restam 2\r"),
               std::string::npos)
         << log;
@@ -300,7 +300,7 @@ TEST_F(FrmXP_SECTest, TheEqualAmountAndOnlyClosing)
     EXPECT_EQ(q("SELECT OUTROS FROM campanha.campanha WHERE ID = " + s(world->cmp)),
               "Início: 01/02/2026 - Última: 08/03/2026");
     EXPECT_NE(q("SELECT TURNOS FROM campanha.campanha WHERE ID = " + s(world->cmp))
-                  .find("===== Encerrada Seção de 08/03/2026 =====\rAria PV 7/10\rOgro PV 0/30\rTurno de Ogro"),
+                  .find("===== Encerrada Sessão de 08/03/2026 =====\rAria PV 7/10\rOgro PV 0/30\rTurno de Ogro"),
               std::string::npos);
 
     form = novo();

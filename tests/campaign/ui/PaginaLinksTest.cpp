@@ -117,7 +117,7 @@ TEST_F(PaginaLinksTest, EachButtonSaysWhatIsMissingAndRefusesOtherSchemes)
         std::function<void(TPaginaLinks &)> clique;
         const char *alerta;
     } casos[] = {
-        {"", "https://a.com", &TPaginaLinks::BtnSalvaLinkClick, "De Um nome a seu Link"},
+        {"", "https://a.com", &TPaginaLinks::BtnSalvaLinkClick, "Dê um Nome ao seu Link"},
         {"A", "  ", &TPaginaLinks::BtnSalvaLinkClick, "Digite um Link"},
         {"A", "", &TPaginaLinks::BntOpenClick, "Defina um link"},
         {"A", "", &TPaginaLinks::BtnSendToClick, "Defina um link"},
@@ -171,7 +171,7 @@ TEST_F(PaginaLinksTest, AnUnsavedLinkIsSentByCharacterIdAndOpened)
     p.BtnInfLocalClick();
     const QStringList linhas = oks.last().split(u'\r');
     ASSERT_EQ(linhas.size(), 5);
-    EXPECT_EQ(linhas[3], QStringLiteral("Recomendo a configuração \"Sem Restriçôes\" para a \"Economia de Bateria\" nas "
+    EXPECT_EQ(linhas[3], QStringLiteral("Recomendo a configuração \"Sem Restrições\" para a \"Economia de Bateria\" nas "
                                         "\"Informações do App\""));
 }
 

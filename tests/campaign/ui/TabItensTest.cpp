@@ -228,7 +228,7 @@ TEST_F(TabItensTest, TakingAndGivingBackAnswerForTheRowAndCharacterAsked)
     LimpaAvisos();
     VerPersonagem(QStringLiteral("Aria"));
     t->BtnPegAllClick();
-    EXPECT_EQ(Avisos(), QStringLiteral("Confirma pegar o item Todos os Itens do Personagem do personagem Aria?"));
+    EXPECT_EQ(Avisos(), QStringLiteral("Confirma pegar Todos os Itens do Personagem Aria?"));
     VerPersonagem(QStringLiteral("Bran"));
     Sim();
     EXPECT_EQ(q("SELECT count(*) FROM campanha.itens WHERE ID_PER = " + p1()), "0");
@@ -267,7 +267,7 @@ TEST_F(TabItensTest, SendingItemsAndMoneyWritesTheRowAsTyped)
     EXPECT_EQ(campos("ID = " + world->s(anel), {"ID_PER", "ID_PER_MST", "ORIGEM", "SOMA", "PERCENTUAL", "ITEM",
                                                   "IDENTIFICAR", "QTDE", "ATUAL", "VALOR"}),
               world->s(world->per2) + "|n|I|n|100|Lâmina, 'rúnica'|Espada Longa +1|1|1|5");
-    EXPECT_TRUE(Avisos().contains(QStringLiteral("Item Enviado par ao Jogador: Bran")));
+    EXPECT_TRUE(Avisos().contains(QStringLiteral("Item Enviado para o Jogador: Bran")));
 
     // The fixed money rows carry id 0: deleting, taking or editing one writes and asks nothing.
     LimpaAvisos();

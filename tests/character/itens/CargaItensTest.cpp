@@ -109,6 +109,40 @@ TEST(CargaItens, CategoryAtEachThresholdWithItsLabel)
     EXPECT_EQ(CargaItens::Categoria(500, TLimitesCarga{}, 1).categoria, QStringLiteral("Leve"));
 }
 
+TEST(CargaItens, StrengthAboveTheTableReadsItsRowFourTimesPerTenPoints)
+{
+    // Rows 1 to 29 as the table holds some of them.
+    const auto linha = [](int forca) -> std::optional<TLimitesCarga> {
+        switch (forca) {
+        case 10: return TLimitesCarga{16.5, 33, 50};
+        case 20: return TLimitesCarga{66.5, 133, 200};
+        case 25: return TLimitesCarga{133, 266.5, 400};
+        case 29: return TLimitesCarga{233, 466.5, 700};
+        default: return std::nullopt;
+        }
+    };
+    const struct {
+        int forca;
+        double leve, media, pesada;
+    } casos[] = {
+        {10, 16.5, 33, 50},
+        {29, 233, 466.5, 700},
+        {30, 266, 532, 800},
+        {39, 932, 1866, 2800},
+        {45, 2128, 4264, 6400},
+        {50, 1064 * 4, 2128 * 4, 3200 * 4},
+        // A row the table lacks, below or above it: 999 each, never multiplied.
+        {0, 999, 999, 999},
+        {31, 999, 999, 999},
+    };
+    for (const auto &c : casos) {
+        const TLimitesCarga l = CargaItens::LimitesForca(c.forca, linha);
+        EXPECT_DOUBLE_EQ(l.leve, c.leve) << c.forca;
+        EXPECT_DOUBLE_EQ(l.media, c.media) << c.forca;
+        EXPECT_DOUBLE_EQ(l.pesada, c.pesada) << c.forca;
+    }
+}
+
 TEST(CargaItens, DamageMarkers)
 {
     const struct {

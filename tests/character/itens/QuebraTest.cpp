@@ -20,6 +20,9 @@ CatalogoFalso catalogo()
     c.itens["15"] = {{"CLASSIFICACAO", "Armadura Leve"}, {"DUR", "duro"}, {"MATERIAL", "3"}};
     c.itens["16"] = {{"CLASSIFICACAO", "Equipamento"}, {"DUR", "x"}};
     c.itens["17"] = {{"CLASSIFICACAO", "Escudo"}, {"SIMILAR", "Broquel"}, {"MAGICO", "2"}};
+    // A one-handed weapon as the catalogue spells its category.
+    c.itens["18"] = {{"CLASSIFICACAO", "Arma"}, {"SIMILAR", "Espada Longa"}, {"CATEGORIA", "Uma Mão"}, {"QUEBRA", "S"},
+                     {"TIPO", "Cortante"}};
     c.materiais["3"] = {{"DUR", "15"}};
     c.materiais["4"] = {{"DUR", "20"}};
     c.materiais["5"] = {{"DUR", "muito"}};
@@ -50,6 +53,8 @@ TEST(Quebra, HardnessAndHitPoints)
         {"material hardness that is no number", {"1", "12", "<CMAT>5|", "Armadura Média"}, 12, 60, "S|12|60|"},
         {"catalogue hardness that is no number", {"1", "16", "", "Equipamento"}, 10, 30, "|10|30|"},
         {"unknown weapon category", {"1", "14", "", "Arma"}, 10, 30, "|10|30|"},
+        {"one hand as the catalogue writes it", {"1", "18", "", "Arma"}, 10, 25, "S|10|25|C"},
+        {"one hand +1 as the catalogue writes it", {"1", "18", "<AC>1|<DN>1|", "Arma"}, 12, 35, "S|12|35|C"},
         {"armour bonus from the custom code", {"1", "15", "<CA>2|", "Armadura Leve"}, 19, 50, "|19|50|"},
         {"buckler +2 from the catalogue", {"1", "17", "", "Escudo"}, 14, 40, "|14|40|"},
         {"unknown item", {"1", "999", "", ""}, 10, 30, "|10|30|"},

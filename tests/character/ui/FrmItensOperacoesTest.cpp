@@ -427,7 +427,7 @@ TEST_F(ItensOperacoes, AFindIsAskedFirstAndAnUnidentifiedRowIsNeitherDescribedNo
     f->BtnInfItm->click();
     EXPECT_EQ(alertas, QStringList{"Este Item não está identificado."});
     f->BtnCustomClick();
-    EXPECT_EQ(erros, QStringList{"Este Item não está identificado.\rNão e pode ser Customizado."});
+    EXPECT_EQ(erros, QStringList{"Este Item não está identificado.\rNão pode ser Customizado."});
     EXPECT_TRUE(abridor.lidos.isEmpty());
     // An identified row's page opens by its catalogue id.
     f->GridITMCellClick(linhaDe("2"));

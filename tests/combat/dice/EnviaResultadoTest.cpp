@@ -446,6 +446,15 @@ TEST(EnviaResultado, ALostSunderDamagesTheWeaponByTheHouseRule)
     Envio::EnviaCallBack(e, s, r);
     EXPECT_TRUE(s.erro.value(0).contains("O PV máximo do item é 30"));
     EXPECT_TRUE(s.pvItem.isEmpty());
+
+    // The size classes as the catalogue spells them ("Uma Mão"), and in other cases.
+    const struct {
+        const char *categoria;
+        int pv;
+    } classes[] = {{"Leve", 20}, {"Uma Mão", 25}, {"Uma mão", 25}, {"UMA MÃO", 25}, {"Duas Mãos", 30},
+                   {"Dupla", 40}, {"Exótica", 0}};
+    for (const auto &k : classes)
+        EXPECT_EQ(Envio::PVPorCategoria(QString::fromUtf8(k.categoria)), k.pv) << k.categoria;
 }
 
 TEST(EnviaResultado, AnAttackOfOpportunityBeforeAResistedRollKeepsTheWait)

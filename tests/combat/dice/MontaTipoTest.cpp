@@ -169,7 +169,8 @@ TEST(MontaTipoRegras, PlainRulesOfTheSetUp)
     struct {
         const char *similar, *categoria;
         int magico, dureza, pv;
-    } quebras[] = {{"Espada", "Duas Mãos", 2, 14, 50}, {"Clava", "Uma mão", 1, 7, 35}, {"Tonfa", "Leve", 0, 5, 20},
+    } quebras[] = {{"Espada", "Duas Mãos", 2, 14, 50}, {"Clava", "Uma mão", 1, 7, 35},
+                   {"Espada Longa", "Uma Mão", 0, 10, 25}, {"Tonfa", "Leve", 0, 5, 20},
                    {"Lança", "Dupla", -1, 10, 40}, {"Arco", "Outra", 0, 10, 0}};
     for (const auto &k : quebras) {
         const Rolagem::TDurezaPV d = Rolagem::DurezaPV(u8(k.similar), u8(k.categoria), k.magico);

@@ -173,7 +173,7 @@ TEST_F(LerConfTest, SummaryLines)
         const char *linha;
     } cases[] = {
         {"TpRecurso=0\r\nValRecurso=150", "* Recursos Iniciais: ", "* Recursos Iniciais: Fixo e Igual pra todos 150,00"},
-        {"TpRecurso=3", "* Recursos Iniciais: ", "* Recursos Iniciais: Média da Tabala 7-1"},
+        {"TpRecurso=3", "* Recursos Iniciais: ", "* Recursos Iniciais: Média da Tabela 7-1"},
         {"Mapa=2", "     - Mapa da Campanha: ", "     - Mapa da Campanha: Apenas para o Mestre"},
         {"Mapa=1", "     - Mapa da Campanha: ", "     - Mapa da Campanha: Acessível, Com informações Restritas"},
         {"AtrPDJ=Compra de Pontos Padrão (LdM)\r\nAtrPDJVlr=28", "* Atributos: ",

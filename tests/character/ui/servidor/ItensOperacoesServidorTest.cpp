@@ -323,7 +323,7 @@ TEST_F(ItensOperacoesServidor, APlayerGivesGoldAndLendsTorchesToAnotherCharacter
     f->CmbTransf->setCurrentIndex(0);
     f->EdtVlrTrans->setText("1000");
     f->BtnTransfClick();
-    EXPECT_EQ(alertas.value(2), "O valor e maior do que o que o personagem possui.");
+    EXPECT_EQ(alertas.value(2), "O valor é maior do que o que o personagem possui.");
     f->EdtVlrTrans->setText("10");
     f->BtnTransf->click();
     carrega();
@@ -338,7 +338,8 @@ TEST_F(ItensOperacoesServidor, APlayerGivesGoldAndLendsTorchesToAnotherCharacter
                                    " campanha.itens WHERE ID_PER = " + per2),
               "Ganho de Aria|12|" + per1 + "|" + std::to_string(world->cmp));
 
-    // Lending 2 of 5 torches: 3 stay, Bran holds 2 lent by Aria.
+    // Lending 2 of 5 torches: 3 stay, Bran holds 2 lent by Aria; what Aria paid for the 5
+    // stays spent, so her money does not change.
     f->GridITMCellClick(linhaGrade("Tocha"));
     escolhe("T - Tranferir");
     EXPECT_EQ(f->EdtVlrTrans->text(), "5");
@@ -348,7 +349,9 @@ TEST_F(ItensOperacoesServidor, APlayerGivesGoldAndLendsTorchesToAnotherCharacter
     f->BtnTransfClick();
     carrega();
     EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
-    EXPECT_EQ(linha("ID_PER = " + per1 + " AND ID_ITEM = 77"), "Tocha|5|3|6.00|C|S");
+    EXPECT_EQ(linha("ID_PER = " + per1 + " AND ID_ITEM = 77"), "Tocha|5|3|10.00|C|S");
+    EXPECT_EQ(dinheiro(world->per1), "80.00");
+    EXPECT_EQ(f->LbPO->text().toStdString().substr(0, 5), "80,00");
     EXPECT_EQ(linha("ID_PER = " + per2 + " AND ID_ITEM = 77"), "Tocha|2|2|4.00|A|");
     EXPECT_EQ(world->server.scalar("SELECT NOTA FROM campanha.itens WHERE ID_PER = " + per2 + " AND ID_ITEM = 77"),
               "Emprestado por Aria");
