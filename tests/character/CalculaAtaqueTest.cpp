@@ -274,8 +274,11 @@ TEST_F(CalculaAtaque_, PowerAttackOnlyInMelee)
     e.valorPoder = 3;
     TSaidaAtaque s = calcula(QStringLiteral("Espada Longa"), QStringLiteral("Duas"));
     EXPECT_EQ(u8Ataque(s.linha[ColAtq::AcertoTotal]), "+11");
-    EXPECT_EQ(u8Ataque(s.linha[ColAtq::DanoAcoes]), "6");
+    // The bonus rides with strength in the multiplied part: a critical multiplies it too.
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::BonusDano]), "10");
+    EXPECT_EQ(u8Ataque(s.linha[ColAtq::DanoAcoes]), "0");
     EXPECT_EQ(u8Ataque(dano(s)), "Dano: 1d8 +10");
+    EXPECT_EQ(u8Ataque(critico(s)), "Acerto Crítico (19/20 X 2): 2d8 +20");
     EXPECT_TRUE(linhas(s).contains("Penalidade do Ataque Poderoso: -3"));
     EXPECT_TRUE(linhas(s).contains("Bônus do Ataque Poderoso: +6"));
     // The record keeps the penalty among the to-hit modifiers, the action bonus apart.
@@ -283,8 +286,8 @@ TEST_F(CalculaAtaque_, PowerAttackOnlyInMelee)
 
     // One hand doubles with feature 79; two hands climb by 2 per extra source.
     e.talentos = QStringLiteral("79");
-    EXPECT_EQ(u8Ataque(calcula(QStringLiteral("Espada Longa")).linha[ColAtq::DanoAcoes]), "6");
-    EXPECT_EQ(u8Ataque(calcula(QStringLiteral("Espada Longa"), QStringLiteral("Duas")).linha[ColAtq::DanoAcoes]), "9");
+    EXPECT_TRUE(linhas(calcula(QStringLiteral("Espada Longa"))).contains("Bônus do Ataque Poderoso: +6"));
+    EXPECT_TRUE(linhas(calcula(QStringLiteral("Espada Longa"), QStringLiteral("Duas"))).contains("Bônus do Ataque Poderoso: +9"));
     e.talentos.clear();
 
     s = calcula(QStringLiteral("Arco Curto"), QStringLiteral("Duas"));

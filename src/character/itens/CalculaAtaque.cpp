@@ -950,7 +950,6 @@ QString Calculo::dano()
         bonusPoder = bonus;
         if (possui("1611") && P > 1)
             bonusPoder += 2;
-        acaoDano += bonusPoder;
         if (possui("1611") && P > 1) {
             textoDano += CR + QStringLiteral("Bônus do Ataque Poderoso: +") + QString::number(bonus + 2);
         } else {
@@ -981,8 +980,8 @@ QString Calculo::dano()
             textoDano += CR + l + textoQuebra;
     }
     // The power attack has its own line: this one shows the rest of the action bonus.
-    if (acaoDano - bonusPoder != 0)
-        textoDano += CR + QStringLiteral("Bônus de Ações: ") + sinal(acaoDano - bonusPoder) + QStringLiteral(" (") +
+    if (acaoDano != 0)
+        textoDano += CR + QStringLiteral("Bônus de Ações: ") + sinal(acaoDano) + QStringLiteral(" (") +
                      textoAcaoDano.mid(2) + QLatin1Char(')');
     if (especie == QLatin1String("Chicote") && tem("1984")) {
         acaoDano += 2;
@@ -1014,7 +1013,9 @@ QString Calculo::dano()
     }
 
     const int n = inteiro(qtd);
-    const int X = danoForca, A = acaoDano;
+    // Power attack's bonus is multiplied with the strength bonus on a critical; the
+    // action bonus and the extra dice are not.
+    const int X = danoForca + bonusPoder, A = acaoDano;
     QString t = QStringLiteral("Dano: ") + QString::number(n * multiplicador) + dado + QLatin1Char(' ') +
                 sinal(X * multiplicador + A) + CR + QStringLiteral("Calculos do Dano:") + CR + textoDano;
     if (!sempre.trimmed().isEmpty())

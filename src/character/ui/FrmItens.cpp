@@ -9,6 +9,7 @@
 #include "AplicaFechamento.h"
 #include "Aparencia.h"
 #include "Campanha.h"
+#include "Campos.h"
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
@@ -546,6 +547,14 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     bonus->addWidget(BtnPostATQ);
     bonus->addWidget(BtnDelATQ);
     ed->addLayout(bonus, 2, 0, 1, 5);
+    // The two bonuses share one note line under their row.
+    QLabel *notasBonus = Campos::LinhaDeNotas(TabATQ, "LbNotasATQ");
+    for (const auto &[campo, nome] : {std::pair{EdtATQAC, QStringLiteral("Bônus de acerto")},
+                                      std::pair{EdtATQDN, QStringLiteral("Bônus de dano")}}) {
+        Campos::Numerico(campo, -99, 99);
+        Campos::NotaEm(campo, notasBonus, nome);
+    }
+    ed->addWidget(notasBonus, 3, 0, 1, 5);
     ed->setColumnStretch(1, 1);
     ed->setColumnStretch(3, 1);
     atq->addLayout(ed);
@@ -992,8 +1001,10 @@ void TFrmItens::BtnAddATQClick()
     TLigacoesItens &l = Ligacoes();
     Sessao().vItem.vModoItem = kInsert;
     LayATQTam->hide();
-    EdtATQAC->clear();
-    EdtATQDN->clear();
+    for (QLineEdit *campo : {EdtATQAC, EdtATQDN}) {
+        campo->clear();
+        Campos::Limpar(campo);
+    }
     {
         const QSignalBlocker b1(CmbATQTP), b2(CmbMao);
         CmbATQTP->setCurrentIndex(0);
@@ -1196,6 +1207,8 @@ void TFrmItens::GridATQCellClick(int linha)
             CmbMao->setCurrentIndex(mao);
         EdtATQAC->setText(r[ColATQ::AC]);
         EdtATQDN->setText(r[ColATQ::DN]);
+        Campos::Limpar(EdtATQAC);
+        Campos::Limpar(EdtATQDN);
         if (r[ColATQ::Arma] == QLatin1String(ListaAtaques::ArmaImprovisada)) {
             const ListaAtaques::TImprovisada p = ListaAtaques::LeImprovisada(r[ColATQ::Improvisada]);
             selecionaTexto(CmbIMPTam, p.tamanho);
@@ -1214,6 +1227,13 @@ void TFrmItens::BtnPostATQClick()
 {
     TTraco t("BtnPostATQClick");
     TLigacoesItens &l = Ligacoes();
+    // A bonus that is no whole number stops the post: the editor keeps what was typed.
+    bool bonusValidos = true;
+    for (QLineEdit *campo : {EdtATQAC, EdtATQDN})
+        if (!campo->text().trimmed().isEmpty() && !Campos::Numero(campo, nullptr))
+            bonusValidos = false;
+    if (!bonusValidos)
+        return;
     BtnPostATQ->hide();
     BtnDelATQ->hide();
     if (l.RenderizaFicha)

@@ -4,6 +4,7 @@
 #include "AberturaDescricao.h"
 #include "Aparencia.h"
 #include "Campanha.h"
+#include "Campos.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
 #include "EtapasMontagem.h"
@@ -472,13 +473,30 @@ TEST_F(Itens, ANewAttackDefaultsItsHandAndIsComputedOnceWhenPosted)
     escolhe(f->CmbATQ, "Adaga");
     EXPECT_EQ(f->CmbMao->currentIndex(), 5);
     EXPECT_TRUE(calculados.isEmpty());
+    // A bonus that is no whole number is refused beside its field, kept as typed, nothing saved.
+    const QString antes = ficha("Ataques", "QTD");
+    for (QLineEdit *campo : {f->EdtATQAC, f->EdtATQDN}) {
+        for (const char *texto : {"2a", "1.5", "-"}) {
+            campo->setText(texto);
+            f->BtnPostATQClick();
+            EXPECT_EQ(campo->text(), texto);
+            EXPECT_EQ(Campos::Motivo(campo), "Digite só números, de -99 a 99.") << texto;
+            EXPECT_FALSE(f->BtnPostATQ->isHidden()) << texto;
+            EXPECT_TRUE(calculados.isEmpty()) << texto;
+            EXPECT_EQ(ficha("Ataques", "QTD"), antes) << texto;
+        }
+        campo->clear();
+    }
     f->EdtATQAC->setText("2");
+    f->EdtATQDN->setText("-1");
     f->BtnPostATQClick();
+    EXPECT_TRUE(Campos::Motivo(f->EdtATQAC).isEmpty());
+    EXPECT_TRUE(Campos::Motivo(f->EdtATQDN).isEmpty());
     EXPECT_EQ(calculados, QStringList{"Adaga"});
     EXPECT_EQ(f->MemAtaque->toPlainText(), "Ataque: Adaga");
     // After the unarmed row and the two weapons held.
     EXPECT_EQ(ficha("Ataques", "QTD"), "4");
-    EXPECT_EQ(ficha("Ataques", "ATQ_04"), "15|Adaga|Arremessar|BA|2|||");
+    EXPECT_EQ(ficha("Ataques", "ATQ_04"), "15|Adaga|Arremessar|BA|2|-1||");
     EXPECT_EQ(f->GridATQ->currentRow(), 4);
     EXPECT_TRUE(passos.contains("GravaFicha"));
     EXPECT_TRUE(passos.contains("RenderizaFicha"));
