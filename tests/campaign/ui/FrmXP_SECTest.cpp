@@ -339,6 +339,17 @@ TEST_F(FrmXP_SECTest, TheHistoryShowsEveryLogAndWritesTheCorrections)
     // An edited amount changes TOTAL at once; a typed TOTAL stays.
     h->item(0, 2)->setText("1200");
     EXPECT_EQ(linha(3), ";TOTAL;700;500");
+    // An amount that is no whole number refuses the save, naming its cell, and keeps the panel as typed.
+    const std::string antes = configs() + ficha(world->per1);
+    h->item(2, 3)->setText("5OO");
+    form->BtnSalvaHistClick();
+    EXPECT_EQ(dialogo->TextoAtual(),
+              "O valor \"5OO\" de Bran na linha 3 (Sessão 10/01/2026) não é um número inteiro; nada foi gravado.");
+    fechaDialogo();
+    EXPECT_TRUE(form->PHisto->isVisible());
+    EXPECT_EQ(linha(2), "Sessão;10/01/2026;500;5OO");
+    EXPECT_EQ(linha(0), "Inicial;01/01/2026;1200;");
+    EXPECT_EQ(configs() + ficha(world->per1), antes);
     h->item(2, 3)->setText("0");
     h->item(3, 3)->setText("9000");
     form->BtnSalvaHistClick();
