@@ -200,27 +200,36 @@ TEST_F(FrmXP_SECTest, TheBarsGiveEachCharacterItsShare)
     EXPECT_EQ(cel(1, TFrmXP_SEC::ScNovo), "120");
 }
 
-TEST_F(FrmXP_SECTest, LeavingTheSplitAdvisesAndStartsAfresh)
+TEST_F(FrmXP_SECTest, LeavingTheSplitAdvisesAndKeepsWhatTheMasterTyped)
 {
     seleciona(0);
-    nota(3, 4);
-    nota(3, 5);
-    ASSERT_EQ(cel(0, TFrmXP_SEC::ScXP), "750");
+    nota(3, 8);
+    ASSERT_EQ(cel(0, TFrmXP_SEC::ScXP), "795");
+    seleciona(1);
+    form->GridPDJ->item(1, TFrmXP_SEC::ScXP)->setText("120");
     form->SetDistrib(3.6);
     form->DistibXPExit();
     EXPECT_EQ(form->LbComb->text(), "Combate 60%");
     EXPECT_EQ(form->LbInter->text(), "40% Sessão");
     EXPECT_TRUE(dialogo->TextoAtual().contains("Mantenha sua campanha equilibrada")) << dialogo->TextoAtual().toStdString();
     fechaDialogo();
-    EXPECT_EQ(cel(0, TFrmXP_SEC::ScXP), "");
+    // The scores stay and the amount drawn from them follows the split; a typed amount stays as typed.
+    EXPECT_EQ(cel(0, TFrmXP_SEC::ScXP), "572");
+    EXPECT_EQ(cel(0, TFrmXP_SEC::ScNovo), "3572");
+    EXPECT_EQ(cel(1, TFrmXP_SEC::ScXP), "120");
+    EXPECT_EQ(cel(1, TFrmXP_SEC::ScNovo), "120");
+    EXPECT_EQ(form->CmbPer->currentIndex(), 1);
+    EXPECT_EQ(form->Criterio(3)->value(), 50);
     seleciona(0);
-    nota(3, 4);
-    nota(3, 5);
-    EXPECT_EQ(cel(0, TFrmXP_SEC::ScXP), "540");
+    EXPECT_EQ(form->Criterio(3)->value(), 80);
+    EXPECT_EQ(cel(0, TFrmXP_SEC::ScXP), "572");
     form->SetDistrib(7.5);
     form->DistibXPExit();
     EXPECT_TRUE(dialogo->TextoAtual().contains("\"Acovardando\"")) << dialogo->TextoAtual().toStdString();
     fechaDialogo();
+    EXPECT_EQ(cel(0, TFrmXP_SEC::ScXP), "1192");
+    EXPECT_EQ(cel(1, TFrmXP_SEC::ScXP), "120");
+    EXPECT_EQ(form->Criterio(3)->value(), 80);
 }
 
 TEST_F(FrmXP_SECTest, TheAwardIsStoredThenSentAndClosesTheSession)
