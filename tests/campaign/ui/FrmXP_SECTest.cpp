@@ -230,6 +230,24 @@ TEST_F(FrmXP_SECTest, LeavingTheSplitAdvisesAndKeepsWhatTheMasterTyped)
     EXPECT_EQ(cel(0, TFrmXP_SEC::ScXP), "1192");
     EXPECT_EQ(cel(1, TFrmXP_SEC::ScXP), "120");
     EXPECT_EQ(form->Criterio(3)->value(), 80);
+
+    // An award paid before a failure stays paid across the split: the next press pays the rest only.
+    const auto grava = form->servicos.GravaFicha;
+    form->servicos.GravaFicha = [&](IniStore &f, const QString &id) { return id != per2() && grava(f, id); };
+    form->BtnXPClick();
+    EXPECT_TRUE(dialogo->TextoAtual().contains("Bran")) << dialogo->TextoAtual().toStdString();
+    fechaDialogo();
+    ASSERT_NE(ficha(world->per1).find("XP=4192\n"), std::string::npos) << ficha(world->per1);
+    form->SetDistrib(5);
+    form->DistibXPExit();
+    EXPECT_EQ(cel(0, TFrmXP_SEC::ScXP), "1192");
+    EXPECT_EQ(cel(1, TFrmXP_SEC::ScXP), "120");
+    form->servicos.GravaFicha = grava;
+    form->BtnXPClick();
+    EXPECT_FALSE(FrmXP_SEC);
+    form = nullptr;
+    EXPECT_NE(ficha(world->per1).find("XP=4192\n"), std::string::npos) << ficha(world->per1);
+    EXPECT_NE(ficha(world->per2).find("XP=120\n"), std::string::npos) << ficha(world->per2);
 }
 
 TEST_F(FrmXP_SECTest, TheAwardIsStoredThenSentAndClosesTheSession)
