@@ -555,6 +555,17 @@ QString Salva(const TTabela &t, const QStringList &totais, const TServicosSessao
             return QStringLiteral("O TOTAL de %1 não é um número inteiro; nada foi gravado.").arg(t.nomes.value(c));
         valores << *v;
     }
+    // A cell that is no whole number would vanish from the log: refuse it, naming where it is.
+    for (int r = 0; r < t.linhas.size(); ++r) {
+        const TLinha &l = t.linhas[r];
+        for (int c = 0; c < t.ids.size(); ++c) {
+            const QString q = l.quantias.value(c).trimmed();
+            if (!q.isEmpty() && !FimCombate::Inteiro(q))
+                return QStringLiteral("O valor \"%1\" de %2 na linha %3 (%4 %5) não é um número inteiro; nada foi "
+                                      "gravado.")
+                    .arg(q, t.nomes.value(c), QString::number(r + 1), l.tipo.trimmed(), l.data.trimmed());
+        }
+    }
     if (s.LerConf)
         s.LerConf();
     for (int c = 0; c < t.ids.size(); ++c) {

@@ -171,8 +171,8 @@ int Soma(const QStringList &celulas);
 QString Log(const QList<TLinha> &linhas, int coluna);
 
 // Writes each character's log and total into its sheet and the campaign's keys. The
-// totals are as typed; one that is no whole number stops the save before anything is
-// written. Returns "" or why it stopped.
+// totals are as typed; one that is no whole number, or an amount cell neither empty nor a
+// whole number, stops the save before anything is written. Returns "" or why it stopped.
 QString Salva(const TTabela &t, const QStringList &totais, const TServicosSessao &s);
 
 }

@@ -30,6 +30,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFrmXP_SEC *FrmXP_SEC = nullptr;
 
@@ -394,6 +395,7 @@ void TFrmXP_SEC::FormShow()
     const QDate ultima = QDate::fromString(Campanha().vUltima, QStringLiteral("dd/MM/yyyy"));
     DataSec->setDate(ultima.isValid() ? ultima : QDate::currentDate());
     m_pronto = true;
+    m_digitadas.clear();
     MontaGrid();
     CalculaXPIgual();
     Sessao().FormReady = true;
@@ -483,9 +485,8 @@ void TFrmXP_SEC::TrackBar1Change()
     m_ocupado = true;
     for (int i = 0; i < SessaoXP::NCriterios; ++i)
         p.notas[std::size_t(i)] = TrackBars[std::size_t(i)]->value() / 10.0;
-    const float vao = RbMedia->isChecked() ? SessaoXP::VaoMedio(m_linhas) : float(SessaoXP::Vao(p));
-    p.sessao = QString::number(SessaoXP::Quantia(vao, Distrib(), SessaoXP::Secoes(CmbSecDe->currentText()),
-                                                 SessaoXP::Secoes(CmbSecA->currentText()), p.notas));
+    p.sessao = quantia(p);
+    m_digitadas.remove(p.id);
     p.novo = SessaoXP::NovoXP(p, p.sessao);
     mostraLinha(r);
     m_ocupado = false;
@@ -513,8 +514,55 @@ void TFrmXP_SEC::DistibXPExit()
     const QString conselho = SessaoXP::Conselho(Distrib());
     if (!conselho.isEmpty())
         aviso(conselho, false);
+    // The grid is read again, but what the master gave a character still listed stays: its
+    // scores, a typed amount, a paid award. Only amounts drawn from the scores follow the split.
+    const QList<SessaoXP::TPersonagemSessao> antes = m_linhas;
+    const QString atual = CmbPer->currentText();
+    const TPremioSessao premio = m_premio;
+    bool algumPago = false;
     MontaGrid();
+    m_ocupado = true;
+    for (int r = 0; r < m_linhas.size(); ++r) {
+        SessaoXP::TPersonagemSessao &p = m_linhas[r];
+        const auto a = std::find_if(antes.begin(), antes.end(), [&p](const auto &x) { return x.id == p.id; });
+        if (a == antes.end())
+            continue;
+        p.notas = a->notas;
+        p.pago = a->pago;
+        algumPago = algumPago || p.pago;
+        if (p.pago) {
+            p.sessao = a->sessao;
+            p.novo = a->novo;
+        } else if (m_digitadas.contains(p.id) || a->sessao.isEmpty()) {
+            p.sessao = a->sessao;
+            p.novo = SessaoXP::NovoXP(p, p.sessao);
+        } else {
+            p.sessao = quantia(p);
+            p.novo = SessaoXP::NovoXP(p, p.sessao);
+        }
+        mostraLinha(r);
+    }
+    if (algumPago)
+        m_premio = premio;
+    // The bars show the character in the combo: the same one when still listed.
+    const int i = std::max(0, CmbPer->findText(atual));
+    if (i < m_linhas.size()) {
+        const QSignalBlocker b(CmbPer);
+        CmbPer->setCurrentIndex(i);
+        for (int c = 0; c < SessaoXP::NCriterios; ++c) {
+            const QSignalBlocker bb(TrackBars[std::size_t(c)]);
+            TrackBars[std::size_t(c)]->setValue(int(Uteis::ArredondaPar(m_linhas[i].notas[std::size_t(c)] * 10)));
+        }
+    }
+    m_ocupado = false;
     CalculaXPIgual();
+}
+
+QString TFrmXP_SEC::quantia(const SessaoXP::TPersonagemSessao &p) const
+{
+    const float vao = RbMedia->isChecked() ? SessaoXP::VaoMedio(m_linhas) : float(SessaoXP::Vao(p));
+    return QString::number(SessaoXP::Quantia(vao, Distrib(), SessaoXP::Secoes(CmbSecDe->currentText()),
+                                             SessaoXP::Secoes(CmbSecA->currentText()), p.notas));
 }
 
 void TFrmXP_SEC::GridPDJCellClick(int coluna, int linha)
@@ -533,6 +581,7 @@ void TFrmXP_SEC::GridPDJEditingDone(int linha, int coluna)
         return;
     SessaoXP::TPersonagemSessao &p = m_linhas[linha];
     p.sessao = textoXPSEC(GridPDJ, linha, ScXP);
+    m_digitadas.insert(p.id);
     p.novo = SessaoXP::NovoXP(p, p.sessao);
     const QSignalBlocker b(GridPDJ);
     celulaXPSEC(GridPDJ, linha, ScNovo, p.novo);

@@ -7,6 +7,7 @@
 #include "SessaoXP.h"
 
 #include <QColor>
+#include <QSet>
 #include <QWidget>
 #include <array>
 
@@ -93,9 +94,13 @@ private:
     void mostraLinha(int r);
     void aviso(const QString &texto, bool erro);
     void totalHistorico();
+    // A character's amount from its scores, the split and the span chosen.
+    QString quantia(const SessaoXP::TPersonagemSessao &p) const;
 
     QList<SessaoXP::TPersonagemSessao> m_linhas;
     HistoricoXP::TTabela m_historico;
+    // Ids whose amount the master typed in the grid rather than drew from the scores.
+    QSet<QString> m_digitadas;
     TPremioSessao m_premio;
     bool m_ocupado = true;
     bool m_pronto = false;

@@ -400,7 +400,7 @@ TEST(HistoricoXP, SavingRebuildsLogsAndKeepsATypedTotal)
                                 {"1000<I>01/01/2026|-1000<M>02/01/2026|500<S>10/01/2026|", "500<S>10/01/2026|"},
                                 QDate(2026, 3, 1));
     ASSERT_EQ(t.linhas.size(), 3);
-    t.linhas[2].quantias[1] = "abc";
+    t.linhas[2].quantias[1] = "";
     t.linhas[0].quantias[0] = "1200";
     EXPECT_EQ(HistoricoXP::Log(t.linhas, 0), "1200<I>01/01/2026|-1000<M>02/01/2026|500<S>10/01/2026|");
     EXPECT_EQ(HistoricoXP::Log(t.linhas, 1), "");
@@ -429,6 +429,18 @@ TEST(HistoricoXP, SavingRebuildsLogsAndKeepsATypedTotal)
     // A TOTAL that is no number stops before anything is written.
     EXPECT_TRUE(HistoricoXP::Salva(t, {"1700", "x"}, s).contains("Bran"));
     EXPECT_EQ(gravadas, 0);
+    // So does an amount cell that is no whole number, named by its row and character.
+    for (const char *ruim : {"abc", "1.5", "12x", "99999999999"}) {
+        auto errada = t;
+        errada.linhas[2].quantias[1] = ruim;
+        const QString erro = HistoricoXP::Salva(errada, {"1700", "9000"}, s);
+        EXPECT_EQ(erro, QString("O valor \"%1\" de Bran na linha 3 (Sessão 10/01/2026) não é um número inteiro; "
+                                "nada foi gravado.")
+                            .arg(ruim))
+            << ruim;
+    }
+    EXPECT_EQ(gravadas, 0);
+    EXPECT_EQ(confSessaoTeste("XPTotal", "8"), "");
     EXPECT_EQ(HistoricoXP::Salva(t, {"1700", "9000"}, s), "");
     IniStore f;
     f.doc.setText(fichas["8"]);

@@ -200,27 +200,54 @@ TEST_F(FrmXP_SECTest, TheBarsGiveEachCharacterItsShare)
     EXPECT_EQ(cel(1, TFrmXP_SEC::ScNovo), "120");
 }
 
-TEST_F(FrmXP_SECTest, LeavingTheSplitAdvisesAndStartsAfresh)
+TEST_F(FrmXP_SECTest, LeavingTheSplitAdvisesAndKeepsWhatTheMasterTyped)
 {
     seleciona(0);
-    nota(3, 4);
-    nota(3, 5);
-    ASSERT_EQ(cel(0, TFrmXP_SEC::ScXP), "750");
+    nota(3, 8);
+    ASSERT_EQ(cel(0, TFrmXP_SEC::ScXP), "795");
+    seleciona(1);
+    form->GridPDJ->item(1, TFrmXP_SEC::ScXP)->setText("120");
     form->SetDistrib(3.6);
     form->DistibXPExit();
     EXPECT_EQ(form->LbComb->text(), "Combate 60%");
     EXPECT_EQ(form->LbInter->text(), "40% Sessão");
     EXPECT_TRUE(dialogo->TextoAtual().contains("Mantenha sua campanha equilibrada")) << dialogo->TextoAtual().toStdString();
     fechaDialogo();
-    EXPECT_EQ(cel(0, TFrmXP_SEC::ScXP), "");
+    // The scores stay and the amount drawn from them follows the split; a typed amount stays as typed.
+    EXPECT_EQ(cel(0, TFrmXP_SEC::ScXP), "572");
+    EXPECT_EQ(cel(0, TFrmXP_SEC::ScNovo), "3572");
+    EXPECT_EQ(cel(1, TFrmXP_SEC::ScXP), "120");
+    EXPECT_EQ(cel(1, TFrmXP_SEC::ScNovo), "120");
+    EXPECT_EQ(form->CmbPer->currentIndex(), 1);
+    EXPECT_EQ(form->Criterio(3)->value(), 50);
     seleciona(0);
-    nota(3, 4);
-    nota(3, 5);
-    EXPECT_EQ(cel(0, TFrmXP_SEC::ScXP), "540");
+    EXPECT_EQ(form->Criterio(3)->value(), 80);
+    EXPECT_EQ(cel(0, TFrmXP_SEC::ScXP), "572");
     form->SetDistrib(7.5);
     form->DistibXPExit();
     EXPECT_TRUE(dialogo->TextoAtual().contains("\"Acovardando\"")) << dialogo->TextoAtual().toStdString();
     fechaDialogo();
+    EXPECT_EQ(cel(0, TFrmXP_SEC::ScXP), "1192");
+    EXPECT_EQ(cel(1, TFrmXP_SEC::ScXP), "120");
+    EXPECT_EQ(form->Criterio(3)->value(), 80);
+
+    // An award paid before a failure stays paid across the split: the next press pays the rest only.
+    const auto grava = form->servicos.GravaFicha;
+    form->servicos.GravaFicha = [&](IniStore &f, const QString &id) { return id != per2() && grava(f, id); };
+    form->BtnXPClick();
+    EXPECT_TRUE(dialogo->TextoAtual().contains("Bran")) << dialogo->TextoAtual().toStdString();
+    fechaDialogo();
+    ASSERT_NE(ficha(world->per1).find("XP=4192\n"), std::string::npos) << ficha(world->per1);
+    form->SetDistrib(5);
+    form->DistibXPExit();
+    EXPECT_EQ(cel(0, TFrmXP_SEC::ScXP), "1192");
+    EXPECT_EQ(cel(1, TFrmXP_SEC::ScXP), "120");
+    form->servicos.GravaFicha = grava;
+    form->BtnXPClick();
+    EXPECT_FALSE(FrmXP_SEC);
+    form = nullptr;
+    EXPECT_NE(ficha(world->per1).find("XP=4192\n"), std::string::npos) << ficha(world->per1);
+    EXPECT_NE(ficha(world->per2).find("XP=120\n"), std::string::npos) << ficha(world->per2);
 }
 
 TEST_F(FrmXP_SECTest, TheAwardIsStoredThenSentAndClosesTheSession)
@@ -339,6 +366,17 @@ TEST_F(FrmXP_SECTest, TheHistoryShowsEveryLogAndWritesTheCorrections)
     // An edited amount changes TOTAL at once; a typed TOTAL stays.
     h->item(0, 2)->setText("1200");
     EXPECT_EQ(linha(3), ";TOTAL;700;500");
+    // An amount that is no whole number refuses the save, naming its cell, and keeps the panel as typed.
+    const std::string antes = configs() + ficha(world->per1);
+    h->item(2, 3)->setText("5OO");
+    form->BtnSalvaHistClick();
+    EXPECT_EQ(dialogo->TextoAtual(),
+              "O valor \"5OO\" de Bran na linha 3 (Sessão 10/01/2026) não é um número inteiro; nada foi gravado.");
+    fechaDialogo();
+    EXPECT_TRUE(form->PHisto->isVisible());
+    EXPECT_EQ(linha(2), "Sessão;10/01/2026;500;5OO");
+    EXPECT_EQ(linha(0), "Inicial;01/01/2026;1200;");
+    EXPECT_EQ(configs() + ficha(world->per1), antes);
     h->item(2, 3)->setText("0");
     h->item(3, 3)->setText("9000");
     form->BtnSalvaHistClick();
