@@ -616,6 +616,7 @@ void formPreparo(TPreparo &p, TFrmVTT &f)
         p.form = &f;
         p.tokens.clear();
         p.marcados.clear();
+        p.vizinhos.clear();
     }
 }
 
@@ -694,16 +695,18 @@ QList<QPair<int, QRectF>> gradesVizinhas(const TEstadoQuadro &q, const QGraphics
     if (base <= 0)
         return r;
     const double atual = v.transform().m11();
-    int z = -1;
-    for (int k = 0; k < Zoom::Lista().size(); ++k)
-        if (z < 0 || std::abs(double(gradeEntrada(q, k)) / base - atual)
-                < std::abs(double(gradeEntrada(q, z)) / base - atual))
+    QList<int> grades;
+    int z = 0;
+    for (int k = 0; k < Zoom::Lista().size(); ++k) {
+        grades << gradeEntrada(q, k);
+        if (std::abs(double(grades[k]) / base - atual) < std::abs(double(grades[z]) / base - atual))
             z = k;
+    }
     const QRectF vista = v.mapToScene(v.viewport()->rect()).boundingRect();
     for (const int k : {z + 1, z - 1}) {
-        if (z < 0 || k < 0 || k >= Zoom::Lista().size() || Zoom::Percentual(k) <= 200)
+        if (k < 0 || k >= grades.size() || Zoom::Percentual(k) <= 200)
             continue;
-        const int g = gradeEntrada(q, k);
+        const int g = grades[k];
         const double razao = atual * base / g;
         QRectF area = vista;
         if (razao > 1) {
@@ -854,7 +857,6 @@ void PreparaCena(TFrmVTT &f)
     if (p.form == &f && p.cena == cena && n < p.itensCena + kMuitos) {
         p.itensCena = std::min(p.itensCena, n);
         p.vizinhosPendentes = true;
-        p.vizinhos.clear();
         reservaPreparo();
         return;
     }
@@ -871,7 +873,6 @@ void PreparaCena(TFrmVTT &f)
     p.glifosPendentes = true;
     p.glifos.clear();
     p.vizinhosPendentes = true;
-    p.vizinhos.clear();
     reservaPreparo();
 }
 
