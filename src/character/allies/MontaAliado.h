@@ -89,6 +89,8 @@ public:
 class TMestrePersonagem : public IMestreAliado {
 public:
     TMestreAliado Mestre() override;
+    // The character's maximum hit points, summed here when the sheet has not built it yet.
+    static int PontosVidaMestre();
 };
 
 // What the allies form has chosen: the kind, the source list's entry, the catalogue row, the

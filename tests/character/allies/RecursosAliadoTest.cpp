@@ -2,6 +2,7 @@
 // feats, class levels, feats, saves.
 #include "AliadosFixture.h"
 
+#include "Beneficios.h"
 #include "EstadoPersonagem.h"
 #include "Listas.h"
 #include "PassosCriatura.h"
@@ -429,6 +430,26 @@ TEST(MestrePersonagemTest, TheOpenCharacterIsTheMaster)
     EXPECT_EQ(m.modCon, 3);
     EXPECT_EQ(m.modDes, 2);
     EXPECT_EQ(m.modSab, -1);
+    // Its maximum hit points, whether or not the sheet has summed them yet: a page opened
+    // first sums the level table's points, Constitution by effective level and the points
+    // kept (a familiar's half depends on it).
+    TPontosVida &pv = EstadoBeneficios().pv;
+    p.niveis = {{}, {"8", "1", "1", "Mago", "4"}, {"8", "2", "2", "Mago", "3"}, {"8", "3", "3", "Mago", "2"},
+                {"8", "4", "4", "Mago", "4"}, {"8", "5", "5", "Mago", "1"}, {"4", "6", "1", "Druida", "8"},
+                {"4", "7", "2", "Druida", "5"}};
+    p.nivelEfetivo = 7;
+    const struct {
+        int max, bf, tmp, negativos, esperado;
+    } casos[] = {{40, 0, 0, 0, 40}, {0, 0, 0, 0, 27 + 21}, {0, 3, 2, 0, 27 + 21 + 5}, {0, 0, 0, -1, 27 + 21 - 5}};
+    for (const auto &c : casos) {
+        pv = TPontosVida();
+        pv.PV_MAX = c.max;
+        pv.PV_BF = c.bf;
+        pv.PV_TMP = c.tmp;
+        p.deslocamentoNegativo = c.negativos;
+        EXPECT_EQ(TMestrePersonagem().Mestre().pvMaximo, c.esperado) << c.max << " " << c.bf << " " << c.negativos;
+    }
+    pv = TPontosVida();
     PersonagemRegras() = TPersonagemRegras();
     EstadoPersonagem() = TEstadoPersonagem();
     Sessao().vID_PER.clear();
