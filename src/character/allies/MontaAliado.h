@@ -134,6 +134,7 @@ struct TValoresAliado {
     double ndModelo = 0;
     TRegistroCriatura tamanho;   // the size record
     int pvMestre = 0;            // the master's maximum hit points
+    int truques = 0;             // an animal companion's bonus tricks
 };
 
 // The ally's active effects' origins, a sorted comma list, are the session's vAtivosAli
