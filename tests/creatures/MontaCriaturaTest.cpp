@@ -308,6 +308,23 @@ TEST_F(MontaCriaturaTest, AMonksWisdomAndArmourAndShield)
     monta.MontaMON(args("1", {"10", "12", "10", "10", "14", "10"}));
     // Monk's Wisdom counts in touch and flat-footed armour class too.
     EXPECT_EQ(linha("CA:"), "13 (+1 Des, +2 Sab), Toque 13, Surpresa 12");
+    // The monk's own bonus: +1 at 5th level and every five levels after, against touch and
+    // flat-footed too.
+    const struct {
+        int indice;
+        const char *ca;
+    } niveis[] = {{3, "13 (+1 Des, +2 Sab), Toque 13, Surpresa 12"},
+                  {4, "14 (+1 Des, +2 Sab, +1 Monge), Toque 14, Surpresa 13"},
+                  {9, "15 (+1 Des, +2 Sab, +2 Monge), Toque 15, Surpresa 14"},
+                  {19, "17 (+1 Des, +2 Sab, +4 Monge), Toque 17, Surpresa 16"}};
+    for (const auto &n : niveis) {
+        painel.nivel = QString::number(n.indice + 1);
+        painel.nivelIndice = n.indice;
+        monta.MontaMON(args("1", {"10", "12", "10", "10", "14", "10"}));
+        EXPECT_EQ(linha("CA:"), n.ca) << n.indice;
+    }
+    painel.nivel = "1";
+    painel.nivelIndice = 0;
 
     EstadoCriatura().registroClasse.clear();
     EstadoCriatura().idClasse.clear();
@@ -967,8 +984,8 @@ TEST_F(AtaquesCriaturaTest, AMonksUnarmedStrikeByLevel)
     const struct {
         int indice;
         const char *dano;
-    } casos[] = {{0, "1d6"}, {3, "1d6"}, {4, "1d8"}, {7, "1d8"}, {8, "1d10"}, {11, "1d10"},
-                 {12, "2d6"}, {14, "2d6"}, {15, "2d8"}, {18, "2d8"}, {19, "2d10"}};
+    } casos[] = {{0, "1d6"}, {2, "1d6"}, {3, "1d8"}, {6, "1d8"}, {7, "1d10"}, {10, "1d10"},
+                 {11, "2d6"}, {14, "2d6"}, {15, "2d8"}, {18, "2d8"}, {19, "2d10"}};
     for (const auto &c : casos) {
         criatura(11);   // a medium wolf
         classe(9);
