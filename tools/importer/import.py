@@ -325,15 +325,15 @@ SIZE_EN = {'Fine': 'Minúsculo', 'Diminutive': 'Diminuto', 'Tiny': 'Miúdo', 'Sm
 def sizes():
     # The program keeps the same table as constant data; both must agree.
     t = [
-        (1, None, 'Minúsculo', None, None, None, None, 8, -8, 0.125, 0.25, 0, 0, -16, 16, -20),
-        (2, 'Minúsculo', 'Diminuto', None, -2, None, None, 4, -4, 0.22, 0.5, 0, 0, -12, 12, -16),
+        (1, None, 'Minúsculo', None, None, None, None, 8, -8, 0.125, 0.25, 0, 0, -16, 16, -16),
+        (2, 'Minúsculo', 'Diminuto', None, -2, None, None, 4, -4, 0.25, 0.5, 0, 0, -12, 12, -12),
         (3, 'Diminuto', 'Miúdo', 2, -2, None, None, 2, -2, 0.5, 0.75, 0.75, 0, -8, 8, -8),
         (4, 'Miúdo', 'Pequeno', 4, -2, None, None, 1, -1, 0.75, 1, 1.5, 1.5, -4, 4, -4),
         (5, 'Pequeno', 'Médio', 4, -2, 2, None, 0, 0, 1, 1.5, 1.5, 1.5, 0, 0, 0),
         (6, 'Médio', 'Grande', 8, -2, 4, 2, -1, 1, 2, 3, 3, 1.5, 4, -4, 4),
         (7, 'Grande', 'Enorme', 8, -2, 4, 3, -2, 2, 4, 6, 4.5, 3, 8, -8, 8),
-        (8, 'Enorme', 'Imenso', 8, None, 4, 4, -4, 4, 8, 12, 6, 4.5, 12, -12, 12),
-        (9, 'Imenso', 'Colossal', 8, None, 4, 5, -8, 8, 16, 24, 9, 6, 16, -16, 16),
+        (8, 'Enorme', 'Imenso', 8, -2, 4, 4, -4, 4, 8, 12, 6, 4.5, 12, -12, 12),
+        (9, 'Imenso', 'Colossal', 8, -2, 4, 5, -8, 8, 16, 24, 9, 6, 16, -16, 16),
         (10, 'Colossal', 'Colossal+', 8, None, 4, 6, -16, 16, 32, 48, 12, 6, 32, -32, 20),
     ]
     cols = ['ID', 'ANTERIOR', 'ATUAL', 'FORCA', 'DESTREZA', 'CONSTITUICAO', 'CA_NATURAL', 'AC_CA',
