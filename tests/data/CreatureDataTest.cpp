@@ -118,6 +118,28 @@ TEST_F(CreatureData, OnlyRaceBodiesLackAnOrganisation)
               "");
 }
 
+// Every catalogue creature has an alignment to show: the SRD's animals and vermin are always
+// neutral, the playable races take their SRD entry, and a race without one may be of any.
+TEST_F(CreatureData, EveryCreatureHasAnAlignment)
+{
+    EXPECT_EQ(one("select group_concat(ID) from monstro where ID < 10000 and coalesce(TENDENCIA1, '') = '' "
+                  "and coalesce(TENDENCIA2, '') = ''"),
+              "");
+    EXPECT_EQ(one("select count(*) from monstro where ID < 10000 and TIPO in ('Animal', 'Inseto') and not "
+                  "(TENDENCIAF = 'Sempre' and TENDENCIA1 = 'Neutro' and TENDENCIA2 = 'Neutro')"),
+              "0");
+    const struct {
+        const char *raca, *tendencia;
+    } racas[] = {{"Anão", "Frequentemente Leal Bom"}, {"Elfo", "Geralmente Caótico Bom"}, {"Gnomo", "Geralmente Neutro Bom"},
+                 {"Halfling", "Geralmente Neutro Neutro"}, {"Duergar", "Frequentemente Leal Mau"},
+                 {"Humano", " Qualquer Qualquer"}, {"Meio-Orc", " Qualquer Qualquer"}};
+    for (const auto &r : racas)
+        EXPECT_EQ(one(std::string("select coalesce(TENDENCIAF, '') || ' ' || TENDENCIA1 || ' ' || TENDENCIA2 from monstro "
+                                  "where ID < 10000 and MONSTRO = '") + r.raca + "'"),
+                  r.tendencia)
+            << r.raca;
+}
+
 // The goblin tribe, rolled with a seeded die: goblins, sergeants by share, lieutenants,
 // a leader, worgs and dire wolves, each in its range.
 TEST_F(CreatureData, GoblinTribeExpands)

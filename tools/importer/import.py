@@ -2101,7 +2101,11 @@ def creatures(srd, monster_ids):
         row['ORGANIZACAO'] = words_pt(m['organization'], ORG_WORDS) or None
         row['ORG'] = row['ORGANIZACAO']
         row['AMBIENTE'], row['CLIMA'] = environment(m['environment'])
-        f, law, moral = alignment(m['alignment'])
+        # The SRD's animals and vermin are always neutral; the stat blocks leave it out.
+        al = m['alignment'] or ('Always neutral' if m['type'] in ('Animal', 'Vermin') else '')
+        f, law, moral = alignment(al)
+        if al.strip().lower() == 'as master':
+            f, law, moral = None, 'Qualquer', 'Qualquer'   # the psicrystal: its owner's
         row.update(TENDENCIAF=f, TENDENCIA1=law, TENDENCIA2=moral)
         row['TESOUROS'] = words_pt(m['treasure'], TREASURE_PT) or None
         if row['TESOUROS']:
@@ -2368,7 +2372,17 @@ def races(srd, monster_ids, table):
     langs = race_languages(srd)
     size = {'M': 'Médio', 'P': 'Pequeno'}
     n = len(OUT.tables.get('raca_idm', []))
+    # A race's alignment is its SRD entry's (the first-level warrior's stat block); a race
+    # the SRD gives no entry (humans, half-elves, half-orcs) may be of any.
+    entries = json.load(open(os.path.join(srd, 'srd35-html-monsters', 'monsters.json'), encoding='utf-8'))
+    race_alignment = {e['name'].split(',')[0]: e['alignment'] for e in entries
+                      if e['name'].endswith(', 1st-Level Warrior') and e['alignment']}
     for eng, rid, mid, nome, sz, speed, adj, fav, ages, sub, traits, kind, la in read_tsv(table, 13):
+        if eng in race_alignment:
+            # "Often lawful good (Deep: ...)": the race's own line, before its variants.
+            tf, t1, t2 = alignment(race_alignment[eng].split('(')[0])
+        else:
+            tf, t1, t2 = None, 'Qualquer', 'Qualquer'
         la = int(la or 0)
         category = 1 if table == 'races.tsv' else (3 if la else 2)
         rid = race_ids.take(int(rid) if rid else None)
@@ -2382,7 +2396,7 @@ def races(srd, monster_ids, table):
                                 ESPACO=1.5, ALCANCE=1.5, DESL_TERRA=str(ft_to_m(int(speed))).rstrip('0').rstrip('.'),
                                 FORCA=fo, DESTREZA=de, CONSTITUICAO=co, INTELIGENCIA=in_, SABEDORIA=sa,
                                 CARISMA=ca, FORTITUDE=6, REFLEXOS=12, VONTADE=6, ND=0.5, ID_FON=1,
-                                RACIAL=traits, HUMANOIDE='S', TENDENCIAF=None,
+                                RACIAL=traits, HUMANOIDE='S', TENDENCIAF=tf, TENDENCIA1=t1, TENDENCIA2=t2,
                                 ID_CLA=None, PROG_CLAS='1'))
         OUT.add('raca', dict(ID=rid, ID_MON=mid, RACA=nome, ID_CLA=None,
                              ID_CLAFAV1=CLASS_ID.get(fav) if fav else None,
