@@ -454,7 +454,13 @@ void TMontaCriatura::LigacaoRaca(Construcao &c)
 void TMontaCriatura::AvancoTamanho(Construcao &c)
 {
     TEstadoCriatura &e = EstadoCriatura();
+    const QString antes = e.tamanho;
     c.tamanho = AvancoPorTamanho(c.textoDv, c.progDv, c.progTamanho, e.tamanho, c.atributos, c.espaco, c.alcance, e.nd);
+    // Grown a size, its natural armour thickens by the size table's step (+2 to Large).
+    const int natural = Int(c.tamanho.value(QStringLiteral("CA_NATURAL")));
+    if (e.tamanho != antes && c.tamanho.value(QStringLiteral("ANTERIOR")) == antes && natural >= 1)
+        Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), QStringLiteral("NAT"),
+                      QString::number(natural), QStringLiteral("M"), QStringLiteral("Tamanho"), kDono, 0);
 }
 
 // 12. The class record of the levels added to the creature.
@@ -1322,6 +1328,13 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
             for (const QString &m : {idM1, idM2})
                 if (Criaturas::DadoModeloTm(m, e.tamanho, qtd, dado, multiplicador))
                     break;
+        } else if (natural && e.tamanho != e.registro.value(QStringLiteral("TAMANHO"))) {
+            // A creature grown by its hit dice bites and claws with dice grown as much.
+            QString q, d;
+            if (DadoNaTabela(qtd, dado, e.registro.value(QStringLiteral("TAMANHO")), e.tamanho, q, d)) {
+                qtd = q;
+                dado = d;
+            }
         }
         int parteDano = 0;
         const int modDano = dano(item, n, multiplicador, melhoria, parteDano, forcaArco) + danoVestido;

@@ -112,8 +112,8 @@ insert into tipo (ID, NOME, DV, BBA, FORT, REF, VON, ND_DV) values
   (1,'Gigante','d8',15,12,0,0,NULL), (2,'Animal','d8',15,12,12,0,NULL), (3,'Besta Mágica','d10',20,12,12,0,NULL),
   (4,'Morto-Vivo','d12',10,0,0,12,NULL), (5,'Humanoide','d8',15,0,12,0,NULL), (21,'Avançado','',15,0,0,0,NULL),
   (30,'Fogo','',15,0,0,0,NULL);
-insert into tamanho (ID, ANTERIOR, ATUAL, FORCA, DESTREZA, CONSTITUICAO, AC_CA, ESPACO, ALCANCE) values
-  (6,'Médio','Grande',8,-2,4,-1,3,1.5);
+insert into tamanho (ID, ANTERIOR, ATUAL, FORCA, DESTREZA, CONSTITUICAO, CA_NATURAL, AC_CA, ESPACO, ALCANCE) values
+  (6,'Médio','Grande',8,-2,4,2,-1,3,1.5);
 insert into monstro (ID, MONSTRO, TIPO, SUBTIPO, TAMANHO, DV, QTD_DV, ESPACO, ALCANCE, DESL_TERRA, FORTITUDE, REFLEXOS,
                      VONTADE, ND, CA_MATURAL, TENDENCIAF, ID_FON, PAGINA, PROG2_DE, PROG2_TM)
   values (10,'Ogro','Gigante','','Grande','d8',4,3,3,'12',12,0,0,3,5,'Geralmente','1','199',NULL,NULL),
@@ -397,10 +397,13 @@ TEST_F(MontaCriaturaTest, AdvancementBySizeAndTheUsersSize)
     criatura(11);   // advances to Large from 4 dice
     monta.MontaMON(args("3", {"13", "15", "12", "2", "12", "6"}));
     EXPECT_EQ(EstadoCriatura().tamanho, "Médio");
+    EXPECT_TRUE(linha("CA:").startsWith("14 (+2 Natural, +2 Des)")) << linha("CA:").toStdString();
     monta.MontaMON(args("4", {"13", "15", "12", "2", "12", "6"}));
     EXPECT_EQ(EstadoCriatura().tamanho, "Grande");
     EXPECT_EQ(linha("Habilidades:"), "For 21, Des 13, Con 16, Int 2, Sab 12, Car 6");
     EXPECT_EQ(linha("Espaço/Alcance:"), "3/1,5");
+    // Its natural armour grows by the size step (+2 to Large), its size and Dexterity cost 1 each.
+    EXPECT_TRUE(linha("CA:").startsWith("14 (+4 Natural, -1 Tamanho, +1 Des)")) << linha("CA:").toStdString();
     // A size the user picked survives rebuilds until he picks the computed one again.
     painel.tamanhoTag = 1;
     painel.tamanho = "Enorme";
@@ -977,6 +980,18 @@ TEST_F(AtaquesCriaturaTest, WeaponFocusAndSpecializationCountOnceForTheirWeapon)
     EXPECT_EQ(a[0].dano, 2);
     EXPECT_EQ(a[1].ataque, -1);
     EXPECT_EQ(a[1].dano, 0);
+}
+
+// A creature grown a size by its hit dice bites with dice grown as much (the damage table's
+// row of its catalogue size).
+TEST_F(AtaquesCriaturaTest, ANaturalAttackGrowsWithTheCreature)
+{
+    linhas("(1, 1, 11, NULL, 'Ataque:', 1, 4, '', '1', '1', 'd6', 1.0, '', '0')");
+    for (const auto &[dv, dano] : {std::pair{"3", "1d6"}, std::pair{"4", "1d8"}}) {
+        criatura(11);   // a medium wolf, Large from 4 dice
+        comPassos.MontaMON(args(dv, {"13", "15", "12", "2", "12", "6"}));
+        EXPECT_TRUE(linha("Ataque:").contains(QStringLiteral("(Dano: ") + dano)) << dv << ": " << linha("Ataque:").toStdString();
+    }
 }
 
 TEST_F(AtaquesCriaturaTest, AMonksUnarmedStrikeByLevel)

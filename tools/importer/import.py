@@ -2120,12 +2120,17 @@ def creatures(srd, monster_ids):
             rm = int(s.group(1)) if s else None
         row['RM'] = rm
         adv = m['advancement'] or ''
-        ranges = re.findall(r'(\d+)[–-](\d+) HD \((\w+)\)', adv)
-        if ranges:
-            row['PROG1_DE'], row['PROG1_A'] = int(ranges[0][0]), int(ranges[0][1])
-            if len(ranges) > 1:
-                row['PROG2_DE'], row['PROG2_A'] = int(ranges[1][0]), int(ranges[1][1])
-                row['PROG2_TM'] = SIZE_EN.get(ranges[1][2])
+        # "3 HD (Medium); 4–6 HD (Large)": the dice at the creature's own size, then the
+        # first range of a larger one, which the builder grows the creature into.
+        own = SIZE_EN.get(m['size'])
+        ranges = [(int(a), int(b or a), SIZE_EN.get(t)) for a, b, t in
+                  re.findall(r'(\d+)(?:\s*[–-]\s*(\d+))? HD \((\w+)\)', adv)]
+        same = [r for r in ranges if r[2] == own]
+        larger = [r for r in ranges if r[2] != own]
+        if same:
+            row['PROG1_DE'], row['PROG1_A'] = same[0][0], same[-1][1] if not larger or same[-1][0] < larger[0][0] else same[0][1]
+        if larger:
+            row['PROG2_DE'], row['PROG2_A'], row['PROG2_TM'] = larger[0]
         row['PROG_CLAS'] = '1' if 'character class' in adv.lower() else None
         row['ID_CLA'] = RACE_CLASS.get(m['type'])
         row['NIV_CLA'] = row['QTD_DV']
