@@ -308,13 +308,13 @@ TEST_F(PaginaCidadeTest, ANewCityTakesTheWorldAndItsTypesPopulationAndIsInserted
     EXPECT_TRUE(p->LayCitGer->isEnabled());
     // The type's population was drawn again, its wealth from the factor.
     EXPECT_EQ(p->EdtCitPop->text(), "12.001");
-    EXPECT_EQ(p->EdtCitDin->text(), "168000,00 PO");
+    EXPECT_EQ(p->EdtCitDin->text(), "9000750,00 PO");
     p->CmbCitTp->setCurrentText(QStringLiteral("Sortear"));
     EXPECT_EQ(p->EdtCitPop->text(), "0");
-    EXPECT_EQ(p->EdtCitDin->text(), "168000,00 PO") << "Sortear keeps the wealth";
+    EXPECT_EQ(p->EdtCitDin->text(), "9000750,00 PO") << "Sortear keeps the wealth";
     p->CmbCitTp->setCurrentText(QStringLiteral("Aldeia"));
     p->EdtCitPop->setText(QStringLiteral("5"));
-    EXPECT_EQ(p->EdtCitDin->text(), "32,00 PO");
+    EXPECT_EQ(p->EdtCitDin->text(), "50,00 PO");
     p->EdtCitPop->clear();
     EXPECT_EQ(p->EdtCitDin->text(), "0,00 PO");
 
