@@ -1,7 +1,8 @@
 -- The names the city editor's die draws from, the project's own: words of the land and water
 -- (campina, mata, lagoa, porto, serra...) that the random city reads to set its vegetation
--- and setting, joined to plain endings. The die runs over the ids the table holds.
-INSERT INTO comum.cidades (ID, NOME) VALUES
+-- and setting, joined to plain endings. The die runs over the ids the table holds. A server
+-- whose table an administrator already filled keeps its own list.
+INSERT INTO comum.cidades (ID, NOME) SELECT column1, column2 FROM (VALUES
   (1, 'Campina Dourada'),
   (2, 'Campina Alegre'),
   (3, 'Campina Clara'),
@@ -354,4 +355,5 @@ INSERT INTO comum.cidades (ID, NOME) VALUES
   (350, 'Ponte da Ferradura'),
   (351, 'Ponte das Três Cruzes'),
   (352, 'Ponte do Sul'),
-  (353, 'Ponte do Oeste');
+  (353, 'Ponte do Oeste')) AS v
+WHERE NOT EXISTS (SELECT 1 FROM comum.cidades);

@@ -25,33 +25,44 @@ std::string linhas(srv::Connection &c, const std::string &sql)
     return r;
 }
 
+// A database of the shape it had before the migration whose name ends in `sufixo`, on the
+// engine under test; `abre` opens it with the migrations given (all of them migrate it).
+class BancoAntigo {
+public:
+    explicit BancoAntigo(const char *sufixo)
+    {
+        for (const auto &m : srv::builtinMigrations()) {
+            if (m.name.ends_with(sufixo))
+                break;
+            antes.push_back(m);
+        }
+        if (test::onPostgres()) {
+            db = std::make_unique<test::ScratchDatabase>(dir.path().toStdString());
+            db->open()->acquire()->exec("DROP SCHEMA campanha, comum, imagens, logins, tavro CASCADE");
+        }
+    }
+    std::unique_ptr<srv::Storage> abre(const std::vector<srv::Migration> &ms) const
+    {
+        if (db)
+            return std::make_unique<srv::PgStorage>(db->conninfo(), ms);
+        return std::make_unique<srv::SqliteStorage>(dir.path().toStdString(), ms);
+    }
+    std::vector<srv::Migration> antes;
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<test::ScratchDatabase> db;
+};
+
 }
 
 TEST(MigracoesAntigas, APollsOptionsAndTheOldCalendarsRowsSurviveTheMigrations)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     // Every migration before polls were reshaped: the shape the older database has.
-    std::vector<srv::Migration> antes;
-    for (const auto &m : srv::builtinMigrations()) {
-        if (m.name.ends_with("_enquetes.sql"))
-            break;
-        antes.push_back(m);
-    }
-    ASSERT_LT(antes.size(), srv::builtinMigrations().size());
-    std::unique_ptr<test::ScratchDatabase> db;
-    const auto abre = [&](const std::vector<srv::Migration> &ms) -> std::unique_ptr<srv::Storage> {
-        if (db)
-            return std::make_unique<srv::PgStorage>(db->conninfo(), ms);
-        return std::make_unique<srv::SqliteStorage>(dir.path().toStdString(), ms);
-    };
-    if (test::onPostgres()) {
-        db = std::make_unique<test::ScratchDatabase>(dir.path().toStdString());
-        auto st = db->open();
-        st->acquire()->exec("DROP SCHEMA campanha, comum, imagens, logins, tavro CASCADE");
-    }
+    const BancoAntigo banco("_enquetes.sql");
+    ASSERT_LT(banco.antes.size(), srv::builtinMigrations().size());
     {
-        auto velho = abre(antes);
+        auto velho = banco.abre(banco.antes);
         auto c = velho->acquire();
         c->exec("INSERT INTO campanha.campanha (ID, ID_USU, NOME) VALUES (501, 7, 'Velha')");
         c->exec("INSERT INTO campanha.quiz (ID, ID_CMP, STS, PERGUNTA, OPCOES) VALUES"
@@ -68,7 +79,7 @@ TEST(MigracoesAntigas, APollsOptionsAndTheOldCalendarsRowsSurviveTheMigrations)
                 " (NULL, 9, '2026/03/05 09:10:00', 'Consulta'),"
                 " (NULL, 9, 'logo mais', 'Sem data')");
     }
-    auto novo = abre(srv::builtinMigrations());
+    auto novo = banco.abre(srv::builtinMigrations());
     auto c = novo->acquire();
     const std::string inicio = "<ID_USU>7</ID_USU><RSP>Uma</RSP><PRC>Antes</PRC><VAL>Hoje</VAL><EU>Nao</EU>";
     EXPECT_EQ(linhas(*c, "SELECT ID, NOME, QUIZ FROM campanha.quiz ORDER BY ID"),
@@ -94,6 +105,17 @@ TEST(MigracoesAntigas, APollsOptionsAndTheOldCalendarsRowsSurviveTheMigrations)
     const auto colunas = cat.columns("campanha", "quiz");
     EXPECT_EQ(std::count(colunas.begin(), colunas.end(), "OPCOES"), 0);
     EXPECT_EQ(std::count(colunas.begin(), colunas.end(), "QUIZ"), 1);
+}
+
+// The city names come with the server, but a server whose administrator already filled the
+// table keeps his list whole.
+TEST(MigracoesAntigas, CityNamesAnAdministratorGaveAreKept)
+{
+    const BancoAntigo banco("_nomes_cidades.sql");
+    ASSERT_LT(banco.antes.size(), srv::builtinMigrations().size());
+    banco.abre(banco.antes)->acquire()->exec("INSERT INTO comum.cidades (ID, NOME) VALUES (7, 'Cidade do Administrador')");
+    auto novo = banco.abre(srv::builtinMigrations());
+    EXPECT_EQ(linhas(*novo->acquire(), "SELECT ID, NOME FROM comum.cidades"), "7|Cidade do Administrador\n");
 }
 
 TEST(MigracoesAntigas, OldOptionsAreReadTaggedByLineOrBySeparator)
