@@ -861,9 +861,12 @@ void TPaginaCidade::BtnSalvaCitClick()
             vEstado.idCidade = r.idCidade;
             vEstado.donoCidade = sv.dono;
             vComum = sv.comum;
-            // A city now stored: its owner may delete it without loading it again.
+            // A city now stored: its owner may delete it, and it may become the party's city,
+            // without loading it again.
             if (BtnCitDel)
                 BtnCitDel->setVisible(sv.dono == s.vID_USU);
+            if (LayDefine)
+                LayDefine->setEnabled(true);
             if (r.nome != EdtCitNm->text()) {
                 vCarregando = true;
                 EdtCitNm->setText(r.nome);

@@ -337,6 +337,7 @@ TEST_F(PaginaCidadeTest, ANewCityTakesTheWorldAndItsTypesPopulationAndIsInserted
     EXPECT_EQ(f->Estado().nomeLocalizar, "Nova Vila");
     EXPECT_EQ(f->LbCidade->text(), "Cidade (Nova Vila)");
     EXPECT_FALSE(f->BtnCitDel->isHidden()) << "its owner may delete it now";
+    EXPECT_TRUE(f->LayDefine->isEnabled()) << "and make it the party's city";
     p->EdtCitRef->setText(QStringLiteral("Perto do farol"));
     p->BtnSalvaCit->click();
     EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.local WHERE TIPO = 'Cidade'"), "2");
