@@ -2128,8 +2128,13 @@ def creatures(srd, monster_ids):
         own = SIZE_EN.get(m['size'])
         ranges = [(int(a), int(b or a), SIZE_EN.get(t)) for a, b, t in
                   re.findall(r'(\d+)(?:\s*[–-]\s*(\d+))? HD \((\w+)\)', adv)]
-        same = [r for r in ranges if r[2] == own]
-        larger = [r for r in ranges if r[2] != own]
+        # A range at the creature's own dice, or naming a smaller size, is a slip of the line
+        # (the phasm's "15-21 HD (Huge)", the manta ray's "(Medium)"): it stays its own size.
+        dice = row.get('QTD_DV') or 0
+        step = {n: i for i, n in enumerate(SIZES)}
+        grows = lambda r: r[2] in step and own in step and step[r[2]] > step[own] and r[0] > dice
+        same = [r for r in ranges if not grows(r)]
+        larger = [r for r in ranges if grows(r)]
         if same:
             row['PROG1_DE'], row['PROG1_A'] = same[0][0], same[-1][1] if not larger or same[-1][0] < larger[0][0] else same[0][1]
         if larger:
