@@ -2620,7 +2620,9 @@ void TFrmNiveis::PericiasGastas(int nivel)
         return *it;
     };
     LbTotPer->setText(PericiasNivel::TextoPontos(nivel, PericiasNivel::Pontos(p, nivel)));
-    LbPerNiv->setText(PericiasNivel::TextoMaximo(NivelPersonagem()));
+    // The maximum of the level whose ranks are being spent: the experience's level let a
+    // second level look as if it could hold the ranks of a fifth.
+    LbPerNiv->setText(PericiasNivel::TextoMaximo(std::max(1, nivel)));
 }
 
 // --- Hit points.
