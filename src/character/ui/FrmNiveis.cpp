@@ -2261,7 +2261,9 @@ void TFrmNiveis::BtnTALClick()
         RefrescaAtributos(this);
         Uteis::RelatorioPrereqs() = QStringLiteral("F");
         const TResultadoPrereqs r =
-            Uteis::CheckPrereqs(Uteis::FeatLookup(id, QStringLiteral("PRE_REQUISITOS"), QString()), QStringLiteral("P"));
+            Uteis::CheckPrereqs(Uteis::FeatPrereqs(Uteis::FeatLookup(id, QStringLiteral("TIPO"), QString()),
+                                                   Uteis::FeatLookup(id, QStringLiteral("PRE_REQUISITOS"), QString())),
+                                QStringLiteral("P"));
         if (!r.atende) {
             // Recorded only when the player insists.
             m_talentoPendente = {linha, id, nome, tipo};
