@@ -26,6 +26,7 @@
 #include "CorpoPersona.h"
 #include "DescricaoPersonagem.h"
 #include "ListasPersona.h"
+#include "RacasCampanha.h"
 #include "Mensagem.h"
 #include "Montagem.h"
 #include "Sessao.h"
@@ -1682,8 +1683,7 @@ void TFrmPersona::CmbRacClick()
     if (CmbRac->count() > 1)
         return;
     const QString lembrada = CmbRac->currentIndex() >= 0 ? CmbRac->currentText() : QString();
-    const TCampanha &c = Campanha();
-    const QString condicao = Racas::Condicao(c.vFontes, c.vRacTP, c.vNEP, c.vBanRAC);
+    const QString condicao = RacasCampanha::DaCampanha();
     const QString nomes = Ligacoes().ListaRacas ? Ligacoes().ListaRacas(condicao) : QString();
     PersonagemUi::CopulaCombo(CmbRac, true, nomes);
     for (int i = CmbRac->count() - 1; i >= 0; --i)
