@@ -23,6 +23,7 @@
 #include "Respostas.h"
 #include "ServerCall.h"
 #include "CaracteristicasPersona.h"
+#include "Campos.h"
 #include "CorpoPersona.h"
 #include "DescricaoPersonagem.h"
 #include "ListasPersona.h"
@@ -40,6 +41,7 @@
 #include <QCloseEvent>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QRegularExpressionValidator>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDesktopServices>
@@ -359,6 +361,13 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
                                             QStringLiteral("ID = 0") + Uteis::DigitsOnly(idRaca), QStringLiteral("1"));
         return TIdadesRaca{Uteis::GetTag(r, QStringLiteral("ADULTO")), Uteis::GetTag(r, QStringLiteral("MADURO")),
                            Uteis::GetTag(r, QStringLiteral("VELHO")), Uteis::GetTag(r, QStringLiteral("VENERAVEL"))};
+    };
+    d.Medidas = [](const QString &idRaca) {
+        const QString r = Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("raca"),
+                                            QStringLiteral("ALTURA,ALTURAF,PESO,PESOF"),
+                                            QStringLiteral("ID = 0") + Uteis::DigitsOnly(idRaca), QStringLiteral("1"));
+        const auto v = [&r](const char *c) { return Corpo::Medida(Uteis::GetTag(r, QLatin1String(c))).value_or(0); };
+        return TMedidasRaca{v("ALTURA"), v("ALTURAF"), v("PESO"), v("PESOF")};
     };
     d.LookupID = [](const QString &tabela, const QString &campo, const QString &valor) {
         return Uteis::LookupID(QStringLiteral("dados"), tabela, campo, valor);
@@ -684,6 +693,21 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         g->setRowStretch(4, 1);
     }
     pag->addWidget(LayCarObr);
+    LbCarNota = Campos::LinhaDeNotas(LayCaract, "LbCarNota");
+    pag->addWidget(LbCarNota);
+    Campos::Numerico(EdtIdade, 1, 99999);
+    Campos::NotaEm(EdtIdade, LbCarNota, QStringLiteral("Idade"));
+    for (QLineEdit *x : {EdtAltura, EdtPeso}) {
+        // Digits and one decimal comma or point; a refused key says why at once.
+        x->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}([.,]\\d{0,2})?")), x));
+        Campos::NotaEm(x, LbCarNota, x == EdtAltura ? QStringLiteral("Altura") : QStringLiteral("Peso"));
+        connect(x, &QLineEdit::inputRejected, x, [x] {
+            Campos::Marcar(x, x->objectName() == QLatin1String("EdtAltura") ? Corpo::MotivoAltura(QStringLiteral("x"), {}, {})
+                                                                            : Corpo::MotivoPeso(QStringLiteral("x"), {}, {}));
+        });
+    }
+    for (QLineEdit *x : {EdtIdade, EdtAltura, EdtPeso})
+        connect(x, &QLineEdit::editingFinished, this, [this, x] { ConfereCampo(x); });
 
     // Characteristics: only once the character has a race.
     LayCaracter = Bloco("LayCaracter", LayCaract);
@@ -1630,13 +1654,13 @@ void TFrmPersona::EdtNomeChange(QObject *sender)
         // The birth date follows the age as typed, not the age last saved.
         if (Persona("Aniversario").isEmpty() && campanha)
             DataNac->setDate(Identidade::NascimentoPelaIdade(Campanha().vDataCamp, EdtIdade->text()));
+        // The category follows every key; whether the age is allowed is said when the user
+        // leaves the field (a first digit is no age yet).
         bool ok = false;
         const int idade = EdtIdade->text().trimmed().toInt(&ok);
         if (ok && idade > 0 && Identidade::IdPositivo(e.idRaca)) {
             const TIdadesRaca idades = Ligacoes().Idades ? Ligacoes().Idades(e.idRaca) : TIdadesRaca{};
             e.categoriaIdade = Identidade::CategoriaIdade(idade, idades);
-            if (e.categoriaIdade < 0 && Ligacoes().Alerta)
-                Ligacoes().Alerta(Identidade::AlertaIdade(CmbRac->currentText(), idades.adulto));
         }
     }
     e.PerNome = EdtNome->text();
@@ -1712,12 +1736,35 @@ void TFrmPersona::EdtAlturaChange()
         EdtAltura->setText(virgula);
         EdtAltura->setCursorPosition(cursor);
     }
-    // Only a character still being made takes its size from its height.
-    if (Sessao().vPerNovo)
-        CmbTAM->setCurrentIndex(CmbTAM->findText(Corpo::TamanhoPelaAltura(EdtAltura->text())));
-    if (CmbTAM->currentIndex() >= 0)
-        PersonagemRegras().tamanho = CmbTAM->currentIndex();
+    // The size is the race's: a typed height never changes it (99999 made a "Colossal+").
     Desabilita();
+}
+
+void TFrmPersona::ConfereCampo(QLineEdit *campo)
+{
+    if (campo->text().trimmed().isEmpty()) {
+        Campos::Limpar(campo);
+        return;
+    }
+    const QString idRaca = EstadoPersonagem().idRaca;
+    const bool temRaca = Identidade::IdPositivo(idRaca);
+    const QString raca = temRaca ? CmbRac->currentText() : QString();
+    QString motivo;
+    if (campo == EdtIdade) {
+        const TIdadesRaca idades = temRaca && Ligacoes().Idades ? Ligacoes().Idades(idRaca) : TIdadesRaca{};
+        motivo = Identidade::MotivoIdade(campo->text(), idades, raca);
+    } else {
+        const TMedidasRaca m = temRaca && Ligacoes().Medidas ? Ligacoes().Medidas(idRaca) : TMedidasRaca{};
+        motivo = campo == EdtAltura ? Corpo::MotivoAltura(campo->text(), m, raca) : Corpo::MotivoPeso(campo->text(), m, raca);
+    }
+    Campos::Marcar(campo, motivo);
+}
+
+bool TFrmPersona::ConfereMedidas()
+{
+    for (QLineEdit *x : {EdtIdade, EdtAltura, EdtPeso})
+        ConfereCampo(x);
+    return Campos::Conferir({EdtIdade, EdtAltura, EdtPeso});
 }
 
 namespace {
@@ -2487,6 +2534,9 @@ bool TFrmPersona::Salvar()
     TTracoPersona t("Salvar");
     TSessao &s = Sessao();
     TLigacoesPersona &l = Ligacoes();
+    // A refused age, height or weight is not stored; the page keeps what was typed.
+    if (!ConfereMedidas())
+        return false;
     BtnSalvar->setEnabled(false);
     const TResultadoIdentidade r = SalvamentoIdentidade::Salvar(Pagina(), Contexto(), Servicos());
     if (r.estado == TResultadoIdentidade::Falhou) {

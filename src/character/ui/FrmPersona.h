@@ -11,6 +11,7 @@
 #include "AplicaRaca.h"
 #include "DivindadePersona.h"
 #include "ModelosPersona.h"
+#include "CorpoPersona.h"
 #include "RegrasIdentidade.h"
 #include "SalvamentoIdentidade.h"
 
@@ -66,6 +67,8 @@ struct TLigacoesPersona {
     std::function<QString()> NEP;
     // dados.raca ages of a race id.
     std::function<TIdadesRaca(const QString &idRaca)> Idades;
+    // dados.raca heights (cm) and weights (kg) of a race id.
+    std::function<TMedidasRaca(const QString &idRaca)> Medidas;
     // Uteis::LookupID on the rules database: 0 when no row has the name.
     std::function<int(const QString &tabela, const QString &campo, const QString &valor)> LookupID;
     // The rating form answering about user idUsu, sized to `medida`.
@@ -171,6 +174,10 @@ public:
     void GridIDMCellClick(int coluna, int linha);
     // Body, looks and alignment.
     void EdtAlturaChange();
+    // Age, height and weight are checked as the user leaves them; the reason shows beside
+    // them. True when all three pass (the save runs the same checks first).
+    void ConfereCampo(QLineEdit *campo);
+    bool ConfereMedidas();
     void CmbTpCabChange(QObject *sender);
     void EdtTpCabExit(QObject *sender);
     void CmbTen1Change();
@@ -270,6 +277,7 @@ public:
     QToolButton *BtnBusca = nullptr;
     TPaginaLeitura *WebToken = nullptr;
     QLabel *LbDesc = nullptr;
+    QLabel *LbCarNota = nullptr; // why an age, height or weight is refused
     QLineEdit *EdtOutros = nullptr;
     // MemNatal, MemTracos, MemObjetivo, MemLema, MemRobe, MemVicio, MemComida, MemItens,
     // MemHistoria: the background's tag order.

@@ -4,6 +4,7 @@
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
+#include "Campos.h"
 #include "FrmPersona.h"
 #include "Guia.h"
 #include "GuiaPersonagem.h"
@@ -96,24 +97,54 @@ protected:
     }
 };
 
-TEST_F(CorpoPagina, AlturaComVirgulaETamanhoSoDeUmPersonagemNovo)
+TEST_F(CorpoPagina, AlturaComVirgulaENuncaMudaOTamanho)
 {
     aberto();
     f->EdtAltura->setText("1.75");
     EXPECT_EQ(f->EdtAltura->text(), "1,75");
     EXPECT_EQ(f->CmbTAM->currentText(), "Médio");
-    f->EdtAltura->setText("0,3");
-    EXPECT_EQ(f->CmbTAM->currentText(), "Médio"); // not a new character
     EXPECT_TRUE(f->BtnSalvar->isEnabled());
 
+    // Not even a character still being made takes its size from its height.
     Sessao().vPerNovo = true;
-    for (const auto &[altura, tamanho] : QList<QPair<QString, QString>>{
-             {"0,15", "Minúsculo"}, {"0,6", "Miúdo"}, {"1,2", "Médio"}, {"2,49", "Médio"}, {"40", "Colossal+"},
-             {"alto", "Médio"}}) {
-        f->EdtAltura->setText(altura);
-        EXPECT_EQ(f->CmbTAM->currentText(), tamanho) << altura.toStdString();
-        EXPECT_EQ(PersonagemRegras().tamanho, f->CmbTAM->currentIndex());
+    for (const char *altura : {"0,15", "0,6", "40", "9999"}) {
+        f->EdtAltura->setText(QString::fromUtf8(altura));
+        EXPECT_EQ(f->CmbTAM->currentText(), "Médio") << altura;
     }
+}
+
+TEST_F(CorpoPagina, AlturaEPesoDentroDaFaixaDaRaca)
+{
+    TLigacoesPersona &l = TFrmPersona::Ligacoes();
+    l.Medidas = [](const QString &) { return TMedidasRaca{140, 198, 44.5, 140}; };
+    aberto();
+    const struct {
+        QLineEdit *TFrmPersona::*campo;
+        const char *texto, *motivo;
+    } casos[] = {
+        {&TFrmPersona::EdtAltura, "1,80", ""},
+        {&TFrmPersona::EdtAltura, "2,10", ""},
+        {&TFrmPersona::EdtAltura, "99999", "A altura de um Humano fica entre 0,70 e 2,97 m"},
+        {&TFrmPersona::EdtAltura, "0,5", "A altura de um Humano fica entre 0,70 e 2,97 m"},
+        {&TFrmPersona::EdtAltura, "0", "A altura é um número em metros, como 1,75"},
+        {&TFrmPersona::EdtPeso, "80", ""},
+        {&TFrmPersona::EdtPeso, "500", "O peso de um Humano fica entre 22,25 e 210,00 kg"},
+        {&TFrmPersona::EdtPeso, "", ""},
+    };
+    for (const auto &c : casos) {
+        QLineEdit *campo = f->*c.campo;
+        campo->setText(QString::fromUtf8(c.texto));
+        emit campo->editingFinished();
+        EXPECT_EQ(Campos::Motivo(campo), QString::fromUtf8(c.motivo)) << c.texto;
+        EXPECT_EQ(f->CmbTAM->currentText(), "Médio") << c.texto;
+    }
+    // A letter is refused as it is typed, and the note says why.
+    f->EdtPeso->clear();
+    f->EdtPeso->setFocus();
+    QTest::keyClicks(f->EdtPeso, "7x");
+    EXPECT_EQ(f->EdtPeso->text(), "7");
+    EXPECT_EQ(Campos::Motivo(f->EdtPeso), "O peso é um número em quilos, como 70");
+    EXPECT_TRUE(f->LbCarNota->isVisibleTo(f));
 }
 
 TEST_F(CorpoPagina, DigitarTrocaOComboPeloCampo)
