@@ -401,3 +401,27 @@ TEST_F(ItemSpellEffects, XpCostsAndEveryEnergyOfABlast)
                   "and ELEMENTO_TIPO like '%Ácido%' and ELEMENTO_TIPO like '%Fogo%' and DANO_DESC not like '%fogo%'"),
               "");
 }
+
+TEST_F(ItemSpellEffects, SpellAmountsThatGrowWithTheCasterLevelFollowTheOpenRules)
+{
+    // Description, fixed part, dice per step, levels per step, cap: what the spell page and
+    // the cast read (fixed part + dice × level / step, cut to a whole number, capped).
+    const struct {
+        const char *id, *desc, *fixo, *num, *niv, *max;
+    } casos[] = {
+        {"426", "$d4+$ de dano de energia ($ mísseis de 1d4+1)", "0,5", "1", "2", "5"}, // 1 + 1 per 2 past 1st
+        {"545", "4d6 de dano de fogo por raio ($ raios)", "0,25", "1", "4", "3"},      // 1 + 1 per 4 past 3rd
+        {"603", "1d8+$ de dano de energia", "", "1", "3", "5"},
+        {"512", "1d6+$ de dano de For", "", "1", "2", "5"},
+        {"550", "$d8 de dano", "", "1", "2", "5"},
+        {"244", "$d6 de dano", "", "2", "1", "40"},
+        {"574", "5d6 de dano de sônico", "", "", "", ""},
+        {"296", "$d6 de dano de fogo", "", "1", "1", "10"},
+        {"676", "$d6 de dano", "", "1", "2", "10"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(rows(std::string("select DANO_DESC, DANO_FIXO, DANO_NUM, DANO_NIV, DANO_MAX from magias where ID = ") +
+                       c.id),
+                  (Rows{{c.desc, c.fixo, c.num, c.niv, c.max}}))
+            << c.id;
+}
