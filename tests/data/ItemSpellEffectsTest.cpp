@@ -425,3 +425,24 @@ TEST_F(ItemSpellEffects, SpellAmountsThatGrowWithTheCasterLevelFollowTheOpenRule
                   (Rows{{c.desc, c.fixo, c.num, c.niv, c.max}}))
             << c.id;
 }
+
+TEST_F(ItemSpellEffects, TheClericTakesHerDomainsAtFirstLevelAndEachDomainHasItsSpells)
+{
+    // The engine opens the domain choice for a class whose record names its domains; the
+    // spontaneous casters keep their own mark.
+    EXPECT_EQ(rows("select ID from classe where OUTROS = 'Domínios'"), (Rows{{"3"}}));
+    EXPECT_EQ(one("select count(*) from classe where OUTROS = 'Não Prepara'"), "4");
+    // The domains a cleric of the evening story picks give a power the engine applies and
+    // one spell of each circle 1 to 9.
+    for (const char *nome : {"Bem", "Cura", "Sol", "Guerra", "Proteção", "Ordem"}) {
+        EXPECT_EQ(one(std::string("select count(*) from dominio where coalesce(BENEFICIOS, '') <> '' and DOMINIO = '") +
+                      nome + "'"),
+                  "1")
+            << nome;
+        EXPECT_EQ(one(std::string("select count(distinct NIVEL) from magias_cla m join dominio d on d.ID = m.ID_DOM "
+                                  "where m.NIVEL between 1 and 9 and d.DOMINIO = '") +
+                      nome + "'"),
+                  "9")
+            << nome;
+    }
+}

@@ -761,6 +761,11 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         GridDOM->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         GridDOM->setRowCount(0);
         d->addWidget(GridDOM);
+        LbDomNota = new QLabel(LayDOM);
+        LbDomNota->setObjectName(QStringLiteral("LbDomNota"));
+        LbDomNota->setProperty("nota", true);
+        LbDomNota->hide();
+        d->addWidget(LbDomNota);
         v->addWidget(LayDOM);
     }
     carac->addWidget(LayDivDom);
@@ -1274,7 +1279,8 @@ void TFrmPersona::TShowTimer()
     LayGuia->setEnabled(true);
     // Always: domains, description caption, the strip, the pollers.
     LayDOM->setVisible(e.dominio);
-    LayDivDom->setFixedHeight(e.dominio ? 150 : 48);
+    LayDivDom->setFixedHeight(e.dominio ? 170 : 48);
+    MostraNotaDominios();
     LbDesc->setText(s.vMestre ? QStringLiteral("Cargo \\ Local do PDM (40 caracteres)")
                               : QStringLiteral("Breve Descrição ou Título (40 caracteres)"));
     TResize->start();
@@ -1971,7 +1977,21 @@ void TFrmPersona::BtnAddDOMClick()
     GridDOM->setItem(linha, 0, new QTableWidgetItem(QString::number(std::max(0, id))));
     GridDOM->setItem(linha, 1, new QTableWidgetItem(nome));
     EstadoPersonagem().dominios = DominiosDaGrade(GridDOM);
+    MostraNotaDominios();
     Desabilita();
+}
+
+void TFrmPersona::MostraNotaDominios()
+{
+    // Clerics (class 3) take two domains at their first level; other classes that grant a
+    // domain name it in their own feature.
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    const bool clerigo = std::any_of(e.niveis.begin() + std::min<qsizetype>(1, e.niveis.size()), e.niveis.end(),
+                                     [](const QStringList &l) { return l.value(ColNivel::IdClasse).trimmed() == QLatin1String("3"); });
+    const int faltam = 2 - GridDOM->rowCount();
+    LbDomNota->setVisible(e.dominio && clerigo && faltam > 0);
+    LbDomNota->setText(faltam == 1 ? QString::fromUtf8("O clérigo escolhe dois domínios da sua divindade: falta 1.")
+                                   : QString::fromUtf8("O clérigo escolhe dois domínios da sua divindade: faltam %1.").arg(faltam));
 }
 
 void TFrmPersona::BtnDelDOMClick()
@@ -1981,6 +2001,7 @@ void TFrmPersona::BtnDelDOMClick()
         return;
     GridDOM->removeRow(std::max(0, GridDOM->currentRow()));
     EstadoPersonagem().dominios = DominiosDaGrade(GridDOM);
+    MostraNotaDominios();
     Desabilita();
 }
 

@@ -178,6 +178,8 @@ public:
     // them. True when all three pass (the save runs the same checks first).
     void ConfereCampo(QLineEdit *campo);
     bool ConfereMedidas();
+    // A cleric chooses two domains: the line under the grid says how many are missing.
+    void MostraNotaDominios();
     void CmbTpCabChange(QObject *sender);
     void EdtTpCabExit(QObject *sender);
     void CmbTen1Change();
@@ -261,6 +263,7 @@ public:
     QToolButton *BtnInfDiv = nullptr, *BtnDelDiv = nullptr, *BtnInfDon = nullptr, *BtnAddDOM = nullptr,
                 *BtnDelDOM = nullptr;
     QTableWidget *GridDOM = nullptr;
+    QLabel *LbDomNota = nullptr; // how many domains a cleric still has to choose
     QComboBox *CmbCorCab = nullptr, *CmbTpCab = nullptr, *CmbCorEye = nullptr, *CmbCorPele = nullptr;
     QLineEdit *EdtCorCab = nullptr, *EdtTpCab = nullptr, *EdtCorEye = nullptr, *EdtCorPele = nullptr;
     QComboBox *CmbOrg1 = nullptr, *CmbOrg2 = nullptr;

@@ -575,6 +575,34 @@ TEST_F(DivindadePagina, DomainsAddOnceRemoveAndKeepTheIdListSorted)
     EXPECT_EQ(EstadoPersonagem().dominios, "");
 }
 
+TEST_F(DivindadePagina, AClericIsShownHerDomainsAndHowManyAreMissing)
+{
+    // The engine opens the block for a class feature named for domains; a cleric (class 3)
+    // is told she takes two, and the line goes once both are in.
+    TEstadoPersonagem &e = EstadoPersonagem();
+    e.dominio = true;
+    e.niveis = {{"", "DV", "NV", "Classe", "PV"}, {"3", "1", "1", QString::fromUtf8("Clérigo"), "8"}};
+    aberto();
+    ASSERT_TRUE(f->LayDOM->isVisible());
+    EXPECT_TRUE(f->LbDomNota->isVisible());
+    EXPECT_EQ(f->LbDomNota->text(), QString::fromUtf8("O clérigo escolhe dois domínios da sua divindade: faltam 2."));
+    f->CmbDOMClick();
+    f->CmbDOM->setCurrentIndex(f->CmbDOM->findText("Sol"));
+    f->BtnAddDOM->click();
+    EXPECT_EQ(f->LbDomNota->text(), QString::fromUtf8("O clérigo escolhe dois domínios da sua divindade: falta 1."));
+    f->CmbDOM->setCurrentIndex(f->CmbDOM->findText("Bem"));
+    f->BtnAddDOM->click();
+    EXPECT_FALSE(f->LbDomNota->isVisible());
+    EXPECT_EQ(e.dominios, "3,9");
+    f->BtnDelDOM->click();
+    EXPECT_TRUE(f->LbDomNota->isVisible());
+
+    // A class that grants one domain of its own asks for no count.
+    e.niveis = {{"", "DV", "NV", "Classe", "PV"}, {"23", "1", "1", "Emissário", "8"}};
+    f->BtnDelDOM->click();
+    EXPECT_FALSE(f->LbDomNota->isVisible());
+}
+
 TEST_F(DivindadePagina, OrganisationsOfTheRulesAndTheCampaignAndClearingOneKeepsTheOther)
 {
     aberto();
