@@ -1,8 +1,7 @@
 #include "RacasCampanha.h"
 
 #include "Campanha.h"
-#include "Listas.h"
-#include "Numeros.h"
+#include "Texto.h"
 
 namespace RacasCampanha {
 

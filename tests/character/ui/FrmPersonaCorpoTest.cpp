@@ -14,6 +14,7 @@
 #include "Stores.h"
 #include "Temas.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
