@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <pthread.h>
 
 namespace srv {
 
@@ -39,6 +40,18 @@ Channel::Channel(Storage &storage, Clock now, int64_t leaseMs)
             using namespace std::chrono;
             return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
         };
+    m_writer = std::thread([this] { writerLoop(); });
+}
+
+Channel::~Channel()
+{
+    {
+        std::lock_guard lock(m_batchMutex);
+        m_stop = true;
+    }
+    m_batchWake.notify_one();
+    m_writer.join();
+    m_writerLease.reset();
 }
 
 std::optional<Receipt> Channel::parseReceipt(const std::string &copy, const std::string &ack)
@@ -85,7 +98,7 @@ bool Channel::mayTake(Connection &c, int64_t idCmp, const std::string &dest, int
     return !empty && valueInt(*free) != 0;
 }
 
-Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
+Fetched Channel::fetch(int64_t idCmp, const std::string &dest, int64_t idDest,
                        const std::optional<Receipt> &receipt, bool *leftEmpty)
 {
     const int64_t now = m_now();
@@ -134,45 +147,69 @@ Fetched Channel::fetch(Connection &c, int64_t idCmp, const std::string &dest, in
                 && !tx.scalar("SELECT ID FROM campanha.callback WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? LIMIT 1",
                               {Value(idCmp), Value(dest), Value(idDest)});
     };
-    inSharedWrite(c, work);
+    inWriter(work);
     return out;
 }
 
-void Channel::inSharedWrite(Connection &c, const std::function<void(Connection &)> &work)
+void Channel::inWriter(const std::function<void(Connection &)> &work)
 {
-    // The first caller to find no batch running runs everything queued so far
-    // on its own connection; those that came meanwhile wait for it, and the
-    // next of them runs what queued up during that transaction.
-    constexpr size_t kMaxBatch = 32;
     Batched me{&work, false, nullptr};
-    std::unique_lock lock(m_batchMutex);
-    m_waiting.push_back(&me);
-    while (!me.done) {
-        if (m_batchRunning) {
-            m_batchDone.wait(lock);
-            continue;
-        }
-        m_batchRunning = true;
-        // Oldest first; a caller whose work is left for later runs the next batch.
-        const size_t n = std::min(kMaxBatch, m_waiting.size());
-        std::vector<Batched *> batch(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(n));
-        m_waiting.erase(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(n));
-        lock.unlock();
-        runBatch(c, batch);
-        lock.lock();
-        for (Batched *b : batch)
-            b->done = true;
-        m_batchRunning = false;
-        m_batchDone.notify_all();
+    {
+        std::unique_lock lock(m_batchMutex);
+        m_waiting.push_back(&me);
+        m_batchWake.notify_one();
+        m_batchDone.wait(lock, [&] { return me.done; });
     }
     if (me.error)
         std::rethrow_exception(me.error);
 }
 
-void Channel::runBatch(Connection &c, const std::vector<Batched *> &batch)
+void Channel::writerLoop()
 {
+    pthread_setname_np(pthread_self(), "tavro-canal");
+    // Whatever queued while the last commit ran makes the next batch: under
+    // load many calls share one commit, alone a call waits for no timer.
+    constexpr size_t kMaxBatch = 256;
+    std::unique_lock lock(m_batchMutex);
+    for (;;) {
+        m_batchWake.wait(lock, [&] { return m_stop || !m_waiting.empty(); });
+        if (m_waiting.empty())
+            return;   // stopping, and nobody is left waiting
+        const size_t n = std::min(kMaxBatch, m_waiting.size());
+        std::vector<Batched *> batch(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(n));
+        m_waiting.erase(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(n));
+        lock.unlock();
+        runBatch(batch);
+        lock.lock();
+        for (Batched *b : batch)
+            b->done = true;
+        m_batchDone.notify_all();
+    }
+}
+
+Connection &Channel::writerConnection()
+{
+    if (!m_writerLease)
+        m_writerLease.emplace(m_storage.acquire());
+    return **m_writerLease;
+}
+
+void Channel::runBatch(const std::vector<Batched *> &batch)
+{
+    // A connection that failed (a lost backend, say) is given back and another taken.
+    auto attempt = [&](const std::function<void(Connection &)> &fn) {
+        try {
+            Connection &c = writerConnection();
+            c.narrowWriteTransaction([&] { fn(c); });
+        } catch (const MethodError &) {
+            throw;
+        } catch (...) {
+            m_writerLease.reset();
+            throw;
+        }
+    };
     try {
-        c.narrowWriteTransaction([&] {
+        attempt([&](Connection &c) {
             for (Batched *b : batch)
                 (*b->work)(c);
         });
@@ -187,7 +224,7 @@ void Channel::runBatch(Connection &c, const std::vector<Batched *> &batch)
     // only its own caller hears of it.
     for (Batched *b : batch) {
         try {
-            c.narrowWriteTransaction([&] { (*b->work)(c); });
+            attempt(*b->work);
         } catch (...) {
             b->error = std::current_exception();
         }
@@ -299,7 +336,7 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
             });
         }
         bool leftEmpty = false;
-        const Fetched out = waiting ? fetch(*c, idCmp, dest, idDest, receipt, key ? &leftEmpty : nullptr) : Fetched{};
+        const Fetched out = waiting ? fetch(idCmp, dest, idDest, receipt, key ? &leftEmpty : nullptr) : Fetched{};
         // A grant runs out with the clock, not with a write: read every time.
         if (key && !byGrant) {
             constexpr size_t kMaxKnown = 200000;
@@ -376,19 +413,26 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
     // Bytes, not characters, on both engines.
     const std::string bytes = m_storage.dialect() == SqlGate::Dialect::Postgres ? "octet_length(COMANDO)"
                                                                                 : "length(CAST(COMANDO AS BLOB))";
-    c->narrowWriteTransaction([&] {
+    const Params row{Value(idCmp), Value(command), Value(caller.userId), Value(int64_t(m.master ? 1 : 0))};
+    bool full = false;
+    inWriter([&](Connection &tx) {
+        full = false;   // run again from the start after a conflict
         // Commands nobody fetches stay queued: a campaign holds a bounded amount.
-        const auto queued = c->scalar("SELECT COALESCE(SUM(" + bytes + "), 0) FROM campanha.callback WHERE ID_CMP = ?",
+        const auto queued = tx.scalar("SELECT COALESCE(SUM(" + bytes + "), 0) FROM campanha.callback WHERE ID_CMP = ?",
                                       {Value(idCmp)});
         const int64_t adding = int64_t(command.size()) * int64_t(targets.size());
-        if ((queued ? valueInt(*queued) : 0) + adding > m_maxQueue)
-            throw MethodError(429, "A fila do canal desta campanha está cheia. Tente novamente em instantes.");
+        if ((queued ? valueInt(*queued) : 0) + adding > m_maxQueue) {
+            full = true;
+            return;
+        }
         for (const auto &t : targets)
-            c->exec("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, ID_PER, COMANDO, ID_REM, REM_MESTRE)"
+            tx.exec("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, ID_PER, COMANDO, ID_REM, REM_MESTRE)"
                     " VALUES (?, ?, ?, ?, ?, ?, ?)",
-                    {Value(idCmp), Value(t.dest), Value(t.idDest), t.dest == "PDJ" ? Value(t.idDest) : Value(),
-                     Value(command), Value(caller.userId), Value(int64_t(m.master ? 1 : 0))});
+                    {row[0], Value(t.dest), Value(t.idDest), t.dest == "PDJ" ? Value(t.idDest) : Value(), row[1],
+                     row[2], row[3]});
     });
+    if (full)
+        throw MethodError(429, "A fila do canal desta campanha está cheia. Tente novamente em instantes.");
     return {};
 }
 

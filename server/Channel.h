@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     static constexpr int64_t kLeaseMs = 60000;
 
     explicit Channel(Storage &storage, Clock now = {}, int64_t leaseMs = kLeaseMs);
+    ~Channel();
+    Channel(const Channel &) = delete;
+    Channel &operator=(const Channel &) = delete;
 
     // op "E" queues for one addressee (or the group with "GRP"), "L" for the
     // whole group, "R" fetches the caller's oldest command. Throws MethodError.
@@ -102,19 +106,24 @@ private:
     std::unordered_map<PollKey, uint64_t, PollKeyHash> m_allowed;   // user set; the rights counter
     std::unordered_map<PollKey, uint64_t, PollKeyHash> m_empty;     // user 0; the queue counter
     // leftEmpty, when given, tells whether the fetch left the queue with nothing at all.
-    Fetched fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
+    Fetched fetch(int64_t idCmp, const std::string &dest, int64_t idDest,
                   const std::optional<Receipt> &receipt, bool *leftEmpty = nullptr);
 
-    // Runs work inside a write transaction shared with the other pollers that
-    // want one at the same time: one commit for many receipts. Each one's work
-    // lands whole with the others, or is run again alone when the batch fails.
-    void inSharedWrite(Connection &c, const std::function<void(Connection &)> &work);
+    // Every write of the channel (sends, hand-outs, confirmations) goes to the
+    // one writer thread, which commits what queued up meanwhile in one
+    // transaction on a connection of its own and only then lets each caller
+    // answer. Each one's work lands whole with the others, or is run again
+    // alone when the batch fails; a work refuses by leaving a note for its
+    // caller rather than by throwing, so one refusal never breaks a batch.
+    void inWriter(const std::function<void(Connection &)> &work);
     struct Batched {
         const std::function<void(Connection &)> *work;
         bool done = false;
         std::exception_ptr error;
     };
-    void runBatch(Connection &c, const std::vector<Batched *> &batch);
+    void writerLoop();
+    void runBatch(const std::vector<Batched *> &batch);
+    Connection &writerConnection();
 
     Storage &m_storage;
     Clock m_now;
@@ -122,9 +131,12 @@ private:
     size_t m_maxCommand = 256 * 1024;
     int64_t m_maxQueue = 8 * 1024 * 1024;
     std::mutex m_batchMutex;
-    std::condition_variable m_batchDone;
+    std::condition_variable m_batchWake;   // the writer: work waiting, or stop
+    std::condition_variable m_batchDone;   // the callers: a batch committed
     std::vector<Batched *> m_waiting;
-    bool m_batchRunning = false;
+    bool m_stop = false;
+    std::optional<Storage::Lease> m_writerLease;   // the writer thread's own connection
+    std::thread m_writer;
 };
 
 }
