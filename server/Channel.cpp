@@ -98,14 +98,16 @@ bool Channel::mayTake(Connection &c, int64_t idCmp, const std::string &dest, int
     return !empty && valueInt(*free) != 0;
 }
 
-Fetched Channel::fetch(int64_t idCmp, const std::string &dest, int64_t idDest,
-                       const std::optional<Receipt> &receipt, bool *leftEmpty)
+void Channel::takeIn(Connection &tx, int64_t idCmp, const std::string &dest, int64_t idDest,
+                     const std::optional<Receipt> &receipt, Fetched &out, bool *leftEmpty) const
 {
+    // Run again when another process's transaction conflicts: only the
+    // last run's answer counts.
+    out = Fetched{};
     const int64_t now = m_now();
     const std::string holder = receipt ? receipt->copy : std::string();
     const std::string &free = kFree;
     const Params key{Value(idCmp), Value(dest), Value(idDest), Value(holder), Value(now - m_leaseMs)};
-    Fetched out;
     auto take = [&](const Row &r) {
         out.id = valueInt(r[0]);
         out.command = escapeSlashes(valueText(r[1]));
@@ -113,47 +115,47 @@ Fetched Channel::fetch(int64_t idCmp, const std::string &dest, int64_t idDest,
         out.senderMestre = valueInt(r[3]) != 0;
         return true;
     };
-    const bool confirms = receipt && receipt->ack > 0;
-    const std::function<void(Connection &)> work = [&](Connection &tx) {
-        // Run again when another process's transaction conflicts: only the
-        // last run's answer counts.
-        out = Fetched{};
-        // Several server processes may poll one queue: the row is claimed for
-        // this transaction, and the outer statement checks it is still free.
-        const std::string oldest = "(SELECT ID FROM campanha.callback WHERE" + free + " ORDER BY ID LIMIT 1" +
-                                   tx.claimClause() + ") AND" + free;
-        if (!receipt) {
-            Params twice = key;
-            twice.insert(twice.end(), key.begin(), key.end());
-            tx.query("DELETE FROM campanha.callback WHERE ID = " + oldest + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
-                    twice, take);
-            return;
-        }
+    // Several server processes may poll one queue: the row is claimed for
+    // this transaction, and the outer statement checks it is still free.
+    const std::string oldest = "(SELECT ID FROM campanha.callback WHERE" + free + " ORDER BY ID LIMIT 1" +
+                               tx.claimClause() + ") AND" + free;
+    if (!receipt) {
+        Params twice = key;
+        twice.insert(twice.end(), key.begin(), key.end());
+        tx.query("DELETE FROM campanha.callback WHERE ID = " + oldest + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
+                 twice, take);
+    } else {
         // Only the copy it was handed to confirms a command: an id from
         // elsewhere, or one handed on after its lease ran out, deletes nothing.
-        if (confirms)
+        if (receipt->ack > 0)
             tx.exec("DELETE FROM campanha.callback WHERE ID = ? AND ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
-                   " AND ENTREGUE_A = ?",
-                   {Value(receipt->ack), Value(idCmp), Value(dest), Value(idDest), Value(holder)});
+                    " AND ENTREGUE_A = ?",
+                    {Value(receipt->ack), Value(idCmp), Value(dest), Value(idDest), Value(holder)});
         Params p{Value(holder), Value(now)};
         p.insert(p.end(), key.begin(), key.end());
         p.insert(p.end(), key.begin(), key.end());
         tx.query("UPDATE campanha.callback SET ENTREGUE_A = ?, ENTREGUE_EM = ? WHERE ID = " + oldest
-                    + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
-                p, take);
-        // A confirmation that leaves nothing queued: the next poll need not look.
-        if (leftEmpty)
-            *leftEmpty = out.id == 0
-                && !tx.scalar("SELECT ID FROM campanha.callback WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? LIMIT 1",
-                              {Value(idCmp), Value(dest), Value(idDest)});
-    };
-    inWriter(work);
+                     + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
+                 p, take);
+    }
+    // A fetch that leaves nothing queued: the next poll need not look.
+    if (leftEmpty)
+        *leftEmpty = out.id == 0
+            && !tx.scalar("SELECT ID FROM campanha.callback WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? LIMIT 1",
+                          {Value(idCmp), Value(dest), Value(idDest)});
+}
+
+Fetched Channel::fetch(int64_t idCmp, const std::string &dest, int64_t idDest,
+                       const std::optional<Receipt> &receipt, bool *leftEmpty)
+{
+    Fetched out;
+    inWriter([&](Connection &tx) { takeIn(tx, idCmp, dest, idDest, receipt, out, leftEmpty); });
     return out;
 }
 
-void Channel::inWriter(const std::function<void(Connection &)> &work)
+void Channel::inWriter(std::function<void(Connection &)> work)
 {
-    Batched me{&work, false, nullptr};
+    Batched me{std::move(work), {}, false, nullptr};
     {
         std::unique_lock lock(m_batchMutex);
         m_waiting.push_back(&me);
@@ -162,6 +164,13 @@ void Channel::inWriter(const std::function<void(Connection &)> &work)
     }
     if (me.error)
         std::rethrow_exception(me.error);
+}
+
+void Channel::toWriter(std::unique_ptr<Batched> b)
+{
+    std::lock_guard lock(m_batchMutex);
+    m_waiting.push_back(b.release());
+    m_batchWake.notify_one();
 }
 
 void Channel::writerLoop()
@@ -180,10 +189,20 @@ void Channel::writerLoop()
         m_waiting.erase(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(n));
         lock.unlock();
         runBatch(batch);
+        std::vector<std::unique_ptr<Batched>> handed;
         lock.lock();
-        for (Batched *b : batch)
-            b->done = true;
+        for (Batched *b : batch) {
+            if (b->then)
+                handed.emplace_back(b);
+            else
+                b->done = true;   // its caller may return, and b go, from here on
+        }
         m_batchDone.notify_all();
+        lock.unlock();
+        // Answered after the commit, in the order they came.
+        for (const auto &b : handed)
+            b->then(b->error);
+        lock.lock();
     }
 }
 
@@ -211,7 +230,7 @@ void Channel::runBatch(const std::vector<Batched *> &batch)
     try {
         attempt([&](Connection &c) {
             for (Batched *b : batch)
-                (*b->work)(c);
+                b->work(c);
         });
         return;
     } catch (...) {
@@ -224,7 +243,7 @@ void Channel::runBatch(const std::vector<Batched *> &batch)
     // only its own caller hears of it.
     for (Batched *b : batch) {
         try {
-            attempt(*b->work);
+            attempt(b->work);
         } catch (...) {
             b->error = std::current_exception();
         }
@@ -290,13 +309,177 @@ std::optional<Fetched> Channel::quickPoll(const Caller &caller, const std::strin
     return Fetched{};
 }
 
+std::exception_ptr Channel::sendIn(Connection &tx, const Caller &caller, const std::string &op,
+                                  const std::string &dest, const std::string &idCmpText,
+                                  const std::string &idDestText, const std::string &command) const
+{
+    // Refused without throwing through the batch: the others' work stays in it.
+    try {
+        int64_t idCmp = 0;
+        const Membership m = membershipOf(tx, caller.userId, idCmpText, idCmp);
+
+        if (op != "E" && op != "L")
+            throw MethodError(400, "Operação inválida.");
+        if (op == "L" && !m.master)
+            throw MethodError(403, kNotAllowed);
+        if (!m.member())
+            throw MethodError(403, kNotAllowed);
+        if (command.size() > m_maxCommand)
+            throw MethodError(413, "Comando grande demais para o canal.");
+
+        std::vector<Target> targets;
+        auto group = [&] {
+            targets.push_back({"MST", 0});
+            tx.query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND TP = 'PDJ' ORDER BY ID", {Value(idCmp)},
+                     [&](const Row &r) {
+                         targets.push_back({"PDJ", valueInt(r[0])});
+                         return true;
+                     });
+        };
+        if (op == "L" || dest == "GRP") {
+            group();
+        } else if (dest == "MST") {
+            targets.push_back({"MST", 0});
+        } else if (dest == "PDJ" || dest == "ALI") {
+            const auto id = parseId(idDestText);
+            if (!id)
+                throw MethodError(400, "Personagem inválido.");
+            std::optional<int64_t> owner;
+            std::string tp;
+            tx.query("SELECT ID_USU, TP FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?", {Value(*id), Value(idCmp)},
+                     [&](const Row &r) {
+                         owner = valueInt(r[0]);
+                         tp = valueText(r[1]);
+                         return false;
+                     });
+            if (!owner)
+                throw MethodError(404, "Personagem não encontrado nesta campanha.");
+            if (dest == "PDJ" || tp == "PDJ") {
+                targets.push_back({"PDJ", *id});
+            } else {
+                // An ally is fetched by its owner's poller: the owner's player
+                // characters in this campaign, or the master's poller.
+                tx.query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ' ORDER BY ID",
+                         {Value(idCmp), Value(*owner)}, [&](const Row &r) {
+                             targets.push_back({"PDJ", valueInt(r[0])});
+                             return true;
+                         });
+                if (targets.empty())
+                    targets.push_back({"MST", 0});
+            }
+        } else {
+            throw MethodError(400, "Destino inválido.");
+        }
+
+        // Bytes, not characters, on both engines.
+        const std::string bytes = m_storage.dialect() == SqlGate::Dialect::Postgres ? "octet_length(COMANDO)"
+                                                                                    : "length(CAST(COMANDO AS BLOB))";
+        // Commands nobody fetches stay queued: a campaign holds a bounded amount.
+        const auto queued = tx.scalar("SELECT COALESCE(SUM(" + bytes + "), 0) FROM campanha.callback WHERE ID_CMP = ?",
+                                      {Value(idCmp)});
+        const int64_t adding = int64_t(command.size()) * int64_t(targets.size());
+        if ((queued ? valueInt(*queued) : 0) + adding > m_maxQueue)
+            throw MethodError(429, "A fila do canal desta campanha está cheia. Tente novamente em instantes.");
+        for (const auto &t : targets)
+            tx.exec("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, ID_PER, COMANDO, ID_REM, REM_MESTRE)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?)",
+                    {Value(idCmp), Value(t.dest), Value(t.idDest), t.dest == "PDJ" ? Value(t.idDest) : Value(),
+                     Value(command), Value(caller.userId), Value(int64_t(m.master ? 1 : 0))});
+    } catch (const MethodError &) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+void Channel::remember(const PollKey &key, uint64_t rightsSeen, uint64_t queueSeen, bool empty)
+{
+    constexpr size_t kMaxKnown = 200000;
+    std::lock_guard lock(m_knownMutex);
+    if (m_allowed.size() >= kMaxKnown || m_empty.size() >= kMaxKnown) {
+        m_allowed.clear();
+        m_empty.clear();
+    }
+    m_allowed[key] = rightsSeen;
+    PollKey queue = key;
+    queue.user = 0;
+    if (empty)
+        m_empty[queue] = queueSeen;
+    else
+        m_empty.erase(queue);
+}
+
+std::function<void()> Channel::later(const Caller &caller, const std::string &op, const std::string &dest,
+                                     const std::string &idCmpText, const std::string &idDestText,
+                                     const std::string &command, const std::optional<Receipt> &receipt,
+                                     std::function<void(std::exception_ptr, const Fetched &)> done)
+{
+    auto b = std::make_shared<Batched>();
+    if (op == "R") {
+        // Only a poll that confirms or takes something, by a poller already
+        // found allowed: the rest reads first, on a worker.
+        const ChangeFeed *feed = m_storage.changes();
+        const auto key = feed ? pollKey(caller, dest, idCmpText, idDestText) : std::nullopt;
+        if (!key)
+            return {};
+        const uint64_t rightsSeen = feed->rights();
+        const uint64_t queueSeen = feed->queue(key->campaign, dest, key->idDest);
+        {
+            PollKey queue = *key;
+            queue.user = 0;
+            std::lock_guard lock(m_knownMutex);
+            const auto allowed = m_allowed.find(*key);
+            if (allowed == m_allowed.end() || allowed->second != rightsSeen)
+                return {};
+            const auto seenEmpty = m_empty.find(queue);
+            const bool queued = seenEmpty != m_empty.end() && seenEmpty->second != queueSeen;
+            if (!queued && !(receipt && receipt->ack > 0))
+                return {};
+        }
+        struct Poll {
+            Fetched out;
+            bool leftEmpty = false, byGrant = false;
+            std::exception_ptr refused;
+        };
+        auto st = std::make_shared<Poll>();
+        // What is handed out is handed on a right read in the same transaction.
+        b->work = [this, st, caller, dest, idCmpText, idDestText, receipt](Connection &tx) {
+            *st = Poll{};
+            int64_t idCmp = 0, idDest = 0;
+            try {
+                const Membership m = membershipOf(tx, caller.userId, idCmpText, idCmp);
+                idDest = pollerOf(tx, caller, m, idCmp, dest, idDestText, &st->byGrant);
+            } catch (const MethodError &) {
+                st->refused = std::current_exception();
+                return;
+            }
+            takeIn(tx, idCmp, dest, idDest, receipt, st->out, &st->leftEmpty);
+        };
+        b->then = [this, st, key = *key, rightsSeen, queueSeen, done = std::move(done)](std::exception_ptr e) {
+            if (!e)
+                e = st->refused;
+            if (e)
+                return done(e, Fetched{});
+            if (!st->byGrant)
+                remember(key, rightsSeen, queueSeen, st->leftEmpty);
+            done(nullptr, st->out);
+        };
+    } else {
+        auto refused = std::make_shared<std::exception_ptr>();
+        b->work = [this, refused, caller, op, dest, idCmpText, idDestText, command](Connection &tx) {
+            *refused = sendIn(tx, caller, op, dest, idCmpText, idDestText, command);
+        };
+        b->then = [refused, done = std::move(done)](std::exception_ptr e) { done(e ? e : *refused, Fetched{}); };
+    }
+    return [this, b] { toWriter(std::make_unique<Batched>(std::move(*b))); };
+}
+
 Fetched Channel::call(const Caller &caller, const std::string &op, const std::string &dest,
                       const std::string &idCmpText, const std::string &idDestText, const std::string &command,
                       const std::optional<Receipt> &receipt)
 {
-    auto c = m_storage.acquire();
-    int64_t idCmp = 0;
     if (op == "R") {
+        auto c = m_storage.acquire();
+        int64_t idCmp = 0;
         // Most polls only read: their rights and the empty queue in one snapshot.
         // The counters are read before it: a change committed after them moves them.
         const ChangeFeed *feed = m_storage.changes();
@@ -338,101 +521,14 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
         bool leftEmpty = false;
         const Fetched out = waiting ? fetch(idCmp, dest, idDest, receipt, key ? &leftEmpty : nullptr) : Fetched{};
         // A grant runs out with the clock, not with a write: read every time.
-        if (key && !byGrant) {
-            constexpr size_t kMaxKnown = 200000;
-            std::lock_guard lock(m_knownMutex);
-            if (m_allowed.size() >= kMaxKnown || m_empty.size() >= kMaxKnown) {
-                m_allowed.clear();
-                m_empty.clear();
-            }
-            m_allowed[*key] = rightsSeen;
-            PollKey queue = *key;
-            queue.user = 0;
-            if (empty || leftEmpty)
-                m_empty[queue] = queueSeen;
-            else
-                m_empty.erase(queue);
-        }
+        if (key && !byGrant)
+            remember(*key, rightsSeen, queueSeen, empty || leftEmpty);
         return out;
     }
-    const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
-
-    if (op != "E" && op != "L")
-        throw MethodError(400, "Operação inválida.");
-    if (op == "L" && !m.master)
-        throw MethodError(403, kNotAllowed);
-    if (!m.member())
-        throw MethodError(403, kNotAllowed);
-    if (command.size() > m_maxCommand)
-        throw MethodError(413, "Comando grande demais para o canal.");
-
-    std::vector<Target> targets;
-    auto group = [&] {
-        targets.push_back({"MST", 0});
-        c->query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND TP = 'PDJ' ORDER BY ID", {Value(idCmp)},
-                 [&](const Row &r) {
-                     targets.push_back({"PDJ", valueInt(r[0])});
-                     return true;
-                 });
-    };
-    if (op == "L" || dest == "GRP") {
-        group();
-    } else if (dest == "MST") {
-        targets.push_back({"MST", 0});
-    } else if (dest == "PDJ" || dest == "ALI") {
-        const auto id = parseId(idDestText);
-        if (!id)
-            throw MethodError(400, "Personagem inválido.");
-        std::optional<int64_t> owner;
-        std::string tp;
-        c->query("SELECT ID_USU, TP FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?", {Value(*id), Value(idCmp)},
-                 [&](const Row &r) {
-                     owner = valueInt(r[0]);
-                     tp = valueText(r[1]);
-                     return false;
-                 });
-        if (!owner)
-            throw MethodError(404, "Personagem não encontrado nesta campanha.");
-        if (dest == "PDJ" || tp == "PDJ") {
-            targets.push_back({"PDJ", *id});
-        } else {
-            // An ally is fetched by its owner's poller: the owner's player
-            // characters in this campaign, or the master's poller.
-            c->query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ' ORDER BY ID",
-                     {Value(idCmp), Value(*owner)}, [&](const Row &r) {
-                         targets.push_back({"PDJ", valueInt(r[0])});
-                         return true;
-                     });
-            if (targets.empty())
-                targets.push_back({"MST", 0});
-        }
-    } else {
-        throw MethodError(400, "Destino inválido.");
-    }
-
-    // Bytes, not characters, on both engines.
-    const std::string bytes = m_storage.dialect() == SqlGate::Dialect::Postgres ? "octet_length(COMANDO)"
-                                                                                : "length(CAST(COMANDO AS BLOB))";
-    const Params row{Value(idCmp), Value(command), Value(caller.userId), Value(int64_t(m.master ? 1 : 0))};
-    bool full = false;
-    inWriter([&](Connection &tx) {
-        full = false;   // run again from the start after a conflict
-        // Commands nobody fetches stay queued: a campaign holds a bounded amount.
-        const auto queued = tx.scalar("SELECT COALESCE(SUM(" + bytes + "), 0) FROM campanha.callback WHERE ID_CMP = ?",
-                                      {Value(idCmp)});
-        const int64_t adding = int64_t(command.size()) * int64_t(targets.size());
-        if ((queued ? valueInt(*queued) : 0) + adding > m_maxQueue) {
-            full = true;
-            return;
-        }
-        for (const auto &t : targets)
-            tx.exec("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, ID_PER, COMANDO, ID_REM, REM_MESTRE)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?)",
-                    {row[0], Value(t.dest), Value(t.idDest), t.dest == "PDJ" ? Value(t.idDest) : Value(), row[1],
-                     row[2], row[3]});
-    });
-    if (full)
-        throw MethodError(429, "A fila do canal desta campanha está cheia. Tente novamente em instantes.");
+    std::exception_ptr refused;
+    inWriter([&](Connection &tx) { refused = sendIn(tx, caller, op, dest, idCmpText, idDestText, command); });
+    if (refused)
+        std::rethrow_exception(refused);
     return {};
 }
 

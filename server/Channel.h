@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -53,6 +54,16 @@ public:
     Fetched call(const Caller &caller, const std::string &op, const std::string &dest,
                  const std::string &idCmp, const std::string &idDest, const std::string &command,
                  const std::optional<Receipt> &receipt = std::nullopt);
+
+    // The same call run on the writer thread, no other thread waiting for it:
+    // the answer, or the failure to answer with, goes to done there once the
+    // call's batch is committed. What it answers starts it, so the caller can
+    // get ready for done first. Empty when the call needs call() instead (a
+    // poll whose right or queue must be read first).
+    std::function<void()> later(const Caller &caller, const std::string &op, const std::string &dest,
+                                const std::string &idCmp, const std::string &idDest, const std::string &command,
+                                const std::optional<Receipt> &receipt,
+                                std::function<void(std::exception_ptr, const Fetched &)> done);
 
     // A poll ("R") answered from memory, without the database: when the
     // caller's right to poll this addressee and the addressee's empty queue
@@ -106,6 +117,13 @@ private:
     std::unordered_map<PollKey, uint64_t, PollKeyHash> m_allowed;   // user set; the rights counter
     std::unordered_map<PollKey, uint64_t, PollKeyHash> m_empty;     // user 0; the queue counter
     // leftEmpty, when given, tells whether the fetch left the queue with nothing at all.
+    void takeIn(Connection &tx, int64_t idCmp, const std::string &dest, int64_t idDest,
+                const std::optional<Receipt> &receipt, Fetched &out, bool *leftEmpty) const;
+    // A send's whole work in the writer's transaction; its refusal, if any.
+    std::exception_ptr sendIn(Connection &tx, const Caller &caller, const std::string &op, const std::string &dest,
+                              const std::string &idCmpText, const std::string &idDestText,
+                              const std::string &command) const;
+    void remember(const PollKey &key, uint64_t rightsSeen, uint64_t queueSeen, bool empty);
     Fetched fetch(int64_t idCmp, const std::string &dest, int64_t idDest,
                   const std::optional<Receipt> &receipt, bool *leftEmpty = nullptr);
 
@@ -115,12 +133,14 @@ private:
     // answer. Each one's work lands whole with the others, or is run again
     // alone when the batch fails; a work refuses by leaving a note for its
     // caller rather than by throwing, so one refusal never breaks a batch.
-    void inWriter(const std::function<void(Connection &)> &work);
     struct Batched {
-        const std::function<void(Connection &)> *work;
+        std::function<void(Connection &)> work;
+        std::function<void(std::exception_ptr)> then;   // set when nobody waits: run after the commit
         bool done = false;
         std::exception_ptr error;
     };
+    void inWriter(std::function<void(Connection &)> work);
+    void toWriter(std::unique_ptr<Batched> b);
     void writerLoop();
     void runBatch(const std::vector<Batched *> &batch);
     Connection &writerConnection();
