@@ -172,3 +172,47 @@ TEST(ChannelCrash, AKilledServerLosesNoAcknowledgedCommandAndRunsNoneTwice)
         EXPECT_TRUE(acknowledged.count(cmd) || uncertain.count(cmd)) << cmd << " was never sent";
     }
 }
+
+// A stop (SIGTERM) under sends: the sends it cuts short are answered as ones to
+// send again and are not stored; every send answered 200 is.
+TEST(ChannelCrash, AStopUnderSendsKeepsWhatItAnsweredAndNothingItRefused)
+{
+    World w;
+    std::mutex m;
+    std::vector<std::string> stored, refused;
+    std::atomic<int> answered{0};
+    std::vector<std::thread> senders;
+    for (const auto &[token, name] : {std::pair{w.tJog1, "jog1"}, std::pair{w.tJog2, "jog2"},
+                                      std::pair{w.tMestre, "mestre"}})
+        senders.emplace_back([&, token = token, name = std::string(name)] {
+            Session s(w.server.port(), token);
+            for (int i = 0;; ++i) {
+                const std::string cmd = "|CMD|" + name + "-" + std::to_string(i) + "|";
+                const HttpReply r = s.call("CallBack", {"E", "MST", w.s(w.cmp), "0", cmd});
+                if (r.status == 0)
+                    return;   // the server is gone
+                std::lock_guard lock(m);
+                if (r.status == 200) {
+                    stored.push_back(cmd);
+                    ++answered;
+                } else {
+                    EXPECT_EQ(r.status, 503) << r.body;
+                    EXPECT_EQ(r.json().value("error", std::string()), "Servidor encerrando. Tente novamente em instantes.");
+                    refused.push_back(cmd);
+                }
+            }
+        });
+    while (answered < 150)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    w.server.stop();
+    for (auto &t : senders)
+        t.join();
+
+    auto count = [&](const std::string &cmd) {
+        return w.server.scalar("SELECT COUNT(*) FROM campanha.callback WHERE COMANDO = '" + cmd + "'");
+    };
+    for (const auto &cmd : stored)
+        EXPECT_EQ(count(cmd), "1") << cmd;
+    for (const auto &cmd : refused)
+        EXPECT_EQ(count(cmd), "0") << cmd;
+}
