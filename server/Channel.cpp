@@ -40,7 +40,12 @@ Channel::Channel(Storage &storage, Clock now, int64_t leaseMs)
             using namespace std::chrono;
             return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
         };
-    m_writer = std::thread([this] { writerLoop(); });
+    // SQLite takes one writer at a time whatever we do. On PostgreSQL each
+    // statement is a round trip: one thread alone would spend its time
+    // waiting on the network, so several write side by side.
+    m_writerCount = m_storage.dialect() == SqlGate::Dialect::Postgres ? kPgWriters : 1;
+    for (size_t i = 0; i < m_writerCount; ++i)
+        m_writers.emplace_back([this] { writerLoop(); });
 }
 
 Channel::~Channel()
@@ -49,9 +54,9 @@ Channel::~Channel()
         std::lock_guard lock(m_batchMutex);
         m_stop = true;
     }
-    m_batchWake.notify_one();
-    m_writer.join();
-    m_writerLease.reset();
+    m_batchWake.notify_all();
+    for (auto &t : m_writers)
+        t.join();
 }
 
 std::optional<Receipt> Channel::parseReceipt(const std::string &copy, const std::string &ack)
@@ -178,17 +183,22 @@ void Channel::writerLoop()
     pthread_setname_np(pthread_self(), "tavro-canal");
     // Whatever queued while the last commit ran makes the next batch: under
     // load many calls share one commit, alone a call waits for no timer.
-    constexpr size_t kMaxBatch = 256;
+    const size_t kMaxBatch = m_writerCount > 1 ? kPgBatch : 256;
+    std::optional<Storage::Lease> lease;   // this writer's own connection
     std::unique_lock lock(m_batchMutex);
     for (;;) {
         m_batchWake.wait(lock, [&] { return m_stop || !m_waiting.empty(); });
         if (m_waiting.empty())
             return;   // stopping, and nobody is left waiting
-        const size_t n = std::min(kMaxBatch, m_waiting.size());
+        // Several writers share what waits, and the next one is woken for the rest.
+        const size_t share = (m_waiting.size() + m_writerCount - 1) / m_writerCount;
+        const size_t n = std::min(kMaxBatch, share);
         std::vector<Batched *> batch(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(n));
         m_waiting.erase(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(n));
+        if (!m_waiting.empty())
+            m_batchWake.notify_one();
         lock.unlock();
-        runBatch(batch);
+        runBatch(lease, batch);
         std::vector<std::unique_ptr<Batched>> handed;
         lock.lock();
         for (Batched *b : batch) {
@@ -206,24 +216,19 @@ void Channel::writerLoop()
     }
 }
 
-Connection &Channel::writerConnection()
-{
-    if (!m_writerLease)
-        m_writerLease.emplace(m_storage.acquire());
-    return **m_writerLease;
-}
-
-void Channel::runBatch(const std::vector<Batched *> &batch)
+void Channel::runBatch(std::optional<Storage::Lease> &lease, const std::vector<Batched *> &batch)
 {
     // A connection that failed (a lost backend, say) is given back and another taken.
     auto attempt = [&](const std::function<void(Connection &)> &fn) {
         try {
-            Connection &c = writerConnection();
+            if (!lease)
+                lease.emplace(m_storage.acquire());
+            Connection &c = **lease;
             c.narrowWriteTransaction([&] { fn(c); });
         } catch (const MethodError &) {
             throw;
         } catch (...) {
-            m_writerLease.reset();
+            lease.reset();
             throw;
         }
     };

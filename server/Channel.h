@@ -128,11 +128,11 @@ private:
                   const std::optional<Receipt> &receipt, bool *leftEmpty = nullptr);
 
     // Every write of the channel (sends, hand-outs, confirmations) goes to the
-    // one writer thread, which commits what queued up meanwhile in one
-    // transaction on a connection of its own and only then lets each caller
-    // answer. Each one's work lands whole with the others, or is run again
-    // alone when the batch fails; a work refuses by leaving a note for its
-    // caller rather than by throwing, so one refusal never breaks a batch.
+    // writer thread (on SQLite one), which commits what queued up meanwhile in
+    // one transaction on a connection of its own and only then lets each
+    // caller answer. Each one's work lands whole with the others, or is run
+    // again alone when the batch fails; a work refuses by leaving a note for
+    // its caller rather than by throwing, so one refusal never breaks a batch.
     struct Batched {
         std::function<void(Connection &)> work;
         std::function<void(std::exception_ptr)> then;   // set when nobody waits: run after the commit
@@ -142,8 +142,7 @@ private:
     void inWriter(std::function<void(Connection &)> work);
     void toWriter(std::unique_ptr<Batched> b);
     void writerLoop();
-    void runBatch(const std::vector<Batched *> &batch);
-    Connection &writerConnection();
+    void runBatch(std::optional<Storage::Lease> &lease, const std::vector<Batched *> &batch);
 
     Storage &m_storage;
     Clock m_now;
@@ -155,8 +154,14 @@ private:
     std::condition_variable m_batchDone;   // the callers: a batch committed
     std::vector<Batched *> m_waiting;
     bool m_stop = false;
-    std::optional<Storage::Lease> m_writerLease;   // the writer thread's own connection
-    std::thread m_writer;
+    // On PostgreSQL the writers commit each call alone: a batch's calls are
+    // serializable transactions' worth of reads (a send counts its campaign's
+    // whole queue), so another process's commit failed and re-ran them all
+    // together far more often than it does one call.
+    static constexpr int kPgWriters = 8;
+    static constexpr size_t kPgBatch = 1;
+    size_t m_writerCount = 1;
+    std::vector<std::thread> m_writers;
 };
 
 }
