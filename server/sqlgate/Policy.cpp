@@ -785,6 +785,38 @@ std::string TokenControlled(const RowView &v)
            " LIKE " + t("%,") + " || " + id + " || " + t(",%") + "))";
 }
 
+// Whether a member who is not the campaign's master sees the token: visible to all
+// (VISIVEL "S"), or one of his characters of that campaign is in its point list, is its
+// key or controls it.
+std::string TokenVisto(const RowView &v)
+{
+    auto t = [&](const std::string &s) { return "CAST(" + v.text(s) + " AS TEXT)"; };
+    const std::string id = "CAST(\"ID\" AS TEXT)";
+    const std::string lista = "(" + t(".") + " || REPLACE(REPLACE(COALESCE(" + v.before("VISIVEL") + ", " + t("") +
+                              "), " + t(" ") + ", " + t("") + "), " + t(",") + ", " + t(".") + ") || " + t(".") + ")";
+    return "(TRIM(COALESCE(" + v.before("VISIVEL") + ", " + t("") + ")) = " + t("S") + " OR " + TokenControlled(v) +
+           " OR EXISTS (SELECT 1 FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user +
+           " AND \"ID_CMP\" = " + v.before("ID_CMP") + " AND " + lista + " LIKE " + t("%.") + " || " + id + " || " +
+           t(".%") + "))";
+}
+
+// A token hidden from the reader reads as a deleted one (the boards' tombstone, its
+// name "4p494d0" and key "4p494d0_<row id>", every other column empty): the rows keep
+// the order every copy numbers the tokens by, and nothing of the hidden creature leaks.
+Rule TokenLido(const char *coluna)
+{
+    return [coluna](const RowView &v) {
+        const std::string nome(coluna);
+        std::string oculto = "NULL";
+        if (nome == "NOME")
+            oculto = v.text("4p494d0");
+        else if (nome == "TPINI")
+            oculto = "CAST(" + v.text("4p494d0_") + " AS TEXT) || CAST(" + v.before("ID") + " AS TEXT)";
+        return "CASE WHEN " + v.before("ID_CMP") + " IN " + Mastered(v) + " OR " + TokenVisto(v) + " THEN " +
+               v.before(coluna) + " ELSE " + oculto + " END";
+    };
+}
+
 // The master of the row's campaign writes his tokens whole; a player changes only the
 // conditions, picture and size (STATUS, URL, PROPORCAO) of a token he controls.
 std::string TokenRule(const RowView &v)
@@ -1090,12 +1122,16 @@ const std::map<std::string, Entry> &Entries()
              p.writes = Kinds(kAnyWrite);
              p.rule = AtivosRule;
          }},
-        // The board's tokens: read by the campaign's master and players; written by its
-        // master, and in three columns by the player who controls a token.
+        // The board's tokens: read by the campaign's master and players (a token hidden from
+        // a player as a tombstone); written by its master, and in three columns by the
+        // player who controls a token.
         {"campanha.tokens", [](TablePolicy &p) {
              p.fixed = {"ID"};
              p.keys = {"ID_CMP"};
              p.readable = [](const RowView &v) { return v.before("ID_CMP") + " IN " + Members(v); };
+             // A player reads of a token hidden from him only that it is there.
+             for (const char *c : kTokenColumns)
+                 p.readAs[c] = TokenLido(c);
              p.writes = Kinds(kAnyWrite);
              p.rule = TokenRule;
          }},

@@ -493,10 +493,17 @@ void TCanalJogador::registra()
         qualquer);
     vtt({"FOG"}, [](IQuadroJogador &q, const TComando &c, const TRemetente &) { q.Nevoa(Inteiro(c, 0, -1)); }, mestre);
     vtt({"AREA"}, [](IQuadroJogador &q, const TComando &c, const TRemetente &) { q.SetArea(c); }, qualquer);
-    vtt({"VER", "GRP"}, [](IQuadroJogador &q, const TComando &c, const TRemetente &) { q.SetVerGrp(c.Campo(0), c.Campo(1)); },
-        mestre);
+    // A token hidden from this player reached his board as a tombstone: shown, it is read again.
+    vtt({"VER", "GRP"}, [](IQuadroJogador &q, const TComando &c, const TRemetente &) {
+            q.ReleOcultos();
+            q.SetVerGrp(c.Campo(0), c.Campo(1));
+        }, mestre);
     vtt({"VER"}, [this](IQuadroJogador &q, const TComando &c, const TRemetente &) {
-            const int t = indiceToken(q, c, 0, -1);
+            int t = indiceToken(q, c, 0, -1);
+            if (t == -2) {
+                q.ReleOcultos();
+                t = indiceToken(q, c, 0, -1);
+            }
             if (t == -2)
                 return Uteis::Trace(kRotina + QStringLiteral("_SemToken"));
             q.SetVer(c.Campo(1), t);

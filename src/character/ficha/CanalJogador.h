@@ -52,6 +52,8 @@ public:
     virtual void SetArea(const Canal::TComando &comando) = 0;
     virtual void SetVerGrp(const QString &tokens, const QString &ids) = 0;
     virtual void SetVer(const QString &visivel, int t) = 0;
+    // Reads again the tokens the server gave as tombstones (hidden from this player).
+    virtual void ReleOcultos() = 0;
     virtual void ImagemToken(const QString &url, int t) = 0;
     virtual void GetImagens() = 0;
     virtual void GetTokens() = 0;

@@ -12,6 +12,7 @@
 #include "Trace.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QPointer>
@@ -191,6 +192,33 @@ void TTokensTimer(TFrmVTT &f)
     }
     encerraCargaTokens(c);
     f.TokensCriados();
+}
+
+int ReleOcultos(TFrmVTT &f)
+{
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    if (Sessao().vMestre || Carregando())
+        return 0;
+    QHash<qint64, int> lapides;
+    QStringList ids;
+    for (int t = 0; t < tk.Tamanho(); ++t)
+        if (tk.IdServidor(t) > 0 && TokenLinha::EhLapide(tk.Linha(t))) {
+            lapides.insert(tk.IdServidor(t), t);
+            ids << QString::number(tk.IdServidor(t));
+        }
+    if (ids.isEmpty())
+        return 0;
+    TCargaTokens c;
+    c.leitor = std::make_unique<Uteis::RecordReader>(
+        Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("tokens"), QStringLiteral("ID,") + TTokensVTT::Campos(),
+                          QStringLiteral("ID in (") + ids.join(QLatin1Char(',')) + QStringLiteral(")"), QString()));
+    int voltaram = 0;
+    while (const auto p = leLinhaToken(c))
+        if (lapides.contains(p->id) && !TokenLinha::EhLapide(p->campos)) {
+            constroiToken(f, lapides.value(p->id), *p);
+            ++voltaram;
+        }
+    return voltaram;
 }
 
 bool DelToken(TFrmVTT *f, int T)

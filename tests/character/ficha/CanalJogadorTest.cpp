@@ -64,6 +64,14 @@ public:
     void SetArea(const Canal::TComando &c) override { reg("SetArea " + c.Campo(0)); }
     void SetVerGrp(const QString &a, const QString &b) override { reg("SetVerGrp " + a + " " + b); }
     void SetVer(const QString &v, int t) override { reg(QStringLiteral("SetVer %1 %2").arg(v).arg(t)); }
+    // The rows read again: a hidden one's tombstone ("4p494d0_<id>") becomes the token it is.
+    void ReleOcultos() override
+    {
+        reg("ReleOcultos");
+        for (QStringList &t : tokens)
+            if (t[0] == "4p494d0_41")
+                t = {"MON_5", "Dragao", ""};
+    }
     void ImagemToken(const QString &u, int t) override { reg(QStringLiteral("ImagemToken %1 %2").arg(u).arg(t)); }
     void GetImagens() override { reg("GetImagens"); }
     void GetTokens() override { reg("GetTokens"); }
@@ -530,7 +538,7 @@ TEST_F(CanalJogador_, BoardCommands)
         QStringList esperado;
     };
     const QList<Caso> casos{
-        {"group visibility acts once", "|VTT|VER|GRP|1,2|7,8|", kMestre, {"SetVerGrp 1,2 7,8"}},
+        {"group visibility acts once", "|VTT|VER|GRP|1,2|7,8|", kMestre, {"ReleOcultos", "SetVerGrp 1,2 7,8"}},
         {"visibility of one token", "|VTT|VER|2|FALSE|", kMestre, {"SetVer FALSE 2"}},
         {"exceed true", "|VTT|EXEDE|TRUE|", kMestre, {"SetConfina 0"}},
         {"exceed false", "|VTT|EXEDE|FALSE|", kMestre, {"SetConfina 1"}},
@@ -577,6 +585,23 @@ TEST_F(CanalJogador_, ATokenIsFoundByItsKeyAfterTheIndexMoved)
     quadro.log.clear();
     roda(c, "|VTT|POS|0|5|6|<TPINI>PDJ_99</TPINI>", kMestre);
     EXPECT_TRUE(quadro.log.isEmpty());
+}
+
+// The server gives a player a token hidden from him as a tombstone; when the master shows
+// it, the board reads the rows again and then finds it by its key. Only the master's
+// command does that, and a token the board knows is not read again.
+TEST_F(CanalJogador_, AHiddenTokenShownByTheMasterIsReadAgain)
+{
+    TCanalJogador c(v);
+    quadro.tokens.append({"4p494d0_41", "4p494d0", ""});
+    roda(c, "|VTT|VER|3|7|<TPINI>MON_5</TPINI>", kJog8);
+    EXPECT_TRUE(quadro.log.isEmpty()) << quadro.log.join(", ").toStdString();
+    roda(c, "|VTT|VER|3|7|<TPINI>MON_5</TPINI>", kMestre);
+    EXPECT_EQ(quadro.log, (QStringList{"ReleOcultos", "SetVer 7 3"}));
+    EXPECT_EQ(quadro.Abreviado(3), "Dragao");
+    quadro.log.clear();
+    roda(c, "|VTT|VER|3|S|<TPINI>MON_5</TPINI>", kMestre);
+    EXPECT_EQ(quadro.log, QStringList{"SetVer S 3"});
 }
 
 TEST_F(CanalJogador_, RollLogPanelAndTheClosedBoard)
