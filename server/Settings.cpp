@@ -67,6 +67,8 @@ std::string Settings::loadFile()
         {"max_log_entry", num(maxLogEntryBytes)},
         {"max_channel_command", num(maxChannelCommandBytes)},
         {"max_channel_queue", num(maxChannelQueueBytes)},
+        {"max_creature_list_rows", num(maxCreatureListRows)},
+        {"max_creatures_per_user", num(maxCreaturesPerUser)},
         {"files_dir", text(filesDir)},
         {"max_file", num(maxFileBytes)},
         {"test_clock_file", text(testClockFile)},

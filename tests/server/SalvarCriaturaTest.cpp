@@ -227,3 +227,48 @@ TEST_F(SalvarCriaturaFalhaTest, AFailureInsideTheSaveLeavesEverythingAsItWas)
         EXPECT_EQ(estado(), antes);
     }
 }
+
+namespace {
+
+class SalvarCriaturaLimitesTest : public WorldSuite<SalvarCriaturaLimitesTest> {
+public:
+    static inline const std::string kSettings = "max_creatures_per_user = 2\n";
+};
+
+json criaturaCom(const std::string &lista, size_t linhas, int64_t id = 0)
+{
+    json l = json::array();
+    for (size_t i = 0; i < linhas; ++i)
+        l.push_back(lista == "raca_idm" ? json{{"ID_IDM", 2}} : json{{"TIPO", "x"}});
+    return json{{"id", id}, {"monstro", {{"MONSTRO", "Horda"}}}, {lista, l}};
+}
+
+}
+
+// Each child list holds at most 200 rows and each user keeps at most so many shared
+// creatures: past either the save is refused whole with a message that says which,
+// nothing is stored, and his existing creatures are still rewritten.
+TEST_F(SalvarCriaturaLimitesTest, ASharedCreatureIsBoundedInItsListsAndInNumber)
+{
+    auto &db = world->server;
+    auto jog = world->as(world->tJog1);
+    for (const char *lista : {"monstro_item", "monstro_atq", "monstro_tal", "especiais", "monstro_prc", "raca_idm"}) {
+        SCOPED_TRACE(lista);
+        const auto r = jog->call("SalvarCriatura", {criaturaCom(lista, 201).dump()});
+        EXPECT_EQ(r.status, 413);
+        EXPECT_NE(r.body.find("200 linhas"), std::string::npos) << r.body;
+    }
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.monstro"), "0");
+    const int64_t primeira = jog->ok("SalvarCriatura", {criaturaCom("especiais", 200).dump()})["id"].get<int64_t>();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.especiais WHERE ID_MON = " + std::to_string(primeira)), "200");
+    jog->ok("SalvarCriatura", {criaturaCom("monstro_tal", 1).dump()});
+    const auto terceira = jog->call("SalvarCriatura", {criaturaCom("monstro_tal", 1).dump()});
+    EXPECT_EQ(terceira.status, 409);
+    EXPECT_NE(terceira.body.find("2 criaturas"), std::string::npos) << terceira.body;
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.monstro"), "2");
+    // His own are still rewritten; another user still shares his.
+    jog->ok("SalvarCriatura", {criaturaCom("monstro_tal", 3, primeira).dump()});
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.especiais WHERE ID_MON = " + std::to_string(primeira)), "0");
+    world->as(world->tJog2)->ok("SalvarCriatura", {criaturaCom("monstro_tal", 1).dump()});
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.monstro"), "3");
+}
