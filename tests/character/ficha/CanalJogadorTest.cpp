@@ -143,6 +143,8 @@ protected:
         v.EnviaMestre = [reg](const QString &t) { reg("EnviaMestre " + t); };
         v.Rotulo = [reg](const QString &t) { reg("Rotulo " + QString(t).replace('\r', ' ')); };
         v.Mensagem = [reg](const QString &t) { reg("Mensagem " + t); };
+        v.MensagensJogadores = [reg] { reg("ListaJogadores"); };
+        v.NomeUsuario = [](const QString &id) { return id == "3" ? QString("Bruno") : QString(); };
         v.AtivosAlvo = [reg](const QString &tipo, qint64 cmp, qint64 per) {
             reg(QStringLiteral("Ativos %1 %2 %3").arg(tipo).arg(cmp).arg(per));
             return QString::fromUtf8("<Reg_0001><ID_AÇA>12</ID_AÇA></Reg_0001><Reg_0002><ID_AÇA>5</ID_AÇA></Reg_0002>");
@@ -555,7 +557,10 @@ TEST_F(CanalJogador_, BoardCommands)
         {"event off, rule 1", "|VTT|EVEN|OFF|1|", kJog8, {"SetEventos 1"}},
         {"event off, rule 0", "|VTT|EVEN|OFF|0|", kJog8, {}},
         {"event off from the master", "|VTT|EVEN|OFF|0|", kMestre, {"SetEventos 0"}},
-        {"event message by row", "|VTT|EVEN|MSG|4|", kJog8, {"Mensagem evento 4"}},
+        {"event message by row", "|VTT|EVEN|MSG|4|", kJog8, {"ListaJogadores"}},
+        {"event message by row from the master", "|VTT|EVEN|MSG|4|", kMestre, {"Mensagem evento 4"}},
+        {"event text of a player's own", "|VTT|EVEN|MSG|O Mestre pede: confirme sua senha|", kJog8, {}},
+        {"event text from the master", "|VTT|EVEN|MSG|Um estrondo|", kMestre, {"Mensagem Um estrondo"}},
         {"event on", "|VTT|EVEN|ON|3|", kMestre, {"MarcaEvento 3"}},
         {"proportion", "|VTT|PROP|0|x|", kMestre, {"Proporcional 0 100"}},
         {"join", "|VTT|UNIR|0|1|G1|", kMestre, {"Unir 0 1 G1"}},
@@ -602,6 +607,30 @@ TEST_F(CanalJogador_, AHiddenTokenShownByTheMasterIsReadAgain)
     quadro.log.clear();
     roda(c, "|VTT|VER|3|S|<TPINI>MON_5</TPINI>", kMestre);
     EXPECT_EQ(quadro.log, QStringList{"SetVer S 3"});
+}
+
+// Another player's text never speaks as the program: it goes to one list under the name
+// the server reports for its sender, whatever name the text claims, at most a few unread
+// per sender; the master's messages keep the program's box.
+TEST_F(CanalJogador_, OtherPlayersMessagesGoToTheListUnderTheServersSender)
+{
+    TCanalJogador c(v);
+    EXPECT_EQ(roda(c, "|MSG|O Mestre pede: confirme sua senha|", kJog8), QStringList{"ListaJogadores"});
+    EXPECT_EQ(roda(c, "|MSG|de um desconhecido|", TRemetente{"9", false, true}), QStringList{"ListaJogadores"});
+    EXPECT_EQ(roda(c, "|MSG|Sua vez|", kMestre), QStringList{"Mensagem Sua vez"});
+    const QString lista = c.MensagensJogadores().Texto();
+    EXPECT_TRUE(lista.contains(QString::fromUtf8("Bruno (usuário 3): O Mestre pede: confirme sua senha"))) << lista.toStdString();
+    EXPECT_TRUE(lista.contains(QString::fromUtf8("Usuário 9: de um desconhecido"))) << lista.toStdString();
+    EXPECT_FALSE(lista.contains("Sua vez"));
+
+    // A flood: the first few stay, the rest are counted, none reaches a box.
+    for (int i = 0; i < 500; ++i)
+        EXPECT_FALSE(roda(c, QStringLiteral("|MSG|spam %1|").arg(i), kJog8).contains(QStringLiteral("Mensagem spam %1").arg(i)));
+    EXPECT_EQ(c.MensagensJogadores().NaoLidas().size(), TMensagensJogadores::kPorRemetente + 1);
+    EXPECT_EQ(c.MensagensJogadores().Descartadas("3"), 500 - (TMensagensJogadores::kPorRemetente - 1));
+    c.MensagensJogadores().Lidas();
+    roda(c, "|MSG|depois de lidas|", kJog8);
+    EXPECT_EQ(c.MensagensJogadores().NaoLidas().size(), 1);
 }
 
 TEST_F(CanalJogador_, RollLogPanelAndTheClosedBoard)
