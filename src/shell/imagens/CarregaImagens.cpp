@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QLocale>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -10,6 +11,10 @@
 #include <QTimer>
 #include <QTimeZone>
 #include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace Imagens {
 
@@ -48,36 +53,55 @@ QString ErroTamanho(qint64 bytes)
     return QStringLiteral("A imagem passa de %1 MB e não foi carregada").arg(bytes / (1024 * 1024));
 }
 
+QString ErroPixels(qint64 pixels)
+{
+    return QStringLiteral("A imagem passa de %1 megapixels e não foi carregada").arg(pixels / 1000000);
+}
+
 QImage DecodificaAgora(const QByteArray &dados, QString *erro)
 {
-    const int lado = Limites().lado;
-    // Qt's own guard (256 MB) would refuse a map well inside the side limit; set once, for
-    // a picture of 16,384 pixels a side, before any thread decodes.
+    const TLimites l = Limites();
+    // Qt's own guard refuses whatever a header lies about past the largest picture
+    // decoded whole (4 bytes a pixel), set once before any thread decodes.
     static const bool guarda = [] {
-        QImageReader::setAllocationLimit(1100);
+        QImageReader::setAllocationLimit(int((Limites().pixels * 4 + 1024 * 1024 - 1) / (1024 * 1024)));
         return true;
     }();
     Q_UNUSED(guarda);
+    const auto recusa = [erro](const QString &texto) {
+        if (erro)
+            *erro = texto;
+        return QImage();
+    };
     QBuffer b;
     b.setData(dados);
     b.open(QIODevice::ReadOnly);
     QImageReader r(&b);
     const QSize s = r.size();
-    if (s.isValid() && (s.width() > lado || s.height() > lado)) {
-        if (erro)
-            *erro = ErroLado(lado);
-        return {};
+    const qint64 pixels = s.isValid() ? qint64(s.width()) * s.height() : 0;
+    if (s.isValid() && (s.width() > l.lado || s.height() > l.lado))
+        return recusa(ErroLado(l.lado));
+    if (pixels > l.pixels)
+        return recusa(ErroPixels(l.pixels));
+    // A big map is decoded scaled (inside the decoder where the format allows), and big
+    // ones one at a time, so a few arriving together never hold more than one of them.
+    static QMutex grandes;
+    std::optional<QMutexLocker<QMutex>> vez;
+    if (pixels > l.pixelsInteiros) {
+        vez.emplace(&grandes);
+        const double f = std::sqrt(double(l.pixelsInteiros) / double(pixels));
+        r.setScaledSize(QSize(std::max(1, int(s.width() * f)), std::max(1, int(s.height() * f))));
     }
     QImage img = r.read();
-    if (img.isNull()) {
-        if (erro)
-            *erro = kErroIlegivelImagem;
-        return {};
-    }
-    if (img.width() > lado || img.height() > lado) {
-        if (erro)
-            *erro = ErroLado(lado);
-        return {};
+    if (img.isNull())
+        return recusa(kErroIlegivelImagem);
+    if (img.width() > l.lado || img.height() > l.lado)
+        return recusa(ErroLado(l.lado));
+    if (qint64(img.width()) * img.height() > l.pixelsInteiros) {
+        // A header that gave no size: the picture is kept at most this large.
+        const double f = std::sqrt(double(l.pixelsInteiros) / (double(img.width()) * img.height()));
+        img = img.scaled(std::max(1, int(img.width() * f)), std::max(1, int(img.height() * f)), Qt::KeepAspectRatio,
+                         Qt::SmoothTransformation);
     }
     // The format the board draws without converting on every frame.
     return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);

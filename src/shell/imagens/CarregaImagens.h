@@ -28,17 +28,23 @@ bool EnderecoAceito(const QString &url);
 
 // What a fetch may cost. The time-out is per stage (to connect, between answer bytes);
 // a whole time-out, when set, ends the fetch however the bytes trickle in.
+// A picture's pixels are read from its header first: past the side or the pixel count it
+// is refused before any is decoded; past pixelsInteiros it is decoded scaled down to that
+// (the board draws a big map from tiles and half-size levels anyway), one at a time.
 struct TLimites {
     int tempoMs = 2000;
     qint64 bytes = 64ll * 1024 * 1024;
     int lado = 16384;
     int totalMs = 0;
+    qint64 pixels = 8192ll * 8192;           // 256 MiB decoded
+    qint64 pixelsInteiros = 4096ll * 4096;   // 64 MiB kept
 };
 TLimites &Limites();
 
 // The messages of a refused picture (shown to the user as they are).
 QString ErroLado(int lado);
 QString ErroTamanho(qint64 bytes);
+QString ErroPixels(qint64 pixels);
 
 // Whether a refusal means the address answered with no picture (a page, an unreadable
 // file), not a time-out, an unreachable host or an address never fetched.
@@ -48,7 +54,8 @@ using TPronta = std::function<void(const QImage &img, const QString &erro)>;
 using TData = std::function<void(const QDateTime &data)>;
 
 // Decodes on the thread pool and answers on ctx's thread (nothing when ctx is gone). A
-// picture with a side above the limit is refused before its pixels are allocated.
+// picture past the side or pixel limit is refused before its pixels are allocated; a big
+// one comes back scaled down (see TLimites).
 void Decodifica(const QByteArray &dados, QObject *ctx, TPronta pronta);
 // The same, synchronously (what the pool runs).
 QImage DecodificaAgora(const QByteArray &dados, QString *erro);
