@@ -361,9 +361,9 @@ std::string ConviteRule(const RowView &v)
 // --- places (worlds, cities, shops) ------------------------------------------------
 // A place is read by its creator, the members of its campaign and, once shared (COMUM
 // above 0), by everyone. Worlds and cities are changed by their creator, their campaign's
-// master and whom their sharing lets in; shops by their creator and their campaign's
-// master. Only the creator renames, retypes or re-shares; the change log and deletions
-// belong to the places' own methods.
+// master and whom their sharing lets in; shops, which lie in a city of their own
+// campaign, by that campaign's master alone. Only the creator renames, retypes or
+// re-shares; the change log and deletions belong to the places' own methods.
 
 std::string LocalLe(const RowView &v, const std::function<std::string(std::string_view)> &col)
 {
@@ -404,20 +404,15 @@ std::string LocalMundosAbertos(const RowView &v)
            " OR " + LocalCompartilhado(v, "\"COMUM\"") + "))";
 }
 
-// Cities the caller reads, which his shops may go into.
-std::string LocalCidadesLidas(const RowView &v)
-{
-    return "(SELECT \"ID\" FROM \"campanha\".\"local\" WHERE \"TIPO\" = 'Cidade' AND (\"ID_USU\" = " + v.user +
-           " OR \"ID_CMP\" IN " + Members(v) + " OR COALESCE(\"COMUM\",0) > 0))";
-}
-
-// Where a new or moved row may point: a city into an open world, a shop into a readable city.
+// Where a new or moved row may point: a city into an open world, a shop into a city of
+// its own campaign (a shop belongs to the campaign that owns its city). The row's columns
+// stay outside the sub-select, where they name the row.
 std::string LocalDestino(const RowView &v)
 {
     const std::string tipo = "COALESCE(" + v.after("TIPO") + ",'')";
     return "(" + tipo + " = 'Mundo' OR (" + tipo + " = 'Cidade' AND " + v.after("ID_MUN") + " IN " +
-           LocalMundosAbertos(v) + ") OR (" + tipo + " NOT IN ('Mundo','Cidade') AND " + v.after("ID_CIT") + " IN " +
-           LocalCidadesLidas(v) + "))";
+           LocalMundosAbertos(v) + ") OR (" + tipo + " NOT IN ('Mundo','Cidade') AND (" + v.after("ID_CIT") + ", " +
+           v.after("ID_CMP") + ") IN (SELECT \"ID\", \"ID_CMP\" FROM \"campanha\".\"local\" WHERE \"TIPO\" = 'Cidade')))";
 }
 
 std::string LocalRule(const RowView &v)
@@ -429,9 +424,11 @@ std::string LocalRule(const RowView &v)
                comumValido + " AND " + LocalDestino(v);
     case Kind::Update: {
         const std::string criador = v.before("ID_USU") + " = " + v.user;
-        const std::string quem = "(" + criador + " OR " + v.before("ID_CMP") + " IN " + Mastered(v) + " OR (" +
-                                 LocalMundoOuCidade(v.before("TIPO")) + " AND " +
-                                 LocalCompartilhado(v, v.before("COMUM")) + "))";
+        // A shop only its campaign's master writes.
+        const std::string quem = "(CASE WHEN " + LocalMundoOuCidade(v.before("TIPO")) + " THEN (" + criador + " OR " +
+                                 v.before("ID_CMP") + " IN " + Mastered(v) + " OR " +
+                                 LocalCompartilhado(v, v.before("COMUM")) + ") ELSE " + v.before("ID_CMP") + " IN " +
+                                 Mastered(v) + " END)";
         const std::string proprio = "(" + criador + " OR (" + v.after("NOME") + " IS " + v.before("NOME") + " AND " +
                                     v.after("TIPO") + " IS " + v.before("TIPO") + " AND " + v.after("COMUM") +
                                     " IS " + v.before("COMUM") + "))";
@@ -439,7 +436,8 @@ std::string LocalRule(const RowView &v)
                                      " AND " + v.after("ID_CMP") + " IN " + Mastered(v) + "))";
         const std::string destino = "((" + v.after("ID_MUN") + " IS " + v.before("ID_MUN") + " AND " +
                                     v.after("ID_CIT") + " IS " + v.before("ID_CIT") + " AND " + v.after("TIPO") +
-                                    " IS " + v.before("TIPO") + ") OR " + LocalDestino(v) + ")";
+                                    " IS " + v.before("TIPO") + " AND " + v.after("ID_CMP") + " IS " +
+                                    v.before("ID_CMP") + ") OR " + LocalDestino(v) + ")";
         return quem + " AND " + proprio + " AND " + campanha + " AND " + comumValido + " AND " + v.after("ID_USU") +
                " IS " + v.before("ID_USU") + " AND " + destino;
     }
