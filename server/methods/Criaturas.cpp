@@ -3,6 +3,7 @@
 // author and its stamp, whatever the client sends for them.
 #include "Registro.h"
 #include "Util.h"
+#include "sqlgate/Policy.h"
 
 #include <nlohmann/json.hpp>
 
@@ -212,6 +213,10 @@ Reply salvarCriatura(Chamada &c)
     const auto animal = opcional("animal", kColunasAnimalCriatura);
     const auto raca = opcional("raca", kColunasRacaCriatura);
     const auto imagem = opcional("imagem", kColunasImagemCriatura);
+    // Every copy that shows the creature fetches its picture.
+    if (imagem && std::holds_alternative<std::string>((*imagem)[0]) &&
+        !SqlGate::PublicAddress(std::get<std::string>((*imagem)[0])))
+        throw MethodError(400, "O endereço da imagem deve ser http ou https de um servidor público.");
 
     const std::string autor = std::to_string(c.quem().userId);
     const std::string stamp = localTime("%Y/%m/%d %H:%M:%S");

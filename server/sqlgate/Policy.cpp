@@ -2,6 +2,7 @@
 #include "Lexer.h"
 #include "Membership.h"
 
+#include <cctype>
 #include <ctime>
 #include <map>
 
@@ -1043,6 +1044,24 @@ std::function<bool(Kind, int)> Kinds(std::initializer_list<Kind> kinds, int minA
 
 const auto kAnyWrite = {Kind::Insert, Kind::Update, Kind::Delete};
 
+// Columns holding an address other copies fetch: a written value is empty or http(s) with
+// a public host (a stored one left as it is passes).
+Rule ComEnderecos(Rule inner, std::vector<std::string> colunas)
+{
+    return [inner, colunas](const RowView &v) {
+        std::string r = inner ? "(" + inner(v) + ")" : std::string("(1 = 1)");
+        if (v.kind != Kind::Insert && v.kind != Kind::Update)
+            return r;
+        const std::string f = v.postgres ? "campanha.tavro_endereco_publico" : "tavro_endereco_publico";
+        for (const std::string &c : colunas) {
+            const std::string novo = "CAST(" + v.after(c) + " AS TEXT)";
+            r += " AND (" + (v.kind == Kind::Update ? v.after(c) + " IS " + v.before(c) + " OR " : std::string()) + f +
+                 "(" + novo + ") = 1)";
+        }
+        return r;
+    };
+}
+
 // One entry per table a client reaches; schema.table in lower case.
 using Entry = std::function<void(TablePolicy &)>;
 
@@ -1131,7 +1150,7 @@ const std::map<std::string, Entry> &Entries()
              for (const char *c : kTokenColumns)
                  p.readAs[c] = TokenLido(c);
              p.writes = Kinds(kAnyWrite);
-             p.rule = TokenRule;
+             p.rule = ComEnderecos(TokenRule, {"URL"});
          }},
         // A character's rows: read in a campaign by its members, outside by the character's
         // owner; written by the owner and the campaign's master.
@@ -1213,7 +1232,7 @@ const std::map<std::string, Entry> &Entries()
              p.keys = {"ID_USU"};
              p.readable = All;
              p.writes = Kinds(kAnyWrite);
-             p.rule = OwnRowRule;
+             p.rule = ComEnderecos(OwnRowRule, {"LINK"});
              p.stamped = {"ID_USU"};
          }},
         // Spell notes: each user reads and writes only his own.
@@ -1291,6 +1310,7 @@ const std::map<std::string, Entry> &Entries()
         {"comum.buckets", [](TablePolicy &p) {
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 5);
+             p.rule = ComEnderecos({}, {"URL"});
          }},
         // Creature pictures: read by all, kept by the editors (level above 3). Rows from
         // 10000 up belong to users' own creatures: only their author's save writes them.
@@ -1298,10 +1318,10 @@ const std::map<std::string, Entry> &Entries()
              p.readable = All;
              p.keys = {"ID"};
              p.writes = Kinds(kAnyWrite, 4);
-             p.rule = [](const RowView &v) {
+             p.rule = ComEnderecos([](const RowView &v) {
                  return Split(v, "COALESCE(" + v.before("ID") + ", 0) < 10000",
                               "COALESCE(" + v.after("ID") + ", 0) < 10000");
-             };
+             }, {"IMAGEM"});
          }},
         // The id counters of users' creatures: the server's alone.
         {"comum.sequencia", [](TablePolicy &p) { p.closed = true; }},
@@ -1311,9 +1331,9 @@ const std::map<std::string, Entry> &Entries()
              p.keys = {"ID_CMP", "ID_MON", "ID_MOD", "ID_CLA"};
              p.readable = [](const RowView &v) { return v.before("ID_CMP") + " IN " + Members(v); };
              p.writes = Kinds(kAnyWrite);
-             p.rule = [](const RowView &v) {
+             p.rule = ComEnderecos([](const RowView &v) {
                  return Split(v, v.before("ID_CMP") + " IN " + Mastered(v), v.after("ID_CMP") + " IN " + Mastered(v));
-             };
+             }, {"IMAGEM"});
          }},
         // Pictures of a creature under a template: everyone's (campaign 0) read by any
         // signed-in user, a campaign's by its master and players; kept by the editors.
@@ -1322,6 +1342,7 @@ const std::map<std::string, Entry> &Entries()
                  return "(" + v.before("ID_CMP") + " = 0 OR " + v.before("ID_CMP") + " IN " + Members(v) + ")";
              };
              p.writes = Kinds(kAnyWrite, 4);
+             p.rule = ComEnderecos({}, {"IMAGEM"});
          }},
         // Token pictures of creatures: a campaign's rows are kept by its master. Its members
         // read them, and anyone reads the rows stored by a user above level 2 or by the
@@ -1336,9 +1357,9 @@ const std::map<std::string, Entry> &Entries()
                         Members(v) + "))";
              };
              p.writes = Kinds(kAnyWrite);
-             p.rule = [](const RowView &v) {
+             p.rule = ComEnderecos([](const RowView &v) {
                  return Split(v, v.before("ID_CMP") + " IN " + Mastered(v), v.after("ID_CMP") + " IN " + Mastered(v));
-             };
+             }, {"IMAGEM"});
              p.derived["ID_USU"] = [](const RowView &v) { return v.user; };
              p.derived["ACESSO"] = [](const RowView &v) { return std::to_string(v.access); };
          }},
@@ -1346,18 +1367,22 @@ const std::map<std::string, Entry> &Entries()
         {"imagens.arma", [](TablePolicy &p) {
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 4);
+             p.rule = ComEnderecos({}, {"IMAGEM"});
          }},
         {"imagens.item", [](TablePolicy &p) {
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 4);
+             p.rule = ComEnderecos({}, {"IMAGEM"});
          }},
         {"imagens.divindade", [](TablePolicy &p) {
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 4);
+             p.rule = ComEnderecos({}, {"IMAGEM"});
          }},
         {"imagens.modelo", [](TablePolicy &p) {
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 4);
+             p.rule = ComEnderecos({}, {"IMAGEM"});
          }},
         // --- accounts ---
         // New accounts and their deletion belong to the account methods; the
@@ -1419,7 +1444,7 @@ const std::map<std::string, Entry> &Entries()
              p.keys = {"ID_USU"};
              p.readable = GerlinksReadable;
              p.writes = Kinds({Kind::Insert});
-             p.rule = OwnRowRule;
+             p.rule = ComEnderecos(OwnRowRule, {"LINK"});
          }},
         // Server-side only: sessions, device keys, mailed keys, the debug log.
         {"logins.sessao", [](TablePolicy &p) { p.closed = true; }},
@@ -1468,6 +1493,80 @@ std::string WithoutAccents(std::string_view text)
             out += text[i++];
     }
     return out;
+}
+
+bool PublicAddress(std::string_view url)
+{
+    std::string t;
+    for (const char ch : url)
+        t += char(std::tolower(static_cast<unsigned char>(ch)));
+    const auto blank = [](char ch) { return static_cast<unsigned char>(ch) <= ' '; };
+    while (!t.empty() && blank(t.front()))
+        t.erase(t.begin());
+    while (!t.empty() && blank(t.back()))
+        t.pop_back();
+    if (t.empty())
+        return true;
+    // A path without a scheme names a file of the copy's own picture store.
+    const auto fimEsquema = t.find(':');
+    const auto fimCaminho = t.find_first_of("/?#\\");
+    const bool esquema = fimEsquema != std::string::npos && (fimCaminho == std::string::npos || fimEsquema < fimCaminho);
+    if (!esquema)
+        return !(t.size() >= 2 && (t[0] == '/' || t[0] == '\\') && (t[1] == '/' || t[1] == '\\'));
+    std::string resto;
+    if (t.rfind("http://", 0) == 0)
+        resto = t.substr(7);
+    else if (t.rfind("https://", 0) == 0)
+        resto = t.substr(8);
+    else
+        return false;
+    std::string host = resto.substr(0, resto.find_first_of("/?#\\"));
+    if (const auto at = host.rfind('@'); at != std::string::npos)
+        host = host.substr(at + 1);
+    if (host.empty() || host.front() == '[')
+        return false;
+    if (const auto colon = host.find(':'); colon != std::string::npos) {
+        const std::string porta = host.substr(colon + 1);
+        if (porta.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        host = host.substr(0, colon);
+    }
+    if (!host.empty() && host.back() == '.')
+        host.pop_back();
+    const auto dot = host.rfind('.');
+    if (host.empty() || dot == std::string::npos)
+        return false;
+    const std::string ultimo = host.substr(dot + 1);
+    for (const char *local : {"localhost", "local", "internal", "lan", "home", "corp", "intranet", "arpa"})
+        if (ultimo == local)
+            return false;
+    // A name's last label is never a number: such a host is an IPv4 address, taken only
+    // written plainly, in four decimal parts.
+    if (ultimo.empty() || ultimo.find_first_not_of("0123456789") == std::string::npos ||
+        (ultimo.rfind("0x", 0) == 0)) {
+        int partes[4] = {0, 0, 0, 0};
+        size_t de = 0;
+        for (int i = 0; i < 4; ++i) {
+            const size_t ate = i < 3 ? host.find('.', de) : host.size();
+            if (ate == std::string::npos)
+                return false;
+            const std::string p = host.substr(de, ate - de);
+            if (p.empty() || p.size() > 3 || p.find_first_not_of("0123456789") != std::string::npos ||
+                (p.size() > 1 && p[0] == '0'))
+                return false;
+            partes[i] = std::stoi(p);
+            if (partes[i] > 255)
+                return false;
+            de = ate + 1;
+        }
+        if (de <= host.size())
+            return false;
+        const int a = partes[0], b = partes[1];
+        return !(a == 0 || a == 10 || a == 127 || (a == 169 && b == 254) || (a == 172 && b >= 16 && b <= 31) ||
+                 (a == 192 && b == 168) || (a == 100 && b >= 64 && b <= 127) || (a == 192 && b == 0) ||
+                 (a == 198 && (b == 18 || b == 19)) || a >= 224);
+    }
+    return true;
 }
 
 bool Contains(const std::vector<std::string> &names, std::string_view name)

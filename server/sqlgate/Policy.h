@@ -70,4 +70,11 @@ const std::vector<std::pair<std::string, std::string>> &AccentedLetters();
 // "tavro_sem_acento"; PostgreSQL translates the same letters.
 std::string WithoutAccents(std::string_view text);
 
+// Whether an address other copies fetch may be stored: empty, a path of the copy's own
+// picture store (no scheme, not "//host"), or http(s) with a public host (no "localhost" or local-only names, no single-label name, no loopback, private,
+// link-local, shared, multicast or reserved IPv4, no IPv6 literal, no IPv4 written in
+// another form). The server's SQLite function "tavro_endereco_publico"; PostgreSQL's twin
+// is in the migration "enderecos_publicos".
+bool PublicAddress(std::string_view url);
+
 }

@@ -40,7 +40,7 @@ protected:
                     {"animal", {{"TIPO_FAMILIAR", "Sim"}, {"VALOR", 1.5}}},
                     {"raca", {{"RACA", "Ogro da Serra"}, {"TIPO", 3}}},
                     {"raca_idm", json::array({{{"ID_IDM", 2}, {"TIPO", 1}}})},
-                    {"imagem", {{"IMAGEM", "https://x/ogro.png"}, {"TIPO", "Gigante"}}}};
+                    {"imagem", {{"IMAGEM", "https://x.example/ogro.png"}, {"TIPO", "Gigante"}}}};
     }
 
     static json salva(const std::string &token, const json &c) { return world->as(token)->ok("SalvarCriatura", {c.dump()}); }
@@ -86,7 +86,7 @@ TEST_F(SalvarCriaturaTest, ANewCreatureTakesTheCountersIdsAndKeepsItsTextsWhole)
     EXPECT_EQ(db.scalar("SELECT ID_MON FROM comum.raca WHERE ID = " + world->s(id)), world->s(id));
     EXPECT_EQ(db.scalar("SELECT ID_RAC FROM comum.raca_idm"), world->s(id));
     EXPECT_EQ(db.scalar("SELECT PAGINA || '/' || NOME || '/' || IMAGEM FROM imagens.monstro WHERE ID = " + world->s(id)),
-              world->s(world->mestre) + "/Ogro 'da' Serra, o Velho/https://x/ogro.png");
+              world->s(world->mestre) + "/Ogro 'da' Serra, o Velho/https://x.example/ogro.png");
 
     // A second creature never takes the first one's ids, nor a deleted one's.
     db.sql("DELETE FROM comum.monstro_atq");
@@ -124,7 +124,7 @@ TEST_F(SalvarCriaturaTest, TheAuthorsSecondSaveReplacesTheRowsAndEmptiedListsGo)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.monstro_atq WHERE ID = " + r["filhos"]["monstro_atq"][0].dump()), "0");
     // An empty address keeps the picture; the name follows the creature.
     EXPECT_EQ(db.scalar("SELECT NOME || '/' || IMAGEM FROM imagens.monstro WHERE ID = " + world->s(id)),
-              "Ogro Renovado/https://x/ogro.png");
+              "Ogro Renovado/https://x.example/ogro.png");
 }
 
 TEST_F(SalvarCriaturaTest, TheAuthorTheSourceAndTheStampAreTheServers)
