@@ -8,6 +8,8 @@
 //   });
 //
 // Only http and https addresses with a host are fetched; a redirect must stay on them.
+// After resolving its name, an address in the local network or on this computer is
+// fetched only when it is the copy's own server.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,6 +19,7 @@
 #include <QString>
 #include <functional>
 
+class QHostAddress;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
@@ -25,6 +28,15 @@ namespace Imagens {
 
 // http or https with a host; blanks around the address allowed.
 bool EnderecoAceito(const QString &url);
+
+// Whether an address is on the public internet: not loopback, private, link-local,
+// shared, multicast or reserved (an IPv4 address mapped into IPv6 counts as itself).
+bool EnderecoPublico(const QHostAddress &endereco);
+QString ErroRedeLocal();
+// After resolving the address's host: "" when every address it names is public or one of
+// the copy's own server (Sessao().vServidor), else ErroRedeLocal() (or why the name was not
+// found). Answers on ctx's thread, nothing when ctx is gone.
+void ChecaDestino(const QString &url, QObject *ctx, std::function<void(const QString &erro)> segue);
 
 // What a fetch may cost. The time-out is per stage (to connect, between answer bytes);
 // a whole time-out, when set, ends the fetch however the bytes trickle in.
@@ -88,6 +100,8 @@ public:
     int EmCurso() const { return m_emCurso; }
 
 private:
+    void baixaAceito(const QString &url, QObject *ctx, std::function<void(const QByteArray &, const QString &erro)> pronto,
+                     const TLimites &limites);
     QNetworkReply *pede(const QString &url, bool cabeca, const TLimites &limites);
     QNetworkAccessManager *m_nam;
     int m_emCurso = 0;
