@@ -82,6 +82,9 @@ struct Settings {
     // abilities, skills, languages), and the shared creatures one user keeps.
     int maxCreatureListRows = 200;
     int maxCreaturesPerUser = 500;
+    // Addresses other copies fetch may name hosts of private networks and this computer
+    // (a group that keeps its pictures on its own network); off: public hosts only.
+    bool localAddresses = false;
     // The read-only picture folder served at /arquivos/ (empty: dataDir/arquivos, seeded
     // with the built-in pictures when missing) and the largest file it hands out.
     std::string filesDir;

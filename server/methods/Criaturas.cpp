@@ -215,7 +215,7 @@ Reply salvarCriatura(Chamada &c)
     const auto imagem = opcional("imagem", kColunasImagemCriatura);
     // Every copy that shows the creature fetches its picture.
     if (imagem && std::holds_alternative<std::string>((*imagem)[0]) &&
-        !SqlGate::PublicAddress(std::get<std::string>((*imagem)[0])))
+        !SqlGate::PublicAddress(std::get<std::string>((*imagem)[0]), c.srv.settings.localAddresses))
         throw MethodError(400, "O endereço da imagem deve ser http ou https de um servidor público.");
 
     const std::string autor = std::to_string(c.quem().userId);

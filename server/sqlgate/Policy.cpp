@@ -2,6 +2,7 @@
 #include "Lexer.h"
 #include "Membership.h"
 
+#include <atomic>
 #include <cctype>
 #include <ctime>
 #include <map>
@@ -811,8 +812,11 @@ Rule TokenLido(const char *coluna)
             oculto = v.text("4p494d0");
         else if (nome == "TPINI")
             oculto = "CAST(" + v.text("4p494d0_") + " AS TEXT) || CAST(" + v.before("ID") + " AS TEXT)";
+        // A row without a name or a key stays blank: no board loads it, the master's deletes it.
+        const std::string vazio = "COALESCE(" + v.before("NOME") + ", " + v.text("") + ") = " + v.text("") +
+                                  " OR COALESCE(" + v.before("TPINI") + ", " + v.text("") + ") = " + v.text("");
         return "CASE WHEN " + v.before("ID_CMP") + " IN " + Mastered(v) + " OR " + TokenVisto(v) + " THEN " +
-               v.before(coluna) + " ELSE " + oculto + " END";
+               v.before(coluna) + " WHEN " + vazio + " THEN NULL ELSE " + oculto + " END";
     };
 }
 
@@ -1056,7 +1060,7 @@ Rule ComEnderecos(Rule inner, std::vector<std::string> colunas)
         for (const std::string &c : colunas) {
             const std::string novo = "CAST(" + v.after(c) + " AS TEXT)";
             r += " AND (" + (v.kind == Kind::Update ? v.after(c) + " IS " + v.before(c) + " OR " : std::string()) + f +
-                 "(" + novo + ") = 1)";
+                 "(" + novo + ", " + (LocalAddresses() ? "1" : "0") + ") = 1)";
         }
         return r;
     };
@@ -1495,7 +1499,14 @@ std::string WithoutAccents(std::string_view text)
     return out;
 }
 
-bool PublicAddress(std::string_view url)
+namespace {
+std::atomic<bool> g_locais{false};
+}
+
+void SetLocalAddresses(bool on) { g_locais = on; }
+bool LocalAddresses() { return g_locais; }
+
+bool PublicAddress(std::string_view url, bool locais)
 {
     std::string t;
     for (const char ch : url)
@@ -1533,6 +1544,8 @@ bool PublicAddress(std::string_view url)
     }
     if (!host.empty() && host.back() == '.')
         host.pop_back();
+    if (locais)
+        return !host.empty();
     const auto dot = host.rfind('.');
     if (host.empty() || dot == std::string::npos)
         return false;

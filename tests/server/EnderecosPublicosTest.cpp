@@ -88,3 +88,31 @@ TEST_F(EnderecosPublicosTest, OnlyHttpAddressesOfPublicHostsAreStoredWhereOtherC
     jog->ok("Gravar", {"campanha", "tokens", s(token), "URL", json::array({""})});
     EXPECT_EQ(db.scalar("SELECT COALESCE(URL, '') FROM campanha.tokens WHERE ID = " + s(token)), "");
 }
+
+namespace {
+
+class EnderecosLocaisTest : public WorldSuite<EnderecosLocaisTest> {
+public:
+    static inline const std::string kSettings = "local_addresses = on\n";
+};
+
+}
+
+// A server whose group keeps its pictures on its own network (local_addresses = on) stores
+// their addresses, and still only http(s) ones.
+TEST_F(EnderecosLocaisTest, AServerForALocalNetworkStoresItsHostsAndStillOnlyHttp)
+{
+    auto &db = world->server;
+    const int64_t token = db.insert("INSERT INTO campanha.tokens (ID_CMP, NOME, TPINI, VISIVEL) VALUES (" +
+                                    s(world->cmp) + ", 'Aria', 'PDJ_" + s(world->per1) + "', 'S')");
+    auto jog = world->as(world->tJog1);
+    for (const auto &[url, aceito] : std::vector<std::pair<std::string, bool>>{
+             {"http://192.168.0.10/a.png", true}, {"http://127.0.0.1:8080/a.png", true},
+             {"javascript:alert(1)", false}, {"file:///etc/passwd", false}}) {
+        SCOPED_TRACE(url);
+        jog->call("Gravar", {"campanha", "tokens", s(token), "URL", json::array({url})});
+        EXPECT_EQ(db.scalar("SELECT COALESCE(URL, '') FROM campanha.tokens WHERE ID = " + s(token)) == url, aceito);
+        const json criatura{{"id", 0}, {"monstro", {{"MONSTRO", url}}}, {"imagem", {{"IMAGEM", url}}}};
+        EXPECT_EQ(jog->call("SalvarCriatura", {criatura.dump()}).status == 200, aceito);
+    }
+}

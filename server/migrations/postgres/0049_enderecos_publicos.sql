@@ -2,8 +2,8 @@
 -- the copy's own picture store (no scheme, not "//host"), or http(s) with a public host. The twin of the server's SQLite function of the same name: no
 -- local-only or single-label name, no IPv6 literal, an IPv4 host only in four plain
 -- decimal parts and outside the loopback, private, link-local, shared, test, multicast
--- and reserved ranges.
-CREATE FUNCTION campanha.tavro_endereco_publico(url text) RETURNS integer
+-- and reserved ranges; with locais (the server's local_addresses) any http(s) host.
+CREATE FUNCTION campanha.tavro_endereco_publico(url text, locais integer) RETURNS integer
 LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
 SET search_path = pg_catalog
 AS $$
@@ -53,6 +53,10 @@ BEGIN
   END IF;
   IF right(host, 1) = '.' THEN
     host := left(host, length(host) - 1);
+  END IF;
+  -- A server whose group keeps its pictures on its own network takes any host.
+  IF coalesce(locais, 0) <> 0 THEN
+    RETURN CASE WHEN host = '' THEN 0 ELSE 1 END;
   END IF;
   IF host = '' OR position('.' in host) = 0 THEN
     RETURN 0;

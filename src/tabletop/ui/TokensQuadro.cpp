@@ -95,10 +95,15 @@ void posicionaItemToken(TFrmVTT &f, int t)
                                      decimalTokens(l.value(ColToken::PY)) * q.vGrade)));
 }
 
-void constroiToken(TFrmVTT &f, int t, const TLinhaPendente &p)
+// `denovo`: a slot already there takes the row (a hidden token read again), the array
+// left as it is.
+void constroiToken(TFrmVTT &f, int t, const TLinhaPendente &p, bool denovo = false)
 {
     TTokensVTT &tk = EstadoQuadro().tokens;
-    tk.Carrega(t, p.id, TokenLinha::ValoresCarga(p.campos));
+    if (denovo)
+        tk.Substitui(t, p.id, TokenLinha::ValoresCarga(p.campos));
+    else
+        tk.Carrega(t, p.id, TokenLinha::ValoresCarga(p.campos));
     if (TokenLinha::EhLapide(p.campos))
         return;
     f.Pecas().CriaItemToken(f, t);
@@ -215,7 +220,7 @@ int ReleOcultos(TFrmVTT &f)
     int voltaram = 0;
     while (const auto p = leLinhaToken(c))
         if (lapides.contains(p->id) && !TokenLinha::EhLapide(p->campos)) {
-            constroiToken(f, lapides.value(p->id), *p);
+            constroiToken(f, lapides.value(p->id), *p, true);
             ++voltaram;
         }
     return voltaram;
