@@ -1448,7 +1448,7 @@ const std::map<std::string, Entry> &Entries()
              p.keys = {"ID_USU"};
              p.readable = GerlinksReadable;
              p.writes = Kinds({Kind::Insert});
-             p.rule = ComEnderecos(OwnRowRule, {"LINK"});
+             p.rule = OwnRowRule;
          }},
         // Server-side only: sessions, device keys, mailed keys, the debug log.
         {"logins.sessao", [](TablePolicy &p) { p.closed = true; }},
