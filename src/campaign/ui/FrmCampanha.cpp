@@ -757,6 +757,7 @@ void TFrmCampanha::showEvent(QShowEvent *ev)
 void TFrmCampanha::FormShow()
 {
     trace("FormShow");
+    AtualizaTutorial();
     vFechando = false;
     Aparencia::Tema(this);
     TabControl1->setEnabled(false);
@@ -1216,18 +1217,27 @@ bool TFrmCampanha::eventFilter(QObject *obj, QEvent *ev)
 void TFrmCampanha::BtnVoltaClick() { TabControl1->setCurrentWidget(TabCampanha); }
 void TFrmCampanha::BtnConfigClick() { TabControl1->setCurrentWidget(TabConfig); }
 
+QUrl TFrmCampanha::Tutorial()
+{
+    const QUrl url(EnderecoTutorial().trimmed(), QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
+        return QUrl();
+    return url;
+}
+
+bool TFrmCampanha::AbreTutorial()
+{
+    const QUrl url = Tutorial();
+    return url.isValid() && AbreEndereco() && AbreEndereco()(url);
+}
+
+void TFrmCampanha::AtualizaTutorial() { BtnTutoria->setVisible(Tutorial().isValid()); }
+
 void TFrmCampanha::BtnTutoriaClick()
 {
-    const QString endereco = EnderecoTutorial().trimmed();
-    if (endereco.isEmpty()) {
-        Alerta(QStringLiteral("O tutorial ainda não está disponível nesta versão do Tavro."));
-        return;
-    }
-    const QUrl url(endereco, QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty()
-        || (esquema != QLatin1String("http") && esquema != QLatin1String("https"))
-        || !AbreEndereco() || !AbreEndereco()(url))
+    // The button shows only with an address configured: without one it does nothing.
+    if (Tutorial().isValid() && !AbreTutorial())
         Alerta(QStringLiteral("Não foi possível abrir o tutorial."));
 }
 

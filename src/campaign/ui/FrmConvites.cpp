@@ -252,6 +252,7 @@ void TFrmConvites::showEvent(QShowEvent *ev)
 
 void TFrmConvites::FormShow()
 {
+    BtnTutoria->setVisible(TFrmCampanha::Tutorial().isValid());
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QStringLiteral(")"));
     Aparencia::Tema(this);
     Aparencia::SetSize(this);
@@ -587,13 +588,8 @@ void TFrmConvites::BtnAvaliacoesClick()
 
 void TFrmConvites::BtnTutoriaClick()
 {
-    const QString endereco = TFrmCampanha::EnderecoTutorial().trimmed();
-    const QUrl url(endereco, QUrl::StrictMode);
-    if (endereco.isEmpty()) {
-        Mensagem->Alerta(QStringLiteral("O tutorial ainda não está disponível nesta versão do Tavro."));
-        return;
-    }
-    if (!Convites::ImagemPermitida(endereco) || !TFrmCampanha::AbreEndereco() || !TFrmCampanha::AbreEndereco()(url))
+    // The button shows only with an address configured: without one it does nothing.
+    if (TFrmCampanha::Tutorial().isValid() && !TFrmCampanha::AbreTutorial())
         Mensagem->Alerta(QStringLiteral("Não foi possível abrir o tutorial."));
 }
 
