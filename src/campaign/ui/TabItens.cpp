@@ -24,8 +24,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +40,54 @@
 #include <exception>
 
 namespace {
+
+// The repair button's damage glyph: the item's kind (armour 0-2, shield 3-5, weapon 6-9)
+// drawn in the colour of its damage, cracked through when it is broken.
+QIcon GlifoDano(int indice)
+{
+    if (indice < 0 || indice > 9)
+        return {};
+    const int tipo = indice < 3 ? 0 : indice < 6 ? 1 : 2;
+    const int grau = tipo == 2 ? indice - 6 : indice % 3;   // 0 light ... last broken
+    const int ultimo = tipo == 2 ? 3 : 2;
+    static const QColor cores[] = {QColor(0xE0, 0xB0, 0x00), QColor(0xE0, 0x70, 0x00), QColor(0xC0, 0x30, 0x00),
+                                   QColor(0x70, 0x00, 0x00)};
+    const QColor cor = cores[grau == ultimo ? 3 : tipo == 2 ? grau : grau == 0 ? 0 : 2];
+    QPixmap p(24, 24);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 1.2));
+    g.setBrush(cor);
+    QPainterPath forma;
+    if (tipo == 0) { // a breastplate
+        forma.moveTo(4, 4);
+        forma.lineTo(9, 3);
+        forma.quadTo(12, 7, 15, 3);
+        forma.lineTo(20, 4);
+        forma.lineTo(19, 20);
+        forma.quadTo(12, 23, 5, 20);
+        forma.closeSubpath();
+    } else if (tipo == 1) { // a heater shield
+        forma.moveTo(4, 3);
+        forma.lineTo(20, 3);
+        forma.lineTo(20, 11);
+        forma.quadTo(19, 19, 12, 22);
+        forma.quadTo(5, 19, 4, 11);
+        forma.closeSubpath();
+    } else { // a sword, point up
+        forma.addPolygon(QPolygonF({QPointF(12, 1), QPointF(14, 5), QPointF(14, 16), QPointF(10, 16), QPointF(10, 5)}));
+        forma.closeSubpath();
+        forma.addRect(6, 16, 12, 2.5);
+        forma.addRect(11, 18.5, 2, 4.5);
+    }
+    g.drawPath(forma);
+    if (grau == ultimo) {
+        g.setPen(QPen(Qt::white, 1.6));
+        g.drawPolyline(QPolygonF({QPointF(8, 5), QPointF(13, 10), QPointF(10, 13), QPointF(16, 19)}));
+    }
+    return QIcon(p);
+}
 
 const QString kDonoItens = QStringLiteral("FrmCampanha.Itens");
 
@@ -1092,6 +1143,7 @@ void TTabItens::AtualizaReparo()
         if (g >= 0)
             Glifo = g;
         BtnConsertar->setProperty("glifo", Glifo);
+        BtnConsertar->setIcon(GlifoDano(Glifo));
         LayConserta->show();
     } catch (const std::exception &e) {
         Uteis::AppendError(QStringLiteral("TFrmCampanha.AtualizaReparo: ") + QString::fromUtf8(e.what()));

@@ -385,6 +385,16 @@ TEST_F(TabItensTest, RepairButtonPageAndCharge)
     EXPECT_TRUE(t->LayConserta->isVisibleTo(t));
     EXPECT_EQ(t->BtnConsertar->text(), QStringLiteral("Reparar (15/30 PVs | 50,00%)"));
     EXPECT_EQ(t->Glifo, 6);
+    // The glyph is drawn on the button, and a heavier damage draws another.
+    ASSERT_FALSE(t->BtnConsertar->icon().isNull());
+    const QImage leve = t->BtnConsertar->icon().pixmap(24, 24).toImage();
+    world->server.sql("UPDATE campanha.itens SET PV = '30' WHERE ID = " + std::to_string(espada));
+    Clica(espada);
+    EXPECT_EQ(t->Glifo, 9);
+    ASSERT_FALSE(t->BtnConsertar->icon().isNull());
+    EXPECT_NE(t->BtnConsertar->icon().pixmap(24, 24).toImage(), leve);
+    world->server.sql("UPDATE campanha.itens SET PV = '15' WHERE ID = " + std::to_string(espada));
+    Clica(espada);
     t->BtnConsertarClick();
     EXPECT_EQ(form->TabControl1->currentWidget(), t->TabConserta);
     EXPECT_EQ(t->LayNmItem->text(), QStringLiteral("Item Base Espada Longa (150 PO)"));
