@@ -28,6 +28,7 @@
 #include "TabItens.h"
 #include "Texto.h"
 #include "Trace.h"
+#include "Vigia.h"
 #include "Vizinhos.h"
 
 #include <QApplication>
@@ -666,6 +667,20 @@ QWidget *TFrmCampanha::CriaConfig()
     }
     Jogadores = new TPainelJogadores(this, LayFundo);
     v->addWidget(Jogadores);
+    VigiaJogadores = new TVigia(
+        this,
+        [] {
+            const QString cmp = Uteis::DigitsOnly(Sessao().vID_CMP);
+            if (cmp.isEmpty() || cmp.toLongLong() <= 0)
+                return QString();
+            return Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("convite"), QStringLiteral("ID,ID_USU,SIT"),
+                                     QStringLiteral("ID_CMP = 0") + cmp + QStringLiteral(" order by ID"), QString()) +
+                   Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
+                                     QStringLiteral("ID,ID_USU,NOME"),
+                                     QStringLiteral("TP = 'PDJ' and ID_CMP = 0") + cmp + QStringLiteral(" order by ID"),
+                                     QString());
+        },
+        [this] { Jogadores->MontaConvites(); });
     v->addStretch(1);
 
     // The save bar stays below the scrolling page, always on screen.
@@ -899,6 +914,7 @@ void TFrmCampanha::Montar()
         MemoRegras->setPlainText(c.vRegras);
         try {
             Jogadores->MontaConvites();
+            VigiaJogadores->Marca();
         } catch (const std::exception &e) {
             Uteis::AppendError(QStringLiteral("TFrmCampanha.MontaConvites: ") + QString::fromUtf8(e.what()));
         }

@@ -30,6 +30,7 @@ class QTreeWidgetItem;
 struct TBanido;
 class TTabItens;
 class TPainelJogadores;
+class TVigia;
 
 class TFrmCampanha : public QWidget {
     Q_OBJECT
@@ -162,6 +163,9 @@ public:
     QList<QToolButton *> BotoesInfo;
     // Players and invitations, below the house rules.
     TPainelJogadores *Jogadores = nullptr;
+    // Looks again at the players and invitations while the form is open: a player's
+    // answer shows without reopening.
+    TVigia *VigiaJogadores = nullptr;
 
     // Log and notes pages.
     QPlainTextEdit *MemoLogs = nullptr, *MemoNotas = nullptr;

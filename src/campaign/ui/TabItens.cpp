@@ -14,6 +14,7 @@
 #include "Tags.h"
 #include "Texto.h"
 #include "Trace.h"
+#include "Vigia.h"
 #include "Vizinhos.h"
 
 #include <QButtonGroup>
@@ -332,6 +333,33 @@ TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidge
     connect(RbGratis, &QRadioButton::toggled, this, &TTabItens::RbGratisChange);
     connect(BtnEnviaITM, &QPushButton::clicked, this, &TTabItens::BtnEnviaITMClick);
     connect(BtnConsertar, &QPushButton::clicked, this, &TTabItens::BtnConsertarClick);
+    // What the players buy, sell, take and hand back shows here by itself while the tab
+    // is open; not under the master's own editing of a row.
+    new TVigia(
+        this,
+        [this]() -> QString {
+            const auto cmp = idCampanhaItens();
+            if (!cmp || vPilha->currentWidget() != this || PEdita->isVisible() || !Pronto())
+                return {};
+            const QString cond = VisaoMestre() ? QStringLiteral("ID_PER = 0 and ID_CMP = ") + QString::number(*cmp)
+                                               : QStringLiteral("ID_CMP = ") + QString::number(*cmp);
+            return Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
+                                     QStringLiteral("ID,ID_PER,ID_PER_MST,ATUAL,QTDE,VALOR,ORIGEM,SOMA,PV"),
+                                     cond + QStringLiteral(" order by ID"), QString());
+        },
+        [this] {
+            if (vPilha->currentWidget() != this || PEdita->isVisible() || !Pronto())
+                return;
+            const QString linha = vLinha >= 0 ? Celula(vLinha, 0) : QString();
+            ListaCustom();
+            // The row the master had chosen stays chosen.
+            for (int r = 1; !linha.isEmpty() && r < GridCustom->rowCount(); ++r)
+                if (Celula(r, 0) == linha) {
+                    GridCustom->setCurrentCell(r, 3);
+                    GridCustomCellClick(3, r);
+                    break;
+                }
+        });
     connect(BtnEdtITM, &QPushButton::clicked, this, &TTabItens::BtnEdtITMClick);
     connect(BtnDesfaz, &QPushButton::clicked, this, &TTabItens::BtnDesfazClick);
 
