@@ -96,6 +96,8 @@ bool TVigia::eventFilter(QObject *obj, QEvent *ev)
         if (ev->type() == QEvent::Show) {
             m_timer->start();
         } else if (ev->type() == QEvent::Hide) {
+            // A window shown again rebuilds itself or learns anew: what it missed while
+            // hidden is not thrown at the user over whatever they are doing by then.
             m_timer->stop();
             m_marcada = false;
         }

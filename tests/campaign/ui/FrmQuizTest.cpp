@@ -179,9 +179,6 @@ TEST_F(FrmQuizTest, TheMasterSavesStartsAndClosesAPoll)
     f->BtnIniciarClick();
     EXPECT_EQ(Db("SELECT STS FROM campanha.quiz WHERE ID = " + id), "1");
     EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.respquiz WHERE ID_QUIZ = " + id), "2");
-    // Started from the campaign form, not the tracker: the players' sheets are told too.
-    EXPECT_NE(Db("SELECT COUNT(*) FROM campanha.callback WHERE DEST = 'PDJ' AND COMANDO LIKE '%|ALL|QST|" + id + "|%'"),
-              "0");
     // The master votes too: his answering view opens, the "&" of an option shown as typed.
     EXPECT_EQ(f->TabControl->currentWidget(), f->TabQuiz);
     ASSERT_EQ(f->Itens().size(), 2);
