@@ -163,9 +163,12 @@ bool TPontosVidaFicha::Grava(const TPontosVida &pv)
     // back (the last edit wins), before any poll can read the old ones over them.
     if (semServidor && m_s.Pendente)
         m_s.Pendente(QStringLiteral("PV"), [this, pv] { return Grava(pv); });
+    // With the server away the other steps fail for the same reason (the sheet's save says
+    // only that it failed): the outage's notice says it once, and the kept edit redoes them all.
     if (m_s.Erro)
         for (const QString &msg : std::as_const(erros))
-            m_s.Erro(msg);
+            if (!semServidor || Uteis::FalhaLigacao::Eh(msg))
+                m_s.Erro(msg);
     Exibe(pv);
     RastroPV(QStringLiteral("Exibe EdtPV e Grava ") + Valores(pv));
     const QString texto = QString::number(pv.PV_ATU) + QLatin1Char('/') + QString::number(pv.PV_MAX);

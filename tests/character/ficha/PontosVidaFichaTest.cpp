@@ -61,8 +61,9 @@ protected:
             return true;
         };
         s.GravaGrupo = [this](int tmp, int dn) {
+            // The sheet's save answers only that it failed.
             if (semServidor)
-                throw std::runtime_error(Uteis::FalhaLigacao::Conexao().toStdString());
+                return false;
             grupoGravado << qMakePair(tmp, dn);
             return true;
         };
@@ -410,6 +411,8 @@ TEST_F(PontosVida_, AnEditTheServerDidNotTakeIsKeptAndSentWhenItIsBack)
     EXPECT_EQ(mostrado, QStringLiteral("%1/30").arg(ultimo.PV_ATU));
     EXPECT_TRUE(pvGravado.isEmpty());
     ASSERT_EQ(pendentes.keys(), QStringList{"PV"});
+    // Only the link's words, which become the outage's one notice: no message per step.
+    ASSERT_FALSE(erros.isEmpty());
     for (const QString &e : std::as_const(erros))
         EXPECT_TRUE(Uteis::FalhaLigacao::Eh(e)) << e.toStdString();
 
