@@ -15,6 +15,7 @@
 #include "Numeros.h"
 #include "PaginaLeitura.h"
 #include "Respostas.h"
+#include "MontaTipo.h"
 #include "Rolagens.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -1501,14 +1502,11 @@ void pausaFicha()
         v.ficha.poller(60000);
 }
 
+// Who rolls comes from the form that opens the dice form, never from the sheet loaded last:
+// a master who opened a character's sheet and then rolls from the tracker rolls for its creature.
 QString orgPorChamador()
 {
-    const QString &cfn = Sessao().CallingFormName;
-    if (contem(cfn, "FrmFormas"))
-        return QStringLiteral("Forma");
-    if (contem(cfn, "FrmAliados"))
-        return QStringLiteral("Aliados");
-    return QStringLiteral("Ficha");
+    return Rolagem::OrigemDoChamador(Sessao().CallingFormName, Sessao().vMestre);
 }
 
 void hoje()
@@ -1640,6 +1638,8 @@ void AbrirDasAcoes(const QString &modo)
         s.OrgPDJ = orgPorChamador();
         EstadoRolagem().rAuto = QStringLiteral("Ataque");
     } else {
+        if (contem(s.CallingFormName, "FrmINI"))
+            s.OrgPDJ = orgPorChamador();
         EstadoRolagem().rAuto = modo;
     }
     mostrar();
@@ -1648,6 +1648,7 @@ void AbrirDasAcoes(const QString &modo)
 void AbrirDoRastreador(const QString &modo)
 {
     Sessao().CallingFormName = QStringLiteral("FrmINI");
+    Sessao().OrgPDJ.clear();
     EstadoRolagem().rAuto = modo;
     mostrar();
 }
@@ -1655,6 +1656,7 @@ void AbrirDoRastreador(const QString &modo)
 void AbrirIniciativaPendente()
 {
     Sessao().CallingFormName = QStringLiteral("FrmINI");
+    Sessao().OrgPDJ.clear();
     Sessao().vAguardando = QStringLiteral("Iniciativa");
     mostrar();
 }
@@ -1682,6 +1684,7 @@ void AbrirIniciativaDaAcao()
 void AbrirNovoDia()
 {
     Sessao().CallingFormName = QStringLiteral("FrmINI");
+    Sessao().OrgPDJ.clear();
     EstadoRolagem().rAuto = QStringLiteral("Clima");
     mostrar();
 }
@@ -1691,6 +1694,8 @@ void AbrirResposta(const QString &aguardando, const QString &comando, bool ataqu
 {
     TSessao &s = Sessao();
     s.CallingFormName = callingFormName;
+    if (s.vMestre && contem(callingFormName, "FrmINI"))
+        s.OrgPDJ = orgPorChamador();
     s.vAguardando = aguardando;
     s.vCallDano = comando;
     EstadoRolagem().remetenteCallDano = s.vRemetente;
