@@ -44,7 +44,7 @@ public:
             return true;
         }
         logs << log;
-        if (!p.mestre)
+        if (!p.mestre && p.campanha)
             avisos << msg;
         return false;
     }
