@@ -405,7 +405,8 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         d.lay->setFrameShape(QFrame::StyledPanel);
         d.btn = new QToolButton(d.lay);
         d.btn->setObjectName(QStringLiteral("BtnD") + sufixo);
-        d.btn->setText(QStringLiteral("d") + sufixo);
+        // The opposed row (spell resistance, grapple) rolls a second d20: "d22" is its name only.
+        d.btn->setText(QStringLiteral("d") + QString::number(d.faces == 22 ? 20 : d.faces));
         d.qd = new QLineEdit(d.lay);
         d.qd->setObjectName(QStringLiteral("EdtQD") + sufixo);
         d.qd->setPlaceholderText(QStringLiteral("Qtd"));

@@ -420,6 +420,7 @@ TEST_F(FrmRolagensTest, FromTheSpellsFormTheSpellIsTheFirstKindAndTheFormCountsD
     EXPECT_EQ(FrmRolagens->CmbRola->currentText(), QStringLiteral("Bola de Fogo")) << "the spells form's set-up stays";
     EXPECT_EQ(FrmRolagens->EdtCDT->text(), QStringLiteral("18"));
     EXPECT_FALSE(FrmRolagens->Dados[9].lay->isHidden()) << "the spells form shows the d22 tile";
+    EXPECT_EQ(FrmRolagens->Dados[9].btn->text(), QStringLiteral("d20")) << "spell resistance rolls a d20, there is no d22";
     EXPECT_TRUE(FrmRolagens->Dados[8].lay->isHidden());
 
     FrmRolagens->TFecha->setProperty("Tag", 2);
