@@ -215,6 +215,8 @@ TEST_F(ItemSpellEffects, StringsOfTheReferenceItemsAndSpells)
         {"858", "Armadura Inercial", "Psiônico", "", "", "<BC>|<BTP>3|<CA>4|<ALV>0|", ""},
         {"860", "Infligir Dor", "Psiônico", "Von", "Parcial", "<BC>|<AC>-2|<TPA>ALL|<ALV>1|@<BC>|<PRCATR>ALL[-2]|",
          "<BC>|<AC>-4|<TPA>ALL|<ALV>1|@<BC>|<PRCATR>ALL[-4]|"},
+        // damage for everyone, and a failed save stuns for a round
+        {"590", "Explosão Sonora", "Dano", "Fort", "Parcial", ".", "<BC>|<STS>130|<ALV>1|<DUR>1|"},
     };
     for (const auto &c : magias)
         EXPECT_EQ(rows("select ID, MAGIA, FILTRO, TESTE, EFEITO, coalesce(BENEFICIOS,''), coalesce(FRACASSO,'') "
@@ -238,6 +240,8 @@ TEST_F(ItemSpellEffects, StringsUseKnownTagsAndExistingIds)
     const std::set<std::string> conhecidas = {
         // class markers and targets
         "BC", "BF", "BFC", "ALV", "TPA", "STS", "STO", "ROD",
+        // an effect's own rounds, whatever the spell's duration
+        "DUR",
         // the interpreter's tags
         "BTP", "MAG", "PRC", "PRCATR", "TT", "AÇA", "FOR", "DES", "CON", "INT", "SAB", "CAR", "PRM", "FORT", "REF",
         "VON", "INI", "CA", "AC", "DN", "CSD", "MMC", "MDC", "ACD", "RM", "RD", "PV", "RCA", "NC", "CD", "ELE", "MOV",

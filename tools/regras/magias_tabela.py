@@ -105,6 +105,8 @@ MAO = {
     'Atordoar': ('.', sts(PASMO), '0', 'Debuff'),
     'Atordoar Monstro': ('.', sts(PASMO), '0', 'Debuff'),
     'Palavra de Poder: Atordoar': (sts(ATORDOADO), None, '0', 'Debuff'),
+    # The 1d8 sonic damage is its damage text; a failed save stuns for 1 round as well.
+    'Explosão Sonora': ('.', sts(ATORDOADO) + '<DUR>1|', '0', 'Dano'),
     'Palavra de Poder: Cegar': (sts(CEGO), None, '0', 'Debuff'),
     'Hipnotismo': ('.', sts(FASCINADO), '0', 'Dominação'),
     'Padrão Hipnótico': ('.', sts(FASCINADO), '0', 'Debuff'),
