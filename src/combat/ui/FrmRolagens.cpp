@@ -585,7 +585,9 @@ void TFrmRolagens::FormShow()
     TSessao &s = Sessao();
     TEstadoRolagem &e = EstadoRolagem();
     TVizinhosRolagem &v = VizinhosRolagem();
-    const QString nome = chama(v.ficha.nome);
+    // The caption names who rolls: the tracker's combatant (its name cell), not the sheet loaded last.
+    const bool rastreador = s.OrgPDJ.isEmpty() && contem(s.CallingFormName, "FrmINI");
+    const QString nome = rastreador ? chama(v.rastreador.celula, 1) : chama(v.ficha.nome);
     setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QStringLiteral(")       ") + nome);
     Aparencia::Tema(this);
     Aparencia::SetSize(this);

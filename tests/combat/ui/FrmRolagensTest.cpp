@@ -364,6 +364,7 @@ TEST_F(FrmRolagensTest, FromTheTrackerTheCreatureRollsAsItselfAfterTheMasterRoll
     DadosUi::AbrirDoRastreador(QStringLiteral("Ataque"));
     Preparar();
     EXPECT_TRUE(Sessao().OrgPDJ.isEmpty()) << "the tracker names its combatant";
+    EXPECT_TRUE(FrmRolagens->windowTitle().endsWith(QStringLiteral("Hobgoblin"))) << FrmRolagens->windowTitle().toStdString();
     for (const QString &t : Tipos())
         EXPECT_FALSE(t.contains(QString::fromUtf8("Maça Pesada")) || t.contains(QStringLiteral("Arco Curto"))) << qPrintable(t);
     ASSERT_TRUE(QTest::qWaitFor([] { return FrmRolagens->PAguarde->isHidden(); }, 30000));
