@@ -58,7 +58,9 @@ const QList<TTipo> &Tipos()
            "CLASSIFICACAO = 'Substância' or CLASSIFICACAO = 'Recipiente' or CLASSIFICACAO = 'Minério')"),
          20},
         {"Mercearia", U("coalesce(MUNDANO,0) = 1 and CLASSIFICACAO = 'Comida' or SIMILAR = 'Comida'"), 50},
-        {"Qualquer Item Mundano", U("coalesce(MUNDANO,0) = 1"), 50},
+        // Alchemical items are mundane goods too; the catalogue marks them MUNDANO 0 for the
+        // alchemist's sake, so the general store names their class.
+        {"Qualquer Item Mundano", U("coalesce(MUNDANO,0) = 1 or CLASSIFICACAO = 'Alquímico'"), 50},
     };
     return t;
 }
