@@ -57,6 +57,9 @@ struct TablePolicy {
     // Columns that name the caller when a client's write leaves them out (the
     // rule still checks a value the client sends).
     std::vector<std::string> stamped;
+    // Columns the server fills when a client's insert leaves them out (a key's next free
+    // value); a value the client sends is kept, and the rule still checks it.
+    std::map<std::string, Rule> inserted;
 };
 
 // The policy of a table of the catalog.
@@ -69,5 +72,17 @@ const std::vector<std::pair<std::string, std::string>> &AccentedLetters();
 // The text with those letters made plain: the server's SQLite function
 // "tavro_sem_acento"; PostgreSQL translates the same letters.
 std::string WithoutAccents(std::string_view text);
+
+// Whether an address other copies fetch may be stored: empty, a path of the copy's own
+// picture store (no scheme, not "//host"), or http(s) with a public host (no "localhost"
+// or local-only names, no single-label name, no loopback, private, link-local, shared,
+// multicast or reserved IPv4, no IPv6 literal, no IPv4 written in another form). With
+// `locais` (a server whose group keeps its pictures on its own network) any http(s) host
+// passes. The server's SQLite function "tavro_endereco_publico(url, locais)";
+// PostgreSQL's twin is in the migration "enderecos_publicos".
+bool PublicAddress(std::string_view url, bool locais = false);
+// The server's setting local_addresses, for the row rules (set once at start).
+void SetLocalAddresses(bool on);
+bool LocalAddresses();
 
 }
