@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QStringList>
 
+class QGraphicsSimpleTextItem;
 class QWidget;
 class TFrmVTT;
 
@@ -51,7 +52,12 @@ void BtnCloseAlcClick(TFrmVTT &f);
 // The ruler: hidden when it shows, else the next press on the board starts it.
 void BtnMedirClick(TFrmVTT &f);
 // Drawn from `inicio` with "0m", and to `ate` with the distance (board pixels).
-void Regua(TFrmVTT &f, const QPointF &inicio);
+// The ruler: started at a board point (tag -1) or on token `tag`'s centre, then laid from
+// its start to the pointer as a bar turned to the bearing snapped to squares, its label
+// counted from the token's rim when started on one.
+inline constexpr double AlturaRegua = 20;
+void Regua(TFrmVTT &f, const QPointF &inicio, int tag);
+QGraphicsSimpleTextItem *RotuloRegua(TFrmVTT &f);
 void Medir(TFrmVTT &f, const QPointF &de, const QPointF &ate);
 
 // The panel's pictures, drawn in the theme's text colour: a shape and a texture swatch.

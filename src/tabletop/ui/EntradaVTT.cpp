@@ -261,7 +261,7 @@ QRectF TQuadroEntradaVTT::Area() const
 }
 
 QStringList TQuadroEntradaVTT::CamposArea() const { return AreasVTT::CamposArea(m_f); }
-void TQuadroEntradaVTT::Regua(const QPointF &inicio) { AreasVTT::Regua(m_f, inicio); }
+void TQuadroEntradaVTT::Regua(const QPointF &inicio, int tag) { AreasVTT::Regua(m_f, inicio, tag); }
 void TQuadroEntradaVTT::Medir(const QPointF &de, const QPointF &ate) { AreasVTT::Medir(m_f, de, ate); }
 
 bool TQuadroEntradaVTT::AreaVisivel() const
@@ -280,7 +280,14 @@ void TQuadroEntradaVTT::GiraArea(double angulo)
 }
 
 // The pieces a press disabled so that the drag reached the board.
-void TQuadroEntradaVTT::HabilitaTudo() { AlcasVTT::Habilita(m_f); }
+void TQuadroEntradaVTT::HabilitaTudo()
+{
+    AlcasVTT::Habilita(m_f);
+    // A wall's stop disabled every token.
+    for (const QString &nome : m_f.Itens().Nomes(QStringLiteral("Tok")))
+        if (QGraphicsItem *i = m_f.Itens().Acha(nome))
+            i->setEnabled(true);
+}
 
 void TQuadroEntradaVTT::MostraEditor()
 {

@@ -255,8 +255,7 @@ void TFrmVTT::FormCreate()
         p->hide();
     m_fundo->setVisible(true);
     // Until a showing has loaded the board (or stopped at a failing stage).
-    PBotoes->setEnabled(false);
-    BarraRolagem->setEnabled(false);
+    barraSoFechar(false);
     EstadoQuadro().vLimite = true;
 }
 
@@ -899,8 +898,7 @@ void TFrmVTT::FormShow()
 
     EstadoQuadro().vLimite = true;
     m_falha.clear();
-    PBotoes->setEnabled(false);
-    BarraRolagem->setEnabled(false);
+    barraSoFechar(false);
     m_estagio = 0;
     PAguarde->show();
     PAguarde->raise();
@@ -1006,9 +1004,19 @@ void TFrmVTT::falha(int estagio, const QString &motivo)
                        QStringLiteral("): ") + m_falha);
     LayContinuar->hide();
     BtnFechaAguarde->show();
-    PBotoes->setEnabled(true);
-    BarraRolagem->setEnabled(true);
-    Sessao().FormReady = true;
+    // Nothing works on a half-built board: the bar keeps only its close button and the
+    // form is not ready.
+    barraSoFechar(true);
+}
+
+void TFrmVTT::barraSoFechar(bool so)
+{
+    for (QWidget *w : std::as_const(m_barra))
+        if (w->objectName().startsWith(QLatin1String("Box")) || w->objectName() == QLatin1String("ListBFim"))
+            w->setEnabled(!so || w->objectName() == QLatin1String("BoxClose"));
+    // While loading the whole bar waits; a failed load lets only the close button work.
+    PBotoes->setEnabled(so);
+    BarraRolagem->setEnabled(so);
 }
 
 void TFrmVTT::ReiniciaCarga()
@@ -1017,8 +1025,7 @@ void TFrmVTT::ReiniciaCarga()
     TShow->stop();
     m_falha.clear();
     m_estagio = 0;
-    PBotoes->setEnabled(false);
-    BarraRolagem->setEnabled(false);
+    barraSoFechar(false);
     PAguarde->show();
     PAguarde->raise();
     lblStatus->setText(QStringLiteral("Preparando o Formulário"));
@@ -1104,6 +1111,16 @@ bool TFrmVTT::estagio0()
     ItemBarra(QStringLiteral("BoxTop21"))->setVisible(s.vPDJ);
     for (QScrollArea *p : Paineis())
         p->hide();
+    // The last showing's overlays: the area template, the movement and reach circles, the
+    // ruler, the balloons, the click marker, the light marker, the alignment frame, the
+    // turning handle and the size slider.
+    for (const char *n : {"ImgArea", "ImgAjuste", "ImgLuz", "Alcance", "Desloca", "RMouse", "Regua", "BalaoL", "BalaoR",
+                          "LayRot", "BtnRota"})
+        if (QGraphicsItem *i = m_itens.Acha(QString::fromLatin1(n)))
+            i->hide();
+    MenuTokenVTT::EscondeGiro(*this);
+    if (MenuTokenVTT::ProporcaoToken(*this) < 0)
+        MenuTokenVTT::FechaProporcao(*this);
     q.Reinicia();
     m_entrada->Reinicia();
     TokenSelecionado = -1;
@@ -1248,7 +1265,7 @@ bool TFrmVTT::estagio12()
                                        QStringLiteral("Open")) == QLatin1String("True");
     m_pecas->MaxMonitor(*this);
     TEstadoQuadro &q = EstadoQuadro();
-    q.vTrilha.clear();
+    q.vTrilha.Limpa();
     for (int t = 0; t < q.tokens.Tamanho(); ++t)
         if (QGraphicsItem *i = m_itens.Acha(NomeQuadro::Token(t))) {
             const QPointF b = q.ParaQuadro(i->pos());

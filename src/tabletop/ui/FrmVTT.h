@@ -183,6 +183,7 @@ private:
     QScrollArea *painel(const char *nome, const QString &titulo, QWidget *conteudo = nullptr);
     void fimEstagio(int estagio);
     void falha(int estagio, const QString &motivo);
+    void barraSoFechar(bool so);
     bool estagio0();
     bool estagio1();
     bool estagio5();

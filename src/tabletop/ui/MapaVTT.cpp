@@ -249,7 +249,7 @@ void GetMap(TFrmVTT &f, const QString &cena)
 {
     Uteis::Trace(QStringLiteral("TFrmVTT.GetMap (") + cena + QLatin1Char(')'));
     TEstadoQuadro &q = f.Estado();
-    q.vTrilha.clear();
+    q.vTrilha.Limpa();
     q.vMapa = {};
     TMapaAtual &a = Atual();
     a.cena = cena;
