@@ -79,6 +79,8 @@ protected:
         form->Fundo()->setRect(0, 0, 1000, 1000);
         MarcasVTT::Vizinhos().ListarINI = [this](const QString &grid, const QString &ver) { listados << grid + "=" + ver; };
         TSessao &s = Sessao();
+        // Config.ini of a loading board goes to the test's folder.
+        s.vPasta = pasta.path() + QLatin1Char('/');
         s.vID_CMP = QString::fromStdString(cmp);
         s.FormReady = true;
         s.vMontando = false;
