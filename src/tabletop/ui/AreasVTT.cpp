@@ -198,6 +198,8 @@ TTemplateVTT *desenhaAreas(TFrmVTT &f, bool enviar)
 {
     TEstadoQuadro &q = f.Estado();
     TTemplateVTT *img = templateAreas(f);
+    const bool visivel = img->isVisible();
+    const QPointF centroAntes = img->mapRectToParent(img->boundingRect()).center();
     const int forma = Forma(f), textura = Textura(f);
     const QString tamanho = textoAreas(f, "CmbArea");
     const QString nome = Marcas::ImagemArea(forma, textura);
@@ -224,6 +226,10 @@ TTemplateVTT *desenhaAreas(TFrmVTT &f, bool enviar)
     }
     img->setTransformOriginPoint(img->boundingRect().center());
     img->setRotation(Ferramentas::RotacaoArea(textoAreas(f, "EdtArRot")));
+    // A burst starts at a grid intersection: laid on the nearest one, or kept on its own
+    // when it is resized where it lies.
+    if (Ferramentas::DeIntersecao(forma))
+        AjustaIntersecao(f, visivel ? centroAntes : img->mapRectToParent(img->boundingRect()).center());
     if (QGraphicsItem *rota = rotaAreas(f))
         rota->setPos(img->boundingRect().topRight());
     if (enviar && Sessao().vVTTAberto && img->isVisible())
@@ -573,6 +579,16 @@ void RbAlcNorChange(TFrmVTT &f)
 }
 
 void BtnCloseAlcClick(TFrmVTT &f) { f.PAlcance->hide(); }
+
+void AjustaIntersecao(TFrmVTT &f, const QPointF &centro)
+{
+    QGraphicsItem *img = f.Itens().Acha(NomeTemplateAreas);
+    if (!img || !Ferramentas::DeIntersecao(Forma(f)))
+        return;
+    const QPointF agora = img->mapRectToParent(img->boundingRect()).center();
+    const QPointF ponto = Ferramentas::Intersecao(centro, f.Estado().GradeBase(), textoAreas(f, "EdtLeft"), textoAreas(f, "EdtTop"));
+    img->setPos(img->pos() + ponto - agora);
+}
 
 void BtnMedirClick(TFrmVTT &f)
 {

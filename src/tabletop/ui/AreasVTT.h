@@ -41,6 +41,9 @@ int Forma(TFrmVTT &f);
 int Textura(TFrmVTT &f);
 // The template's message fields before its place: shape, texture, size and rotation texts.
 QStringList CamposArea(TFrmVTT &f);
+// A burst's template (circle, half circle) moved so that its centre sits on the grid
+// intersection nearest to `centro` (scene units); other shapes stay.
+void AjustaIntersecao(TFrmVTT &f, const QPointF &centro);
 // The template turned by its handle: the rotation field follows (nothing sent).
 void Girou(TFrmVTT &f, double angulo);
 

@@ -239,8 +239,12 @@ void TQuadroEntradaVTT::MoveObjeto(int arrasto, int linha, const QPointF &p)
     } else {
         nome = arrasto == 4 ? QStringLiteral("ImgLuz") : arrasto == 5 ? QStringLiteral("ImgArea") : QStringLiteral("ImgAjuste");
     }
-    if (QGraphicsItem *i = m_f.Itens().Acha(nome))
+    if (QGraphicsItem *i = m_f.Itens().Acha(nome)) {
         i->setPos(cenaEntrada(m_f, p));
+        // A burst's template goes from intersection to intersection.
+        if (arrasto == 5)
+            AreasVTT::AjustaIntersecao(m_f, i->mapRectToParent(i->boundingRect()).center());
+    }
 }
 
 void TQuadroEntradaVTT::MoveTexto(int n, const QPointF &p)

@@ -11,6 +11,7 @@
 #include "CarregaImagens.h"
 #include "EntradaVTT.h"
 #include "Espera.h"
+#include "FerramentasQuadro.h"
 #include "FrmVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
@@ -317,6 +318,38 @@ TEST_F(FerramentasVTTTest, TheReachCircleFollowsTheTokensKindAndOnlyThisBoardsAr
     ASSERT_TRUE(regua && regua->isVisible());
     AreasVTT::BtnMedirClick(*form);
     EXPECT_FALSE(regua->isVisible());
+}
+
+// A burst starts at a grid intersection: laid on a token, its centre goes to the
+// intersection nearest to the token's centre; dragged, from intersection to intersection;
+// a cone stays centred on its caster's square.
+TEST_F(FerramentasVTTTest, ABurstTemplateSitsOnAGridIntersectionAndAConeOnItsCastersSquare)
+{
+    const int t = personagem(world->per1, QStringLiteral("Aria"), 300, 150);
+    form->Entrada().vTokenSel = t;
+    const double g = EstadoQuadro().GradeBase();
+    AreasVTT::BtnAreaClick(*form);
+    AreasVTT::ImgConeClick(*form, Ferramentas::Circulo);
+    campo<QComboBox>("CmbArea")->setCurrentText(QStringLiteral("6"));
+    AreasVTT::BtnAreaAplicaClick(*form);
+    QGraphicsItem *img = form->Itens().Acha(QStringLiteral("ImgArea"));
+    ASSERT_TRUE(img && img->isVisible());
+    const auto centro = [&] { return img->mapRectToParent(img->boundingRect()).center(); };
+    EXPECT_NEAR(img->mapRectToParent(img->boundingRect()).width(), 8 * g, 0.01);
+    EXPECT_EQ(centro(), QPointF(330, 180));
+    form->LadoEntrada().MoveObjeto(5, -1, QPointF(401, 398));
+    EXPECT_EQ(centro(), QPointF(std::round((401 + 4 * g) / g) * g, std::round((398 + 4 * g) / g) * g));
+    // Resized where it lies: still on its intersection.
+    const QPointF antes = centro();
+    campo<QComboBox>("CmbArea")->setCurrentText(QStringLiteral("4,5"));
+    AreasVTT::EdtArRotChange(*form);
+    EXPECT_NEAR(img->mapRectToParent(img->boundingRect()).width(), 6 * g, 0.01);
+    EXPECT_EQ(centro(), antes);
+    AreasVTT::BtnAreaOcultaClick(*form);
+
+    AreasVTT::ImgConeClick(*form, Ferramentas::Cone);
+    AreasVTT::BtnAreaAplicaClick(*form);
+    EXPECT_EQ(centro(), QPointF(315, 165));
 }
 
 // The ruler is a bar from its start, turned to the bearing snapped to squares, as long as
