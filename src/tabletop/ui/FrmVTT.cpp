@@ -39,6 +39,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -117,6 +118,26 @@ const TItemBarraVTT kItensBarraVTT[] = {
     {"BoxTop18", "Token Avulso", 30},
     {"BoxTop19", "Grupo", 31},
     {"BoxTop21", "Ficha do Personagem", 33},
+};
+
+// A bar item's label (shown with the expanded bar): a click on it is a click on its button.
+class TRotuloBarraVTT : public QLabel {
+public:
+    TRotuloBarraVTT(const QString &texto, QToolButton *botao) : QLabel(texto), m_botao(botao)
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override { e->setAccepted(e->button() == Qt::LeftButton); }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_botao->isEnabled())
+            m_botao->click();
+    }
+
+private:
+    QToolButton *m_botao;
 };
 
 Qt::CursorShape cursorQt(CarregaCena::TCursorQuadro c)
@@ -321,9 +342,8 @@ void TFrmVTT::montaBarra()
         glifo->setAttribute(Qt::WA_TransparentForMouseEvents);
         glifo->setGeometry(2, 2, 18, 18);
         glifo->setPixmap(Temas::Imagem(Temas::ListaDoTema(QStringLiteral("ImgIComuns"), Sessao().vTema), i.glifo));
-        auto *rotulo = new QLabel(QString::fromUtf8(i.texto));
+        auto *rotulo = new TRotuloBarraVTT(QString::fromUtf8(i.texto), b);
         rotulo->setObjectName(QStringLiteral("LbTop") + n);
-        rotulo->setWordWrap(true);
         QFont fonte = rotulo->font();
         fonte.setPointSizeF(7.5);
         rotulo->setFont(fonte);

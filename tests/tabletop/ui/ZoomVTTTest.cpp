@@ -25,6 +25,7 @@
 #include <QWheelEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTest>
 #include <QToolButton>
 #include "MenuTokenVTT.h"
 
@@ -270,8 +271,9 @@ TEST_F(ZoomVTTTest, LayersKeepTheirSquaresAcrossZoomsAndTheAreaTemplateNeverComp
     for (const int indice : {1, 7, 13, 0, 3}) {
         form->CmbZoom->setCurrentIndex(indice);
         const double g = EstadoQuadro().vGrade;
-        // The master's event from its grid row: X 5, Y 2, one square.
-        EXPECT_EQ(noQuadro(NomeQuadro::Evento(0)), QRectF(5 * g, 2 * g, g, g)) << indice;
+        // The master's event from its grid row: pressed at X 5, Y 2, it covers the square
+        // of the grid (offset 35 pixels: X 4,5), one square.
+        EXPECT_EQ(noQuadro(NomeQuadro::Evento(0)), QRectF(4.5 * g, 2 * g, g, g)) << indice;
         EXPECT_EQ(noQuadro(NomeQuadro::Parede(0)), QRectF(8 * g, 1 * g, g, 3 * g)) << indice;
         EXPECT_EQ(noQuadro(NomeQuadro::Nevoa(1)), QRectF(3 * g, 4 * g, 2 * g, g)) << indice;
         EXPECT_EQ(noQuadro(QStringLiteral("ImgArea")), QRectF(2 * g, 3 * g, 3 * g, 3 * g)) << indice;
@@ -432,6 +434,54 @@ TEST_F(ZoomVTTTest, BothBarsAndBothArrangementsKeepEveryButtonOnA1366Screen)
         EXPECT_EQ(form->frameGeometry(), QRect(0, 0, 1366, 768));
         EXPECT_EQ(form->BtnResize->property("Imagem").toInt(), 12);
         botoesNaTelaZoom(*form, "alone");
+        form.reset();
+    }
+}
+
+// The master's tools can be found in both bars: every item shows its glyph, the expanded
+// bar shows each label whole, and a click on a label does what its button does.
+TEST_F(ZoomVTTTest, EveryBarItemHasItsGlyphAndAnExpandedLabelIsWholeAndClickable)
+{
+    comoMestre();
+    for (const int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        monta();
+        for (const char *n : {"BoxTop01", "BoxTop02", "BoxTop03", "BoxTop11", "BoxTop12", "BoxTop14", "BoxTop16",
+                              "BoxTop17", "BoxTop18", "BoxTop19"})
+            form->ItemBarra(QString::fromLatin1(n))->show();
+        int itens = 0;
+        for (const QString &n : form->ItensBarra()) {
+            if (!n.startsWith(QLatin1String("GTop")))
+                continue;
+            auto *glifo = qobject_cast<QLabel *>(form->ItemBarra(n));
+            ASSERT_TRUE(glifo) << n.toStdString();
+            EXPECT_FALSE(glifo->pixmap().isNull()) << tema << " " << n.toStdString();
+            ++itens;
+        }
+        EXPECT_GE(itens, 20);
+        ZoomVTT::BtnExpClick(*form);
+        QCoreApplication::processEvents();
+        for (const QString &n : form->ItensBarra()) {
+            auto *rotulo = qobject_cast<QLabel *>(form->ItemBarra(n));
+            if (!n.startsWith(QLatin1String("LbTop")) || !rotulo || !rotulo->isVisibleTo(form.get()))
+                continue;
+            EXPECT_GE(rotulo->width(), rotulo->fontMetrics().horizontalAdvance(rotulo->text()))
+                << tema << " " << rotulo->text().toStdString();
+            EXPECT_FALSE(rotulo->wordWrap()) << rotulo->text().toStdString();
+        }
+        const auto clica = [&](const char *rotulo) {
+            QWidget *l = form->ItemBarra(QString::fromLatin1(rotulo));
+            form->BarraRolagem->ensureWidgetVisible(l);
+            QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(5, l->height() / 2));
+        };
+        clica("LbTop02");
+        EXPECT_TRUE(form->PENP->isVisible()) << tema;
+        EXPECT_EQ(form->CamadaEditor, 0);
+        clica("LbTop03");
+        EXPECT_TRUE(form->PENP->isVisible()) << tema;
+        EXPECT_EQ(form->CamadaEditor, 1);
+        clica("LbTop01");
+        EXPECT_TRUE(form->PConfig->isVisible()) << tema;
         form.reset();
     }
 }
