@@ -18,6 +18,7 @@
 #include "MovimentoQuadro.h"
 
 #include <QPointF>
+#include <functional>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -152,6 +153,9 @@ public:
     virtual void Volume(double v) = 0;
     // Stops what plays (the preview's stop).
     virtual void Para() {}
+    // Called with the address when what was loaded cannot be played (the server has no
+    // such file): the board says so instead of staying silent.
+    std::function<void(const QString &endereco)> falhou;
 };
 
 namespace Entrada {

@@ -40,6 +40,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -572,7 +573,21 @@ QString TFrmVTT::Movimento() const { return EntradaVTT::MovimentoTurno(const_cas
 void TFrmVTT::DefineSom(std::unique_ptr<ISomQuadro> som)
 {
     m_som = std::move(som);
+    if (m_som)
+        m_som->falhou = [this](const QString &endereco) { SomFaltando(endereco); };
     m_entrada->DefineSom(m_som.get());
+}
+
+void TFrmVTT::SomFaltando(const QString &endereco)
+{
+    const QString arquivo = endereco.section(QLatin1Char('/'), -1);
+    Uteis::Trace(QStringLiteral("TFrmVTT.Som - não encontrado: ") + endereco);
+    // The master learns it on his log panel; a player's copy only traces it.
+    if (!Sessao().vMestre)
+        return;
+    if (QPlainTextEdit *log = LogVTT::Memo(*this))
+        log->appendPlainText(QStringLiteral("Som não encontrado no servidor: ") + arquivo +
+                             QStringLiteral(" (acrescente o arquivo à pasta Efeitos dos arquivos do servidor)"));
 }
 
 void TFrmVTT::TocaSom(const QString &endereco, int repeticoes)

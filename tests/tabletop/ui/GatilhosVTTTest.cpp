@@ -19,6 +19,7 @@
 #include "FrmVTT.h"
 #include "GatilhosVTT.h"
 #include "ItemToken.h"
+#include "LogVTT.h"
 #include "MapaVTT.h"
 #include "AreasVTT.h"
 #include "MarcasVTT.h"
@@ -571,6 +572,38 @@ TEST_F(GatilhosVTTTest, EventSoundsPlayOnlyListedNamesFromTheStoresEffectsFolder
         EXPECT_TRUE(carregados.isEmpty()) << fora;
         EXPECT_EQ(tocadas, 0) << fora;
     }
+}
+
+// A sound the server does not have is no silence on the master's board: his log panel
+// names the file once; a player's board only traces it.
+TEST_F(GatilhosVTTTest, ASoundTheServerLacksIsNamedOnTheMastersLog)
+{
+    struct TSomAusente : ISomQuadro {
+        void Carrega(const QString &e) override
+        {
+            if (falhou)
+                falhou(e);
+        }
+        void Toca() override {}
+        bool Tocando() const override { return false; }
+        void Volume(double) override {}
+    };
+    form->DefineSom(std::make_unique<TSomAusente>());
+    Sessao().vServidor = QStringLiteral("https://tavro.exemplo");
+    QPlainTextEdit *log = LogVTT::Memo(*form);
+    ASSERT_TRUE(log);
+    const auto toca = [&] {
+        log->clear();
+        form->Pecas().Som(*form, QStringLiteral("Chuva Forte|3x|"));
+        for (int i = 0; i < 20 && form->Entrada().TocandoTimer(); ++i)
+            form->Entrada().TPlayTimer();
+        form->TPlay->stop();
+        return log->toPlainText();
+    };
+    const QString mestre = toca();
+    EXPECT_EQ(mestre.count(QStringLiteral("Som não encontrado no servidor: chuvaforte.mp3")), 1) << mestre.toStdString();
+    como(world->tJog1, world->jog1, world->per1);
+    EXPECT_EQ(toca(), QString());
 }
 
 // The layer read from the scene: the master's areas with a portal's labels and arrival
