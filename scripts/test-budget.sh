@@ -6,11 +6,11 @@
 #
 #   scripts/test-budget.sh [--cpus LIST] [--budget MINUTES] [--keep]
 #     --cpus 0,1      pin the whole run to these cores (taskset), as a 2-core CI would
-#     --budget 60     CPU-minutes allowed (default 60)
+#     --budget 45     CPU-minutes allowed (default 45)
 #     --keep          keep the clone and its build afterwards
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cpus= budget=60 keep=
+cpus= budget=45 keep=
 while [[ $# -gt 0 ]]; do
   case $1 in
     --cpus) cpus=$2; shift 2 ;;

@@ -4,7 +4,7 @@
 Run by hand from the repository root after changing this script or a table under
 tools/importer/pt/:
 
-    python3 tools/importer/import.py [--srd /work/shared/srd]
+    python3 tools/importer/import.py [--srd ../shared/srd]
 
 Only the standard library is used. The output is plain SQL text so the build needs
 no Python and every change to the catalogue shows up in review.
@@ -22,6 +22,9 @@ import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import spell_fields  # noqa: E402
+
+# The SRD folder sits beside the checkout.
+SRD_PADRAO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'shared', 'srd'))
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
@@ -2856,7 +2859,7 @@ def missing_report():
 def main():
     global SRD
     ap = argparse.ArgumentParser()
-    ap.add_argument('--srd', default='/work/shared/srd')
+    ap.add_argument('--srd', default=SRD_PADRAO)
     args = ap.parse_args()
     SRD = args.srd
     load_fixed()

@@ -2,7 +2,7 @@
 """The printed numbers of the SRD monster stat blocks, for the creatures test that builds
 every catalogue creature and compares it with its stat block.
 
-    python3 tools/importer/stat_blocks.py [--srd /work/shared/srd]
+    python3 tools/importer/stat_blocks.py [--srd ../shared/srd]
 
 Reads srd35-html-monsters/monsters.json, finds each creature's catalogue id through the
 importer's name tables (pt/monsters.tsv and the names it builds from parts), the rows it
@@ -30,6 +30,9 @@ import re
 import shutil
 import sqlite3
 import sys
+
+# The SRD folder sits beside the checkout.
+SRD_PADRAO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'shared', 'srd'))
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -197,7 +200,7 @@ def routine(full, single):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
-    ap.add_argument('--srd', default='/work/shared/srd')
+    ap.add_argument('--srd', default=SRD_PADRAO)
     args = ap.parse_args()
     imp = importer()
     tr = imp.pt_map('monsters.tsv')

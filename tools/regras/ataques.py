@@ -11,7 +11,7 @@
                                          one from a web, the spawn a creature leaves, the
                                          fire of a hot body
 
-    python3 tools/regras/ataques.py [--srd /work/shared/srd]
+    python3 tools/regras/ataques.py [--srd ../shared/srd]
 
 The texts are the ability descriptions of the open rules' race files (PCGen conversion),
 keyed "Creature ~ Ability" (or "Family ~ Ability" for every stat block of a family);
@@ -28,6 +28,9 @@ import re
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comum import base_db as _base_db, importer, lit  # noqa: E402
+
+# The SRD folder sits beside the checkout.
+SRD_PADRAO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'shared', 'srd'))
 
 
 def base_db():
@@ -181,7 +184,7 @@ def no_save_text(what, desc, spawn_names):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument('--srd', default='/work/shared/srd')
+    ap.add_argument('--srd', default=SRD_PADRAO)
     args = ap.parse_args()
     imp = importer()
     tr = imp.pt_map('monsters.tsv')

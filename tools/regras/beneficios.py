@@ -487,7 +487,7 @@ PRE_CLASSE = {
 # their 11th level on), read from the class table; a name missing from the feat table stops
 # the build. Psion and psychic warrior choose by kind, the eldritch knight from the fighter
 # list: those conditions become id lists when the database is built.
-SRD = os.environ.get('TAVRO_SRD', '/work/shared/srd')
+SRD = os.environ.get('TAVRO_SRD', os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'shared', 'srd')))
 POR_TIPO_1664 = {
     'Psion': "TIPO IN ('Psiônico', 'Metapsiônico') OR ID IN (348, 349, 351, 354, 356, 378, 413)",
     'Psychic Warrior': "TIPO = 'Psiônico' OR coalesce(ADD_GUER, 0) > 0",

@@ -5,7 +5,7 @@
                                  the roster form ("Gangue (4-9); Bando (10-100), ...") with a
                                  readable Portuguese sentence beside them
 
-    python3 tools/regras/criaturas.py [--srd /work/shared/srd]
+    python3 tools/regras/criaturas.py [--srd ../shared/srd]
 
 It reads the rules rows as the build loads them before this file and the SRD stat blocks the
 importer read (creatures are found by the name the importer gave them). Every statement is
@@ -20,6 +20,9 @@ import re
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comum import base_db as _base_db, importer, lit  # noqa: E402
+
+# The SRD folder sits beside the checkout.
+SRD_PADRAO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'shared', 'srd'))
 
 
 def base_db():
@@ -441,7 +444,7 @@ GOBLIN = ('Gangue (4-9); Bando (10-100), (/20)[3]{18}Sargento, (1)[4-6]{18}Líde
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument('--srd', default='/work/shared/srd')
+    ap.add_argument('--srd', default=SRD_PADRAO)
     args = ap.parse_args()
     imp = importer()
     tr = imp.pt_map('monsters.tsv')

@@ -7,7 +7,7 @@
     data/rows/94-magias-efeitos.sql  effect family, save, damage, benefit and failure strings
                                      and automation of spells and powers
 
-    python3 tools/regras/efeitos.py [--srd /work/shared/srd]
+    python3 tools/regras/efeitos.py [--srd ../shared/srd]
 
 It reads the rules rows as the build loads them before these files (data/schema.sql and
 data/rows/*.sql below 93), what the importer read from the open rules for each row (English
@@ -29,6 +29,9 @@ sys.path.insert(0, os.path.dirname(__file__))
 
 import magias_tabela  # noqa: E402  (the hand-written spell strings)
 from comum import base_db as _base_db, importer, lit  # noqa: E402
+
+# The SRD folder sits beside the checkout.
+SRD_PADRAO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'shared', 'srd'))
 
 
 def base_db():
@@ -716,7 +719,7 @@ def kits(db, out):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument('--srd', default='/work/shared/srd')
+    ap.add_argument('--srd', default=SRD_PADRAO)
     args = ap.parse_args()
     db = base_db()
     spells_by_name = {}

@@ -5,7 +5,7 @@
                            ability), of the gnome and duergar race bodies, and the spell-like
                            abilities of the half-fiend and half-celestial templates by hit dice
 
-    python3 tools/regras/hsm.py [--srd /work/shared/srd]
+    python3 tools/regras/hsm.py [--srd ../shared/srd]
 
 Creatures and their innate spells (and the psionic creatures' psi-like powers) are read from
 the open rules' race files (PCGen conversion), found by the English name the importer gave
@@ -20,6 +20,9 @@ import re
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from comum import base_db as _base_db, importer, lit  # noqa: E402
+
+# The SRD folder sits beside the checkout.
+SRD_PADRAO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'shared', 'srd'))
 
 
 def base_db():
@@ -137,7 +140,7 @@ RACE_ALIAS = {
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument('--srd', default='/work/shared/srd')
+    ap.add_argument('--srd', default=SRD_PADRAO)
     args = ap.parse_args()
     imp = importer()
     tr = imp.pt_map('monsters.tsv')
