@@ -63,6 +63,8 @@ bool fundoEntrada(QGraphicsItem *i)
     return fundo.contains(i->data(0).toString()) || i->acceptedMouseButtons() == Qt::NoButton || !i->isEnabled();
 }
 
+constexpr double BordaEntrada = 30;
+
 bool &arrastoEntrada()
 {
     static bool a = false;
@@ -629,10 +631,20 @@ bool Evento(TFrmVTT &f, QObject *, QEvent *e)
         if (!arrastoEntrada())
             return false;
         auto *m = static_cast<QMouseEvent *>(e);
-        if (en.vMoveMapa)
-            en.FormMouseMove(janela(m->position()), m->buttons());
-        else
+        if (en.vMoveMapa) {
+            // The edge strips: a pan that reaches a window edge (30 pixels deep, the top one
+            // as high as the bar) ends there as a release would; nothing scrolls on.
+            const QPointF p = janela(m->position());
+            if (p.x() < BordaEntrada || p.x() > f.width() - BordaEntrada || p.y() < f.AlturaBarra() ||
+                p.y() > f.height() - BordaEntrada) {
+                arrastoEntrada() = false;
+                en.pBarraTMouseEnter();
+                return true;
+            }
+            en.FormMouseMove(p, m->buttons());
+        } else {
             en.ImgFundoMouseMove(quadro(m->position()), m->buttons());
+        }
         return true;
     }
     case QEvent::MouseButtonRelease: {

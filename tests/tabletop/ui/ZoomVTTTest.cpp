@@ -556,6 +556,27 @@ TEST_F(ZoomVTTTest, PointerEventsReachTheBoardInBoardPixelsAtEveryZoom)
     mouseZoomVTT(vp, QEvent::MouseButtonRelease, QPoint(300, 250), Qt::NoButton);
     EXPECT_FALSE(form->Entrada().vMoveMapa);
     EXPECT_TRUE(form->BarraRolagem->isVisible());
+    // A pan that reaches a window edge ends there as a release would (the edge strips):
+    // the bar comes back and the moves after it scroll nothing, at each of the four edges.
+    const QPoint vista = form->Vista()->pos();
+    for (const QPoint borda : {QPoint(form->width() - 10, 300), QPoint(10, 300), QPoint(400, form->height() - 10),
+                               QPoint(400, form->AlturaBarra() - 5)}) {
+        form->Vista()->horizontalScrollBar()->setValue(200);
+        form->Vista()->verticalScrollBar()->setValue(100);
+        // Off the tokens laid above.
+        mouseZoomVTT(vp, QEvent::MouseButtonPress, QPoint(600, 500), Qt::LeftButton);
+        ASSERT_TRUE(form->Entrada().vMoveMapa);
+        mouseZoomVTT(vp, QEvent::MouseMove, QPoint(590, 495), Qt::LeftButton);
+        const int h = form->Vista()->horizontalScrollBar()->value(), v = form->Vista()->verticalScrollBar()->value();
+        mouseZoomVTT(vp, QEvent::MouseMove, borda - vista, Qt::LeftButton);
+        EXPECT_FALSE(form->Entrada().vMoveMapa) << borda.x() << "," << borda.y();
+        EXPECT_TRUE(form->BarraRolagem->isVisible());
+        EXPECT_EQ(form->Vista()->horizontalScrollBar()->value(), h) << borda.x() << "," << borda.y();
+        EXPECT_EQ(form->Vista()->verticalScrollBar()->value(), v) << borda.x() << "," << borda.y();
+        mouseZoomVTT(vp, QEvent::MouseMove, QPoint(300, 250), Qt::LeftButton);
+        EXPECT_EQ(form->Vista()->horizontalScrollBar()->value(), h);
+        mouseZoomVTT(vp, QEvent::MouseButtonRelease, QPoint(300, 250), Qt::NoButton);
+    }
     // Past the picture's bounds ("Exceder Limites da Imagem"): at 25 % the whole map fits,
     // and still it follows the pointer.
     EstadoQuadro().vLimite = false;
