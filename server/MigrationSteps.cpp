@@ -1,5 +1,6 @@
 #include "MigrationSteps.h"
 
+#include "MigracoesAntigas.h"
 #include "methods/ComerciosOcultos.h"
 
 #include <string_view>
@@ -12,6 +13,10 @@ void runMigrationStep(const Migration &m, Connection &c)
     const std::string_view name = m.name;
     if (name.ends_with("_comercios_ocultos_antigos.sql"))
         acertaComerciosOcultos(c);
+    if (name.ends_with("_enquetes_agenda_antigas.sql")) {
+        moveEnquetesAntigas(c);
+        moveAgendaAntiga(c);
+    }
 }
 
 }

@@ -54,10 +54,10 @@ void migrateData(const std::filesystem::path &from, const std::string &to,
                     });
                     return;
                 }
-                // The picture index and the shops' place names start with rows the migrations
-                // seed; the source went through the same migrations, so its rows (seed
-                // included) replace them.
-                if (name == "comum.buckets" || name == "comum.nomes")
+                // The picture index, the shops' place names and the city names start with rows
+                // the migrations seed; the source went through the same migrations, so its rows
+                // (seed included) replace them.
+                if (name == "comum.buckets" || name == "comum.nomes" || name == "comum.cidades")
                     out->exec("DELETE FROM " + name);
                 if (out->scalar("SELECT 1 FROM " + name + " LIMIT 1"))
                     throw StorageError(name + " already holds rows on PostgreSQL");

@@ -1,9 +1,10 @@
--- The shared calendar's entries, which no earlier version wrote: each row one user's day
--- status (TP 1), work-shift schedule (TP 2) or appointment (TP 3). A session time's rows
+-- The shared calendar's entries: each row one user's day status (TP 1), work-shift
+-- schedule (TP 2) or appointment (TP 3). The old table's rows are kept aside for a later
+-- migration to carry into this one. A session time's rows
 -- hold its creator's row id in ID_COM (its own id on the creator's row), the campaign
 -- in ID_CMP, the scheduling user in ID_MRQ and the member's answer in STS. One schedule
 -- per user and one status per user and day.
-DROP TABLE logins.agenda;
+ALTER TABLE logins.agenda RENAME TO agenda_antiga;
 CREATE TABLE logins.agenda (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   ID_USU INTEGER,

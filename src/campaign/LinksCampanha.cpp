@@ -42,7 +42,7 @@ QString TagLink(const QString &registro, const QString &tag)
 
 Canal::TComando MontaLink(Canal::TComando c, const TLink &l, bool noApp)
 {
-    c.AddCampo(l.endereco.trimmed());
+    c.AddCampo(l.endereco.trimmed().left(kMaxEnviado));
     if (noApp)
         c.AddCampo(QStringLiteral("APP")).AddCampo(QStringLiteral("TIT")).AddCampo(l.nome);
     return c;

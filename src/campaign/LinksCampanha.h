@@ -13,6 +13,12 @@ class IniStore;
 
 namespace LinksCampanha {
 
+// The address box takes at most kMaxDigitado typed characters and the name field kMaxNome;
+// a link travels with its first kMaxEnviado characters.
+constexpr int kMaxDigitado = 490;
+constexpr int kMaxEnviado = 500;
+constexpr int kMaxNome = 100;
+
 struct TLink {
     QString nome;
     QString endereco;
@@ -38,7 +44,7 @@ void Grava(IniStore &mst, const QList<TLink> &links);
 // The link at `indice` removed: [Links] erased and written again, "--" last.
 void Remove(IniStore &mst, QList<TLink> &links, int indice);
 
-// "|ALL|LNK|" address ("|APP|TIT|" name when the program opens it) "|".
+// "|ALL|LNK|" address, cut at kMaxEnviado ("|APP|TIT|" name when the program opens it) "|".
 QString ComandoGrupo(const TLink &l, bool noApp);
 // The same for one character: "|" id "|LNK|" ...
 QString ComandoPersonagem(qint64 idPer, const TLink &l, bool noApp);

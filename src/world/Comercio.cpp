@@ -5,6 +5,7 @@
 #include "Numeros.h"
 #include "Stores.h"
 #include "Texto.h"
+#include "TiposCidade.h"
 
 #include <algorithm>
 
@@ -100,11 +101,11 @@ const TTipoLoja *TipoLoja(const QString &nome)
 const QList<TCidadeLoja> &CidadesLoja()
 {
     static const QList<TCidadeLoja> c{
-        {"Sortear", 0, 0, nullptr},          {"Acampamento", 20, 1, "130%"},     {"Tribo", 20, 1, "130%"},
-        {"Lugarejo", 20, 1, "125%"},         {"Comunidade", 20, 2, "125%"},      {"Povoado", 100, 2, "117%"},
-        {"Aldeia", 200, 2, "112%"},          {"Vila Pequena", 800, 3, "107%"},   {"Vila Grande", 3000, 4, "102%"},
-        {"Cidade Pequena", 15000, 5, "100%"}, {"Cidade Grande", 40000, 7, "97%"}, {"Megalópole", 100000, 9, "95%"},
-        {"Castelo", 3000, 5, "115%"},        {"Fortaleza", 800, 3, "115%"},      {"Cidade Fortificada", 40000, 7, "100%"},
+        {"Sortear", 0, nullptr},        {"Acampamento", 1, "130%"},     {"Tribo", 1, "130%"},
+        {"Lugarejo", 1, "125%"},        {"Comunidade", 2, "125%"},      {"Povoado", 2, "117%"},
+        {"Aldeia", 2, "112%"},          {"Vila Pequena", 3, "107%"},    {"Vila Grande", 4, "102%"},
+        {"Cidade Pequena", 5, "100%"},  {"Cidade Grande", 7, "97%"},    {"Megalópole", 9, "95%"},
+        {"Castelo", 5, "115%"},         {"Fortaleza", 3, "115%"},       {"Cidade Fortificada", 7, "100%"},
     };
     return c;
 }
@@ -144,11 +145,7 @@ TAjusteTipo AjusteTipo(const QString &tipoLoja, int indiceCidade, const QString 
     if (!t)
         return a;
     const QList<TCidadeLoja> &cidades = CidadesLoja();
-    int limite = 0;
-    for (const TCidadeLoja &c : cidades)
-        if (tipoCidade == ComS(c.nome))
-            limite = c.limite;
-    a.limite = TextoValor(std::max(limite, t->piso));
+    a.limite = TextoValor(std::max(TiposCidade::Limite(tipoCidade), t->piso));
     const bool temCidade = indiceCidade >= 0 && indiceCidade < cidades.size();
     int n = temCidade ? cidades[indiceCidade].fator : 0;
     if (temCidade && cidades[indiceCidade].preco)
@@ -396,7 +393,7 @@ Descricoes::TFiltroItem Filtro(const QString &tipoLoja, TQualidade qualidade, co
     else if (t.contains(QLatin1String("Taverna")))
         f.Ou({similar("Pronto"), similar("Bebida")});
     else if (t == ComS("Qualquer Item Mundano"))
-        f.E(mundano(1));
+        f.Ou({mundano(1), classe("Alquímico")});
 
     // Inns and taverns: the room or meal of the quality, the first line that applies.
     const int q = qualidade == TQualidade::Pobre ? 0 : qualidade == TQualidade::Padrao ? 1 : qualidade == TQualidade::Boa ? 2 : -1;

@@ -30,11 +30,10 @@ const TTipoLoja *TipoLoja(const QString &nome);
 
 struct TCidadeLoja {
     const char *nome;
-    int limite;         // value limit of one item; 0: none
     int fator;          // town size factor
     const char *preco;  // default price; null: the price stays
 };
-// The 15 city types in the city type list's order.
+// The 15 city types in the city type list's order; their value limits are TiposCidade's.
 const QList<TCidadeLoja> &CidadesLoja();
 
 // "85%" .. "200%", 22 items; "100%" is the default.

@@ -667,8 +667,8 @@ TCidadeGerada Gera(const TEntrada &e, IBancoRegras &banco, const TDado &dado)
     const QStringList tipos = TiposCidade::Nomes();
     c.tipo = e.tipo >= 1 && e.tipo < tipos.size() ? e.tipo : Rola(dado, 11);
     const QString tipo = tipos.value(c.tipo);
-    const int n = Rola(dado, 2242);
-    c.nome = e.nomeCidade ? Uteis::StripQuotesCommas(e.nomeCidade(n)) : QString();
+    const int n = Rola(dado, e.nomes);
+    c.nome = n > 0 && e.nomeCidade ? Uteis::StripQuotesCommas(e.nomeCidade(n)) : QString();
     c.regiao = Regiao(int(e.regioes.size()), dado);
     c.populacao = TiposCidade::Populacao(c.tipo, [&](int f) { return Rola(dado, f); });
     c.vegetacao = Vegetacao(c.nome, dado);

@@ -63,7 +63,8 @@ struct TEntrada {
     QString plano;          // the world's plane; "" for none
     QString divindadePrincipal;  // the world's main deity; "" for none
     QString fontes;         // the campaign's allowed sources; "" for every source
-    std::function<QString(int id)> nomeCidade;  // a name of the city names' table
+    int nomes = 0;  // the highest id of the city names' table: the die's faces; 0 draws no name
+    std::function<QString(int id)> nomeCidade;  // the name of the first row from that id on
 };
 
 struct TCidadeGerada {

@@ -45,9 +45,11 @@ double Circulo(int nv) { return nv == 0 ? 0.5 : nv; }
 
 TPrecos Precos(int nv, int nc, double custoPO, double custoXP, const QString &alcance, const QString &filtro)
 {
-    const double c = Circulo(nv), extra = custoXP + custoPO;
+    // An experience cost adds 5 gp a point to the market price, and no potion holds a spell
+    // above the 3rd circle.
+    const double c = Circulo(nv), extra = custoXP * 5 + custoPO;
     TPrecos p;
-    const bool pocao = nv < 5 && alcance != QLatin1String("Pessoal") &&
+    const bool pocao = nv <= 3 && alcance != QLatin1String("Pessoal") &&
                        (filtro == QLatin1String("Buff") || filtro == QLatin1String("Cura"));
     p.pocao = pocao ? Preco(c * nc * 50 + extra) : QStringLiteral("*");
     p.pergaminho = Preco(c * nc * 25 + extra);

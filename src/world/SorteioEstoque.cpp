@@ -58,7 +58,9 @@ const QList<TTipo> &Tipos()
            "CLASSIFICACAO = 'Substância' or CLASSIFICACAO = 'Recipiente' or CLASSIFICACAO = 'Minério')"),
          20},
         {"Mercearia", U("coalesce(MUNDANO,0) = 1 and CLASSIFICACAO = 'Comida' or SIMILAR = 'Comida'"), 50},
-        {"Qualquer Item Mundano", U("coalesce(MUNDANO,0) = 1"), 50},
+        // Alchemical items are mundane goods too; the catalogue marks them MUNDANO 0 for the
+        // alchemist's sake, so the general store names their class.
+        {"Qualquer Item Mundano", U("coalesce(MUNDANO,0) = 1 or CLASSIFICACAO = 'Alquímico'"), 50},
     };
     return t;
 }
@@ -128,7 +130,9 @@ TConsulta Consulta(const TPedido &p)
 {
     TConsulta c;
     c.sql = QStringLiteral("SELECT ID,ITEM,VALOR,CLASSIFICACAO,CLASSE,ID_FON FROM item WHERE (") + FiltroTipo(p.tipoLoja)
-            + QStringLiteral(") and not Coalesce(DESCRICAO,'') Like '%ARTEFATO%' and coalesce(SIMILAR,'') <> 'Futurista'");
+            + QStringLiteral(") and not Coalesce(DESCRICAO,'') Like '%ARTEFATO%' and coalesce(SIMILAR,'') <> 'Futurista'"
+                             // A customisable blank ("Varinha*") is priced when made, never stock.
+                             " and not ITEM Like '%*%'");
     const double limite = Comercio::Valor(p.limite);
     if (limite > 0) {
         c.sql += QStringLiteral(" and VALOR < ?");

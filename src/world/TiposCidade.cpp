@@ -9,13 +9,16 @@ namespace TiposCidade {
 
 const QList<TTipo> &Tipos()
 {
+    // Populations drawn as the community table ranges them; the limits of its thorp (the
+    // "Lugarejo"), hamlet, village, towns, cities and metropolis, and the form's own for the
+    // camps, tribes, communities and strongholds it adds.
     static const QList<TTipo> t{
-        {"Sortear", 0, 0, 0},           {"Acampamento", 91, 10, 8},     {"Tribo", 381, 20, 8},
-        {"Lugarejo", 61, 20, 8},        {"Comunidade", 461, 40, 8},     {"Povoado", 321, 80, 12},
-        {"Aldeia", 501, 400, 16},       {"Vila Pequena", 1101, 900, 20}, {"Vila Grande", 3001, 2000, 24},
-        {"Cidade Pequena", 7001, 5000, 28}, {"Cidade Grande", 13001, 12000, 29},
-        {"Megalópole", 56001, 25000, 30}, {"Castelo", 451, 50, 24},   {"Fortaleza", 4501, 100, 20},
-        {"Cidade Fortificada", 20001, 5000, 29},
+        {"Sortear", 0, 0, 0},               {"Acampamento", 91, 10, 20},      {"Tribo", 381, 20, 20},
+        {"Lugarejo", 61, 20, 40},           {"Comunidade", 461, 40, 20},      {"Povoado", 321, 80, 100},
+        {"Aldeia", 501, 400, 200},          {"Vila Pequena", 1101, 900, 800}, {"Vila Grande", 3001, 2000, 3000},
+        {"Cidade Pequena", 7001, 5000, 15000}, {"Cidade Grande", 13001, 12000, 40000},
+        {"Megalópole", 56001, 25000, 100000}, {"Castelo", 451, 50, 3000},    {"Fortaleza", 4501, 100, 800},
+        {"Cidade Fortificada", 20001, 5000, 40000},
     };
     return t;
 }
@@ -44,22 +47,24 @@ QString TextoPopulacao(qint64 populacao)
     return populacao < 0 ? QLatin1Char('-') + d : d;
 }
 
-QString Riqueza(const QString &tipo, const QString &populacao)
+int Limite(const QString &tipo)
 {
-    int fator = 0;
     for (const TTipo &t : Tipos())
         if (tipo == QString::fromUtf8(t.nome))
-            fator = t.fator;
-    if (fator == 0)
+            return t.limite;
+    return 0;
+}
+
+QString Riqueza(const QString &tipo, const QString &populacao)
+{
+    const int limite = Limite(tipo);
+    if (limite == 0)
         return QString();
-    const QString digitos = Uteis::DigitsOnly(populacao);
     bool ok = false;
-    qint64 n = digitos.toLongLong(&ok);
-    if (!ok)
-        n = 1;
-    // Halves go to the even neighbour.
-    const double metade = std::nearbyint(double(n) / 2.0);
-    return Uteis::FormatDecimal(QString(), QStringLiteral("V"), metade * fator) + QStringLiteral(" PO");
+    const qint64 n = Uteis::DigitsOnly(populacao).toLongLong(&ok);
+    // Half the limit times a tenth of the people: limit x people / 20, exact to the cent.
+    const double ativos = ok ? double(limite) * double(n) / 20.0 : 0.0;
+    return Uteis::FormatDecimal(QString(), QStringLiteral("V"), ativos) + QStringLiteral(" PO");
 }
 
 }

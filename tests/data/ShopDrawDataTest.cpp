@@ -111,6 +111,26 @@ TEST_F(ShopDrawData, ShopGoodsKeepTheirPlaceInTheGearAndMagicLists)
     }
 }
 
+// The general store stocks and lists every alchemical item, as it did before the catalogue
+// marked them for the alchemist, besides the mundane goods; no magic item joins them.
+TEST_F(ShopDrawData, TheGeneralStoreKeepsTheAlchemicalItems)
+{
+    const auto conta = [](const QString &condicao, const char *extra) {
+        return one("SELECT count(*) FROM item WHERE (" + condicao.toStdString() + ") AND " + extra);
+    };
+    const QString listagem =
+        QStringLiteral("1 = 1") +
+        Comercio::Filtro(U("Qualquer Item Mundano"), Comercio::TQualidade::Padrao, QString(), false).Sql();
+    const std::string alquimicos = one("SELECT count(*) FROM item WHERE CLASSIFICACAO = 'Alquímico'");
+    const std::string mundanos = one("SELECT count(*) FROM item WHERE coalesce(MUNDANO,0) = 1");
+    for (const QString &c : {SorteioEstoque::FiltroTipo(U("Qualquer Item Mundano")), listagem}) {
+        SCOPED_TRACE(c.toStdString());
+        EXPECT_EQ(conta(c, "CLASSIFICACAO = 'Alquímico'"), alquimicos);
+        EXPECT_EQ(conta(c, "coalesce(MUNDANO,0) = 1"), mundanos);
+        EXPECT_EQ(conta(c, "coalesce(MUNDANO,0) = 0 AND CLASSIFICACAO <> 'Alquímico'"), "0");
+    }
+}
+
 // A seeded die: the same seed, the same stock.
 SorteioEstoque::TDado DadoSemente(unsigned semente)
 {

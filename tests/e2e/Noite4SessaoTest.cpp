@@ -708,9 +708,8 @@ TEST_F(NoiteDeJogo, AMestraFundaUmaCidadeEmSeuMundo)
     const int populacao = m.Le(QStringLiteral("FrmLocais/EdtCitPop")).remove(QLatin1Char('.')).toInt();
     EXPECT_GE(populacao, 401);
     EXPECT_LE(populacao, 901);
-    // Half the inhabitants, halves to the even neighbour, sixteen pieces each.
-    const int metade = populacao / 2 + (populacao % 2 && (populacao / 2) % 2 ? 1 : 0);
-    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtCitDin")), QString::number(metade * 16) + QStringLiteral(",00 PO"));
+    // The community table's assets: half the village's 200 gp limit times a tenth of its people.
+    EXPECT_EQ(m.Le(QStringLiteral("FrmLocais/EdtCitDin")), QString::number(populacao * 10) + QStringLiteral(",00 PO"));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtCitTit"), QStringLiteral("a Salgada")));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbZona"), QStringLiteral("Clima Tropical")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnSalvaCit")));
@@ -722,7 +721,7 @@ TEST_F(NoiteDeJogo, AMestraFundaUmaCidadeEmSeuMundo)
               "Cidade|Aldeia - a Salgada|1|1");
     const std::string config = Guardado("SELECT CONFIG FROM campanha.local WHERE NOME = 'Porto'");
     EXPECT_NE(config.find("Zona=Clima Tropical"), std::string::npos) << config;
-    EXPECT_NE(config.find("Dinheiro=" + std::to_string(metade * 16) + ",00 PO"), std::string::npos) << config;
+    EXPECT_NE(config.find("Dinheiro=" + std::to_string(populacao * 10) + ",00 PO"), std::string::npos) << config;
 
     // A second town named like the first: the name takes its number when she leaves the field.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnCitAdd")));

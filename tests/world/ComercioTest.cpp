@@ -130,6 +130,8 @@ TEST(ComercioTest, ATypeSetsLimitRangePriceAndOptionsFromTheCity)
         {"Estalagem", 9, "15000,00", 1, 1, "100%", true, false, false},
         {"Mercearia", 11, "100000,00", 90, 270, "95%", false, false, false},
         {"Taverna", 2, "20,00", 1, 2, "130%", true, false, false},
+        // A thorp's limit is the community table's 40 gp.
+        {"Mercearia", 3, "40,00", 10, 30, "125%", false, false, false},
         {"Loja de Itens Mágicos", 0, "5,00", 1, 1, "", false, true, true},
         {"Armoaria (Mundanos)", 0, "5,00", 1, 1, "", false, false, false},
         {"Armoaria (Mágicos)", 14, "40000,00", 23, 70, "100%", false, true, false},

@@ -25,6 +25,7 @@ protected:
     {
         GeradorCidade::TEntrada e;
         e.tipo = int(TiposCidade::Nomes().indexOf(QString::fromUtf8(tipo)));
+        e.nomes = 2242;
         e.nomeCidade = [nome](int) { return nome; };
         return e;
     }

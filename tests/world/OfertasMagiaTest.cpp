@@ -46,8 +46,10 @@ TEST(OfertasMagia, PricesByCircleAndCasterLevel)
         {3, 5, 0, 0, "Toque", "Cura", "750,00", "375,00", "150,00"},
         {3, 5, 0, 0, "Pessoal", "Buff", "*", "375,00", "150,00"},
         {3, 5, 0, 0, "Toque", "Dano", "*", "375,00", "150,00"},
-        {4, 7, 0, 0, "Toque", "Cura", "1400,00", "700,00", "280,00"},
-        {5, 9, 100, 50, "Toque", "Cura", "*", "1275,00", "600,00"},
+        // No potion above the 3rd circle; each point of experience costs 5 gp.
+        {4, 7, 0, 0, "Toque", "Cura", "*", "700,00", "280,00"},
+        {3, 5, 0, 20, "Toque", "Cura", "850,00", "475,00", "250,00"},
+        {5, 9, 100, 50, "Toque", "Cura", "*", "1475,00", "800,00"},
     };
     for (const auto &c : casos) {
         const TPrecos p = Precos(c.nv, c.nc, c.po, c.xp, Om(c.alcance), Om(c.filtro));

@@ -25,14 +25,27 @@ TEST(TiposCidadeTest, EachTypeDrawsWithinItsRange)
         EXPECT_EQ(TiposCidade::Populacao(i, [](int n) { return n; }), 0);
 }
 
-TEST(TiposCidadeTest, WealthIsHalfThePopulationTimesTheTypesFactor)
+// The community table's assets: half the gold piece limit times a tenth of the people.
+TEST(TiposCidadeTest, WealthIsTheCommunityTablesAssets)
 {
-    EXPECT_EQ(TiposCidade::Riqueza(QStringLiteral("Cidade Pequena"), QStringLiteral("11.999")), "168000,00 PO");
-    EXPECT_EQ(TiposCidade::Riqueza(QStringLiteral("Aldeia"), QStringLiteral("5")), "32,00 PO");
-    EXPECT_EQ(TiposCidade::Riqueza(QStringLiteral("Aldeia"), QStringLiteral("7")), "64,00 PO");
-    EXPECT_EQ(TiposCidade::Riqueza(QStringLiteral("Aldeia"), QString()), "0,00 PO");
-    // "Sortear" keeps the wealth as it was.
-    EXPECT_EQ(TiposCidade::Riqueza(QStringLiteral("Sortear"), QStringLiteral("900")), "");
+    const struct {
+        const char *tipo, *populacao, *riqueza;
+    } casos[] = {
+        {"Aldeia", "500", "5000,00 PO"},              // a village of 500: 100 x 50
+        {"Lugarejo", "80", "160,00 PO"},              // a thorp's limit is 40
+        {"Povoado", "399", "1995,00 PO"},
+        {"Cidade Pequena", "11.999", "8999250,00 PO"},
+        {"Megalópole", "25.001", "125005000,00 PO"},
+        {"Acampamento", "11", "11,00 PO"},
+        {"Aldeia", "5", "50,00 PO"},
+        {"Aldeia", "", "0,00 PO"},                    // nobody, no wealth
+        {"Sortear", "900", ""},                       // the wealth stays as it was
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TiposCidade::Riqueza(QString::fromUtf8(c.tipo), QString::fromUtf8(c.populacao)), c.riqueza)
+            << c.tipo << " " << c.populacao;
+    EXPECT_EQ(TiposCidade::Limite(QStringLiteral("Lugarejo")), 40);
+    EXPECT_EQ(TiposCidade::Limite(QStringLiteral("Sortear")), 0);
     EXPECT_EQ(TiposCidade::TextoPopulacao(11999), "11.999");
     EXPECT_EQ(TiposCidade::TextoPopulacao(81001), "81.001");
     EXPECT_EQ(TiposCidade::TextoPopulacao(0), "0");

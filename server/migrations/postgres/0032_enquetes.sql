@@ -6,7 +6,6 @@ ALTER TABLE campanha.quiz ADD COLUMN ID_USU BIGINT;
 UPDATE campanha.quiz SET NOME = PERGUNTA,
   ID_USU = (SELECT c.ID_USU FROM campanha.campanha c WHERE c.ID = quiz.ID_CMP);
 ALTER TABLE campanha.quiz DROP COLUMN PERGUNTA;
-ALTER TABLE campanha.quiz DROP COLUMN OPCOES;
 DELETE FROM campanha.respquiz WHERE ID NOT IN
   (SELECT MAX(ID) FROM campanha.respquiz GROUP BY ID_QUIZ, ID_USU);
 UPDATE campanha.respquiz SET

@@ -206,18 +206,14 @@ double ValorDoND(double nd)
 
 int NivelEncontro(const QList<double> &nds)
 {
-    QMap<int, int> porND;
+    // Four of rating 3 make 7, two of rating 5 make 7, one of 5 and one of 3 make 6.
+    double peso = 0;
     for (double nd : nds)
-        if (nd > 0)
-            ++porND[nd < 1 ? 1 : int(nd)];
-    if (porND.isEmpty())
+        if (nd > 0 && std::isfinite(nd))
+            peso += std::exp2(nd / 2.0);
+    if (peso <= 0)
         return 0;
-    if (porND.size() == 1) {
-        const int nd = porND.firstKey();
-        return nd == 1 ? porND.first() : nd;
-    }
-    const int m = porND.lastKey();
-    return m + porND.value(m) + porND.value(m - 1) + int(Uteis::ArredondaPar(porND.value(m - 2) / 2.0));
+    return std::max(1, int(Uteis::ArredondaPar(2.0 * std::log2(peso))));
 }
 
 int FormatoAutomatico(double moeda, double bens, double itens, bool equipamentos)

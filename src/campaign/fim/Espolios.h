@@ -92,7 +92,9 @@ int POxND(int n);
 double FatorTesouro(const QString &palavra);
 // Gold a rating is worth: below 1 its fraction of rating 1.
 double ValorDoND(double nd);
-// Encounter level of the ratings (below 1 counts as 1, 0 and less are left out).
+// Encounter level of the ratings (0 and less are left out): twice the creatures of one rating
+// are two levels more. Each creature weighs 2^(rating/2); the level is 2·log2 of the total,
+// to the nearest whole number (halves to the even one), at least 1.
 int NivelEncontro(const QList<double> &nds);
 // The format chosen when none is selected.
 int FormatoAutomatico(double moeda, double bens, double itens, bool equipamentos);

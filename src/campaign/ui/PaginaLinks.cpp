@@ -1,6 +1,7 @@
 #include "PaginaLinks.h"
 
 #include "FrmWeb.h"
+#include "IniStore.h"
 #include "Mensagem.h"
 #include "ServerCall.h"
 #include "Sessao.h"
@@ -20,6 +21,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -81,6 +84,7 @@ TPaginaLinks::TPaginaLinks(QWidget *parent) : QWidget(parent)
     EdtLink = new QLineEdit(this);
     EdtLink->setObjectName(QStringLiteral("EdtLink"));
     EdtLink->setPlaceholderText(QStringLiteral("Nome do Link"));
+    EdtLink->setMaxLength(LinksCampanha::kMaxNome);
     MemLink = new QPlainTextEdit(this);
     MemLink->setObjectName(QStringLiteral("MemLink"));
     MemLink->setPlaceholderText(QStringLiteral("https://"));
@@ -132,6 +136,18 @@ TPaginaLinks::TPaginaLinks(QWidget *parent) : QWidget(parent)
     envio->addWidget(BtnSendTo);
     raiz->addLayout(envio);
 
+    // What is typed or pasted stops at the box's limit; a stored link is shown whole.
+    connect(MemLink, &QPlainTextEdit::textChanged, this, [this] {
+        if (vMostrando || MemLink->toPlainText().size() <= LinksCampanha::kMaxDigitado)
+            return;
+        QTextCursor c = MemLink->textCursor();
+        const int pos = qMin(c.position(), LinksCampanha::kMaxDigitado);
+        const QSignalBlocker b(MemLink);
+        MemLink->setPlainText(MemLink->toPlainText().left(LinksCampanha::kMaxDigitado));
+        c = MemLink->textCursor();
+        c.setPosition(pos);
+        MemLink->setTextCursor(c);
+    });
     connect(GridLink, &QTableWidget::cellClicked, this, [this](int r, int) { GridLinkCellClick(r); });
     connect(BtnAddLink, &QPushButton::clicked, this, &TPaginaLinks::BtnAddLinkClick);
     connect(BtnSalvaLink, &QPushButton::clicked, this, &TPaginaLinks::BtnSalvaLinkClick);
@@ -187,7 +203,9 @@ void TPaginaLinks::GridLinkCellClick(int row)
     vSel = row;
     GridLink->selectRow(row);
     EdtLink->setText(vLinks.at(row).nome);
+    vMostrando = true;
     MemLink->setPlainText(vLinks.at(row).endereco);
+    vMostrando = false;
     (LinksCampanha::AbreNoApp(vLinks.at(row).endereco) ? RbApp : RbBrowser)->setChecked(true);
     EdtLink->setFocus();
 }
@@ -228,9 +246,14 @@ void TPaginaLinks::BtnSalvaLinkClick()
     } else {
         novos[sel] = l;
     }
-    LinksCampanha::Grava(servicos.Mestre(), novos);
-    if (!servicos.GravaMST())
+    // What the server refuses is undone here too: the next save must not carry it.
+    IniStore &mst = servicos.Mestre();
+    const IniStore antes = mst;
+    LinksCampanha::Grava(mst, novos);
+    if (!servicos.GravaMST()) {
+        mst = antes;
         return servicos.Alerta(QStringLiteral("O Link não foi salvo."));
+    }
     vLinks = novos;
     vSel = sel;
     MostraGrid();
@@ -243,9 +266,13 @@ void TPaginaLinks::BtnDelLinkClick()
     if (vSel < 0 || vSel >= vLinks.size())
         return;
     QList<LinksCampanha::TLink> novos = vLinks;
-    LinksCampanha::Remove(servicos.Mestre(), novos, vSel);
-    if (!servicos.GravaMST())
+    IniStore &mst = servicos.Mestre();
+    const IniStore antes = mst;
+    LinksCampanha::Remove(mst, novos, vSel);
+    if (!servicos.GravaMST()) {
+        mst = antes;
         return servicos.Alerta(QStringLiteral("O Link não foi excluído."));
+    }
     vLinks = novos;
     vSel = -1;
     MostraGrid();

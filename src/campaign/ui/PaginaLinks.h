@@ -73,6 +73,7 @@ private:
     void MostraGrid();
     bool EnderecoValido(const QString &endereco);
     int vSel = -1;
+    bool vMostrando = false;
     QList<LinksCampanha::TLink> vLinks;
     QList<qint64> vIds;
     QPointer<QWidget> vWeb;

@@ -222,15 +222,16 @@ TFrmLocais::TFrmLocais(QWidget *parent) : QWidget(parent), vEstado(Sessao().Call
         BtnCitDel = nomeadoLocais(new QPushButton(QStringLiteral("Excluir"), TabCidade), "BtnCitDel");
         topo->addWidget(BtnCitDel);
         v->addLayout(topo);
-        LayCitDef = nomeadoLocais(new QWidget(TabCidade), "LayCitDef");
+        LayDefine = nomeadoLocais(new QWidget(TabCidade), "LayDefine");
         LayScroll2 = nomeadoLocais(new QWidget(TabCidade), "LayScroll2");
         LayCidade = nomeadoLocais(new QWidget(TabCidade), "LayCidade");
         v->addWidget(LayCidade);
-        v->addWidget(LayCitDef);
+        v->addWidget(LayDefine);
         v->addWidget(LayScroll2);
         v->addStretch(1);
-        // The city editor fills LayCidade; the current-city command's layout is LayCitDef.
-        PaginaCidade = new TPaginaCidade(LayCidade, BtnCitDel, LayCitDef, vEstado);
+        // The city editor fills LayCidade; the current-city command's layout is LayDefine (the
+        // search page has its own, LayCitDef).
+        PaginaCidade = new TPaginaCidade(LayCidade, BtnCitDel, LayDefine, vEstado);
         PaginaCidade->Rotulo = [this](const QString &rotulo, bool carregado) {
             LbCidade->setText(rotulo);
             BtnCitView->setVisible(carregado);
@@ -594,9 +595,11 @@ void TFrmLocais::FormShow()
     lblStatus->setText(QStringLiteral("Montando Formulário"));
 
     for (QWidget *w : {LayScroll1, LayScroll2, static_cast<QWidget *>(BtnMunView), static_cast<QWidget *>(BtnCitView),
-                       LayCitDef, static_cast<QWidget *>(BtnMunDel), static_cast<QWidget *>(BtnCitDel), LayHistLoc,
+                       PaginaBusca->LayCitDef, static_cast<QWidget *>(BtnMunDel), static_cast<QWidget *>(BtnCitDel), LayHistLoc,
                        static_cast<QWidget *>(BtnInfITM)})
         w->hide();
+    // The city page's current-city command is the master's; a city load enables it.
+    LayDefine->setVisible(s.vMestre);
     EdtMunNm->setEnabled(false);
     CmbMunComum->setEnabled(false);
     LayEditar->setEnabled(false);

@@ -120,7 +120,7 @@ public:
     // City page: its header here, the editor in PaginaCidade.
     TPaginaCidade *PaginaCidade = nullptr;
     QPushButton *BtnReturn2 = nullptr, *BtnCitDel = nullptr;
-    QWidget *LayCidade = nullptr, *LayCitDef = nullptr, *LayScroll2 = nullptr;
+    QWidget *LayCidade = nullptr, *LayDefine = nullptr, *LayScroll2 = nullptr;
 
     // Shops page: its frame here (the edit controls the mode shows or hides, the buy
     // panels), the shop's controls in PaginaComercio.

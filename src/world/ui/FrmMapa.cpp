@@ -244,6 +244,19 @@ private:
     QRectF m_rotulo;
 };
 
+// The party's marker: a press on it is its own, as on a pin, and never drags the map.
+class TMarcadorGrupo : public QGraphicsPixmapItem {
+public:
+    TMarcadorGrupo(const QPixmap &p, QGraphicsItem *pai) : QGraphicsPixmapItem(p, pai)
+    {
+        setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+    }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *e) override { e->accept(); }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *e) override { e->accept(); }
+};
+
 }
 
 TGanchosMapa &TFrmMapa::Ganchos()
@@ -287,7 +300,7 @@ TFrmMapa::TFrmMapa(qint64 idMundo, QWidget *parent)
     Vista->viewport()->installEventFilter(this);
     ImgFundo = new TFundoMapa(this);
     vCena->addItem(ImgFundo);
-    vGrupoItem = new QGraphicsPixmapItem(grupoPadrao(), ImgFundo);
+    vGrupoItem = new TMarcadorGrupo(grupoPadrao(), ImgFundo);
     vGrupoItem->setPos(kForaX, kForaX);
     vGrupoItem->setZValue(3);
     Destaca = new QGraphicsEllipseItem(0, 0, 38, 38, ImgFundo);
@@ -1064,12 +1077,13 @@ void TFrmMapa::ImgFundoMouseDown(QPoint janela, Qt::MouseButton botao)
     // While a route is drawn the cover takes the presses; a press after it clears it.
     if (RotaMapa->Ativa())
         return;
+    // Only the main button picks a place, centres or drags: a right click is no choice.
+    if (botao != Qt::LeftButton)
+        return;
     RotaMapa->Limpa();
     const QPointF pos = PosicaoNaJanela(janela);
     vCentro = pos;
     if (Ganchos().Pressiona && Ganchos().Pressiona(pos))
-        return;
-    if (botao != Qt::LeftButton)
         return;
     vPressao = janela - ImgFundo->pos().toPoint();
     vPanning = true;

@@ -137,29 +137,29 @@ TPaginaBusca::TPaginaBusca(TFrmLocais &form, Locais::TEstadoLocais &estado)
     hp->addWidget(ChkVerCom);
     hp->addWidget(LbProibe, 1);
     LayProibe->hide();
-    LayCitDefLoc = nomeBusca(new QWidget(tab), "LayCitDefLoc");
-    auto *hc = new QHBoxLayout(LayCitDefLoc);
+    LayCitDef = nomeBusca(new QWidget(tab), "LayCitDef");
+    auto *hc = new QHBoxLayout(LayCitDef);
     hc->setContentsMargins(0, 0, 0, 0);
-    BtnDefCitLoc = nomeBusca(new QPushButton(QStringLiteral("Definir como Cidade Atual na Campanha"), LayCitDefLoc),
+    BtnDefCitLoc = nomeBusca(new QPushButton(QStringLiteral("Definir como Cidade Atual na Campanha"), LayCitDef),
                              "BtnDefCitLoc");
     hc->addWidget(BtnDefCitLoc);
     hc->addStretch(1);
-    LayCitDefLoc->hide();
+    LayCitDef->hide();
     v->insertWidget(depoisGrade, MemDesc);
     v->insertLayout(depoisGrade + 1, botoes);
     v->insertWidget(depoisGrade + 2, LayProibe);
-    v->insertWidget(depoisGrade + 3, LayCitDefLoc);
+    v->insertWidget(depoisGrade + 3, LayCitDef);
 
     // The city tab's current-city command.
-    auto *hd = form.LayCitDef->layout() ? nullptr : new QHBoxLayout(form.LayCitDef);
-    BtnDefineCit = nomeBusca(new QPushButton(QStringLiteral("Definir como Cidade Atual na Campanha"), form.LayCitDef),
+    auto *hd = form.LayDefine->layout() ? nullptr : new QHBoxLayout(form.LayDefine);
+    BtnDefineCit = nomeBusca(new QPushButton(QStringLiteral("Definir como Cidade Atual na Campanha"), form.LayDefine),
                              "BtnDefineCit");
     if (hd) {
         hd->setContentsMargins(0, 0, 0, 0);
         hd->addWidget(BtnDefineCit);
         hd->addStretch(1);
     } else {
-        form.LayCitDef->layout()->addWidget(BtnDefineCit);
+        form.LayDefine->layout()->addWidget(BtnDefineCit);
     }
 
     // The page tab: a reading page whose links never navigate it.
@@ -213,7 +213,7 @@ void TPaginaBusca::Localiza(Locais::TEstadoLocais &e, const QString &tipo)
     const BuscaLocais::TPlanoBusca p = BuscaLocais::Planeja(en);
     if (!p.conhecido)
         return;
-    LayCitDefLoc->hide();
+    LayCitDef->hide();
     vForm.BtnMapa2->setVisible(p.mostraMapa);
     LbLoc->setText(p.rotulo);
     LbEscolher->setText(p.rotuloEscolher);
@@ -233,7 +233,7 @@ void TPaginaBusca::Localiza(Locais::TEstadoLocais &e, const QString &tipo)
     escreveBusca(g, 0, 1, tipo);
     escreveBusca(g, 0, 2, QStringLiteral("TIPO"));
     MemDesc->clear();
-    LayCitDefLoc->setVisible(p.mostraCitDef);
+    LayCitDef->setVisible(p.mostraCitDef);
     const QString proibidos =
         Uteis::MemIniOp(Uteis::Doc::Conf, QStringLiteral("L"), QStringLiteral("Comercios"), QStringLiteral("Proibidos"));
     QString texto;

@@ -53,7 +53,7 @@ public:
     QPushButton *BtnLoc = nullptr, *BtnEscolher = nullptr, *BtnWeb = nullptr, *BtnDefCitLoc = nullptr,
                 *BtnDefineCit = nullptr;
     QPlainTextEdit *MemDesc = nullptr;
-    QWidget *LayProibe = nullptr, *LayCitDefLoc = nullptr;
+    QWidget *LayProibe = nullptr, *LayCitDef = nullptr;
     QCheckBox *ChkVerCom = nullptr;
     TPaginaLeitura *WBLocais = nullptr;
 

@@ -123,6 +123,27 @@ QStringList divindadesCidade()
     return l;
 }
 
+// The city names' table: its highest id (the die's faces) and the name at or after an id.
+// Both throw as the server refuses.
+int maiorIdNomes()
+{
+    return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("comum"), QStringLiteral("cidades"),
+                                           QStringLiteral("max(ID) QTD"), QStringLiteral("ID > 0"), QStringLiteral("1")),
+                         QStringLiteral("QTD"))
+        .toInt();
+}
+
+QString nomeDesde(int id)
+{
+    return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("comum"), QStringLiteral("cidades"), QStringLiteral("NOME"),
+                                           QStringLiteral("ID >= ") + QString::number(id) + QStringLiteral(" order by ID"),
+                                           QStringLiteral("1")),
+                         QStringLiteral("NOME"));
+}
+
+const char *const kSemNomes = "Não há nomes de cidades para sortear.";
+const char *const kNomeVazio = "Dê um nome à cidade.";
+
 const char *const kMundoIndefinido = "Mundo não definido!\rSelecione ou Crie um!";
 const char *const kEmUso =
     "Existem uma ou mais campanhas fazendo uso deste Mundo, suas cidades ou locais.\rNão será possível o Excluir!";
@@ -345,6 +366,10 @@ TPaginaCidade::TPaginaCidade(QWidget *editor, QPushButton *btnDel, QWidget *layD
         {QStringLiteral("Compartilhamento"), CmbCitComum},
     };
 
+    connect(EdtCitNm, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.trimmed().isEmpty())
+            Campos::Limpar(EdtCitNm);
+    });
     connect(EdtCitNm, &QLineEdit::textEdited, this, [this] { EdtCitNmChange(); });
     connect(EdtCitNm, &QLineEdit::editingFinished, this, &TPaginaCidade::EdtCitNmExit);
     connect(EdtCitMun, &QLineEdit::textChanged, this, [this] { EdtCitMunChange(); });
@@ -628,16 +653,22 @@ void TPaginaCidade::EdtCitNmExit()
 
 void TPaginaCidade::BtnCitSrtNmClick()
 {
-    const int n = Uteis::RollDie(2242);
-    QString nome;
+    // A draw that finds nothing keeps what the user typed and says why.
+    QString nome, motivo = QString::fromUtf8(kSemNomes);
     try {
-        nome = Uteis::GetTag(Uteis::SelectRows(QStringLiteral("comum"), QStringLiteral("cidades"), QStringLiteral("NOME"),
-                                               QStringLiteral("ID = ") + QString::number(n), QStringLiteral("1")),
-                             QStringLiteral("NOME"));
+        if (const int maior = maiorIdNomes(); maior > 0)
+            nome = Uteis::StripQuotesCommas(nomeDesde(Uteis::RollDie(maior))).trimmed();
     } catch (const std::exception &e) {
         Uteis::AppendError(QStringLiteral("TFrmLocais.BtnCitSrtNmClick: ") + MotivoErro(e));
+        motivo = QStringLiteral("Não foi possível sortear um nome: ") + MotivoErro(e);
     }
-    EdtCitNm->setText(Uteis::StripQuotesCommas(nome));
+    if (nome.isEmpty()) {
+        if (Alerta)
+            Alerta(motivo);
+        return;
+    }
+    Campos::Limpar(EdtCitNm);
+    EdtCitNm->setText(nome);
 }
 
 void TPaginaCidade::EdtCitMunChange()
@@ -798,6 +829,11 @@ void TPaginaCidade::PercentualRacas()
 void TPaginaCidade::BtnSalvaCitClick()
 {
     traceCidade("BtnSalvaCitClick");
+    if (EdtCitNm->text().trimmed().isEmpty()) {
+        Campos::Marcar(EdtCitNm, QString::fromUtf8(kNomeVazio));
+        Campos::Conferir({EdtCitNm});
+        return;
+    }
     const bool salvavel = LayCitSalv->isEnabled();
     LayCitSalv->setEnabled(false);
     const TSessao &s = Sessao();
@@ -825,9 +861,12 @@ void TPaginaCidade::BtnSalvaCitClick()
             vEstado.idCidade = r.idCidade;
             vEstado.donoCidade = sv.dono;
             vComum = sv.comum;
-            // A city now stored: its owner may delete it without loading it again.
+            // A city now stored: its owner may delete it, and it may become the party's city,
+            // without loading it again.
             if (BtnCitDel)
                 BtnCitDel->setVisible(sv.dono == s.vID_USU);
+            if (LayDefine)
+                LayDefine->setEnabled(true);
             if (r.nome != EdtCitNm->text()) {
                 vCarregando = true;
                 EdtCitNm->setText(r.nome);
@@ -1191,6 +1230,7 @@ void TPaginaCidade::GridPDMCellClick()
 void TPaginaCidade::BtnCitSortClick()
 {
     traceCidade("BtnCitSortClick");
+    const QString digitado = EdtCitNm->text();
     BtnCitAddClick();
     MemCitHist->clear();
     MemLegais->clear();
@@ -1208,13 +1248,21 @@ void TPaginaCidade::BtnCitSortClick()
     e.plano = PlanoDoMundo ? PlanoDoMundo() : QString();
     e.divindadePrincipal = DivindadeDoMundo ? DivindadeDoMundo() : QString();
     e.fontes = Campanha().vFontes;
-    e.nomeCidade = [](int id) {
+    QString motivo = QString::fromUtf8(kSemNomes);
+    const auto falhou = [&motivo](const std::exception &ex) {
+        Uteis::AppendError(QStringLiteral("TFrmLocais.BtnCitSortClick: ") + MotivoErro(ex));
+        motivo = QStringLiteral("Não foi possível sortear um nome: ") + MotivoErro(ex);
+    };
+    try {
+        e.nomes = maiorIdNomes();
+    } catch (const std::exception &ex) {
+        falhou(ex);
+    }
+    e.nomeCidade = [&falhou](int id) {
         try {
-            return Uteis::GetTag(Uteis::SelectRows(QStringLiteral("comum"), QStringLiteral("cidades"), QStringLiteral("NOME"),
-                                                   QStringLiteral("ID = ") + QString::number(id), QStringLiteral("1")),
-                                 QStringLiteral("NOME"));
+            return nomeDesde(id);
         } catch (const std::exception &ex) {
-            Uteis::AppendError(QStringLiteral("TFrmLocais.BtnCitSortClick: ") + MotivoErro(ex));
+            falhou(ex);
             return QString();
         }
     };
@@ -1227,7 +1275,13 @@ void TPaginaCidade::BtnCitSortClick()
             Erro(QStringLiteral("Não foi possível sortear a cidade: ") + MotivoErro(ex));
         return;
     }
+    // Without a drawn name the city keeps the one typed before the draw, and the user learns why.
+    const bool semNome = g.nome.trimmed().isEmpty();
+    if (semNome)
+        g.nome = Uteis::StripQuotesCommas(digitado);
     MostraValores(GeradorCidade::Documento(g, e.regioes, Valores()));
     MemLegais->setPlainText(g.leis.join(QLatin1Char('\n')));
+    if (semNome && Alerta)
+        Alerta(motivo);
     traceCidade("BtnCitSortClick_End");
 }

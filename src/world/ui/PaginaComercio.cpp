@@ -10,6 +10,7 @@
 #include "DocumentoMundo.h"
 #include "EstadoLocais.h"
 #include "FrmLocais.h"
+#include "PaginaBusca.h"
 #include "Respostas.h"
 #include "GeradorLoja.h"
 #include "PopulacaoCidade.h"
@@ -442,7 +443,8 @@ void TPaginaComercio::LocLocs()
     if (!Locais::TemDigito(vEstado.idLocal))
         return;
     traceComercio("LocLocs");
-    vForm.LayCitDef->hide();
+    if (vForm.PaginaBusca)
+        vForm.PaginaBusca->LayCitDef->hide();
     for (QLineEdit *e : {EdtDiv1, EdtDiv2, EdtLimite})
         e->clear();
     vForm.BtnInfITM->hide();

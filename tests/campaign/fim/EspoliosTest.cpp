@@ -130,8 +130,10 @@ TEST(EspoliosValor, NivelDoEncontroIgualEmCadaPassagem)
         QList<double> nds;
         int nivel;
     } casos[] = {
-        {{1, 1}, 2}, {{5, 5, 4, 3}, 8}, {{5}, 5}, {{1}, 1}, {{0.5, 0.5, 0.5}, 3}, {{}, 0},
-        {{6, 4, 4, 4}, 9}, {{3, 1}, 4},
+        // Twice the creatures of a rating are two levels more.
+        {{3, 3, 3, 3}, 7}, {{5, 5}, 7}, {{2, 2, 2, 2, 2, 2, 2, 2}, 8}, {{3, 3, 3}, 6}, {{1, 1}, 3},
+        {{5, 5, 4, 3}, 8}, {{5}, 5}, {{1}, 1}, {{5, 3}, 6}, {{0.5}, 1}, {{0.5, 0.5, 0.5}, 4}, {{}, 0},
+        {{6, 4, 4, 4}, 9}, {{3, 1}, 4}, {{12, 1, 1}, 12},
     };
     for (const auto &c : casos)
         EXPECT_EQ(Espolios::NivelEncontro(c.nds), c.nivel);

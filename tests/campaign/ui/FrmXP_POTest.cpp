@@ -379,7 +379,7 @@ TEST_F(FrmXP_POFalhaTest, AFailedClearingKeepsTheCombat)
     test::DesfazFormServidor(dialogo);
 }
 
-// The treasure stage the skip opens: two rating-2 ogres worth 600 each, paid in coins,
+// The treasure stage the skip opens: two rating-2 ogres worth 600 each (an encounter of level 4), paid in coins,
 // goods and items, the loot list with a coin row per member.
 TEST_F(FrmXP_POTest, SkippingShowsTheLootList)
 {
@@ -390,7 +390,7 @@ TEST_F(FrmXP_POTest, SkippingShowsTheLootList)
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(form->LbSemTesouros->isVisible());
     EXPECT_TRUE(p->GridItens->isVisible());
-    EXPECT_EQ(p->LbConf->text(), "Configurações (Nível do Encontro: 2)");
+    EXPECT_EQ(p->LbConf->text(), "Configurações (Nível do Encontro: 4)") << "two of rating 2 are two levels more";
     EXPECT_EQ(p->CmbForma->currentIndex(), 2);
     EXPECT_EQ(p->EdtVal->text(), "1200,00");
     ASSERT_EQ(p->GridItens->rowCount(), 2);

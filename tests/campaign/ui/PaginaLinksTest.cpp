@@ -1,6 +1,7 @@
 #include "Aparencia.h"
 #include "FrmWeb.h"
 #include "IniStore.h"
+#include "LinksCampanha.h"
 #include "PaginaLinks.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,6 +176,57 @@ TEST_F(PaginaLinksTest, AnUnsavedLinkIsSentByCharacterIdAndOpened)
     ASSERT_EQ(linhas.size(), 5);
     EXPECT_EQ(linhas[3], QStringLiteral("Recomendo a configuração \"Sem Restrições\" para a \"Economia de Bateria\" nas "
                                         "\"Informações do App\""));
+}
+
+// The address box stops typing and pasting at 490 characters and the name at 100; a stored
+// longer address is shown whole and travels with its first 500.
+TEST_F(PaginaLinksTest, TheAddressAndNameStopAtTheirLimitsAndALongStoredAddressTravelsCut)
+{
+    p.LerLinks();
+    const QString base = QStringLiteral("https://a.com/");
+    p.MemLink->setPlainText(base);
+    p.MemLink->moveCursor(QTextCursor::End);
+    p.MemLink->insertPlainText(QString(600, u'x'));
+    EXPECT_EQ(p.MemLink->toPlainText(), (base + QString(600, u'x')).left(490));
+    QTest::keyClicks(p.MemLink, QStringLiteral("yz"));
+    EXPECT_EQ(p.MemLink->toPlainText().size(), 490) << "no key passes the limit";
+    QTest::keyClicks(p.EdtLink, QString(120, u'n'));
+    EXPECT_EQ(p.EdtLink->text(), QString(100, u'n'));
+
+    const QString longo = base + QString(600, u'a');
+    LinksCampanha::Grava(mst, {{QStringLiteral("Longo"), longo}});
+    p.LerLinks();
+    p.GridLinkCellClick(0);
+    EXPECT_EQ(p.MemLink->toPlainText(), longo) << "a stored address is shown whole";
+    p.BtnSendToClick();
+    EXPECT_EQ(enviados, QStringList{QStringLiteral("L GRP 5  |ALL|LNK|") + longo.left(500) + u'|'});
+}
+
+// A save or a removal the server refuses leaves the master's document as it was, so the next
+// save that succeeds carries only its own change.
+TEST_F(PaginaLinksTest, WhatTheServerRefusesIsUndoneInTheDocument)
+{
+    LinksCampanha::Grava(mst, {{QStringLiteral("Mapa"), QStringLiteral("https://a.com/m.png")}});
+    p.LerLinks();
+    const QString texto = mst.doc.text();
+    const qsizetype operacoes = mst.alteracoes().size();
+    gravaOk = false;
+    Preenche(QStringLiteral("Regras"), QStringLiteral("https://b.org/r"));
+    p.BtnSalvaLinkClick();
+    p.GridLinkCellClick(0);
+    p.BtnDelLinkClick();
+    EXPECT_EQ(alertas, (QStringList{QStringLiteral("O Link não foi salvo."), QStringLiteral("O Link não foi excluído.")}));
+    EXPECT_EQ(mst.doc.text(), texto);
+    EXPECT_EQ(mst.alteracoes().size(), operacoes);
+    EXPECT_EQ(p.GridLink->rowCount(), 1);
+
+    gravaOk = true;
+    p.BtnAddLinkClick();
+    Preenche(QStringLiteral("Tesouro"), QStringLiteral("https://c.net/t"));
+    p.BtnSalvaLinkClick();
+    EXPECT_EQ(LinksCampanha::Ler(mst),
+              (QList<LinksCampanha::TLink>{{QStringLiteral("Mapa"), QStringLiteral("https://a.com/m.png")},
+                                           {QStringLiteral("Tesouro"), QStringLiteral("https://c.net/t")}}));
 }
 
 // A tool, not a test: the links page and the viewer with three tabs at 1366x768, both

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QJsonObject>
 #include <QPointer>
+#include <QGraphicsView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -374,6 +375,44 @@ TEST_F(FerramentasMapaUiTest, TheCurrentCityFromAPinOrTheCardAndThePartysPositio
     f->BtnGrupoClick();
     m->ImgFundoMouseDown(QPoint(100, 50), Qt::LeftButton);
     EXPECT_TRUE(Avisos(dialogo).contains(QStringLiteral("Deseja definir"))) << Avisos(dialogo).toStdString();
+}
+
+// A right click picks no place for the party, and a press on the party's marker, through the
+// view as a user makes it, drags nothing: only the main button on the map itself does.
+TEST_F(FerramentasMapaUiTest, ARightClickPicksNothingAndThePartysMarkerDoesNotDragTheMap)
+{
+    TFrmMapa *m = Abre();
+    TFerramentasMapa *f = m->Ferramentas();
+    m->ChkEdicao->setChecked(true);
+    f->BtnGrupoClick();
+    const std::string antes = Linha();
+    m->ImgFundoMouseDown(QPoint(150, 75), Qt::RightButton);
+    EXPECT_TRUE(f->ModoGrupo()) << "the right click placed nothing";
+    EXPECT_FALSE(m->Panning());
+    EXPECT_EQ(Linha(), antes);
+    m->ImgFundoMouseDown(QPoint(150, 75), Qt::LeftButton);
+    m->FormMouseUp();
+    EXPECT_FALSE(f->ModoGrupo());
+    ASSERT_TRUE(m->GrupoVisivel());
+    Limpa();
+
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+    const QPoint marcador = (m->PontoGrupo() + m->PosicaoImagem()).toPoint() - QPoint(0, 15);
+    const QPoint imagem = m->PosicaoImagem();
+    QWidget *vista = m->Vista->viewport();
+    ASSERT_EQ(m->Vista->items(marcador).size(), 2) << "the marker over the map";
+    QTest::mousePress(vista, Qt::LeftButton, {}, marcador);
+    EXPECT_FALSE(m->Panning()) << "a press on the marker is no drag";
+    QTest::mouseMove(vista, marcador + QPoint(-60, -20));
+    QTest::mouseRelease(vista, Qt::LeftButton, {}, marcador + QPoint(-60, -20));
+    EXPECT_EQ(m->PosicaoImagem(), imagem);
+    // The map itself still drags under the main button.
+    const QPoint mapa(10, 10);
+    ASSERT_EQ(m->Vista->items(mapa).size(), 1) << "the map alone";
+    QTest::mousePress(vista, Qt::LeftButton, {}, mapa);
+    EXPECT_TRUE(m->Panning());
+    QTest::mouseRelease(vista, Qt::LeftButton, {}, mapa);
 }
 
 TEST_F(FerramentasMapaUiTest, ThePlayersAndAnotherMastersWritesAreRefusedAndChangeNothing)

@@ -304,7 +304,7 @@ TEST_F(ListasCidadeTest, ADrawnCityFillsTheEditorWithoutSavingAndSavesWhenAsked)
     f->PaginaMundo->CmbMunPlan->setCurrentIndex(-1);
     p->CmbCitTp->setCurrentText(QStringLiteral("Megalópole"));
     const std::string antes = world->server.scalar("SELECT COUNT(*) FROM campanha.local");
-    Uteis::SetDiceSource([d = test::DadoCidade{{2242, {1}}, {100, {50, 50, 50, 10, 90}}}](int faces) mutable {
+    Uteis::SetDiceSource([d = test::DadoCidade{{1, {1}}, {100, {50, 50, 50, 10, 90}}}](int faces) mutable {
         return d(faces);
     });
     p->BtnCitSort->click();
@@ -355,7 +355,7 @@ TEST_F(ListasCidadeTest, DISABLED_Captura)
         TFrmLocais *f = Abre();
         f->resize(1366, 730);
         f->PaginaCidade->CmbCitTp->setCurrentText(QStringLiteral("Megalópole"));
-        Uteis::SetDiceSource([semente = test::DadoSemente(11)](int faces) mutable { return faces == 2242 ? 7 : semente(faces); });
+        Uteis::SetDiceSource([semente = test::DadoSemente(11)](int faces) mutable { return faces == 7 ? 7 : semente(faces); });
         f->PaginaCidade->BtnCitSort->click();
         QApplication::processEvents();
         EXPECT_TRUE(f->grab().save(destino + QStringLiteral("/cidade-sorteada-tema%1.png").arg(tema)));

@@ -364,7 +364,7 @@ TEST_F(PaginaBuscaTest, TheMasterMakesASearchedCityCurrentAndThePlayersCannot)
     TFrmLocais *j = Abre("FrmCampanha", false);
     j->Estado().tipoBusca = QStringLiteral("GetCit");
     j->PaginaBusca->Localiza(j->Estado(), QStringLiteral("Cidade"));
-    EXPECT_TRUE(j->PaginaBusca->LayCitDefLoc->isHidden());
+    EXPECT_TRUE(j->PaginaBusca->LayCitDef->isHidden());
     Seleciona(j, "Longe");
     j->PaginaBusca->BtnDefCitLocClick();
     EXPECT_EQ(Avisos(), QString::fromUtf8(Locais::kReservado).replace(QLatin1Char('\r'), QLatin1Char('\n')));
@@ -375,7 +375,7 @@ TEST_F(PaginaBuscaTest, TheMasterMakesASearchedCityCurrentAndThePlayersCannot)
     LimpaAvisos(); // the reminder of the current city's shops
     f->Estado().tipoBusca = QStringLiteral("GetCit");
     f->PaginaBusca->Localiza(f->Estado(), QStringLiteral("Cidade"));
-    EXPECT_FALSE(f->PaginaBusca->LayCitDefLoc->isHidden());
+    EXPECT_FALSE(f->PaginaBusca->LayCitDef->isHidden());
     f->PaginaBusca->BtnDefCitLocClick();
     EXPECT_EQ(Avisos(), "Selecione uma Cidade!");
     LimpaAvisos();

@@ -6,13 +6,19 @@
 #include "Avisos.h"
 #include "BancoMemoria.h"
 #include "JogoServidor.h"
+#include "ServerHarness.h"
 #include "World.h"
 
 #include "Campanha.h"
+#include "Campos.h"
+#include "GeradorCidade.h"
+#include "Texto.h"
 #include "Dice.h"
 #include "FrmLocais.h"
 #include "Mensagem.h"
+#include "PaginaBusca.h"
 #include "PaginaCidade.h"
+#include "PaginaComercio.h"
 #include "PaginaMundo.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -23,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -172,9 +179,46 @@ TEST_F(PaginaCidadeTest, WhoMayChangeACityAndWhatOnlyItsOwnerMay)
         EXPECT_EQ(!f->BtnCitDel->isHidden(), !c.usuario);
         // An existing city is never regenerated; it may become the party's current city.
         EXPECT_FALSE(p->LayCitGer->isEnabled());
-        EXPECT_TRUE(f->LayCitDef->isEnabled());
+        EXPECT_TRUE(f->LayDefine->isEnabled());
         world->server.sql("DELETE FROM campanha.local WHERE TIPO = 'Cidade'");
     }
+}
+
+// The master sees the city page's current-city command once a stored city is loaded, also
+// after a shop of it was opened, and it makes that city the party's; a player does not see it.
+TEST_F(PaginaCidadeTest, TheMasterSeesAndUsesTheCityPagesCurrentCityCommand)
+{
+    const int64_t outra = Cidade("Lagoa Funda", 1, "[Geral]\nTipo=Lugarejo\n");
+    const int64_t id = Cidade("Porto", 1, "[Geral]\nTipo=Lugarejo\n");
+    world->server.sql("INSERT INTO campanha.local (ID_CMP, ID_USU, ID_CIT, TIPO, NOME, COMUM) VALUES (" +
+                      world->s(world->cmp) + ", " + world->s(world->mestre) + ", " + world->s(id) +
+                      ", 'Mercearia', 'Despensa', 1)");
+    TFrmLocais *f = Abre(outra);
+    f->show();
+    f->Estado().idCidade = QString::number(id);
+    f->PaginaCidade->LocCit(f->Estado());
+    // A shop of the city opened and closed again leaves the city page's command in place.
+    f->Estado().idLocal = QString::fromStdString(
+        world->server.scalar("SELECT ID FROM campanha.local WHERE NOME = 'Despensa'"));
+    f->PaginaComercio->LocLocs();
+    f->ActCidade();
+    QPushButton *definir = f->PaginaBusca->BtnDefineCit;
+    EXPECT_TRUE(definir->isVisible());
+    EXPECT_TRUE(definir->isEnabled());
+    LimpaAvisos();
+    definir->click();
+    EXPECT_TRUE(Avisos().startsWith(QStringLiteral("Cidade definida como Atual!"))) << Avisos().toStdString();
+    EXPECT_EQ(world->server.scalar("SELECT ID_CIT FROM campanha.campanha WHERE ID = " + world->s(world->cmp)),
+              world->s(id));
+    f->hide();
+
+    Sessao().vMestre = false;
+    Como(world->tJog1, world->jog1, 5);
+    TFrmLocais *j = Abre(id);
+    j->show();
+    j->ActCidade();
+    EXPECT_FALSE(j->PaginaBusca->BtnDefineCit->isVisible()) << "the command is the master's";
+    j->hide();
 }
 
 TEST_F(PaginaCidadeTest, LoadingShowsTheStoredCityAndItsSaveKeepsWhatTheListsLack)
@@ -260,17 +304,17 @@ TEST_F(PaginaCidadeTest, ANewCityTakesTheWorldAndItsTypesPopulationAndIsInserted
     EXPECT_EQ(p->EdtLog->text(), "4,25");
     EXPECT_EQ(p->GridRacas->rowCount(), 0);
     EXPECT_TRUE(f->BtnCitDel->isHidden());
-    EXPECT_FALSE(f->LayCitDef->isEnabled());
+    EXPECT_FALSE(f->LayDefine->isEnabled());
     EXPECT_TRUE(p->LayCitGer->isEnabled());
     // The type's population was drawn again, its wealth from the factor.
     EXPECT_EQ(p->EdtCitPop->text(), "12.001");
-    EXPECT_EQ(p->EdtCitDin->text(), "168000,00 PO");
+    EXPECT_EQ(p->EdtCitDin->text(), "9000750,00 PO");
     p->CmbCitTp->setCurrentText(QStringLiteral("Sortear"));
     EXPECT_EQ(p->EdtCitPop->text(), "0");
-    EXPECT_EQ(p->EdtCitDin->text(), "168000,00 PO") << "Sortear keeps the wealth";
+    EXPECT_EQ(p->EdtCitDin->text(), "9000750,00 PO") << "Sortear keeps the wealth";
     p->CmbCitTp->setCurrentText(QStringLiteral("Aldeia"));
     p->EdtCitPop->setText(QStringLiteral("5"));
-    EXPECT_EQ(p->EdtCitDin->text(), "32,00 PO");
+    EXPECT_EQ(p->EdtCitDin->text(), "50,00 PO");
     p->EdtCitPop->clear();
     EXPECT_EQ(p->EdtCitDin->text(), "0,00 PO");
 
@@ -293,6 +337,7 @@ TEST_F(PaginaCidadeTest, ANewCityTakesTheWorldAndItsTypesPopulationAndIsInserted
     EXPECT_EQ(f->Estado().nomeLocalizar, "Nova Vila");
     EXPECT_EQ(f->LbCidade->text(), "Cidade (Nova Vila)");
     EXPECT_FALSE(f->BtnCitDel->isHidden()) << "its owner may delete it now";
+    EXPECT_TRUE(f->LayDefine->isEnabled()) << "and make it the party's city";
     p->EdtCitRef->setText(QStringLiteral("Perto do farol"));
     p->BtnSalvaCit->click();
     EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.local WHERE TIPO = 'Cidade'"), "2");
@@ -332,14 +377,78 @@ TEST_F(PaginaCidadeTest, TheNameIsKeptCleanAndUniqueInItsWorldAndMayBeDrawn)
                                    world->s(mundo) + " ORDER BY ID) t"),
               "Porto,Porto_1,Porto_2");
 
+    // The die runs over the table's ids; an id the table lacks takes the next name.
+    world->server.sql("INSERT INTO comum.cidades (ID, NOME) VALUES (12, 'Lagoa Funda')");
     int face = 7;
-    Uteis::SetDiceSource([&face](int faces) { return faces == 2242 ? face : 1; });
+    Uteis::SetDiceSource([&face](int faces) { return faces == 12 ? face : 1; });
+    LimpaAvisos();
     p->BtnCitSrtNm->click();
     EXPECT_EQ(nome->text(), "Serra Negra");
     face = 8;
     p->BtnCitSrtNm->click();
-    EXPECT_EQ(nome->text(), "") << "an id the table lacks";
+    EXPECT_EQ(nome->text(), "Lagoa Funda") << "an id the table lacks";
+    EXPECT_EQ(Avisos(), "");
+    // No name to draw: the typed one stays, and the user is told why.
     world->server.sql("DELETE FROM comum.cidades");
+    nome->setText(QStringLiteral("Porto Claro"));
+    p->BtnCitSrtNm->click();
+    EXPECT_EQ(nome->text(), "Porto Claro");
+    EXPECT_EQ(Avisos(), "Não há nomes de cidades para sortear.");
+}
+
+// A city without a name is refused beside its name field and nothing is stored; the
+// whole-city draw without a name to draw keeps the name typed before it and says why.
+TEST_F(PaginaCidadeTest, ANamelessCityIsRefusedBesideItsNameAndADrawKeepsTheTypedName)
+{
+    TFrmLocais *f = Abre(0);
+    TPaginaCidade *p = f->PaginaCidade;
+    p->BtnCitAdd->click();
+    p->CmbCitTp->setCurrentText(QStringLiteral("Cidade Grande"));
+    LimpaAvisos();
+    const std::string antes = world->server.scalar("SELECT COUNT(*) FROM campanha.local");
+    p->EdtCitNm->setText(QStringLiteral("   "));
+    p->BtnSalvaCit->click();
+    EXPECT_EQ(Avisos(), "Dê um nome à cidade.");
+    EXPECT_EQ(Campos::Motivo(p->EdtCitNm), "Dê um nome à cidade.");
+    EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.local"), antes);
+    EXPECT_EQ(f->Estado().idCidade, "0");
+    QTest::keyClicks(p->EdtCitNm, QStringLiteral("Nova"));
+    EXPECT_EQ(Campos::Motivo(p->EdtCitNm), "") << "typing a name clears the mark";
+
+    world->server.sql("DELETE FROM comum.cidades");
+    p->EdtCitNm->setText(QStringLiteral("Porto Claro"));
+    LimpaAvisos();
+    Uteis::SetDiceSource([](int faces) { return faces; });
+    p->BtnCitSort->click();
+    EXPECT_EQ(p->EdtCitNm->text(), "Porto Claro");
+    EXPECT_TRUE(Avisos().contains(QStringLiteral("Não há nomes de cidades para sortear."))) << Avisos().toStdString();
+}
+
+// The names the die draws from come with the server: a few hundred, each clean and once,
+// and among them every word the random city reads in a name.
+TEST(NomesCidades, TheSeededNamesHoldEveryWordTheGeneratorReads)
+{
+    QTemporaryDir dir;
+    const test::ScratchDatabase db(dir.path().toStdString());
+    auto st = db.open();
+    auto c = st->acquire();
+    QStringList nomes;
+    c->textQuery("SELECT NOME FROM comum.cidades ORDER BY ID", {}, [&nomes](const std::vector<std::string> &l) {
+        nomes << QString::fromStdString(l[0]);
+        return true;
+    });
+    EXPECT_GE(nomes.size(), 300);
+    EXPECT_EQ(QSet<QString>(nomes.begin(), nomes.end()).size(), nomes.size()) << "each name once";
+    EXPECT_EQ(srv::valueText(*c->scalar("SELECT max(ID) FROM comum.cidades")), std::to_string(nomes.size()));
+    for (const QString &n : nomes)
+        EXPECT_TRUE(n == Uteis::StripQuotesCommas(n).trimmed() && !n.isEmpty()) << n.toStdString();
+    for (const char *lista : {GeradorCidade::kPlanicie, GeradorCidade::kFloresta, GeradorCidade::kAgua,
+                              GeradorCidade::kIlha, GeradorCidade::kCosta, GeradorCidade::kMontanha})
+        for (const QString &palavra : QString::fromUtf8(lista).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const auto achou = std::any_of(nomes.begin(), nomes.end(),
+                                           [&](const QString &n) { return GeradorCidade::TemPalavra(palavra, n); });
+            EXPECT_TRUE(achou) << palavra.toStdString();
+        }
 }
 
 TEST_F(PaginaCidadeTest, ACityInUseStaysAndOtherwiseGoesWithItsPlacesAfterTheQuestion)
