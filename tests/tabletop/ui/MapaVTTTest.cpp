@@ -386,6 +386,20 @@ TEST_F(MapaVTTTest, NewObjectsOfEachLayerAndANewText)
         EXPECT_FALSE(form->PENP->isHidden());
     }
     EXPECT_TRUE(objetos->chamadas.contains(QStringLiteral("MontaImagem:0")));
+    // On a grid a new event covers the square pressed (the grid's offsets kept); free, it
+    // starts where pressed.
+    MapaVTT::Atual().config.livre = false;
+    MapaVTT::Atual().config.esquerda = QStringLiteral("5");
+    MapaVTT::Atual().config.topo = QStringLiteral("0");
+    form->CamadaEditor = 1;
+    MapaVTT::AddObj(*form, 345.3, 352);
+    const int e = EstadoQuadro().vLinha;
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(e, ColEvento::X), QStringLiteral("11,17"));
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(e, ColEvento::Y), QStringLiteral("11,00"));
+    EXPECT_EQ(form->Itens().Acha(NomeQuadro::Evento(e))->pos(), QPointF(335, 330));
+    MapaVTT::Atual().config.livre = true;
+    MapaVTT::AddObj(*form, 345.3, 352);
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(EstadoQuadro().vLinha, ColEvento::X), QStringLiteral("11,51"));
     MapaVTT::Texto(*form, 15, 25);
     EXPECT_EQ(EstadoQuadro().vTextoSel, 3);
     EXPECT_EQ(EstadoQuadro().vTexto, -1);
