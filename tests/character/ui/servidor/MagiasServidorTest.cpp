@@ -15,6 +15,7 @@
 #include "Mensagem.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Tags.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
