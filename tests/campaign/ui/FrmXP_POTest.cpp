@@ -7,6 +7,7 @@
 #include "Campanha.h"
 #include "ColunasGrade.h"
 #include "Combate.h"
+#include "Espera.h"
 #include "FrmXP_PO.h"
 #include "GradeIniciativa.h"
 #include "LinhaINI.h"
@@ -31,6 +32,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <utility>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -291,7 +293,8 @@ TEST_F(FrmXP_POTest, SkippingBeforeTheListsAreBuiltStaysSkipped)
 {
     form->show();
     form->BtnSemXPClick();
-    QTest::qWait(400);
+    // The rebuild the opening set off is over (or was called off) before the stage is read.
+    ESPERA_QUE(!form->TShow->isActive(), 5000);
     EXPECT_EQ(form->LbTopo->text(), "Tesouros do Combate");
     EXPECT_FALSE(form->LayXP->isVisible());
     EXPECT_TRUE(form->LayTesouros->isVisible());
@@ -385,7 +388,7 @@ TEST_F(FrmXP_POFalhaTest, AFailedClearingKeepsTheCombat)
 TEST_F(FrmXP_POTest, SkippingShowsTheLootList)
 {
     form->show();
-    QTest::qWait(300);
+    ESPERA_QUE(!form->Listas().grupo.empty(), 5000);
     form->BtnSemXPClick();
     TPainelTesouros *p = PainelTesouros::De(*form);
     ASSERT_NE(p, nullptr);
@@ -683,7 +686,7 @@ TEST_F(FrmXP_POTest, DISABLED_Capturas)
         form->resize(1366, 768);
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
-        QTest::qWait(400);
+        ESPERA_QUE(!form->Listas().grupo.empty(), 5000);
         EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-po-tema%1.png").arg(tema)));
         form->BtnSemXPClick();
         QCoreApplication::processEvents();

@@ -428,8 +428,6 @@ TEST_F(PreviaServidor, PicturesLoadFromTheWebOnlyAndAStalledServerBlocksNothing)
         EXPECT_TRUE(f->WBImagem->PedidosWeb().isEmpty()) << outro;
         EXPECT_TRUE(f->WBImagem->ImagensMostradas().isEmpty()) << outro;
     }
-    QTest::qWait(200);
-    EXPECT_EQ(pedidos.size(), antes);
 
     // A server that never answers: the page stays usable and shows no picture meanwhile.
     const QUrl parado(endereco("/parado.png"));
@@ -440,6 +438,8 @@ TEST_F(PreviaServidor, PicturesLoadFromTheWebOnlyAndAStalledServerBlocksNothing)
     f->EdtNome->setText("Aria Nova");
     EXPECT_LT(relogio.elapsed(), 2000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pedidos.contains("/parado.png"); }, 5000));
+    // The refused addresses asked for nothing before it.
+    EXPECT_EQ(pedidos.mid(antes), QStringList{"/parado.png"});
     EXPECT_EQ(f->EdtNome->text(), "Aria Nova");
     EXPECT_FALSE(f->WBImagem->ImagensMostradas().contains(parado));
     EXPECT_EQ(f->WBImagem->height(), 300);

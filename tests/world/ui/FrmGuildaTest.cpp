@@ -8,6 +8,7 @@
 
 #include "Aparencia.h"
 #include "BancoMemoria.h"
+#include "Espera.h"
 #include "FrmGuilda.h"
 #include "Mensagem.h"
 #include "Sessao.h"
@@ -197,7 +198,7 @@ TEST_F(FrmGuildaTest, EachSourceListsItsEntriesSortedIgnoringCase)
     f.EdtContendo->clear();
     f.RbLivros->click();
     EXPECT_TRUE(f.TLoc->isActive());
-    QTest::qWait(120);
+    ESPERA_QUE(!f.TLoc->isActive(), 5000);
     EXPECT_EQ(Nomes(f), (QStringList{"Alfa", "Harpistas", "Zhentarim"}));
     // Names differing only in case sort together whatever the first letter's case.
     f.RbTodas->setChecked(true);
