@@ -21,6 +21,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <QTimer>
 
 namespace {
 
