@@ -419,6 +419,7 @@ TEST_F(FrmXP_POTest, TheLootIsHandedOutOnceThroughTheServer)
     auto &sv = world->server;
     const std::string cmp = s(world->cmp);
     sv.sql("DELETE FROM campanha.itens WHERE ID_CMP = " + cmp);
+    form->show(); // the hand-out button must be there to press
     form->BtnSemXPClick();
     TPainelTesouros *p = PainelTesouros::De(*form);
     ASSERT_NE(p, nullptr);
@@ -464,7 +465,7 @@ TEST_F(FrmXP_POTest, TheLootIsHandedOutOnceThroughTheServer)
     dialogo->Btn03Click();
     EXPECT_EQ(grade.Combatentes(), 4);
     EXPECT_EQ(FrmXP_PO, form);
-    EXPECT_TRUE(p->BtnConcluir->isEnabled()) << "the rope is still to hand out";
+    EXPECT_TRUE(p->BtnConcluir->isVisible() && p->BtnConcluir->isEnabled()) << "the rope is still to hand out";
     EXPECT_FALSE(p->CmbForma->isEnabled()) << "no new draw rebuilds a delivered list";
 
     // A second press: the delivered rows are locked and nothing is written again.
@@ -484,6 +485,7 @@ TEST_F(FrmXP_POTest, ARefusedHandOutWritesAndLogsNothing)
     world->server.sql("DELETE FROM campanha.itens WHERE ID_CMP = " + cmp);
     const std::string turnos = "SELECT COALESCE(TURNOS, '') FROM campanha.campanha WHERE ID = " + cmp;
     const std::string antes = q(turnos);
+    form->show();
     form->BtnSemXPClick();
     TPainelTesouros *p = PainelTesouros::De(*form);
     ASSERT_NE(p, nullptr);
@@ -498,7 +500,7 @@ TEST_F(FrmXP_POTest, ARefusedHandOutWritesAndLogsNothing)
     EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + cmp + " OR ID_PER = " + s(world->perOther)), "0");
     EXPECT_EQ(q(turnos), antes);
     EXPECT_TRUE(p->Entregues().isEmpty());
-    EXPECT_TRUE(p->BtnConcluir->isEnabled());
+    EXPECT_TRUE(p->BtnConcluir->isVisible() && p->BtnConcluir->isEnabled());
 }
 
 // Picking: each category asks the browser with its own filter; a picked item arrives

@@ -104,7 +104,7 @@ TEST_F(CorpoPagina, AlturaComVirgulaETamanhoSoDeUmPersonagemNovo)
     EXPECT_EQ(f->CmbTAM->currentText(), "Médio");
     f->EdtAltura->setText("0,3");
     EXPECT_EQ(f->CmbTAM->currentText(), "Médio"); // not a new character
-    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    EXPECT_TRUE(f->BtnSalvar->isVisible() && f->BtnSalvar->isEnabled());
 
     Sessao().vPerNovo = true;
     for (const auto &[altura, tamanho] : QList<QPair<QString, QString>>{
@@ -133,7 +133,7 @@ TEST_F(CorpoPagina, DigitarTrocaOComboPeloCampo)
     f->EdtTpCabExit(f->EdtCorPele);
     EXPECT_FALSE(f->EdtCorPele->isHidden());
     EXPECT_TRUE(f->CmbCorPele->isHidden());
-    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    EXPECT_TRUE(f->BtnSalvar->isVisible() && f->BtnSalvar->isEnabled());
 }
 
 TEST_F(CorpoPagina, TendenciaConferidaComAsClasses)
@@ -158,7 +158,7 @@ TEST_F(CorpoPagina, TendenciaConferidaComAsClasses)
     f->CmbTen1->setCurrentIndex(f->CmbTen1->findText("Leal"));
     EXPECT_TRUE(erros.isEmpty());
     EXPECT_EQ(EstadoPersonagem().notaExcecoes, "");
-    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    EXPECT_TRUE(f->BtnSalvar->isVisible() && f->BtnSalvar->isEnabled());
 }
 
 TEST_F(CorpoPagina, CaracteristicasEDefeitosListadosUmaVez)
@@ -204,7 +204,7 @@ TEST_F(CorpoPagina, PreviasSeguemOsEnderecos)
     f->EdtLink->setText("file:///etc/passwd");
     EXPECT_EQ(f->WBImagem->height(), 300);
     EXPECT_TRUE(f->WBImagem->PedidosWeb().isEmpty());
-    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    EXPECT_TRUE(f->BtnSalvar->isVisible() && f->BtnSalvar->isEnabled());
     f->EdtToken->clear();
     EXPECT_EQ(f->WebToken->height(), 30);
 }
@@ -511,7 +511,7 @@ TEST_F(DivindadePagina, TheDeityOffersItsDomainsAndNoDeityEveryDomain)
     f->CmbDivindade->setCurrentIndex(f->CmbDivindade->findText("Heironeous"));
     EXPECT_EQ(EstadoPersonagem().divindade, "Heironeous");
     EXPECT_EQ(itens(f->CmbDOM), (QStringList{"Bem", "Guerra"}));
-    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    EXPECT_TRUE(f->BtnSalvar->isVisible() && f->BtnSalvar->isEnabled());
     f->BtnDelDiv->click();
     EXPECT_EQ(EstadoPersonagem().divindade, "");
     EXPECT_EQ(itens(f->CmbDOM), (QStringList{"Bem", "Guerra", "Sol"}));
