@@ -2,15 +2,15 @@
 -- Written by tools/importer/import.py; edit the importer, not this file.
 BEGIN;
 INSERT INTO tamanho (ID,ANTERIOR,ATUAL,FORCA,DESTREZA,CONSTITUICAO,CA_NATURAL,AC_CA,MOD_TAM,CARGA,QUADRUPEDES,ESPACO,ALCANCE,AGARRAR,ESCONDER,ATROPELAR) VALUES
-(1,NULL,'Minúsculo',NULL,NULL,NULL,NULL,8,-8,0.125,0.25,0,0,-16,16,-20),
-(2,'Minúsculo','Diminuto',NULL,-2,NULL,NULL,4,-4,0.22,0.5,0,0,-12,12,-16),
+(1,NULL,'Minúsculo',NULL,NULL,NULL,NULL,8,-8,0.125,0.25,0,0,-16,16,-16),
+(2,'Minúsculo','Diminuto',NULL,-2,NULL,NULL,4,-4,0.25,0.5,0,0,-12,12,-12),
 (3,'Diminuto','Miúdo',2,-2,NULL,NULL,2,-2,0.5,0.75,0.75,0,-8,8,-8),
 (4,'Miúdo','Pequeno',4,-2,NULL,NULL,1,-1,0.75,1,1.5,1.5,-4,4,-4),
 (5,'Pequeno','Médio',4,-2,2,NULL,0,0,1,1.5,1.5,1.5,0,0,0),
 (6,'Médio','Grande',8,-2,4,2,-1,1,2,3,3,1.5,4,-4,4),
 (7,'Grande','Enorme',8,-2,4,3,-2,2,4,6,4.5,3,8,-8,8),
-(8,'Enorme','Imenso',8,NULL,4,4,-4,4,8,12,6,4.5,12,-12,12),
-(9,'Imenso','Colossal',8,NULL,4,5,-8,8,16,24,9,6,16,-16,16),
+(8,'Enorme','Imenso',8,-2,4,4,-4,4,8,12,6,4.5,12,-12,12),
+(9,'Imenso','Colossal',8,-2,4,5,-8,8,16,24,9,6,16,-16,16),
 (10,'Colossal','Colossal+',8,NULL,4,6,-16,16,32,48,12,6,32,-32,20);
 INSERT INTO dano (ID,"Minúsculo","Diminuto","Miúdo","Pequeno","Médio","Grande","Enorme","Imenso","Colossal","Colossal+") VALUES
 (1,NULL,NULL,NULL,'1','1d2','1d3','1d4','1d6','1d8','2d6'),

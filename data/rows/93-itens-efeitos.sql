@@ -1847,7 +1847,14 @@ INSERT INTO efeito_item (ID, NOME, ESPACO, BENEFICIOS, AUTOMACAO, CLASSIFICACAO)
 (3476,'Amuleto da Forma Selvagem','Pescoço',NULL,0,NULL),
 (3477,'Tiara da Forma Selvagem','Cabeça',NULL,0,NULL),
 (3513,'Braçadeiras da Arma Avantajada','Braço',NULL,0,NULL),
-(3517,'Ataque Desarmado*','Off',NULL,2,NULL);
+(3517,'Ataque Desarmado*','Off',NULL,2,NULL),
+(3901,'Varinha*','Off',NULL,2,NULL),
+(3902,'Anel*','Dedo',NULL,2,NULL),
+(3903,'Item Maravilhoso*','Cintura',NULL,2,NULL),
+(3904,'Cajado*','Off',NULL,2,NULL),
+(3905,'Bastão*','Off',NULL,2,NULL),
+(3906,'Grimório*','Off',NULL,2,NULL),
+(3907,'Conjuração de Magia*','Off',NULL,2,NULL);
 
 -- Every row must still be where it was when this file was written.
 CREATE TEMP TABLE guarda_efeito_item (FALTAM INTEGER CHECK (FALTAM = 0));

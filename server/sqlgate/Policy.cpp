@@ -1268,6 +1268,12 @@ const std::map<std::string, Entry> &Entries()
                  return Split(v, "COALESCE(" + v.before("ID") + ", 0) < 10000",
                               "COALESCE(" + v.after("ID") + ", 0) < 10000");
              };
+             // A catalogue picture sent without an id takes the next one below the users'
+             // creatures, whatever their ids moved the table's own counter to.
+             p.inserted = {{"ID", [](const RowView &) {
+                                return std::string("(SELECT COALESCE(MAX(\"ID\"), 0) + 1 FROM \"imagens\".\"monstro\" "
+                                                   "WHERE \"ID\" < 10000)");
+                            }}};
          }},
         // The id counters of users' creatures: the server's alone.
         {"comum.sequencia", [](TablePolicy &p) { p.closed = true; }},

@@ -57,6 +57,9 @@ struct TablePolicy {
     // Columns that name the caller when a client's write leaves them out (the
     // rule still checks a value the client sends).
     std::vector<std::string> stamped;
+    // Columns the server fills when a client's insert leaves them out (a key's next free
+    // value); a value the client sends is kept, and the rule still checks it.
+    std::map<std::string, Rule> inserted;
 };
 
 // The policy of a table of the catalog.

@@ -1221,7 +1221,7 @@ public:
     void serverColumns(Kind kind, std::vector<std::pair<std::string, std::string>> &after)
     {
         const TablePolicy &p = m_table.policy;
-        if (p.derived.empty() && p.stamped.empty())
+        if (p.derived.empty() && p.stamped.empty() && p.inserted.empty())
             return;
         std::string dropped;
         std::erase_if(after, [&p, &dropped](const auto &w) {
@@ -1252,6 +1252,12 @@ public:
             for (const std::string &c : p.stamped)
                 if (!written(c))
                     after.emplace_back(m_catalog.columnName(m_table.schema, m_table.table, c), user());
+        if (kind == Kind::Insert)
+            for (const auto &[c, r] : p.inserted)
+                if (!written(c)) {
+                    const std::string name = m_catalog.columnName(m_table.schema, m_table.table, c);
+                    after.emplace_back(name, stored(name, r(writeView(kind, after))));
+                }
         std::vector<std::pair<std::string, std::string>> added;
         for (const auto &[c, r] : p.derived) {
             const std::string name = m_catalog.columnName(m_table.schema, m_table.table, c);

@@ -359,6 +359,10 @@ void Niveis()
             continue;
         const QString nivelClasse = n.value(ColNivel::NivelClasse).trimmed();
         const QString nome = NomeClasse(idClasse);
+        // A class whose record says it takes domains (the cleric) opens the domain choice
+        // from its first level; a feature row would move the feat slots stored by position.
+        if (Regras::Nome(QStringLiteral("classe"), QStringLiteral("OUTROS"), idClasse).contains(QString::fromUtf8("Domínios")))
+            e.dominio = true;
         Caracteristicas(j, idClasse, nivelClasse, nome);
         NivelConjurador(j, idClasse, nivelClasse, nome);
         const QString nv = DoisDigitos(j);

@@ -521,7 +521,7 @@ TCriaturaLida TEditor::Le(const QString &banco, qint64 id) const
         return r;
     r.monstro = monstro.first();
     const QList<TRegistroCriatura> animal =
-        ler(banco, QStringLiteral("animal"), colunasEditor("TIPO_FAMILIAR,NIVEL_FAMILIAR,TIPO_MONT,PES"),
+        ler(banco, QStringLiteral("animal"), colunasEditor("TIPO_FAMILIAR,NIVEL_FAMILIAR,TIPO_MONT,PES,VALOR"),
             QStringLiteral("ID"), id);
     if (!animal.isEmpty())
         r.animal = animal.first();
@@ -745,6 +745,7 @@ void TEditor::Reabrir()
     def("EdtNIVEL_FAMILIAR", inteiroEditor(lida.animal.value(QStringLiteral("NIVEL_FAMILIAR"))));
     def("CmbTIPO_MONT", lida.animal.value(QStringLiteral("TIPO_MONT")));
     def("CmbPES", inteiroEditor(lida.animal.value(QStringLiteral("PES"))));
+    def("EdtVALOR", decimalEditor(lida.animal.value(QStringLiteral("VALOR"))));
     if (!listas[QStringLiteral("CmbTIPO_MONT")].Escolhida())
         def("CmbTIPO_MONT", QStringLiteral("Não"));
     // 13

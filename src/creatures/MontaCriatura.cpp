@@ -454,7 +454,13 @@ void TMontaCriatura::LigacaoRaca(Construcao &c)
 void TMontaCriatura::AvancoTamanho(Construcao &c)
 {
     TEstadoCriatura &e = EstadoCriatura();
+    const QString antes = e.tamanho;
     c.tamanho = AvancoPorTamanho(c.textoDv, c.progDv, c.progTamanho, e.tamanho, c.atributos, c.espaco, c.alcance, e.nd);
+    // Grown a size, its natural armour thickens by the size table's step (+2 to Large).
+    const int natural = Int(c.tamanho.value(QStringLiteral("CA_NATURAL")));
+    if (e.tamanho != antes && c.tamanho.value(QStringLiteral("ANTERIOR")) == antes && natural >= 1)
+        Uteis::SetBEN(QStringLiteral("<CA>"), QStringLiteral("1"), QStringLiteral("BF"), QStringLiteral("NAT"),
+                      QString::number(natural), QStringLiteral("M"), QStringLiteral("Tamanho"), kDono, 0);
 }
 
 // 12. The class record of the levels added to the creature.
@@ -1094,19 +1100,21 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
     if (e.idClasse == QLatin1String("9") || e.registro.value(QStringLiteral("PROG_CLAS")).trimmed() == QLatin1String("1")) {
         QString qtd = QStringLiteral("1"), dado = QStringLiteral("d3");
         if (e.idClasse == QLatin1String("9")) {
+            // The monk table of a Medium monk: 1d6 at 1st-3rd, 1d8 at 4th-7th, 1d10 at
+            // 8th-11th, 2d6 at 12th-15th, 2d8 at 16th-19th, 2d10 at 20th (index 0 is 1st).
             const int i = m_painel.NivelIndice();
             if (i >= 19)
                 qtd = QStringLiteral("2"), dado = QStringLiteral("d10");
             else if (i >= 15)
                 qtd = QStringLiteral("2"), dado = QStringLiteral("d8");
-            else if (i >= 12)
+            else if (i >= 11)
                 qtd = QStringLiteral("2"), dado = QStringLiteral("d6");
-            else if (i >= 8)
+            else if (i >= 7)
                 dado = QStringLiteral("d10");
-            else if (i < 4)
-                dado = QStringLiteral("d6");
-            else
+            else if (i >= 3)
                 dado = QStringLiteral("d8");
+            else
+                dado = QStringLiteral("d6");
         }
         const QString d = Uteis::DamageBySize(qtd, dado, QStringLiteral("Médio"), e.tamanho);
         const qsizetype pd = d.indexOf(QLatin1Char('d'));
@@ -1320,6 +1328,13 @@ QString TMontaCriatura::Ataques(Construcao &c, int bba)
             for (const QString &m : {idM1, idM2})
                 if (Criaturas::DadoModeloTm(m, e.tamanho, qtd, dado, multiplicador))
                     break;
+        } else if (natural && e.tamanho != e.registro.value(QStringLiteral("TAMANHO"))) {
+            // A creature grown by its hit dice bites and claws with dice grown as much.
+            QString q, d;
+            if (DadoNaTabela(qtd, dado, e.registro.value(QStringLiteral("TAMANHO")), e.tamanho, q, d)) {
+                qtd = q;
+                dado = d;
+            }
         }
         int parteDano = 0;
         const int modDano = dano(item, n, multiplicador, melhoria, parteDano, forcaArco) + danoVestido;
@@ -1998,6 +2013,17 @@ void TMontaCriatura::Pagina(Construcao &c)
     partes += Criaturas::PartesTamanhoDes(acCa, modDes);
     if (monge)
         partes += QLatin1Char('+') + QString::number(mod[4]) + QStringLiteral(" Sab, ");
+    // The monk's own bonus, +1 at 5th level and +1 every five levels after, unarmoured and
+    // without a shield; it stands against touch attacks and when caught flat-footed.
+    const int bonusMonge = e.idClasse == QLatin1String("9") && c.a.armadura.isEmpty() && m_painel.EscudoIndice() < 1
+                               ? (m_painel.NivelIndice() + 1) / 5
+                               : 0;
+    if (bonusMonge > 0) {
+        ca += bonusMonge;
+        toque += bonusMonge;
+        surpresa += bonusMonge;
+        partes += QLatin1Char('+') + QString::number(bonusMonge) + QStringLiteral(" Monge, ");
+    }
     QString idArmadura;
     QString deslocaArmadura;
     // The speed the armour slows, named beside the slowed one.

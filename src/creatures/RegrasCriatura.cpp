@@ -133,15 +133,9 @@ double DeslocamentoClasse(const QString &idClasse, int posicaoNivel)
         return 3;
     if (idClasse != QLatin1String("9"))
         return 0;
-    if (posicaoNivel >= 19)
-        return 12;
-    if (posicaoNivel >= 15)
-        return 9;
-    if (posicaoNivel >= 10)
-        return 6;
-    if (posicaoNivel >= 3)
-        return 3;
-    return 0;
+    // The monk's fast movement: +3 m at 3rd level and 3 m more every three levels, to 18 m
+    // at 18th (position 0 is 1st level).
+    return 3.0 * std::min(6, std::max(0, posicaoNivel + 1) / 3);
 }
 
 double Real(const QString &texto)

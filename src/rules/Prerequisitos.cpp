@@ -729,6 +729,15 @@ TResultadoPrereqs CheckPrereqs(const QString &texto, const QString &dono)
     return r;
 }
 
+QString FeatPrereqs(const QString &tipo, const QString &preRequisitos)
+{
+    // Put first: a tag is read at its first occurrence, so a lower "<NV>" in the row
+    // cannot undo it.
+    if (tipo.contains(QString::fromUtf8("Épico"), Qt::CaseInsensitive))
+        return QStringLiteral("<NV>21|") + preRequisitos;
+    return preRequisitos;
+}
+
 QString ClassSkillPrereqs(const QString &idClasse)
 {
     qlonglong id = 0;

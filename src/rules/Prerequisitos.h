@@ -32,6 +32,10 @@ TResultadoPrereqs CheckPrereqs(const QString &texto, const QString &dono);
 // One alternative, tag by tag in the fixed order; stops at the first failed tag.
 bool DescribePrereqs(const QString &texto, const QString &dono);
 
+// A feat's whole requirement: its PRE_REQUISITOS and, for an epic feat (TIPO "Épico"),
+// the 21st character level every epic feat asks, which the rows do not repeat.
+QString FeatPrereqs(const QString &tipo, const QString &preRequisitos);
+
 // The class's required skills as one "<PRC>" item ("<PRC>4[5](Fogo),9[2]|"); "" when none.
 QString ClassSkillPrereqs(const QString &idClasse);
 

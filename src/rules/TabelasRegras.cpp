@@ -1,6 +1,7 @@
 #include "TabelasRegras.h"
 
 #include "EstadoRegras.h"
+#include "Prerequisitos.h"
 #include "LeituraRegras.h"
 #include "Listas.h"
 #include "RecordText.h"
@@ -437,8 +438,8 @@ QString PrereqsBySource(const QString &tabela, const QString &alvo)
     const QString banidos = ',' + ListaInteiros(banDoc) + ',';
 
     // Only whole numbers are spliced in; a list with none allows no book.
-    QString sql = QStringLiteral("Select ID, PRE_REQUISITOS From ") +
-                  (classe ? QStringLiteral("classe") : QStringLiteral("talento"));
+    QString sql = classe ? QStringLiteral("Select ID, PRE_REQUISITOS From classe")
+                         : QStringLiteral("Select ID, PRE_REQUISITOS, TIPO From talento");
     if (!fontesDoc.trimmed().isEmpty()) {
         if (fontes.isEmpty())
             return QString();
@@ -454,6 +455,8 @@ QString PrereqsBySource(const QString &tabela, const QString &alvo)
         if (banidos.contains(',' + id + ','))
             continue;
         QString pre = r.value(u"PRE_REQUISITOS");
+        if (talento)
+            pre = FeatPrereqs(r.value(u"TIPO"), pre);
         bool qualifica = pre.trimmed().isEmpty();
         if (!qualifica) {
             if (classe && l.prereqsPericias)

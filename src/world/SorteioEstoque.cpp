@@ -130,7 +130,9 @@ TConsulta Consulta(const TPedido &p)
 {
     TConsulta c;
     c.sql = QStringLiteral("SELECT ID,ITEM,VALOR,CLASSIFICACAO,CLASSE,ID_FON FROM item WHERE (") + FiltroTipo(p.tipoLoja)
-            + QStringLiteral(") and not Coalesce(DESCRICAO,'') Like '%ARTEFATO%' and coalesce(SIMILAR,'') <> 'Futurista'");
+            + QStringLiteral(") and not Coalesce(DESCRICAO,'') Like '%ARTEFATO%' and coalesce(SIMILAR,'') <> 'Futurista'"
+                             // A customisable blank ("Varinha*") is priced when made, never stock.
+                             " and not ITEM Like '%*%'");
     const double limite = Comercio::Valor(p.limite);
     if (limite > 0) {
         c.sql += QStringLiteral(" and VALOR < ?");

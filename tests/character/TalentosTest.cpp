@@ -65,6 +65,26 @@ TEST_F(Talentos_, Level12RowsComeInLevelOrderWithAbilityBeforeFeat)
     EXPECT_EQ(EstadoPersonagem().talentos[0][ColTalento::Texto], "Talentos ou Habilidades");
 }
 
+TEST_F(Talentos_, TheDomainChoiceOpensForAClassTakingDomainsOrADomainFeature)
+{
+    // The cleric's record names her domains; the feat table keeps its rows (slots are
+    // stored by position), and a feature named for a domain still opens the choice.
+    sql(R"(update classe set OUTROS = 'Domínios' where ID = 2;
+           insert into classe (ID, CLASSE, OUTROS) values (44, 'Emissário', NULL), (45, 'Bardo', 'Não Prepara');
+           insert into classe_niv_tal (ID_CLA, NIVEL, ID_TAL) values (44, 1, 70);)");
+    const struct {
+        const char *classe;
+        bool dominio;
+    } casos[] = {{"2", true}, {"1", false}, {"45", false}, {"44", true}};
+    for (const auto &c : casos) {
+        niveis(c.classe, 1);
+        Talentos::SetaTalentos();
+        EXPECT_EQ(EstadoPersonagem().dominio, c.dominio) << c.classe;
+        if (QLatin1String(c.classe) == QLatin1String("2"))
+            EXPECT_EQ(textos(), QStringList({"Escolher - Talento do Nível 01"}));
+    }
+}
+
 TEST_F(Talentos_, IlliteracyGoesWithALevelInAnyOtherClass)
 {
     sql(R"(insert into classe (ID, CLASSE) values (20, 'Bárbaro');

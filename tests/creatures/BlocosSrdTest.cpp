@@ -680,3 +680,24 @@ TEST_F(BlocosSrdTest, ReadsTheBuiltValuesFromThePage)
     EXPECT_EQ(valoresMontadosBloco(html, true)[kBlocoAtaques].toStdString(),
               "1 +7 1d4+5 | 1 +8/+3 2d8+7 | 1 +1 1d8+5 | 2 +7 1d4 ; 1 +2 1d6 | 1 +11 -");
 }
+
+// A Small and a Large monk's unarmed strike: the SRD's own rows, read off the Medium die by
+// the rules database's damage table.
+TEST(DanoMongeSrdTest, SmallAndLargeMonksStrikeByTheSrdRows)
+{
+    QTemporaryDir dir;
+    const QString copia = CopiaBancoRegras(dir);
+    if (copia.isEmpty())
+        GTEST_SKIP() << "rules database not built";
+    BancoMemoria banco(copia);
+    Uteis::LimpaCachesRegras();
+    const struct {
+        const char *qtd, *dado, *pequeno, *grande;
+    } linhas[] = {{"1", "d6", "1d4", "1d8"},   {"1", "d8", "1d6", "2d6"},   {"1", "d10", "1d8", "2d8"},
+                  {"2", "d6", "1d10", "3d6"},  {"2", "d8", "2d6", "3d8"},   {"2", "d10", "2d8", "4d8"}};
+    for (const auto &l : linhas) {
+        EXPECT_EQ(Uteis::DamageBySize(l.qtd, l.dado, QStringLiteral("Médio"), QStringLiteral("Pequeno")), l.pequeno) << l.qtd << l.dado;
+        EXPECT_EQ(Uteis::DamageBySize(l.qtd, l.dado, QStringLiteral("Médio"), QStringLiteral("Grande")), l.grande) << l.qtd << l.dado;
+    }
+    Uteis::LimpaCachesRegras();
+}

@@ -54,7 +54,7 @@ insert into monstro_tal (ID, ID_MON, ID_TAL, TIPO) values (70, 1, 1, 'Bônus');
 insert into monstro_prc (ID, ID_MON, ID_PRC, GRADUACAO, BONUS, TIPO, MODIFICADOR) values (80, 1, 5, 3, 2, 'Racial', NULL);
 insert into especiais (ID, ID_MON, AQ, NOME, COMPLEMENTO, TESTE, HAB_CD, EFEITO, QTD_DADO, DADO, XFOR, TIPO) values
   (90, 1, 'Q', 'Visão no Escuro', '18 m', NULL, NULL, NULL, NULL, NULL, NULL, '3');
-insert into animal (ID, TIPO_FAMILIAR, NIVEL_FAMILIAR, TIPO_MONT, PES) values (2, 'Comum', 5, 'Especial', '4');
+insert into animal (ID, TIPO_FAMILIAR, NIVEL_FAMILIAR, TIPO_MONT, PES, VALOR) values (2, 'Comum', 5, 'Especial', '4', 37.5);
 insert into raca (ID, RACA, ID_MON, ID_CLAFAV1) values (30, 'Ogro', 1, 3);
 insert into raca_idm (ID, ID_RAC, ID_IDM) values (31, 30, 6);
 )";
@@ -258,7 +258,8 @@ TEST_F(EditorCriaturaTest, LoadsChooseTheirEntriesAsStored)
         {"Lobo", "CmbORGANIZACAO", "Solitário"},
         {"Lodo", "EdtFORCA", "Nula"},       {"Lodo", "EdtCONSTITUICAO", "Nula"}, {"Lodo", "EdtINTELIGENCIA", "Nula"},
         {"Lodo", "EdtDESTREZA", "1"},       {"Lobo", "CmbTIPO_FAMILIAR", "Comum"}, {"Lobo", "EdtNIVEL_FAMILIAR", "5"},
-        {"Lobo", "CmbTIPO_MONT", "Especial"}, {"Lobo", "CmbPES", "4"},      {"Lobo", "CmbRaça", "Não"},
+        {"Lobo", "CmbTIPO_MONT", "Especial"}, {"Lobo", "CmbPES", "4"},      {"Lobo", "EdtVALOR", "37,5"},
+        {"Lobo", "CmbRaça", "Não"},         {"Lodo", "EdtVALOR", ""},
         {"Lobo", "CmbESPACO", "1,5"},       {"Lobo", "CmbDESL_TERRA", "15"}, {"Lodo", "CmbCla", ""},
         {"Lodo", "CmbRACIAL", ""},           {"Lobo", "CmbRACIAL", "Lobo"},
     };

@@ -112,8 +112,8 @@ insert into tipo (ID, NOME, DV, BBA, FORT, REF, VON, ND_DV) values
   (1,'Gigante','d8',15,12,0,0,NULL), (2,'Animal','d8',15,12,12,0,NULL), (3,'Besta Mágica','d10',20,12,12,0,NULL),
   (4,'Morto-Vivo','d12',10,0,0,12,NULL), (5,'Humanoide','d8',15,0,12,0,NULL), (21,'Avançado','',15,0,0,0,NULL),
   (30,'Fogo','',15,0,0,0,NULL);
-insert into tamanho (ID, ANTERIOR, ATUAL, FORCA, DESTREZA, CONSTITUICAO, AC_CA, ESPACO, ALCANCE) values
-  (6,'Médio','Grande',8,-2,4,-1,3,1.5);
+insert into tamanho (ID, ANTERIOR, ATUAL, FORCA, DESTREZA, CONSTITUICAO, CA_NATURAL, AC_CA, ESPACO, ALCANCE) values
+  (6,'Médio','Grande',8,-2,4,2,-1,3,1.5);
 insert into monstro (ID, MONSTRO, TIPO, SUBTIPO, TAMANHO, DV, QTD_DV, ESPACO, ALCANCE, DESL_TERRA, FORTITUDE, REFLEXOS,
                      VONTADE, ND, CA_MATURAL, TENDENCIAF, ID_FON, PAGINA, PROG2_DE, PROG2_TM)
   values (10,'Ogro','Gigante','','Grande','d8',4,3,3,'12',12,0,0,3,5,'Geralmente','1','199',NULL,NULL),
@@ -308,6 +308,23 @@ TEST_F(MontaCriaturaTest, AMonksWisdomAndArmourAndShield)
     monta.MontaMON(args("1", {"10", "12", "10", "10", "14", "10"}));
     // Monk's Wisdom counts in touch and flat-footed armour class too.
     EXPECT_EQ(linha("CA:"), "13 (+1 Des, +2 Sab), Toque 13, Surpresa 12");
+    // The monk's own bonus: +1 at 5th level and every five levels after, against touch and
+    // flat-footed too.
+    const struct {
+        int indice;
+        const char *ca;
+    } niveis[] = {{3, "13 (+1 Des, +2 Sab), Toque 13, Surpresa 12"},
+                  {4, "14 (+1 Des, +2 Sab, +1 Monge), Toque 14, Surpresa 13"},
+                  {9, "15 (+1 Des, +2 Sab, +2 Monge), Toque 15, Surpresa 14"},
+                  {19, "17 (+1 Des, +2 Sab, +4 Monge), Toque 17, Surpresa 16"}};
+    for (const auto &n : niveis) {
+        painel.nivel = QString::number(n.indice + 1);
+        painel.nivelIndice = n.indice;
+        monta.MontaMON(args("1", {"10", "12", "10", "10", "14", "10"}));
+        EXPECT_EQ(linha("CA:"), n.ca) << n.indice;
+    }
+    painel.nivel = "1";
+    painel.nivelIndice = 0;
 
     EstadoCriatura().registroClasse.clear();
     EstadoCriatura().idClasse.clear();
@@ -380,10 +397,13 @@ TEST_F(MontaCriaturaTest, AdvancementBySizeAndTheUsersSize)
     criatura(11);   // advances to Large from 4 dice
     monta.MontaMON(args("3", {"13", "15", "12", "2", "12", "6"}));
     EXPECT_EQ(EstadoCriatura().tamanho, "Médio");
+    EXPECT_TRUE(linha("CA:").startsWith("14 (+2 Natural, +2 Des)")) << linha("CA:").toStdString();
     monta.MontaMON(args("4", {"13", "15", "12", "2", "12", "6"}));
     EXPECT_EQ(EstadoCriatura().tamanho, "Grande");
     EXPECT_EQ(linha("Habilidades:"), "For 21, Des 13, Con 16, Int 2, Sab 12, Car 6");
     EXPECT_EQ(linha("Espaço/Alcance:"), "3/1,5");
+    // Its natural armour grows by the size step (+2 to Large), its size and Dexterity cost 1 each.
+    EXPECT_TRUE(linha("CA:").startsWith("14 (+4 Natural, -1 Tamanho, +1 Des)")) << linha("CA:").toStdString();
     // A size the user picked survives rebuilds until he picks the computed one again.
     painel.tamanhoTag = 1;
     painel.tamanho = "Enorme";
@@ -962,13 +982,25 @@ TEST_F(AtaquesCriaturaTest, WeaponFocusAndSpecializationCountOnceForTheirWeapon)
     EXPECT_EQ(a[1].dano, 0);
 }
 
+// A creature grown a size by its hit dice bites with dice grown as much (the damage table's
+// row of its catalogue size).
+TEST_F(AtaquesCriaturaTest, ANaturalAttackGrowsWithTheCreature)
+{
+    linhas("(1, 1, 11, NULL, 'Ataque:', 1, 4, '', '1', '1', 'd6', 1.0, '', '0')");
+    for (const auto &[dv, dano] : {std::pair{"3", "1d6"}, std::pair{"4", "1d8"}}) {
+        criatura(11);   // a medium wolf, Large from 4 dice
+        comPassos.MontaMON(args(dv, {"13", "15", "12", "2", "12", "6"}));
+        EXPECT_TRUE(linha("Ataque:").contains(QStringLiteral("(Dano: ") + dano)) << dv << ": " << linha("Ataque:").toStdString();
+    }
+}
+
 TEST_F(AtaquesCriaturaTest, AMonksUnarmedStrikeByLevel)
 {
     const struct {
         int indice;
         const char *dano;
-    } casos[] = {{0, "1d6"}, {3, "1d6"}, {4, "1d8"}, {7, "1d8"}, {8, "1d10"}, {11, "1d10"},
-                 {12, "2d6"}, {14, "2d6"}, {15, "2d8"}, {18, "2d8"}, {19, "2d10"}};
+    } casos[] = {{0, "1d6"}, {2, "1d6"}, {3, "1d8"}, {6, "1d8"}, {7, "1d10"}, {10, "1d10"},
+                 {11, "2d6"}, {14, "2d6"}, {15, "2d8"}, {18, "2d8"}, {19, "2d10"}};
     for (const auto &c : casos) {
         criatura(11);   // a medium wolf
         classe(9);

@@ -53,9 +53,11 @@ TEST(RegrasCriatura, BaseAttackSavesAndChallenge)
 
     EXPECT_EQ(DeslocamentoClasse("1", 0), 3);
     EXPECT_EQ(DeslocamentoClasse("1", 19), 3);
-    EXPECT_EQ(DeslocamentoClasse("9", 2), 0);
-    EXPECT_EQ(DeslocamentoClasse("9", 3), 3);
-    EXPECT_EQ(DeslocamentoClasse("9", 19), 12);
+    // A monk's fast movement: +3 m at 3rd level (position 2) and every three levels, 18 m at 18th.
+    for (const auto &[posicao, metros] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 3}, std::pair{4, 3}, std::pair{5, 6},
+                                          std::pair{8, 9}, std::pair{11, 12}, std::pair{14, 15}, std::pair{16, 15},
+                                          std::pair{17, 18}, std::pair{19, 18}})
+        EXPECT_EQ(DeslocamentoClasse("9", posicao), metros) << posicao;
     EXPECT_EQ(DeslocamentoClasse("5", 19), 0);
 
     EXPECT_EQ(ArredondaPar(2.5), 2);

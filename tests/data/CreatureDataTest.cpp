@@ -118,6 +118,44 @@ TEST_F(CreatureData, OnlyRaceBodiesLackAnOrganisation)
               "");
 }
 
+// Every catalogue creature has an alignment to show: the SRD's animals and vermin are always
+// neutral, the playable races take their SRD entry, and a race without one may be of any.
+TEST_F(CreatureData, EveryCreatureHasAnAlignment)
+{
+    EXPECT_EQ(one("select group_concat(ID) from monstro where ID < 10000 and coalesce(TENDENCIA1, '') = '' "
+                  "and coalesce(TENDENCIA2, '') = ''"),
+              "");
+    EXPECT_EQ(one("select count(*) from monstro where ID < 10000 and TIPO in ('Animal', 'Inseto') and not "
+                  "(TENDENCIAF = 'Sempre' and TENDENCIA1 = 'Neutro' and TENDENCIA2 = 'Neutro')"),
+              "0");
+    const struct {
+        const char *raca, *tendencia;
+    } racas[] = {{"Anão", "Frequentemente Leal Bom"}, {"Elfo", "Geralmente Caótico Bom"}, {"Gnomo", "Geralmente Neutro Bom"},
+                 {"Halfling", "Geralmente Neutro Neutro"}, {"Duergar", "Frequentemente Leal Mau"},
+                 {"Humano", " Qualquer Qualquer"}, {"Meio-Orc", " Qualquer Qualquer"}};
+    for (const auto &r : racas)
+        EXPECT_EQ(one(std::string("select coalesce(TENDENCIAF, '') || ' ' || TENDENCIA1 || ' ' || TENDENCIA2 from monstro "
+                                  "where ID < 10000 and MONSTRO = '") + r.raca + "'"),
+                  r.tendencia)
+            << r.raca;
+}
+
+// Advancement as the SRD's lines give it: the dice at the creature's own size, then the first
+// range of a larger size, which the builder grows it into ("3 HD (Medium); 4-6 HD (Large)").
+TEST_F(CreatureData, AdvancementLinesKeepTheirSizes)
+{
+    const struct {
+        const char *criatura, *progressao;
+    } casos[] = {{"Lobo", "3 3 4 6 Grande"}, {"Águia", "  2 3 Médio"}, {"Urso-Coruja", "6 8 9 15 Enorme"},
+                 {"Worg", "5 6 7 12 Grande"}, {"Lobo Atroz", "7 18   "}};
+    for (const auto &c : casos)
+        EXPECT_EQ(one(std::string("select coalesce(PROG1_DE, '') || ' ' || coalesce(PROG1_A, '') || ' ' || "
+                                  "coalesce(PROG2_DE, '') || ' ' || coalesce(PROG2_A, '') || ' ' || coalesce(PROG2_TM, '') "
+                                  "from monstro where ID < 10000 and MONSTRO = '") + c.criatura + "'"),
+                  c.progressao)
+            << c.criatura;
+}
+
 // The goblin tribe, rolled with a seeded die: goblins, sergeants by share, lieutenants,
 // a leader, worgs and dire wolves, each in its range.
 TEST_F(CreatureData, GoblinTribeExpands)

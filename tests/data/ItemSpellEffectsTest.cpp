@@ -401,3 +401,48 @@ TEST_F(ItemSpellEffects, XpCostsAndEveryEnergyOfABlast)
                   "and ELEMENTO_TIPO like '%Ácido%' and ELEMENTO_TIPO like '%Fogo%' and DANO_DESC not like '%fogo%'"),
               "");
 }
+
+TEST_F(ItemSpellEffects, SpellAmountsThatGrowWithTheCasterLevelFollowTheOpenRules)
+{
+    // Description, fixed part, dice per step, levels per step, cap: what the spell page and
+    // the cast read (fixed part + dice × level / step, cut to a whole number, capped).
+    const struct {
+        const char *id, *desc, *fixo, *num, *niv, *max;
+    } casos[] = {
+        {"426", "$d4+$ de dano de energia ($ mísseis de 1d4+1)", "0,5", "1", "2", "5"}, // 1 + 1 per 2 past 1st
+        {"545", "4d6 de dano de fogo por raio ($ raios)", "0,25", "1", "4", "3"},      // 1 + 1 per 4 past 3rd
+        {"603", "1d8+$ de dano de energia", "", "1", "3", "5"},
+        {"512", "1d6+$ de dano de For", "", "1", "2", "5"},
+        {"550", "$d8 de dano", "", "1", "2", "5"},
+        {"244", "$d6 de dano", "", "2", "1", "40"},
+        {"574", "5d6 de dano de sônico", "", "", "", ""},
+        {"296", "$d6 de dano de fogo", "", "1", "1", "10"},
+        {"676", "$d6 de dano", "", "1", "2", "10"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(rows(std::string("select DANO_DESC, DANO_FIXO, DANO_NUM, DANO_NIV, DANO_MAX from magias where ID = ") +
+                       c.id),
+                  (Rows{{c.desc, c.fixo, c.num, c.niv, c.max}}))
+            << c.id;
+}
+
+TEST_F(ItemSpellEffects, TheClericTakesHerDomainsAtFirstLevelAndEachDomainHasItsSpells)
+{
+    // The engine opens the domain choice for a class whose record names its domains; the
+    // spontaneous casters keep their own mark.
+    EXPECT_EQ(rows("select ID from classe where OUTROS = 'Domínios'"), (Rows{{"3"}}));
+    EXPECT_EQ(one("select count(*) from classe where OUTROS = 'Não Prepara'"), "4");
+    // The domains a cleric of the evening story picks give a power the engine applies and
+    // one spell of each circle 1 to 9.
+    for (const char *nome : {"Bem", "Cura", "Sol", "Guerra", "Proteção", "Ordem"}) {
+        EXPECT_EQ(one(std::string("select count(*) from dominio where coalesce(BENEFICIOS, '') <> '' and DOMINIO = '") +
+                      nome + "'"),
+                  "1")
+            << nome;
+        EXPECT_EQ(one(std::string("select count(distinct NIVEL) from magias_cla m join dominio d on d.ID = m.ID_DOM "
+                                  "where m.NIVEL between 1 and 9 and d.DOMINIO = '") +
+                      nome + "'"),
+                  "9")
+            << nome;
+    }
+}

@@ -362,6 +362,25 @@ TEST_F(RulesDb, SizeTableMatchesTheProgramConstants)
     EXPECT_EQ(r[9][2], "Colossal+");
 }
 
+// Each step up the SRD's size-increase table (Strength, Dexterity, Constitution and natural
+// armour gained entering the size), a biped's load factor and the grapple and trip/overrun
+// modifiers of the size; the tenth row is the program's own step past Colossal.
+TEST_F(RulesDb, SizeStepsByTheSrd)
+{
+    const auto r = rows("select ATUAL, FORCA, DESTREZA, CONSTITUICAO, CA_NATURAL, CARGA, AGARRAR, ATROPELAR "
+                        "from tamanho order by ID");
+    const std::vector<std::vector<std::string>> srd = {
+        {"Minúsculo", "", "", "", "", "0.125", "-16", "-16"}, {"Diminuto", "", "-2", "", "", "0.25", "-12", "-12"},
+        {"Miúdo", "2", "-2", "", "", "0.5", "-8", "-8"},      {"Pequeno", "4", "-2", "", "", "0.75", "-4", "-4"},
+        {"Médio", "4", "-2", "2", "", "1.0", "0", "0"},       {"Grande", "8", "-2", "4", "2", "2.0", "4", "4"},
+        {"Enorme", "8", "-2", "4", "3", "4.0", "8", "8"},     {"Imenso", "8", "-2", "4", "4", "8.0", "12", "12"},
+        {"Colossal", "8", "-2", "4", "5", "16.0", "16", "16"},
+    };
+    ASSERT_EQ(r.size(), 10u);
+    for (size_t i = 0; i < srd.size(); ++i)
+        EXPECT_EQ(r[i], srd[i]) << srd[i][0];
+}
+
 TEST_F(RulesDb, SpellsPerDayOfATwentiethLevelWizard)
 {
     const auto r = rows("select MD0,MD1,MD2,MD3,MD4,MD5,MD6,MD7,MD8,MD9 from classe_niv "

@@ -56,6 +56,8 @@ TEST_F(Formulas, CharacterValues)
         {"ATR+DV", 0, 0, "5"},
         {"2+max(1,4)*min(5,2)", 0, 0, "10"},
         {"XYZ", 0, 0, "0"},
+        {"0,5+(1*(3/2))", 0, 0, "2"}, // a decimal comma in a spell's fixed part
+        {"0,5+(1*(2/2))", 0, 0, "1"},
     };
     for (const auto &c : casos)
         EXPECT_EQ(ValorVariavel(c.formula, 1, c.dono, c.moeda), QString(c.esperado)) << c.formula;

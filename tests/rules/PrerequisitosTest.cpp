@@ -365,6 +365,15 @@ TEST_F(Prerequisitos, SourceListsQualifyWhatTheCharacterMeets)
     EXPECT_EQ(PrereqsBySource("talento", "P"), "1,2");
     EstadoPersonagem().atributosBase[0] = 12;
     EXPECT_EQ(PrereqsBySource("talento", "P"), "");
+    // An epic feat asks the 21st level even when its row names nothing else, and a lower
+    // level in its row does not undo that.
+    sql("insert into talento (ID, TALENTO, ID_FON, TIPO, PRE_REQUISITOS) values "
+        "(65, 'Reflexos Épicos', 1, 'Épico', NULL), (66, 'Vigor Épico', 1, 'Épico', '<NV>3|'), "
+        "(67, 'Prontidão', 1, 'Geral', NULL);");
+    EXPECT_EQ(PrereqsBySource("talento", "P"), "67");
+    PersonagemRegras().nivel = 21;
+    EXPECT_EQ(PrereqsBySource("talento", "P"), "65,66,67");
+    EXPECT_EQ(FeatPrereqs("Geral", "<FOR>13|"), "<FOR>13|");
     // The check wants no report: none is left behind.
     EXPECT_EQ(RelatorioPrereqs(), "");
 }

@@ -32,6 +32,7 @@ insert into fonte values (1,'Livro do Jogador'),(2,'Livro do Mestre'),(150,'Supl
 create table talento (ID integer primary key, TALENTO text, BENEFICIOS text, ID_FON integer, PRE_REQUISITOS text);
 insert into talento values (10,'Ataque Poderoso','<BTP>0|',1,''),(15,'Trespassar','',1,''),
                            (20,'Esquiva','',2,'<DES>13|'),(30,'Exótico','',3,'');
+alter table talento add column TIPO text;
 create table item (ID integer primary key, ITEM text, PRECO real);
 insert into item values (727,'Espada Longa',15),(1908,'Corda',1);
 create table classe_niv (ID integer primary key, ID_CLA integer, NIVEL integer, MD0 integer, MD1 integer,

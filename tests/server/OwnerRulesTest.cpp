@@ -135,6 +135,20 @@ TEST_F(OwnerRulesTest, WriteKindsATableNeverTakesAreRefused)
     EXPECT_EQ(db.scalar("SELECT FONE FROM logins.usuario WHERE ID = " + j1), "123");
 }
 
+// Once a shared creature's picture moved the table's counter past 10000, a catalogue
+// picture sent without an id still goes in, below 10000; an id of 10000 or more is refused.
+TEST_F(OwnerRulesTest, ACataloguePictureWithoutAnIdGoesBelowTheUsersCreatures)
+{
+    auto &db = world->server;
+    db.sql("INSERT INTO imagens.monstro (ID, IMAGEM) VALUES (10001, 'compartilhada')");
+    const int64_t antes = std::stoll(db.scalar("SELECT MAX(ID) FROM imagens.monstro WHERE ID < 10000"));
+    EXPECT_EQ(world->as(world->tMestre)->call("Exec", {"insert into imagens.monstro (IMAGEM) values ('catalogo')"}).status, 200);
+    EXPECT_EQ(db.scalar("SELECT ID FROM imagens.monstro WHERE IMAGEM = 'catalogo'"), std::to_string(antes + 1));
+    EXPECT_EQ(world->as(world->tMestre)->call("Exec", {"insert into imagens.monstro (ID, IMAGEM) values (10002, 'x')"}).status,
+              403);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM imagens.monstro WHERE IMAGEM = 'x'"), "0");
+}
+
 TEST_F(OwnerRulesTest, APlayerWritesOnlyHisOwnRowsOfACampaignAndTheMasterItsOwn)
 {
     auto &db = world->server;

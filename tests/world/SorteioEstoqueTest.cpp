@@ -37,7 +37,8 @@ INSERT INTO item VALUES
   (21,'Torta','Comida',0.4,1,'Pronto',NULL,1,''),
   (22,'Cerveja','Comida',0.1,1,'Bebida',NULL,1,''),
   (23,'Vinho','Comida','x',1,'Bebida',NULL,1,''),
-  (3398,'Flechas','Munição',1,1,'',NULL,1,'');
+  (3398,'Flechas','Munição',1,1,'',NULL,1,''),
+  (24,'Marmita*','Comida',0,1,'',NULL,1,'');
 )"));
 }
 
@@ -75,7 +76,7 @@ TEST(SorteioEstoque, QueryKeepsItsClausesInOrderAndBindsEveryValue)
     TConsulta c = Consulta(p);
     EXPECT_EQ(c.sql.toStdString(), std::string("SELECT ID,ITEM,VALOR,CLASSIFICACAO,CLASSE,ID_FON FROM item WHERE (coalesce(MUNDANO,0) = 1 and "
                        "CLASSIFICACAO = 'Comida' or SIMILAR = 'Comida') and not Coalesce(DESCRICAO,'') Like "
-                       "'%ARTEFATO%' and coalesce(SIMILAR,'') <> 'Futurista' and VALOR < ? and CLASSIFICACAO <> "
+                       "'%ARTEFATO%' and coalesce(SIMILAR,'') <> 'Futurista' and not ITEM Like '%*%' and VALOR < ? and CLASSIFICACAO <> "
                        "'Amaldiçoado' and not ID in (?,?,?) and ID_FON in (?,?) order by RANDOM() limit ?"));
     const QVariantList esperado{300.5, qint64(4), qint64(7), qint64(9), qint64(1), qint64(3), qint64(12)};
     EXPECT_EQ(c.valores, esperado) << "only whole numbers of the lists reach the statement";
@@ -183,7 +184,7 @@ TEST(SorteioEstoque, WholeDrawsOverACatalogue)
     p.banItens = QStringLiteral("13");
     p.n = 10;
     // Every roll of 1: each row the query returns is taken. Above the limit, cursed,
-    // futuristic, artefact, banned and other-source rows never come.
+    // futuristic, artefact, banned, other-source and customisable ("*") rows never come.
     QList<TItem> l = Sorteia(p, banco, kMinimo);
     QStringList nomes = Nomes(l);
     nomes.sort();

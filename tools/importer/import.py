@@ -328,15 +328,15 @@ SIZE_EN = {'Fine': 'Minúsculo', 'Diminutive': 'Diminuto', 'Tiny': 'Miúdo', 'Sm
 def sizes():
     # The program keeps the same table as constant data; both must agree.
     t = [
-        (1, None, 'Minúsculo', None, None, None, None, 8, -8, 0.125, 0.25, 0, 0, -16, 16, -20),
-        (2, 'Minúsculo', 'Diminuto', None, -2, None, None, 4, -4, 0.22, 0.5, 0, 0, -12, 12, -16),
+        (1, None, 'Minúsculo', None, None, None, None, 8, -8, 0.125, 0.25, 0, 0, -16, 16, -16),
+        (2, 'Minúsculo', 'Diminuto', None, -2, None, None, 4, -4, 0.25, 0.5, 0, 0, -12, 12, -12),
         (3, 'Diminuto', 'Miúdo', 2, -2, None, None, 2, -2, 0.5, 0.75, 0.75, 0, -8, 8, -8),
         (4, 'Miúdo', 'Pequeno', 4, -2, None, None, 1, -1, 0.75, 1, 1.5, 1.5, -4, 4, -4),
         (5, 'Pequeno', 'Médio', 4, -2, 2, None, 0, 0, 1, 1.5, 1.5, 1.5, 0, 0, 0),
         (6, 'Médio', 'Grande', 8, -2, 4, 2, -1, 1, 2, 3, 3, 1.5, 4, -4, 4),
         (7, 'Grande', 'Enorme', 8, -2, 4, 3, -2, 2, 4, 6, 4.5, 3, 8, -8, 8),
-        (8, 'Enorme', 'Imenso', 8, None, 4, 4, -4, 4, 8, 12, 6, 4.5, 12, -12, 12),
-        (9, 'Imenso', 'Colossal', 8, None, 4, 5, -8, 8, 16, 24, 9, 6, 16, -16, 16),
+        (8, 'Enorme', 'Imenso', 8, -2, 4, 4, -4, 4, 8, 12, 6, 4.5, 12, -12, 12),
+        (9, 'Imenso', 'Colossal', 8, -2, 4, 5, -8, 8, 16, 24, 9, 6, 16, -16, 16),
         (10, 'Colossal', 'Colossal+', 8, None, 4, 6, -16, 16, 32, 48, 12, 6, 32, -32, 20),
     ]
     cols = ['ID', 'ANTERIOR', 'ATUAL', 'FORCA', 'DESTREZA', 'CONSTITUICAO', 'CA_NATURAL', 'AC_CA',
@@ -2104,7 +2104,11 @@ def creatures(srd, monster_ids):
         row['ORGANIZACAO'] = words_pt(m['organization'], ORG_WORDS) or None
         row['ORG'] = row['ORGANIZACAO']
         row['AMBIENTE'], row['CLIMA'] = environment(m['environment'])
-        f, law, moral = alignment(m['alignment'])
+        # The SRD's animals and vermin are always neutral; the stat blocks leave it out.
+        al = m['alignment'] or ('Always neutral' if m['type'] in ('Animal', 'Vermin') else '')
+        f, law, moral = alignment(al)
+        if al.strip().lower() == 'as master':
+            f, law, moral = None, 'Qualquer', 'Qualquer'   # the psicrystal: its owner's
         row.update(TENDENCIAF=f, TENDENCIA1=law, TENDENCIA2=moral)
         row['TESOUROS'] = words_pt(m['treasure'], TREASURE_PT) or None
         if row['TESOUROS']:
@@ -2119,12 +2123,22 @@ def creatures(srd, monster_ids):
             rm = int(s.group(1)) if s else None
         row['RM'] = rm
         adv = m['advancement'] or ''
-        ranges = re.findall(r'(\d+)[–-](\d+) HD \((\w+)\)', adv)
-        if ranges:
-            row['PROG1_DE'], row['PROG1_A'] = int(ranges[0][0]), int(ranges[0][1])
-            if len(ranges) > 1:
-                row['PROG2_DE'], row['PROG2_A'] = int(ranges[1][0]), int(ranges[1][1])
-                row['PROG2_TM'] = SIZE_EN.get(ranges[1][2])
+        # "3 HD (Medium); 4–6 HD (Large)": the dice at the creature's own size, then the
+        # first range of a larger one, which the builder grows the creature into.
+        own = SIZE_EN.get(m['size'])
+        ranges = [(int(a), int(b or a), SIZE_EN.get(t)) for a, b, t in
+                  re.findall(r'(\d+)(?:\s*[–-]\s*(\d+))? HD \((\w+)\)', adv)]
+        # A range at the creature's own dice, or naming a smaller size, is a slip of the line
+        # (the phasm's "15-21 HD (Huge)", the manta ray's "(Medium)"): it stays its own size.
+        dice = row.get('QTD_DV') or 0
+        step = {n: i for i, n in enumerate(SIZES)}
+        grows = lambda r: r[2] in step and own in step and step[r[2]] > step[own] and r[0] > dice
+        same = [r for r in ranges if not grows(r)]
+        larger = [r for r in ranges if grows(r)]
+        if same:
+            row['PROG1_DE'], row['PROG1_A'] = same[0][0], same[-1][1] if not larger or same[-1][0] < larger[0][0] else same[0][1]
+        if larger:
+            row['PROG2_DE'], row['PROG2_A'], row['PROG2_TM'] = larger[0]
         row['PROG_CLAS'] = '1' if 'character class' in adv.lower() else None
         row['ID_CLA'] = RACE_CLASS.get(m['type'])
         row['NIV_CLA'] = row['QTD_DV']
@@ -2371,7 +2385,17 @@ def races(srd, monster_ids, table):
     langs = race_languages(srd)
     size = {'M': 'Médio', 'P': 'Pequeno'}
     n = len(OUT.tables.get('raca_idm', []))
+    # A race's alignment is its SRD entry's (the first-level warrior's stat block); a race
+    # the SRD gives no entry (humans, half-elves, half-orcs) may be of any.
+    entries = json.load(open(os.path.join(srd, 'srd35-html-monsters', 'monsters.json'), encoding='utf-8'))
+    race_alignment = {e['name'].split(',')[0]: e['alignment'] for e in entries
+                      if e['name'].endswith(', 1st-Level Warrior') and e['alignment']}
     for eng, rid, mid, nome, sz, speed, adj, fav, ages, sub, traits, kind, la in read_tsv(table, 13):
+        if eng in race_alignment:
+            # "Often lawful good (Deep: ...)": the race's own line, before its variants.
+            tf, t1, t2 = alignment(race_alignment[eng].split('(')[0])
+        else:
+            tf, t1, t2 = None, 'Qualquer', 'Qualquer'
         la = int(la or 0)
         category = 1 if table == 'races.tsv' else (3 if la else 2)
         rid = race_ids.take(int(rid) if rid else None)
@@ -2385,7 +2409,7 @@ def races(srd, monster_ids, table):
                                 ESPACO=1.5, ALCANCE=1.5, DESL_TERRA=str(ft_to_m(int(speed))).rstrip('0').rstrip('.'),
                                 FORCA=fo, DESTREZA=de, CONSTITUICAO=co, INTELIGENCIA=in_, SABEDORIA=sa,
                                 CARISMA=ca, FORTITUDE=6, REFLEXOS=12, VONTADE=6, ND=0.5, ID_FON=1,
-                                RACIAL=traits, HUMANOIDE='S', TENDENCIAF=None,
+                                RACIAL=traits, HUMANOIDE='S', TENDENCIAF=tf, TENDENCIA1=t1, TENDENCIA2=t2,
                                 ID_CLA=None, PROG_CLAS='1'))
         OUT.add('raca', dict(ID=rid, ID_MON=mid, RACA=nome, ID_CLA=None,
                              ID_CLAFAV1=CLASS_ID.get(fav) if fav else None,

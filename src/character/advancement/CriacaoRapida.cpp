@@ -6,6 +6,7 @@
 #include "IdadeInicial.h"
 #include "Listas.h"
 #include "Numeros.h"
+#include "RacasCampanha.h"
 #include "RegistrosFicha.h"
 #include "Tags.h"
 
@@ -207,7 +208,7 @@ std::optional<TTipoCriacao> Tipo(const QString &tipo)
 {
     const QString item = QStringLiteral("item"), ITEM = QStringLiteral("ITEM"), magico = QStringLiteral("Mágica");
     if (tipo == kRaca)
-        return TTipoCriacao{QStringLiteral("raca"), QStringLiteral("RACA"), {}, kRaca, {}};
+        return TTipoCriacao{QStringLiteral("raca"), QStringLiteral("RACA"), RacasCampanha::DaCampanha(), kRaca, {}};
     if (tipo == kModelo)
         return TTipoCriacao{QStringLiteral("modelo"), QStringLiteral("MODELO"),
                             QStringLiteral("TIPO_APLICA Like '%10%'"), kModelo, {}};

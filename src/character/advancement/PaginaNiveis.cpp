@@ -33,6 +33,29 @@ QStringList ItensNiveis(int nivel)
     return r;
 }
 
+namespace {
+bool SemClasse(const QVector<QStringList> &niveis, int nivel)
+{
+    return nivel >= niveis.size() || niveis[nivel].value(0).trimmed().isEmpty();
+}
+}
+
+int NivelAEditar(const QVector<QStringList> &niveis, int itens)
+{
+    for (int n = 1; n <= itens; ++n)
+        if (SemClasse(niveis, n))
+            return n;
+    return std::max(1, itens);
+}
+
+int NivelDeGravacao(const QVector<QStringList> &niveis, int pedido)
+{
+    for (int n = 1; n < pedido; ++n)
+        if (SemClasse(niveis, n))
+            return n;
+    return std::max(1, pedido);
+}
+
 bool AtributosEditaveis(int linhaAtual, const QString &metodo)
 {
     return linhaAtual == 1 && metodo != QString::fromUtf8("Orgânicos") && metodo != QString::fromUtf8("Padrão Aleatório");

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace PaginaNiveis {
 
@@ -15,6 +16,15 @@ int AlturaGrade(int linhas);
 
 // "01" .. the two-digit level, for CmbNiveis.
 QStringList ItensNiveis(int nivel);
+
+// The level the selector stands on: the first of levels 1 .. `itens` whose row has no class
+// id (a row missing from the table counts as empty), else the last item. Levels are filled
+// in order, so a saved level moves it to the next empty one.
+int NivelAEditar(const QVector<QStringList> &niveis, int itens);
+
+// The level a class is written into: the one asked for, unless an earlier level is still
+// empty; a level is never stored past an empty one.
+int NivelDeGravacao(const QVector<QStringList> &niveis, int pedido);
 
 // The initial abilities are editable only on level 1 and when the campaign's method lets
 // the player type them.

@@ -189,12 +189,16 @@ QString AvisoLimite(const QStringList &linha, int linhasNivel)
     // Each level has its own maximum: the ranks taken up to level k are at most k + 3.
     // Checking only the last level let an early level hold the ranks of levels the
     // experience had not reached yet.
+    // A level that bought the skill cross-class allows half that, trunc((k + 3) / 2).
     int soma = 0;
     for (int k = 1; k <= linhasNivel; ++k) {
-        soma += Numero(Cel(linha, ColunaGraduacao(k))).value_or(0);
-        if (soma > k + 3)
+        const int v = Numero(Cel(linha, ColunaGraduacao(k))).value_or(0);
+        soma += v;
+        const bool cruzada = v > 0 && Cel(linha, ColunaMarcador(k)) != QLatin1String("S");
+        const int maximo = cruzada ? (k + 3) / 2 : k + 3;
+        if (soma > maximo)
             return Cel(linha, ColPericia::Nome) + QString::fromUtf8(AcimaDoPermitido) + QStringLiteral(" Máximo: ") +
-                   QString::number(k + 3) + QLatin1Char('.');
+                   QString::number(maximo) + QLatin1Char('.');
     }
     return QString();
 }

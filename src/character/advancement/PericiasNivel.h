@@ -80,7 +80,9 @@ struct TEdicao {
     QString alerta; // a refusal; nothing changed
     int linha = -1; // the table row written
 };
-// The row's name, AcimaDoPermitido and the maximum when its ranks sum above L + 3, else "".
+// The row's name, AcimaDoPermitido and the maximum when the ranks summed up to a level pass
+// that level's maximum (k + 3; trunc((k + 3) / 2) at a level that bought them cross-class),
+// else "".
 QString AvisoLimite(const QStringList &linha, int linhasNivel);
 // A new row for a skill and type at a level; refused without a skill, for a typed skill
 // without a type, when a row already holds that skill and type (any case), and when the

@@ -222,6 +222,24 @@ int Circulo847(const QString &nivelLinha)
     return 8;
 }
 
+int LinhaAumento(const Tabela &talentos, int nivel)
+{
+    for (int r = 1; r < talentos.size(); ++r)
+        if (talentos[r].value(ColTalento::Texto) == QLatin1String(AtributoNivel) &&
+            talentos[r].value(ColTalento::DV).trimmed().toInt() == nivel)
+            return r;
+    return -1;
+}
+
+QString AtributoDoAumento(const QString &tipo)
+{
+    const QString chave = Uteis::StripAccents(tipo.trimmed()).toUpper();
+    for (const QString &a : ListaFixa(QStringLiteral("ATRIBUTOS")))
+        if (!chave.isEmpty() && Uteis::StripAccents(a).toUpper() == chave)
+            return a;
+    return {};
+}
+
 QStringList ListaFixa(const QString &chave)
 {
     static const QList<QPair<const char *, const char *>> listas = {

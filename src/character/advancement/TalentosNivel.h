@@ -33,6 +33,13 @@ inline constexpr const char *SemMagias = "Não há magias separadas entre Conhec
 inline constexpr const char *DefinaDominio = "Defina o Domínio na Guia Personagem em Divindade Patrona/Domínio";
 inline constexpr const char *ForcadoNota = " escolhido sem Atender os Requisitos";
 
+// The feat-table row of the ability increase a character level grants (every 4th level),
+// or -1 when the level grants none.
+int LinhaAumento(const Tabela &talentos, int nivel);
+// The item of the ability list ("Força" ...) a stored increase names, whatever its accents
+// or case ("FORCA" -> "Força"); empty when it names none.
+QString AtributoDoAumento(const QString &tipo);
+
 // --- Slots.
 
 // The class of an origin ("Guerreiro_6" -> "Guerreiro") and its class level (the digits

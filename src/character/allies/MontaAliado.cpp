@@ -8,6 +8,7 @@
 #include "IBancoRegras.h"
 #include "Listas.h"
 #include "MontaCriatura.h"
+#include "Numeros.h"
 #include "PassosCriatura.h"
 #include "RegrasCriatura.h"
 #include "RecursosAliado.h"
@@ -110,8 +111,24 @@ TMestreAliado TMestrePersonagem::Mestre()
     m.modCon = r.modificadores[2];
     m.modDes = r.modificadores[1];
     m.modSab = r.modificadores[4];
-    m.pvMaximo = EstadoBeneficios().pv.PV_MAX;
+    m.pvMaximo = PontosVidaMestre();
     return m;
+}
+
+int TMestrePersonagem::PontosVidaMestre()
+{
+    const TPontosVida &pv = EstadoBeneficios().pv;
+    if (pv.PV_MAX > 0)
+        return pv.PV_MAX;
+    // Before the sheet's first build the maximum is not summed yet: the same sum from the
+    // level table's hit points, Constitution by effective level and the points kept so far.
+    const TEstadoPersonagem &p = EstadoPersonagem();
+    int dados = pv.PV_DD;
+    if (dados <= 0)
+        for (int n = 1; n < p.niveis.size(); ++n)
+            dados += Uteis::InteiroOu(p.niveis[n].value(ColNivel::PV), 0);
+    const int nivel = p.nivelEfetivo > 0 ? p.nivelEfetivo : PersonagemRegras().nivel;
+    return std::max(0, pv.PV_BF + dados + nivel * PersonagemRegras().modificadores[2] + pv.PV_TMP + 5 * p.deslocamentoNegativo);
 }
 
 struct TMontaAliado::Proprios {

@@ -89,6 +89,8 @@ public:
 class TMestrePersonagem : public IMestreAliado {
 public:
     TMestreAliado Mestre() override;
+    // The character's maximum hit points, summed here when the sheet has not built it yet.
+    static int PontosVidaMestre();
 };
 
 // What the allies form has chosen: the kind, the source list's entry, the catalogue row, the
@@ -132,6 +134,7 @@ struct TValoresAliado {
     double ndModelo = 0;
     TRegistroCriatura tamanho;   // the size record
     int pvMestre = 0;            // the master's maximum hit points
+    int truques = 0;             // an animal companion's bonus tricks
 };
 
 // The ally's active effects' origins, a sorted comma list, are the session's vAtivosAli

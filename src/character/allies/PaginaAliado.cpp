@@ -292,6 +292,10 @@ void AtaquesAliado(PaginaAliadoCtx &c)
         double multiplicador = Real(r("XFOR"));
         if (dado.toLower().contains(QLatin1String("dx")))
             DadoModeloTm(idMod, e.tamanho, qtd, dado, multiplicador);
+        // A lone natural attack adds one and a half times the Strength bonus (the catalogue's
+        // 1 was read off a printed block whose half point rounded away).
+        if (natural && linhas.size() == 1 && NumeroCriatura(r("QTD")) <= 1 && multiplicador == 1.0)
+            multiplicador = 1.5;
         linha[ColAtaqueAliado::Item] = r("ID_ARM");
         linha[ColAtaqueAliado::QtdDados] = qtd;
         linha[ColAtaqueAliado::Dado] = dado;
@@ -398,6 +402,16 @@ void PericiasEQualidadesAliado(PaginaAliadoCtx &c)
     if (e.regeneracao >= 1)
         c.ea.resumo += QStringLiteral("<RCA>") + QString::number(e.regeneracao) + QStringLiteral("</RCA>");
     qualidades += TextoEspeciais(e.especiais, QStringLiteral("Q"));
+    if (c.v.truques > 0)
+        qualidades += QStringLiteral("Truques Adicionais (") + QString::number(c.v.truques) + QStringLiteral("), ");
+    // The features of the kind's table are qualities; the rest of the table are its feats.
+    QVector<QStringList> talentos;
+    for (const QStringList &t : e.talentos) {
+        if (QualidadeDoTipoAliado(t.value(0)))
+            qualidades += t.value(1) + QStringLiteral(", ");
+        else
+            talentos << t;
+    }
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Qualidades Especiais:"), qualidades);
     Uteis::BuildPage(QStringLiteral("SaltodeLinha"));
     c.ea.resumoImpressao += QStringLiteral("<QESP>") + qualidades + QStringLiteral("</QESP>");
@@ -408,7 +422,7 @@ void PericiasEQualidadesAliado(PaginaAliadoCtx &c)
         if (id == 1211 || id == 2461)
             c.ea.imuneCritico = true;
     }
-    LinhaTalentos(e.talentos);
+    LinhaTalentos(talentos);
 }
 
 // Ecology, challenge, treasure, alignment, advancement, level adjustment and the load.

@@ -142,6 +142,21 @@ bool AcrescentaTalentoAliado(QVector<QStringList> &tabela, const QString &id, co
     return true;
 }
 
+int TruquesAdicionais(int nivelDruida)
+{
+    return nivelDruida < 1 ? 0 : std::min(7, (nivelDruida + 3) / 3);
+}
+
+bool QualidadeDoTipoAliado(const QString &idTalento)
+{
+    // Every feature of the tables below but Multiattack (81), which is a feat.
+    static const QSet<QString> ids{QStringLiteral("72"),   QStringLiteral("1187"), QStringLiteral("1632"), QStringLiteral("1633"),
+                                   QStringLiteral("1635"), QStringLiteral("1638"), QStringLiteral("1790"), QStringLiteral("2469"),
+                                   QStringLiteral("2470"), QStringLiteral("2471"), QStringLiteral("2472"), QStringLiteral("2473"),
+                                   QStringLiteral("2474"), QStringLiteral("2475"), QStringLiteral("2476"), QStringLiteral("2477")};
+    return ids.contains(idTalento.trimmed());
+}
+
 int NivelFamiliar(const TMestreAliado &mestre)
 {
     return NivelMestreRecursos(mestre, [](const TClasseMestre &c) { return c.tipoConj == QLatin1String("A") ? c.nivelConj : 0; });
@@ -215,6 +230,9 @@ void TEtapasAliado::RecursosTipo(TMontaAliado &m, const TMestreAliado &mestre)
 
     if (fonte.contains(QStringLiteral("Companheiro")) && fonte != QLatin1String("Companheiro Energon") &&
         fonte != QLatin1String("Servos Mephit")) {
+        const int l = NivelCompanheiro(mestre) - (fonte == QLatin1String("Companheiro Animal")
+                                                      ? ReducaoCompanheiro(m.entrada.registro.value(QStringLiteral("ID")))
+                                                      : 0);
         r.Aplica({{1, 0, 0, 0, 0, 0, {{2473, "Vínculo Com Companheiro Animal"}, {1790, "Partilhar Magias"}}},
                   {3, 2, 1, 1, 0, 2, {{72, "Evasão"}}},
                   {6, 2, 1, 1, 0, 4, {{2474, "Devoção"}}},
@@ -222,10 +240,8 @@ void TEtapasAliado::RecursosTipo(TMontaAliado &m, const TMestreAliado &mestre)
                   {12, 2, 1, 1, 0, 8, {}},
                   {15, 2, 1, 1, 0, 10, {{1187, "Evasão Aprimorada"}}},
                   {18, 2, 1, 1, 0, 12, {}}},
-                 NivelCompanheiro(mestre) -
-                     (fonte == QLatin1String("Companheiro Animal")
-                          ? ReducaoCompanheiro(m.entrada.registro.value(QStringLiteral("ID")))
-                          : 0));
+                 l);
+        v.truques = TruquesAdicionais(l);
     }
 
     if (fonte == QLatin1String("Servos Mephit")) {
@@ -342,6 +358,10 @@ void TEtapasAliado::Finais(TMontaAliado &m, const TMestreAliado &mestre)
         lista = Uteis::ListInsertSorted(texto, lista);
         const int vez = Uteis::TalentoAcumula(texto) ? ++vezes[*id] : 1;
         const QString beneficios = Uteis::FeatLookup(texto, QStringLiteral("BENEFICIOS"), QString());
+        // A feat of one chosen weapon (Weapon Focus) counts on that weapon's attack alone,
+        // where the attack table applies it.
+        if (beneficios.contains(QStringLiteral("<LST>ARMAS")))
+            continue;
         if (beneficios.contains(QStringLiteral("BF")))
             Uteis::Beneficio_(beneficios, QStringLiteral("M"), QStringLiteral("BF"),
                               Uteis::OrigemTalento(*id, vez), 0);

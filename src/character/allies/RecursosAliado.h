@@ -21,6 +21,12 @@ bool AcrescentaTalentoAliado(QVector<QStringList> &tabela, const QString &id, co
 // classes (special mount).
 int NivelFamiliar(const TMestreAliado &mestre);
 int NivelCompanheiro(const TMestreAliado &mestre);
+// An animal companion's bonus tricks by its master's effective druid level: 1 at 1st-2nd,
+// one more every three levels to 7 at 18th-20th; none below 1st.
+int TruquesAdicionais(int nivelDruida);
+// Whether a row of the feat table is one of the features a kind's table grants (link, share
+// spells, evasion, devotion...): special qualities of the ally, not feats.
+bool QualidadeDoTipoAliado(const QString &idTalento);
 int NivelServos(const TMestreAliado &mestre);
 int NivelMontaria(const TMestreAliado &mestre);
 // The levels an animal companion's druid counts fewer for its creature: 0 for the first

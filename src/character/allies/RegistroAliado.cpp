@@ -164,6 +164,8 @@ QString SalvaAliado(const TSalvaAliado &s, const TServicosRegistro &sv)
         sv.Grava(QStringLiteral("G"), QStringLiteral("Imprimir"), impressao, s.resumoImpressao);
     if (!sv.GravaFicha())
         return QStringLiteral("A ficha do personagem não foi gravada no servidor.");
+    if (!s.emCampanha)
+        return {};
     const QString erro =
         sv.GravaAliados(s.registro.chave, s.resumo, antiga != s.registro.chave ? antiga : QString());
     if (!erro.isEmpty())

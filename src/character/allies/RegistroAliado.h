@@ -75,6 +75,8 @@ struct TSalvaAliado {
     QString tipo, fonte;          // ally kind and source (the record's section)
     bool allAni = false, allCri = false;
     QString resumo, resumoImpressao;
+    // Outside any campaign there is no combat document: the record alone is the save.
+    bool emCampanha = true;
 };
 
 // The save: the record (its old skill and feat keys erased first), the favourite and the

@@ -7,6 +7,7 @@
 #include "IdadeInicial.h"
 #include "LeituraRegras.h"
 #include "Numeros.h"
+#include "RacasCampanha.h"
 #include "RegistrosFicha.h"
 #include "Stores.h"
 #include "TabelasRegras.h"
@@ -124,21 +125,7 @@ namespace Racas {
 
 QString Condicao(const QString &fontes, int racTP, const QString &nep, const QString &banidas)
 {
-    const QString livros = Uteis::ListaInteiros(fontes);
-    QString c = livros.isEmpty() ? QStringLiteral("ID > 0") : QStringLiteral("ID_FON in (") + livros + QLatin1Char(')');
-    switch (racTP) {
-    case 1: c += QStringLiteral(" and TP = 1"); break;
-    case 2: c += QStringLiteral(" and TP < 3"); break;
-    case 3: c += QStringLiteral(" and TP < 4"); break;
-    default: break;
-    }
-    const int teto = Inteiro(nep, 0);
-    if (teto > 0)
-        c += QStringLiteral(" and NEP <= ") + QString::number(teto);
-    const QString ban = Uteis::ListaInteiros(banidas);
-    if (!ban.isEmpty())
-        c += QStringLiteral(" and ID not in (") + ban + QLatin1Char(')');
-    return c;
+    return RacasCampanha::Condicao(fontes, racTP, nep, banidas);
 }
 
 QString Rotulo(const QString &tipo, const QString &raca)

@@ -3,6 +3,8 @@
 #include "Pagina.h"
 #include "Tags.h"
 
+#include <cmath>
+
 namespace Corpo {
 
 QString VirgulaDecimal(const QString &texto)
@@ -39,6 +41,51 @@ QString TamanhoPelaAltura(const QString &texto)
     if (h < 40)
         return QStringLiteral("Colossal");
     return QStringLiteral("Colossal+");
+}
+
+std::optional<double> Medida(const QString &texto)
+{
+    bool ok = false;
+    const double v = QString(texto.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+namespace {
+
+QString Decimal(double v)
+{
+    return QString::number(std::round(v * 100) / 100, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString Motivo(const QString &texto, double menor, double maior, const QString &raca, const char *oQue,
+               const char *exemplo, const char *unidade, const char *porExtenso)
+{
+    const std::optional<double> v = Medida(texto);
+    if (!v || *v <= 0)
+        return QString::fromUtf8("%1 é um número em %2, como %3").arg(QString::fromUtf8(oQue), QString::fromUtf8(porExtenso),
+                                                                     QString::fromUtf8(exemplo));
+    if (maior <= 0)
+        return QString();
+    const double de = menor / 2, ate = maior * 1.5;
+    if (*v < de || *v > ate)
+        return QString::fromUtf8("%1 de um %2 fica entre %3 e %4 %5")
+            .arg(QString::fromUtf8(oQue), raca.isEmpty() ? QStringLiteral("personagem") : raca, Decimal(de), Decimal(ate),
+                 QString::fromUtf8(unidade));
+    return QString();
+}
+
+}
+
+QString MotivoAltura(const QString &texto, const TMedidasRaca &m, const QString &raca)
+{
+    return Motivo(texto, m.alturaMin / 100, m.alturaMax / 100, raca, "A altura", "1,75", "m", "metros");
+}
+
+QString MotivoPeso(const QString &texto, const TMedidasRaca &m, const QString &raca)
+{
+    return Motivo(texto, m.pesoMin, m.pesoMax, raca, "O peso", "70", "kg", "quilos");
 }
 
 TExigenciaTendencia Exigencia(const QString &preRequisitos)

@@ -11,11 +11,18 @@
 #include <QUrl>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 struct TExigenciaTendencia {
     bool existe = false; // the prerequisites hold "<TEN>"
     bool ou = false;     // either axis may satisfy it
     int lei = 0, moral = 0; // codes 0..5; other codes are always satisfied
+};
+
+// The race's heights (cm) and weights (kg) as its row gives them (ALTURA, ALTURAF, PESO,
+// PESOF); 0 where the row has none.
+struct TMedidasRaca {
+    double alturaMin = 0, alturaMax = 0, pesoMin = 0, pesoMax = 0;
 };
 
 namespace Corpo {
@@ -26,6 +33,14 @@ inline constexpr const char *NotaTendencia = "Tendência incompatível com a Cla
 QString VirgulaDecimal(const QString &texto);
 // The size word for a height in metres ("1,75" or "1.75"); 1.3 m when it is not a number.
 QString TamanhoPelaAltura(const QString &texto);
+
+// A height or weight typed with a comma or a point; nullopt when it is no number.
+std::optional<double> Medida(const QString &texto);
+// Why a typed height (m) or weight (kg) is refused: no number, not above 0, or outside the
+// race's sensible range, from half its least to one and a half times its most (a race
+// without figures bounds nothing); empty when it is fine. Size never follows from it.
+QString MotivoAltura(const QString &texto, const TMedidasRaca &m, const QString &raca);
+QString MotivoPeso(const QString &texto, const TMedidasRaca &m, const QString &raca);
 
 TExigenciaTendencia Exigencia(const QString &preRequisitos);
 bool Atende(const TExigenciaTendencia &t, const QString &lei, const QString &moral);

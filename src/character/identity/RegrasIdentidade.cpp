@@ -32,6 +32,19 @@ QString AlertaIdade(const QString &raca, const QString &adulto)
            QStringLiteral(" anos");
 }
 
+QString MotivoIdade(const QString &texto, const TIdadesRaca &idades, const QString &raca)
+{
+    bool ok = false;
+    const int idade = texto.trimmed().toInt(&ok);
+    if (!ok || idade <= 0)
+        return QString::fromUtf8("A idade é um número inteiro de anos, como 25");
+    bool temAdulto = false;
+    idades.adulto.trimmed().toInt(&temAdulto);
+    if (temAdulto && CategoriaIdade(idade, idades) < 0)
+        return AlertaIdade(raca, idades.adulto);
+    return QString();
+}
+
 QDate NascimentoPelaIdade(const QDate &dataCamp, const QString &idade)
 {
     bool ok = false;

@@ -44,6 +44,11 @@ QDate NascimentoCarregado(const QString &aniversario, bool campanha, const QDate
 // The campaign date less 365 days a year of the age; an unreadable age counts as 1.
 QDate NascimentoPelaIdade(const QDate &dataCamp, const QString &idade);
 
+// Why a typed age is refused: no whole number above 0, or younger than the race's adult
+// age (the minimum a character starts at; a race without one bounds nothing); empty when
+// it is fine.
+QString MotivoIdade(const QString &texto, const TIdadesRaca &idades, const QString &raca);
+
 // Height of the mandatory band: 160 with traits and defects, 127 with one of them, 94
 // with neither.
 int AlturaFaixa(int caracteristicas, int defeitos);

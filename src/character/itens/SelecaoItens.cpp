@@ -84,7 +84,8 @@ bool MostraCustom(const TCustom &c)
 {
     if (c.origem == QLatin1String("X") || c.origem == QLatin1String("I"))
         return false;
-    if (!OperacoesItens::CargasGravadas(c.magico).isEmpty())
+    // MAGICO 0 is how the catalogue marks a mundane item, as the catalogue pick reads it.
+    if (OperacoesItens::CargasGravadas(c.magico).toLongLong() > 0)
         return false;
     const bool arma = c.classificacao.contains(QLatin1String("Arma"));
     const bool livre = !c.customMestre || c.mestre || c.pdm;

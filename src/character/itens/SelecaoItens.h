@@ -40,7 +40,8 @@ bool PodeExcluir(const TExclusao &e);
 
 // The custom layout: a weapon (unless the campaign keeps customising for the master and
 // the user is a player), a shield, ammunition or a name with "*" (a player's weapon
-// stays closed under that rule whatever its name), never an unidentified or magic item.
+// stays closed under that rule whatever its name), never an unidentified or magic item
+// (a catalogue MAGICO above 0; "0" marks a mundane one).
 struct TCustom {
     QString classificacao, item, origem, magico;
     bool customMestre = false, mestre = false, pdm = false;

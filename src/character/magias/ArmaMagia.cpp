@@ -58,7 +58,7 @@ TArmaMagia PreparaArma(const TMagia &m, const QString &beneficio, int nivelConju
     TArmaMagia a = atual;
     QString t = beneficio;
     if (t.contains(u'$')) {
-        const int q = QuantiaMagia(numeroArma(m.danoFixo), numeroArma(m.danoNum), numeroArma(m.danoNiv), m.danoMax,
+        const int q = QuantiaMagia(FixoMagia(m.danoFixo), numeroArma(m.danoNum), numeroArma(m.danoNiv), m.danoMax,
                                    nivelConjurador);
         t.replace(u'$', QString::number(q));
     }

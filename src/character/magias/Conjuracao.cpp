@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace Magias {
 
@@ -68,7 +69,7 @@ public:
     }
     QStringList logs, avisos;
 
-    bool gravaItem(qint64 id, const QString &coluna, int valor)
+    bool gravaItem(qint64 id, const QString &coluna, double valor)
     {
         if (io.GravaItem(id, coluna, valor))
             return true;
@@ -113,7 +114,8 @@ public:
                                    [&](const TLinhaInventario &l) { return l.item == c.item && l.atual >= c.quantidade; });
             if (it == r.inventario.end())
                 continue;
-            const int novo = std::max(0, it->atual - c.quantidade);
+            // What is left of a fraction stays: 2,5 less 0,5 is 2, and 1,5 less 1 is 0,5.
+            const double novo = std::max(0.0, it->atual - c.quantidade);
             if (!gravaItem(it->id, QStringLiteral("ATUAL"), novo))
                 return false;
             it->atual = novo;
@@ -151,7 +153,9 @@ TComponentesMagia LeComponentes(const QString &texto)
         const QString qtd = f > a ? e.mid(a + 1, f - a - 1).left(4) : QString();
         TEntradaComponente c;
         c.item = id.toLongLong();
-        c.quantidade = std::max(1, inteiroConj(qtd).value_or(1));
+        bool ok = false;
+        const double q = QString(qtd).trimmed().replace(u',', u'.').toDouble(&ok);
+        c.quantidade = ok && q > 0 && std::isfinite(q) ? q : 1;
         if (c.item > 0)
             k.entradas << c;
     }

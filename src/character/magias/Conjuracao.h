@@ -23,11 +23,12 @@ namespace Magias {
 // One component entry: item id and how many a cast spends.
 struct TEntradaComponente {
     qint64 item = 0;
-    int quantidade = 0;
+    double quantidade = 0; // half a flask of holy water is 0,5
     bool operator==(const TEntradaComponente &) const = default;
 };
 // "5[1],9[1]" every entry is needed; "5[1] ou 9[1]" any one of them. An entry without an
-// item id is dropped; a quantity that is no whole number counts 1.
+// item id is dropped; a quantity may be a fraction written with a point (the comma parts the
+// entries); one that is no number above 0 counts 1.
 struct TComponentesMagia {
     QList<TEntradaComponente> entradas;
     bool alternativas = false;
@@ -38,7 +39,7 @@ TComponentesMagia LeComponentes(const QString &texto);
 struct TLinhaInventario {
     qint64 id = 0;
     qint64 item = 0;
-    int atual = 0;
+    double atual = 0;
 };
 
 // A spell-like ability of the character: origin key, spell id, uses text, uses left today.
@@ -137,7 +138,7 @@ public:
     // "#Atenção# ..." told to the campaign's master (a "MSG" command); false when refused.
     virtual bool AvisaMestre(const QString &texto) = 0;
     // One column of one of the caster's item rows.
-    virtual bool GravaItem(qint64 idLinha, const QString &coluna, int valor) = 0;
+    virtual bool GravaItem(qint64 idLinha, const QString &coluna, double valor) = 0;
     virtual std::optional<TCargasItem> LeCargas(qint64 idItem) = 0;
     // The sheet's [Dia] and [Magias] keys.
     virtual bool GravaPontos(int pontos) = 0;

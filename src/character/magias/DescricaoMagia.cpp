@@ -258,10 +258,10 @@ QString ValorQuantia(const QString &fixo, const QString &num, const QString &niv
 
 QString ComValor(const QString &desc, const QString &valor)
 {
+    // Every "$" is the amount: "$d4+$" is that many missiles of 1d4+1.
     QString t = desc;
-    const qsizetype i = t.indexOf(u'$');
-    if (i >= 0)
-        return t.replace(i, 1, valor);
+    if (t.contains(u'$'))
+        return t.replace(u'$', valor);
     return t + u' ' + valor;
 }
 

@@ -1,10 +1,13 @@
 #include "EfeitoMagia.h"
 
+#include <cmath>
+
 #include "Numeros.h"
 #include "Tags.h"
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace Magias {
 
@@ -79,12 +82,19 @@ QString comRodadas(const QString &t, int rodadas)
 
 }
 
-int QuantiaMagia(int fixo, int num, int niv, int max, int nivelConjurador)
+double FixoMagia(const QString &texto)
 {
-    int por = niv;
+    bool ok = false;
+    const double v = QString(texto.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+int QuantiaMagia(double fixo, int num, int niv, int max, int nivelConjurador)
+{
+    double por = niv;
     if (niv > 0)
-        por = std::max(num, num * (nivelConjurador / niv));
-    int q = fixo + por;
+        por = std::max<double>(num, double(num) * nivelConjurador / niv);
+    int q = int(std::trunc(fixo + por));
     if (max > 0 && q > max)
         q = max;
     return q;
@@ -92,7 +102,7 @@ int QuantiaMagia(int fixo, int num, int niv, int max, int nivelConjurador)
 
 int RodadasMagia(const TMagia &m, int nivelConjurador, bool estendida)
 {
-    int r = QuantiaMagia(numeroEfeito(m.durFixo), numeroEfeito(m.durNum), numeroEfeito(m.durNiv), m.durMax,
+    int r = QuantiaMagia(FixoMagia(m.durFixo), numeroEfeito(m.durNum), numeroEfeito(m.durNiv), m.durMax,
                          nivelConjurador);
     if (estendida)
         r = 999;
@@ -122,7 +132,7 @@ TEfeitoPreparado PreparaEfeito(const TMagia &m, const TEntradaEfeito &e)
     int max = m.danoMax;
     if (max > 0 && (temTalentoEfeito(e.metaAtiva, 477) || temTalentoEfeito(e.metaMagia, 477)))
         max += 10;
-    r.quantia = QuantiaMagia(numeroEfeito(m.danoFixo), numeroEfeito(m.danoNum), numeroEfeito(m.danoNiv), max,
+    r.quantia = QuantiaMagia(FixoMagia(m.danoFixo), numeroEfeito(m.danoNum), numeroEfeito(m.danoNiv), max,
                              e.nivelConjurador);
     if (m.filtro == QLatin1String("Cura") && temTalentoEfeito(e.talentos, 145))
         r.quantia += 2 * e.circulo;

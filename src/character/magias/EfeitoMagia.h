@@ -17,9 +17,13 @@
 
 namespace Magias {
 
-// FIXO plus NUM for every NIV levels (at least one step), held to MAX when MAX is above 0.
+// FIXO plus NUM for every NIV levels (at least one step), cut to a whole number and held
+// to MAX when MAX is above 0; the levels are divided exactly, as the spell page's formula
+// does, so a FIXO of 0,5 counts "one more per two levels past the first" (1, 1, 2, 2 ...).
 // NIV of 0 or less adds NIV itself.
-int QuantiaMagia(int fixo, int num, int niv, int max, int nivelConjurador);
+int QuantiaMagia(double fixo, int num, int niv, int max, int nivelConjurador);
+// A FIXO text with a decimal comma or point; 0 when it is no number.
+double FixoMagia(const QString &texto);
 
 // What the caster brings to the effect.
 struct TEntradaEfeito {

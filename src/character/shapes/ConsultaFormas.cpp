@@ -131,21 +131,6 @@ int CirculoMagia(qint64 idClasse, qint64 idMagia)
                           });
 }
 
-std::optional<TLinhaTamanho> LinhaCrescimento(const QString &anterior, const QString &atual)
-{
-    return consultaFormas(
-        QStringLiteral("SELECT ID, ATUAL, FORCA, DESTREZA, CONSTITUICAO, ESPACO, ALCANCE FROM tamanho WHERE ANTERIOR = ? "
-                       "AND ATUAL = ? LIMIT 1"),
-        [&](Sql::Comando &q) -> std::optional<TLinhaTamanho> {
-            q.bind(1, anterior.trimmed());
-            q.bind(2, atual.trimmed());
-            if (!q.step())
-                return std::nullopt;
-            return TLinhaTamanho{int(q.inteiro(0)), q.texto(1), int(q.inteiro(2)), int(q.inteiro(3)), int(q.inteiro(4)),
-                                 q.real(5), q.real(6)};
-        });
-}
-
 std::array<double, 3> Carga(int forca)
 {
     std::array<double, 3> r{999, 999, 999};

@@ -36,8 +36,6 @@ QList<TPericiaRegra> PericiasRegras();
 QList<TPericiaCriatura> PericiasCriatura(qint64 idMonstro);
 // The spell's circle for the class (-1 when the class does not have it).
 int CirculoMagia(qint64 idClasse, qint64 idMagia);
-// The size row a creature grows into from its size (dados.tamanho ANTERIOR, ATUAL).
-std::optional<TLinhaTamanho> LinhaCrescimento(const QString &anterior, const QString &atual);
 // Light, medium and heavy load of a Strength score; 999 each when the table has no row.
 std::array<double, 3> Carga(int forca);
 // The book's name for the source line.

@@ -75,7 +75,6 @@ TFontesMON FontesRegras(const QString &dono, qlonglong idModelo, int classe)
         Uteis::Beneficio_(beneficios, QStringLiteral("MA"), QStringLiteral("BC"), origem, 0);
     };
     f.beneficiosTalento = [](const QString &idTal) { return Uteis::FeatLookup(idTal, QStringLiteral("BENEFICIOS"), QString()); };
-    f.crescimento = &Formas::LinhaCrescimento;
     f.acTamanho = [](const QString &t) { return Uteis::GetTag(Uteis::SizeRecord(t), QStringLiteral("AC_CA")).toInt(); };
     f.livro = [](const QString &idFonte) { return Uteis::SourceBooks(idFonte); };
     f.fatoresCarga = [](const QString &t) {

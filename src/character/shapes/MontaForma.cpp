@@ -251,12 +251,10 @@ TFormaMontada MontaMON(const TPedidoMON &p, const TPersonagemMON &c, const TFont
             f.armaduraForma(abrev, tagMontaForma(r, "CA_BON"));
     }
 
-    // The body, grown when the shape's hit dice reach the creature's larger size.
-    TCorpo corpo{p.propostos, tagMontaForma(r, "TAMANHO"), LeReal(tagMontaForma(r, "ESPACO")),
-                 LeReal(tagMontaForma(r, "ALCANCE")), LeReal(tagMontaForma(r, "ND"))};
-    if (Cresce(m.dadosVida, tagMontaForma(r, "PROG2_DE")) && f.crescimento)
-        if (const std::optional<TLinhaTamanho> l = f.crescimento(corpo.tamanho, tagMontaForma(r, "PROG2_TM")))
-            corpo = AplicaCrescimento(corpo, *l);
+    // The body at the form's own size: the hit dice a shape is taken with (the caster's or
+    // the druid's level) never advance the form.
+    const TCorpo corpo{p.propostos, tagMontaForma(r, "TAMANHO"), LeReal(tagMontaForma(r, "ESPACO")),
+                       LeReal(tagMontaForma(r, "ALCANCE")), LeReal(tagMontaForma(r, "ND"))};
     m.tamanho = corpo.tamanho;
     m.espaco = corpo.espaco;
     m.alcance = corpo.alcance;

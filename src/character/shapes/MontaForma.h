@@ -63,8 +63,6 @@ struct TPersonagemMON {
 struct TFontesMON {
     // The kept benefits of one statistic ("<FOR>", "<INI>", ...); none when unset.
     std::function<int(const QString &tipo)> soma;
-    // The size row a creature grows into; none when the catalogue has no such step.
-    std::function<std::optional<TLinhaTamanho>(const QString &anterior, const QString &atual)> crescimento;
     // The size modifier to armour class of a size name.
     std::function<int(const QString &tamanho)> acTamanho;
     std::function<QString(const QString &idFonte)> livro;

@@ -935,6 +935,15 @@ void TFrmAliados::BtnKindClick(const QString &botao)
     } else {
         selecionaTextoAliados(CmbLista, favorito);
     }
+    // No source chosen: nothing of the kind pressed before stays selected or shown.
+    if (CmbLista->currentIndex() < 0) {
+        const QSignalBlocker b(CmbCria);
+        CmbCria->clear();
+        m_criatura.clear();
+        m_monta->entrada.registro.clear();
+        LaySalvar->hide();
+        MostraPagina(QString(), {});
+    }
 }
 
 void TFrmAliados::CmbListaChange()
@@ -1398,6 +1407,7 @@ void TFrmAliados::BtnSalvarClick()
     // The ally's own summaries, never another creature's built since.
     a.resumo = EstadoAliado().resumo;
     a.resumoImpressao = EstadoAliado().resumoImpressao;
+    a.emCampanha = Uteis::DigitsOnly(Sessao().vID_CMP).toLongLong() > 0;
     Aliados::TServicosRegistro sv;
     sv.Le = [this](const QString &secao, const QString &chave) { return leFicha(secao, chave); };
     sv.Grava = [&l](const QString &op, const QString &secao, const QString &chave, const QString &valor) {

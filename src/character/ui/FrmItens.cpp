@@ -30,6 +30,7 @@
 #include "Temas.h"
 #include "Trace.h"
 
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -616,6 +617,7 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     }
     connect(BtnInfEspacos, &QToolButton::clicked, this, &TFrmItens::BtnInfEspacosClick);
     connect(BtnAddATQ, &QToolButton::clicked, this, &TFrmItens::BtnAddATQClick);
+    CmbATQ->installEventFilter(this);
     connect(BtnPostATQ, &QToolButton::clicked, this, &TFrmItens::BtnPostATQClick);
     connect(BtnDelATQ, &QToolButton::clicked, this, &TFrmItens::BtnDelATQClick);
     connect(CmbATQ, &QComboBox::currentIndexChanged, this, &TFrmItens::CmbATQChange);
@@ -993,6 +995,17 @@ void TFrmItens::MontaATQ()
     mostraATQ();
     BtnDelATQ->hide();
     BtnPostATQ->hide();
+}
+
+bool TFrmItens::eventFilter(QObject *alvo, QEvent *evento)
+{
+    // The list is built for a new attack; a press on the empty combo showed nothing at all.
+    if (alvo == CmbATQ && CmbATQ->count() == 0 && CmbATQ->isEnabled() &&
+        (evento->type() == QEvent::MouseButtonPress ||
+         (evento->type() == QEvent::KeyPress &&
+          static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space)))
+        BtnAddATQClick();
+    return QWidget::eventFilter(alvo, evento);
 }
 
 void TFrmItens::BtnAddATQClick()

@@ -290,6 +290,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // An empty attack list opened by the user starts a new attack, as "Novo Ataque" does.
+    bool eventFilter(QObject *alvo, QEvent *evento) override;
 
 private:
     bool Pronto() const;   // neither building nor changing forms

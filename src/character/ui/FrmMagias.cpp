@@ -251,19 +251,19 @@ TLigacoesMagias TFrmMagias::LigacoesPadrao()
                 const QString l = Uteis::GetTag(t, RecordText::RowTag(i));
                 r << Magias::TLinhaInventario{Uteis::GetTag(l, QStringLiteral("ID")).toLongLong(),
                                               Uteis::GetTag(l, QStringLiteral("ID_ITEM")).toLongLong(),
-                                              int(Uteis::GetTag(l, QStringLiteral("ATUAL")).toDouble())};
+                                              TLinhaItem::DeRegistro(l).Atual()};
             }
         } catch (const std::exception &) {
             // an unread inventory holds nothing: the check asks
         }
         return r;
     };
-    d.GravaItem = [](qint64 id, const QString &coluna, int valor) {
+    d.GravaItem = [](qint64 id, const QString &coluna, double valor) {
         ColItem c;
         if (id < 1 || !TLinhaItem::Coluna(coluna, c))
             return false;
         TLinhaItem l;
-        l.Set(ColItem::ID, id).Set(c, valor);
+        l.Set(ColItem::ID, id).Set(c, QString::number(valor, 'g', 15));
         try {
             return LinhaItem::Grava(l) > 0;
         } catch (const std::exception &) {

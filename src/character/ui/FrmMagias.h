@@ -116,7 +116,7 @@ struct TLigacoesMagias {
     // The caster's own item rows (campanha.itens ID, ID_ITEM, ATUAL), in ID order.
     std::function<QList<Magias::TLinhaInventario>()> Inventario;
     // One column of one of those rows written; false when refused or failed.
-    std::function<bool(qint64 idLinha, const QString &coluna, int valor)> GravaItem;
+    std::function<bool(qint64 idLinha, const QString &coluna, double valor)> GravaItem;
     // The charges of the held item (by rules id) that grants a spell-like ability.
     std::function<std::optional<Magias::TCargasItem>(qint64 idItem)> LeCargas;
     // "|MSG|#Atenção# ..." to the master; false when refused.

@@ -75,7 +75,7 @@ public:
     {
         return TFrmMagias::Ligacoes().AvisaMestre && TFrmMagias::Ligacoes().AvisaMestre(t);
     }
-    bool GravaItem(qint64 id, const QString &coluna, int valor) override
+    bool GravaItem(qint64 id, const QString &coluna, double valor) override
     {
         return TFrmMagias::Ligacoes().GravaItem && TFrmMagias::Ligacoes().GravaItem(id, coluna, valor);
     }

@@ -537,6 +537,26 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
         Campos::Numerico(EdtOut[i], -99, 99);
         Campos::NotaEm(EdtOut[i], LbAtrNota, QLatin1String(kNomesAtributos[i]) + QStringLiteral(" (bônus ou dreno)"));
     }
+    // The level's ability increase is chosen here as well as on its feat row: players look
+    // for it beside the scores, not among the feats.
+    LayAumento = new QWidget(Lay02Atributos);
+    LayAumento->setObjectName(QStringLiteral("LayAumento"));
+    auto *aum = new QHBoxLayout(LayAumento);
+    aum->setContentsMargins(0, 0, 0, 0);
+    LbAumento = new QLabel(LayAumento);
+    LbAumento->setObjectName(QStringLiteral("LbAumento"));
+    CmbAumento = new QComboBox(LayAumento);
+    CmbAumento->setObjectName(QStringLiteral("CmbAumento"));
+    CmbAumento->addItem(QString());
+    CmbAumento->addItems(TalentosNivel::ListaFixa(QStringLiteral("ATRIBUTOS")));
+    aum->addWidget(LbAumento);
+    aum->addWidget(CmbAumento);
+    aum->addStretch(1);
+    LayAumento->hide();
+    atr->addWidget(LayAumento);
+    for (int i = 0; i < 6; ++i)
+        EdtNiv[i]->setToolTip(U8("Preenchido sozinho: o nível em que o bônus ou dreno permanente passou a contar. "
+                                 "O +1 de atributo do 4º, 8º, 12º... nível é escolhido no nível."));
     LbAviso = new QLabel(QStringLiteral("Para Alterar Selecione o Nível 1"), Lay02Atributos);
     LbAviso->setObjectName(QStringLiteral("LbAviso"));
     LbAviso->hide();
@@ -754,6 +774,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
         aoConfirmar(EdtOut[i], [this, i] { EdtForOutChange(i); });
     aoConfirmar(EdtDV, [this] { EdtDVChange(); });
     connect(CmbNiveis, &QComboBox::currentIndexChanged, this, &TFrmNiveis::CmbNiveisChange);
+    connect(CmbAumento, &QComboBox::activated, this, &TFrmNiveis::CmbAumentoChange);
     connect(GridCLA, &QTableWidget::cellClicked, this, [this](int linha, int) { GridCLACellClick(linha); });
     connect(EdtCLasses, &QLineEdit::textEdited, this, &TFrmNiveis::EdtCLassesKeyUp);
     connect(EdtCLasses, &QLineEdit::textChanged, this, &TFrmNiveis::EdtCLassesChange);
@@ -915,7 +936,9 @@ void TFrmNiveis::Refaz()
     if (EdtNV->text().isEmpty())
         EdtNV->setText(QString::number(nivel));
     CmbNiveis->addItems(PaginaNiveis::ItensNiveis(std::max(EdtNV->text().toInt(), GridCLA->rowCount() - 1)));
-    CmbNiveis->setCurrentIndex(CmbNiveis->count() - 1);
+    // The selector waits on the first level still without a class, so the next class
+    // applied lands there and not on the last level the experience reached.
+    CmbNiveis->setCurrentIndex(PaginaNiveis::NivelAEditar(Le(GridCLA), CmbNiveis->count()) - 1);
     GridCLA->setCurrentCell(GridCLA->rowCount() - 1, 3);
     const QTableWidgetItem *classe = GridCLA->item(GridCLA->currentRow(), 3);
     RgPrcCla->setText(QStringLiteral("de ") + (classe ? classe->text() : QString()));
@@ -943,6 +966,7 @@ void TFrmNiveis::Refaz()
     LayPrcTp->hide();
     MostraPericias();
     PericiasGastas(CmbNiveis->currentIndex() + 1);
+    MostraAumento(CmbNiveis->currentIndex() + 1);
     BtnSalvar->setEnabled(false);
     e.recarregarNiveis = false;
 }
@@ -1586,6 +1610,7 @@ void TFrmNiveis::CmbNiveisChange()
     RgPrcCla->setText(QStringLiteral("de ") + Celula(nivel, ColNivel::Classe));
     RgPrcAllChange();
     PericiasGastas(nivel);
+    MostraAumento(nivel);
     if (!Celula(nivel, ColNivel::IdClasse).isEmpty())
         return;
     // A level without a class: the first one without a class name is the one to define.
@@ -1619,6 +1644,38 @@ void TFrmNiveis::CmbNiveisChange()
     // What the level still needs is said in its fields; a dialog on every visit to an
     // empty level only stands in the way.
     EdtCLasses->setPlaceholderText(U8(ClassesNivel::DefinaClasse));
+}
+
+void TFrmNiveis::MostraAumento(int nivel)
+{
+    // The selected level's increase; else one a saved level left without its ability, so
+    // the page moving on to the next empty level does not hide it.
+    const Tabela talentos = Le(GridTAL);
+    int linha = TalentosNivel::LinhaAumento(talentos, nivel);
+    for (int r = 1; linha < 1 && r < talentos.size(); ++r)
+        if (talentos[r].value(ColTalento::Texto) == QLatin1String(TalentosNivel::AtributoNivel) &&
+            TalentosNivel::AtributoDoAumento(talentos[r].value(ColTalento::Tipo)).isEmpty())
+            linha = r;
+    m_linhaAumento = linha;
+    LayAumento->setVisible(linha > 0);
+    if (linha < 1)
+        return;
+    LbAumento->setText(U8("+1 Ponto de Atributo do %1º nível:").arg(CelulaTalento(ColTalento::DV, linha).trimmed()));
+    const QSignalBlocker b(CmbAumento);
+    CmbAumento->setCurrentIndex(
+        std::max(0, CmbAumento->findText(TalentosNivel::AtributoDoAumento(CelulaTalento(ColTalento::Tipo, linha)))));
+}
+
+void TFrmNiveis::CmbAumentoChange()
+{
+    const int linha = m_linhaAumento;
+    if (linha < 1 || linha >= GridTAL->rowCount() || Sessao().vMontando)
+        return;
+    TTracoNiveis t("CmbAumentoChange");
+    if (!GridTAL->item(linha, ColTalento::Tipo))
+        GridTAL->setItem(linha, ColTalento::Tipo, new QTableWidgetItem);
+    GridTAL->item(linha, ColTalento::Tipo)->setText(CmbAumento->currentText());
+    Desabilita();
 }
 
 void TFrmNiveis::GridCLACellClick(int linha)
@@ -1823,6 +1880,12 @@ void TFrmNiveis::AplicaClasse(int nivel, const QString &nome, const QString &pv,
             if (l.Alerta)
                 l.Alerta(U8(texto));
         };
+        // A class typed on a later level fills the first empty one: a level stored past a
+        // gap would leave hit dice without a class.
+        if (const int livre = PaginaNiveis::NivelDeGravacao(Le(GridCLA), nivel); livre != nivel) {
+            nivel = livre;
+            SelecionaNivel(nivel);
+        }
         if (nome.trimmed().isEmpty()) {
             alerta(ClassesNivel::DefinaClasse);
             return;
@@ -2188,6 +2251,7 @@ void TFrmNiveis::BtnTALClick()
         if (!GridTAL->item(linha, ColTalento::Tipo))
             GridTAL->setItem(linha, ColTalento::Tipo, new QTableWidgetItem);
         GridTAL->item(linha, ColTalento::Tipo)->setText(tipo);
+        MostraAumento(CmbNiveis->currentIndex() + 1);
         Desabilita();
         return;
     }
@@ -2197,7 +2261,9 @@ void TFrmNiveis::BtnTALClick()
         RefrescaAtributos(this);
         Uteis::RelatorioPrereqs() = QStringLiteral("F");
         const TResultadoPrereqs r =
-            Uteis::CheckPrereqs(Uteis::FeatLookup(id, QStringLiteral("PRE_REQUISITOS"), QString()), QStringLiteral("P"));
+            Uteis::CheckPrereqs(Uteis::FeatPrereqs(Uteis::FeatLookup(id, QStringLiteral("TIPO"), QString()),
+                                                   Uteis::FeatLookup(id, QStringLiteral("PRE_REQUISITOS"), QString())),
+                                QStringLiteral("P"));
         if (!r.atende) {
             // Recorded only when the player insists.
             m_talentoPendente = {linha, id, nome, tipo};
@@ -2556,7 +2622,9 @@ void TFrmNiveis::PericiasGastas(int nivel)
         return *it;
     };
     LbTotPer->setText(PericiasNivel::TextoPontos(nivel, PericiasNivel::Pontos(p, nivel)));
-    LbPerNiv->setText(PericiasNivel::TextoMaximo(NivelPersonagem()));
+    // The maximum of the level whose ranks are being spent: the experience's level let a
+    // second level look as if it could hold the ranks of a fifth.
+    LbPerNiv->setText(PericiasNivel::TextoMaximo(std::max(1, nivel)));
 }
 
 // --- Hit points.

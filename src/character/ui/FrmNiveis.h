@@ -147,6 +147,9 @@ public:
     // Answer 228: the maximum ranks of every level into the table row asked about.
     void GraduacaoMaxima(int linhaTabela);
     void PericiasGastas(int nivel);
+    // Shows the ability increase of the level when it grants one; a choice writes its row.
+    void MostraAumento(int nivel);
+    void CmbAumentoChange();
     // Hit points.
     void BtnPVClaClick();
     void EdtDVChange();
@@ -223,6 +226,11 @@ public:
     QToolButton *BtnAtrSort = nullptr;
     QLineEdit *EdtSunAtr = nullptr;
     QLabel *LbAviso = nullptr;
+    // The ability increase of the selected level (4th, 8th ...), written into its feat row.
+    QWidget *LayAumento = nullptr;
+    QLabel *LbAumento = nullptr;
+    QComboBox *CmbAumento = nullptr;
+    int m_linhaAumento = -1;
     QLabel *LbAtrNota = nullptr;
     QWidget *Lay04Pericias = nullptr;
     QComboBox *CmbPericia = nullptr;

@@ -23,9 +23,11 @@
 #include "Respostas.h"
 #include "ServerCall.h"
 #include "CaracteristicasPersona.h"
+#include "Campos.h"
 #include "CorpoPersona.h"
 #include "DescricaoPersonagem.h"
 #include "ListasPersona.h"
+#include "RacasCampanha.h"
 #include "Mensagem.h"
 #include "Montagem.h"
 #include "Sessao.h"
@@ -39,6 +41,7 @@
 #include <QCloseEvent>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QRegularExpressionValidator>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDesktopServices>
@@ -358,6 +361,13 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
                                             QStringLiteral("ID = 0") + Uteis::DigitsOnly(idRaca), QStringLiteral("1"));
         return TIdadesRaca{Uteis::GetTag(r, QStringLiteral("ADULTO")), Uteis::GetTag(r, QStringLiteral("MADURO")),
                            Uteis::GetTag(r, QStringLiteral("VELHO")), Uteis::GetTag(r, QStringLiteral("VENERAVEL"))};
+    };
+    d.Medidas = [](const QString &idRaca) {
+        const QString r = Uteis::SelectRows(QStringLiteral("dados"), QStringLiteral("raca"),
+                                            QStringLiteral("ALTURA,ALTURAF,PESO,PESOF"),
+                                            QStringLiteral("ID = 0") + Uteis::DigitsOnly(idRaca), QStringLiteral("1"));
+        const auto v = [&r](const char *c) { return Corpo::Medida(Uteis::GetTag(r, QLatin1String(c))).value_or(0); };
+        return TMedidasRaca{v("ALTURA"), v("ALTURAF"), v("PESO"), v("PESOF")};
     };
     d.LookupID = [](const QString &tabela, const QString &campo, const QString &valor) {
         return Uteis::LookupID(QStringLiteral("dados"), tabela, campo, valor);
@@ -683,6 +693,21 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         g->setRowStretch(4, 1);
     }
     pag->addWidget(LayCarObr);
+    LbCarNota = Campos::LinhaDeNotas(LayCaract, "LbCarNota");
+    pag->addWidget(LbCarNota);
+    Campos::Numerico(EdtIdade, 1, 99999);
+    Campos::NotaEm(EdtIdade, LbCarNota, QStringLiteral("Idade"));
+    for (QLineEdit *x : {EdtAltura, EdtPeso}) {
+        // Digits and one decimal comma or point; a refused key says why at once.
+        x->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}([.,]\\d{0,2})?")), x));
+        Campos::NotaEm(x, LbCarNota, x == EdtAltura ? QStringLiteral("Altura") : QStringLiteral("Peso"));
+        connect(x, &QLineEdit::inputRejected, x, [x] {
+            Campos::Marcar(x, x->objectName() == QLatin1String("EdtAltura") ? Corpo::MotivoAltura(QStringLiteral("x"), {}, {})
+                                                                            : Corpo::MotivoPeso(QStringLiteral("x"), {}, {}));
+        });
+    }
+    for (QLineEdit *x : {EdtIdade, EdtAltura, EdtPeso})
+        connect(x, &QLineEdit::editingFinished, this, [this, x] { ConfereCampo(x); });
 
     // Characteristics: only once the character has a race.
     LayCaracter = Bloco("LayCaracter", LayCaract);
@@ -736,6 +761,11 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         GridDOM->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         GridDOM->setRowCount(0);
         d->addWidget(GridDOM);
+        LbDomNota = new QLabel(LayDOM);
+        LbDomNota->setObjectName(QStringLiteral("LbDomNota"));
+        LbDomNota->setProperty("nota", true);
+        LbDomNota->hide();
+        d->addWidget(LbDomNota);
         v->addWidget(LayDOM);
     }
     carac->addWidget(LayDivDom);
@@ -1249,7 +1279,8 @@ void TFrmPersona::TShowTimer()
     LayGuia->setEnabled(true);
     // Always: domains, description caption, the strip, the pollers.
     LayDOM->setVisible(e.dominio);
-    LayDivDom->setFixedHeight(e.dominio ? 150 : 48);
+    LayDivDom->setFixedHeight(e.dominio ? 170 : 48);
+    MostraNotaDominios();
     LbDesc->setText(s.vMestre ? QStringLiteral("Cargo \\ Local do PDM (40 caracteres)")
                               : QStringLiteral("Breve Descrição ou Título (40 caracteres)"));
     TResize->start();
@@ -1629,13 +1660,13 @@ void TFrmPersona::EdtNomeChange(QObject *sender)
         // The birth date follows the age as typed, not the age last saved.
         if (Persona("Aniversario").isEmpty() && campanha)
             DataNac->setDate(Identidade::NascimentoPelaIdade(Campanha().vDataCamp, EdtIdade->text()));
+        // The category follows every key; whether the age is allowed is said when the user
+        // leaves the field (a first digit is no age yet).
         bool ok = false;
         const int idade = EdtIdade->text().trimmed().toInt(&ok);
         if (ok && idade > 0 && Identidade::IdPositivo(e.idRaca)) {
             const TIdadesRaca idades = Ligacoes().Idades ? Ligacoes().Idades(e.idRaca) : TIdadesRaca{};
             e.categoriaIdade = Identidade::CategoriaIdade(idade, idades);
-            if (e.categoriaIdade < 0 && Ligacoes().Alerta)
-                Ligacoes().Alerta(Identidade::AlertaIdade(CmbRac->currentText(), idades.adulto));
         }
     }
     e.PerNome = EdtNome->text();
@@ -1682,8 +1713,7 @@ void TFrmPersona::CmbRacClick()
     if (CmbRac->count() > 1)
         return;
     const QString lembrada = CmbRac->currentIndex() >= 0 ? CmbRac->currentText() : QString();
-    const TCampanha &c = Campanha();
-    const QString condicao = Racas::Condicao(c.vFontes, c.vRacTP, c.vNEP, c.vBanRAC);
+    const QString condicao = RacasCampanha::DaCampanha();
     const QString nomes = Ligacoes().ListaRacas ? Ligacoes().ListaRacas(condicao) : QString();
     PersonagemUi::CopulaCombo(CmbRac, true, nomes);
     for (int i = CmbRac->count() - 1; i >= 0; --i)
@@ -1712,12 +1742,35 @@ void TFrmPersona::EdtAlturaChange()
         EdtAltura->setText(virgula);
         EdtAltura->setCursorPosition(cursor);
     }
-    // Only a character still being made takes its size from its height.
-    if (Sessao().vPerNovo)
-        CmbTAM->setCurrentIndex(CmbTAM->findText(Corpo::TamanhoPelaAltura(EdtAltura->text())));
-    if (CmbTAM->currentIndex() >= 0)
-        PersonagemRegras().tamanho = CmbTAM->currentIndex();
+    // The size is the race's: a typed height never changes it (99999 made a "Colossal+").
     Desabilita();
+}
+
+void TFrmPersona::ConfereCampo(QLineEdit *campo)
+{
+    if (campo->text().trimmed().isEmpty()) {
+        Campos::Limpar(campo);
+        return;
+    }
+    const QString idRaca = EstadoPersonagem().idRaca;
+    const bool temRaca = Identidade::IdPositivo(idRaca);
+    const QString raca = temRaca ? CmbRac->currentText() : QString();
+    QString motivo;
+    if (campo == EdtIdade) {
+        const TIdadesRaca idades = temRaca && Ligacoes().Idades ? Ligacoes().Idades(idRaca) : TIdadesRaca{};
+        motivo = Identidade::MotivoIdade(campo->text(), idades, raca);
+    } else {
+        const TMedidasRaca m = temRaca && Ligacoes().Medidas ? Ligacoes().Medidas(idRaca) : TMedidasRaca{};
+        motivo = campo == EdtAltura ? Corpo::MotivoAltura(campo->text(), m, raca) : Corpo::MotivoPeso(campo->text(), m, raca);
+    }
+    Campos::Marcar(campo, motivo);
+}
+
+bool TFrmPersona::ConfereMedidas()
+{
+    for (QLineEdit *x : {EdtIdade, EdtAltura, EdtPeso})
+        ConfereCampo(x);
+    return Campos::Conferir({EdtIdade, EdtAltura, EdtPeso});
 }
 
 namespace {
@@ -1924,7 +1977,21 @@ void TFrmPersona::BtnAddDOMClick()
     GridDOM->setItem(linha, 0, new QTableWidgetItem(QString::number(std::max(0, id))));
     GridDOM->setItem(linha, 1, new QTableWidgetItem(nome));
     EstadoPersonagem().dominios = DominiosDaGrade(GridDOM);
+    MostraNotaDominios();
     Desabilita();
+}
+
+void TFrmPersona::MostraNotaDominios()
+{
+    // Clerics (class 3) take two domains at their first level; other classes that grant a
+    // domain name it in their own feature.
+    const TEstadoPersonagem &e = EstadoPersonagem();
+    const bool clerigo = std::any_of(e.niveis.begin() + std::min<qsizetype>(1, e.niveis.size()), e.niveis.end(),
+                                     [](const QStringList &l) { return l.value(ColNivel::IdClasse).trimmed() == QLatin1String("3"); });
+    const int faltam = 2 - GridDOM->rowCount();
+    LbDomNota->setVisible(e.dominio && clerigo && faltam > 0);
+    LbDomNota->setText(faltam == 1 ? QString::fromUtf8("O clérigo escolhe dois domínios da sua divindade: falta 1.")
+                                   : QString::fromUtf8("O clérigo escolhe dois domínios da sua divindade: faltam %1.").arg(faltam));
 }
 
 void TFrmPersona::BtnDelDOMClick()
@@ -1934,6 +2001,7 @@ void TFrmPersona::BtnDelDOMClick()
         return;
     GridDOM->removeRow(std::max(0, GridDOM->currentRow()));
     EstadoPersonagem().dominios = DominiosDaGrade(GridDOM);
+    MostraNotaDominios();
     Desabilita();
 }
 
@@ -2487,6 +2555,9 @@ bool TFrmPersona::Salvar()
     TTracoPersona t("Salvar");
     TSessao &s = Sessao();
     TLigacoesPersona &l = Ligacoes();
+    // A refused age, height or weight is not stored; the page keeps what was typed.
+    if (!ConfereMedidas())
+        return false;
     BtnSalvar->setEnabled(false);
     const TResultadoIdentidade r = SalvamentoIdentidade::Salvar(Pagina(), Contexto(), Servicos());
     if (r.estado == TResultadoIdentidade::Falhou) {

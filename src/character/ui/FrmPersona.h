@@ -11,6 +11,7 @@
 #include "AplicaRaca.h"
 #include "DivindadePersona.h"
 #include "ModelosPersona.h"
+#include "CorpoPersona.h"
 #include "RegrasIdentidade.h"
 #include "SalvamentoIdentidade.h"
 
@@ -66,6 +67,8 @@ struct TLigacoesPersona {
     std::function<QString()> NEP;
     // dados.raca ages of a race id.
     std::function<TIdadesRaca(const QString &idRaca)> Idades;
+    // dados.raca heights (cm) and weights (kg) of a race id.
+    std::function<TMedidasRaca(const QString &idRaca)> Medidas;
     // Uteis::LookupID on the rules database: 0 when no row has the name.
     std::function<int(const QString &tabela, const QString &campo, const QString &valor)> LookupID;
     // The rating form answering about user idUsu, sized to `medida`.
@@ -171,6 +174,12 @@ public:
     void GridIDMCellClick(int coluna, int linha);
     // Body, looks and alignment.
     void EdtAlturaChange();
+    // Age, height and weight are checked as the user leaves them; the reason shows beside
+    // them. True when all three pass (the save runs the same checks first).
+    void ConfereCampo(QLineEdit *campo);
+    bool ConfereMedidas();
+    // A cleric chooses two domains: the line under the grid says how many are missing.
+    void MostraNotaDominios();
     void CmbTpCabChange(QObject *sender);
     void EdtTpCabExit(QObject *sender);
     void CmbTen1Change();
@@ -254,6 +263,7 @@ public:
     QToolButton *BtnInfDiv = nullptr, *BtnDelDiv = nullptr, *BtnInfDon = nullptr, *BtnAddDOM = nullptr,
                 *BtnDelDOM = nullptr;
     QTableWidget *GridDOM = nullptr;
+    QLabel *LbDomNota = nullptr; // how many domains a cleric still has to choose
     QComboBox *CmbCorCab = nullptr, *CmbTpCab = nullptr, *CmbCorEye = nullptr, *CmbCorPele = nullptr;
     QLineEdit *EdtCorCab = nullptr, *EdtTpCab = nullptr, *EdtCorEye = nullptr, *EdtCorPele = nullptr;
     QComboBox *CmbOrg1 = nullptr, *CmbOrg2 = nullptr;
@@ -270,6 +280,7 @@ public:
     QToolButton *BtnBusca = nullptr;
     TPaginaLeitura *WebToken = nullptr;
     QLabel *LbDesc = nullptr;
+    QLabel *LbCarNota = nullptr; // why an age, height or weight is refused
     QLineEdit *EdtOutros = nullptr;
     // MemNatal, MemTracos, MemObjetivo, MemLema, MemRobe, MemVicio, MemComida, MemItens,
     // MemHistoria: the background's tag order.

@@ -191,9 +191,8 @@ QString TextoGrupo(const TGrupo &g, int nivelConjurador, bool dano, const std::f
     if (cap > 0 && Inteiro(v) > cap)
         v = QString::number(cap);
     QString t = g.texto;
-    const int dolar = t.indexOf(QLatin1Char('$'));
-    if (dolar >= 0)
-        return t.replace(dolar, 1, v);
+    if (t.contains(QLatin1Char('$')))
+        return t.replace(QLatin1Char('$'), v);
     return t + QLatin1Char(' ') + v;
 }
 

@@ -16,6 +16,7 @@
 #include "Trace.h"
 
 #include <algorithm>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace C = ColunaGrade;
@@ -146,6 +147,14 @@ std::optional<qint64> PontosDeVida(const QString &texto)
     if (!ok || v < -LimitePV || v > LimitePV)
         return std::nullopt;
     return v;
+}
+
+std::optional<qint64> DanoRespondido(const QString &texto)
+{
+    static const QRegularExpression inteiro(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!inteiro.match(texto.trimmed()).hasMatch())
+        return 0;
+    return PontosDeVida(texto);
 }
 
 bool TextoPVValido(const QString &texto)
@@ -620,7 +629,7 @@ void TCanalMestre::respostaDano(const Canal::TComando &c, const TRemetente &r, i
             return void(recusa(c, r, S("pontos de vida fora dos limites")));
         m_grade.SetCell(C::PV, linha, c.Tag(S("PV")).trimmed());
     } else {
-        const auto dano = CanalMestre::PontosDeVida(c.Tag(S("DN")));
+        const auto dano = CanalMestre::DanoRespondido(c.Tag(S("DN")));
         if (!dano)
             return void(recusa(c, r, S("dano fora dos limites")));
         const QString pv = m_grade.Cell(C::PV, linha);

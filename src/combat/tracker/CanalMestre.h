@@ -123,6 +123,9 @@ inline constexpr qint64 LimitePV = 1000000;
 std::optional<qint64> PontosDeVida(const QString &texto);
 // Hit points as "atual/máximo" (or "atual") with both within LimitePV.
 bool TextoPVValido(const QString &texto);
+// A damage answer: a text that is no whole number counts 0; a whole number past LimitePV
+// either way is none (the answer is refused).
+std::optional<qint64> DanoRespondido(const QString &texto);
 }
 
 class TCanalMestre {

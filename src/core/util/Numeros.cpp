@@ -178,18 +178,15 @@ double CoinWeight(double valor)
 {
     if (!(valor > 0) || !std::isfinite(valor))
         return 0;
-    double resto = valor;
-    double platina = 0;
-    // Exactly 10 is paid in gold.
-    if (resto > 10) {
-        platina = std::floor(resto / 10);
-        resto -= platina * 10;
-    }
-    const double ouro = std::floor(resto);
-    const long long centavos = std::llround((resto - ouro) * 100);
+    // The money is kept in gold pieces and carried so: changing it into platinum made a
+    // hoard of 8.985 gp weigh a tenth of what it does. The fraction is the fewest silver
+    // and copper pieces.
+    const double ouro = std::floor(valor);
+    const long long centavos = std::llround((valor - ouro) * 100);
     const long long prata = centavos / 10;
     const long long cobre = centavos % 10;
-    return (platina + ouro + static_cast<double>(prata + cobre)) / 100;
+    constexpr double kgPorLibra = 0.45359237;
+    return (ouro + static_cast<double>(prata + cobre)) * kgPorLibra / 50;
 }
 
 }

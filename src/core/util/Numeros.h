@@ -30,7 +30,8 @@ int LevelFromXP(int experiencia);
 double ArredondaPar(double valor);
 // Cut toward zero (-2.7 gives -2).
 double Trunca(double valor);
-// Weight of a sum in gold pieces carried in the fewest coins; 100 coins weigh 1.
+// Weight in kilograms of a sum in gold pieces carried as the ledger counts it: a coin per
+// whole gold piece, the fraction in silver and copper; 50 coins weigh a pound (0,4536 kg).
 double CoinWeight(double valor);
 
 }

@@ -24,7 +24,7 @@ struct THabilidade {
 struct TMagia {
     int id = 0;
     QString magia, custoPO, compXP, durDesc, durNum;
-    QString alcance, filtro, aeaNiv, formulacao; // what a potion is checked by
+    QString alcance, filtro, aeaDesc, formulacao; // what a potion is checked by
 };
 struct TTalento {
     int id = 0;

@@ -110,11 +110,11 @@ THabilidade LeHabilidade(Sql::Comando &q)
 }
 
 const QString kMagia =
-    QStringLiteral("SELECT ID, MAGIA, CUSTO_PO, COMP_XP, DUR_DESC, DUR_NUM, ALCANCE, FILTRO, AEA_NIV, FORMULACAO FROM magias ");
+    QStringLiteral("SELECT ID, MAGIA, CUSTO_PO, COMP_XP, DUR_DESC, DUR_NUM, ALCANCE, FILTRO, AEA_DESC, FORMULACAO FROM magias ");
 TMagia LeMagia(Sql::Comando &q)
 {
     return {int(q.inteiro(0)), q.texto(1), TextoColuna(q, 2), TextoColuna(q, 3), q.texto(4), TextoColuna(q, 5),
-            q.texto(6),        q.texto(7), TextoColuna(q, 8), q.texto(9)};
+            q.texto(6),        q.texto(7), q.texto(8), q.texto(9)};
 }
 
 const QString kTalento = QStringLiteral("SELECT ID, TALENTO, BENEFICIOS FROM talento ");

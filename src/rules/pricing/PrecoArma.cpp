@@ -329,6 +329,8 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
         cod.itensMaterial = Comum::BeneficiosArma(m.beneficios);
         if (!m.renomear.isEmpty())
             nome += u' ' + m.renomear;
+        // A price per weight reads the item's normal weight (darkwood: 10 gp a pound of it).
+        const double pesoNormal = w;
         w = PesoMaterial(w, m.peso);
         const QString regra = RegraMaterialArma(m.preco, item.categoria);
         const TRegraMaterial rm = LeRegraMaterial(regra, regra.isEmpty() ? QString() : CategoriaDano(regra, dano));
@@ -343,8 +345,8 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
             detalhe += rotulo + NumeroCurto(rm.montante) + QStringLiteral(" PO");
             break;
         case TRegraMaterial::KG:
-            p += rm.montante * w;
-            detalhe += rotulo + NumeroCurto(rm.montante * w) + QStringLiteral(" PO");
+            p += rm.montante * pesoNormal;
+            detalhe += rotulo + NumeroCurto(rm.montante * pesoNormal) + QStringLiteral(" PO");
             break;
         case TRegraMaterial::X2: {
             detalhe += rotulo + NumeroCurto(p - obraPrima) + QStringLiteral(" PO");

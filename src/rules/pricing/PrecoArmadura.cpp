@@ -123,9 +123,17 @@ TResultadoPreco CalculaARD(IDadosPreco &d, const TEscolhaArmadura &e)
                 + (classe.isEmpty() ? QString() : SecaoBeneficio(m.beneficios, QStringLiteral("<ARD") + classe + u'>'));
         if (!m.renomear.isEmpty())
             nome += u' ' + m.renomear;
+        // A price per weight reads the item's normal weight (darkwood: 10 gp a pound of it).
+        double pesoNormal = w;
         w = PesoMaterial(w, m.peso);
-        if (m.id == kMaterialPesoExtra)
-            w += e.escudo || classe == QLatin1String("L") ? 0.9 : classe == QLatin1String("M") ? 2.25 : classe == QLatin1String("P") ? 4.5 : 0;
+        if (m.id == kMaterialPesoExtra) {
+            const double extra = e.escudo || classe == QLatin1String("L") ? 0.9
+                : classe == QLatin1String("M")                            ? 2.25
+                : classe == QLatin1String("P")                            ? 4.5
+                                                                          : 0;
+            w += extra;
+            pesoNormal += extra;
+        }
         const QString regra = e.escudo ? RegraMaterialEscudo(m.preco) : RegraMaterialArmadura(m.preco, item.classificacao);
         const TRegraMaterial rm = LeRegraMaterial(regra);
         const QString rotulo = QStringLiteral("\rMaterial: ") + e.material + u' ';
@@ -135,8 +143,8 @@ TResultadoPreco CalculaARD(IDadosPreco &d, const TEscolhaArmadura &e)
             detalhe += rotulo + NumeroCurto(rm.montante) + QStringLiteral(" PO");
             break;
         case TRegraMaterial::KG:
-            p += rm.montante * w;
-            detalhe += rotulo + NumeroCurto(rm.montante * w) + QStringLiteral(" PO");
+            p += rm.montante * pesoNormal;
+            detalhe += rotulo + NumeroCurto(rm.montante * pesoNormal) + QStringLiteral(" PO");
             break;
         case TRegraMaterial::X2:
             detalhe += rotulo + NumeroCurto(p - 150) + QStringLiteral(" PO");

@@ -5,6 +5,8 @@
 #include "RegrasPreco.h"
 #include "Texto.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -324,6 +326,26 @@ QString AlertaLimite(int limite, bool comTalento)
 
 }
 
+AlvoPocao AlvoDePocao(const QString &alcance, const QString &alvo)
+{
+    const QString t = alvo.simplified().toLower();
+    // Personal or touch ("Você ou a criatura tocada") may be drunk by another.
+    if (alcance.trimmed().toUpper() == QStringLiteral("PESSOAL"))
+        return t.startsWith(QStringLiteral("você ou ")) || t.startsWith(QStringLiteral("você e ")) ? AlvoPocao::Criaturas
+                                                                                                 : AlvoPocao::Pessoal;
+    if (t.isEmpty())
+        return AlvoPocao::Criaturas;
+    // An area or a conjured effect has no target to drink it, even when creatures stand in it.
+    static const QRegularExpression area(QStringLiteral(
+        "emanação|explosão|dispersão|\\bcone\\b|\\blinha|nuvem|neblina|muralha|convocad"));
+    if (area.match(t).hasMatch())
+        return AlvoPocao::SemCriatura;
+    // Creatures, or an object an oil is applied to.
+    static const QRegularExpression alvos(QStringLiteral(
+        "criatura|humanoide|animal|animais|aliado|montaria|pessoa|morto-vivo|cadáver|objeto|\\barma\\b|clava|bordão|projéteis|tocad"));
+    return alvos.match(t).hasMatch() ? AlvoPocao::Criaturas : AlvoPocao::SemCriatura;
+}
+
 TResultadoUmaMagia CalculaUmaMagia(IDadosPreco &d, const TEscolhaUmaMagia &e)
 {
     TResultadoUmaMagia r;
@@ -365,14 +387,16 @@ TResultadoUmaMagia CalculaUmaMagia(IDadosPreco &d, const TEscolhaUmaMagia &e)
         return r;
     };
     if (e.tipo == TipoUmaMagia::Pocao) {
-        if (m.alcance.trimmed().toUpper() == QStringLiteral("PESSOAL"))
+        const AlvoPocao alvo = AlvoDePocao(m.alcance, m.aeaDesc);
+        if (alvo == AlvoPocao::Pessoal)
             return recusa(QStringLiteral("Poções não podem conter magias de alcance Pessoal\rOs Cálculos foram abortados!"), magia);
         if (!m.formulacao.contains(QStringLiteral("Rod")) && !m.formulacao.contains(QStringLiteral("Ação")))
             return recusa(QStringLiteral("Magias para poções têm que ter tempo de formulação inferior a 1 minuto\r"
                                          "Os Cálculos foram abortados!"),
                           magia);
-        if (Comum::DigitosArma(m.aeaNiv, 0) > 0)
-            return recusa(QStringLiteral("A magia escolhida tem mais de um alvo!\rNão pode ser usada em poções!"), magia);
+        if (alvo == AlvoPocao::SemCriatura)
+            return recusa(QStringLiteral("A magia escolhida não tem uma ou mais criaturas como alvo!\rNão pode ser usada em poções!"),
+                          magia);
         if (!QStringList{QStringLiteral("Buff"), QStringLiteral("Debuff"), QStringLiteral("Cura")}.contains(m.filtro)
             && !magia.contains(QStringLiteral("Infligir")))
             r.alerta = QStringLiteral("Esta magia é Classificada como ") + m.filtro

@@ -72,4 +72,10 @@ struct TResultadoUmaMagia : TResultadoPreco {
 };
 TResultadoUmaMagia CalculaUmaMagia(IDadosPreco &d, const TEscolhaUmaMagia &e);
 
+// Whether a potion can hold a spell by its range and its target text: one that targets one
+// or more creatures (or, as an oil, an object), the caster alone, or no creature (an area
+// or a conjured effect).
+enum class AlvoPocao { Criaturas, Pessoal, SemCriatura };
+AlvoPocao AlvoDePocao(const QString &alcance, const QString &alvo);
+
 }

@@ -3,6 +3,8 @@
 // database.
 #include "BancoMemoria.h"
 #include "CriacaoRapida.h"
+#include "RacasCampanha.h"
+#include "Campanha.h"
 #include "DadoSemeado.h"
 #include "TabelasRegras.h"
 
@@ -187,6 +189,33 @@ TEST_F(Criacao, NamesAndSearchTakeTheTypedTextLiterally)
     };
     for (const Caso &c : casos)
         EXPECT_EQ(Busca(QString::fromUtf8(c.tipo), QString::fromUtf8(c.texto)), QString::fromUtf8(c.nome)) << c.texto;
+}
+
+TEST_F(Criacao, RacesFollowTheCampaignsRuleAsTheIdentityPageDoes)
+{
+    ASSERT_TRUE(banco->ExecDD("update raca set TP = 1, NEP = 0, ID_FON = 1 where ID in (1, 3);"
+                              "update raca set TP = 3, NEP = 1, ID_FON = 1 where ID = 2;"));
+    Campanha() = TCampanha{};
+    struct Caso {
+        int racTP;
+        const char *ban;
+        QStringList nomes;
+        const char *gn;
+    } casos[] = {
+        {1, "", {"Humano", "Sem Criatura"}, ""}, // "Apenas Raças Básicas"
+        {4, "", {"Humano", "Gnoll", "Sem Criatura"}, "Gnoll"},
+        {4, "2", {"Humano", "Sem Criatura"}, ""}, // a banned race
+    };
+    for (const Caso &c : casos) {
+        Campanha().vRacTP = c.racTP;
+        Campanha().vBanRAC = QString::fromUtf8(c.ban);
+        EXPECT_EQ(Nomes(QString::fromUtf8("Raça")), c.nomes) << c.racTP << c.ban;
+        EXPECT_EQ(Busca(QString::fromUtf8("Raça"), "Gn"), QString::fromUtf8(c.gn)) << c.racTP << c.ban;
+        // The identity page's list reads the very same condition.
+        EXPECT_EQ(RacasCampanha::DaCampanha(),
+                  RacasCampanha::Condicao(Campanha().vFontes, c.racTP, Campanha().vNEP, QString::fromUtf8(c.ban)));
+    }
+    Campanha() = TCampanha{};
 }
 
 TEST_F(Criacao, ARaceWithACreatureAndAClassAreRequired)

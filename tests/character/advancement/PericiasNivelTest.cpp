@@ -136,6 +136,30 @@ TEST(PericiasNivel, RanksAboveLevelsPlusThreeAreRefusedAndTheRowKept)
         EXPECT_EQ(r.alerta, QString::fromUtf8("Escalar Graduações acima do permitido. Máximo: 5."));
         EXPECT_TRUE(Altera(t, 1, "", "1", 2, "S", 4).alerta.isEmpty());
     }
+    // A level that buys the skill cross-class allows half: 2 at the first level, 2 at the
+    // second, 3 at the third; a skill bought as a class skill earlier keeps its ranks.
+    const struct {
+        QStringList pares;
+        int nivel;
+        const char *grd, *marcador, *alerta;
+    } cruzadas[] = {
+        {{}, 1, "2", "N", nullptr},
+        {{}, 1, "3", "N", "Máximo: 2."},
+        {{}, 1, "3", "", "Máximo: 2."},
+        {{"N", "2"}, 2, "1", "N", "Máximo: 2."},
+        {{"N", "2"}, 3, "1", "N", nullptr},
+        {{"N", "2"}, 3, "2", "N", "Máximo: 3."},
+        {{"N", "2"}, 2, "3", "S", nullptr},
+    };
+    for (const auto &c : cruzadas) {
+        Tabela t{QStringList(), Linha("20", "Arte da Fuga", "", c.pares, 3)};
+        const TEdicao r = Altera(t, 1, "", c.grd, c.nivel, c.marcador, 3);
+        if (c.alerta)
+            EXPECT_EQ(r.alerta, QString::fromUtf8("Arte da Fuga Graduações acima do permitido. ") + QString::fromUtf8(c.alerta))
+                << c.nivel << c.grd << c.marcador;
+        else
+            EXPECT_EQ(r.alerta, "") << c.nivel << c.grd << c.marcador;
+    }
     // A new row over the limit is not added.
     Tabela t{QStringList()};
     EXPECT_FALSE(Adiciona(t, "12", "Escalar", "", "99", 1, "S", 5).alerta.isEmpty());

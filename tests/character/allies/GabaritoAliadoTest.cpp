@@ -7,6 +7,8 @@
 // wolf companion are golden files (TAVRO_GABARITOS=1 rewrites them).
 #include "AliadosFixture.h"
 
+#include "AjusteAliado.h"
+
 #include "Listas.h"
 #include "Numeros.h"
 #include "RegrasCriatura.h"
@@ -41,6 +43,8 @@ struct PedidoGabarito {
     QVector<TClasseMestre> mestre = {};
     // The kind's table on the printed values.
     std::function<void(ValoresGabarito &)> ajuste = {};
+    // Whether the first attack (bonus and damage) is checked too.
+    bool ataque = false;
 };
 
 struct DiferencaGabarito {
@@ -96,6 +100,11 @@ ValoresGabarito valoresImpressos(const QJsonObject &o)
     const QRegularExpressionMatch n = natural.match(o["armor_class"].toString());
     v["natural armour"] = n.hasMatch() ? n.captured(1) : QStringLiteral("0");
     v["challenge"] = o["challenge_rating"].toString();
+    // "Bite +3 melee (1d6+1)": the bonus and the damage.
+    static const QRegularExpression ataque(QStringLiteral("([-+]\\d+) melee \\((\\d+d\\d+)([-+]\\d+)?\\)"));
+    const QRegularExpressionMatch a = ataque.match(sinalGabarito(o["attack"].toString()));
+    if (a.hasMatch())
+        v["attack"] = a.captured(1) + u' ' + a.captured(2) + a.captured(3);
     return v;
 }
 
@@ -182,7 +191,8 @@ protected:
         monta.entrada.registroClasse = *p.classe ? linha(QStringLiteral("SELECT * FROM classe WHERE CLASSE = ?"),
                                                          QString::fromUtf8(p.classe))
                                                  : TRegistroCriatura();
-        monta.entrada.talentos = QVector<QStringList>(50, QStringList{QString(), QString(), QString()});
+        // The feat table as the form fills it when the creature is chosen.
+        monta.entrada.talentos = Aliados::CarregaCriatura(QString::fromUtf8(p.criatura)).talentos;
         TArgumentosAliado a;
         a.qtdDv = QLatin1String(p.dv);
         a.modelo = QString::fromUtf8(p.modelo);
@@ -209,6 +219,13 @@ protected:
         r["natural armour"] = QString::number(
             Uteis::SumBenefits(QStringLiteral("<CA>"), QStringLiteral("1"), EstadoAliado().chave, QStringLiteral("M")));
         r["challenge"] = Criaturas::TextoReal(EstadoCriatura().nd);
+        if (!EstadoAliado().ataques.isEmpty()) {
+            const QStringList &l = EstadoAliado().ataques.first();
+            const int dano = Uteis::InteiroOu(l.value(ColAtaqueAliado::Dano), 0);
+            r["attack"] = Uteis::SignedText(Uteis::InteiroOu(l.value(ColAtaqueAliado::Ataque), 0)) + u' ' +
+                          l.value(ColAtaqueAliado::QtdDados) + l.value(ColAtaqueAliado::Dado) +
+                          (dano == 0 ? QString() : Uteis::SignedText(dano));
+        }
         return r;
     }
 
@@ -220,6 +237,8 @@ protected:
             p.ajuste(esperado);
         if (!comDesafio)
             esperado.erase("challenge");
+        if (!p.ataque)
+            esperado.erase("attack");
         const ValoresGabarito montado = monte(p);
         EXPECT_TRUE(form.alertas.isEmpty()) << form.alertas.join(';').toStdString();
         for (const auto &[campo, valor] : esperado) {
@@ -252,11 +271,12 @@ TEST_F(GabaritoAliadoTest, TheThreeOgresAsControlledCreatures)
 TEST_F(GabaritoAliadoTest, AWolfAsAPetAndAsADruidsCompanion)
 {
     const QStringList lobo{"13", "15", "15", "2", "12", "6"};
-    confere("Wolf", {"Wolf", "character/allies/dados/srd-aliados.json", "Lobo", "Animal", "Animal", "2", lobo});
+    confere("Wolf", {"Wolf", "character/allies/dados/srd-aliados.json", "Lobo", "Animal", "Animal", "2", lobo, "", "", {}, {}, true});
     EXPECT_TRUE(EstadoAliado().listaTalentos.isEmpty() || !tem("72"));
 
     // A 6th-level druid's companion: +4 hit dice, Strength and Dexterity +2, natural armour
-    // +4; an animal of 6 dice attacks at +4 and saves at 5, 5, 2.
+    // +4; an animal of 6 dice attacks at +4 and saves at 5, 5, 2. Its bite, a lone natural
+    // attack, adds 1.5 times the Strength bonus: +7 (Weapon Focus once), 1d6+3.
     confere("Wolf as an animal companion",
             {"Wolf", "character/allies/dados/srd-aliados.json", "Lobo", "Companheiro", "Companheiro Animal", "2", lobo, "",
              "", {{"4", 6, "D", 6}}, [](ValoresGabarito &v) {
@@ -268,10 +288,21 @@ TEST_F(GabaritoAliadoTest, AWolfAsAPetAndAsADruidsCompanion)
                  v["fort"] = "7";
                  v["ref"] = "8";
                  v["will"] = "3";
-             }},
+                 v["attack"] = "+7 1d6+3";
+             },
+             true},
             false);
     EXPECT_TRUE(tem("72"));
     EXPECT_TRUE(tem("2474"));
+    // The kind's features are special qualities, with its bonus tricks; not feats.
+    const QString qualidades = Uteis::GetTag(EstadoAliado().resumo, QStringLiteral("QESP"));
+    for (const char *q : {"Vínculo Com Companheiro Animal", "Partilhar Magias", "Evasão", "Devoção", "Truques Adicionais (3)"})
+        EXPECT_TRUE(qualidades.contains(QString::fromUtf8(q))) << q << " " << qualidades.toStdString();
+    const QString pagina = TextoDaPagina(EstadoAliado().pagina);
+    const QString talentos = pagina.mid(pagina.indexOf(QStringLiteral("\nTalentos:"))).section(u'\n', 1, 1);
+    EXPECT_FALSE(talentos.contains(QStringLiteral("Evasão"))) << talentos.toStdString();
+    EXPECT_TRUE(talentos.contains(QStringLiteral("Rastrear")) || talentos.contains(QStringLiteral("Foco em Arma")))
+        << talentos.toStdString();
     bool devocao = false;
     for (const QStringList &l : monta.entrada.talentos)
         devocao = devocao || l.value(1) == QStringLiteral("Devoção");
@@ -372,9 +403,6 @@ TEST_F(GabaritoAliadoTest, ThePagesOfTheOgresAndTheWolfCompanionAgainstTheirGold
          {"Cat", "character/allies/dados/srd-aliados.json", "Gato", "Familiar", "Familiar", "1",
           {"3", "15", "10", "2", "12", "7"}, "", "", {{"8", 5, "A", 5}}}},
     };
-    static constexpr const char *kFeatsOfTheForm =
-        "the catalogue's feats (Toughness, Weapon Focus) reach the feat table through the allies form, which this check "
-        "leaves empty";
     static constexpr const char *kSkillsOfTheForm =
         "the skill ranks are the allies form's skill table, which this check leaves empty";
     // Where the ally's page may differ from the printed block, and why.
@@ -382,8 +410,8 @@ TEST_F(GabaritoAliadoTest, ThePagesOfTheOgresAndTheWolfCompanionAgainstTheirGold
         const char *srd, *campo, *razao;
     };
     const Diferenca diferencas[] = {
-        {"Ogre", "hit points", kFeatsOfTheForm},
-        {"Ogre", "attack", kFeatsOfTheForm},
+        {"Ogre Zombie", "attack",
+         "the ogre's Weapon Focus stays on its zombie, which the SRD's zombie loses with every feat but Toughness"},
         {"Ogre Zombie", "armour class",
          "the ogre's listed hide armour (+3) stays on its zombie: a template keeps the creature's listed items"},
         {"Ogre, 4th-Level Barbarian", "hit points",
@@ -391,7 +419,7 @@ TEST_F(GabaritoAliadoTest, ThePagesOfTheOgresAndTheWolfCompanionAgainstTheirGold
         {"Ogre, 4th-Level Barbarian", "armour class",
          "the ring of protection and the hide armour's +1 are not among the ogre's listed items; the allies form's armour box "
          "gives them"},
-        {"Ogre, 4th-Level Barbarian", "attack", "the +1 greatclub is the rules row's plain greatclub; Weapon Focus as for the ogre"},
+        {"Ogre, 4th-Level Barbarian", "attack", "the +1 greatclub is the rules row's plain greatclub"},
         {"Ogre", "skills", kSkillsOfTheForm},
         {"Ogre, 4th-Level Barbarian", "skills", kSkillsOfTheForm},
         {"Wolf", "skills", kSkillsOfTheForm},
@@ -403,7 +431,7 @@ TEST_F(GabaritoAliadoTest, ThePagesOfTheOgresAndTheWolfCompanionAgainstTheirGold
         {"Cat", "hit points", "a familiar has half its master's maximum hit points (27 here)"},
         {"Cat", "armour class", "the familiar's natural armour +3 of the master's level table"},
         {"Cat", "grapple", "the familiar takes its master's base attack (+2)"},
-        {"Cat", "attack", "the master's base attack; Weapon Finesse is among the catalogue's feats the allies form loads"},
+        {"Cat", "attack", "the familiar takes its master's base attack (+2)"},
         {"Cat", "saves", "the familiar takes its master's better base Will (+4)"},
         {"Cat", "abilities", "the familiar's Intelligence 8 of the master's level table"},
         {"Cat", "challenge", "a familiar counts its master's level as its hit dice, and dice above the catalogue's raise the "

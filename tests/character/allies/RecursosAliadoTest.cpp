@@ -2,6 +2,7 @@
 // feats, class levels, feats, saves.
 #include "AliadosFixture.h"
 
+#include "Beneficios.h"
 #include "EstadoPersonagem.h"
 #include "Listas.h"
 #include "PassosCriatura.h"
@@ -105,14 +106,15 @@ TEST_F(RecursosAliadoTest, AnimalCompanionByTheDruidTypeLevels)
         int forca;
         int ca;
         QStringList recursos;
+        int truques;
     } casos[] = {
-        {{{"11", 4, "", 0}, {"4", 1, "D", 1}}, "Companheiro Animal", 4, 14, 2 + 2, {"2473", "1790", "72"}},
-        {{{"11", 5, "", 0}}, "Companheiro Animal", 2, 13, 2, {"2473", "1790"}},   // half of 5 is 2
-        {{{"101", 1, "", 0}}, "Companheiro Animal", 4, 14, 2 + 2, {"2473", "1790", "72"}},
-        {{{"4", 9, "D", 9}}, "Companheiro Animal", 8, 16, 2 + 6, {"2473", "1790", "72", "2474", "81"}},
-        {{{"4", 9, "D", 9}}, "Companheiro Energon", 2, 13, 2, {}},
-        {{{"4", 9, "D", 9}}, "Servos Mephit", 2, 13, 2, {}},
-        {{{"999", 9, "", 0}}, "Companheiro Animal", 2, 13, 2, {}},
+        {{{"11", 4, "", 0}, {"4", 1, "D", 1}}, "Companheiro Animal", 4, 14, 2 + 2, {"2473", "1790", "72"}, 2},
+        {{{"11", 5, "", 0}}, "Companheiro Animal", 2, 13, 2, {"2473", "1790"}, 1},   // half of 5 is 2
+        {{{"101", 1, "", 0}}, "Companheiro Animal", 4, 14, 2 + 2, {"2473", "1790", "72"}, 2},
+        {{{"4", 9, "D", 9}}, "Companheiro Animal", 8, 16, 2 + 6, {"2473", "1790", "72", "2474", "81"}, 4},
+        {{{"4", 9, "D", 9}}, "Companheiro Energon", 2, 13, 2, {}, 0},
+        {{{"4", 9, "D", 9}}, "Servos Mephit", 2, 13, 2, {}, 0},
+        {{{"999", 9, "", 0}}, "Companheiro Animal", 2, 13, 2, {}, 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.fonte + (" " + c.recursos.join(',')).toStdString());
@@ -124,6 +126,7 @@ TEST_F(RecursosAliadoTest, AnimalCompanionByTheDruidTypeLevels)
         EXPECT_EQ(v().atributos[1], c.forca + 2);
         EXPECT_EQ(armadura(), c.ca);
         EXPECT_EQ(ids(), c.recursos);
+        EXPECT_EQ(v().truques, c.truques);
         // An animal companion stays an animal: its die, attack and saves for all its dice.
         EXPECT_EQ(v().tipo, QStringLiteral("Animal"));
         EXPECT_EQ(v().dado, QStringLiteral("d8"));
@@ -135,6 +138,15 @@ TEST_F(RecursosAliadoTest, AnimalCompanionByTheDruidTypeLevels)
     escolhe(monta, 11, QStringLiteral("Companheiro"), QStringLiteral("Companheiro Animal"));
     monta.MontaMON(argumentos(QStringLiteral("2")));
     EXPECT_TRUE(nomes().contains(QStringLiteral("Devoção")));
+}
+
+// The SRD's animal companion table: bonus tricks by the effective druid level.
+TEST(TruquesAliadoTest, BonusTricksByTheEffectiveDruidLevel)
+{
+    const std::pair<int, int> casos[] = {{-2, 0}, {0, 0}, {1, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {8, 3}, {9, 4},
+                                         {11, 4}, {12, 5}, {14, 5}, {15, 6}, {17, 6}, {18, 7}, {20, 7}, {23, 7}};
+    for (const auto &[nivel, truques] : casos)
+        EXPECT_EQ(TruquesAdicionais(nivel), truques) << nivel;
 }
 
 TEST_F(RecursosAliadoTest, ACompanionFromAnAlternativeListGrowsAsADruidOfLowerLevel)
@@ -153,6 +165,7 @@ TEST_F(RecursosAliadoTest, ACompanionFromAnAlternativeListGrowsAsADruidOfLowerLe
     EXPECT_EQ(v().atributos[0], 14);
     EXPECT_EQ(v().atributos[1], 16);
     EXPECT_EQ(ids(), (QStringList{"2473", "1790", "72"}));
+    EXPECT_EQ(v().truques, 2);
     // Another source of companions counts the whole level.
     escolhe(monta, 15, QStringLiteral("Companheiro"), QStringLiteral("Companheiro Bestial"));
     monta.MontaMON(argumentos(QStringLiteral("3"), {}, {"13", "15", "15", "2", "12", "6"}));
@@ -429,6 +442,26 @@ TEST(MestrePersonagemTest, TheOpenCharacterIsTheMaster)
     EXPECT_EQ(m.modCon, 3);
     EXPECT_EQ(m.modDes, 2);
     EXPECT_EQ(m.modSab, -1);
+    // Its maximum hit points, whether or not the sheet has summed them yet: a page opened
+    // first sums the level table's points, Constitution by effective level and the points
+    // kept (a familiar's half depends on it).
+    TPontosVida &pv = EstadoBeneficios().pv;
+    p.niveis = {{}, {"8", "1", "1", "Mago", "4"}, {"8", "2", "2", "Mago", "3"}, {"8", "3", "3", "Mago", "2"},
+                {"8", "4", "4", "Mago", "4"}, {"8", "5", "5", "Mago", "1"}, {"4", "6", "1", "Druida", "8"},
+                {"4", "7", "2", "Druida", "5"}};
+    p.nivelEfetivo = 7;
+    const struct {
+        int max, bf, tmp, negativos, esperado;
+    } casos[] = {{40, 0, 0, 0, 40}, {0, 0, 0, 0, 27 + 21}, {0, 3, 2, 0, 27 + 21 + 5}, {0, 0, 0, -1, 27 + 21 - 5}};
+    for (const auto &c : casos) {
+        pv = TPontosVida();
+        pv.PV_MAX = c.max;
+        pv.PV_BF = c.bf;
+        pv.PV_TMP = c.tmp;
+        p.deslocamentoNegativo = c.negativos;
+        EXPECT_EQ(TMestrePersonagem().Mestre().pvMaximo, c.esperado) << c.max << " " << c.bf << " " << c.negativos;
+    }
+    pv = TPontosVida();
     PersonagemRegras() = TPersonagemRegras();
     EstadoPersonagem() = TEstadoPersonagem();
     Sessao().vID_PER.clear();

@@ -127,6 +127,15 @@ TEST(RegistroAliado, PrintSummaryKeysArmourTextAndFailedStores)
     f.erroIniciativas = "Sem permissão.";
     EXPECT_EQ(Aliados::SalvaAliado(LoboRex(), f.servicos()),
               "O aliado não foi incluído nas iniciativas da campanha: Sem permissão.");
+    // A character outside any campaign has no combat document: the record and the sheet are
+    // the whole save, a success.
+    FichaRegistroAliado semCampanha;
+    semCampanha.erroIniciativas = "as iniciativas não foram lidas.";
+    Aliados::TSalvaAliado a = LoboRex();
+    a.emCampanha = false;
+    EXPECT_EQ(Aliados::SalvaAliado(a, semCampanha.servicos()), "");
+    EXPECT_TRUE(semCampanha.aliados.isEmpty());
+    EXPECT_FALSE(semCampanha.chaves.isEmpty());
 }
 
 TEST(RegistroAliado, RestoreFillsTheTablesAndKeepsOnlyWholeFeatIds)

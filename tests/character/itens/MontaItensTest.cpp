@@ -617,7 +617,9 @@ TEST_F(MontaItensTest, CoinsOptionWritesTheKeyReloadsAndSaves)
     while (m.EmAndamento())
         m.Tick();
     EXPECT_NEAR(m.Resultado().carregado, Uteis::CoinWeight(10000), 1e-9);
-    EXPECT_GT(m.Resultado().carregado, 0);
+    // Ten thousand gold pieces are 200 pounds of coins, about 90,7 kg.
+    EXPECT_NEAR(m.Resultado().carregado, 90.72, 0.01);
+    EXPECT_EQ(ficha("Persona", "PerCarga"), QStringLiteral("90,718"));
 
     // Ignored while a load runs or the window is being built.
     m.MontaItem(0);

@@ -84,7 +84,16 @@ TEST(SelecaoItens, CustomLayoutWithAndWithoutTheMastersRule)
         EXPECT_EQ(SelecaoItens::MostraCustom(c), x.visivel) << x.classe << " " << x.item << " " << x.customMestre;
     }
     EXPECT_FALSE(SelecaoItens::MostraCustom({"Arma", "Espada", "I", "", false, true, false}));
-    EXPECT_FALSE(SelecaoItens::MostraCustom({"Arma", "Espada", "C", "1", false, true, false}));
+    // The catalogue's MAGICO: above 0 is magic; "0", empty or "OP" (masterwork) stay customisable.
+    const struct {
+        const char *magico;
+        bool visivel;
+    } magicos[] = {{"1", false}, {"3", false}, {"0", true}, {"", true}, {"OP", true}};
+    for (const auto &m : magicos) {
+        for (const char *classe : {"Arma", "Escudo", "Munição"})
+            EXPECT_EQ(SelecaoItens::MostraCustom({classe, "Peça", "C", m.magico, false, true, false}), m.visivel)
+                << classe << " " << m.magico;
+    }
 }
 
 TEST(SelecaoItens, IdentificationRequestText)

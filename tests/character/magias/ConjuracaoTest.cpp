@@ -14,7 +14,7 @@ struct TPortasGravadas : Magias::IPortasConjuracao {
     QList<int> perguntas;
     QStringList textosPerguntas;
     QStringList logs, avisos, alertas, erros;
-    QList<std::tuple<qint64, QString, int>> itens;
+    QList<std::tuple<qint64, QString, double>> itens;
     std::optional<Magias::TCargasItem> cargas;
     bool recusaItem = false;
     int pontos = -99;
@@ -37,7 +37,7 @@ struct TPortasGravadas : Magias::IPortasConjuracao {
     }
     void Log(const QString &t) override { logs << t; eventos << "log"; }
     bool AvisaMestre(const QString &t) override { avisos << t; eventos << "mestre"; return true; }
-    bool GravaItem(qint64 id, const QString &col, int v) override
+    bool GravaItem(qint64 id, const QString &col, double v) override
     {
         if (recusaItem)
             return false;
@@ -226,7 +226,7 @@ TEST(Conjuracao, PowerPointsRefusedAboveTheLevelAskedWhenShortAndSpent)
     EXPECT_EQ(ok.pontos, 4);
 }
 
-TEST(Conjuracao, ComponentEntriesParsedAsWholeNumbers)
+TEST(Conjuracao, ComponentEntriesAndTheirQuantities)
 {
     auto k = Magias::LeComponentes("5[1] ou 9[1]");
     EXPECT_TRUE(k.alternativas);
@@ -237,6 +237,9 @@ TEST(Conjuracao, ComponentEntriesParsedAsWholeNumbers)
     // No id, or an id that is no number: dropped; an unreadable quantity counts 1.
     k = Magias::LeComponentes("[2],x[1],7[a]");
     EXPECT_EQ(k.entradas, (QList<Magias::TEntradaComponente>{{7, 1}}));
+    // A fraction is kept (a point: the comma parts the entries); nothing above 0 counts 1.
+    k = Magias::LeComponentes("7[0.5],8[1.5],9[0]");
+    EXPECT_EQ(k.entradas, (QList<Magias::TEntradaComponente>{{7, 0.5}, {8, 1.5}, {9, 1}}));
 }
 
 TEST(Conjuracao, ComponentsCheckedAndSpentFromOneRow)
@@ -246,7 +249,7 @@ TEST(Conjuracao, ComponentsCheckedAndSpentFromOneRow)
         QList<Magias::TLinhaInventario> inventario;
         bool dispensa;
         int pergunta; // 0 for none
-        QList<std::tuple<qint64, QString, int>> gravados;
+        QList<std::tuple<qint64, QString, double>> gravados;
     } casos[] = {
         // Alternatives with only item 9: no question, only item 9 spent.
         {"5[1] ou 9[1]", {{70, 9, 3}}, false, 0, {{70, "ATUAL", 2}}},
@@ -261,6 +264,11 @@ TEST(Conjuracao, ComponentsCheckedAndSpentFromOneRow)
         {"5[1]", {{72, 5, 1}}, true, 0, {{72, "ATUAL", 0}}},
         // Too few in the only row: asked, nothing spent.
         {"9[4]", {{70, 9, 3}}, false, 110, {}},
+        // Fractions: half a flask leaves what remains of the stack, fraction included.
+        {"9[0.5]", {{70, 9, 2.5}}, false, 0, {{70, "ATUAL", 2}}},
+        {"9[1]", {{70, 9, 1.5}}, false, 0, {{70, "ATUAL", 0.5}}},
+        {"9[0.25]", {{70, 9, 0.5}}, false, 0, {{70, "ATUAL", 0.25}}},
+        {"9[1]", {{70, 9, 0.5}}, false, 110, {}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.material);
@@ -336,7 +344,7 @@ TEST(Conjuracao, SpellLikeDailyUsesAndItemCharges)
     TPortasGravadas sim2;
     sim2.cargas = item.cargas;
     Magias::Conjura(p, e2, 6, sim2);
-    EXPECT_EQ(sim2.itens, (QList<std::tuple<qint64, QString, int>>{{90, "CARGAS", -1}}));
+    EXPECT_EQ(sim2.itens, (QList<std::tuple<qint64, QString, double>>{{90, "CARGAS", -1}}));
     EXPECT_EQ(sim2.avisos.value(0),
               "#Atenção# Habilidades Similares à Magia Bola de Fogo Conjurada por Aria sem Cargas Suficientes");
 }

@@ -1,4 +1,5 @@
 // A cast's effect at the caster's level and the way it goes out.
+#include "DescricaoMagia.h"
 #include "EfeitoMagia.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,45 @@ Magias::TMagia magiaEfeito(const QString &filtro, const QString &ben, const QStr
     m.fracasso = frc;
     m.rm = QStringLiteral("Sim");
     return m;
+}
+
+TEST(EfeitoMagiaTest, CountsThatGrowPastAFirstLevelAgreeOnThePageAndInTheRoll)
+{
+    // Mísseis Mágicos: one missile, one more per two levels past 1st, five at 9th; Raio
+    // Ardente: one ray, one more per four levels past 3rd, three at 11th. The spell page and
+    // the cast read the same row the same way.
+    struct Caso {
+        const char *fixo, *niv;
+        int max;
+        const char *desc;
+        QList<QPair<int, int>> porNivel; // caster level, amount
+    } casos[] = {
+        {"0,5", "2", 5, "$d4+$ de dano de energia ($ mísseis de 1d4+1)",
+         {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {7, 4}, {8, 4}, {9, 5}, {15, 5}}},
+        {"0,25", "4", 3, "4d6 de dano de fogo por raio ($ raios)", {{3, 1}, {6, 1}, {7, 2}, {10, 2}, {11, 3}, {20, 3}}},
+    };
+    for (const Caso &c : casos)
+        for (const auto &[nc, q] : c.porNivel) {
+            Magias::TMagia m = magiaEfeito(QStringLiteral("Dano"), QString());
+            m.danoDesc = QString::fromUtf8(c.desc);
+            m.danoFixo = QString::fromLatin1(c.fixo);
+            m.danoNum = QStringLiteral("1");
+            m.danoNiv = QString::fromLatin1(c.niv);
+            m.danoMax = c.max;
+            Magias::TEntradaEfeito e;
+            e.nivelConjurador = nc;
+            const Magias::TEfeitoPreparado p = Magias::PreparaEfeito(m, e);
+            EXPECT_EQ(p.quantia, q) << c.fixo << " NC " << nc;
+            QString esperado = QString::fromUtf8(c.desc);
+            esperado.replace(QLatin1Char('$'), QString::number(q));
+            EXPECT_TRUE(p.descricao.endsWith(esperado)) << p.descricao.toStdString();
+            EXPECT_EQ(Magias::LinhaDano(m, nc, 1, {}, {}, [](const QString &f) { return f; }),
+                      QStringLiteral("Dano ou Cura: ") + esperado)
+                << c.fixo << " NC " << nc;
+        }
+    // A comma works as the decimal point; text is no amount.
+    EXPECT_EQ(Magias::FixoMagia("0,5"), 0.5);
+    EXPECT_EQ(Magias::FixoMagia("x"), 0);
 }
 
 TEST(EfeitoMagiaTest, QuantiaPorNivel)

@@ -4,6 +4,9 @@
 
 #include "FontesForma.h"
 
+#include "MontaForma.h"
+#include "PrintQt.h"
+
 #include "../../rules/BancoRegras.h"
 #include "Tags.h"
 
@@ -84,4 +87,33 @@ insert into modelo_tm (ID, ID_MON, TAMANHO, QTD_DADO, DADO, XFOR) values (1, 9, 
     EXPECT_EQ(std::get<1>(*grande), QStringLiteral("d6"));
     EXPECT_DOUBLE_EQ(std::get<2>(*grande), 1.5);
     EXPECT_FALSE(sem.modeloTm(9, QStringLiteral("Médio")).has_value());
+}
+
+// The rules' sources of a polymorph at caster level 8 on a worg: its advancement grows it to
+// Large at 6 hit dice, but an assumed form keeps its normal size, Strength, space and reach.
+TEST_F(FontesForma, APolymorphedFormKeepsItsSizeWhateverTheCasterLevel)
+{
+    sql(R"(insert into tamanho (ID, ANTERIOR, ATUAL, FORCA, DESTREZA, CONSTITUICAO, CA_NATURAL, AC_CA, MOD_TAM, CARGA,
+  QUADRUPEDES, ESPACO, ALCANCE, AGARRAR, ESCONDER, ATROPELAR) values
+  (5, 'Pequeno', 'Médio', 4, -2, 2, NULL, 0, 0, 1, 1.5, 1.5, 1.5, 0, 0, 0),
+  (6, 'Médio', 'Grande', 8, -2, 4, 2, -1, 1, 2, 3, 3, 1.5, 4, -4, 4);)");
+    const Formas::TFontesMON f = Formas::FontesRegras(QStringLiteral("FRM_7"), 0, 0);
+    Formas::TPedidoMON p;
+    p.registroMonstro = QStringLiteral("<ID>1</ID><MONSTRO>Worg</MONSTRO><TIPO>Besta Mágica</TIPO><TAMANHO>Médio</TAMANHO>"
+                                       "<DV>d10</DV><QTD_DV>4</QTD_DV><ESPACO>1.5</ESPACO><ALCANCE>1.5</ALCANCE>"
+                                       "<FORCA>17</FORCA><DESTREZA>15</DESTREZA><CONSTITUICAO>15</CONSTITUICAO><ND>2</ND>"
+                                       "<PROG2_DE>6</PROG2_DE><PROG2_TM>Grande</PROG2_TM>");
+    p.metodo = p.habilidade = QStringLiteral("Metamorfose");
+    p.dadosVida = 8;
+    p.propostos = {17, 15, 15, 6, 14, 10};
+    Formas::TPersonagemMON c;
+    c.id = QStringLiteral("7");
+    c.atributos = {10, 12, 12, 16, 12, 10};
+    c.modificadores = {0, 1, 1, 3, 1, 0};
+    c.nivel = 8;
+    const Formas::TFormaMontada m = Formas::MontaMON(p, c, f);
+    EXPECT_EQ(m.tamanho, QStringLiteral("Médio"));
+    EXPECT_EQ(m.atributos[0], 17);
+    EXPECT_DOUBLE_EQ(m.espaco, 1.5);
+    EXPECT_DOUBLE_EQ(m.alcance, 1.5);
 }

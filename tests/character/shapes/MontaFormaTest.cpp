@@ -102,27 +102,23 @@ TEST(MontaForma, LoboPorFormaSelvagem)
     EXPECT_FALSE(Formas::MontaMON(pedidoMontaForma(5), marcado, f).html.contains(QStringLiteral("<b>Ana")));
 }
 
-TEST(MontaForma, CresceComOsDadosDeVidaESomaOsBeneficios)
+// A form taken with more hit dice than its own (polymorph at caster level 8 on a worg whose
+// advancement grows it at 6) keeps its normal size; the kept bonuses still count.
+TEST(MontaForma, KeepsTheFormsOwnSizeWhateverTheHitDiceAndSumsTheBenefits)
 {
     Formas::TFontesMON f;
-    f.crescimento = [](const QString &anterior, const QString &atual) -> std::optional<Formas::TLinhaTamanho> {
-        if (anterior == QStringLiteral("Médio") && atual == QStringLiteral("Grande"))
-            return Formas::TLinhaTamanho{6, QStringLiteral("Grande"), 8, -2, 4, 3, 1.5};
-        return std::nullopt;
-    };
     f.acTamanho = [](const QString &t) { return t == QStringLiteral("Grande") ? -1 : 0; };
     f.soma = [](const QString &tipo) { return tipo == QLatin1String("<FOR>") ? 2 : tipo == QLatin1String("<INI>") ? 4 : 0; };
-    const Formas::TFormaMontada m = Formas::MontaMON(pedidoMontaForma(6), anaMontaForma(), f);
-    EXPECT_EQ(m.tamanho, QStringLiteral("Grande"));
-    EXPECT_EQ(m.atributos[0], 23);  // 13 + 8 + 2
-    EXPECT_EQ(m.atributos[1], 13);
-    EXPECT_DOUBLE_EQ(m.espaco, 3);
-    EXPECT_DOUBLE_EQ(m.nd, 6);  // 1 + 1 + 6 - 2
-    EXPECT_EQ(m.iniciativa, 5);  // +1 Dexterity, +4 kept
-    EXPECT_EQ(m.ca.ca, 12);      // 10 - 1 + 1 + 2
-    const Formas::TFormaMontada menor = Formas::MontaMON(pedidoMontaForma(5), anaMontaForma(), f);
-    EXPECT_EQ(menor.tamanho, QStringLiteral("Médio"));
-    EXPECT_EQ(menor.atributos[0], 15);
+    for (int dv : {5, 6, 8}) {
+        const Formas::TFormaMontada m = Formas::MontaMON(pedidoMontaForma(dv), anaMontaForma(), f);
+        EXPECT_EQ(m.tamanho, QStringLiteral("Médio")) << dv;
+        EXPECT_EQ(m.atributos[0], 15) << dv;  // 13 + 2 kept
+        EXPECT_EQ(m.atributos[1], 15) << dv;
+        EXPECT_DOUBLE_EQ(m.espaco, 1.5) << dv;
+        EXPECT_DOUBLE_EQ(m.alcance, 1.5) << dv;
+        EXPECT_EQ(m.iniciativa, 6) << dv;  // +2 Dexterity, +4 kept
+        EXPECT_EQ(m.ca.ca, 14) << dv;      // 10 + 2 Dexterity + 2 natural
+    }
 }
 
 // The body's armour goes into the shape's typed rows and the armour class reads its parts

@@ -393,6 +393,19 @@ TEST_F(Aliados, KindButtonsFavouritesAndCandidates)
     f->BtnKind[2]->click();
     EXPECT_EQ(f->CmbLista->currentIndex(), -1);
     EXPECT_EQ(f->tipoAliado, "Invocação");
+    // Nor does the creature or page of the kind pressed before stay: neither after the
+    // summons nor after "Animais ou Controles" with no pet and no control favourite.
+    EXPECT_EQ(f->CmbCria->count(), 0);
+    f->BtnKind[3]->click();
+    f->CmbCria->setCurrentIndex(f->CmbCria->findText("Gato"));
+    ASSERT_TRUE(f->WBAliados->toPlainText().contains("Gato")) << f->WBAliados->toPlainText().toStdString();
+    ficha.remove("PetFavorito/Animal");
+    ficha.remove("PetFavorito/Controle");
+    f->BtnKind[0]->click();
+    EXPECT_EQ(f->CmbLista->currentIndex(), -1);
+    EXPECT_EQ(f->CmbCria->count(), 0);
+    EXPECT_EQ(f->CmbCria->currentIndex(), -1);
+    EXPECT_TRUE(f->WBAliados->toPlainText().trimmed().isEmpty()) << f->WBAliados->toPlainText().toStdString();
 }
 
 }

@@ -17,6 +17,7 @@
 #include "Temas.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -500,6 +501,28 @@ TEST_F(Itens, ANewAttackDefaultsItsHandAndIsComputedOnceWhenPosted)
     EXPECT_EQ(f->GridATQ->currentRow(), 4);
     EXPECT_TRUE(passos.contains("GravaFicha"));
     EXPECT_TRUE(passos.contains("RenderizaFicha"));
+}
+
+TEST_F(Itens, PressingTheEmptyAttackListStartsANewAttack)
+{
+    EstadoPersonagem().idMonstroRaca = "90";
+    aberto();
+    f->TCITMFIN->setCurrentWidget(f->TabATQ);
+    QApplication::processEvents();
+    ASSERT_EQ(f->CmbATQ->count(), 0);
+    QTest::mousePress(f->CmbATQ, Qt::LeftButton);
+    QTest::mouseRelease(f->CmbATQ, Qt::LeftButton);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    EXPECT_GT(f->CmbATQ->count(), 0);
+    EXPECT_TRUE(itens(f->CmbATQ).contains("Ataque Desarmado"));
+    EXPECT_FALSE(f->BtnPostATQ->isHidden());
+    // With a list, a press only opens it: the choice in progress stays.
+    escolhe(f->CmbATQ, "Ataque Desarmado");
+    QTest::mousePress(f->CmbATQ, Qt::LeftButton);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    EXPECT_EQ(f->CmbATQ->currentText(), "Ataque Desarmado");
 }
 
 TEST_F(Itens, ANaturalAttackIsPostedWithItsIdAndProfile)

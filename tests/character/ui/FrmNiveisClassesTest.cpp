@@ -447,6 +447,94 @@ TEST_F(ClassesPagina, LevellingAFighterToFiveAsAUserTypesAndClicks)
     EXPECT_EQ(alertas.value(alertas.size() - 1), "Defina a Classe e sorteie o PV!");
 }
 
+TEST_F(ClassesPagina, EachLevelLandsInTheFirstEmptySlot)
+{
+    // Two levels classed, experience for five: the page opens on level 3, not 5.
+    personagem({{"1", "1", "Guerreiro", "10"}, {"1", "2", "Guerreiro", "6"}}, 5);
+    aberto(5);
+    ASSERT_EQ(f->CmbNiveis->count(), 5);
+    EXPECT_EQ(f->CmbNiveis->currentText(), "03");
+    f->EdtCLasses->setText("Guerreiro");
+    f->EdtDV->setText("7");
+    f->BtnSetCla->click();
+    EXPECT_EQ(cel(3, 3), "Guerreiro");
+    EXPECT_EQ(cel(3, 2), "3");
+
+    // After the save the page is filled again and stands on the next empty level.
+    EstadoPersonagem().niveis = {{"", "DV", "NV", "Classe", "PV"}};
+    for (int r = 1; r < f->GridCLA->rowCount(); ++r)
+        EstadoPersonagem().niveis << QStringList{cel(r, 0), cel(r, 1), cel(r, 2), cel(r, 3), cel(r, 4)};
+    EstadoPersonagem().recarregarNiveis = true;
+    f->TShowTimer();
+    EXPECT_EQ(f->CmbNiveis->currentText(), "04");
+
+    // Even with the selector moved past the gap without its handler (as a reassembly
+    // leaves it), the class never skips level 4.
+    {
+        const QSignalBlocker b(f->CmbNiveis);
+        f->CmbNiveis->setCurrentIndex(4);
+    }
+    f->EdtCLasses->setText("Guerreiro");
+    f->EdtDV->setText("5");
+    f->BtnSetCla->click();
+    EXPECT_EQ(cel(4, 3), "Guerreiro");
+    EXPECT_EQ(cel(4, 4), "5");
+    EXPECT_EQ(cel(5, 3), "");
+    EXPECT_EQ(f->CmbNiveis->currentText(), "04");
+    EXPECT_EQ(coluna(1).mid(0, 4), (QStringList{"1", "2", "3", "4"}));
+}
+
+TEST_F(ClassesPagina, TheFourthLevelIncreaseIsOfferedBesideTheScores)
+{
+    personagem({{"1", "1", "Guerreiro", "10"}, {"1", "2", "Guerreiro", "6"}, {"1", "3", "Guerreiro", "6"},
+                {"1", "4", "Guerreiro", "6"}},
+               4);
+    EstadoPersonagem().talentos[2][ColTalento::Tipo].clear();
+    EstadoPersonagem().talentos[2][ColTalento::Edita] = "N";
+    aberto(4);
+    EXPECT_EQ(f->CmbNiveis->currentText(), "04");
+    ASSERT_TRUE(f->LayAumento->isVisible());
+    EXPECT_EQ(f->LbAumento->text(), QString::fromUtf8("+1 Ponto de Atributo do 4º nível:"));
+    EXPECT_EQ(f->CmbAumento->currentText(), "");
+    // "No Nível" is filled by the page; it says so and where the increase is chosen.
+    EXPECT_TRUE(f->EdtNiv[4]->isReadOnly());
+    EXPECT_TRUE(f->EdtNiv[4]->toolTip().contains(QString::fromUtf8("4º, 8º"))) << f->EdtNiv[4]->toolTip().toStdString();
+
+    const int sab = f->CmbAumento->findText("Sabedoria");
+    ASSERT_GT(sab, 0);
+    f->CmbAumento->setCurrentIndex(sab);
+    emit f->CmbAumento->activated(sab);
+    EXPECT_EQ(f->GridTAL->item(2, ColTalento::Tipo)->text(), "Sabedoria");
+    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+
+    // Levels without an increase hide the row once it is chosen; level 4 shows the choice.
+    nivel(3);
+    f->CmbNiveisChange();
+    EXPECT_FALSE(f->LayAumento->isVisible());
+    nivel(4);
+    f->CmbNiveisChange();
+    EXPECT_TRUE(f->LayAumento->isVisible());
+    EXPECT_EQ(f->CmbAumento->currentText(), "Sabedoria");
+}
+
+TEST_F(ClassesPagina, AnIncreaseLeftUnchosenStaysInSightOnTheNextLevel)
+{
+    // Saved at level 4 without the ability: the page stands on level 5 and still offers it;
+    // a stored "FORCA" reads as the list's "Força".
+    personagem({{"1", "1", "Guerreiro", "10"}, {"1", "2", "Guerreiro", "6"}, {"1", "3", "Guerreiro", "6"},
+                {"1", "4", "Guerreiro", "6"}},
+               5);
+    EstadoPersonagem().talentos[2][ColTalento::Tipo].clear();
+    aberto(5);
+    EXPECT_EQ(f->CmbNiveis->currentText(), "05");
+    EXPECT_TRUE(f->LayAumento->isVisible());
+    EXPECT_EQ(f->LbAumento->text(), QString::fromUtf8("+1 Ponto de Atributo do 4º nível:"));
+    f->GridTAL->item(2, ColTalento::Tipo)->setText("FORCA");
+    nivel(4);
+    f->CmbNiveisChange();
+    EXPECT_EQ(f->CmbAumento->currentText(), QString::fromUtf8("Força"));
+}
+
 TEST_F(ClassesPagina, DeletingAMiddleLevelKeepsTheClassLevelsTrue)
 {
     personagem({{"1", "1", "Guerreiro", "10"},

@@ -198,6 +198,17 @@ TEST_F(PericiasPagina, ThreeViewsForTheSelectedLevel)
     EXPECT_FALSE(f->BtnSalvar->isEnabled());
 }
 
+TEST_F(PericiasPagina, TheMaximumLabelFollowsTheSelectedLevel)
+{
+    // A third-level character spending the ranks of her first and second levels.
+    for (const auto &[n, texto] : {std::pair{1, "Graduação Máxima de Classe: 4 | Outras: 2"},
+                                   std::pair{2, "Graduação Máxima de Classe: 5 | Outras: 2"},
+                                   std::pair{3, "Graduação Máxima de Classe: 6 | Outras: 3"}}) {
+        nivel(n);
+        EXPECT_EQ(f->LbPerNiv->text(), QString::fromUtf8(texto)) << n;
+    }
+}
+
 TEST_F(PericiasPagina, TheAssemblysLastStageCountsLevelOneOfTheCharacterJustLoaded)
 {
     FabricaPersonagem().PericiasGastas();

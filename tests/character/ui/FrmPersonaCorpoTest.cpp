@@ -4,6 +4,7 @@
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
+#include "Campos.h"
 #include "FrmPersona.h"
 #include "Guia.h"
 #include "GuiaPersonagem.h"
@@ -13,6 +14,7 @@
 #include "Stores.h"
 #include "Temas.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -96,24 +98,54 @@ protected:
     }
 };
 
-TEST_F(CorpoPagina, AlturaComVirgulaETamanhoSoDeUmPersonagemNovo)
+TEST_F(CorpoPagina, AlturaComVirgulaENuncaMudaOTamanho)
 {
     aberto();
     f->EdtAltura->setText("1.75");
     EXPECT_EQ(f->EdtAltura->text(), "1,75");
     EXPECT_EQ(f->CmbTAM->currentText(), "Médio");
-    f->EdtAltura->setText("0,3");
-    EXPECT_EQ(f->CmbTAM->currentText(), "Médio"); // not a new character
     EXPECT_TRUE(f->BtnSalvar->isVisible() && f->BtnSalvar->isEnabled());
 
+    // Not even a character still being made takes its size from its height.
     Sessao().vPerNovo = true;
-    for (const auto &[altura, tamanho] : QList<QPair<QString, QString>>{
-             {"0,15", "Minúsculo"}, {"0,6", "Miúdo"}, {"1,2", "Médio"}, {"2,49", "Médio"}, {"40", "Colossal+"},
-             {"alto", "Médio"}}) {
-        f->EdtAltura->setText(altura);
-        EXPECT_EQ(f->CmbTAM->currentText(), tamanho) << altura.toStdString();
-        EXPECT_EQ(PersonagemRegras().tamanho, f->CmbTAM->currentIndex());
+    for (const char *altura : {"0,15", "0,6", "40", "9999"}) {
+        f->EdtAltura->setText(QString::fromUtf8(altura));
+        EXPECT_EQ(f->CmbTAM->currentText(), "Médio") << altura;
     }
+}
+
+TEST_F(CorpoPagina, AlturaEPesoDentroDaFaixaDaRaca)
+{
+    TLigacoesPersona &l = TFrmPersona::Ligacoes();
+    l.Medidas = [](const QString &) { return TMedidasRaca{140, 198, 44.5, 140}; };
+    aberto();
+    const struct {
+        QLineEdit *TFrmPersona::*campo;
+        const char *texto, *motivo;
+    } casos[] = {
+        {&TFrmPersona::EdtAltura, "1,80", ""},
+        {&TFrmPersona::EdtAltura, "2,10", ""},
+        {&TFrmPersona::EdtAltura, "99999", "A altura de um Humano fica entre 0,70 e 2,97 m"},
+        {&TFrmPersona::EdtAltura, "0,5", "A altura de um Humano fica entre 0,70 e 2,97 m"},
+        {&TFrmPersona::EdtAltura, "0", "A altura é um número em metros, como 1,75"},
+        {&TFrmPersona::EdtPeso, "80", ""},
+        {&TFrmPersona::EdtPeso, "500", "O peso de um Humano fica entre 22,25 e 210,00 kg"},
+        {&TFrmPersona::EdtPeso, "", ""},
+    };
+    for (const auto &c : casos) {
+        QLineEdit *campo = f->*c.campo;
+        campo->setText(QString::fromUtf8(c.texto));
+        emit campo->editingFinished();
+        EXPECT_EQ(Campos::Motivo(campo), QString::fromUtf8(c.motivo)) << c.texto;
+        EXPECT_EQ(f->CmbTAM->currentText(), "Médio") << c.texto;
+    }
+    // A letter is refused as it is typed, and the note says why.
+    f->EdtPeso->clear();
+    f->EdtPeso->setFocus();
+    QTest::keyClicks(f->EdtPeso, "7x");
+    EXPECT_EQ(f->EdtPeso->text(), "7");
+    EXPECT_EQ(Campos::Motivo(f->EdtPeso), "O peso é um número em quilos, como 70");
+    EXPECT_TRUE(f->LbCarNota->isVisibleTo(f));
 }
 
 TEST_F(CorpoPagina, DigitarTrocaOComboPeloCampo)
@@ -542,6 +574,34 @@ TEST_F(DivindadePagina, DomainsAddOnceRemoveAndKeepTheIdListSorted)
     f->BtnDelDOM->click();
     EXPECT_EQ(f->GridDOM->rowCount(), 0);
     EXPECT_EQ(EstadoPersonagem().dominios, "");
+}
+
+TEST_F(DivindadePagina, AClericIsShownHerDomainsAndHowManyAreMissing)
+{
+    // The engine opens the block for a class feature named for domains; a cleric (class 3)
+    // is told she takes two, and the line goes once both are in.
+    TEstadoPersonagem &e = EstadoPersonagem();
+    e.dominio = true;
+    e.niveis = {{"", "DV", "NV", "Classe", "PV"}, {"3", "1", "1", QString::fromUtf8("Clérigo"), "8"}};
+    aberto();
+    ASSERT_TRUE(f->LayDOM->isVisible());
+    EXPECT_TRUE(f->LbDomNota->isVisible());
+    EXPECT_EQ(f->LbDomNota->text(), QString::fromUtf8("O clérigo escolhe dois domínios da sua divindade: faltam 2."));
+    f->CmbDOMClick();
+    f->CmbDOM->setCurrentIndex(f->CmbDOM->findText("Sol"));
+    f->BtnAddDOM->click();
+    EXPECT_EQ(f->LbDomNota->text(), QString::fromUtf8("O clérigo escolhe dois domínios da sua divindade: falta 1."));
+    f->CmbDOM->setCurrentIndex(f->CmbDOM->findText("Bem"));
+    f->BtnAddDOM->click();
+    EXPECT_FALSE(f->LbDomNota->isVisible());
+    EXPECT_EQ(e.dominios, "3,9");
+    f->BtnDelDOM->click();
+    EXPECT_TRUE(f->LbDomNota->isVisible());
+
+    // A class that grants one domain of its own asks for no count.
+    e.niveis = {{"", "DV", "NV", "Classe", "PV"}, {"23", "1", "1", "Emissário", "8"}};
+    f->BtnDelDOM->click();
+    EXPECT_FALSE(f->LbDomNota->isVisible());
 }
 
 TEST_F(DivindadePagina, OrganisationsOfTheRulesAndTheCampaignAndClearingOneKeepsTheOther)

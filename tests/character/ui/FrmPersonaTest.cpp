@@ -6,6 +6,7 @@
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
+#include "Campos.h"
 #include "FrmPersona.h"
 #include "GuiaPersonagem.h"
 #include "PaginaEstreita.h"
@@ -411,36 +412,56 @@ TEST_F(Persona, NamesLoseQuotesAndCommasAndTheNameAndSizeStayCurrent)
     EXPECT_EQ(PersonagemRegras().tamanho, 3);
 }
 
-TEST_F(Persona, TheAgeIsCheckedAgainstTheRaceOnEveryChange)
+TEST_F(Persona, TheAgeIsCheckedWhenTheFieldIsLeftAndSaysWhyBesideIt)
 {
     aberto();
     TEstadoPersonagem &e = EstadoPersonagem();
+    // Every change keeps the category; whether the age is allowed is said on leaving,
+    // beside the field, never in a dialog.
     const struct {
         const char *idade;
         int categoria;
-        bool alerta;
-    } casos[] = {{"15", 0, false}, {"14", -1, true}, {"35", 0, false}, {"36", 1, false}, {"71", 3, false}};
+        const char *motivo;
+    } casos[] = {{"15", 0, ""}, {"14", -1, "A Idade mínima para um Humano é 15 anos"}, {"35", 0, ""},
+                 {"36", 1, ""}, {"71", 3, ""}, {"0", 3, "A idade é um número inteiro de anos, como 25"}};
     for (const auto &c : casos) {
-        alertas.clear();
         f->EdtIdade->setText(c.idade);
         EXPECT_EQ(e.categoriaIdade, c.categoria) << c.idade;
-        EXPECT_EQ(alertas, c.alerta ? QStringList{"A Idade mínima para um Humano é 15 anos"} : QStringList()) << c.idade;
+        emit f->EdtIdade->editingFinished();
+        EXPECT_EQ(Campos::Motivo(f->EdtIdade), QString::fromUtf8(c.motivo)) << c.idade;
+        EXPECT_EQ(f->LbCarNota->isVisibleTo(f), *c.motivo != 0) << c.idade;
     }
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join('|').toStdString();
 
-    // Typing "25": the alert after the first digit only.
-    alertas.clear();
+    // Typing "54": the first digit raises nothing; a letter is refused with its reason.
     f->EdtIdade->clear();
-    QTest::keyClicks(f->EdtIdade, "25");
-    EXPECT_EQ(alertas.size(), 1);
-    EXPECT_EQ(e.categoriaIdade, 0);
-    // Text, 0 or no race: the category stays and nothing is shown.
-    alertas.clear();
-    f->EdtIdade->setText("abc");
-    f->EdtIdade->setText("0");
+    f->EdtIdade->setFocus();
+    QTest::keyClicks(f->EdtIdade, "5");
+    EXPECT_TRUE(alertas.isEmpty());
+    QTest::keyClicks(f->EdtIdade, "4a");
+    EXPECT_EQ(f->EdtIdade->text(), "54");
+    EXPECT_FALSE(Campos::Motivo(f->EdtIdade).isEmpty());
+    emit f->EdtIdade->editingFinished();
+    EXPECT_EQ(Campos::Motivo(f->EdtIdade), "");
+    EXPECT_EQ(e.categoriaIdade, 2);
+    EXPECT_TRUE(alertas.isEmpty());
+
+    // No race: nothing to hold the age against.
     e.idRaca = "";
     f->EdtIdade->setText("3");
-    EXPECT_EQ(e.categoriaIdade, 0);
-    EXPECT_TRUE(alertas.isEmpty());
+    emit f->EdtIdade->editingFinished();
+    EXPECT_EQ(Campos::Motivo(f->EdtIdade), "");
+}
+
+TEST_F(Persona, ARefusedAgeIsNotSaved)
+{
+    aberto();
+    f->EdtIdade->setText("14");
+    ASSERT_TRUE(f->BtnSalvar->isEnabled());
+    f->BtnSalvarClick();
+    EXPECT_NE(Uteis::MemIniOp(Uteis::Doc::Ficha, "L", "Persona", "Idade"), "14");
+    EXPECT_EQ(Campos::Motivo(f->EdtIdade), "A Idade mínima para um Humano é 15 anos");
+    EXPECT_EQ(f->EdtIdade->text(), "14"); // what was typed stays to be mended
 }
 
 TEST_F(Persona, ChangingTheAgeInACampaignMovesTheUnsetBirthDate)

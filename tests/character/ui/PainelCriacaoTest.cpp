@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
         ASSERT_TRUE(banco->ExecDD(QString::fromUtf8(schema.readAll())));
         ASSERT_TRUE(banco->ExecDD(QString::fromUtf8(
-            "insert into raca (ID, ID_MON, RACA) values (1, NULL, 'Sem Criatura'), (2, 5, 'Humano');"
+            "insert into raca (ID, ID_MON, RACA, TP, NEP) values (1, NULL, 'Sem Criatura', 1, 0), (2, 5, 'Humano', 1, 0);"
             "insert into classe (ID, CLASSE, TIPO, DV) values (1, 'Guerreiro', 'Inicial', 'd10'),"
             "(4, 'Mago', 'Inicial', 'd4');"
             "insert into pericias (ID, PERICIA, BUSCA) values (1, '10 Passos', 'a'), (2, '10% Mais', 'b');"

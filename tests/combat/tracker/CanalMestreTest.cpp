@@ -493,15 +493,15 @@ TEST_F(CanalMestreTest, HitPointAnswersWriteTheRowOfTheSendersCombatant)
     EXPECT_EQ(grade.Cell(C::PV, 1), "3/20");
 }
 
-// Numbers a player sends are bounded: a hit-point change past a million either way, or one
-// that is no whole number, is refused and logged, and the rest is computed without wrapping.
+// Numbers a player sends are bounded: a hit-point change past a million either way is refused
+// and logged, and the rest is computed without wrapping.
 TEST_F(CanalMestreTest, NumbersInAPlayersCommandAreBoundedAndAHitPointChangePastAMillionIsRefused)
 {
     linha("Aria", "PDJ", "7", "20/20", {}, "1");
     linha("Lobo", "ALI", "8", "20/30", {}, "2");
     for (const char *texto : {"|RSP|DN|<INV>8</INV><DN>-2147483648</DN>", "|RSP|DN|<INV>8</INV><DN>2147483647</DN>",
                               "|RSP|DN|<INV>8</INV><DN>1000001</DN>", "|RSP|DN|<INV>8</INV><DN>-1000001</DN>",
-                              "|RSP|DN|<INV>8</INV><DN>99999999999999999999</DN>", "|RSP|DN|<INV>8</INV><DN>5x</DN>"}) {
+                              "|RSP|DN|<INV>8</INV><DN>99999999999999999999</DN>"}) {
         Uteis::ErrorBuffer().clear();
         envia(texto, Jogador("21"));
         EXPECT_EQ(grade.Cell(C::PV, 2), "20/30") << texto;
@@ -521,6 +521,14 @@ TEST_F(CanalMestreTest, NumbersInAPlayersCommandAreBoundedAndAHitPointChangePast
     EXPECT_EQ(grade.Cell(C::PV, 2), "20/30");
     envia("|RSP|DN|<PER>7</PER><PV>-1000000/1000000</PV>", Jogador("20"));
     EXPECT_EQ(grade.Cell(C::PV, 1), "-1000000/1000000");
+    // A damage that is no whole number counts 0: the row keeps its hit points and is no refusal.
+    for (const char *dano : {"x", "5x", "1.5", "", " "}) {
+        Uteis::ErrorBuffer().clear();
+        grade.SetCell(C::PV, 2, S("x/30"));
+        envia(S("|RSP|DN|<INV>8</INV><DN>%1</DN>").arg(QString::fromUtf8(dano)), Jogador("21"));
+        EXPECT_EQ(grade.Cell(C::PV, 2), "0/30") << dano;
+        EXPECT_FALSE(Uteis::ErrorBuffer().contains(S("dano fora dos limites"))) << dano;
+    }
     // A board position past a million either way counts as no number.
     quadro.log.clear();
     envia("|VTT|POS|0|1e300|-5000000|||");

@@ -64,11 +64,14 @@ TEST(Numeros, AbilityModifierAndLevel)
 
 TEST(Numeros, CoinWeight)
 {
-    const struct { double valor, peso; } casos[] = {
-        {10, 0.1}, {11, 0.02}, {25.5, 0.12}, {0.75, 0.12}, {0, 0}, {100, 0.1}, {0.01, 0.01}, {-5, 0},
+    // Fifty coins weigh a pound: 50 gp is 0,4536 kg; the fraction goes in silver and copper.
+    const double moeda = 0.45359237 / 50;
+    const struct { double valor, moedas; } casos[] = {
+        {50, 50}, {10, 10}, {11, 11}, {25.5, 30}, {0.75, 12}, {0, 0}, {8985, 8985}, {0.01, 1}, {-5, 0},
     };
     for (const auto &c : casos)
-        EXPECT_NEAR(CoinWeight(c.valor), c.peso, 1e-12) << c.valor;
+        EXPECT_NEAR(CoinWeight(c.valor), c.moedas * moeda, 1e-9) << c.valor;
+    EXPECT_NEAR(CoinWeight(50), 0.4536, 1e-4);
 }
 
 TEST(Numeros, RoundingHalvesToEvenAndTruncationTowardZero)

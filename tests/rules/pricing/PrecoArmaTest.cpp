@@ -27,7 +27,8 @@ insert into item (ID, ITEM, CLASSIFICACAO, VALOR, PESO, ID_FON, ESPACO, TAMANHO,
   (766, 'Arco Longo Composto', 'Arma', 100, 1.5, 1, 'Off', 'Médio', 'AD', 'Duas Mãos', '1', 'd8', 0, NULL),
   (90, 'Espada de Duas Lâminas', 'Arma', 100, 5, 1, 'Off', 'Médio', 'CC', 'Dupla', '1', 'd8/d8', 0, NULL),
   (91, 'Espada Longa de Adamante', 'Arma', 3015, 2, 1, 'Off', 'Médio', 'CC', 'Uma Mão', '1', 'd8', 'OP', 1),
-  (92, 'Clava Grande', 'Arma', 20, 8, 1, 'Off', 'Grande', 'CC', 'Duas Mãos', '1', 'd10', 0, NULL);
+  (92, 'Clava Grande', 'Arma', 20, 8, 1, 'Off', 'Grande', 'CC', 'Duas Mãos', '1', 'd10', 0, NULL),
+  (51, 'Bordão', 'Arma', NULL, 2, 1, 'Off', 'Médio', 'CC', 'Dupla', '1', 'd6', 0, NULL);
 insert into habilidades (ID, HABILIDADE, TIPO, BONUS, CUSTO, RENOMEAR, ID_FON) values
   (1, 'Flamejante', 'Arma CC', 1, NULL, 'Flamejante', 1),
   (30, 'Flamejante', 'Arma AD', 1, NULL, 'Flamejante', 1);
@@ -127,6 +128,9 @@ TEST_F(PrecoArma, WorkedWeaponPricesOfTheRules)
         {"+6 longsword: epic", arma(72, 7), "720315,00", "<BC>|<BTP>26|<TAM>4|<AC>6|<DN>6||", "720", "360000,00"},
         {"+5 flaming burst longsword: effective 7", arma(72, 6, {}, {linha("Explosão Flamejante")}), "98315,00", "", "98",
          "49000,00"},
+        // Darkwood: 10 gp a pound of the staff's normal 4 lb, on masterwork for both heads.
+        {"masterwork darkwood quarterstaff", arma(51, 1, QStringLiteral("Madeira Negra")), "640,00",
+         "<BC>|<BTP>26|<TAM>4|<CMAT>2|<AC>1||", "", ""},
         {"additional value", [&] { auto e = arma(72, 2); e.valorDiferenciado = QStringLiteral("-15,5"); return e; }(), "2299,50",
          "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1||<VLR>-15,5|", "2", "992,25"},
     };

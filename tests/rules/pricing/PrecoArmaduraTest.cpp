@@ -21,7 +21,8 @@ protected:
             return;
         sql(R"(
 insert into item (ID, ITEM, CLASSIFICACAO, VALOR, PESO, ID_FON, ESPACO, TAMANHO, MATERIAL) values
-  (1001, 'Camisão de Mitral', 'Armadura Leve', 1100, 5, 1, 'Corpo', 'Médio', 5);
+  (1001, 'Camisão de Mitral', 'Armadura Leve', 1100, 5, 1, 'Corpo', 'Médio', 5),
+  (131, 'Escudo Pesado de Madeira', 'Escudo', 7, 5, 1, 'Off', 'Médio', NULL);
 insert into habilidades (ID, HABILIDADE, TIPO, BONUS, CUSTO, RENOMEAR, ID_FON) values
   (48, 'Fortificação Moderada', 'Armadura', 3, NULL, 'de Fortificação Moderada', 1),
   (60, 'Sombra', 'Armadura', NULL, 3750, 'da Sombra', 1);
@@ -37,7 +38,7 @@ insert into talento (ID, TALENTO, TIPO, BENEFICIOS, ID_FON) values
     {
         Preco::TEscolhaArmadura e;
         e.idItem = id;
-        e.escudo = id == 132;
+        e.escudo = id == 131 || id == 132;
         e.melhoria = melhoria;
         e.material = material;
         e.linhas = std::move(linhas);
@@ -96,6 +97,7 @@ insert into talento (ID, TALENTO, TIPO, BENEFICIOS, ID_FON) values
             com(armadura(119, 2), [](auto &e) { e.valorDiferenciado = QStringLiteral("1500"); }),
             armadura(119, 2, {}, {linha("Identificação", "Mag_1º Niv", "1", "3/dia"), linha("Sombra")}),
             armadura(119, 8),
+            armadura(131, 1, QStringLiteral("Madeira Negra")),
         };
     }
 };
@@ -129,6 +131,8 @@ TEST_F(PrecoArmadura, WorkedPricesOfTheRules)
          "Custo em PO da Magia * 3/dia: 5000,00"},
         // An enhancement above +5 is epic alone (the SRD's +7 chainmail: 490,000 gp).
         {"490250,00", "<BF>|<BTP>26|<TAM>4|<CA>7||", "490", "245000,00", "Bônus de Melhoria (Épico)+7 490000 PO"},
+        // Darkwood adds 10 gp a pound of the shield's normal 10 lb, not of the halved weight.
+        {"257,00", "<BF>|<BTP>2|<TAM>4|<CMAT>2|<CA>0||", "", "", "Material: Madeira Negra 100 PO"},
     };
     const QList<Preco::TEscolhaArmadura> casos = tabela();
     ASSERT_EQ(casos.size(), int(std::size(esperado)));

@@ -31,11 +31,24 @@ insert into magias (ID, MAGIA, CUSTO_PO, COMP_XP, ALCANCE, FORMULACAO, FILTRO, A
   (320, 'Luz', NULL, NULL, 'Toque', '1 Ação', 'Utilitário', NULL, 1),
   (330, 'Chuva de Meteoros', NULL, NULL, 'Longo', '1 Ação', 'Dano', NULL, 1),
   (340, 'Benção Custosa', NULL, 100, 'Toque', '1 Ação', 'Buff', NULL, 1),
-  (350, 'Bênção', NULL, NULL, 'Médio', '1 Ação', 'Buff', '1', 1),
+  (350, 'Bênção', NULL, NULL, '15 m', '1 Ação', 'Buff', NULL, 1),
   (360, 'Ajuda Lenta', NULL, NULL, 'Toque', '10 Min', 'Buff', NULL, 1);
 insert into magias_cla (ID_MAG, ID_CLA, ID_DOM, NIVEL) values
   (511, 3, NULL, 5), (310, 5, NULL, 5), (320, 5, NULL, 0), (330, 5, NULL, 9), (340, 3, NULL, 1), (350, 3, NULL, 1),
   (360, 3, NULL, 1);
+update magias set AEA_DESC = 'O conjurador e todos os aliados numa explosão de 15 m, centrada no conjurador' where ID = 350;
+insert into magias (ID, MAGIA, ALCANCE, FORMULACAO, FILTRO, AEA_DESC, AEA_NUM, AEA_NIV, ID_FON) values
+  (371, 'Boa Esperança', 'Médio', '1 Ação', 'Buff', '$ criaturas vivas, a no máximo 9 m umas das outras', '1', '1', 1),
+  (372, 'Remover Medo', 'Curto', '1 Ação', 'Cancelamento', '$ criaturas, a no máximo 9 m umas das outras', '1', '4', 1),
+  (373, 'Velocidade', 'Curto', '1 Ação', 'Buff', '$ criaturas, a no máximo 9 m umas das outras', '1', '1', 1),
+  (374, 'Invisibilidade', 'Pessoal', '1 Ação', 'Buff', 'Você ou a criatura ou objeto pesando no máximo $ kg', '50', '1', 1),
+  (375, 'Imagem Espelhada', 'Pessoal', '1 Ação', 'Ilusão', 'Você', NULL, NULL, 1),
+  (376, 'Arma Mágica', 'Toque', '1 Ação', 'Arma', 'Arma tocada', NULL, NULL, 1),
+  (377, 'Explosão Sonora', 'Curto', '1 Ação', 'Dano', 'Dispersão de 3 m de raio', NULL, NULL, 1),
+  (378, 'Invocar Criaturas I', 'Curto', 'Rodada', 'Invocação', 'Uma criatura convocada', NULL, NULL, 1);
+insert into magias_cla (ID_MAG, ID_CLA, ID_DOM, NIVEL) values
+  (371, 2, NULL, 3), (372, 3, NULL, 1), (373, 8, NULL, 3), (374, 2, NULL, 2), (375, 8, NULL, 2), (376, 8, NULL, 1),
+  (377, 3, NULL, 2), (378, 8, NULL, 1);
 insert into talento (ID, TALENTO, TIPO, BENEFICIOS, ID_FON) values (333, 'Estender Magia', 'Metamágico', '<BC>|<ENM>1|', 1);
 insert into materiais (ID, NOME, EQUIPAMENTO, PRECO, RENOMEAR, ID_FON) values (6, 'Prata Alquímica', 'VAR', '100', 'de Prata', 1);
 )");
@@ -99,6 +112,14 @@ TEST_F(PrecoMagias, CatalogueItemsByTheRules)
         {"potion of cure light wounds", umaR(uma(Tipo::Pocao, "Curar Ferimentos Leves", "Clr_1º Niv", "1")), "50,00",
          "Poção de Curar Ferimentos Leves", "<HSM>200[1][1][3]|", "Tempo para Criar Poções é de 1 dia\rCusto de Criação: 25,00 PO"},
         {"potion of bull's strength", umaR(uma(Tipo::Pocao, "Força do Touro", "Clr_2º Niv", "3")), "300,00", "", "", ""},
+        // Brew Potion takes a spell that targets one or more creatures, several included; a
+        // personal-or-touch spell is drunk by another; an oil is applied to an object.
+        {"potion of good hope", umaR(uma(Tipo::Pocao, "Boa Esperança", "Brd_3º Niv", "7")), "1050,00", "",
+         "<HSM>371[1][7][2]|", ""},
+        {"potion of remove fear", umaR(uma(Tipo::Pocao, "Remover Medo", "Clr_1º Niv", "1")), "50,00", "", "", ""},
+        {"potion of haste", umaR(uma(Tipo::Pocao, "Velocidade", "Mag_3º Niv", "5")), "750,00", "", "", ""},
+        {"potion of invisibility", umaR(uma(Tipo::Pocao, "Invisibilidade", "Brd_2º Niv", "3")), "300,00", "", "", ""},
+        {"oil of magic weapon", umaR(uma(Tipo::Pocao, "Arma Mágica", "Mag_1º Niv", "1")), "50,00", "", "", ""},
         {"wand of cure light wounds", umaR(uma(Tipo::Varinha, "Curar Ferimentos Leves", "Clr_1º Niv", "1")), "750,00",
          "Varinha de Curar Ferimentos Leves", "<BC><HSM>200[1][1][3]|", "Tempo para Criar a Varinha: 1 dia\rCusto de Criação: 375,00 PO"},
         {"wand of fireball", umaR(uma(Tipo::Varinha, "Bola de Fogo", "Mag_3º Niv", "5")), "11250,00", "", "",
@@ -260,7 +281,15 @@ TEST_F(PrecoMagias, SingleSpellRefusalsAndWithoutAClass)
     } casos[] = {
         {uma(Tipo::Pocao, "Ajuda Lenta", "Clr_1º Niv", "1"),
          "Magias para poções têm que ter tempo de formulação inferior a 1 minuto\rOs Cálculos foram abortados!", true},
-        {uma(Tipo::Pocao, "Bênção", "Clr_1º Niv", "1"), "A magia escolhida tem mais de um alvo!\rNão pode ser usada em poções!", true},
+        // An area, a conjured effect or the caster alone is no creature to drink the potion.
+        {uma(Tipo::Pocao, "Bênção", "Clr_1º Niv", "1"),
+         "A magia escolhida não tem uma ou mais criaturas como alvo!\rNão pode ser usada em poções!", true},
+        {uma(Tipo::Pocao, "Explosão Sonora", "Clr_2º Niv", "3"),
+         "A magia escolhida não tem uma ou mais criaturas como alvo!\rNão pode ser usada em poções!", true},
+        {uma(Tipo::Pocao, "Invocar Criaturas I", "Mag_1º Niv", "1"),
+         "A magia escolhida não tem uma ou mais criaturas como alvo!\rNão pode ser usada em poções!", true},
+        {uma(Tipo::Pocao, "Imagem Espelhada", "Mag_2º Niv", "3"), "Poções não podem conter magias de alcance Pessoal\rOs Cálculos foram abortados!",
+         true},
         {uma(Tipo::Pocao, "Bola de Fogo", "Mag_3º Niv", "5"), "Esta magia é Classificada como Dano e parece não ser utilizável em uma poção!",
          false},
         {[&] {

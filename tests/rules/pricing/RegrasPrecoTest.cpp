@@ -6,7 +6,9 @@
 #include "FixturaPreco.h"
 #include "PrintQt.h"
 #include "RegrasPreco.h"
+#include "RestauraCodigo.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 
 using Preco::TFiltroCampanha;
@@ -275,4 +277,31 @@ TEST(RegrasPrecoReais, EveryBonusTypeWordHasARow)
     for (const QString &palavra : Preco::TiposBonusMaravilhoso())
         EXPECT_GE(Preco::IdTipoBonus(dados, palavra), 0) << palavra.toStdString();
     EXPECT_EQ(Preco::IdTipoBonus(dados, QStringLiteral("Natural")), 4);
+}
+
+// Every kind the pricing form prices is reached from the items page: weapons, ammunition,
+// armour and shields by their classification, every other tab by a catalogue base marked
+// "*" (customisable) that is no magic item of its own.
+TEST(RegrasPrecoReais, EveryTabIsReachedFromACustomisableCatalogueItem)
+{
+    QTemporaryDir pasta;
+    const QString copia = CopiaBancoRegras(pasta);
+    if (copia.isEmpty())
+        GTEST_SKIP() << "rules database not built";
+    BancoMemoria banco(copia);
+    QSet<int> abas;
+    Sql::Comando q = banco.Prepara(QStringLiteral("SELECT ITEM, CLASSIFICACAO, coalesce(MAGICO, 0) FROM item WHERE ITEM like '%*%'"));
+    while (q.step()) {
+        EXPECT_LE(q.inteiro(2), 0) << q.texto(0).toStdString();
+        if (const auto aba = Preco::EscolheAba(q.texto(1), q.texto(0)))
+            abas.insert(int(*aba));
+    }
+    using Preco::Aba;
+    for (Aba a : {Aba::Grimorios, Aba::Maravilhosos, Aba::Bastoes, Aba::Cajados, Aba::Pocoes, Aba::Varinhas, Aba::Pergaminhos,
+                  Aba::Conjuracao})
+        EXPECT_TRUE(abas.contains(int(a))) << int(a);
+    // A ring and a wondrous item share their tab: both bases are there.
+    Sql::Comando anel = banco.Prepara(QStringLiteral("SELECT count(*) FROM item WHERE ITEM like '%*%' and CLASSIFICACAO = 'Anel Mágico'"));
+    ASSERT_TRUE(anel.step());
+    EXPECT_GE(anel.inteiro(0), 1);
 }

@@ -197,7 +197,7 @@ TEST_F(MagiasServidor, CastingSpendsOnlyTheCastersOwnRowsAndTellsTheMaster)
         void Pergunta(int, const QString &) override {}
         void Log(const QString &) override {}
         bool AvisaMestre(const QString &t) override { return TFrmMagias::Ligacoes().AvisaMestre(t); }
-        bool GravaItem(qint64 id, const QString &c, int v) override { return TFrmMagias::Ligacoes().GravaItem(id, c, v); }
+        bool GravaItem(qint64 id, const QString &c, double v) override { return TFrmMagias::Ligacoes().GravaItem(id, c, v); }
         std::optional<Magias::TCargasItem> LeCargas(qint64) override { return std::nullopt; }
         bool GravaPontos(int) override { return true; }
         bool GravaUsos(const QString &, int) override { return true; }
