@@ -126,6 +126,28 @@ std::optional<Reply> Methods::quick(const Request &req, const Admission &admissi
     }
 }
 
+std::function<void()> Methods::later(const Request &req, const Admission &admission, std::function<void(Reply)> done)
+{
+    if (admission.refusal || !admission.caller)
+        return {};
+    const Metodo *entry = Registro::instancia().find(req.method);
+    if (!entry || !entry->adiado || entry->acesso != Acesso::Sessao || req.body.empty())
+        return {};
+    // Anything out of the ordinary, refusals included, is left to the full call.
+    try {
+        const nlohmann::json params = nlohmann::json::parse(req.body, nullptr, false);
+        if (params.is_discarded() || !params.is_array())
+            return {};
+        Registro::confere(*entry, params);
+        Chamada c{*m_servicos, req, &*admission.caller, Args(params)};
+        return entry->adiado(c, [this, method = req.method, done = std::move(done)](const std::function<Reply()> &f) {
+            done(guarded(method, m_storage, f));
+        });
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
 Reply Methods::handle(const Request &req, const Admission &admission)
 {
     if (admission.refusal)
