@@ -1,6 +1,7 @@
 #include "Methods.h"
 
 #include "Util.h"
+#include "sqlgate/Policy.h"
 
 #include <cstdio>
 #include <strings.h>
@@ -45,6 +46,7 @@ Methods::Methods(const Settings &settings, Storage &storage)
     : m_settings(settings), m_storage(storage), m_auth(storage, settings), m_channel(storage), m_mailer(settings)
 {
     m_gate = std::make_unique<SqlGate::Gate>(m_storage.catalog(), m_storage.dialect());
+    SqlGate::SetLocalAddresses(m_settings.localAddresses);
     m_channel.setLimits(m_settings.maxChannelCommandBytes, m_settings.maxChannelQueueBytes);
     m_servicos = std::make_unique<Servicos>(Servicos{m_settings, m_storage, m_auth, m_channel, m_mailer, *m_gate});
 }
