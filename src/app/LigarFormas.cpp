@@ -19,6 +19,7 @@
 #include "ServicoAcoes.h"
 #include "VizinhosRolagem.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 namespace FormasUi {

@@ -1,5 +1,7 @@
 #include "DecisoesDano.h"
 
+#include "Tags.h"
+
 namespace Recepcao {
 
 namespace {

@@ -45,6 +45,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QThread>
+#include <QToolButton>
 #include <stdexcept>
 #include <gtest/gtest.h>
 

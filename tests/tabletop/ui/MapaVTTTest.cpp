@@ -21,6 +21,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <QTimer>
 
 namespace {
 
@@ -259,8 +260,19 @@ TEST_F(MapaVTTTest, AMissingGradeOrLinkIsRefusedWithoutARequest)
     }
     EXPECT_FLOAT_EQ(EstadoQuadro().vGrade, 30);
     EXPECT_EQ(EstadoQuadro().vMapa[0][4], 30);
-    QTest::qWait(50);
-    EXPECT_TRUE(loja.pedidos.isEmpty());
+    // A sound scene loaded after them is the first the store hears of: a refused one's request
+    // would have come before this one's.
+    loja.arquivos[QStringLiteral("/depois.png")] = {200, pngMapa(100, 100), -1, "image/png"};
+    alertas.clear();
+    cena(QStringLiteral("link=%1/depois.png\nWidth=100\nHeigth=100\nGrade=30\n").arg(loja.endereco()));
+    form->Pecas().GetMap(*form, QStringLiteral("Cena1"));
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join(' ').toStdString();
+    auto *fundo = static_cast<TFundoLadrilhos *>(form->Itens().Acha(QStringLiteral("ImgFundoLadrilhos")));
+    ASSERT_NE(fundo, nullptr);
+    ESPERA_QUE(fundo->Pronto(), 20000);
+    ASSERT_FALSE(loja.pedidos.isEmpty());
+    for (const QByteArray &pedido : loja.pedidos)
+        EXPECT_TRUE(pedido.contains(" /depois.png ")) << pedido.toStdString();
 }
 
 TEST_F(MapaVTTTest, FogAndWallItemsOfMasterAndPlayerWithTheirHandlers)
