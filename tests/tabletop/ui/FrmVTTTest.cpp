@@ -27,6 +27,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QElapsedTimer>
 #include "LuzVTT.h"
 #include "PainelLuzVTT.h"
