@@ -602,6 +602,8 @@ TEST_F(MagiasLista, CastingFromThePageMarksTargetsCountsAndAsks)
     };
     vAlvos() = {alvo("Orc", "I", "4"), alvo("Orc Chefe", "I", "5")};
     EstadoPersonagem().PerNome = "Aria";
+    // A player of a campaign: the cast past the limit is told to its master.
+    Sessao().vID_CMP = "3";
     aberto();
     FrmMagias = f;
     f->Listas().preparadas = {{101, 1, 8, 5}};
