@@ -132,6 +132,9 @@ TEST_F(NoiteDeJogo, AMestraAtacaComCadaCriaturaComOsSeusProprioNumeros)
         }
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
     }
+    // The player leaves Kael's window for the hub, where the next chapter starts.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
 }
 
 }  // namespace noite
