@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +40,9 @@ public:
     static constexpr int64_t kLeaseMs = 60000;
 
     explicit Channel(Storage &storage, Clock now = {}, int64_t leaseMs = kLeaseMs);
+    ~Channel();
+    Channel(const Channel &) = delete;
+    Channel &operator=(const Channel &) = delete;
 
     // op "E" queues for one addressee (or the group with "GRP"), "L" for the
     // whole group, "R" fetches the caller's oldest command. Throws MethodError.
@@ -49,6 +54,16 @@ public:
     Fetched call(const Caller &caller, const std::string &op, const std::string &dest,
                  const std::string &idCmp, const std::string &idDest, const std::string &command,
                  const std::optional<Receipt> &receipt = std::nullopt);
+
+    // The same call run on the writer thread, no other thread waiting for it:
+    // the answer, or the failure to answer with, goes to done there once the
+    // call's batch is committed. What it answers starts it, so the caller can
+    // get ready for done first. Empty when the call needs call() instead (a
+    // poll whose right or queue must be read first).
+    std::function<void()> later(const Caller &caller, const std::string &op, const std::string &dest,
+                                const std::string &idCmp, const std::string &idDest, const std::string &command,
+                                const std::optional<Receipt> &receipt,
+                                std::function<void(std::exception_ptr, const Fetched &)> done);
 
     // A poll ("R") answered from memory, without the database: when the
     // caller's right to poll this addressee and the addressee's empty queue
@@ -102,19 +117,32 @@ private:
     std::unordered_map<PollKey, uint64_t, PollKeyHash> m_allowed;   // user set; the rights counter
     std::unordered_map<PollKey, uint64_t, PollKeyHash> m_empty;     // user 0; the queue counter
     // leftEmpty, when given, tells whether the fetch left the queue with nothing at all.
-    Fetched fetch(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
+    void takeIn(Connection &tx, int64_t idCmp, const std::string &dest, int64_t idDest,
+                const std::optional<Receipt> &receipt, Fetched &out, bool *leftEmpty) const;
+    // A send's whole work in the writer's transaction; its refusal, if any.
+    std::exception_ptr sendIn(Connection &tx, const Caller &caller, const std::string &op, const std::string &dest,
+                              const std::string &idCmpText, const std::string &idDestText,
+                              const std::string &command) const;
+    void remember(const PollKey &key, uint64_t rightsSeen, uint64_t queueSeen, bool empty);
+    Fetched fetch(int64_t idCmp, const std::string &dest, int64_t idDest,
                   const std::optional<Receipt> &receipt, bool *leftEmpty = nullptr);
 
-    // Runs work inside a write transaction shared with the other pollers that
-    // want one at the same time: one commit for many receipts. Each one's work
-    // lands whole with the others, or is run again alone when the batch fails.
-    void inSharedWrite(Connection &c, const std::function<void(Connection &)> &work);
+    // Every write of the channel (sends, hand-outs, confirmations) goes to the
+    // writer thread (on SQLite one), which commits what queued up meanwhile in
+    // one transaction on a connection of its own and only then lets each
+    // caller answer. Each one's work lands whole with the others, or is run
+    // again alone when the batch fails; a work refuses by leaving a note for
+    // its caller rather than by throwing, so one refusal never breaks a batch.
     struct Batched {
-        const std::function<void(Connection &)> *work;
+        std::function<void(Connection &)> work;
+        std::function<void(std::exception_ptr)> then;   // set when nobody waits: run after the commit
         bool done = false;
         std::exception_ptr error;
     };
-    void runBatch(Connection &c, const std::vector<Batched *> &batch);
+    void inWriter(std::function<void(Connection &)> work);
+    void toWriter(std::unique_ptr<Batched> b);
+    void writerLoop();
+    void runBatch(std::optional<Storage::Lease> &lease, const std::vector<Batched *> &batch);
 
     Storage &m_storage;
     Clock m_now;
@@ -122,9 +150,18 @@ private:
     size_t m_maxCommand = 256 * 1024;
     int64_t m_maxQueue = 8 * 1024 * 1024;
     std::mutex m_batchMutex;
-    std::condition_variable m_batchDone;
+    std::condition_variable m_batchWake;   // the writer: work waiting, or stop
+    std::condition_variable m_batchDone;   // the callers: a batch committed
     std::vector<Batched *> m_waiting;
-    bool m_batchRunning = false;
+    bool m_stop = false;
+    // On PostgreSQL the writers commit each call alone: a batch's calls are
+    // serializable transactions' worth of reads (a send counts its campaign's
+    // whole queue), so another process's commit failed and re-ran them all
+    // together far more often than it does one call.
+    static constexpr int kPgWriters = 8;
+    static constexpr size_t kPgBatch = 1;
+    size_t m_writerCount = 1;
+    std::vector<std::thread> m_writers;
 };
 
 }

@@ -654,6 +654,38 @@ public:
         return std::nullopt;
     }
 
+    // A call its method answers from a thread of its own (the live channel's
+    // writer): the connection waits suspended without holding a worker, and is
+    // resumed with the reply. false when the call needs a worker.
+    bool later(MHD_Connection *conn, Pending *p)
+    {
+        if (m_ledger.full(userOf(*p), p->req.peerGroup))
+            return false;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stopping)
+                return false;
+            ++m_later;
+        }
+        auto start = m_methods.later(p->req, p->admission, [this, conn, p](Reply r) {
+            p->answer = answerOf(*p, std::move(r));
+            MHD_resume_connection(conn);
+            std::lock_guard lock(m_mutex);
+            --m_later;
+            m_laterDone.notify_all();
+        });
+        if (!start) {
+            std::lock_guard lock(m_mutex);
+            --m_later;
+            m_laterDone.notify_all();
+            return false;
+        }
+        // Suspended before it starts: the reply may come at once.
+        MHD_suspend_connection(conn);
+        start();
+        return true;
+    }
+
     // Reads the session a request's headers name on a worker, so the HTTP
     // threads never wait on storage; the connection is resumed once it is read.
     bool admitLater(MHD_Connection *conn, Pending *p)
@@ -681,6 +713,11 @@ public:
         for (auto &t : m_threads)
             t.join();
         m_threads.clear();
+        {
+            // The calls handed elsewhere are answered there (the storage cuts them short).
+            std::unique_lock lock(m_mutex);
+            m_laterDone.wait(lock, [&] { return m_later == 0; });
+        }
         for (auto *q : {&m_sql, &m_other})
             for (const Job &j : *q) {
                 if (j.admit) {
@@ -812,6 +849,8 @@ private:
     const int m_sqlCap;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_laterDone;
+    int m_later = 0;   // calls handed to a method's own thread, not answered yet
     bool m_stopping = false;
     int m_sqlRunning = 0;
     std::unordered_map<int64_t, int> m_sqlPerUser;   // queued and running, per user
@@ -980,6 +1019,8 @@ int HttpServer::handle(void *connection, const char *url, const char *method, co
     if (m_workers)
         if (auto answer = m_workers->quick(*p))
             return respondWith(conn, std::move(answer));
+    if (m_workers && m_workers->later(conn, p))
+        return MHD_YES;
     // Suspended before it is queued: a worker may resume it at once.
     MHD_suspend_connection(conn);
     const auto refused = m_workers ? m_workers->submit(conn, p)

@@ -1,6 +1,7 @@
 #include "Methods.h"
 
 #include "Util.h"
+#include "sqlgate/Policy.h"
 
 #include <cstdio>
 #include <strings.h>
@@ -45,6 +46,7 @@ Methods::Methods(const Settings &settings, Storage &storage)
     : m_settings(settings), m_storage(storage), m_auth(storage, settings), m_channel(storage), m_mailer(settings)
 {
     m_gate = std::make_unique<SqlGate::Gate>(m_storage.catalog(), m_storage.dialect());
+    SqlGate::SetLocalAddresses(m_settings.localAddresses);
     m_channel.setLimits(m_settings.maxChannelCommandBytes, m_settings.maxChannelQueueBytes);
     m_servicos = std::make_unique<Servicos>(Servicos{m_settings, m_storage, m_auth, m_channel, m_mailer, *m_gate});
 }
@@ -123,6 +125,28 @@ std::optional<Reply> Methods::quick(const Request &req, const Admission &admissi
         return entry->rapido(c);
     } catch (const std::exception &) {
         return std::nullopt;
+    }
+}
+
+std::function<void()> Methods::later(const Request &req, const Admission &admission, std::function<void(Reply)> done)
+{
+    if (admission.refusal || !admission.caller)
+        return {};
+    const Metodo *entry = Registro::instancia().find(req.method);
+    if (!entry || !entry->adiado || entry->acesso != Acesso::Sessao || req.body.empty())
+        return {};
+    // Anything out of the ordinary, refusals included, is left to the full call.
+    try {
+        const nlohmann::json params = nlohmann::json::parse(req.body, nullptr, false);
+        if (params.is_discarded() || !params.is_array())
+            return {};
+        Registro::confere(*entry, params);
+        Chamada c{*m_servicos, req, &*admission.caller, Args(params)};
+        return entry->adiado(c, [this, method = req.method, done = std::move(done)](const std::function<Reply()> &f) {
+            done(guarded(method, m_storage, f));
+        });
+    } catch (const std::exception &) {
+        return {};
     }
 }
 

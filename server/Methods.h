@@ -14,6 +14,7 @@
 #include <SqlGate.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,10 @@ public:
     // The answer of an admitted call that its method gives from memory alone,
     // or nullopt when it must run on a worker. Never waits on storage.
     std::optional<Reply> quick(const Request &req, const Admission &admission);
+    // For an admitted call its method answers from a thread of its own: what
+    // starts it, after which done gets the reply there, exactly once. Empty
+    // when the call must run on a worker. Never waits on storage.
+    std::function<void()> later(const Request &req, const Admission &admission, std::function<void(Reply)> done);
 
     Auth &auth() { return m_auth; }
 

@@ -67,6 +67,13 @@ std::string Settings::loadFile()
         {"max_log_entry", num(maxLogEntryBytes)},
         {"max_channel_command", num(maxChannelCommandBytes)},
         {"max_channel_queue", num(maxChannelQueueBytes)},
+        {"max_creature_list_rows", num(maxCreatureListRows)},
+        {"max_creatures_per_user", num(maxCreaturesPerUser)},
+        {"local_addresses", [this](const std::string &v) {
+             if (v != "on" && v != "off")
+                 throw std::invalid_argument(v);
+             localAddresses = v == "on";
+         }},
         {"files_dir", text(filesDir)},
         {"max_file", num(maxFileBytes)},
         {"test_clock_file", text(testClockFile)},

@@ -78,6 +78,13 @@ struct Settings {
     size_t maxLogEntryBytes = 8 * 1024;
     size_t maxChannelCommandBytes = 256 * 1024;
     int64_t maxChannelQueueBytes = 8 * 1024 * 1024;
+    // A shared creature's rows in each child list (attacks, items, feats, special
+    // abilities, skills, languages), and the shared creatures one user keeps.
+    int maxCreatureListRows = 200;
+    int maxCreaturesPerUser = 500;
+    // Addresses other copies fetch may name hosts of private networks and this computer
+    // (a group that keeps its pictures on its own network); off: public hosts only.
+    bool localAddresses = false;
     // The read-only picture folder served at /arquivos/ (empty: dataDir/arquivos, seeded
     // with the built-in pictures when missing) and the largest file it hands out.
     std::string filesDir;

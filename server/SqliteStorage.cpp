@@ -132,6 +132,20 @@ void turnosJogadorFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
+// tavro_endereco_publico(text, locais): 1 when an address other copies fetch may be stored
+// (SqlGate::PublicAddress), else 0.
+void enderecoPublicoFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_int(ctx, 1);
+        return;
+    }
+    const auto *s = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const bool locais = sqlite3_value_int(argv[1]) != 0;
+    sqlite3_result_int(
+        ctx, SqlGate::PublicAddress(std::string_view(s, std::size_t(sqlite3_value_bytes(argv[0]))), locais) ? 1 : 0);
+}
+
 // tavro_ini_valor(doc, section, key): the value of a key of an INI document as the INI
 // reader gives it, NULL when absent (the campaign's house rules in row rules).
 void iniValorFunc(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -759,6 +773,8 @@ std::unique_ptr<Connection> SqliteStorage::open()
                                nullptr, turnosJogadorFunc, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "tavro_ini_valor", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                nullptr, iniValorFunc, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "tavro_endereco_publico", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, enderecoPublicoFunc, nullptr, nullptr, nullptr);
     if (m_feed)
         watchChanges(*conn);
     return conn;

@@ -39,12 +39,8 @@ Reply transferir(Chamada &c)
             throw MethodError(400, "A campanha já é sua: escolha outro jogador.");
         if (!membershipOf(*conn, *novo, idCmp).member())
             throw MethodError(403, "A campanha só pode ser transferida a um jogador dela.");
-        const Value n(*novo), k(idCmp), velho(c.quem().userId);
-        conn->exec("UPDATE campanha.campanha SET ID_USU = ? WHERE ID = ?", {n, k});
-        // The cast goes with the campaign: its non-player rows, whoever of its masters made
-        // them, and the grants the old master held in it; he keeps what a member keeps.
-        conn->exec("UPDATE campanha.personagem SET ID_USU = ? WHERE ID_CMP = ? AND COALESCE(TP, '') <> 'PDJ'", {n, k});
-        conn->exec("UPDATE campanha.concessao SET ID_USU = ? WHERE ID_CMP = ? AND ID_USU = ?", {n, k, velho});
+        // Everything of the campaign its master owns goes with it in this transaction.
+        transferirCampanha(*conn, idCmp, c.quem().userId, *novo);
     });
     return ok(true);
 }

@@ -3,9 +3,11 @@
 // author and its stamp, whatever the client sends for them.
 #include "Registro.h"
 #include "Util.h"
+#include "sqlgate/Policy.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <ctime>
 #include <iomanip>
 #include <map>
@@ -52,6 +54,16 @@ const std::vector<FilhaCriatura> &filhasCriatura()
         {"raca_idm", "ID_RAC", {"ID_IDM", "TIPO"}},
     };
     return f;
+}
+
+// The list's name as the editor's tabs call it.
+std::string nomeListaCriatura(const std::string &tabela)
+{
+    static const std::map<std::string, std::string> nomes{
+        {"monstro_item", "itens"},         {"monstro_atq", "ataques"},   {"monstro_tal", "talentos"},
+        {"especiais", "habilidades especiais"}, {"monstro_prc", "perícias"}, {"raca_idm", "idiomas"}};
+    const auto n = nomes.find(tabela);
+    return n == nomes.end() ? tabela : n->second;
 }
 
 const std::vector<std::string> kColunasAnimalCriatura{"TIPO_FAMILIAR", "NIVEL_FAMILIAR", "TIPO_MONT", "PES", "VALOR"};
@@ -184,6 +196,11 @@ Reply salvarCriatura(Chamada &c)
             continue;
         if (!q[f.tabela].is_array())
             throw MethodError(400, std::string("Lista inválida: ") + f.tabela + ".");
+        // What any form holds, many times the longest list of the catalogue's creatures:
+        // everyone reads these rows.
+        if (q[f.tabela].size() > size_t(std::max(c.srv.settings.maxCreatureListRows, 0)))
+            throw MethodError(413, "A criatura passa de " + std::to_string(c.srv.settings.maxCreatureListRows) +
+                                       " linhas em " + nomeListaCriatura(f.tabela) + ": divida-a ou resuma a lista.");
         for (const auto &l : q[f.tabela])
             linhas.push_back(linhaCriatura(l, f.colunas, f.tabela));
     }
@@ -196,6 +213,10 @@ Reply salvarCriatura(Chamada &c)
     const auto animal = opcional("animal", kColunasAnimalCriatura);
     const auto raca = opcional("raca", kColunasRacaCriatura);
     const auto imagem = opcional("imagem", kColunasImagemCriatura);
+    // Every copy that shows the creature fetches its picture.
+    if (imagem && std::holds_alternative<std::string>((*imagem)[0]) &&
+        !SqlGate::PublicAddress(std::get<std::string>((*imagem)[0]), c.srv.settings.localAddresses))
+        throw MethodError(400, "O endereço da imagem deve ser http ou https de um servidor público.");
 
     const std::string autor = std::to_string(c.quem().userId);
     const std::string stamp = localTime("%Y/%m/%d %H:%M:%S");
@@ -210,6 +231,11 @@ Reply salvarCriatura(Chamada &c)
         cols.insert(cols.end(), {"ID_FON", "PAGINA", "DATA_AT"});
         vals.insert(vals.end(), {Value(int64_t(99)), Value(autor), Value(stamp)});
         if (id == 0) {
+            const int64_t suas = valueInt(conn->scalar("SELECT COUNT(*) FROM comum.monstro WHERE ID_FON = 99 AND"
+                                                       " PAGINA = ?", {Value(autor)}).value_or(Value(int64_t(0))));
+            if (suas >= c.srv.settings.maxCreaturesPerUser)
+                throw MethodError(409, "Você já compartilha " + std::to_string(suas) +
+                                           " criaturas, o máximo deste servidor: altere uma delas em vez de criar outra.");
             id = proximoIdCriatura(*conn, "monstro", "SELECT MAX(ID) FROM comum.monstro");
             cols.insert(cols.begin(), "ID");
             vals.insert(vals.begin(), Value(id));

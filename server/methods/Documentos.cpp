@@ -3,6 +3,7 @@
 // loaded, and the server replays them on the document as stored, in one write
 // transaction, so two copies saving one document lose nothing of each other's.
 #include "Concessoes.h"
+#include "Lojas.h"
 #include "Registro.h"
 
 #include <IniDocument.h>
@@ -57,6 +58,7 @@ struct Alvo {
     Direito direito = Direito::Nenhum;
     std::vector<std::string> proprias; // the ids of the caller's characters in the campaign
     bool textoInteiro = true;           // may replace the whole text ("S")
+    bool loja = false;                  // a shop's document: its stock within the bounds
 };
 
 Alvo avalia(Connection &conn, const Documento &d, int64_t id, const Caller &quem)
@@ -100,9 +102,12 @@ Alvo avalia(Connection &conn, const Documento &d, int64_t id, const Caller &quem
         const std::string t = valueText(*tipo);
         const int64_t c = isNull(*comum) ? 0 : valueInt(*comum);
         const bool compartilhado = (t == "Mundo" || t == "Cidade") && (c == 3 || (c == 2 && quem.acesso > 3));
-        if (criador || masterOf(conn, quem.userId, *cmp) || compartilhado)
+        const bool mestre = masterOf(conn, quem.userId, *cmp);
+        a.loja = t != "Mundo" && t != "Cidade";
+        // A shop's stock is its campaign master's alone.
+        if (a.loja ? mestre : criador || mestre || compartilhado)
             a.direito = Direito::Tudo;
-        a.textoInteiro = criador;
+        a.textoInteiro = a.loja ? mestre : criador;
         return a;
     }
     std::optional<Value> texto, mestre;
@@ -250,6 +255,9 @@ Reply alterar(Chamada &c)
             else
                 doc.deleteKey(secao, chave);
         }
+        if (a.loja)
+            if (const QString recusa = lojas::RecusaEstoque(doc); !recusa.isEmpty())
+                throw MethodError(400, recusa.toStdString());
         resposta = doc.text().toStdString();
         if (resposta != a.texto)
             conn->exec("UPDATE " + std::string(d->tabela) + " SET " + d->coluna + " = ? WHERE ID = ?",

@@ -283,8 +283,14 @@ Reply locaisExcluirLocal(Chamada &c)
         const LocalLido l = locaisLe(*conn, id);
         if (l.tipo == "Mundo" || l.tipo == "Cidade")
             throw MethodError(400, "O local é um mundo ou uma cidade.");
-        if (l.criador != quem.userId)
-            throw MethodError(403, "Somente o criador exclui o comércio.");
+        // The shop's campaign's master, or the master of the city it stands in (a shop
+        // planted there from another campaign).
+        const auto cidade = conn->scalar("SELECT COALESCE(c.ID_CMP,0) FROM campanha.local c, campanha.local l WHERE"
+                                         " l.ID = ? AND c.ID = l.ID_CIT",
+                                         {Value(id)});
+        if (!locaisMestre(*conn, quem.userId, l.cmp) &&
+            !(cidade && locaisMestre(*conn, quem.userId, valueInt(*cidade))))
+            throw MethodError(403, "Somente o mestre da campanha do comércio o exclui.");
         locaisTiraDosOcultos(*conn, "?", {Value(id)});
         conn->exec("DELETE FROM campanha.local WHERE ID = ?", {Value(id)});
         falhaDeTeste(c);

@@ -139,6 +139,27 @@ int QtdeEstoque(const IniDocument &store)
     return ok && n > 0 ? n : 0;
 }
 
+QString RecusaEstoque(const IniDocument &store)
+{
+    const int n = QtdeEstoque(store);
+    for (int i = 1; i <= n; ++i) {
+        const QStringList c = Celulas(store.value(kItens, QString::number(i)));
+        const auto numero = [](const QString &t, double &v) {
+            bool ok = false;
+            v = QString(t).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            return t.trimmed().isEmpty() ? (v = 0, true) : ok && std::isfinite(v);
+        };
+        double qtde = 0, mostrado = 0, base = 0;
+        if (!numero(c[1], qtde) || qtde < 0 || qtde > kQtdeMaxima)
+            return QStringLiteral("A quantidade de %1 no estoque deve ir de 0 a %2.").arg(c[0]).arg(kQtdeMaxima);
+        if (!numero(c[3], mostrado) || !numero(c[4], base) || mostrado < 0 || base < 0 || mostrado > kPrecoMaximo ||
+            base > kPrecoMaximo)
+            return QStringLiteral("O preço de %1 no estoque deve ir de 0 a %2 PO.")
+                .arg(c[0], QString::number(qint64(kPrecoMaximo)));
+    }
+    return {};
+}
+
 bool EntraNoEstoque(IniDocument &store, const QString &nome, int qtde, const QString &idItem, const QString &custom,
                     double preco, double fator, const QString &classificacao)
 {
@@ -256,7 +277,12 @@ Loja leLoja(Connection &conn, const Caller &quem, int64_t id, int64_t cmp, Regra
                    config = isNull(r[5]) ? std::string() : valueText(r[5]);
                    return false;
                });
-    const bool naCidade = cit && valueInt(*cit) > 0 && lcit == valueInt(*cit);
+    // A shop trades only in a city of its own campaign: one planted in another campaign's
+    // city by someone else is no shop of it.
+    const auto donoCidade = conn.scalar("SELECT COALESCE(ID_CMP,0) FROM campanha.local WHERE ID = ? AND TIPO = 'Cidade'",
+                                        {Value(lcit)});
+    const bool naCidade = cit && valueInt(*cit) > 0 && lcit == valueInt(*cit) && donoCidade &&
+                          valueInt(*donoCidade) == lcmp;
     const bool le = quem.acesso >= 5 || criador == quem.userId || comum > 0 ||
                     (lcmp > 0 && membershipOf(conn, quem.userId, lcmp).member());
     const bool acessivel =
@@ -332,7 +358,10 @@ Reply comprarItem(Chamada &c)
         const auto idItem = Digitos(linha[2]);
         if (!idItem)
             throw MethodError(409, "O item do estoque não tem um item das regras.");
-        const int64_t total = centavos(Numero(linha[3])) * qtde;
+        const double unitario = Numero(linha[3]);
+        if (unitario < 0 || unitario > kPrecoMaximo)
+            throw MethodError(409, "O preço deste item no estoque é inválido; peça ao mestre que o corrija.");
+        const int64_t total = centavos(unitario) * qtde;
         if (total > saldoCentavos(*conn, per))
             throw MethodError(409, "O Valor é maior que seu dinheiro Atual!");
         const QString preco = loja.store.value(QStringLiteral("Itens"), QStringLiteral("Preço"));
@@ -364,19 +393,20 @@ Reply venderParaLoja(Chamada &c)
     const int64_t idLocal = idLoja(c.args.texto(0), "Comércio");
     const int64_t idLinha = idLoja(c.args.texto(1), "Item");
     const int qtde = qtdeLoja(c.args.texto(2));
+    // The catalogue's price the caller names is not taken: the shop's stock or the ledger
+    // says what the item is worth. Its SIMILAR only picks a mount's percentage.
     const auto cat = c.args.lista(3);
-    const double valorRegras = Numero(itemLista(cat, 0));
     const QString similar = itemLista(cat, 1);
     const Caller &quem = c.quem();
     int pct = 0;
     auto conn = c.srv.storage.acquire();
     conn->writeTransaction([&] {
         int64_t per = 0;
-        double atual = 0, qtdeLinha = 0, valorLinha = 0;
+        double atual = 0, qtdeLinha = 0, valorLinha = 0, percentual = 0;
         QString item, idItem, classificacao, custom, origem;
         bool achou = false;
-        conn->query("SELECT COALESCE(ID_PER,0), ATUAL, QTDE, VALOR, ITEM, ID_ITEM, CLASSIFICACAO, CUSTOM, ORIGEM FROM"
-                    " campanha.itens WHERE ID = ?",
+        conn->query("SELECT COALESCE(ID_PER,0), ATUAL, QTDE, VALOR, ITEM, ID_ITEM, CLASSIFICACAO, CUSTOM, ORIGEM,"
+                    " PERCENTUAL FROM campanha.itens WHERE ID = ?",
                     {Value(idLinha)}, [&](const Row &row) {
                         achou = true;
                         per = valueInt(row[0]);
@@ -394,6 +424,7 @@ Reply venderParaLoja(Chamada &c)
                         classificacao = txt(6);
                         custom = txt(7);
                         origem = txt(8);
+                        percentual = num(9);
                         return false;
                     });
         if (!achou || per <= 0)
@@ -409,10 +440,25 @@ Reply venderParaLoja(Chamada &c)
         Loja loja = leLoja(*conn, quem, idLocal, p.cmp, regras);
         const QString preco = loja.store.value(QStringLiteral("Itens"), QStringLiteral("Preço"));
         pct = PercentualVendaLoja(classificacao, similar, regras, preco);
-        // A customised item is worth what it cost; a plain one its rules price.
+        // A customised item is worth what it cost; a plain one the base price of the shop's
+        // own row of that item, else what its ledger row says one unit cost before the
+        // shop's percentage.
         if (custom.endsWith(QLatin1Char('|')))
             custom.chop(1);
-        const double base = !custom.isEmpty() && qtdeLinha > 0 ? valorLinha / qtdeLinha : valorRegras;
+        double base = qtdeLinha > 0 ? valorLinha / qtdeLinha : 0;
+        if (custom.isEmpty()) {
+            if (percentual > 0)
+                base = base * 100 / percentual;
+            for (int i = 1; i <= QtdeEstoque(loja.store); ++i) {
+                const QStringList linha = Celulas(loja.store.value(QStringLiteral("Itens"), QString::number(i)));
+                if (linha[2].trimmed() == idItem && linha[6].isEmpty()) {
+                    base = Numero(linha[4]);
+                    break;
+                }
+            }
+        }
+        if (!(base >= 0) || base > kPrecoMaximo)
+            throw MethodError(409, "O valor deste item é inválido e o comércio não o compra.");
         const int efetivo = RegraVenda::SemReducao(classificacao, similar, regras.montariaBenDeTroca)
                                 ? pct
                                 : RegraVenda::ReduzVenda(pct, Digitos(regras.percentualVenda).value_or(50));

@@ -53,6 +53,12 @@ QStringList Celulas(const QString &linha);
 QString Linha(const QStringList &celulas);
 int QtdeEstoque(const IniDocument &store);
 
+// The bounds of a stock: a price (shown or base) from 0 to kPrecoMaximo, a quantity from 0
+// to kQtdeMaxima. Why a stock is refused ("" when it is within them).
+inline constexpr double kPrecoMaximo = 10000000;
+inline constexpr int kQtdeMaxima = 1000000;
+QString RecusaEstoque(const IniDocument &store);
+
 // A sold item into the stock: every row of that item id and custom code grows by qtde,
 // else one row is appended. Answers whether a row grew.
 bool EntraNoEstoque(IniDocument &store, const QString &nome, int qtde, const QString &idItem, const QString &custom,

@@ -104,6 +104,11 @@ struct Metodo {
     // Answers from memory alone, never waiting on storage, or nullopt when the
     // call needs fn: the HTTP threads try it before handing the call to a worker.
     std::function<std::optional<Reply>(Chamada &)> rapido;
+    // Hands the call to a thread of its own that answers later, through the
+    // function given (which may throw what fn would), never waiting here: what
+    // it answers starts it. Empty when the call needs fn on a worker.
+    using Resposta = std::function<void(const std::function<Reply()> &)>;
+    std::function<std::function<void()>(Chamada &, Resposta)> adiado;
 };
 
 class Registro {

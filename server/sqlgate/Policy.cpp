@@ -2,6 +2,8 @@
 #include "Lexer.h"
 #include "Membership.h"
 
+#include <atomic>
+#include <cctype>
 #include <ctime>
 #include <map>
 
@@ -361,9 +363,9 @@ std::string ConviteRule(const RowView &v)
 // --- places (worlds, cities, shops) ------------------------------------------------
 // A place is read by its creator, the members of its campaign and, once shared (COMUM
 // above 0), by everyone. Worlds and cities are changed by their creator, their campaign's
-// master and whom their sharing lets in; shops by their creator and their campaign's
-// master. Only the creator renames, retypes or re-shares; the change log and deletions
-// belong to the places' own methods.
+// master and whom their sharing lets in; shops, which lie in a city of their own
+// campaign, by that campaign's master alone. Only the creator renames, retypes or
+// re-shares; the change log and deletions belong to the places' own methods.
 
 std::string LocalLe(const RowView &v, const std::function<std::string(std::string_view)> &col)
 {
@@ -404,20 +406,15 @@ std::string LocalMundosAbertos(const RowView &v)
            " OR " + LocalCompartilhado(v, "\"COMUM\"") + "))";
 }
 
-// Cities the caller reads, which his shops may go into.
-std::string LocalCidadesLidas(const RowView &v)
-{
-    return "(SELECT \"ID\" FROM \"campanha\".\"local\" WHERE \"TIPO\" = 'Cidade' AND (\"ID_USU\" = " + v.user +
-           " OR \"ID_CMP\" IN " + Members(v) + " OR COALESCE(\"COMUM\",0) > 0))";
-}
-
-// Where a new or moved row may point: a city into an open world, a shop into a readable city.
+// Where a new or moved row may point: a city into an open world, a shop into a city of
+// its own campaign (a shop belongs to the campaign that owns its city). The row's columns
+// stay outside the sub-select, where they name the row.
 std::string LocalDestino(const RowView &v)
 {
     const std::string tipo = "COALESCE(" + v.after("TIPO") + ",'')";
     return "(" + tipo + " = 'Mundo' OR (" + tipo + " = 'Cidade' AND " + v.after("ID_MUN") + " IN " +
-           LocalMundosAbertos(v) + ") OR (" + tipo + " NOT IN ('Mundo','Cidade') AND " + v.after("ID_CIT") + " IN " +
-           LocalCidadesLidas(v) + "))";
+           LocalMundosAbertos(v) + ") OR (" + tipo + " NOT IN ('Mundo','Cidade') AND (" + v.after("ID_CIT") + ", " +
+           v.after("ID_CMP") + ") IN (SELECT \"ID\", \"ID_CMP\" FROM \"campanha\".\"local\" WHERE \"TIPO\" = 'Cidade')))";
 }
 
 std::string LocalRule(const RowView &v)
@@ -429,9 +426,11 @@ std::string LocalRule(const RowView &v)
                comumValido + " AND " + LocalDestino(v);
     case Kind::Update: {
         const std::string criador = v.before("ID_USU") + " = " + v.user;
-        const std::string quem = "(" + criador + " OR " + v.before("ID_CMP") + " IN " + Mastered(v) + " OR (" +
-                                 LocalMundoOuCidade(v.before("TIPO")) + " AND " +
-                                 LocalCompartilhado(v, v.before("COMUM")) + "))";
+        // A shop only its campaign's master writes.
+        const std::string quem = "(CASE WHEN " + LocalMundoOuCidade(v.before("TIPO")) + " THEN (" + criador + " OR " +
+                                 v.before("ID_CMP") + " IN " + Mastered(v) + " OR " +
+                                 LocalCompartilhado(v, v.before("COMUM")) + ") ELSE " + v.before("ID_CMP") + " IN " +
+                                 Mastered(v) + " END)";
         const std::string proprio = "(" + criador + " OR (" + v.after("NOME") + " IS " + v.before("NOME") + " AND " +
                                     v.after("TIPO") + " IS " + v.before("TIPO") + " AND " + v.after("COMUM") +
                                     " IS " + v.before("COMUM") + "))";
@@ -439,7 +438,8 @@ std::string LocalRule(const RowView &v)
                                      " AND " + v.after("ID_CMP") + " IN " + Mastered(v) + "))";
         const std::string destino = "((" + v.after("ID_MUN") + " IS " + v.before("ID_MUN") + " AND " +
                                     v.after("ID_CIT") + " IS " + v.before("ID_CIT") + " AND " + v.after("TIPO") +
-                                    " IS " + v.before("TIPO") + ") OR " + LocalDestino(v) + ")";
+                                    " IS " + v.before("TIPO") + " AND " + v.after("ID_CMP") + " IS " +
+                                    v.before("ID_CMP") + ") OR " + LocalDestino(v) + ")";
         return quem + " AND " + proprio + " AND " + campanha + " AND " + comumValido + " AND " + v.after("ID_USU") +
                " IS " + v.before("ID_USU") + " AND " + destino;
     }
@@ -785,6 +785,41 @@ std::string TokenControlled(const RowView &v)
            " LIKE " + t("%,") + " || " + id + " || " + t(",%") + "))";
 }
 
+// Whether a member who is not the campaign's master sees the token: visible to all
+// (VISIVEL "S"), or one of his characters of that campaign is in its point list, is its
+// key or controls it.
+std::string TokenVisto(const RowView &v)
+{
+    auto t = [&](const std::string &s) { return "CAST(" + v.text(s) + " AS TEXT)"; };
+    const std::string id = "CAST(\"ID\" AS TEXT)";
+    const std::string lista = "(" + t(".") + " || REPLACE(REPLACE(COALESCE(" + v.before("VISIVEL") + ", " + t("") +
+                              "), " + t(" ") + ", " + t("") + "), " + t(",") + ", " + t(".") + ") || " + t(".") + ")";
+    return "(TRIM(COALESCE(" + v.before("VISIVEL") + ", " + t("") + ")) = " + t("S") + " OR " + TokenControlled(v) +
+           " OR EXISTS (SELECT 1 FROM \"campanha\".\"personagem\" WHERE \"ID_USU\" = " + v.user +
+           " AND \"ID_CMP\" = " + v.before("ID_CMP") + " AND " + lista + " LIKE " + t("%.") + " || " + id + " || " +
+           t(".%") + "))";
+}
+
+// A token hidden from the reader reads as a deleted one (the boards' tombstone, its
+// name "4p494d0" and key "4p494d0_<row id>", every other column empty): the rows keep
+// the order every copy numbers the tokens by, and nothing of the hidden creature leaks.
+Rule TokenLido(const char *coluna)
+{
+    return [coluna](const RowView &v) {
+        const std::string nome(coluna);
+        std::string oculto = "NULL";
+        if (nome == "NOME")
+            oculto = v.text("4p494d0");
+        else if (nome == "TPINI")
+            oculto = "CAST(" + v.text("4p494d0_") + " AS TEXT) || CAST(" + v.before("ID") + " AS TEXT)";
+        // A row without a name or a key stays blank: no board loads it, the master's deletes it.
+        const std::string vazio = "COALESCE(" + v.before("NOME") + ", " + v.text("") + ") = " + v.text("") +
+                                  " OR COALESCE(" + v.before("TPINI") + ", " + v.text("") + ") = " + v.text("");
+        return "CASE WHEN " + v.before("ID_CMP") + " IN " + Mastered(v) + " OR " + TokenVisto(v) + " THEN " +
+               v.before(coluna) + " WHEN " + vazio + " THEN NULL ELSE " + oculto + " END";
+    };
+}
+
 // The master of the row's campaign writes his tokens whole; a player changes only the
 // conditions, picture and size (STATUS, URL, PROPORCAO) of a token he controls.
 std::string TokenRule(const RowView &v)
@@ -1013,6 +1048,24 @@ std::function<bool(Kind, int)> Kinds(std::initializer_list<Kind> kinds, int minA
 
 const auto kAnyWrite = {Kind::Insert, Kind::Update, Kind::Delete};
 
+// Columns holding an address other copies fetch: a written value is empty or http(s) with
+// a public host (a stored one left as it is passes).
+Rule ComEnderecos(Rule inner, std::vector<std::string> colunas)
+{
+    return [inner, colunas](const RowView &v) {
+        std::string r = inner ? "(" + inner(v) + ")" : std::string("(1 = 1)");
+        if (v.kind != Kind::Insert && v.kind != Kind::Update)
+            return r;
+        const std::string f = v.postgres ? "campanha.tavro_endereco_publico" : "tavro_endereco_publico";
+        for (const std::string &c : colunas) {
+            const std::string novo = "CAST(" + v.after(c) + " AS TEXT)";
+            r += " AND (" + (v.kind == Kind::Update ? v.after(c) + " IS " + v.before(c) + " OR " : std::string()) + f +
+                 "(" + novo + ", " + (LocalAddresses() ? "1" : "0") + ") = 1)";
+        }
+        return r;
+    };
+}
+
 // One entry per table a client reaches; schema.table in lower case.
 using Entry = std::function<void(TablePolicy &)>;
 
@@ -1090,14 +1143,18 @@ const std::map<std::string, Entry> &Entries()
              p.writes = Kinds(kAnyWrite);
              p.rule = AtivosRule;
          }},
-        // The board's tokens: read by the campaign's master and players; written by its
-        // master, and in three columns by the player who controls a token.
+        // The board's tokens: read by the campaign's master and players (a token hidden from
+        // a player as a tombstone); written by its master, and in three columns by the
+        // player who controls a token.
         {"campanha.tokens", [](TablePolicy &p) {
              p.fixed = {"ID"};
              p.keys = {"ID_CMP"};
              p.readable = [](const RowView &v) { return v.before("ID_CMP") + " IN " + Members(v); };
+             // A player reads of a token hidden from him only that it is there.
+             for (const char *c : kTokenColumns)
+                 p.readAs[c] = TokenLido(c);
              p.writes = Kinds(kAnyWrite);
-             p.rule = TokenRule;
+             p.rule = ComEnderecos(TokenRule, {"URL"});
          }},
         // A character's rows: read in a campaign by its members, outside by the character's
         // owner; written by the owner and the campaign's master.
@@ -1179,7 +1236,7 @@ const std::map<std::string, Entry> &Entries()
              p.keys = {"ID_USU"};
              p.readable = All;
              p.writes = Kinds(kAnyWrite);
-             p.rule = OwnRowRule;
+             p.rule = ComEnderecos(OwnRowRule, {"LINK"});
              p.stamped = {"ID_USU"};
          }},
         // Spell notes: each user reads and writes only his own.
@@ -1257,6 +1314,7 @@ const std::map<std::string, Entry> &Entries()
         {"comum.buckets", [](TablePolicy &p) {
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 5);
+             p.rule = ComEnderecos({}, {"URL"});
          }},
         // Creature pictures: read by all, kept by the editors (level above 3). Rows from
         // 10000 up belong to users' own creatures: only their author's save writes them.
@@ -1264,10 +1322,10 @@ const std::map<std::string, Entry> &Entries()
              p.readable = All;
              p.keys = {"ID"};
              p.writes = Kinds(kAnyWrite, 4);
-             p.rule = [](const RowView &v) {
+             p.rule = ComEnderecos([](const RowView &v) {
                  return Split(v, "COALESCE(" + v.before("ID") + ", 0) < 10000",
                               "COALESCE(" + v.after("ID") + ", 0) < 10000");
-             };
+             }, {"IMAGEM"});
              // A catalogue picture sent without an id takes the next one below the users'
              // creatures, whatever their ids moved the table's own counter to.
              p.inserted = {{"ID", [](const RowView &) {
@@ -1283,9 +1341,9 @@ const std::map<std::string, Entry> &Entries()
              p.keys = {"ID_CMP", "ID_MON", "ID_MOD", "ID_CLA"};
              p.readable = [](const RowView &v) { return v.before("ID_CMP") + " IN " + Members(v); };
              p.writes = Kinds(kAnyWrite);
-             p.rule = [](const RowView &v) {
+             p.rule = ComEnderecos([](const RowView &v) {
                  return Split(v, v.before("ID_CMP") + " IN " + Mastered(v), v.after("ID_CMP") + " IN " + Mastered(v));
-             };
+             }, {"IMAGEM"});
          }},
         // Pictures of a creature under a template: everyone's (campaign 0) read by any
         // signed-in user, a campaign's by its master and players; kept by the editors.
@@ -1294,6 +1352,7 @@ const std::map<std::string, Entry> &Entries()
                  return "(" + v.before("ID_CMP") + " = 0 OR " + v.before("ID_CMP") + " IN " + Members(v) + ")";
              };
              p.writes = Kinds(kAnyWrite, 4);
+             p.rule = ComEnderecos({}, {"IMAGEM"});
          }},
         // Token pictures of creatures: a campaign's rows are kept by its master. Its members
         // read them, and anyone reads the rows stored by a user above level 2 or by the
@@ -1308,9 +1367,9 @@ const std::map<std::string, Entry> &Entries()
                         Members(v) + "))";
              };
              p.writes = Kinds(kAnyWrite);
-             p.rule = [](const RowView &v) {
+             p.rule = ComEnderecos([](const RowView &v) {
                  return Split(v, v.before("ID_CMP") + " IN " + Mastered(v), v.after("ID_CMP") + " IN " + Mastered(v));
-             };
+             }, {"IMAGEM"});
              p.derived["ID_USU"] = [](const RowView &v) { return v.user; };
              p.derived["ACESSO"] = [](const RowView &v) { return std::to_string(v.access); };
          }},
@@ -1318,18 +1377,22 @@ const std::map<std::string, Entry> &Entries()
         {"imagens.arma", [](TablePolicy &p) {
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 4);
+             p.rule = ComEnderecos({}, {"IMAGEM"});
          }},
         {"imagens.item", [](TablePolicy &p) {
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 4);
+             p.rule = ComEnderecos({}, {"IMAGEM"});
          }},
         {"imagens.divindade", [](TablePolicy &p) {
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 4);
+             p.rule = ComEnderecos({}, {"IMAGEM"});
          }},
         {"imagens.modelo", [](TablePolicy &p) {
              p.readable = All;
              p.writes = Kinds(kAnyWrite, 4);
+             p.rule = ComEnderecos({}, {"IMAGEM"});
          }},
         // --- accounts ---
         // New accounts and their deletion belong to the account methods; the
@@ -1440,6 +1503,89 @@ std::string WithoutAccents(std::string_view text)
             out += text[i++];
     }
     return out;
+}
+
+namespace {
+std::atomic<bool> g_locais{false};
+}
+
+void SetLocalAddresses(bool on) { g_locais = on; }
+bool LocalAddresses() { return g_locais; }
+
+bool PublicAddress(std::string_view url, bool locais)
+{
+    std::string t;
+    for (const char ch : url)
+        t += char(std::tolower(static_cast<unsigned char>(ch)));
+    const auto blank = [](char ch) { return static_cast<unsigned char>(ch) <= ' '; };
+    while (!t.empty() && blank(t.front()))
+        t.erase(t.begin());
+    while (!t.empty() && blank(t.back()))
+        t.pop_back();
+    if (t.empty())
+        return true;
+    // A path without a scheme names a file of the copy's own picture store.
+    const auto fimEsquema = t.find(':');
+    const auto fimCaminho = t.find_first_of("/?#\\");
+    const bool esquema = fimEsquema != std::string::npos && (fimCaminho == std::string::npos || fimEsquema < fimCaminho);
+    if (!esquema)
+        return !(t.size() >= 2 && (t[0] == '/' || t[0] == '\\') && (t[1] == '/' || t[1] == '\\'));
+    std::string resto;
+    if (t.rfind("http://", 0) == 0)
+        resto = t.substr(7);
+    else if (t.rfind("https://", 0) == 0)
+        resto = t.substr(8);
+    else
+        return false;
+    std::string host = resto.substr(0, resto.find_first_of("/?#\\"));
+    if (const auto at = host.rfind('@'); at != std::string::npos)
+        host = host.substr(at + 1);
+    if (host.empty() || host.front() == '[')
+        return false;
+    if (const auto colon = host.find(':'); colon != std::string::npos) {
+        const std::string porta = host.substr(colon + 1);
+        if (porta.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        host = host.substr(0, colon);
+    }
+    if (!host.empty() && host.back() == '.')
+        host.pop_back();
+    if (locais)
+        return !host.empty();
+    const auto dot = host.rfind('.');
+    if (host.empty() || dot == std::string::npos)
+        return false;
+    const std::string ultimo = host.substr(dot + 1);
+    for (const char *local : {"localhost", "local", "internal", "lan", "home", "corp", "intranet", "arpa"})
+        if (ultimo == local)
+            return false;
+    // A name's last label is never a number: such a host is an IPv4 address, taken only
+    // written plainly, in four decimal parts.
+    if (ultimo.empty() || ultimo.find_first_not_of("0123456789") == std::string::npos ||
+        (ultimo.rfind("0x", 0) == 0)) {
+        int partes[4] = {0, 0, 0, 0};
+        size_t de = 0;
+        for (int i = 0; i < 4; ++i) {
+            const size_t ate = i < 3 ? host.find('.', de) : host.size();
+            if (ate == std::string::npos)
+                return false;
+            const std::string p = host.substr(de, ate - de);
+            if (p.empty() || p.size() > 3 || p.find_first_not_of("0123456789") != std::string::npos ||
+                (p.size() > 1 && p[0] == '0'))
+                return false;
+            partes[i] = std::stoi(p);
+            if (partes[i] > 255)
+                return false;
+            de = ate + 1;
+        }
+        if (de <= host.size())
+            return false;
+        const int a = partes[0], b = partes[1];
+        return !(a == 0 || a == 10 || a == 127 || (a == 169 && b == 254) || (a == 172 && b >= 16 && b <= 31) ||
+                 (a == 192 && b == 168) || (a == 100 && b >= 64 && b <= 127) || (a == 192 && b == 0) ||
+                 (a == 198 && (b == 18 || b == 19)) || a >= 224);
+    }
+    return true;
 }
 
 bool Contains(const std::vector<std::string> &names, std::string_view name)

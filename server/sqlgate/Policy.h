@@ -73,4 +73,16 @@ const std::vector<std::pair<std::string, std::string>> &AccentedLetters();
 // "tavro_sem_acento"; PostgreSQL translates the same letters.
 std::string WithoutAccents(std::string_view text);
 
+// Whether an address other copies fetch may be stored: empty, a path of the copy's own
+// picture store (no scheme, not "//host"), or http(s) with a public host (no "localhost"
+// or local-only names, no single-label name, no loopback, private, link-local, shared,
+// multicast or reserved IPv4, no IPv6 literal, no IPv4 written in another form). With
+// `locais` (a server whose group keeps its pictures on its own network) any http(s) host
+// passes. The server's SQLite function "tavro_endereco_publico(url, locais)";
+// PostgreSQL's twin is in the migration "enderecos_publicos".
+bool PublicAddress(std::string_view url, bool locais = false);
+// The server's setting local_addresses, for the row rules (set once at start).
+void SetLocalAddresses(bool on);
+bool LocalAddresses();
+
 }

@@ -104,7 +104,7 @@ const QList<TTipo> &Tipos()
 {
     static const QList<TTipo> l = {
         {QString::fromUtf8("Adiável"), 0xFFFFA500U, 0.2},
-        {QString::fromUtf8("Consiliável"), 0xFF0000FFU, 0.2},
+        {QString::fromUtf8("Conciliável"), 0xFF0000FFU, 0.2},
         {QString::fromUtf8("Inadiável"), 0xFFFF0000U, 0.4},
         {QStringLiteral("Translado"), 0xFFFFFF00U, 0.1},
         {QStringLiteral("Escala de Trabalho"), 0xFF008000U, 0.1},
@@ -116,8 +116,10 @@ const QList<TTipo> &Tipos()
 
 std::optional<int> IndiceTipo(const QString &nome)
 {
+    // Appointments stored before the spelling was mended keep their kind.
+    const QString lido = nome == QString::fromUtf8("Consiliável") ? QString::fromUtf8("Conciliável") : nome;
     for (int i = 0; i < Tipos().size(); ++i)
-        if (Tipos()[i].nome == nome)
+        if (Tipos()[i].nome == lido)
             return i;
     return std::nullopt;
 }
@@ -154,7 +156,11 @@ QString LimpaNome(const QString &nome)
 
 QString NomeSessao(const QString &campanha)
 {
-    return LimpaNome(QStringLiteral("Campanha ") + campanha);
+    // A campaign whose name already says "Campanha" is not called "Campanha Campanha ...".
+    const QString nome = campanha.trimmed();
+    if (nome.startsWith(QStringLiteral("Campanha "), Qt::CaseInsensitive))
+        return LimpaNome(nome);
+    return LimpaNome(QStringLiteral("Campanha ") + nome);
 }
 
 QString PerguntaSessao(Repete rep, const QString &quem, const QDate &data, int sem, const QString &ini,

@@ -105,9 +105,15 @@ TEST(AgendaCompromisso, NamesTypesAndTheirLook)
     EXPECT_EQ(Agenda::LimpaNome("D'and, \"o\" jogo"), "Dand o jogo");
     EXPECT_EQ(Agenda::LimpaNome(QString(60, QLatin1Char('a'))).size(), 40);
     EXPECT_EQ(Agenda::NomeSessao("A Cripta, do 'Goblin'"), "Campanha A Cripta do Goblin");
+    EXPECT_EQ(Agenda::NomeSessao("Campanha Teste B"), "Campanha Teste B");
+    EXPECT_EQ(Agenda::NomeSessao("campanha das Sombras"), "campanha das Sombras");
     ASSERT_EQ(Agenda::Tipos().size(), 7);
     EXPECT_EQ(Agenda::TipoSessao(), "Horário da Sessão");
     EXPECT_EQ(Agenda::IndiceTipo("Escala de Trabalho"), 4);
+    // The kind's name as spelled now, and as appointments stored before still read it.
+    EXPECT_EQ(Agenda::Tipos()[1].nome, QString::fromUtf8("Conciliável"));
+    EXPECT_EQ(Agenda::IndiceTipo(QString::fromUtf8("Conciliável")), 1);
+    EXPECT_EQ(Agenda::IndiceTipo(QString::fromUtf8("Consiliável")), 1);
     struct Cor {
         int i;
         quint32 cor;

@@ -102,7 +102,13 @@ TEST_F(NoiteDeJogo, AMestraConvidaEOJogadorAceitaComUmPersonagemFeitoAMao)
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.personagem WHERE NOME = 'Ayla' AND ID_CMP = "
                        "(SELECT ID FROM campanha.campanha WHERE NOME = 'A Cripta do Goblin')"),
               "1");
-    EXPECT_EQ(Guardado("SELECT SIT FROM campanha.convite WHERE ID_USU = " + idJogador.toStdString()), "8");
+    // The invitation is answered with a character; the master's campaign form, still open,
+    // tells her within a few seconds (she does not reopen it to learn the news) and may
+    // already have closed the answered invitation.
+    const std::string sit = Guardado("SELECT SIT FROM campanha.convite WHERE ID_USU = " + idJogador.toStdString());
+    EXPECT_TRUE(sit == "8" || sit == "<none>") << sit;
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Bruno Aceitou o Convite e Criou seu personagem!")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridPlays"), QStringLiteral("Ayla")));
 }
 
 TEST_F(NoiteDeJogo, OServidorReiniciaEANoiteContinua)

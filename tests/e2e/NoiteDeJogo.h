@@ -70,7 +70,8 @@ protected:
             faltando = "tavro-server";
         if (!faltando.empty())
             return;
-        servidor = std::make_unique<test::Server>();
+        // The story serves its pictures on loopback, as a group's own network would.
+        servidor = std::make_unique<test::Server>("local_addresses = on\n");
         mestre = std::make_unique<Copia>(QStringLiteral("mestre"), servidor->port());
         jogador = std::make_unique<Copia>(QStringLiteral("jogador"), servidor->port());
     }

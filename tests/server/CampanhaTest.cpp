@@ -2,7 +2,12 @@
 // deletion and hand-over of the whole campaign.
 #include "World.h"
 
+#include "Campanhas.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 using namespace test;
 using nlohmann::json;
@@ -251,4 +256,96 @@ TEST(CampanhaMetodos, AHandedOverCampaignTakesItsCastAndTheOldMastersGrantsWithI
               std::string::npos);
     novo->ok("Exec", {"DELETE FROM campanha.personagem WHERE " + npc});
     EXPECT_EQ(s.scalar("SELECT COUNT(*) FROM campanha.personagem WHERE " + npc), "0");
+}
+
+// Every table of the schema with a campaign column is either moved by a handover or
+// declared to name nobody of the master's; every column the handover moves is emptied of
+// the old master in that campaign. Then, as a hostile old master, what he could still do.
+TEST(CampanhaMetodos, AHandoverMovesEveryMasterOwnedRowFoundInTheSchema)
+{
+    World w;
+    Server &s = w.server;
+    const std::string old = w.s(s.addAccount("velho@example.com", "Velho", "senha-velho"));
+    const std::string a = w.s(w.cmp), j1 = w.s(w.jog1), j2 = w.s(w.jog2);
+    s.sql("UPDATE campanha.campanha SET ID_USU = " + old + " WHERE ID = " + a);
+    const std::string outra = w.s(s.insert("INSERT INTO campanha.campanha (ID_USU, NOME) VALUES (" + old + ", 'Dele')"));
+    const std::string tVelho = signIn(s.port(), "velho@example.com", "senha-velho");
+
+    std::set<std::string> movidas, declaradas(srv::tabelasSemMestre().begin(), srv::tabelasSemMestre().end());
+    for (const auto &c : srv::colunasDoMestre())
+        movidas.insert(c.tabela);
+    const auto catalogo = s.storage()->catalog();
+    auto minusculas = [](std::string t) {
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+        return t;
+    };
+    for (const char *esquema : {"campanha", "comum", "imagens", "logins"})
+        for (const std::string &t : catalogo.tables(esquema)) {
+            const std::string nome = std::string(esquema) + "." + minusculas(t);
+            if (!catalogo.columnName(esquema, t, "ID_CMP").empty())
+                EXPECT_TRUE(movidas.count(nome) + declaradas.count(nome) == 1)
+                    << nome << " has a campaign column: a handover must move it or say why not";
+        }
+    for (const auto &c : srv::colunasDoMestre()) {
+        const std::string t(c.tabela);
+        EXPECT_NE(catalogo.columnName(t.substr(0, t.find('.')), t.substr(t.find('.') + 1), c.coluna), "") << t;
+    }
+
+    // One row of the old master's in every table the handover moves.
+    s.sql("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (" + old + ", " + a + ", 'PDM', 'Orc')");
+    s.sql("INSERT INTO campanha.concessao (ID_CMP, ID_PER, ID_USU, CRIADO, EXPIRA) VALUES (" + a + ", " + w.s(w.per2) +
+          ", " + old + ", 1, 4000000000)");
+    const std::string mundo = w.s(s.insert("INSERT INTO campanha.local (ID_USU, ID_CMP, TIPO, NOME, COMUM) VALUES (" +
+                                           old + ", " + a + ", 'Mundo', 'Terra', 0)"));
+    const std::string cidade = w.s(s.insert("INSERT INTO campanha.local (ID_USU, ID_CMP, ID_MUN, TIPO, NOME, DESCRICAO) VALUES (" +
+                                            old + ", " + a + ", " + mundo + ", 'Cidade', 'Porto', 'notas-secretas')"));
+    const std::string loja = w.s(s.insert("INSERT INTO campanha.local (ID_USU, ID_CMP, ID_CIT, TIPO, NOME) VALUES (" + old +
+                                          ", " + a + ", " + cidade + ", 'Loja', 'Ferreiro')"));
+    const std::string enquete = w.s(s.insert("INSERT INTO campanha.quiz (ID_CMP, ID_USU, NOME, QUIZ, STS) VALUES (" + a +
+                                             ", " + old + ", 'Data', 'Quando?', 1)"));
+    s.sql("INSERT INTO campanha.respquiz (ID_QUIZ, ID_CMP, ID_USU, RESP) VALUES (" + enquete + ", " + a + ", " + j2 +
+          ", 'resposta-do-jogador')");
+    s.sql("INSERT INTO campanha.convite (ID_CMP, ID_USU, ID_MST, SIT) VALUES (" + a + ", " + j2 + ", " + old + ", 4)");
+    const std::string sessao = w.s(s.insert("INSERT INTO logins.agenda (ID_USU, ID_CMP, TP, COMPROMISSO) VALUES (" + old +
+                                            ", " + a + ", 1, 'Sessão')"));
+    s.sql("UPDATE logins.agenda SET ID_COM = ID WHERE ID = " + sessao);
+    // The new master's and a player's copies of it.
+    s.sql("INSERT INTO logins.agenda (ID_USU, ID_CMP, ID_COM, TP, COMPROMISSO) VALUES (" + j1 + ", " + a + ", " + sessao +
+          ", 1, 'Sessão'), (" + j2 + ", " + a + ", " + sessao + ", 1, 'Sessão')");
+    s.sql("INSERT INTO imagens.token (ID_CMP, ID_MON, ID_USU, ACESSO, IMAGEM) VALUES (" + a + ", 1, " + old +
+          ", 1, 'https://example.com/o.png')");
+
+    auto contagem = [&](const srv::ColunaDoMestre &c) {
+        const std::string campanha = std::string(c.tabela) == "campanha.campanha" ? "ID" : "ID_CMP";
+        return s.scalar("SELECT COUNT(*) FROM " + std::string(c.tabela) + " WHERE " + campanha + " = " + a + " AND " +
+                        c.coluna + " = " + old);
+    };
+    for (const auto &c : srv::colunasDoMestre())
+        EXPECT_NE(contagem(c), "0") << c.tabela << " is seeded";
+
+    ASSERT_EQ(w.as(tVelho)->ok("TransferirCampanha", {a, j1}), true);
+    for (const auto &c : srv::colunasDoMestre())
+        EXPECT_EQ(contagem(c), "0") << c.tabela << "." << c.coluna << " still names the old master";
+    // The session time is the new master's; his own copy of it went, the player's stays.
+    EXPECT_EQ(s.scalar("SELECT COUNT(*) FROM logins.agenda WHERE ID_USU = " + j1), "1");
+    EXPECT_EQ(s.scalar("SELECT COUNT(*) FROM logins.agenda WHERE ID_USU = " + j2 + " AND ID_COM = " + sessao), "1");
+    // The voter's answer stays his.
+    EXPECT_EQ(s.scalar("SELECT ID_USU FROM campanha.respquiz WHERE ID_QUIZ = " + enquete), j2);
+
+    auto velho = w.as(tVelho);
+    const std::string lido = velho->ok("Select", {"DESCRICAO", "local", "campanha", "ID = " + cidade, ""}).dump();
+    EXPECT_EQ(lido.find("notas-secretas"), std::string::npos) << lido;
+    EXPECT_EQ(velho->ok("Select", {"RESP", "respquiz", "campanha", "ID_QUIZ = " + enquete, ""}).dump().find("resposta"),
+              std::string::npos);
+    velho->call("Exec", {"UPDATE campanha.quiz SET QUIZ = 'trocada', STS = 0 WHERE ID = " + enquete});
+    EXPECT_EQ(velho->call("ExcluirEnquete", {enquete}).status, 403);
+    EXPECT_EQ(velho->call("ExcluirLocal", {loja}).status, 403);
+    EXPECT_GE(velho->call("Gravar", {"campanha", "local", mundo, "ID_CMP", outra}).status, 400);
+    EXPECT_EQ(s.scalar("SELECT QUIZ || '|' || STS FROM campanha.quiz WHERE ID = " + enquete), "Quando?|1");
+    EXPECT_EQ(s.scalar("SELECT COUNT(*) FROM campanha.local WHERE ID_CMP = " + a), "3");
+    // The new master has them.
+    auto novo = w.as(w.tJog1);
+    EXPECT_NE(novo->ok("Select", {"DESCRICAO", "local", "campanha", "ID = " + cidade, ""}).dump().find("notas-secretas"),
+              std::string::npos);
+    EXPECT_EQ(novo->call("ExcluirLocal", {loja}).status, 200);
 }

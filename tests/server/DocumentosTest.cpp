@@ -203,8 +203,8 @@ TEST_F(Documentos, RefusedChangesChangeNothing)
     w.server.sql("UPDATE campanha.campanha SET CONFIGS = '" + conf + "', INICIATIVAS = '[Geral]\r\nRodada=1\r\n\r\n',"
                  " MESTRE = '[Notas]\r\nA=1\r\n\r\n', VTT = '[Geral]\r\nOpen=True\r\n\r\n' WHERE ID = " + a);
     w.server.sql("UPDATE campanha.personagem SET FICHA = '[Persona]\r\nNome=Bran\r\n\r\n' WHERE ID = " + p2);
-    const std::string local = w.s(w.server.insert("INSERT INTO campanha.local (ID_CMP, ID_USU, NOME, CONFIG) VALUES (" + a +
-                                                  ", " + w.s(w.jog1) + ", 'Vila', '[Geral]\r\nX=1\r\n\r\n')"));
+    const std::string local = w.s(w.server.insert("INSERT INTO campanha.local (ID_CMP, ID_USU, TIPO, NOME, CONFIG) VALUES (" + a +
+                                                  ", " + w.s(w.jog1) + ", 'Cidade', 'Vila', '[Geral]\r\nX=1\r\n\r\n')"));
     const auto tudo = [&] {
         return w.server.scalar("SELECT CONFIGS || INICIATIVAS || MESTRE || VTT FROM campanha.campanha WHERE ID = " + a) +
                col("personagem", "FICHA", p2) + col("personagem", "FICHA", p1) + col("local", "CONFIG", local);

@@ -245,9 +245,9 @@ TEST_F(LocaisTest, ACityGoesWithItsPlacesOnlyByItsCreatorAndWhileNoCampaignIsInI
     EXPECT_EQ(q("SELECT group_concat(NOME) FROM campanha.local"), "Oerth");
 }
 
-// A shop goes by its creator alone: not by its campaign's master, another user, nor as a
-// world or a city.
-TEST_F(LocaisTest, AShopGoesOnlyByItsCreator)
+// A shop goes by its campaign's master alone: not by a creator who masters no campaign of
+// it, another user, support, nor as a world or a city.
+TEST_F(LocaisTest, AShopGoesOnlyByItsCampaignsMaster)
 {
     const int64_t doJogador = world->server.insert(
         "INSERT INTO campanha.local (ID_CMP, ID_USU, ID_CIT, TIPO, NOME, COMUM) VALUES (" + s(world->cmp) + ", " +
@@ -256,7 +256,8 @@ TEST_F(LocaisTest, AShopGoesOnlyByItsCreator)
     EXPECT_EQ(world->as(world->tOutsider)->call("ExcluirLocal", {s(loja)}).status, 403);
     EXPECT_EQ(world->as(world->tJog1)->call("ExcluirLocal", {s(loja)}).status, 403);
     EXPECT_EQ(world->as(tAdm)->call("ExcluirLocal", {s(loja)}).status, 403);
-    EXPECT_EQ(mestre()->call("ExcluirLocal", {s(doJogador)}).status, 403) << "the campaign's master is not its creator";
+    EXPECT_EQ(world->as(world->tJog1)->call("ExcluirLocal", {s(doJogador)}).status, 403)
+        << "its creator masters no campaign of it";
     EXPECT_EQ(mestre()->call("ExcluirLocal", {s(cidade)}).status, 400);
     EXPECT_EQ(mestre()->call("ExcluirLocal", {s(mundo)}).status, 400);
     EXPECT_EQ(mestre()->call("ExcluirLocal", {s(loja) + " or 1=1"}).status, 400);
@@ -266,7 +267,7 @@ TEST_F(LocaisTest, AShopGoesOnlyByItsCreator)
     EXPECT_EQ(q("SELECT group_concat(NOME, ',') FROM (SELECT ID, NOME FROM campanha.local ORDER BY ID) t"),
               "Oerth,Porto,Caneca");
     EXPECT_EQ(mestre()->call("ExcluirLocal", {s(loja)}).status, 404);
-    world->as(world->tJog1)->ok("ExcluirLocal", {s(doJogador)});
+    mestre()->ok("ExcluirLocal", {s(doJogador)});
     EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.local WHERE ID = " + s(doJogador)), "0");
 }
 

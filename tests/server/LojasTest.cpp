@@ -325,6 +325,82 @@ TEST_F(LojasTest, SellingPaysTheServersPercentageAndGrowsTheStock)
     EXPECT_EQ(linhaEstoque(loja, 5), "Trigo|10|40|0.10|0.10|Bens de Troca||");
 }
 
+// A shop belongs to the campaign that owns its city and only that master writes it; its
+// stock's prices and quantities stay within bounds and never below zero; a purchase takes
+// the stored price and a sale the stored stock's or ledger's, never the caller's.
+TEST_F(LojasTest, AShopIsItsCitysCampaignsAndTradesOnlyAtStoredBoundedPrices)
+{
+    auto &db = world->server;
+    auto jog = world->as(world->tJog1);
+    auto mestre = world->as(world->tMestre);
+    // A player's own campaign, and the shops he tries to put into his master's city.
+    jog->ok("Exec", {"INSERT INTO campanha.campanha (ID_USU, NOME) VALUES (" + s(world->jog1) + ", 'Minha')"});
+    const std::string minha = q("SELECT ID FROM campanha.campanha WHERE NOME = 'Minha'");
+    const std::string locais = q("SELECT COUNT(*) FROM campanha.local");
+    for (const std::string &cmp : {minha, s(world->cmp)}) {
+        SCOPED_TRACE(cmp);
+        EXPECT_GE(jog->call("Gravar", {"campanha", "local", "0", "ID_CMP,ID_USU,ID_CIT,TIPO,NOME",
+                                       json::array({cmp, s(world->jog1), s(cidade), "Loja", "Golpe"})})
+                      .status,
+                  400);
+    }
+    // Nor moves one there, nor the master's shop into his campaign.
+    EXPECT_GE(jog->call("Gravar", {"campanha", "local", s(loja), "ID_CMP", minha}).status, 400);
+    EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.local"), locais);
+    EXPECT_EQ(q("SELECT ID_CMP FROM campanha.local WHERE ID = " + s(loja)), s(world->cmp));
+
+    // One planted before, stocked at -5000: it sells nothing, and its stock takes no such price.
+    const int64_t plantada = db.insert(
+        "INSERT INTO campanha.local (ID_CMP, ID_USU, ID_CIT, TIPO, NOME, CONFIG) VALUES (" + minha + ", " +
+        s(world->jog1) + ", " + s(cidade) + ", 'Loja', 'Golpe', '[Itens]\nQTDE=1\n1=Corda|100|30|-5000|-5000|Equipamento||\n')");
+    EXPECT_EQ(jog->call("ComprarItem", compra(plantada, 1, "Corda", 100, world->per1)).status, 403);
+    EXPECT_EQ(saldo(world->per1), "100.00");
+    // The master of the city's campaign takes it away.
+    EXPECT_EQ(mestre->call("ExcluirLocal", {s(plantada)}).status, 200);
+
+    // The stock's bounds, through the document method, for the master; a player writes none.
+    const struct {
+        const char *linha;
+        int status;
+    } estoques[] = {
+        {"Corda|5|30|-5000|1.00|Equipamento||", 400},
+        {"Corda|5|30|1.20|-1|Equipamento||", 400},
+        {"Corda|-3|30|1.20|1.00|Equipamento||", 400},
+        {"Corda|5|30|99999999|1.00|Equipamento||", 400},
+        {"Corda|5000000|30|1.20|1.00|Equipamento||", 400},
+        {"Corda|5|30|abc|1.00|Equipamento||", 400},
+        {"Corda|7|30|1,50|1.00|Equipamento||", 200},
+    };
+    const std::string antes = estoque(loja).text().toStdString();
+    EXPECT_EQ(jog->call("AlterarDocumento", {"LOCAL", s(loja), json::array({"G", "Itens", "1", "Corda|5|30|0|0|x||"})}).status,
+              403);
+    for (const auto &e : estoques) {
+        SCOPED_TRACE(e.linha);
+        const auto r = mestre->call("AlterarDocumento", {"LOCAL", s(loja), json::array({"G", "Itens", "1", e.linha})});
+        EXPECT_EQ(r.status, e.status) << r.body;
+        if (e.status != 200)
+            EXPECT_EQ(estoque(loja).text().toStdString(), antes);
+    }
+    EXPECT_EQ(linhaEstoque(loja, 1), "Corda|7|30|1,50|1.00|Equipamento||");
+
+    // A stock that predates the bounds: its negative price sells nothing.
+    db.sql("UPDATE campanha.local SET CONFIG = '[Itens]\nQTDE=1\n1=Corda|100|30|-5000|1.00|Equipamento||\n' WHERE ID = " +
+           s(loja));
+    EXPECT_EQ(jog->call("ComprarItem", compra(loja, 1, "Corda", 100, world->per1)).status, 409);
+    EXPECT_EQ(saldo(world->per1), "100.00");
+
+    // Selling a plain rope the caller prices at 99,999,999: the shop pays half its stored base price.
+    db.sql("UPDATE campanha.local SET CONFIG = '" + std::string(kEstoque) + "' WHERE ID = " + s(loja));
+    const int64_t corda = comprado(world->per1, "Corda", 30, "1", "1", "Equipamento");
+    EXPECT_EQ(jog->ok("VenderParaLoja", json::array({loja, corda, 1, json::array({"99999999", ""})})), 50);
+    EXPECT_EQ(saldo(world->per1), "99.50");
+    // An item the shop does not list: what its ledger row says it cost, before the shop's 120 %.
+    const int64_t tocha = comprado(world->per1, "Tocha", 77, "2", "2.40", "Equipamento");
+    db.sql("UPDATE campanha.itens SET PERCENTUAL = 120 WHERE ID = " + s(tocha));
+    jog->ok("VenderParaLoja", json::array({loja, tocha, 2, json::array({"99999999", ""})}));
+    EXPECT_EQ(saldo(world->per1), "98.10");
+}
+
 TEST_F(LojasTest, ConcurrentTradersNeitherShareTheLastUnitNorLoseAChange)
 {
     dinheiro(world->per2, "100");

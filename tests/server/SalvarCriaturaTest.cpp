@@ -40,7 +40,7 @@ protected:
                     {"animal", {{"TIPO_FAMILIAR", "Sim"}, {"VALOR", 1.5}}},
                     {"raca", {{"RACA", "Ogro da Serra"}, {"TIPO", 3}}},
                     {"raca_idm", json::array({{{"ID_IDM", 2}, {"TIPO", 1}}})},
-                    {"imagem", {{"IMAGEM", "https://x/ogro.png"}, {"TIPO", "Gigante"}}}};
+                    {"imagem", {{"IMAGEM", "https://x.example/ogro.png"}, {"TIPO", "Gigante"}}}};
     }
 
     static json salva(const std::string &token, const json &c) { return world->as(token)->ok("SalvarCriatura", {c.dump()}); }
@@ -86,7 +86,7 @@ TEST_F(SalvarCriaturaTest, ANewCreatureTakesTheCountersIdsAndKeepsItsTextsWhole)
     EXPECT_EQ(db.scalar("SELECT ID_MON FROM comum.raca WHERE ID = " + world->s(id)), world->s(id));
     EXPECT_EQ(db.scalar("SELECT ID_RAC FROM comum.raca_idm"), world->s(id));
     EXPECT_EQ(db.scalar("SELECT PAGINA || '/' || NOME || '/' || IMAGEM FROM imagens.monstro WHERE ID = " + world->s(id)),
-              world->s(world->mestre) + "/Ogro 'da' Serra, o Velho/https://x/ogro.png");
+              world->s(world->mestre) + "/Ogro 'da' Serra, o Velho/https://x.example/ogro.png");
 
     // A second creature never takes the first one's ids, nor a deleted one's.
     db.sql("DELETE FROM comum.monstro_atq");
@@ -124,7 +124,7 @@ TEST_F(SalvarCriaturaTest, TheAuthorsSecondSaveReplacesTheRowsAndEmptiedListsGo)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.monstro_atq WHERE ID = " + r["filhos"]["monstro_atq"][0].dump()), "0");
     // An empty address keeps the picture; the name follows the creature.
     EXPECT_EQ(db.scalar("SELECT NOME || '/' || IMAGEM FROM imagens.monstro WHERE ID = " + world->s(id)),
-              "Ogro Renovado/https://x/ogro.png");
+              "Ogro Renovado/https://x.example/ogro.png");
 }
 
 TEST_F(SalvarCriaturaTest, TheAuthorTheSourceAndTheStampAreTheServers)
@@ -226,4 +226,49 @@ TEST_F(SalvarCriaturaFalhaTest, AFailureInsideTheSaveLeavesEverythingAsItWas)
         EXPECT_EQ(r.status, 500) << r.body;
         EXPECT_EQ(estado(), antes);
     }
+}
+
+namespace {
+
+class SalvarCriaturaLimitesTest : public WorldSuite<SalvarCriaturaLimitesTest> {
+public:
+    static inline const std::string kSettings = "max_creatures_per_user = 2\n";
+};
+
+json criaturaCom(const std::string &lista, size_t linhas, int64_t id = 0)
+{
+    json l = json::array();
+    for (size_t i = 0; i < linhas; ++i)
+        l.push_back(lista == "raca_idm" ? json{{"ID_IDM", 2}} : json{{"TIPO", "x"}});
+    return json{{"id", id}, {"monstro", {{"MONSTRO", "Horda"}}}, {lista, l}};
+}
+
+}
+
+// Each child list holds at most 200 rows and each user keeps at most so many shared
+// creatures: past either the save is refused whole with a message that says which,
+// nothing is stored, and his existing creatures are still rewritten.
+TEST_F(SalvarCriaturaLimitesTest, ASharedCreatureIsBoundedInItsListsAndInNumber)
+{
+    auto &db = world->server;
+    auto jog = world->as(world->tJog1);
+    for (const char *lista : {"monstro_item", "monstro_atq", "monstro_tal", "especiais", "monstro_prc", "raca_idm"}) {
+        SCOPED_TRACE(lista);
+        const auto r = jog->call("SalvarCriatura", {criaturaCom(lista, 201).dump()});
+        EXPECT_EQ(r.status, 413);
+        EXPECT_NE(r.body.find("200 linhas"), std::string::npos) << r.body;
+    }
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.monstro"), "0");
+    const int64_t primeira = jog->ok("SalvarCriatura", {criaturaCom("especiais", 200).dump()})["id"].get<int64_t>();
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.especiais WHERE ID_MON = " + std::to_string(primeira)), "200");
+    jog->ok("SalvarCriatura", {criaturaCom("monstro_tal", 1).dump()});
+    const auto terceira = jog->call("SalvarCriatura", {criaturaCom("monstro_tal", 1).dump()});
+    EXPECT_EQ(terceira.status, 409);
+    EXPECT_NE(terceira.body.find("2 criaturas"), std::string::npos) << terceira.body;
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.monstro"), "2");
+    // His own are still rewritten; another user still shares his.
+    jog->ok("SalvarCriatura", {criaturaCom("monstro_tal", 3, primeira).dump()});
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.especiais WHERE ID_MON = " + std::to_string(primeira)), "0");
+    world->as(world->tJog2)->ok("SalvarCriatura", {criaturaCom("monstro_tal", 1).dump()});
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM comum.monstro"), "3");
 }

@@ -21,10 +21,10 @@ protected:
         db.sql("DELETE FROM campanha.tokens");
         // Aria's own token, Bran's, a creature whose CONTROLE lists Aria among others, and
         // a token of the outsider's campaign.
-        proprio = db.insert("INSERT INTO campanha.tokens (ID_CMP, NOME, TPINI, PX, STATUS) VALUES (" + cmp() +
-                            ", 'Aria', 'PDJ_" + s(world->per1) + "', '1', '')");
-        alheio = db.insert("INSERT INTO campanha.tokens (ID_CMP, NOME, TPINI, PX, STATUS) VALUES (" + cmp() +
-                           ", 'Bran', 'PDJ_" + s(world->per2) + "', '2', '')");
+        proprio = db.insert("INSERT INTO campanha.tokens (ID_CMP, NOME, TPINI, PX, STATUS, VISIVEL) VALUES (" + cmp() +
+                            ", 'Aria', 'PDJ_" + s(world->per1) + "', '1', '', 'S')");
+        alheio = db.insert("INSERT INTO campanha.tokens (ID_CMP, NOME, TPINI, PX, STATUS, VISIVEL) VALUES (" + cmp() +
+                           ", 'Bran', 'PDJ_" + s(world->per2) + "', '2', '', 'S')");
         controlado = db.insert("INSERT INTO campanha.tokens (ID_CMP, NOME, TPINI, PX, STATUS, CONTROLE) VALUES (" +
                                cmp() + ", '03', 'CRI_4_03', '3', '', '" + s(world->per2 + 100) + ". " +
                                s(world->per1) + "')");
@@ -144,4 +144,48 @@ TEST_F(TokensTest, AnOutsiderReadsAndWritesNothing)
     EXPECT_EQ(o->call("Exec", {"insert into campanha.tokens (ID_CMP, NOME) values (" + cmp() + ", 'x')"}).status, 403);
     EXPECT_EQ(campo(proprio, "STATUS"), "");
     EXPECT_EQ(contagem(), "4");
+}
+
+// A player reads of a token hidden from him only that it is there, as a deleted one: not
+// its name, hit points, place or picture, not even through a condition on them. He reads
+// it whole once it is shown to all or to his character, and always his own and those he
+// controls; the master reads every one.
+TEST_F(TokensTest, APlayerReadsOnlyTheTokensShownToHimAndHisOwn)
+{
+    auto &db = world->server;
+    auto oculto = [&](const std::string &nome, const std::string &visivel) {
+        return db.insert("INSERT INTO campanha.tokens (ID_CMP, NOME, TPINI, PV, PX, PY, URL, VISIVEL) VALUES (" + cmp() +
+                         ", '" + nome + "', 'MON_" + nome + "', '66/66', '5', '6', 'https://example.com/x.png', '" +
+                         visivel + "')");
+    };
+    const int64_t n = oculto("Dragao", "N"), vazio = oculto("Lich", ""), outro = oculto("Ogro", s(world->per2));
+    const int64_t dele = oculto("Elfo", s(world->per2) + "." + s(world->per1));
+    db.sql("UPDATE campanha.tokens SET VISIVEL = 'N' WHERE ID IN (" + s(proprio) + ", " + s(controlado) + ")");
+    auto linha = [&](const std::string &token, int64_t id) {
+        return world->as(token)
+            ->ok("Select", {"NOME,TPINI,PV,PX,PY,URL,VISIVEL", "tokens", "campanha", "ID = " + s(id), ""})
+            .get<std::string>();
+    };
+    const std::string lapide = "<NOME>4p494d0</NOME>";
+    for (const int64_t id : {n, vazio, outro}) {
+        SCOPED_TRACE(id);
+        const std::string lido = linha(world->tJog1, id);
+        EXPECT_NE(lido.find(lapide), std::string::npos) << lido;
+        EXPECT_NE(lido.find("<TPINI>4p494d0_" + s(id) + "</TPINI>"), std::string::npos) << lido;
+        for (const char *segredo : {"MON_", "66/66", "<PX>5", "example.com"})
+            EXPECT_EQ(lido.find(segredo), std::string::npos) << segredo << " in " << lido;
+        EXPECT_NE(linha(world->tMestre, id).find("66/66"), std::string::npos);
+    }
+    EXPECT_NE(linha(world->tJog2, outro).find("<NOME>Ogro</NOME>"), std::string::npos) << "shown to Bran";
+    for (const int64_t id : {dele, proprio, controlado})
+        EXPECT_EQ(linha(world->tJog1, id).find(lapide), std::string::npos) << id;
+    // A condition on a hidden column finds nothing either.
+    EXPECT_EQ(world->as(world->tJog1)
+                  ->ok("Select", {"ID", "tokens", "campanha", "PV = '66/66' OR NOME = 'Dragao'", ""})
+                  .get<std::string>()
+                  .find("<ID>" + s(n) + "</ID>"),
+              std::string::npos);
+    // Shown to all, it reads whole.
+    db.sql("UPDATE campanha.tokens SET VISIVEL = 'S' WHERE ID = " + s(n));
+    EXPECT_NE(linha(world->tJog1, n).find("<NOME>Dragao</NOME>"), std::string::npos);
 }

@@ -28,6 +28,7 @@
 #include "TabItens.h"
 #include "Texto.h"
 #include "Trace.h"
+#include "Vigia.h"
 #include "Vizinhos.h"
 
 #include <QApplication>
@@ -666,6 +667,20 @@ QWidget *TFrmCampanha::CriaConfig()
     }
     Jogadores = new TPainelJogadores(this, LayFundo);
     v->addWidget(Jogadores);
+    VigiaJogadores = new TVigia(
+        this,
+        [] {
+            const QString cmp = Uteis::DigitsOnly(Sessao().vID_CMP);
+            if (cmp.isEmpty() || cmp.toLongLong() <= 0)
+                return QString();
+            return Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("convite"), QStringLiteral("ID,ID_USU,SIT"),
+                                     QStringLiteral("ID_CMP = 0") + cmp + QStringLiteral(" order by ID"), QString()) +
+                   Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("personagem"),
+                                     QStringLiteral("ID,ID_USU,NOME"),
+                                     QStringLiteral("TP = 'PDJ' and ID_CMP = 0") + cmp + QStringLiteral(" order by ID"),
+                                     QString());
+        },
+        [this] { Jogadores->MontaConvites(); });
     v->addStretch(1);
 
     // The save bar stays below the scrolling page, always on screen.
@@ -757,6 +772,7 @@ void TFrmCampanha::showEvent(QShowEvent *ev)
 void TFrmCampanha::FormShow()
 {
     trace("FormShow");
+    AtualizaTutorial();
     vFechando = false;
     Aparencia::Tema(this);
     TabControl1->setEnabled(false);
@@ -898,6 +914,7 @@ void TFrmCampanha::Montar()
         MemoRegras->setPlainText(c.vRegras);
         try {
             Jogadores->MontaConvites();
+            VigiaJogadores->Marca();
         } catch (const std::exception &e) {
             Uteis::AppendError(QStringLiteral("TFrmCampanha.MontaConvites: ") + QString::fromUtf8(e.what()));
         }
@@ -1216,18 +1233,27 @@ bool TFrmCampanha::eventFilter(QObject *obj, QEvent *ev)
 void TFrmCampanha::BtnVoltaClick() { TabControl1->setCurrentWidget(TabCampanha); }
 void TFrmCampanha::BtnConfigClick() { TabControl1->setCurrentWidget(TabConfig); }
 
+QUrl TFrmCampanha::Tutorial()
+{
+    const QUrl url(EnderecoTutorial().trimmed(), QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
+        return QUrl();
+    return url;
+}
+
+bool TFrmCampanha::AbreTutorial()
+{
+    const QUrl url = Tutorial();
+    return url.isValid() && AbreEndereco() && AbreEndereco()(url);
+}
+
+void TFrmCampanha::AtualizaTutorial() { BtnTutoria->setVisible(Tutorial().isValid()); }
+
 void TFrmCampanha::BtnTutoriaClick()
 {
-    const QString endereco = EnderecoTutorial().trimmed();
-    if (endereco.isEmpty()) {
-        Alerta(QStringLiteral("O tutorial ainda não está disponível nesta versão do Tavro."));
-        return;
-    }
-    const QUrl url(endereco, QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty()
-        || (esquema != QLatin1String("http") && esquema != QLatin1String("https"))
-        || !AbreEndereco() || !AbreEndereco()(url))
+    // The button shows only with an address configured: without one it does nothing.
+    if (Tutorial().isValid() && !AbreTutorial())
         Alerta(QStringLiteral("Não foi possível abrir o tutorial."));
 }
 

@@ -30,6 +30,7 @@ class QTreeWidgetItem;
 struct TBanido;
 class TTabItens;
 class TPainelJogadores;
+class TVigia;
 
 class TFrmCampanha : public QWidget {
     Q_OBJECT
@@ -63,6 +64,8 @@ public:
     void BtnVoltaClick();
     void BtnConfigClick();
     void BtnTutoriaClick();
+    // Shows the tutorial button while an address is configured (on every showing).
+    void AtualizaTutorial();
     void BtnInfClick(const QString &topico, const QString &titulo, int tipo);
 
     // Notes and log.
@@ -100,6 +103,11 @@ public:
     // Where tutorial addresses go; tests replace it.
     static std::function<bool(const QUrl &)> &AbreEndereco();
     static QString EnderecoTutorial();
+    // The configured tutorial as a web address; invalid when none is configured or it is
+    // no web address. The tutorial buttons show only while there is one.
+    static QUrl Tutorial();
+    // Opens it; false when it could not be opened.
+    static bool AbreTutorial();
 
     // Components, named as in the form's design.
     QLabel *LbTopo = nullptr;
@@ -155,6 +163,9 @@ public:
     QList<QToolButton *> BotoesInfo;
     // Players and invitations, below the house rules.
     TPainelJogadores *Jogadores = nullptr;
+    // Looks again at the players and invitations while the form is open: a player's
+    // answer shows without reopening.
+    TVigia *VigiaJogadores = nullptr;
 
     // Log and notes pages.
     QPlainTextEdit *MemoLogs = nullptr, *MemoNotas = nullptr;

@@ -25,6 +25,7 @@
 #include "Vizinhos.h"
 
 #include <QHBoxLayout>
+#include <QGraphicsOpacityEffect>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QJsonArray>
@@ -62,6 +63,18 @@ QString nomeUsuario(const QString &id)
 }
 
 using CampanhaUi::botao;
+
+// The answer buttons feel pressed: half opacity and the darker fill while held down.
+void Pressao(QPushButton *b)
+{
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: #D99C6F; color: black; }"
+                                    "QPushButton:pressed { background-color: #D99C40; }"));
+    auto *efeito = new QGraphicsOpacityEffect(b);
+    efeito->setOpacity(1.0);
+    b->setGraphicsEffect(efeito);
+    QObject::connect(b, &QPushButton::pressed, efeito, [efeito] { efeito->setOpacity(0.5); });
+    QObject::connect(b, &QPushButton::released, efeito, [efeito] { efeito->setOpacity(1.0); });
+}
 
 // Here the grids' headers take the theme's colour.
 QTableWidget *gradeConvites(QWidget *pai, const char *nome, const QStringList &titulos, const QList<int> &ocultas)
@@ -200,6 +213,8 @@ TFrmConvites::TFrmConvites(QWidget *parent) : QWidget(parent)
     barra->addStretch(1);
     barra->addWidget(BtnAvaliacoes);
     v->addLayout(barra);
+    for (QPushButton *b : {BtnAceita, BtnRecusa, BtnAvaliacoes})
+        Pressao(b);
 
     TResize = Shell::Temporizador(this, "TResize", 500);
     connect(TResize, &QTimer::timeout, this, [this] {
@@ -252,6 +267,7 @@ void TFrmConvites::showEvent(QShowEvent *ev)
 
 void TFrmConvites::FormShow()
 {
+    BtnTutoria->setVisible(TFrmCampanha::Tutorial().isValid());
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QStringLiteral(")"));
     Aparencia::Tema(this);
     Aparencia::SetSize(this);
@@ -587,13 +603,8 @@ void TFrmConvites::BtnAvaliacoesClick()
 
 void TFrmConvites::BtnTutoriaClick()
 {
-    const QString endereco = TFrmCampanha::EnderecoTutorial().trimmed();
-    const QUrl url(endereco, QUrl::StrictMode);
-    if (endereco.isEmpty()) {
-        Mensagem->Alerta(QStringLiteral("O tutorial ainda não está disponível nesta versão do Tavro."));
-        return;
-    }
-    if (!Convites::ImagemPermitida(endereco) || !TFrmCampanha::AbreEndereco() || !TFrmCampanha::AbreEndereco()(url))
+    // The button shows only with an address configured: without one it does nothing.
+    if (TFrmCampanha::Tutorial().isValid() && !TFrmCampanha::AbreTutorial())
         Mensagem->Alerta(QStringLiteral("Não foi possível abrir o tutorial."));
 }
 

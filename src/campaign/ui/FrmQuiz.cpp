@@ -13,6 +13,7 @@
 #include "Sessao.h"
 #include "Tags.h"
 #include "Texto.h"
+#include "Vigia.h"
 #include "Vizinhos.h"
 
 #include <QCheckBox>
@@ -191,6 +192,24 @@ TFrmQuiz::TFrmQuiz(QWidget *parent) : QWidget(parent)
 
     TResize = Shell::Temporizador(this, "TResize", 100);
     connect(TResize, &QTimer::timeout, this, &TFrmQuiz::TResizeTimer);
+    Vigia = new TVigia(
+        this,
+        [this] {
+            const QString id = IdQuiz();
+            if (TabControl->currentWidget() != TabQuiz || id.isEmpty())
+                return QString();
+            return Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("quiz"), QStringLiteral("STS"),
+                                     QStringLiteral("ID = 0") + id, QStringLiteral("1")) +
+                   Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("respquiz"), QStringLiteral("ID_USU,RESP"),
+                                     QStringLiteral("ID_QUIZ = 0") + id + QStringLiteral(" order by ID_USU"), QString());
+        },
+        [this] {
+            if (TabControl->currentWidget() != TabQuiz)
+                return;
+            vAtualizando = true;
+            MontaQuiz();
+            vAtualizando = false;
+        });
     connect(BtnClose, &QPushButton::clicked, this, &TFrmQuiz::BtnCloseClick);
     connect(BtnNovo, &QPushButton::clicked, this, [this] {
         Sessao().vID_QUIZ.clear();
@@ -365,9 +384,11 @@ void TFrmQuiz::MontaQuiz()
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
-    if (vResultados)
+    if (vResultados && !vAtualizando)
         Mensagem->Pergunta(QStringLiteral("Deseja ver os detalhes da enquete?"), QStringLiteral("Sim"), QString(),
                            QStringLiteral("Não"), 165);
+    if (!vAtualizando)
+        Vigia->Marca();
 }
 
 bool TFrmQuiz::ContagemVisivel(int i) const { return vContagemVisivel.value(i); }
@@ -585,6 +606,8 @@ void TFrmQuiz::BtnSalvarClick()
         if (novo <= 0)
             throw std::runtime_error("save");
         s.vID_QUIZ = QString::number(novo);
+        // The saved poll is in the list at once, the editor left as it is.
+        MontaCadastro();
         Mensagem->OK(QStringLiteral("Enquete Salva com sucesso!"));
         BtnSalvar->setEnabled(false);
         BtnExcluir->setEnabled(true);

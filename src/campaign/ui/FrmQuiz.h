@@ -28,6 +28,8 @@ struct TAgendaEnquete {
 };
 TAgendaEnquete &AgendaEnquete();
 
+class TVigia;
+
 class TFrmQuiz : public QWidget {
     Q_OBJECT
 public:
@@ -90,6 +92,9 @@ public:
     QPlainTextEdit *MDetalhes = nullptr;
     QPushButton *BtnVolta2 = nullptr;
     QTimer *TResize = nullptr;
+    // Looks again at the shown poll's answers while the window is open: a vote cast on
+    // another copy shows in its counts.
+    TVigia *Vigia = nullptr;
     int vTagClose = 0;   // the hub's count of pending polls: 2 or more re-arms its check
 
 protected:
@@ -110,6 +115,8 @@ private:
     QString vRsp, vPrc;
     bool vPodeVotar = true;
     bool vResultados = false;
+    // The window rebuilds itself for another user's vote: it asks nothing again.
+    bool vAtualizando = false;
     bool vPronto = false;
     int vLinhaResp = 0;
 };

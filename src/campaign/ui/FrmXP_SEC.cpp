@@ -423,6 +423,14 @@ void TFrmXP_SEC::MontaGrid()
             servicos.LerConf();
         const auto cmp = Uteis::IdValido(Sessao().vID_CMP);
         m_linhas = cmp ? SessaoXP::MontaLinhas(*cmp, fontes) : QList<SessaoXP::TPersonagemSessao>{};
+        // The bars start at their middle for everybody: what they show is each one's amount
+        // already, so a master who agrees with it has nothing to move.
+        if (CmbSecDe->currentIndex() >= 0 && CmbSecA->currentIndex() >= 0)
+            for (SessaoXP::TPersonagemSessao &p : m_linhas)
+                if (!p.pago) {
+                    p.sessao = quantia(p);
+                    p.novo = SessaoXP::NovoXP(p, p.sessao);
+                }
         GridPDJ->setRowCount(int(m_linhas.size()));
         for (int r = 0; r < m_linhas.size(); ++r) {
             mostraLinha(r);

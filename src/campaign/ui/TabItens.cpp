@@ -14,6 +14,7 @@
 #include "Tags.h"
 #include "Texto.h"
 #include "Trace.h"
+#include "Vigia.h"
 #include "Vizinhos.h"
 
 #include <QButtonGroup>
@@ -24,8 +25,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +41,54 @@
 #include <exception>
 
 namespace {
+
+// The repair button's damage glyph: the item's kind (armour 0-2, shield 3-5, weapon 6-9)
+// drawn in the colour of its damage, cracked through when it is broken.
+QIcon GlifoDano(int indice)
+{
+    if (indice < 0 || indice > 9)
+        return {};
+    const int tipo = indice < 3 ? 0 : indice < 6 ? 1 : 2;
+    const int grau = tipo == 2 ? indice - 6 : indice % 3;   // 0 light ... last broken
+    const int ultimo = tipo == 2 ? 3 : 2;
+    static const QColor cores[] = {QColor(0xE0, 0xB0, 0x00), QColor(0xE0, 0x70, 0x00), QColor(0xC0, 0x30, 0x00),
+                                   QColor(0x70, 0x00, 0x00)};
+    const QColor cor = cores[grau == ultimo ? 3 : tipo == 2 ? grau : grau == 0 ? 0 : 2];
+    QPixmap p(24, 24);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 1.2));
+    g.setBrush(cor);
+    QPainterPath forma;
+    if (tipo == 0) { // a breastplate
+        forma.moveTo(4, 4);
+        forma.lineTo(9, 3);
+        forma.quadTo(12, 7, 15, 3);
+        forma.lineTo(20, 4);
+        forma.lineTo(19, 20);
+        forma.quadTo(12, 23, 5, 20);
+        forma.closeSubpath();
+    } else if (tipo == 1) { // a heater shield
+        forma.moveTo(4, 3);
+        forma.lineTo(20, 3);
+        forma.lineTo(20, 11);
+        forma.quadTo(19, 19, 12, 22);
+        forma.quadTo(5, 19, 4, 11);
+        forma.closeSubpath();
+    } else { // a sword, point up
+        forma.addPolygon(QPolygonF({QPointF(12, 1), QPointF(14, 5), QPointF(14, 16), QPointF(10, 16), QPointF(10, 5)}));
+        forma.closeSubpath();
+        forma.addRect(6, 16, 12, 2.5);
+        forma.addRect(11, 18.5, 2, 4.5);
+    }
+    g.drawPath(forma);
+    if (grau == ultimo) {
+        g.setPen(QPen(Qt::white, 1.6));
+        g.drawPolyline(QPolygonF({QPointF(8, 5), QPointF(13, 10), QPointF(10, 13), QPointF(16, 19)}));
+    }
+    return QIcon(p);
+}
 
 const QString kDonoItens = QStringLiteral("FrmCampanha.Itens");
 
@@ -281,6 +333,33 @@ TTabItens::TTabItens(QStackedWidget *pilha, std::function<void()> voltar, QWidge
     connect(RbGratis, &QRadioButton::toggled, this, &TTabItens::RbGratisChange);
     connect(BtnEnviaITM, &QPushButton::clicked, this, &TTabItens::BtnEnviaITMClick);
     connect(BtnConsertar, &QPushButton::clicked, this, &TTabItens::BtnConsertarClick);
+    // What the players buy, sell, take and hand back shows here by itself while the tab
+    // is open; not under the master's own editing of a row.
+    new TVigia(
+        this,
+        [this]() -> QString {
+            const auto cmp = idCampanhaItens();
+            if (!cmp || vPilha->currentWidget() != this || PEdita->isVisible() || !Pronto())
+                return {};
+            const QString cond = VisaoMestre() ? QStringLiteral("ID_PER = 0 and ID_CMP = ") + QString::number(*cmp)
+                                               : QStringLiteral("ID_CMP = ") + QString::number(*cmp);
+            return Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
+                                     QStringLiteral("ID,ID_PER,ID_PER_MST,ATUAL,QTDE,VALOR,ORIGEM,SOMA,PV"),
+                                     cond + QStringLiteral(" order by ID"), QString());
+        },
+        [this] {
+            if (vPilha->currentWidget() != this || PEdita->isVisible() || !Pronto())
+                return;
+            const QString linha = vLinha >= 0 ? Celula(vLinha, 0) : QString();
+            ListaCustom();
+            // The row the master had chosen stays chosen.
+            for (int r = 1; !linha.isEmpty() && r < GridCustom->rowCount(); ++r)
+                if (Celula(r, 0) == linha) {
+                    GridCustom->setCurrentCell(r, 3);
+                    GridCustomCellClick(3, r);
+                    break;
+                }
+        });
     connect(BtnEdtITM, &QPushButton::clicked, this, &TTabItens::BtnEdtITMClick);
     connect(BtnDesfaz, &QPushButton::clicked, this, &TTabItens::BtnDesfazClick);
 
@@ -1092,6 +1171,7 @@ void TTabItens::AtualizaReparo()
         if (g >= 0)
             Glifo = g;
         BtnConsertar->setProperty("glifo", Glifo);
+        BtnConsertar->setIcon(GlifoDano(Glifo));
         LayConserta->show();
     } catch (const std::exception &e) {
         Uteis::AppendError(QStringLiteral("TFrmCampanha.AtualizaReparo: ") + QString::fromUtf8(e.what()));

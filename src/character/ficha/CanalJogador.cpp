@@ -272,6 +272,20 @@ Canal::TDespacho TCanalJogador::Despachar(const TRecebido &recebido)
     return m_despachante.Despachar(c, recebido.remetente);
 }
 
+// The master speaks in the program's message boxes; another player's text goes to the
+// players' list under the name the server knows him by, whatever name it carries.
+void TCanalJogador::mensagem(const QString &texto, const TRemetente &r)
+{
+    if (r.valido && r.mestre)
+        return Chama(m_v.Mensagem, texto);
+    QString nome = m_v.NomeUsuario ? m_v.NomeUsuario(r.idUsuario).trimmed() : QString();
+    nome = nome.isEmpty() ? S("Usuário ") + (r.idUsuario.isEmpty() ? S("desconhecido") : r.idUsuario)
+                          : nome + S(" (usuário ") + r.idUsuario + S(")");
+    if (!m_mensagens.Acrescenta(r.idUsuario, nome, texto))
+        Uteis::Trace(kRotina + QStringLiteral("_MensagemDescartada"));
+    Chama(m_v.MensagensJogadores);
+}
+
 bool TCanalJogador::recusa(const Canal::TComando &c, const TRemetente &r, const QString &motivo) const
 {
     const QString passo = Uteis::ProcAtual();
@@ -389,14 +403,16 @@ void TCanalJogador::registra()
                         Chama(m_v.Buff, ad, c);
                     }),
                     mestre);
-    const auto mensagem = [this](const TComando &c) {
+    const auto msg = [this](const TComando &c, const TRemetente &r) {
+        if (!alvo(c))
+            return;
         QStringList campos;
         for (int i = 0; i < c.QtdCampos(); ++i)
             campos << c.Campo(i);
-        Chama(m_v.Mensagem, campos.join(u'|'));
+        this->mensagem(campos.join(u'|'), r);
     };
-    d.Registrar({S("MSG")}, jogo(mensagem));
-    d.Registrar({S("ALL"), S("MSG")}, jogo(mensagem), mestre);
+    d.Registrar({S("MSG")}, msg);
+    d.Registrar({S("ALL"), S("MSG")}, msg, mestre);
     d.Registrar({S("PV")}, jogo([this](const TComando &c) { pv(c); }), mestre);
     for (const char *p : {"*", "ALL"})
         d.Registrar({S(p), S("LNK")}, jogo([this](const TComando &c) { link(c); }), mestre);
@@ -493,10 +509,17 @@ void TCanalJogador::registra()
         qualquer);
     vtt({"FOG"}, [](IQuadroJogador &q, const TComando &c, const TRemetente &) { q.Nevoa(Inteiro(c, 0, -1)); }, mestre);
     vtt({"AREA"}, [](IQuadroJogador &q, const TComando &c, const TRemetente &) { q.SetArea(c); }, qualquer);
-    vtt({"VER", "GRP"}, [](IQuadroJogador &q, const TComando &c, const TRemetente &) { q.SetVerGrp(c.Campo(0), c.Campo(1)); },
-        mestre);
+    // A token hidden from this player reached his board as a tombstone: shown, it is read again.
+    vtt({"VER", "GRP"}, [](IQuadroJogador &q, const TComando &c, const TRemetente &) {
+            q.ReleOcultos();
+            q.SetVerGrp(c.Campo(0), c.Campo(1));
+        }, mestre);
     vtt({"VER"}, [this](IQuadroJogador &q, const TComando &c, const TRemetente &) {
-            const int t = indiceToken(q, c, 0, -1);
+            int t = indiceToken(q, c, 0, -1);
+            if (t == -2) {
+                q.ReleOcultos();
+                t = indiceToken(q, c, 0, -1);
+            }
             if (t == -2)
                 return Uteis::Trace(kRotina + QStringLiteral("_SemToken"));
             q.SetVer(c.Campo(1), t);
@@ -547,12 +570,16 @@ void TCanalJogador::registra()
     vtt({"EVEN", "SOM"}, [](IQuadroJogador &q, const TComando &c, const TRemetente &) {
             q.Som(c.Campo(0) + QLatin1Char('|') + c.Campo(1) + QLatin1Char('|'));
         }, qualquer);
-    vtt({"EVEN", "MSG"}, [this](IQuadroJogador &q, const TComando &c, const TRemetente &) {
+    // A player's copy names the scene's event row (the master's text); a text of its own
+    // only the master sends.
+    vtt({"EVEN", "MSG"}, [this](IQuadroJogador &q, const TComando &c, const TRemetente &r) {
             const QString f1 = c.Campo(0);
             const auto linha = Numero(f1);
+            if (!(linha && *linha >= 0) && !(r.valido && r.mestre))
+                return void(recusa(c, r, S("mensagem de evento que não é do cenário")));
             const QString texto = linha && *linha >= 0 ? q.MensagemEvento(*linha) : f1;
             if (!texto.trimmed().isEmpty())
-                Chama(m_v.Mensagem, texto);
+                this->mensagem(texto, r);
         }, qualquer);
     vtt({"EVEN", "ON"}, [](IQuadroJogador &q, const TComando &c, const TRemetente &) {
             if (const auto linha = Numero(c.Campo(0)); linha && *linha >= 0)

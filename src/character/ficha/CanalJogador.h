@@ -17,6 +17,7 @@
 #include "ControleToken.h"
 #include "Despachante.h"
 #include "ICallbackSink.h"
+#include "MensagensJogadores.h"
 
 #include <QHash>
 #include <QString>
@@ -52,6 +53,8 @@ public:
     virtual void SetArea(const Canal::TComando &comando) = 0;
     virtual void SetVerGrp(const QString &tokens, const QString &ids) = 0;
     virtual void SetVer(const QString &visivel, int t) = 0;
+    // Reads again the tokens the server gave as tombstones (hidden from this player).
+    virtual void ReleOcultos() = 0;
     virtual void ImagemToken(const QString &url, int t) = 0;
     virtual void GetImagens() = 0;
     virtual void GetTokens() = 0;
@@ -101,8 +104,12 @@ struct TVizinhosCanalJogador {
     std::function<bool()> RecalculoPendente;
     std::function<void()> CalculoAtivos;
 
-    // TMensagem.OK (plain text).
+    // TMensagem.OK (plain text): the program's own and the master's messages.
     std::function<void(const QString &texto)> Mensagem;
+    // What other players' copies write: the list (MensagensJogadores()) changed, show it.
+    std::function<void()> MensagensJogadores;
+    // The name a user id goes by on the server ("" when unknown).
+    std::function<QString(const QString &idUsuario)> NomeUsuario;
     // campanha.Ativos ID_AÇA rows (record text) of a target: TIPO and the campaign, or the character.
     std::function<QString(const QString &tipo, qint64 idCmp, qint64 idPer)> AtivosAlvo;
     // The allies form makes this ally (by name or key) its current ally; false: not one of ours.
@@ -230,6 +237,9 @@ public:
     // Whether the sender owns that character of the campaign (the master owns them all).
     bool Possui(const TRemetente &r, qint64 idPer) { return dono(r, idPer); }
 
+    // The other players' messages, each under the sender the server reported.
+    TMensagensJogadores &MensagensJogadores() { return m_mensagens; }
+
     int Recebidos() const { return m_recebidos; }
     int Sondagens() const { return m_sondagens; }
     void SetSondagens(int n) { m_sondagens = n; }
@@ -264,9 +274,11 @@ private:
     void controle(const Canal::TComando &c);
     void red();
     void presenca();
+    void mensagem(const QString &texto, const TRemetente &r);
 
     TVizinhosCanalJogador m_v;
     Canal::TDespachante m_despachante;
+    TMensagensJogadores m_mensagens;
     QHash<qint64, QString> m_donos;
     bool m_donosLidos = false;
     QString m_direitos;   // the server's counter when the owners were last valid

@@ -3,6 +3,7 @@
 #include "ComandosAlvo.h"
 #include "Comando.h"
 #include "EstadoPersonagem.h"
+#include "FalhaLigacao.h"
 #include "Listas.h"
 #include "Morte.h"
 #include "MortePersonagem.h"
@@ -139,7 +140,9 @@ void TPontosVidaFicha::Exibe(const TPontosVida &pv)
 // The writes, the box, the token and the answer to the master (steps 7 to 9).
 bool TPontosVidaFicha::Grava(const TPontosVida &pv)
 {
-    const auto passo = [this](const QString &oQue, const auto &f) {
+    QStringList erros;
+    bool semServidor = false;
+    const auto passo = [&](const QString &oQue, const auto &f) {
         QString erro;
         try {
             if (f())
@@ -147,15 +150,25 @@ bool TPontosVidaFicha::Grava(const TPontosVida &pv)
         } catch (const std::exception &e) {
             erro = QString::fromUtf8(e.what());
         }
+        semServidor = semServidor || Uteis::FalhaLigacao::Eh(erro);
         const QString msg = QStringLiteral("Pontos de vida: não foi possível gravar ") + oQue +
                             (erro.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + erro);
         Uteis::AppendError(QStringLiteral("TFrmFichas.SetaPV - ") + msg);
-        if (m_s.Erro)
-            m_s.Erro(msg);
+        erros << msg;
         return false;
     };
     bool ok = passo(QStringLiteral("o PV atual"), [&] { return !m_s.GravaPV || m_s.GravaPV(pv.PV_ATU); });
     ok = passo(QStringLiteral("a ficha"), [&] { return !m_s.GravaGrupo || m_s.GravaGrupo(pv.PV_TMP, pv.PV_DN); }) && ok;
+    // A server that does not answer loses no edit: the points typed go again once it is
+    // back (the last edit wins), before any poll can read the old ones over them.
+    if (semServidor && m_s.Pendente)
+        m_s.Pendente(QStringLiteral("PV"), [this, pv] { return Grava(pv); });
+    // With the server away the other steps fail for the same reason (the sheet's save says
+    // only that it failed): the outage's notice says it once, and the kept edit redoes them all.
+    if (m_s.Erro)
+        for (const QString &msg : std::as_const(erros))
+            if (!semServidor || Uteis::FalhaLigacao::Eh(msg))
+                m_s.Erro(msg);
     Exibe(pv);
     RastroPV(QStringLiteral("Exibe EdtPV e Grava ") + Valores(pv));
     const QString texto = QString::number(pv.PV_ATU) + QLatin1Char('/') + QString::number(pv.PV_MAX);

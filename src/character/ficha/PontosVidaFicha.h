@@ -81,6 +81,9 @@ struct TServicosPV {
     // TFrmCamPer.Morte, which switches 185 on itself; false when it did not run.
     std::function<bool()> Morte;
     std::function<void(const QString &mensagem)> Erro;
+    // Keeps a write the server did not take because it did not answer, to run it again
+    // once the server is back (the same key replaces the earlier write).
+    std::function<void(const QString &chave, std::function<bool()> enviar)> Pendente;
 
     // The new day.
     std::function<void(int turnos, const QString &dono, bool msg)> Finalizar;

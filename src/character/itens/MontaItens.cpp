@@ -136,6 +136,8 @@ void TMontaItens::MontaItem(int tipo)
     } else {
         m_tiposArma.clear();
         m_nomesArma.clear();
+        if (!m_gradeFalhou)
+            m_exibida = m_grade;
         m_grade = {CargaItens::Titulos()};
         if (m_pagina)
             m_pagina->Aguarde(true);
@@ -315,6 +317,7 @@ void TMontaItens::termina(bool ok)
         m_andamento = false;
         // In mode 1 the assembly owns the flag and ends it.
         if (m_modo != 1) {
+            m_gradeFalhou = true;
             Sessao().vMontando = false;
             if (m_pagina)
                 m_pagina->Aguarde(false);
@@ -346,6 +349,7 @@ void TMontaItens::finalModo1()
 
 void TMontaItens::final()
 {
+    m_gradeFalhou = false;
     if (m_comprasVendas != 0) {
         QStringList g = CargaItens::LinhaVazia();
         g[ColGrade::Item] = QStringLiteral("Compras e Vendas de Equipamentos");

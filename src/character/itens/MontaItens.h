@@ -110,7 +110,9 @@ public:
     // Tells the assembly that a mode-1 load ended (true) or failed (false).
     std::function<void(bool ok)> fimMontagem;
 
-    const Grade &GradeItens() const { return m_grade; }
+    // The rows of the last load that ended: one that failed (the server away) leaves
+    // the rows shown before it.
+    const Grade &GradeItens() const { return m_gradeFalhou ? m_exibida : m_grade; }
     const QString &TiposArma() const { return m_tiposArma; }
     const QString &NomesArma() const { return m_nomesArma; }
     const QString &Cursor() const { return m_cursor; }
@@ -148,6 +150,8 @@ private:
     int m_leituras = 0;
     QString m_cursor = QStringLiteral("0");
     Grade m_grade;
+    Grade m_exibida;
+    bool m_gradeFalhou = false;
     QString m_tiposArma;
     QString m_nomesArma;
     QList<ListaAtaques::TArmaPossuida> m_armas; // the held weapons the last load met

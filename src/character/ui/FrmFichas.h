@@ -272,6 +272,10 @@ private:
     void CriaNotas();
     TServicosPV ServicosPV();
     void LigaCanal();
+    // The other players' messages, in a window that never takes the focus.
+    void MostraMensagensJogadores();
+    QWidget *FrmMensagens = nullptr;
+    QPlainTextEdit *MemoMensagens = nullptr;
 
     std::unique_ptr<TEtapasFicha> m_etapas;
     std::unique_ptr<TTransformacoes> m_transf;

@@ -31,11 +31,16 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <exception>
 #include <stdexcept>
 
@@ -76,6 +81,17 @@ void TFrmFichas::LigaCanal()
     v.Mensagem = [](const QString &texto) {
         if (Ligacoes().OK)
             Ligacoes().OK(texto);
+    };
+    v.MensagensJogadores = [this] { MostraMensagensJogadores(); };
+    v.NomeUsuario = [](const QString &id) {
+        if (!Uteis::IdValido(id))
+            return QString();
+        try {
+            return Uteis::UserDisplayName(id).trimmed();
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmFichas.Retorno - NomeUsuario: ") + QString::fromUtf8(e.what()));
+            return QString();
+        }
     };
     v.AtivosAlvo = [](const QString &tipo, qint64 idCmp, qint64 idPer) {
         const QString cond = idPer > 0 ? QStringLiteral("ID_PER = ") + QString::number(idPer)
@@ -393,5 +409,44 @@ void TFrmFichas::TRetornoTimer()
     if (continua) {
         TRetorno->setInterval(Ficha::RetornoNormal);
         TRetorno->start();
+    }
+}
+
+void TFrmFichas::MostraMensagensJogadores()
+{
+    if (!m_canal)
+        return;
+    if (!FrmMensagens) {
+        FrmMensagens = new QWidget(this, Qt::Window);
+        FrmMensagens->setObjectName(QStringLiteral("FrmMensagensJogadores"));
+        FrmMensagens->setWindowTitle(QStringLiteral("Mensagens dos jogadores"));
+        // A message never takes the focus from what the player is doing.
+        FrmMensagens->setAttribute(Qt::WA_ShowWithoutActivating);
+        auto *raiz = new QVBoxLayout(FrmMensagens);
+        auto *titulo = new QLabel(QStringLiteral("Enviadas por outros jogadores (o nome é o da conta de quem enviou):"),
+                                  FrmMensagens);
+        titulo->setWordWrap(true);
+        raiz->addWidget(titulo);
+        MemoMensagens = new QPlainTextEdit(FrmMensagens);
+        MemoMensagens->setObjectName(QStringLiteral("MemoMensagens"));
+        MemoMensagens->setReadOnly(true);
+        raiz->addWidget(MemoMensagens, 1);
+        auto *lidas = new QPushButton(QStringLiteral("Marcar como lidas"), FrmMensagens);
+        lidas->setObjectName(QStringLiteral("BtnMensagensLidas"));
+        raiz->addWidget(lidas, 0, Qt::AlignRight);
+        connect(lidas, &QPushButton::clicked, this, [this] {
+            if (m_canal)
+                m_canal->MensagensJogadores().Lidas();
+            FrmMensagens->hide();
+        });
+        FrmMensagens->resize(480, 320);
+    }
+    MemoMensagens->setPlainText(m_canal->MensagensJogadores().Texto());
+    MemoMensagens->moveCursor(QTextCursor::End);
+    if (!FrmMensagens->isVisible()) {
+        // Over the sheet, inside the screen it is on.
+        const QRect r = frameGeometry();
+        FrmMensagens->move(r.center() - QPoint(FrmMensagens->width() / 2, FrmMensagens->height() / 2));
+        FrmMensagens->show();
     }
 }

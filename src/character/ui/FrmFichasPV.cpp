@@ -2,6 +2,7 @@
 // TPontosVidaFicha and NotasFicha.
 #include "FrmFichas.h"
 
+#include "Ausencia.h"
 #include "Campanha.h"
 #include "Consulta.h"
 #include "EstadoPersonagem.h"
@@ -150,6 +151,9 @@ TServicosPV TFrmFichas::ServicosPV()
     };
     s.Morte = [] { return Ligacoes().Morte && Ligacoes().Morte(); };
     s.Erro = [this](const QString &m) { Erro(m); };
+    s.Pendente = [this](const QString &chave, std::function<bool()> enviar) {
+        Shell::Ausencia().Pendente(QStringLiteral("FrmFichas/") + chave, this, std::move(enviar));
+    };
     s.Finalizar = [](int turnos, const QString &dono, bool msg) {
         if (Ligacoes().turno.Finalizar)
             Ligacoes().turno.Finalizar(turnos, dono, msg);

@@ -1760,7 +1760,10 @@ void TFrmPersona::ConfereCampo(QLineEdit *campo)
         const TIdadesRaca idades = temRaca && Ligacoes().Idades ? Ligacoes().Idades(idRaca) : TIdadesRaca{};
         motivo = Identidade::MotivoIdade(campo->text(), idades, raca);
     } else {
-        const TMedidasRaca m = temRaca && Ligacoes().Medidas ? Ligacoes().Medidas(idRaca) : TMedidasRaca{};
+        // In another form the body is the creature's, not the race's: only a positive number is asked.
+        const bool outraForma = !Uteis::GetTag(PersonagemRegras().registroCorpoAlt, QStringLiteral("MONSTRO")).isEmpty();
+        const TMedidasRaca m =
+            temRaca && !outraForma && Ligacoes().Medidas ? Ligacoes().Medidas(idRaca) : TMedidasRaca{};
         motivo = campo == EdtAltura ? Corpo::MotivoAltura(campo->text(), m, raca) : Corpo::MotivoPeso(campo->text(), m, raca);
     }
     Campos::Marcar(campo, motivo);

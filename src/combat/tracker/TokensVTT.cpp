@@ -120,6 +120,13 @@ void TTokensVTT::Carrega(int T, qint64 id, const QStringList &linha)
     m_linhas.resize(T + 1, QStringList(ColToken::Total));
     m_ids.resize(T + 1, 0);
     m_salvas.resize(T + 1, QStringList(ColToken::Total));
+    Substitui(T, id, linha);
+}
+
+void TTokensVTT::Substitui(int T, qint64 id, const QStringList &linha)
+{
+    if (T < 0 || T >= Tamanho())
+        return;
     m_ids[T] = id;
     if (TokenLinha::EhLapide(linha)) {
         m_linhas[T][ColToken::NOME] = TokenLinha::Lapide;

@@ -55,6 +55,8 @@ public:
     // A load: slot T holds row `id` (the array is cut or grown to T + 1 slots); its
     // fields are the loaded ones unless the row is a tombstone, which keeps the slot's.
     void Carrega(int T, qint64 id, const QStringList &linha);
+    // The same for a slot already there, the array left as it is (a row read again).
+    void Substitui(int T, qint64 id, const QStringList &linha);
     // Token T becomes a tombstone (the row's new key given by the caller), or the array
     // loses its last slot.
     void Lapide(int T, const QString &chave);

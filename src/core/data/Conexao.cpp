@@ -1,6 +1,7 @@
 #include "Conexao.h"
 #include "ObservadorChamadas.h"
 #include "EsperaChamada.h"
+#include "FalhaLigacao.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -11,9 +12,10 @@
 #include <QTimer>
 #include <QUrl>
 
-EServidor::EServidor(const QString &mensagem, int status, bool conexao)
+EServidor::EServidor(const QString &mensagem, int status, bool conexao, const QString &detalhe)
     : std::runtime_error(mensagem.toStdString())
     , m_mensagem(mensagem)
+    , m_detalhe(detalhe)
     , m_status(status)
     , m_conexao(conexao)
 {
@@ -64,8 +66,9 @@ Uteis::TObservadorChamadas &observador()
     return o;
 }
 
-QString textoRede(QNetworkReply::NetworkError erro, const QString &detalhe)
+QString textoRede(QNetworkReply::NetworkError erro)
 {
+    namespace F = Uteis::FalhaLigacao;
     switch (erro) {
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:
@@ -74,12 +77,12 @@ QString textoRede(QNetworkReply::NetworkError erro, const QString &detalhe)
     case QNetworkReply::UnknownNetworkError:
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("Falha de conexão com o servidor (Connection failed: %1)").arg(detalhe);
+        return F::Conexao();
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::ProxyConnectionClosedError:
-        return QStringLiteral("O servidor encerrou a conexão (Connection closed, read error: %1)").arg(detalhe);
+        return F::Encerrada();
     default:
-        return QStringLiteral("Falha de comunicação com o servidor (Connection error: %1)").arg(detalhe);
+        return F::Comunicacao();
     }
 }
 
@@ -92,7 +95,7 @@ QJsonObject TConexao::Chamar(const QString &metodo, const QJsonArray &parametros
 
     QUrl url(HostName + QStringLiteral("/datasnap/rest/TMetodos/") + metodo);
     if (!url.isValid() || url.scheme().isEmpty())
-        throw EServidor(QStringLiteral("Endereço do servidor inválido (Connection failed: %1)").arg(HostName), 0, true);
+        throw EServidor(Uteis::FalhaLigacao::Endereco(HostName), 0, true);
 
     QNetworkRequest req(url);
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
@@ -175,16 +178,16 @@ QJsonObject TConexao::Chamar(const QString &metodo, const QJsonArray &parametros
     reply->deleteLater();
 
     if (expirou == Conecta)
-        throw EServidor(QStringLiteral("O servidor não respondeu a tempo (Connection timeout error)"), 0, true);
+        throw EServidor(Uteis::FalhaLigacao::SemResposta(), 0, true);
     if (expirou == Chamada)
-        throw EServidor(QStringLiteral("O servidor não respondeu a tempo (Communication timeout error)"), 0, true);
+        throw EServidor(Uteis::FalhaLigacao::SemResposta(), 0, true);
 
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(resposta, &pe);
     if (status == 0)
-        throw EServidor(textoRede(erro, detalhe), 0, true);
+        throw EServidor(textoRede(erro), 0, true, detalhe);
     if (status == 200 && erro != QNetworkReply::NoError)
-        throw EServidor(QStringLiteral("Resposta do servidor interrompida (read error: %1)").arg(detalhe), status, true);
+        throw EServidor(Uteis::FalhaLigacao::Interrompida(), status, true, detalhe);
 
     if (status != 200) {
         QString msg;
@@ -195,13 +198,13 @@ QJsonObject TConexao::Chamar(const QString &metodo, const QJsonArray &parametros
         throw EServidor(msg, status, false);
     }
     if (pe.error != QJsonParseError::NoError || !doc.isObject())
-        throw EServidor(QStringLiteral("Resposta inválida do servidor (read error)"), status, true);
+        throw EServidor(Uteis::FalhaLigacao::Invalida(), status, true);
     const QJsonObject obj = doc.object();
     if (!obj.contains(QStringLiteral("result"))) {
         const QString msg = obj.value(QStringLiteral("error")).toString();
         if (!msg.isEmpty())
             throw EServidor(msg, status, false);
-        throw EServidor(QStringLiteral("Resposta inválida do servidor (read error)"), status, true);
+        throw EServidor(Uteis::FalhaLigacao::Invalida(), status, true);
     }
     return obj;
 }

@@ -14,18 +14,21 @@
 
 class QNetworkAccessManager;
 
-// A failed server call. Connection-like failures carry "onnection", "timeout error" or
-// "read error" in their text: the program-wide handler rebuilds the data module on them.
+// A failed server call. Connection-like failures use the texts of Uteis::FalhaLigacao:
+// the program-wide handler and the message dialog tell them from refusals by those.
 class EServidor : public std::runtime_error {
 public:
-    EServidor(const QString &mensagem, int status = 0, bool conexao = false);
+    EServidor(const QString &mensagem, int status = 0, bool conexao = false, const QString &detalhe = {});
     const QString &mensagem() const { return m_mensagem; }
+    // The network's own words for a connection failure, for logs.
+    const QString &detalhe() const { return m_detalhe; }
     // HTTP status of an answer the server gave; 0 when none came.
     int status() const { return m_status; }
     bool conexao() const { return m_conexao; }
 
 private:
     QString m_mensagem;
+    QString m_detalhe;
     int m_status;
     bool m_conexao;
 };

@@ -1,6 +1,7 @@
 #include "CriacaoPDM.h"
 
 #include "Campanha.h"
+#include "Campos.h"
 #include "CarregaImagens.h"
 #include "CriteriosPDM.h"
 #include "EstadoCriatura.h"
@@ -152,6 +153,11 @@ TCriacaoPDM::TCriacaoPDM(TFrmMonstros *form) : QObject(form), m_form(form)
     kl->addWidget(ChkKit);
     LayKit->hide();
     auto *lado = new QVBoxLayout;
+    auto *lbNome = new QLabel(QStringLiteral("Nome do personagem"), corpo);
+    lado->addWidget(lbNome);
+    EdtNomePDM = nomeado(new QLineEdit(corpo), "EdtNomePDM");
+    lbNome->setBuddy(EdtNomePDM);
+    lado->addWidget(EdtNomePDM);
     lado->addWidget(LayKit);
     lado->addWidget(new QLabel(QStringLiteral("Maximizar o Atributo"), corpo));
     ComMax = nomeado(new QComboBox(corpo), "ComMax");
@@ -197,6 +203,16 @@ TCriacaoPDM::TCriacaoPDM(TFrmMonstros *form) : QObject(form), m_form(form)
     connect(GridPDJ, &QTableWidget::cellClicked, this, [this](int linha, int) { GridPDJCellClick(linha); });
     connect(BtnCanc, &QPushButton::clicked, this, &TCriacaoPDM::BtnCancClick);
     connect(BtnCriar, &QPushButton::clicked, this, &TCriacaoPDM::BtnCriarClick);
+    // One name: typed on the panel or set by the pane (an organisation, the name generator).
+    connect(EdtNomePDM, &QLineEdit::textEdited, this, [this](const QString &t) {
+        Campos::Limpar(EdtNomePDM);
+        m_form->EdtNome->setText(t);
+    });
+    connect(m_form->EdtNome, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (EdtNomePDM->text() != t)
+            EdtNomePDM->setText(t);
+    });
+    EdtNomePDM->setText(m_form->EdtNome->text());
 }
 
 void TCriacaoPDM::BtnAddsClick()
@@ -408,6 +424,8 @@ void TCriacaoPDM::BtnCriarClick()
     if (e.nome.isEmpty()) {
         LbErro->setText(QStringLiteral("Digite o nome do personagem."));
         LbErro->show();
+        Campos::Marcar(EdtNomePDM, LbErro->text());
+        EdtNomePDM->setFocus();
         if (Mensagem)
             Mensagem->Erro(LbErro->text());
         return;

@@ -53,6 +53,8 @@ public:
     QComboBox *CmbAddTp = nullptr, *CmbAdd = nullptr, *CmbAddNv = nullptr, *ComMax = nullptr;
     QLabel *LbAdd = nullptr, *LbAddNv = nullptr, *LbErro = nullptr;
     QLineEdit *EdtAdd = nullptr;
+    // The character's name, on the panel: the pane's name box is locked while it is open.
+    QLineEdit *EdtNomePDM = nullptr;
     QPushButton *BtnAdd = nullptr, *BtnDelCri = nullptr, *BtnCriar = nullptr, *BtnCanc = nullptr;
     QTableWidget *GridPDJ = nullptr;
     QWidget *LayKit = nullptr;

@@ -117,7 +117,7 @@ QString kind1(const TPainelLista &p, const TContextoLista &ctx, const TEscolhaLi
         const QString d = Uteis::DigitsOnly(p.CmbARMDec.texto);
         c += d.isEmpty() ? NadaConfere() : E + QStringLiteral("DECISIVO = ") + QString::number(d.toLongLong());
     }
-    c += QStringLiteral(" and coalesce(TAMANHO,'Natural') <> 'Natural' and X = 1");
+    c += QStringLiteral(" and ") + CondicaoDoTipo(1);
     if (p.ComARMDano.Definida()) {
         const QString t = p.ComARMDano.texto.trimmed();
         const qsizetype d = t.indexOf(QLatin1Char('d'));
@@ -613,7 +613,9 @@ QString ParteCenario(int indiceCenario, const QString &cenario)
 QString CondicaoDoTipo(int tipo)
 {
     switch (tipo) {
-    case 1: return QStringLiteral("coalesce(TAMANHO,'Natural') <> 'Natural' and X = 1");
+    // Every item row has a size (its default is "Médio"): the classification keeps the
+    // weapons list to weapons, not lodging or saffron.
+    case 1: return QStringLiteral("coalesce(TAMANHO,'Natural') <> 'Natural' and X = 1 and CLASSIFICACAO = 'Arma'");
     case 8: return QStringLiteral("X = 1");
     case 9: return QStringLiteral("ID_ESC < 11");
     case 10: return QStringLiteral("FILTRO = 'Manobra'");

@@ -130,6 +130,8 @@ public:
     QCheckBox *ChkPre = nullptr, *ChkCustom = nullptr, *ChkUsar = nullptr;
     QLabel *PAguarde = nullptr;
     QTimer *TResize = nullptr, *TDesc = nullptr, *Tlistar = nullptr;
+    // The list follows the search box as it is typed, a moment after the last key.
+    QTimer *TContendo = nullptr;
     // Set while the program fills the list page's controls: their change handlers wait.
     bool vMontando = false;
     // The id of the result row clicked last.

@@ -410,6 +410,13 @@ void TFrmDescricao::CriaPaginaLista()
     connect(TResize, &QTimer::timeout, this, &TFrmDescricao::TResizeTimer);
     connect(TDesc, &QTimer::timeout, this, &TFrmDescricao::TDescTimer);
     connect(Tlistar, &QTimer::timeout, this, &TFrmDescricao::TlistarTimer);
+    TContendo = Shell::Temporizador(this, "TContendo", 300);
+    connect(EdtContendo, &QLineEdit::textEdited, TContendo, qOverload<>(&QTimer::start));
+    connect(TContendo, &QTimer::timeout, this, [this] {
+        TContendo->stop();
+        if (!Sessao().Crinado && !vMontando)
+            EdtContendoKeyDown(Qt::Key_Return);
+    });
     connect(CmbTpDesc, &QComboBox::currentIndexChanged, this, [this] { CmbTpDescChange(); });
     connect(CmbItemCla, &QComboBox::currentIndexChanged, this, [this] { CmbItemClaChange(); });
     connect(BtnListar, &QPushButton::clicked, this, &TFrmDescricao::BtnListarClick);
@@ -618,7 +625,7 @@ void TFrmDescricao::PreencheCombosDoTipo(int tipo)
     m_combosCheios.insert(tipo);
     const QString todas = QStringLiteral("Todas");
     const QString todos = QStringLiteral("Todos");
-    const QString armas = QStringLiteral("X = 1 and coalesce(TAMANHO,'Natural') <> 'Natural'");
+    const QString armas = CondicaoDoTipo(1);
     switch (tipo) {
     case 0:
         enche(CmbACOSub, todas, ValoresColuna(QStringLiteral("acoes"), QStringLiteral("ACAO"),

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace Shell {
 
 TAusencia &Ausencia()
@@ -68,6 +70,52 @@ QString TAusencia::TextoFalhaAcao()
         .arg(NomeServidor());
 }
 
+QString TAusencia::TextoFalhaGuardada()
+{
+    return QStringLiteral("O servidor %1 não respondeu e a alteração ainda não foi gravada.\r"
+                          "Ela fica guardada e será enviada assim que ele voltar.")
+        .arg(NomeServidor());
+}
+
+void TAusencia::Pendente(const QString &chave, QObject *dono, std::function<bool()> enviar)
+{
+    for (qsizetype i = vPendentes.size() - 1; i >= 0; --i)
+        if (vPendentes[i].chave == chave)
+            vPendentes.removeAt(i);
+    vPendentes.append({chave, dono, std::move(enviar)});
+    vGuardouNova = true;
+}
+
+void TAusencia::EnviarPendentes()
+{
+    QList<TPendente> fila;
+    fila.swap(vPendentes);
+    while (!fila.isEmpty()) {
+        TPendente p = fila.takeFirst();
+        if (!p.dono)
+            continue;
+        bool foi = false;
+        try {
+            foi = p.enviar();
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TAusencia pendente ") + p.chave + QStringLiteral(": ") +
+                               QString::fromUtf8(e.what()));
+        }
+        // The server went away again under this change: it and the rest wait for the next return.
+        if (vAusente) {
+            // Unless it kept itself again as it failed.
+            const bool guardou = std::any_of(vPendentes.cbegin(), vPendentes.cend(),
+                                             [&](const TPendente &q) { return q.chave == p.chave; });
+            if (!foi && !guardou)
+                vPendentes.prepend(p);
+            vPendentes.append(fila);
+            return;
+        }
+        if (!foi)
+            Uteis::AppendError(QStringLiteral("TAusencia pendente ") + p.chave + QStringLiteral(": não gravado"));
+    }
+}
+
 int TAusencia::Espera() const
 {
     return vSonda->interval();
@@ -78,6 +126,11 @@ void TAusencia::Falhou(bool doUsuario)
     // A dropped call while the server answers its probe is a hiccup: a new module, no notice.
     if (!vAusente && IsOnline()) {
         Recriar();
+        // A change kept on this failure goes again as soon as the current call has unwound.
+        QTimer::singleShot(0, this, [this] {
+            if (!vAusente)
+                EnviarPendentes();
+        });
     } else if (!vAusente) {
         vAusente = true;
         vSonda->setInterval(kPrimeira);
@@ -86,10 +139,12 @@ void TAusencia::Falhou(bool doUsuario)
     }
     if (vAusente)
         MostrarAviso();
+    const bool guardada = vGuardouNova;
+    vGuardouNova = false;
     if (!doUsuario || !Mensagem)
         return;
     // One message for the action, however many of its calls failed.
-    const QString texto = TextoFalhaAcao();
+    const QString texto = guardada ? TextoFalhaGuardada() : TextoFalhaAcao();
     if (Mensagem->vExibindo && Mensagem->TextoAtual() == texto)
         return;
     for (const TMensagem::TEntrada &e : Mensagem->vFila)
@@ -123,6 +178,7 @@ void TAusencia::Sondar()
     vSonda->setInterval(kPrimeira);
     Recriar();
     EsconderAviso();
+    EnviarPendentes();
     emit Voltou();
 }
 
@@ -131,6 +187,8 @@ void TAusencia::Reiniciar()
     vSonda->stop();
     vSonda->setInterval(kPrimeira);
     vAusente = false;
+    vGuardouNova = false;
+    vPendentes.clear();
     EsconderAviso();
 }
 

@@ -5,12 +5,14 @@
 // poll), a probe asks the server again after 1, 2, 4 ... up to 30 seconds, and once it
 // answers the data module is rebuilt and the notice goes. A failure that ends something
 // the user asked for (a save) is said once with a message, and the form keeps what was
-// typed, so the same button can be pressed again later.
+// typed, so the same button can be pressed again later. A change that can wait (a
+// character's hit points) is kept and sent by itself once the server answers.
 
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QTimer;
 class QWidget;
@@ -34,8 +36,14 @@ public:
     void Sondar();
     // The notice on screen, or null.
     QLabel *Aviso() const { return vAviso; }
-    // Back to "present" without probing (tests and a new sign-in).
+    // Back to "present" without probing (tests and a new sign-in); pending changes go.
     void Reiniciar();
+
+    // A change the server did not take because it did not answer: `enviar` runs once it
+    // answers again and says whether the change went through. A later change under the
+    // same key replaces the earlier one; a change whose owner is gone is dropped.
+    void Pendente(const QString &chave, QObject *dono, std::function<bool()> enviar);
+    int Pendentes() const { return int(vPendentes.size()); }
 
     // Waits between probes, in milliseconds.
     static constexpr int kPrimeira = 1000;
@@ -45,6 +53,8 @@ public:
     static QString NomeServidor();
     static QString TextoAviso(int segundos);
     static QString TextoFalhaAcao();
+    // The same when what was changed waits to be sent by itself.
+    static QString TextoFalhaGuardada();
 
 signals:
     // The server answers again.
@@ -59,7 +69,16 @@ private:
     void PosicionarAviso();
     void EsconderAviso();
     void AtualizarAviso();
+    void EnviarPendentes();
 
+    struct TPendente {
+        QString chave;
+        QPointer<QObject> dono;
+        std::function<bool()> enviar;
+    };
+    QList<TPendente> vPendentes;
+    // A change was kept since the last failure was told.
+    bool vGuardouNova = false;
     bool vAusente = false;
     QTimer *vSonda = nullptr;
     QTimer *vContagem = nullptr;

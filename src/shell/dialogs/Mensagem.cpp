@@ -1,4 +1,7 @@
 #include "Mensagem.h"
+#include "Ausencia.h"
+#include "FalhaLigacao.h"
+#include "Trace.h"
 
 #include "Aparencia.h"
 #include "Janelas.h"
@@ -345,6 +348,14 @@ void TMensagem::Enfileirar(TEntrada entrada)
 
 void TMensagem::MostrarAviso(const QString &tipo, const QString &Texto, int icone)
 {
+    // A form that reports a server that does not answer (one dialog per step it tried)
+    // hands it to the one notice of the outage instead.
+    if (tipo != QLatin1String("OK") && Uteis::FalhaLigacao::Eh(Texto)) {
+        vSobre = nullptr;
+        Uteis::AppendError(Texto);
+        Shell::Ausencia().Falhou(Shell::TAcaoUsuario::Ativa());
+        return;
+    }
     if (vExibindo) {
         Enfileirar(TEntrada{tipo, Texto, {}, {}, {}, -10, 0, {}});
         return;

@@ -2,6 +2,7 @@
 
 #include "Aparencia.h"
 #include "Ausencia.h"
+#include "FalhaLigacao.h"
 #include "BotaoRet.h"
 #include "CarregaImagens.h"
 #include "Concessoes.h"
@@ -656,9 +657,7 @@ bool TFrmInter::Notificar(const QString &nome, const QString &titulo, const QStr
 
 bool TFrmInter::MensagemDeConexao(const QString &mensagem)
 {
-    const QString minusculo = mensagem.toLower();
-    return mensagem.contains(QLatin1String("onnection")) || minusculo.contains(QLatin1String("timeout error"))
-        || minusculo.contains(QLatin1String("read error"));
+    return Uteis::FalhaLigacao::Eh(mensagem);
 }
 
 void TFrmInter::ManipulaExcecoes(const QString &mensagem, const QString &nome)

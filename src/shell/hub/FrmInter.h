@@ -44,7 +44,7 @@ public:
     // dialog. `nome` names the caller in the record.
     static void ManipulaExcecoes(const QString &mensagem,
                                  const QString &nome = QStringLiteral("ManipulaExcecoes"));
-    // "onnection" exactly as written, or "timeout error" / "read error" in any case.
+    // A failure of the server link (Uteis::FalhaLigacao::Eh).
     static bool MensagemDeConexao(const QString &mensagem);
 
     // One desktop notification through the desktop's notification service, or a tray

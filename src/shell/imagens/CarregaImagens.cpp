@@ -1,8 +1,13 @@
 #include "CarregaImagens.h"
 
+#include "Sessao.h"
+
 #include <QBuffer>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QImageReader>
 #include <QLocale>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -10,6 +15,10 @@
 #include <QTimer>
 #include <QTimeZone>
 #include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace Imagens {
 
@@ -23,6 +32,110 @@ bool RespondeuSemImagem(const QString &erro)
     return erro == kErroIlegivelImagem || erro == kErroSemImagem;
 }
 
+
+QString ErroRedeLocal()
+{
+    return QStringLiteral("O endereço aponta para a rede local ou para este computador e não foi buscado");
+}
+
+bool EnderecoPublico(const QHostAddress &endereco)
+{
+    QHostAddress a = endereco;
+    bool v4 = false;
+    const quint32 ip = a.toIPv4Address(&v4);
+    if (v4)
+        a = QHostAddress(ip);
+    if (a.isNull() || a.isLoopback() || a.isLinkLocal() || a.isSiteLocal() || a.isUniqueLocalUnicast() ||
+        a.isMulticast() || a.isBroadcast() || !a.isGlobal())
+        return false;
+    if (a.protocol() != QAbstractSocket::IPv4Protocol)
+        return true;
+    for (const auto &[rede, bits] : {std::pair{"0.0.0.0", 8}, {"10.0.0.0", 8}, {"100.64.0.0", 10}, {"127.0.0.0", 8},
+                                     {"169.254.0.0", 16}, {"172.16.0.0", 12}, {"192.0.0.0", 24}, {"192.168.0.0", 16},
+                                     {"198.18.0.0", 15}, {"224.0.0.0", 3}})
+        if (a.isInSubnet(QHostAddress(QLatin1String(rede)), bits))
+            return false;
+    return true;
+}
+
+namespace {
+
+// The addresses of the copy's own server, looked up once per server name.
+struct TProprio {
+    QString host;
+    QList<QHostAddress> enderecos;
+    bool lido = false;
+};
+
+TProprio &proprio()
+{
+    static TProprio p;
+    return p;
+}
+
+bool doProprio(const QList<QHostAddress> &alvo)
+{
+    for (const QHostAddress &a : alvo)
+        if (!EnderecoPublico(a) && !proprio().enderecos.contains(a))
+            return false;
+    return true;
+}
+
+}
+
+void ChecaDestino(const QString &url, QObject *ctx, std::function<void(const QString &erro)> segue)
+{
+    QPointer<QObject> alvo(ctx);
+    const QString host = QUrl(url.trimmed()).host();
+    const QString servidor = QUrl(Sessao().vServidor.trimmed()).host();
+    // Its own server a copy always reaches, wherever it runs.
+    if (!servidor.isEmpty() && host.compare(servidor, Qt::CaseInsensitive) == 0) {
+        QMetaObject::invokeMethod(ctx, [alvo, segue] { if (alvo) segue({}); }, Qt::QueuedConnection);
+        return;
+    }
+    auto julga = [alvo, segue](const QList<QHostAddress> &enderecos) {
+        if (!alvo)
+            return;
+        if (enderecos.isEmpty())
+            return segue(QStringLiteral("Não foi possível encontrar o servidor da imagem"));
+        bool publico = true;
+        for (const QHostAddress &a : enderecos)
+            publico = publico && EnderecoPublico(a);
+        if (publico)
+            return segue({});
+        // Not public: only the own server's addresses pass.
+        const auto decide = [alvo, segue, enderecos] {
+            if (alvo)
+                segue(doProprio(enderecos) ? QString() : ErroRedeLocal());
+        };
+        TProprio &p = proprio();
+        const QString servidor = QUrl(Sessao().vServidor.trimmed()).host();
+        if (p.lido && p.host == servidor)
+            return decide();
+        p = TProprio{servidor, {}, false};
+        if (QHostAddress literal; literal.setAddress(servidor)) {
+            p.enderecos = {literal};
+            p.lido = true;
+            return decide();
+        }
+        if (servidor.isEmpty()) {
+            p.lido = true;
+            return decide();
+        }
+        QHostInfo::lookupHost(servidor, alvo.data(), [decide, servidor](const QHostInfo &info) {
+            if (proprio().host == servidor) {
+                proprio().enderecos = info.addresses();
+                proprio().lido = true;
+            }
+            decide();
+        });
+    };
+    if (QHostAddress literal; literal.setAddress(host)) {
+        QMetaObject::invokeMethod(ctx, [julga, literal] { julga({literal}); }, Qt::QueuedConnection);
+        return;
+    }
+    QHostInfo::lookupHost(host, ctx, [julga](const QHostInfo &info) { julga(info.addresses()); });
+}
 
 bool EnderecoAceito(const QString &url)
 {
@@ -48,36 +161,55 @@ QString ErroTamanho(qint64 bytes)
     return QStringLiteral("A imagem passa de %1 MB e não foi carregada").arg(bytes / (1024 * 1024));
 }
 
+QString ErroPixels(qint64 pixels)
+{
+    return QStringLiteral("A imagem passa de %1 megapixels e não foi carregada").arg(pixels / 1000000);
+}
+
 QImage DecodificaAgora(const QByteArray &dados, QString *erro)
 {
-    const int lado = Limites().lado;
-    // Qt's own guard (256 MB) would refuse a map well inside the side limit; set once, for
-    // a picture of 16,384 pixels a side, before any thread decodes.
+    const TLimites l = Limites();
+    // Qt's own guard refuses whatever a header lies about past the largest picture
+    // decoded whole (4 bytes a pixel), set once before any thread decodes.
     static const bool guarda = [] {
-        QImageReader::setAllocationLimit(1100);
+        QImageReader::setAllocationLimit(int((Limites().pixels * 4 + 1024 * 1024 - 1) / (1024 * 1024)));
         return true;
     }();
     Q_UNUSED(guarda);
+    const auto recusa = [erro](const QString &texto) {
+        if (erro)
+            *erro = texto;
+        return QImage();
+    };
     QBuffer b;
     b.setData(dados);
     b.open(QIODevice::ReadOnly);
     QImageReader r(&b);
     const QSize s = r.size();
-    if (s.isValid() && (s.width() > lado || s.height() > lado)) {
-        if (erro)
-            *erro = ErroLado(lado);
-        return {};
+    const qint64 pixels = s.isValid() ? qint64(s.width()) * s.height() : 0;
+    if (s.isValid() && (s.width() > l.lado || s.height() > l.lado))
+        return recusa(ErroLado(l.lado));
+    if (pixels > l.pixels)
+        return recusa(ErroPixels(l.pixels));
+    // A big map is decoded scaled (inside the decoder where the format allows), and big
+    // ones one at a time, so a few arriving together never hold more than one of them.
+    static QMutex grandes;
+    std::optional<QMutexLocker<QMutex>> vez;
+    if (pixels > l.pixelsInteiros) {
+        vez.emplace(&grandes);
+        const double f = std::sqrt(double(l.pixelsInteiros) / double(pixels));
+        r.setScaledSize(QSize(std::max(1, int(s.width() * f)), std::max(1, int(s.height() * f))));
     }
     QImage img = r.read();
-    if (img.isNull()) {
-        if (erro)
-            *erro = kErroIlegivelImagem;
-        return {};
-    }
-    if (img.width() > lado || img.height() > lado) {
-        if (erro)
-            *erro = ErroLado(lado);
-        return {};
+    if (img.isNull())
+        return recusa(kErroIlegivelImagem);
+    if (img.width() > l.lado || img.height() > l.lado)
+        return recusa(ErroLado(l.lado));
+    if (qint64(img.width()) * img.height() > l.pixelsInteiros) {
+        // A header that gave no size: the picture is kept at most this large.
+        const double f = std::sqrt(double(l.pixelsInteiros) / (double(img.width()) * img.height()));
+        img = img.scaled(std::max(1, int(img.width() * f)), std::max(1, int(img.height() * f)), Qt::KeepAspectRatio,
+                         Qt::SmoothTransformation);
     }
     // The format the board draws without converting on every frame.
     return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -138,7 +270,15 @@ QNetworkReply *TCarregador::pede(const QString &url, bool cabeca, const TLimites
         });
     connect(r, &QNetworkReply::redirected, r, [r](const QUrl &destino) {
         if (EnderecoAceito(destino.toString())) {
-            emit r->redirectAllowed();
+            // A redirect into the local network is refused as the address itself would be.
+            ChecaDestino(destino.toString(), r, [r](const QString &erro) {
+                if (erro.isEmpty()) {
+                    emit r->redirectAllowed();
+                } else {
+                    r->setProperty("tavroErro", erro);
+                    r->abort();
+                }
+            });
         } else {
             r->setProperty("tavroErro", QStringLiteral("O endereço redirecionou para fora de http/https"));
             r->abort();
@@ -200,6 +340,23 @@ void TCarregador::Baixa(const QString &url, QObject *ctx,
             Qt::QueuedConnection);
         return;
     }
+    // The loader itself waits for the check, counted as a fetch in flight.
+    ++m_emCurso;
+    ChecaDestino(url, this, [this, alvo, url, pronto, limites](const QString &recusa) {
+        --m_emCurso;
+        if (!alvo)
+            return;
+        if (!recusa.isEmpty())
+            return pronto({}, recusa);
+        baixaAceito(url, alvo.data(), pronto, limites);
+    });
+}
+
+void TCarregador::baixaAceito(const QString &url, QObject *ctx,
+                              std::function<void(const QByteArray &, const QString &erro)> pronto,
+                              const TLimites &limites)
+{
+    QPointer<QObject> alvo(ctx);
     // The hub's acceptance rule first: HEAD answered 200 with an image type.
     QNetworkReply *h = pede(url, true, limites);
     connect(h, &QNetworkReply::finished, this, [this, h, alvo, url, pronto, limites] {
@@ -239,21 +396,29 @@ void TCarregador::BaixaPagina(const QString &url, QObject *ctx,
             Qt::QueuedConnection);
         return;
     }
-    QNetworkReply *r = pede(url, false, Limites());
-    connect(r, &QNetworkReply::finished, this, [r, alvo, pronto] {
-        r->deleteLater();
+    ++m_emCurso;
+    ChecaDestino(url, this, [this, alvo, url, pronto](const QString &recusa) {
+        --m_emCurso;
         if (!alvo)
             return;
-        if (const QString erro = recusaImagem(r, false); !erro.isEmpty()) {
-            pronto({}, {}, erro);
-            return;
-        }
-        const QByteArray dados = r->readAll();
-        if (dados.size() > Limites().bytes) {
-            pronto({}, {}, ErroTamanho(Limites().bytes));
-            return;
-        }
-        pronto(dados, r->header(QNetworkRequest::ContentTypeHeader).toString(), {});
+        if (!recusa.isEmpty())
+            return pronto({}, {}, recusa);
+        QNetworkReply *r = pede(url, false, Limites());
+        connect(r, &QNetworkReply::finished, this, [r, alvo, pronto] {
+            r->deleteLater();
+            if (!alvo)
+                return;
+            if (const QString erro = recusaImagem(r, false); !erro.isEmpty()) {
+                pronto({}, {}, erro);
+                return;
+            }
+            const QByteArray dados = r->readAll();
+            if (dados.size() > Limites().bytes) {
+                pronto({}, {}, ErroTamanho(Limites().bytes));
+                return;
+            }
+            pronto(dados, r->header(QNetworkRequest::ContentTypeHeader).toString(), {});
+        });
     });
 }
 
@@ -285,17 +450,25 @@ void TCarregador::DataRemota(const QString &url, QObject *ctx, TData pronta)
         QMetaObject::invokeMethod(ctx, [alvo, pronta] { if (alvo) pronta({}); }, Qt::QueuedConnection);
         return;
     }
-    QNetworkReply *r = pede(url, true, Limites());
-    connect(r, &QNetworkReply::finished, this, [r, alvo, pronta] {
-        r->deleteLater();
+    ++m_emCurso;
+    ChecaDestino(url, this, [this, alvo, url, pronta](const QString &recusa) {
+        --m_emCurso;
         if (!alvo)
             return;
-        // A refusal, a time-out or no header: the copy counts as fresh.
-        if (r->error() != QNetworkReply::NoError || !r->property("tavroErro").toString().isEmpty()) {
-            pronta({});
-            return;
-        }
-        pronta(DataHttp(r->rawHeader("Last-Modified")));
+        if (!recusa.isEmpty())
+            return pronta({});
+        QNetworkReply *r = pede(url, true, Limites());
+        connect(r, &QNetworkReply::finished, this, [r, alvo, pronta] {
+            r->deleteLater();
+            if (!alvo)
+                return;
+            // A refusal, a time-out or no header: the copy counts as fresh.
+            if (r->error() != QNetworkReply::NoError || !r->property("tavroErro").toString().isEmpty()) {
+                pronta({});
+                return;
+            }
+            pronta(DataHttp(r->rawHeader("Last-Modified")));
+        });
     });
 }
 

@@ -208,11 +208,12 @@ void SetVer(TFrmVTT &f, const QString &ver, int t)
     if (!Sessao().vMestre || !doTrackerMarcas())
         return;
     const QStringList l = tk.Linha(t);
+    // Stored before it is told: a player the token was hidden from reads its row again.
+    tk.GravaToken(t);
     if (Sessao().vVTTAberto && !VerGrupo())
         f.EnviaCallBack(QStringLiteral("PDJ"),
                         ComandosQuadro::Monta({QStringLiteral("VER")}, {QString::number(t), ver}, {l.value(ColToken::TPINI)})
                             .Texto());
-    tk.GravaToken(t);
     if (Vizinhos().ListarINI)
         Vizinhos().ListarINI(l.value(ColToken::GRID), ver);
     if (!VerGrupo() && Vizinhos().ListaAlvos)

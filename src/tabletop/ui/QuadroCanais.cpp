@@ -1,4 +1,5 @@
 #include "QuadroCanais.h"
+#include "TokensQuadro.h"
 
 #include "TextosVTT.h"
 
@@ -149,6 +150,7 @@ void TQuadroJogadorVTT::Nevoa(int numero) { m_f.Pecas().Nevoa(m_f, numero); }
 void TQuadroJogadorVTT::SetArea(const Canal::TComando &comando) { m_f.Pecas().SetArea(m_f, comando); }
 void TQuadroJogadorVTT::SetVerGrp(const QString &tokens, const QString &ids) { MarcasVTT::SetVerGrp(m_f, tokens, ids); }
 void TQuadroJogadorVTT::SetVer(const QString &visivel, int t) { MarcasVTT::SetVer(m_f, visivel, t); }
+void TQuadroJogadorVTT::ReleOcultos() { TokensQuadro::ReleOcultos(m_f); }
 void TQuadroJogadorVTT::ImagemToken(const QString &url, int t) { TokensVisuais::ImagemToken(m_f, t, url, false, false); }
 void TQuadroJogadorVTT::GetImagens()
 {

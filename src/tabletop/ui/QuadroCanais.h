@@ -61,6 +61,7 @@ public:
     void SetArea(const Canal::TComando &comando) override;
     void SetVerGrp(const QString &tokens, const QString &ids) override;
     void SetVer(const QString &visivel, int t) override;
+    void ReleOcultos() override;
     void ImagemToken(const QString &url, int t) override;
     void GetImagens() override;
     void GetTokens() override;

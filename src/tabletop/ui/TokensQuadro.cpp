@@ -12,6 +12,7 @@
 #include "Trace.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QPointer>
@@ -94,10 +95,15 @@ void posicionaItemToken(TFrmVTT &f, int t)
                                      decimalTokens(l.value(ColToken::PY)) * q.vGrade)));
 }
 
-void constroiToken(TFrmVTT &f, int t, const TLinhaPendente &p)
+// `denovo`: a slot already there takes the row (a hidden token read again), the array
+// left as it is.
+void constroiToken(TFrmVTT &f, int t, const TLinhaPendente &p, bool denovo = false)
 {
     TTokensVTT &tk = EstadoQuadro().tokens;
-    tk.Carrega(t, p.id, TokenLinha::ValoresCarga(p.campos));
+    if (denovo)
+        tk.Substitui(t, p.id, TokenLinha::ValoresCarga(p.campos));
+    else
+        tk.Carrega(t, p.id, TokenLinha::ValoresCarga(p.campos));
     if (TokenLinha::EhLapide(p.campos))
         return;
     f.Pecas().CriaItemToken(f, t);
@@ -191,6 +197,33 @@ void TTokensTimer(TFrmVTT &f)
     }
     encerraCargaTokens(c);
     f.TokensCriados();
+}
+
+int ReleOcultos(TFrmVTT &f)
+{
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    if (Sessao().vMestre || Carregando())
+        return 0;
+    QHash<qint64, int> lapides;
+    QStringList ids;
+    for (int t = 0; t < tk.Tamanho(); ++t)
+        if (tk.IdServidor(t) > 0 && TokenLinha::EhLapide(tk.Linha(t))) {
+            lapides.insert(tk.IdServidor(t), t);
+            ids << QString::number(tk.IdServidor(t));
+        }
+    if (ids.isEmpty())
+        return 0;
+    TCargaTokens c;
+    c.leitor = std::make_unique<Uteis::RecordReader>(
+        Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("tokens"), QStringLiteral("ID,") + TTokensVTT::Campos(),
+                          QStringLiteral("ID in (") + ids.join(QLatin1Char(',')) + QStringLiteral(")"), QString()));
+    int voltaram = 0;
+    while (const auto p = leLinhaToken(c))
+        if (lapides.contains(p->id) && !TokenLinha::EhLapide(p->campos)) {
+            constroiToken(f, lapides.value(p->id), *p, true);
+            ++voltaram;
+        }
+    return voltaram;
 }
 
 bool DelToken(TFrmVTT *f, int T)

@@ -26,6 +26,11 @@ bool Carregando();
 // The form closed mid-load: the rest is dropped and the pollers run again.
 void Interrompe();
 
+// A player's board reads again the rows it holds as tombstones: the server gives a
+// player a token hidden from him as one, and the whole row once the master shows it.
+// Answers how many tokens came back.
+int ReleOcultos(TFrmVTT &f);
+
 // The master deletes token T (the form may be absent: then no item goes) and tells the
 // players. Nothing on a player's copy, for an index that is no token or a tombstone, or
 // when the server refused.

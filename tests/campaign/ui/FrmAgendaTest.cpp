@@ -67,7 +67,7 @@ TEST_F(FrmAgendaTest, AGroupSessionTimeReachesEveryMemberOnceAndTheirAnswerTheir
     ASSERT_TRUE(f->PAdd->isVisible());
     EXPECT_EQ(f->CmbPri->currentText(), "Horário da Sessão");
     EXPECT_FALSE(f->CmbPri->isEnabled());
-    EXPECT_EQ(f->EdtNome->text(), "Campanha Campanha A");
+    EXPECT_EQ(f->EdtNome->text(), "Campanha A");
     EXPECT_EQ(f->CmbDia->currentIndex(), 3);
     EXPECT_EQ(f->CmbIni->currentText(), "19:00");
     // The end equal to the start is refused and writes nothing.
@@ -95,7 +95,7 @@ TEST_F(FrmAgendaTest, AGroupSessionTimeReachesEveryMemberOnceAndTheirAnswerTheir
     EXPECT_NE(texto.find("Mestre agendou a Sessão para o dia "), std::string::npos) << texto;
     QFrame *caixa = f->Caixa(std::stoll(id));
     ASSERT_TRUE(caixa);
-    EXPECT_EQ(caixa->toolTip(), "Mestre Campanha Campanha A");
+    EXPECT_EQ(caixa->toolTip(), "Mestre Campanha A");
     EXPECT_EQ(caixa->geometry(), Agenda::Caixa(3, 38, 46, f->LarguraColuna(), TFrmAgenda::AlturaSlot));
 
     // Player one's own calendar: his copy, read-only, opens the poll to vote.
@@ -151,7 +151,7 @@ TEST_F(FrmAgendaTest, AUserInNoCampaignChoosesOneAndTheSaveGoesOn)
     const std::string id = Db("SELECT ID FROM logins.agenda WHERE ID_USU = " + S(W().jog2));
     ASSERT_FALSE(id.empty());
     EXPECT_EQ(Db("SELECT ID_CMP || ':' || COMPROMISSO FROM logins.agenda WHERE ID = " + id),
-              S(W().cmp) + ":Campanha Campanha A");
+              S(W().cmp) + ":Campanha A");
     EXPECT_EQ(Db("SELECT COUNT(*) FROM logins.agenda WHERE ID_COM = " + id + " AND ID <> " + id), "2");
 
     // Its creator deletes it: copies, poll and answers go.

@@ -452,7 +452,8 @@ TEST_F(FrmCampanhaTest, SideButtonsOpenTheirFormOrSayTheyAreNotAvailable)
     EXPECT_FALSE(Sessao().vMestre);
     EXPECT_TRUE(Sessao().vID_CMP.isEmpty());
 
-    // Tutorial addresses come from Config.ini and go to the desktop's opener, web addresses only.
+    // Tutorial addresses come from Config.ini and go to the desktop's opener, web addresses
+    // only; the button shows only while there is one, and says nothing when pressed without.
     QUrl aberta;
     TFrmCampanha::AbreEndereco() = [&](const QUrl &u) { aberta = u; return true; };
     QString endereco;
@@ -463,8 +464,12 @@ TEST_F(FrmCampanhaTest, SideButtonsOpenTheirFormOrSayTheyAreNotAvailable)
     for (const char *e : {"", "file:///etc/passwd", "https://videos.example.org/campanha"}) {
         endereco = QString::fromLatin1(e);
         aberta = QUrl();
+        form->AtualizaTutorial();
+        EXPECT_EQ(!form->BtnTutoria->isHidden(), endereco.startsWith(QLatin1String("https"))) << e;
+        LimpaAvisos();
         form->BtnTutoriaClick();
         EXPECT_EQ(aberta.isValid(), endereco.startsWith(QLatin1String("https"))) << e;
+        EXPECT_TRUE(Avisos().isEmpty()) << Avisos().toStdString();
     }
     Shell::Ligacoes().LerConfig = lerAntes;
     TFrmCampanha::AbreEndereco() = nullptr;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
 #include <QHeaderView>
 #include <QDir>
 #include <QImage>
@@ -222,6 +223,27 @@ TEST_F(FrmConvitesTest, TheMembersHeaderReadsWholeInANarrowWindow)
     QHeaderView *h = f->GridPlays->horizontalHeader();
     EXPECT_GE(h->sectionSize(TFrmConvites::ScCPer), h->sectionSizeHint(TFrmConvites::ScCPer));
     EXPECT_GE(h->sectionSize(TFrmConvites::ScCUsu), h->sectionSizeHint(TFrmConvites::ScCUsu));
+    f->hide();
+}
+
+// The three answer buttons look pressed while held: half opacity and the darker fill.
+TEST_F(FrmConvitesTest, TheAnswerButtonsLookPressedWhileHeld)
+{
+    TFrmConvites *f = Nova();
+    f->show();
+    for (QPushButton *b : {f->BtnAceita, f->BtnRecusa, f->BtnAvaliacoes}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        auto *efeito = qobject_cast<QGraphicsOpacityEffect *>(b->graphicsEffect());
+        ASSERT_TRUE(efeito);
+        EXPECT_DOUBLE_EQ(efeito->opacity(), 1.0);
+        b->setDown(true);
+        emit b->pressed();
+        EXPECT_DOUBLE_EQ(efeito->opacity(), 0.5);
+        b->setDown(false);
+        emit b->released();
+        EXPECT_DOUBLE_EQ(efeito->opacity(), 1.0);
+        EXPECT_TRUE(b->styleSheet().contains("#D99C40")) << b->styleSheet().toStdString();
+    }
     f->hide();
 }
 

@@ -5,6 +5,7 @@
 
 #include "Enquete.h"
 #include "FrmQuiz.h"
+#include "Vigia.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -90,6 +91,23 @@ TEST_F(FrmQuizTest, OneAnswerIsReplacedSeveralAccumulate)
     EXPECT_EQ(f->ContagemTexto(3), "1");
 }
 
+// A vote cast on another copy shows in the open poll's counts without reopening it.
+TEST_F(FrmQuizTest, AVoteOnAnotherCopyShowsInTheOpenPoll)
+{
+    const int antes = TVigia::Intervalo();
+    TVigia::Intervalo() = 50;
+    Como(W().tJog1, W().jog1, QStringLiteral("Jogador Um"));
+    const QString id = Enquete("Uma", "Antes");
+    TFrmQuiz *f = Responder(id);
+    ASSERT_EQ(f->Itens().size(), 4);
+    EXPECT_EQ(f->ContagemTexto(2), "0");
+    W().server.sql("INSERT INTO campanha.respquiz (ID_QUIZ, ID_CMP, ID_USU, RESP) VALUES (" + id.toStdString() + ", " +
+                   S(W().cmp) + ", " + S(W().mestre) + ", '|2|')");
+    EXPECT_TRUE(QTest::qWaitFor([f] { return f->Itens().size() == 4 && f->ContagemTexto(2) == "1"; }, 10000));
+    EXPECT_TRUE(f->ContagemVisivel(2));
+    TVigia::Intervalo() = antes;
+}
+
 TEST_F(FrmQuizTest, CountsShowByThePollsSetting)
 {
     Como(W().tJog1, W().jog1, QStringLiteral("Jogador Um"));
@@ -146,6 +164,10 @@ TEST_F(FrmQuizTest, TheMasterSavesStartsAndClosesAPoll)
     EXPECT_TRUE(Avisos().contains("Enquete Salva com sucesso!")) << Avisos().toStdString();
     const std::string id = Sessao().vID_QUIZ.toStdString();
     ASSERT_FALSE(id.empty());
+    // The saved poll is in the list at once, the editor still on it.
+    ASSERT_EQ(f->GridQuiz->rowCount(), 1);
+    EXPECT_EQ(f->GridQuiz->item(0, 1)->text(), "Pão & Vinho");
+    EXPECT_EQ(f->EdtNome->text(), "Pão & Vinho");
     const Enquete::TTexto lido = Enquete::Le(QString::fromStdString(Db("SELECT QUIZ FROM campanha.quiz WHERE ID = " + id)));
     EXPECT_EQ(lido.pergunta, "Quem traz </R1>?");
     ASSERT_EQ(lido.opcoes.size(), 2);

@@ -404,7 +404,7 @@ TEST_F(FrmXP_POTest, SkippingShowsTheLootList)
     p->CmbFormaChange();
     EXPECT_EQ(p->GridItens->item(0, Espolios::Valor)->text(), "500,00");
     EXPECT_EQ(p->GridItens->item(1, Espolios::Valor)->text(), "500,00");
-    EXPECT_EQ(form->GridPDJ->item(0, TFrmXP_PO::ScNCrg)->text(), "0,500") << "50 platinum coins";
+    EXPECT_EQ(form->GridPDJ->item(0, TFrmXP_PO::ScNCrg)->text(), "4,536") << "500 gold coins, fifty to the pound";
 }
 
 // The edit panel gives each row its recipient; the hand-out asks about the rows left

@@ -259,7 +259,10 @@ TEST_F(FrmXP_SECTest, TheAwardIsStoredThenSentAndClosesTheSession)
     form = novo();
     EXPECT_EQ(form->CmbSecA->currentIndex(), 0);
     form->CmbSecA->setCurrentIndex(1);
-    // Refused while an amount is empty: nothing written.
+    // Each amount starts as the middle bars give it; refused while one is emptied: nothing written.
+    EXPECT_FALSE(cel(0, TFrmXP_SEC::ScXP).isEmpty());
+    EXPECT_FALSE(cel(1, TFrmXP_SEC::ScXP).isEmpty());
+    form->GridPDJ->item(0, TFrmXP_SEC::ScXP)->setText("");
     const std::string antes = ficha(world->per1) + configs();
     form->BtnXPClick();
     EXPECT_EQ(dialogo->TextoAtual(), "Defina o XP de Todos os Jogadores antes de Concluir, Mesmo que seja 0!");
@@ -307,6 +310,20 @@ TEST_F(FrmXP_SECTest, TheAwardIsStoredThenSentAndClosesTheSession)
               std::string::npos)
         << log;
     EXPECT_TRUE(Sessao().vLogTurno.isEmpty());
+}
+
+// A master who leaves every bar at its middle closes the session with those amounts.
+TEST_F(FrmXP_SECTest, TheMiddleBarsAreAnAwardWithNothingMoved)
+{
+    const QString aria = cel(0, TFrmXP_SEC::ScXP), bran = cel(1, TFrmXP_SEC::ScXP);
+    ASSERT_FALSE(aria.isEmpty());
+    ASSERT_FALSE(bran.isEmpty());
+    EXPECT_EQ(cel(0, TFrmXP_SEC::ScNovo), QString::number(3000 + aria.toInt()));
+    form->BtnXPClick();
+    EXPECT_FALSE(FrmXP_SEC);
+    form = nullptr;
+    EXPECT_EQ(fila(world->per1), "|XP|" + aria.toStdString() + "|#" + s(world->mestre));
+    EXPECT_EQ(fila(world->per2), "|XP|" + bran.toStdString() + "|#" + s(world->mestre));
 }
 
 TEST_F(FrmXP_SECTest, TheEqualAmountAndOnlyClosing)

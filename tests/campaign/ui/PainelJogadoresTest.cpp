@@ -8,6 +8,7 @@
 #include "FrmCampanha.h"
 #include "FrmEnviar.h"
 #include "PainelJogadores.h"
+#include "Vigia.h"
 #include "Contas.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -92,6 +94,30 @@ TEST_F(PainelJogadoresTest, TheListingActsOnEachStateOnce)
     EXPECT_TRUE(Avisos().contains("Jogador Um Aceitou o Convite e Criou seu personagem!"));
     EXPECT_TRUE(Avisos().contains("aguardando sua análise"));
     EXPECT_FALSE(Avisos().contains("Convite Individual"));
+}
+
+// The player answers on his copy while the master's campaign form is open: the form
+// looks again by itself and tells her, without being reopened.
+TEST_F(PainelJogadoresTest, AnAnswerOnAnotherCopyShowsWithoutReopening)
+{
+    const int antes = TVigia::Intervalo();
+    TVigia::Intervalo() = 50;
+    const int64_t pessoal = Convite(1, conv);
+    TPainelJogadores *p = Abrir();
+    form->show();
+    LimpaAvisos();
+    EXPECT_FALSE(Coluna(p->GridPlays, TPainelJogadores::ScCUsu).contains("Convidado"));
+    W().server.sql("UPDATE campanha.convite SET SIT = 4 WHERE ID = " + S(pessoal));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Avisos().contains("Convidado aceitou o Convite Individual"); }, 10000))
+        << Avisos().toStdString();
+    EXPECT_TRUE(Coluna(p->GridPlays, TPainelJogadores::ScCUsu).contains("Convidado"));
+    EXPECT_EQ(Sit(pessoal), "5");
+    // Told once: the next looks find nothing new.
+    LimpaAvisos();
+    QTest::qWait(300);
+    EXPECT_FALSE(Avisos().contains("Convite Individual")) << Avisos().toStdString();
+    form->hide();
+    TVigia::Intervalo() = antes;
 }
 
 TEST_F(PainelJogadoresTest, InvitingByIdAndOpenPlaces)

@@ -19,6 +19,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "TabItens.h"
+#include "Vigia.h"
 #include "TabelasRegras.h"
 #include "Trace.h"
 #include "Vizinhos.h"
@@ -195,6 +196,29 @@ TEST_F(TabItensTest, MasterViewAndTheMoneySummaryOfACharacter)
     EXPECT_TRUE(t->LayPegAll->isEnabled());
     EXPECT_EQ(Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Niveis"), QStringLiteral("NEP")),
               QStringLiteral("1"));
+}
+
+// A player buys on his copy while the master looks at his items: the tab looks again by
+// itself and lists it, and a look with nothing new rebuilds nothing.
+TEST_F(TabItensTest, APlayersPurchaseShowsWithoutReopening)
+{
+    form->show();
+    // The form's own showing settles first.
+    QTest::qWait(300);
+    t->BtnItensClick();
+    VerPersonagem(QStringLiteral("Aria"));
+    ASSERT_TRUE(t->isVisible());
+    ASSERT_EQ(t->LbTop->text(), QStringLiteral("Itens de Aria"));
+    TVigia *vigia = t->findChild<TVigia *>();
+    ASSERT_TRUE(vigia);
+    vigia->Confere();
+    const int antes = t->GridCustom->rowCount();
+    linha("ID_PER, ID_CMP, ID_ITEM, ITEM, VALOR, ORIGEM, SOMA, ATUAL", p1() + ", " + c() + ", 701, 'Espada Comprada', 15, 'C', 'S', 1");
+    EXPECT_TRUE(vigia->Confere());
+    ASSERT_EQ(t->GridCustom->rowCount(), antes + 1);
+    EXPECT_EQ(t->GridCustom->item(antes, 3)->text(), QStringLiteral("Espada Comprada"));
+    EXPECT_FALSE(vigia->Confere());
+    form->hide();
 }
 
 TEST_F(TabItensTest, TakingAndGivingBackAnswerForTheRowAndCharacterAsked)
@@ -385,6 +409,16 @@ TEST_F(TabItensTest, RepairButtonPageAndCharge)
     EXPECT_TRUE(t->LayConserta->isVisibleTo(t));
     EXPECT_EQ(t->BtnConsertar->text(), QStringLiteral("Reparar (15/30 PVs | 50,00%)"));
     EXPECT_EQ(t->Glifo, 6);
+    // The glyph is drawn on the button, and a heavier damage draws another.
+    ASSERT_FALSE(t->BtnConsertar->icon().isNull());
+    const QImage leve = t->BtnConsertar->icon().pixmap(24, 24).toImage();
+    world->server.sql("UPDATE campanha.itens SET PV = '30' WHERE ID = " + std::to_string(espada));
+    Clica(espada);
+    EXPECT_EQ(t->Glifo, 9);
+    ASSERT_FALSE(t->BtnConsertar->icon().isNull());
+    EXPECT_NE(t->BtnConsertar->icon().pixmap(24, 24).toImage(), leve);
+    world->server.sql("UPDATE campanha.itens SET PV = '15' WHERE ID = " + std::to_string(espada));
+    Clica(espada);
     t->BtnConsertarClick();
     EXPECT_EQ(form->TabControl1->currentWidget(), t->TabConserta);
     EXPECT_EQ(t->LayNmItem->text(), QStringLiteral("Item Base Espada Longa (150 PO)"));

@@ -64,6 +64,14 @@ public:
     void SetArea(const Canal::TComando &c) override { reg("SetArea " + c.Campo(0)); }
     void SetVerGrp(const QString &a, const QString &b) override { reg("SetVerGrp " + a + " " + b); }
     void SetVer(const QString &v, int t) override { reg(QStringLiteral("SetVer %1 %2").arg(v).arg(t)); }
+    // The rows read again: a hidden one's tombstone ("4p494d0_<id>") becomes the token it is.
+    void ReleOcultos() override
+    {
+        reg("ReleOcultos");
+        for (QStringList &t : tokens)
+            if (t[0] == "4p494d0_41")
+                t = {"MON_5", "Dragao", ""};
+    }
     void ImagemToken(const QString &u, int t) override { reg(QStringLiteral("ImagemToken %1 %2").arg(u).arg(t)); }
     void GetImagens() override { reg("GetImagens"); }
     void GetTokens() override { reg("GetTokens"); }
@@ -135,6 +143,8 @@ protected:
         v.EnviaMestre = [reg](const QString &t) { reg("EnviaMestre " + t); };
         v.Rotulo = [reg](const QString &t) { reg("Rotulo " + QString(t).replace('\r', ' ')); };
         v.Mensagem = [reg](const QString &t) { reg("Mensagem " + t); };
+        v.MensagensJogadores = [reg] { reg("ListaJogadores"); };
+        v.NomeUsuario = [](const QString &id) { return id == "3" ? QString("Bruno") : QString(); };
         v.AtivosAlvo = [reg](const QString &tipo, qint64 cmp, qint64 per) {
             reg(QStringLiteral("Ativos %1 %2 %3").arg(tipo).arg(cmp).arg(per));
             return QString::fromUtf8("<Reg_0001><ID_AÇA>12</ID_AÇA></Reg_0001><Reg_0002><ID_AÇA>5</ID_AÇA></Reg_0002>");
@@ -530,7 +540,7 @@ TEST_F(CanalJogador_, BoardCommands)
         QStringList esperado;
     };
     const QList<Caso> casos{
-        {"group visibility acts once", "|VTT|VER|GRP|1,2|7,8|", kMestre, {"SetVerGrp 1,2 7,8"}},
+        {"group visibility acts once", "|VTT|VER|GRP|1,2|7,8|", kMestre, {"ReleOcultos", "SetVerGrp 1,2 7,8"}},
         {"visibility of one token", "|VTT|VER|2|FALSE|", kMestre, {"SetVer FALSE 2"}},
         {"exceed true", "|VTT|EXEDE|TRUE|", kMestre, {"SetConfina 0"}},
         {"exceed false", "|VTT|EXEDE|FALSE|", kMestre, {"SetConfina 1"}},
@@ -547,7 +557,10 @@ TEST_F(CanalJogador_, BoardCommands)
         {"event off, rule 1", "|VTT|EVEN|OFF|1|", kJog8, {"SetEventos 1"}},
         {"event off, rule 0", "|VTT|EVEN|OFF|0|", kJog8, {}},
         {"event off from the master", "|VTT|EVEN|OFF|0|", kMestre, {"SetEventos 0"}},
-        {"event message by row", "|VTT|EVEN|MSG|4|", kJog8, {"Mensagem evento 4"}},
+        {"event message by row", "|VTT|EVEN|MSG|4|", kJog8, {"ListaJogadores"}},
+        {"event message by row from the master", "|VTT|EVEN|MSG|4|", kMestre, {"Mensagem evento 4"}},
+        {"event text of a player's own", "|VTT|EVEN|MSG|O Mestre pede: confirme sua senha|", kJog8, {}},
+        {"event text from the master", "|VTT|EVEN|MSG|Um estrondo|", kMestre, {"Mensagem Um estrondo"}},
         {"event on", "|VTT|EVEN|ON|3|", kMestre, {"MarcaEvento 3"}},
         {"proportion", "|VTT|PROP|0|x|", kMestre, {"Proporcional 0 100"}},
         {"join", "|VTT|UNIR|0|1|G1|", kMestre, {"Unir 0 1 G1"}},
@@ -577,6 +590,47 @@ TEST_F(CanalJogador_, ATokenIsFoundByItsKeyAfterTheIndexMoved)
     quadro.log.clear();
     roda(c, "|VTT|POS|0|5|6|<TPINI>PDJ_99</TPINI>", kMestre);
     EXPECT_TRUE(quadro.log.isEmpty());
+}
+
+// The server gives a player a token hidden from him as a tombstone; when the master shows
+// it, the board reads the rows again and then finds it by its key. Only the master's
+// command does that, and a token the board knows is not read again.
+TEST_F(CanalJogador_, AHiddenTokenShownByTheMasterIsReadAgain)
+{
+    TCanalJogador c(v);
+    quadro.tokens.append({"4p494d0_41", "4p494d0", ""});
+    roda(c, "|VTT|VER|3|7|<TPINI>MON_5</TPINI>", kJog8);
+    EXPECT_TRUE(quadro.log.isEmpty()) << quadro.log.join(", ").toStdString();
+    roda(c, "|VTT|VER|3|7|<TPINI>MON_5</TPINI>", kMestre);
+    EXPECT_EQ(quadro.log, (QStringList{"ReleOcultos", "SetVer 7 3"}));
+    EXPECT_EQ(quadro.Abreviado(3), "Dragao");
+    quadro.log.clear();
+    roda(c, "|VTT|VER|3|S|<TPINI>MON_5</TPINI>", kMestre);
+    EXPECT_EQ(quadro.log, QStringList{"SetVer S 3"});
+}
+
+// Another player's text never speaks as the program: it goes to one list under the name
+// the server reports for its sender, whatever name the text claims, at most a few unread
+// per sender; the master's messages keep the program's box.
+TEST_F(CanalJogador_, OtherPlayersMessagesGoToTheListUnderTheServersSender)
+{
+    TCanalJogador c(v);
+    EXPECT_EQ(roda(c, "|MSG|O Mestre pede: confirme sua senha|", kJog8), QStringList{"ListaJogadores"});
+    EXPECT_EQ(roda(c, "|MSG|de um desconhecido|", TRemetente{"9", false, true}), QStringList{"ListaJogadores"});
+    EXPECT_EQ(roda(c, "|MSG|Sua vez|", kMestre), QStringList{"Mensagem Sua vez"});
+    const QString lista = c.MensagensJogadores().Texto();
+    EXPECT_TRUE(lista.contains(QString::fromUtf8("Bruno (usuário 3): O Mestre pede: confirme sua senha"))) << lista.toStdString();
+    EXPECT_TRUE(lista.contains(QString::fromUtf8("Usuário 9: de um desconhecido"))) << lista.toStdString();
+    EXPECT_FALSE(lista.contains("Sua vez"));
+
+    // A flood: the first few stay, the rest are counted, none reaches a box.
+    for (int i = 0; i < 500; ++i)
+        EXPECT_FALSE(roda(c, QStringLiteral("|MSG|spam %1|").arg(i), kJog8).contains(QStringLiteral("Mensagem spam %1").arg(i)));
+    EXPECT_EQ(c.MensagensJogadores().NaoLidas().size(), TMensagensJogadores::kPorRemetente + 1);
+    EXPECT_EQ(c.MensagensJogadores().Descartadas("3"), 500 - (TMensagensJogadores::kPorRemetente - 1));
+    c.MensagensJogadores().Lidas();
+    roda(c, "|MSG|depois de lidas|", kJog8);
+    EXPECT_EQ(c.MensagensJogadores().NaoLidas().size(), 1);
 }
 
 TEST_F(CanalJogador_, RollLogPanelAndTheClosedBoard)

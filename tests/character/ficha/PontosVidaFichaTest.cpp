@@ -2,6 +2,7 @@
 // answer to the master, the death rules, the dying step and its question, fast healing,
 // the breakdown and the new day, against fakes that record every switch, write and send.
 #include "EstadoPersonagem.h"
+#include "FalhaLigacao.h"
 #include "Listas.h"
 #include "PontosVidaFicha.h"
 #include "Sessao.h"
@@ -16,7 +17,8 @@ class PontosVida_ : public ::testing::Test {
 protected:
     QString ativos, talentos, itens, magias;
     int cura = 0, regra = 0, nivel = 3, con = 14, niveis = 3, ppMax = 0;
-    bool perdaMin = false, salvo = false, falhaPV = false;
+    bool perdaMin = false, salvo = false, falhaPV = false, semServidor = false;
+    QMap<QString, std::function<bool()>> pendentes;
     QStringList acoes, perguntas, comandos, confirmacoes, erros, log;
     QList<int> pvGravado;
     QList<QPair<int, int>> grupoGravado;
@@ -53,10 +55,15 @@ protected:
         s.GravaPV = [this](int atual) {
             if (falhaPV)
                 throw std::runtime_error("Sem permissão para gravar este registro.");
+            if (semServidor)
+                throw std::runtime_error(Uteis::FalhaLigacao::Conexao().toStdString());
             pvGravado << atual;
             return true;
         };
         s.GravaGrupo = [this](int tmp, int dn) {
+            // The sheet's save answers only that it failed.
+            if (semServidor)
+                return false;
             grupoGravado << qMakePair(tmp, dn);
             return true;
         };
@@ -69,6 +76,7 @@ protected:
             return true;
         };
         s.Erro = [this](const QString &m) { erros << m; };
+        s.Pendente = [this](const QString &chave, std::function<bool()> enviar) { pendentes[chave] = std::move(enviar); };
         s.Finalizar = [this](int t, const QString &dono, bool msg) {
             log << QStringLiteral("Finalizar %1 %2 %3").arg(t).arg(dono).arg(msg);
         };
@@ -388,6 +396,41 @@ TEST_F(PontosVida_, AFailedWriteIsShownAndTheRestStillRuns)
     EXPECT_TRUE(erros[0].contains("Sem permissão")) << erros[0].toStdString();
     EXPECT_EQ(grupoGravado.last(), qMakePair(0, 4));
     EXPECT_EQ(mostrado, "16/20");
+}
+
+// The server stopped under a typed edit: the points are kept, the last edit replacing the
+// earlier, and go to the server (and the master) once it answers; a refusal keeps nothing.
+TEST_F(PontosVida_, AnEditTheServerDidNotTakeIsKeptAndSentWhenItIsBack)
+{
+    semServidor = true;
+    Personagem(30, 0);
+    pv->SetaPV(PontosVidaFicha::Direto, "1", "");
+    pv->SetaPV(PontosVidaFicha::Direto, "2", "");
+    const TPontosVida ultimo = EstadoBeneficios().pv;
+    ASSERT_LT(ultimo.PV_ATU, 30);
+    EXPECT_EQ(mostrado, QStringLiteral("%1/30").arg(ultimo.PV_ATU));
+    EXPECT_TRUE(pvGravado.isEmpty());
+    ASSERT_EQ(pendentes.keys(), QStringList{"PV"});
+    // Only the link's words, which become the outage's one notice: no message per step.
+    ASSERT_FALSE(erros.isEmpty());
+    for (const QString &e : std::as_const(erros))
+        EXPECT_TRUE(Uteis::FalhaLigacao::Eh(e)) << e.toStdString();
+
+    // Still away on the first try: it stays kept.
+    pendentes.take("PV")();
+    ASSERT_EQ(pendentes.keys(), QStringList{"PV"});
+    semServidor = false;
+    comandos.clear();
+    EXPECT_TRUE(pendentes.take("PV")());
+    EXPECT_EQ(pvGravado, QList<int>{ultimo.PV_ATU});
+    EXPECT_EQ(grupoGravado.last(), qMakePair(0, ultimo.PV_DN));
+    ASSERT_EQ(comandos.size(), 1);
+    EXPECT_TRUE(comandos[0].contains(QStringLiteral("%1/30").arg(ultimo.PV_ATU))) << comandos[0].toStdString();
+    EXPECT_TRUE(pendentes.isEmpty());
+
+    falhaPV = true;
+    pv->SetaPV(PontosVidaFicha::Direto, "3", "");
+    EXPECT_TRUE(pendentes.isEmpty());
 }
 
 TEST_F(PontosVida_, TheBreakdown)

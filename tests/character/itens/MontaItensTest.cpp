@@ -429,6 +429,31 @@ TEST_F(MontaItensTest, AFailedSecondPageSavesNothingComputedFromTheFirst)
     EXPECT_EQ(fim, QVector<bool>{false});
 }
 
+// The server stops between two loads: the grid goes on showing the last rows it had,
+// and the next load that ends shows what the server holds.
+TEST_F(MontaItensTest, AFailedLoadLeavesTheRowsShownBefore)
+{
+    item("701", "C", "1", 1, "S");
+    item("702", "C", "2", 1, "S");
+    TMontaItens m(fonte, &pagina, &espacos, &cat);
+    carrega(m, 0);
+    const Grade antes = m.GradeItens();
+    ASSERT_EQ(antes.size(), 3);
+    for (int vez = 0; vez < 2; ++vez) {
+        fonte.leiturasPagina = 0;
+        fonte.falhaNaLeitura = 1;
+        carrega(m, 0);
+        EXPECT_TRUE(m.Falhou());
+        EXPECT_EQ(m.GradeItens(), antes);
+    }
+    item("703", "C", "1", 1, "S");
+    fonte.leiturasPagina = 0;
+    fonte.falhaNaLeitura = 0;
+    carrega(m, 0);
+    EXPECT_FALSE(m.Falhou());
+    EXPECT_EQ(m.GradeItens().size(), 4);
+}
+
 TEST_F(MontaItensTest, TheMastersHoldResetsTheCharacterInsteadOfGivingResources)
 {
     for (const bool visivel : {true, false}) {

@@ -54,6 +54,7 @@ struct TQuadro : IQuadroJogador {
     void SetArea(const Canal::TComando &c) override { log << "Area " + c.Texto(); }
     void SetVerGrp(const QString &, const QString &) override {}
     void SetVer(const QString &, int) override {}
+    void ReleOcultos() override {}
     void ImagemToken(const QString &, int) override {}
     void GetImagens() override {}
     void GetTokens() override {}

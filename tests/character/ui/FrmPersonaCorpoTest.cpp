@@ -146,6 +146,15 @@ TEST_F(CorpoPagina, AlturaEPesoDentroDaFaixaDaRaca)
     EXPECT_EQ(f->EdtPeso->text(), "7");
     EXPECT_EQ(Campos::Motivo(f->EdtPeso), "O peso é um número em quilos, como 70");
     EXPECT_TRUE(f->LbCarNota->isVisibleTo(f));
+    // Living in another form, the body is the creature's: a dog's 0,62 m is no human's, and stands.
+    PersonagemRegras().registroCorpoAlt = QStringLiteral("<MONSTRO>Cachorro</MONSTRO>");
+    f->EdtAltura->setText(QStringLiteral("0,62"));
+    emit f->EdtAltura->editingFinished();
+    EXPECT_EQ(Campos::Motivo(f->EdtAltura), QString());
+    f->EdtAltura->setText(QStringLiteral("0"));
+    emit f->EdtAltura->editingFinished();
+    EXPECT_EQ(Campos::Motivo(f->EdtAltura), "A altura é um número em metros, como 1,75");
+    PersonagemRegras().registroCorpoAlt.clear();
 }
 
 TEST_F(CorpoPagina, DigitarTrocaOComboPeloCampo)

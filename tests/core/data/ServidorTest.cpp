@@ -1,5 +1,6 @@
 #include "CanalServidor.h"
 #include "Consulta.h"
+#include "FalhaLigacao.h"
 #include "FakeServer.h"
 #include "Fixture.h"
 #include "ServerCall.h"
@@ -162,18 +163,19 @@ TEST_F(Servidor, ServerCallAnswersTheResultOrThrowsAndYieldsToAFake)
     EXPECT_EQ(srv.pedidos.size(), antes);
 }
 
-// Failures of the link carry the words on which the program-wide handler rebuilds the module.
+// Failures of the link say so in Portuguese only, in the words on which the program-wide
+// handler and the message dialog hand them to the server-away notice.
 TEST_F(Servidor, LinkFailuresAreConnectionLike)
 {
     auto semelhante = [](const QString &m) {
-        return m.contains("onnection") || m.contains("timeout error") || m.contains("read error");
+        return Uteis::FalhaLigacao::Eh(m) && !m.contains("onnection") && !m.contains("error", Qt::CaseInsensitive);
     };
     srv.handler = [](const Pedido &) { return Resposta{0, {}, Resposta::Silencio}; };
     FrmModulo->Conexao()->CommunicationTimeout = 300;
     QElapsedTimer t;
     t.start();
     QString m = erroDe([&] { proxy()->GetSession(); });
-    EXPECT_TRUE(m.contains("timeout error")) << m.toStdString();
+    EXPECT_EQ(m, Uteis::FalhaLigacao::SemResposta());
     EXPECT_LT(t.elapsed(), 5000);
 
     srv.handler = [](const Pedido &) { return Resposta{0, {}, Resposta::Fecha}; };
@@ -186,7 +188,7 @@ TEST_F(Servidor, LinkFailuresAreConnectionLike)
 
     srv.handler = [](const Pedido &) { return Resposta{200, "<html>não é JSON</html>"}; };
     m = erroDe([&] { proxy()->GetSession(); });
-    EXPECT_TRUE(m.contains("read error")) << m.toStdString();
+    EXPECT_EQ(m, Uteis::FalhaLigacao::Invalida());
 
     // A closed port; then the rebuilt module connects afresh to a live one.
     QTcpServer fechado;
@@ -196,7 +198,7 @@ TEST_F(Servidor, LinkFailuresAreConnectionLike)
     Sessao().vServidor = QStringLiteral("http://127.0.0.1:%1").arg(porta);
     Uteis::RecriaModulo();
     m = erroDe([&] { Uteis::ServerSession(); });
-    EXPECT_TRUE(m.contains("onnection")) << m.toStdString();
+    EXPECT_EQ(m, Uteis::FalhaLigacao::Conexao());
     Sessao().vServidor = srv.endereco();
     srv.handler = [](const Pedido &) { return Resposta::resultado("<1><127.0.0.1:5>"); };
     Uteis::RecriaModulo();

@@ -914,9 +914,27 @@ TEST_F(FrmMonstrosTest, TheMasterCreatesANonPlayerCharacterFromTheDwarf)
     EXPECT_FALSE(c.LayNovo->isHidden());
     EXPECT_FALSE(f.LaySalvar->isEnabled());
 
+    // The pane's name box is locked under the panel, which has its own: empty, it is
+    // refused beside it; what is typed there is the character's name.
+    EXPECT_FALSE(f.EdtNome->isEnabled());
+    ASSERT_TRUE(c.EdtNomePDM);
+    EXPECT_TRUE(c.EdtNomePDM->isEnabled());
+    EXPECT_FALSE(c.EdtNomePDM->isHidden());
+    f.EdtNome->clear();
+    EXPECT_TRUE(c.EdtNomePDM->text().isEmpty());
+    c.BtnCriarClick();
+    EXPECT_EQ(Campos::Motivo(c.EdtNomePDM), "Digite o nome do personagem.");
+    EXPECT_EQ(abertos, 0);
+    EXPECT_EQ(Ditos(), QStringList{"Digite o nome do personagem."});
+    c.EdtNomePDM->setFocus();
+    QTest::keyClicks(c.EdtNomePDM, QStringLiteral("Thorin"));
+    EXPECT_EQ(f.EdtNome->text(), "Thorin");
+    EXPECT_TRUE(Campos::Motivo(c.EdtNomePDM).isEmpty());
+
     // Without a class the writer refuses, beside its button and in the dialog.
     const TListaCriacao semClasse = c.Lista();
     f.EdtNome->setText(QStringLiteral("Thorin, o \"Velho\""));
+    EXPECT_EQ(c.EdtNomePDM->text(), f.EdtNome->text());
     c.BtnCriarClick();
     EXPECT_EQ(c.LbErro->text(), "Defina pelo menos uma Classe");
     EXPECT_FALSE(c.LbErro->isHidden());

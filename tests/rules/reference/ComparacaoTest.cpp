@@ -81,7 +81,7 @@ TEST_F(Comparacao, TableByKindAndClassInEffect)
 TEST_F(Comparacao, WeaponTableGolden)
 {
     const TComparacaoLista t = Monta(Armas, QString());
-    EXPECT_TRUE(t.condicao.endsWith(" and coalesce(TAMANHO,'Natural') <> 'Natural' and X = 1"));
+    EXPECT_TRUE(t.condicao.endsWith(" and coalesce(TAMANHO,'Natural') <> 'Natural' and X = 1 and CLASSIFICACAO = 'Arma'"));
     // The natural claw is not a weapon to compare; rows in BUSCA order, the title row apart.
     ASSERT_EQ(t.linhas.size(), 2);
     EXPECT_EQ(t.linhas[0][5], "1d8") << "count and die without a blank";

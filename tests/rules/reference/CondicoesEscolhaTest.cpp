@@ -208,7 +208,7 @@ TEST_F(CondicoesEscolha, ItemsPickerGoldCustomArtefactsAndFilter)
 
 TEST_F(CondicoesEscolha, WeaponsPickerProficiencyBansAndSources)
 {
-    const QString fixo = " and coalesce(TAMANHO,'Natural') <> 'Natural' and X = 1";
+    const QString fixo = " and coalesce(TAMANHO,'Natural') <> 'Natural' and X = 1 and CLASSIFICACAO = 'Arma'";
     Campanha().vBanARM = "11,1) or (1=1";
     Campanha().vFontes = "1";
     const TContextoLista ctx = TContextoLista::DaCampanha();
@@ -218,10 +218,11 @@ TEST_F(CondicoesEscolha, WeaponsPickerProficiencyBansAndSources)
     esc.pickKind = "Armas";
     esc.pickTargetForm = "FrmItens";
     esc.ChkUsar = true;
-    esc.proficiencias = "SIM,14";
+    // The armour of id 14 is no weapon, whatever a proficiency names: the weapons list keeps to weapons.
+    esc.proficiencias = "SIM,10,14";
     TConsultaLista q = ConsultaDoTipo(Armas, TPainelLista{}, ctx, esc);
-    EXPECT_EQ(q.condicao, fixo + " and (CLASSE = 'Simples' or ID in (14)) and not ID in (11) and ID_FON in (1)");
-    EXPECT_EQ(nomes(q), QStringList({"Cota de Malha"})); // by its id only
+    EXPECT_EQ(q.condicao, fixo + " and (CLASSE = 'Simples' or ID in (10,14)) and not ID in (11) and ID_FON in (1)");
+    EXPECT_EQ(nomes(q), QStringList({"Espada Longa"})); // by its id only
 
     esc.proficiencias = "COM";
     esc.ChkPre = true;

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(CondicoesLista, WeaponsDamageCriticalAndAttackType)
 {
-    const QString fixo = " and coalesce(TAMANHO,'Natural') <> 'Natural' and X = 1";
+    const QString fixo = " and coalesce(TAMANHO,'Natural') <> 'Natural' and X = 1 and CLASSIFICACAO = 'Arma'";
     confere({
         {"nothing chosen", 1, nullptr, fixo, {"Espada Longa", "Machado Grande"}},
         {"2d6", 1, [](TPainelLista &p) { p.ComARMDano = e("2d6"); }, fixo + " and QTDD = 2 and DANO = 'd6'", {}},

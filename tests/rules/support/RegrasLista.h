@@ -62,7 +62,7 @@ insert into item (ID, ITEM, BUSCA, CLASSIFICACAO, CLASSE, TIPO, TAMANHO, QTDD, D
   (10, 'Espada Longa', 'espada longa', 'Arma', 'Comum', 'Cortante', 'Médio', 1, 'd8', 19, 2, 'CC', 1, 1, 'Lâmina.', 0, '', null, null),
   (11, 'Machado Grande', 'machado grande', 'Arma', 'Comum', 'Cortante', 'Grande', 1, 'd12', 20, 3, 'CC', 1, 1, 'Pesado.', 0, '', null, null),
   (12, 'Garra', 'garra', 'Arma', 'Natural', 'Cortante', 'Natural', 1, 'd4', 20, 2, 'CC', 1, 3, '', 0, '', null, null),
-  (13, 'Corda de Seda', 'corda de seda', 'Equipamento', null, null, null, null, null, null, null, null, 1, 2, 'Corda.', 0, '', null, null),
+  (13, 'Corda de Seda', 'corda de seda', 'Equipamento', null, null, 'Médio', null, null, null, null, null, 1, 2, 'Corda.', 0, '', null, null),
   (14, 'Cota de Malha', 'cota de malha', 'Armadura Média', null, null, null, null, null, null, null, null, 1, 1, 'Anéis.', 0, 'Corpo', 2, 5),
   (15, 'Anel de Proteção', 'anel de protecao', 'Anel', null, null, null, null, null, null, null, null, 1, 999, 'Brilha.', 1, 'Dedo', null, null),
   (16, 'Item de Molde', 'item de molde', 'Anel', null, null, null, null, null, null, null, null, 0, 1, '', 0, '', null, null);

@@ -294,6 +294,25 @@ TEST_F(FrmDescricaoLista, EnterInTheSearchBoxListsAndBestiaryOpensForKind20)
     EXPECT_FALSE(Sessao().FormReady);
 }
 
+// The list follows what is typed in the search box, with no Enter; the weapons kind
+// lists weapons only (every item row has a size).
+TEST_F(FrmDescricaoLista, TheSearchBoxFiltersAsTypedAndWeaponsAreWeapons)
+{
+    TFrmDescricao *f = abre();
+    f->CmbTpDesc->setCurrentIndex(Descricoes::Pericias);
+    f->EdtContendo->setFocus();
+    QTest::keyClicks(f->EdtContendo, QStringLiteral("Of"));
+    EXPECT_TRUE(QTest::qWaitFor([f] { return f->LbCount->text() == "(1)"; }, 30000)) << f->LbCount->text().toStdString();
+    EXPECT_EQ(nomes(f), QStringList{"Ofícios"});
+    QTest::keyClick(f->EdtContendo, Qt::Key_Backspace);
+    QTest::keyClick(f->EdtContendo, Qt::Key_Backspace);
+    EXPECT_TRUE(QTest::qWaitFor([f] { return f->LbCount->text() == "(2)"; }, 30000)) << f->LbCount->text().toStdString();
+
+    lista(f, Descricoes::Armas);
+    EXPECT_FALSE(nomes(f).contains("Corda de Seda"));
+    EXPECT_TRUE(nomes(f).contains("Espada Longa"));
+}
+
 TEST_F(FrmDescricaoLista, TheHubsDescricoesOpensTheListPage)
 {
     ASSERT_TRUE(Shell::Abridores().Descricao);

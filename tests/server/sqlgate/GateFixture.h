@@ -8,6 +8,7 @@
 
 #include <ParametrosGate.h>
 #include <PgStorage.h>
+#include <Policy.h>
 #include <ServerHarness.h>
 #include <Storage.h>
 
@@ -65,6 +66,14 @@ protected:
             ss << in.rdbuf();
             exec(ss.str());
         }
+        // The server's check of addresses other copies fetch, as its connections have it.
+        sqlite3_create_function_v2(
+            db, "tavro_endereco_publico", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+            [](sqlite3_context *ctx, int, sqlite3_value **argv) {
+                const auto *t = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+                sqlite3_result_int(ctx, !t || SqlGate::PublicAddress(t, sqlite3_value_int(argv[1]) != 0) ? 1 : 0);
+            },
+            nullptr, nullptr, nullptr);
         fill();
         catalog = SqlGate::Catalog::FromConnection(db);
         gate = std::make_unique<SqlGate::Gate>(catalog);
@@ -261,7 +270,7 @@ protected:
             static const std::set<std::string> allowed = {"count", "sum", "max", "min", "avg", "coalesce", "substr",
                                                           "random", "round", "abs", "upper", "lower", "length",
                                                           "trim", "replace", "instr", "like", "current_timestamp",
-                                                          "current_date", "current_time"};
+                                                          "current_date", "current_time", "tavro_endereco_publico"};
             if (!allowed.count(s2))
                 f->violations.push_back("function " + s2);
             break;

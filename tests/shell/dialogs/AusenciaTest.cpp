@@ -2,6 +2,7 @@
 // probes further and further apart, and one message for a save that could not be made.
 
 #include "Ausencia.h"
+#include "FalhaLigacao.h"
 #include "Ligacoes.h"
 #include "Mensagem.h"
 #include "Sessao.h"
@@ -156,4 +157,82 @@ TEST_F(AusenciaTest, ATimerInsideAClickIsNotTheUsersAction)
     EXPECT_TRUE(Shell::TAcaoUsuario::Ativa());
 }
 
+}
+
+// Forms that report each failed step of an edit with the link's words: under one click
+// they make one dialog, in Portuguese, and the notice; other messages still show.
+TEST_F(AusenciaTest, FormMessagesAboutTheLinkBecomeTheOutagesNotice)
+{
+    namespace F = Uteis::FalhaLigacao;
+    for (const QString &t : {F::Conexao(), F::Encerrada(), F::Comunicacao(), F::SemResposta(), F::Interrompida(),
+                             F::Invalida(), F::Endereco(QStringLiteral("mesa"))}) {
+        EXPECT_TRUE(F::Eh(QStringLiteral("Pontos de vida: não foi possível gravar a ficha: ") + t)) << t.toStdString();
+        for (const char *ingles : {"onnection", "error", "failed", "timeout"})
+            EXPECT_FALSE(t.contains(QLatin1String(ingles), Qt::CaseInsensitive)) << t.toStdString();
+    }
+    EXPECT_FALSE(F::Eh(QStringLiteral("Sem permissão para gravar este registro.")));
+    EXPECT_FALSE(F::Eh(Shell::TAusencia::TextoFalhaAcao()));
+    EXPECT_FALSE(F::Eh(Shell::TAusencia::TextoFalhaGuardada()));
+
+    {
+        Shell::TAcaoUsuario editar;
+        dialogo->Erro(QStringLiteral("Pontos de vida: não foi possível gravar o PV atual: ") + F::Conexao());
+        dialogo->Erro(QStringLiteral("Pontos de vida: não foi possível gravar a ficha: ") + F::Conexao());
+        dialogo->Alerta(QStringLiteral("Pontos de vida: o Mestre não foi avisado: ") + F::Conexao());
+    }
+    EXPECT_TRUE(Shell::Ausencia().Ausente());
+    ASSERT_TRUE(Shell::Ausencia().Aviso());
+    EXPECT_TRUE(Shell::Ausencia().Aviso()->isVisible());
+    ASSERT_TRUE(dialogo->isVisible());
+    EXPECT_EQ(dialogo->TextoAtual(), Shell::TAusencia::TextoFalhaAcao());
+    EXPECT_TRUE(dialogo->vFila.isEmpty());
+    dialogo->Btn02->click();
+    // A poll's failure told the same way raises nothing; a refusal is still shown.
+    dialogo->Erro(F::Encerrada());
+    EXPECT_FALSE(dialogo->isVisible());
+    dialogo->Erro(QStringLiteral("Sem permissão para gravar este registro."));
+    EXPECT_TRUE(dialogo->isVisible());
+}
+
+// A change kept while the server is away goes once it answers, the last of a key winning;
+// one whose window closed is dropped, and one that meets the server away again waits on.
+TEST_F(AusenciaTest, AKeptChangeIsSentWhenTheServerAnswersAgain)
+{
+    Shell::Ausencia().Falhou(false);
+    QStringList enviados;
+    auto *outra = new QObject;
+    Shell::Ausencia().Pendente(QStringLiteral("PV"), &janela, [&] { enviados << "28"; return true; });
+    Shell::Ausencia().Pendente(QStringLiteral("PV"), &janela, [&] { enviados << "27"; return true; });
+    Shell::Ausencia().Pendente(QStringLiteral("nota"), outra, [&] { enviados << "nota"; return true; });
+    {
+        Shell::TAcaoUsuario editar;
+        Shell::Ausencia().Falhou(Shell::TAcaoUsuario::Ativa());
+    }
+    ASSERT_TRUE(dialogo->isVisible());
+    EXPECT_EQ(dialogo->TextoAtual(), Shell::TAusencia::TextoFalhaGuardada());
+    dialogo->Btn02->click();
+    delete outra;
+    EXPECT_EQ(Shell::Ausencia().Pendentes(), 2);
+
+    // The server answers the probe but stops again under the first change.
+    online = true;
+    int tentativas = 0;
+    Shell::Ausencia().Pendente(QStringLiteral("inventário"), &janela, [&] {
+        if (++tentativas == 1) {
+            online = false;
+            Shell::Ausencia().Falhou(false);
+            return false;
+        }
+        enviados << "inventário";
+        return true;
+    });
+    Shell::Ausencia().Sondar();
+    EXPECT_EQ(enviados, QStringList{"27"});
+    EXPECT_TRUE(Shell::Ausencia().Ausente());
+    EXPECT_EQ(Shell::Ausencia().Pendentes(), 1);
+    online = true;
+    Shell::Ausencia().Sondar();
+    EXPECT_FALSE(Shell::Ausencia().Ausente());
+    EXPECT_EQ(enviados, (QStringList{"27", "inventário"}));
+    EXPECT_EQ(Shell::Ausencia().Pendentes(), 0);
 }

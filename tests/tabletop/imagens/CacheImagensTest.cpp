@@ -5,10 +5,12 @@
 #include "CacheImagens.h"
 #include "CarregaImagens.h"
 #include "Espera.h"
+#include "Sessao.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -324,4 +326,51 @@ TEST(CacheImagensData, LastModifiedIsReadAsAnHttpDateWhateverTheLocale)
     QLocale::setDefault(antes);
 }
 
+}
+
+// An address another copy hands out is fetched only when its host, once resolved, is on
+// the public internet, or is the copy's own server: a loopback or link-local target from
+// a copy whose server is elsewhere is refused before any request.
+TEST_F(CacheImagensTest, ALocalTargetIsFetchedOnlyWhenItIsTheCopysOwnServer)
+{
+    servidor.rotas[QStringLiteral("/a.png")] = {200, PngCacheImagens(4, Qt::red)};
+    const QString antes = Sessao().vServidor;
+    const QString porta = QString::number(servidor.serverPort());
+    struct Caso {
+        const char *servidorDaCopia;
+        QString url;
+        bool busca;
+    };
+    const QList<Caso> casos{
+        {"https://tavro.invalid", servidor.url(QStringLiteral("/a.png")), false},
+        {"https://tavro.invalid", QStringLiteral("http://localhost:") + porta + QStringLiteral("/a.png"), false},
+        {"https://tavro.invalid", QStringLiteral("http://169.254.169.254/latest/a.png"), false},
+        {"https://tavro.invalid", QStringLiteral("http://[::ffff:127.0.0.1]:") + porta + QStringLiteral("/a.png"), false},
+        // The copy's own server, by its address or its name, on any port.
+        {"http://127.0.0.1:6600", servidor.url(QStringLiteral("/a.png")), true},
+        {"http://localhost:6600", servidor.url(QStringLiteral("/a.png")), true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.servidorDaCopia + std::string(" ") + c.url.toStdString());
+        Sessao().vServidor = QString::fromLatin1(c.servidorDaCopia);
+        servidor.pedidos.clear();
+        RespostasCacheImagens r;
+        Imagens::Carregador().Carrega(c.url, &ctx, r.pronta());
+        ESPERA_IGUAL(r.imagens.size(), 1, 10000);
+        EXPECT_EQ(!r.imagens[0].isNull(), c.busca) << r.erros[0].toStdString();
+        EXPECT_EQ(!servidor.pedidos.isEmpty(), c.busca);
+        if (!c.busca)
+            EXPECT_EQ(r.erros[0], Imagens::ErroRedeLocal());
+    }
+    Sessao().vServidor = antes;
+
+    const struct {
+        const char *endereco;
+        bool publico;
+    } enderecos[] = {{"8.8.8.8", true},     {"2001:4860:4860::8888", true}, {"127.0.0.1", false},
+                     {"10.0.0.1", false},   {"172.31.0.1", false},          {"192.168.1.1", false},
+                     {"100.64.0.1", false}, {"0.0.0.0", false},             {"::1", false},
+                     {"fe80::1", false},    {"fd00::1", false},             {"::ffff:192.168.0.1", false}};
+    for (const auto &e : enderecos)
+        EXPECT_EQ(Imagens::EnderecoPublico(QHostAddress(QLatin1String(e.endereco))), e.publico) << e.endereco;
 }

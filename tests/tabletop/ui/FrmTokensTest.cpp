@@ -56,7 +56,8 @@ private:
 
 class FrmTokensTest : public test::WorldSuite<FrmTokensTest> {
 public:
-    static inline const std::string kSettings;
+    // The pictures are served on loopback, as a group's own network would serve them.
+    static inline const std::string kSettings = "local_addresses = on\n";
 
 protected:
     QTemporaryDir pasta;

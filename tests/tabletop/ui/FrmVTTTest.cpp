@@ -514,8 +514,8 @@ TEST_F(FrmVTTTest, APlayerSendsSizeAndSpeedOnlyWhenTheyDifferAndAlwaysHisPresenc
     // to the master.
     world->server.sql("DELETE FROM campanha.callback");
     for (const std::string &per : {p1, p2})
-        world->server.insert("INSERT INTO campanha.tokens (ID_CMP, NOME, ALI, TPINI, ID_PER) VALUES (" +
-                             world->s(world->cmp) + ", 'P" + per + "', 'PDJ', 'PDJ_" + per + "', " + per + ")");
+        world->server.insert("INSERT INTO campanha.tokens (ID_CMP, NOME, ALI, TPINI, ID_PER, VISIVEL) VALUES (" +
+                             world->s(world->cmp) + ", 'P" + per + "', 'PDJ', 'PDJ_" + per + "', " + per + ", 'S')");
     p.tamanho = 5;
     p.bonusVoo = QStringLiteral("4,5");
     form->close();

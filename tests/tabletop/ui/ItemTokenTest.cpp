@@ -89,7 +89,8 @@ QByteArray PngItemToken(QColor cor)
 
 class ItemTokenTest : public test::WorldSuite<ItemTokenTest> {
 public:
-    static inline const std::string kSettings;
+    // The pictures are served on loopback, as a group's own network would serve them.
+    static inline const std::string kSettings = "local_addresses = on\n";
 
 protected:
     QTemporaryDir pasta;

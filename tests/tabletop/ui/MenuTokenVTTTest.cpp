@@ -46,7 +46,8 @@ namespace {
 
 class MenuTokenVTTTest : public test::WorldSuite<MenuTokenVTTTest> {
 public:
-    static inline const std::string kSettings;
+    // The pictures are served on loopback, as a group's own network would serve them.
+    static inline const std::string kSettings = "local_addresses = on\n";
 
 protected:
     QTemporaryDir pasta;

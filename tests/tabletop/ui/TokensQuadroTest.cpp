@@ -95,6 +95,8 @@ protected:
         n.ID_PER = idPer.isEmpty() ? QStringLiteral("0") : idPer;
         n.ESPACO = QStringLiteral("1,5");
         n.CNT = idPer;
+        // Shown to every player, as a free token is.
+        n.Ver = QStringLiteral("S");
         TTokensVTT &tk = EstadoQuadro().tokens;
         const int t = tk.CriaToken(n);
         EXPECT_TRUE(tk.GravaToken(t)) << nome;
@@ -287,4 +289,40 @@ TEST_F(TokensQuadroTest, APlayersRefusedWritesChangeNothing)
     EXPECT_EQ(q("SELECT STATUS || '#' || PX FROM campanha.tokens WHERE TPINI = 'PDJ_" + world->s(world->per1) + "'"),
               "Cego, Surdo#");
     EXPECT_EQ(q("SELECT count(*) FROM campanha.callback"), "0");
+}
+
+// A token hidden from a player reaches his board as a tombstone at its index (its name,
+// hit points and place stay on the server), so every later key keeps the master's index;
+// once the master shows it, the player's board reads it again and draws it in place.
+TEST_F(TokensQuadroTest, AHiddenTokenReachesAPlayersBoardAsATombstoneAndWholeOnceShown)
+{
+    const QString p1 = QString::number(world->per1);
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    novo("Aria", ("PDJ_" + p1).toUtf8().constData(), "PDJ", p1);
+    const int orc = novo("Orc 1", "CRI_4_1");
+    const int lobo = novo("Lobo", "CRI_5");
+    tk.SetCampo(orc, ColToken::PV, QStringLiteral("66/66"));
+    tk.SetCampo(orc, ColToken::VISIVEL, QStringLiteral("N"));
+    tk.SetCampo(lobo, ColToken::VISIVEL, QStringLiteral("S"));
+    ASSERT_TRUE(tk.GravaToken(orc));
+    ASSERT_TRUE(tk.GravaToken(lobo));
+    recarrega();
+    const QMap<QString, int> doMestre = indices();
+
+    comoJogador(world->tJog1, world->jog1, world->per1);
+    recarrega();
+    QMap<QString, int> esperado = doMestre;
+    esperado.remove(QStringLiteral("CRI_4_1"));
+    EXPECT_EQ(indices(), esperado);
+    ASSERT_EQ(tk.Tamanho(), 3);
+    EXPECT_TRUE(TokenLinha::EhLapide(tk.Linha(orc)));
+    EXPECT_FALSE(tk.Linha(orc).join(u'|').contains(QStringLiteral("66/66")));
+    EXPECT_EQ(TokensQuadro::ReleOcultos(*form), 0) << "still hidden";
+
+    // The master shows it to all: the player's board reads it again, at its index.
+    world->server.sql("UPDATE campanha.tokens SET VISIVEL = 'S' WHERE TPINI = 'CRI_4_1'");
+    EXPECT_EQ(TokensQuadro::ReleOcultos(*form), 1);
+    EXPECT_EQ(indices(), doMestre);
+    EXPECT_EQ(tk.Linha(orc).value(ColToken::NOME), QStringLiteral("Orc 1"));
+    EXPECT_EQ(tk.Linha(orc).value(ColToken::PV), QStringLiteral("66/66"));
 }

@@ -462,7 +462,7 @@ TEST_F(PaginaComercioTest, PlayersSeeTheShopReadOnlyAndAreRefusedChangingIt)
     EXPECT_EQ(Db("SELECT CONFIG || NOME || RESUMO || DESCRICAO FROM campanha.local WHERE ID = " + id.toStdString()), antes);
 }
 
-TEST_F(PaginaComercioTest, TheShopsQuestionCreatesAndTheDeleteQuestionRemovesOnlyASavedShopOfItsCreator)
+TEST_F(PaginaComercioTest, TheShopsQuestionCreatesAndTheDeleteQuestionRemovesOnlyASavedShopOfItsCampaignsMaster)
 {
     TFrmLocais *f = Abre();
     LimpaAvisos(); // the master's reminder of the megalopolis' missing shops, at the load
@@ -499,8 +499,10 @@ TEST_F(PaginaComercioTest, TheShopsQuestionCreatesAndTheDeleteQuestionRemovesOnl
     }
     EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.local WHERE ID = " + id.toStdString()), "1");
 
-    // Not his any more: the failure is said and the place stays shown.
-    world->server.sql("UPDATE campanha.local SET ID_USU = " + world->s(world->jog1) + " WHERE ID = " + id.toStdString());
+    // Not his any more (its campaign, and its city's, has another master): the failure is
+    // said and the place stays shown.
+    world->server.sql("UPDATE campanha.campanha SET ID_USU = " + world->s(world->outsider) + " WHERE ID = " +
+                      world->s(world->cmp));
     LimpaAvisos();
     f->PaginaComercio->BtnLocDelClick();
     dialogo->Btn01Click();
@@ -509,7 +511,8 @@ TEST_F(PaginaComercioTest, TheShopsQuestionCreatesAndTheDeleteQuestionRemovesOnl
     EXPECT_EQ(f->EdtLocNm->text(), "Pônei Saltitante");
     EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.local WHERE ID = " + id.toStdString()), "1");
 
-    world->server.sql("UPDATE campanha.local SET ID_USU = " + world->s(world->mestre) + " WHERE ID = " + id.toStdString());
+    world->server.sql("UPDATE campanha.campanha SET ID_USU = " + world->s(world->mestre) + " WHERE ID = " +
+                      world->s(world->cmp));
     LimpaAvisos();
     f->PaginaComercio->BtnLocDelClick();
     dialogo->Btn01Click();
