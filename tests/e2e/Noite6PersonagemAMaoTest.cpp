@@ -190,6 +190,9 @@ TEST_F(NoiteDeJogo, MirelaSobeAoQuintoNivelComOAumentoDoQuarto)
     EXPECT_TRUE(detalhe.contains(QRegularExpression(QStringLiteral("Dados de Vida:\\s*5d8")))) << detalhe.left(1500).toStdString();
     EXPECT_TRUE(detalhe.contains(QStringLiteral("Clérigo"))) << detalhe.left(1500).toStdString();
 
+    // The sheet back on its front page, where the next character's sheet opens.
+    EXPECT_FALSE(Pagina(j, QStringLiteral("BtnFrente"), QStringLiteral("Surpresa")).isEmpty()) << "the front page";
+
     // Closed, the hub's card shows her fifth cleric level; the copy stays at the hub.
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
