@@ -137,20 +137,23 @@ fs::path prepareFiles(const fs::path &dataDir, const std::string &configured)
 {
     const fs::path root = configured.empty() ? dataDir / "arquivos" : fs::path(configured);
     std::error_code ec;
-    if (fs::exists(root, ec))
-        return root;
+    const bool existe = fs::exists(root, ec);
     // A folder named in the settings is the administrator's: it is never filled here.
     if (!configured.empty())
-        return {};
+        return existe ? root : fs::path{};
+    // A new folder gets every built-in file; one in use gets only the built-in sounds it
+    // lacks (those a newer server brings). A file already there stays as it is.
     for (const BuiltinFile &f : builtinFiles()) {
         const fs::path p = root / f.path;
+        if (existe && (std::string(f.path).rfind("Efeitos/", 0) != 0 || fs::exists(p, ec)))
+            continue;
         fs::create_directories(p.parent_path(), ec);
         if (ec)
-            return {};
+            return existe ? root : fs::path{};
         std::ofstream out(p, std::ios::binary);
         out.write(reinterpret_cast<const char *>(f.data), std::streamsize(f.size));
         if (!out)
-            return {};
+            return existe ? root : fs::path{};
     }
     return root;
 }

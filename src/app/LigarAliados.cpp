@@ -2,6 +2,7 @@
 
 #include "AbreDano.h"
 #include "DesfechosJogador.h"
+#include "EstadoPersonagem.h"
 #include "FabricaPersonagem.h"
 #include "FontesBase.h"
 #include "FontesTipo.h"

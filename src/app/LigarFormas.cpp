@@ -19,6 +19,7 @@
 #include "ServicoAcoes.h"
 #include "VizinhosRolagem.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 namespace FormasUi {
@@ -65,6 +66,10 @@ void LigarAbridores()
     TListasTipo &t = ListasTipo();
     t.resumoCriatura = [forma, antes = t.resumoCriatura] {
         return forma() ? FrmFormas->Monta().Resumo() : antes ? antes() : QString();
+    };
+    // The shape's attacks with their numbers: without them a shape rolled 1d20+0 and 1.
+    t.ataquesCriatura = [forma, antes = t.ataquesCriatura] {
+        return forma() ? FrmFormas->Monta().TabelaAtaques() : antes ? antes() : QList<QStringList>{};
     };
     t.criatura = [forma, antes = t.criatura] {
         if (!forma())

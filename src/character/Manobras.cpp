@@ -198,8 +198,10 @@ void Passo::expulsar(QString &texto)
             nivel += nv;
         }
     }
+    // Turning damage is 2d6 + the turning level + the Charisma modifier; the quality below
+    // keeps the level alone, the dice form adds the Charisma of the moment.
     const QString t = QStringLiteral("1d20") + Uteis::SignedText(teste) + QStringLiteral(" Dano: 2d6") +
-                      Uteis::SignedText(nivel);
+                      Uteis::SignedText(nivel + mod(5));
     if (nivel < 1) {
         imprime(QStringLiteral("Expulsar"), QString());
         return;

@@ -55,6 +55,7 @@
 #include "FrmCustom.h"
 #include "FrmDescricao.h"
 #include "FrmRolagens.h"
+#include "MontaTipo.h"
 #include "GradeAtaques.h"
 #include "EnvioJogadores.h"
 #include "EstadoRegras.h"
@@ -149,6 +150,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -860,6 +862,12 @@ public:
     void MontaMON(TPaginaLeitura *, const TPedidoForma &p) override { pedidos << p.entrada; }
     int ModConForma() const override { return 3; }
     QStringList Ataques() const override { return {QStringLiteral("Mordida"), QStringLiteral("Garra")}; }
+    // A black bear's bite and claws: +2 (1d6+2) and +7 (1d4+4).
+    QList<QStringList> TabelaAtaques() const override
+    {
+        return {{"", "Mordida", "1", "d6", "2", "20", "2", "2", "2", ""},
+                {"", "Garra", "1", "d4", "2", "20", "1", "7", "4", ""}};
+    }
     bool SimilaresMagia() const override { return false; }
     QString Resumo() const override { return QStringLiteral("<CRIA>Lobo</CRIA>"); }
     QString Tamanho() const override { return QStringLiteral("Médio"); }
@@ -943,6 +951,16 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfTheShapesPageShowsIt)
             return tipos.join(',').contains(QStringLiteral("Garra"));
         }(), 5000);
     EXPECT_TRUE(tipos.join(',').contains(QStringLiteral("Mordida"))) << tipos.join(", ").toStdString();
+    // The claws roll with the shape's own numbers.
+    ASSERT_TRUE(ListasTipo().ataquesCriatura);
+    EXPECT_EQ(ListasTipo().ataquesCriatura().value(1).value(7), QStringLiteral("7"));
+    const int garra = FrmRolagens->CmbRola->findText(QStringLiteral("001_Garra"));
+    ASSERT_GE(garra, 0) << tipos.join(", ").toStdString();
+    ESPERA_QUE(FrmRolagens->PAguarde->isHidden(), 5000);
+    FrmRolagens->CmbRola->setCurrentIndex(garra);
+    ESPERA_QUE(FrmRolagens->Dados[Rolagem::Dado::D20].sd->text() == QStringLiteral("7"), 5000);
+    EXPECT_EQ(FrmRolagens->Dados[Rolagem::Dado::D4].qd->text(), QStringLiteral("1"));
+    EXPECT_EQ(FrmRolagens->Dados[Rolagem::Dado::D4].sd->text(), QStringLiteral("4"));
     FrmRolagens->hide();
     TFrmFormas::Montador() = nullptr;
     delete FrmFormas;

@@ -72,6 +72,8 @@
 #include <QFile>
 #include <QComboBox>
 #include <QDate>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPointer>
 #include <QScrollArea>
@@ -81,6 +83,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <optional>
 #include <QTimer>

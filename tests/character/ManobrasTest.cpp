@@ -206,19 +206,19 @@ TEST_F(Manobras_, TurningByClassGroupAndReligionRanks)
         const char *religiao;
         const char *expulsar;
     } casos[] = {
-        {{classeResumo("3", "5", "D", "5", "3", "Clérigo")}, "5", "1d20+3 Dano: 2d6+5"},
-        {{classeResumo("3", "5", "D", "5", "3", "Clérigo")}, "4", "1d20+1 Dano: 2d6+5"},
+        {{classeResumo("3", "5", "D", "5", "3", "Clérigo")}, "5", "1d20+3 Dano: 2d6+6"},
+        {{classeResumo("3", "5", "D", "5", "3", "Clérigo")}, "4", "1d20+1 Dano: 2d6+6"},
         // Half ranks never count as above 4.
-        {{classeResumo("3", "5", "D", "5", "3", "Clérigo")}, "5,5", "1d20+1 Dano: 2d6+5"},
+        {{classeResumo("3", "5", "D", "5", "3", "Clérigo")}, "5,5", "1d20+1 Dano: 2d6+6"},
         {{classeResumo("383", "1", "", "", "", "Paladino")}, "", ""},
-        {{classeResumo("383", "3", "", "", "", "Paladino")}, "", "1d20+1 Dano: 2d6+2"},
+        {{classeResumo("383", "3", "", "", "", "Paladino")}, "", "1d20+1 Dano: 2d6+3"},
         {{classeResumo("39", "2", "", "", "", "Cavaleiro")}, "", ""},
         {{classeResumo("39", "3", "", "", "", "Cavaleiro"), classeResumo("10", "4", "", "", "", "Druida")},
          "",
-         "1d20+1 Dano: 2d6+2"},
+         "1d20+1 Dano: 2d6+3"},
         {{classeResumo("159", "2", "", "", "", "Sacerdote"), classeResumo("40", "9", "", "", "", "Outra")},
          "",
-         "1d20+1 Dano: 2d6+2"},
+         "1d20+1 Dano: 2d6+3"},
     };
     for (const Caso &c : casos) {
         PersonagemRegras().niveisClasse = QList<QStringList>{cabecalhoResumo} + c.classes;
@@ -233,6 +233,21 @@ TEST_F(Manobras_, TurningByClassGroupAndReligionRanks)
     }
     // The turning quality is added once, kind "A", with 2d6 and the level as complement.
     const QStringList q = EstadoPersonagem().qualidadesEspeciais.value(0);
+    // The damage counts the Charisma modifier too: a 5th-level cleric with Cha 8 deals 2d6+4,
+    // the quality keeps the level.
+    {
+        PersonagemRegras().modificadores[5] = -1;
+        PersonagemRegras().niveisClasse = QList<QStringList>{cabecalhoResumo, classeResumo("3", "5", "D", "5", "3", "Clérigo")};
+        EstadoPersonagem().pericias = {QStringList()};
+        EstadoPersonagem().qualidadesEspeciais.clear();
+        roda();
+        EXPECT_EQ(imp("Expulsar"), "1d20-1 Dano: 2d6+4");
+        EXPECT_EQ(EstadoPersonagem().qualidadesEspeciais.value(0).value(3), "+5");
+        PersonagemRegras().modificadores[5] = 1;
+        PersonagemRegras().niveisClasse = QList<QStringList>{cabecalhoResumo} + casos[std::size(casos) - 1].classes;
+        EstadoPersonagem().qualidadesEspeciais.clear();
+        roda();
+    }
     EXPECT_EQ(q.mid(0, 4), (QStringList{"", "A", "Expulsar ou Fascinar Mortos-Vivos", "+2"}));
     EXPECT_EQ(q.value(ColQualidade::QtdDados), "2");
     EXPECT_EQ(q.value(ColQualidade::Dado), "d6");
@@ -245,7 +260,7 @@ TEST_F(Manobras_, TurningByClassGroupAndReligionRanks)
     pericia("21", "Conhecimento (Religião)", "5");
     Uteis::SetBEN("<AÇA>", "22", "BF", "SIN", "2", "P", "SIN_21", "PDJ_7", 0);
     roda();
-    EXPECT_EQ(imp("Expulsar"), "1d20+3 Dano: 2d6+5");
+    EXPECT_EQ(imp("Expulsar"), "1d20+3 Dano: 2d6+6");
 
     // No turning class in the rules database: the key is left as it was.
     sql("delete from classe_niv_tal;");

@@ -13,6 +13,7 @@
 #include "Numeros.h"
 #include "Sessao.h"
 #include "TabelasRegras.h"
+#include "Tags.h"
 #include "TextoPagina.h"
 
 #include <QDir>

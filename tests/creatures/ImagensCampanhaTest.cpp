@@ -1,5 +1,5 @@
-// A campaign's picture and token links over a fake server: the five look-ups in order, the
-// row found overwritten, the delete of an emptied link, the messages, and the addresses
+// A campaign's picture and token links over a fake server: the stored row that fits best
+// overwritten, the delete of an emptied link, the messages, and the addresses
 // refused before anything is asked of the server.
 #include "ImagensCampanha.h"
 
@@ -51,18 +51,60 @@ TLigacaoImagem ligacao(bool token, const QString &endereco)
 
 }
 
-TEST(ImagensCampanha, TheFiveLookUpsInOrder)
+// Rows stored before for the same creature, each fitting the link less: the one that fits best
+// is overwritten, whatever order the server keeps them in; rows of another campaign, kind or
+// creature are never touched.
+TEST(ImagensCampanha, TheStoredRowThatFitsBestIsOverwritten)
 {
-    EXPECT_EQ(CondicoesImagem(ligacao(false, QString())),
-              (QStringList{"ID_CMP = 12 and TIPO = 'I' and ID_MON = 7 and ID_MOD = 9 and SEXO = 'F' and ID_CLA = 0",
-                           "ID_CMP = 12 and TIPO = 'I' and ID_MON = 7 and ID_MOD = 9 and ID_CLA = 0",
-                           "ID_CMP = 12 and TIPO = 'I' and ID_MON = 7 and ID_MOD = 9 and SEXO = 'F'",
-                           "ID_CMP = 12 and TIPO = 'I' and ID_MON = 7 and ID_MOD = 9",
-                           "ID_CMP = 12 and TIPO = 'I' and ID_MON = 7"}));
-    TLigacaoImagem t = ligacao(true, QString());
-    t.modelo = 0;
-    t.feminino = false;
-    EXPECT_EQ(CondicoesImagem(t).first(), "ID_CMP = 12 and TIPO = 'T' and ID_MON = 7 and ID_MOD = 0 and SEXO = 'M' and ID_CLA = 0");
+    using Linha = QMap<QString, QString>;
+    auto linha = [](const char *id, const char *tipo, const char *modelo, const char *sexo, const char *classe,
+                    const char *campanha = "12", const char *criatura = "7") {
+        return Linha{{"ID", id},          {"ID_CMP", campanha}, {"TIPO", tipo}, {"ID_MON", criatura},
+                     {"ID_MOD", modelo}, {"SEXO", sexo},       {"ID_CLA", classe}};
+    };
+    // The link is a female token of template 9 and class 0.
+    const Linha exata = linha("1", "T", "9", "F", "0"), outroSexo = linha("2", "T", "9", "M", "0"),
+                outraClasse = linha("3", "T", "9", "F", "3"), soModelo = linha("4", "T", "9", "M", "3"),
+                soCriatura = linha("5", "T", "4", "M", "3");
+    struct Caso {
+        const char *nome;
+        QList<Linha> linhas;
+        QString gravada; // the id written over; "0" is a new row
+    } casos[] = {
+        {"all five", {soCriatura, soModelo, outraClasse, outroSexo, exata}, "1"},
+        {"template and class", {soCriatura, soModelo, outraClasse, outroSexo}, "2"},
+        {"template and sex", {soCriatura, soModelo, outraClasse}, "3"},
+        {"template", {soCriatura, soModelo}, "4"},
+        {"creature", {soCriatura}, "5"},
+        {"none of its own",
+         {linha("6", "T", "9", "F", "0", "13"), linha("7", "I", "9", "F", "0"), linha("8", "T", "9", "F", "0", "12", "8")},
+         "0"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TAcessoImagens a;
+        // A condition as the server reads it: "COLUNA = valor and ...".
+        a.id = [&c](const QString &, const QString &condicao) {
+            for (const Linha &l : c.linhas) {
+                bool cabe = true;
+                for (const QString &termo : condicao.split(QStringLiteral(" and "))) {
+                    const QStringList par = termo.split(QStringLiteral(" = "));
+                    cabe = cabe && par.size() == 2 && l.value(par[0]) == QString(par[1]).remove(QLatin1Char('\''));
+                }
+                if (cabe)
+                    return l.value("ID");
+            }
+            return QString();
+        };
+        QString gravada;
+        a.grava = [&gravada](const QString &, const QString &id, const QString &, const QStringList &) {
+            gravada = id;
+            return 1;
+        };
+        a.exec = [](const QString &) { return true; };
+        EXPECT_EQ(GravaImagem(ligacao(true, "https://exemplo.org/a.png"), a).tipo, TResultadoImagem::Alterada);
+        EXPECT_EQ(gravada, c.gravada);
+    }
 }
 
 TEST(ImagensCampanha, ARowFoundLooselyIsOverwrittenAndAnEmptyFieldRemovesIt)

@@ -215,6 +215,11 @@ TEST_F(ItemSpellEffects, StringsOfTheReferenceItemsAndSpells)
         {"858", "Armadura Inercial", "Psiônico", "", "", "<BC>|<BTP>3|<CA>4|<ALV>0|", ""},
         {"860", "Infligir Dor", "Psiônico", "Von", "Parcial", "<BC>|<AC>-2|<TPA>ALL|<ALV>1|@<BC>|<PRCATR>ALL[-2]|",
          "<BC>|<AC>-4|<TPA>ALL|<ALV>1|@<BC>|<PRCATR>ALL[-4]|"},
+        // damage for everyone, and a failed save stuns for a round
+        {"590", "Explosão Sonora", "Dano", "Fort", "Parcial", ".", "<BC>|<STS>130|<ALV>1|<DUR>1|"},
+        // the caster's own flame: a touch attack of 1d6 + caster level (the panel's "$", at most 5)
+        {"495", "Produzir Chamas", "Arma", "", "",
+         "<BC>|<DAN>Chamas(1d6)|<AC>0|<DN>$|<FOR>|BBA|[TQ]|<LST>Ataque Desarmado|<ALV>0|", ""},
     };
     for (const auto &c : magias)
         EXPECT_EQ(rows("select ID, MAGIA, FILTRO, TESTE, EFEITO, coalesce(BENEFICIOS,''), coalesce(FRACASSO,'') "
@@ -227,6 +232,9 @@ TEST_F(ItemSpellEffects, StringsOfTheReferenceItemsAndSpells)
     EXPECT_EQ(rows("select FILTRO, TESTE, EFEITO, DANO_DESC, DANO_NUM, DANO_NIV, DANO_MAX from magias where MAGIA = "
                    "'Bola de Fogo'"),
               (Rows{{"Dano", "Ref", "Reduz", "$d6 de dano de fogo", "1", "1", "10"}}));
+    EXPECT_EQ(rows("select DANO_NUM, DANO_NIV, DANO_MAX, AUTOMACAO from magias where ID = 495"),
+              (Rows{{"1", "1", "5", "0"}}));
+    EXPECT_EQ(rows("select CLASSIFICACAO from item where ITEM = 'Ataque Desarmado' order by ID limit 1"), (Rows{{"Arma"}}));
     EXPECT_EQ(rows("select FILTRO, DANO_DESC, DANO_NUM, DANO_NIV, DANO_MAX from magias where ID = 200"),
               (Rows{{"Cura", "1d8+$", "1", "1", "5"}}));
 }
@@ -238,6 +246,8 @@ TEST_F(ItemSpellEffects, StringsUseKnownTagsAndExistingIds)
     const std::set<std::string> conhecidas = {
         // class markers and targets
         "BC", "BF", "BFC", "ALV", "TPA", "STS", "STO", "ROD",
+        // an effect's own rounds, whatever the spell's duration; a weapon spell's weapon
+        "DUR", "LST",
         // the interpreter's tags
         "BTP", "MAG", "PRC", "PRCATR", "TT", "AÇA", "FOR", "DES", "CON", "INT", "SAB", "CAR", "PRM", "FORT", "REF",
         "VON", "INI", "CA", "AC", "DN", "CSD", "MMC", "MDC", "ACD", "RM", "RD", "PV", "RCA", "NC", "CD", "ELE", "MOV",

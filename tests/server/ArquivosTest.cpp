@@ -2,6 +2,7 @@
 // server: a seeded picture answers, every way out of the folder, a listing, a write, a
 // file that is no picture and one above the cap are refused; every signed-in user reads
 // the index and only support writes it.
+#include "Arquivos.h"
 #include "ServerHarness.h"
 #include "World.h"
 
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace test;
 
@@ -107,6 +109,46 @@ TEST_F(ArquivosTest, SoundsAnswerOnlyFromTheEffectsFolder)
                           "/arquivos/Efeitos/trovao.mp3", "/arquivos/Efeitos/ausente.mp3"})
         EXPECT_EQ(http.request("GET", p).status, 404) << p;
     EXPECT_EQ(http.request("PUT", "/arquivos/Efeitos/chuvaforte.mp3").status, 405);
+}
+
+// The sounds the server ships answer at the address the events layer builds from their
+// names in the sound list, as MP3.
+TEST_F(ArquivosTest, TheBuiltInSoundsAnswerByTheirListNames)
+{
+    HttpClient http(world->server.port());
+    for (const char *p : {"/arquivos/Efeitos/explosao.mp3", "/arquivos/Efeitos/tirooucanhao.mp3",
+                          "/arquivos/Efeitos/tirometralhadora.mp3", "/arquivos/Efeitos/suspense-passos01.mp3"}) {
+        const HttpReply r = http.request("GET", p);
+        EXPECT_EQ(r.status, 200) << p;
+        EXPECT_GT(r.body.size(), 1000u) << p;
+        // An MP3 frame header.
+        ASSERT_GE(r.body.size(), 2u);
+        EXPECT_EQ(static_cast<unsigned char>(r.body[0]), 0xFF) << p;
+        EXPECT_EQ(static_cast<unsigned char>(r.body[1]) & 0xE0, 0xE0) << p;
+    }
+}
+
+// A folder in use gets the built-in sounds it lacks and nothing else; a file already there
+// stays; a folder named in the settings is never filled.
+TEST(ArquivosSementeTest, AFolderInUseGetsOnlyTheSoundsItLacks)
+{
+    namespace fs = std::filesystem;
+    const fs::path dados = fs::temp_directory_path() / ("tavro-arquivos-" + std::to_string(::getpid()));
+    fs::remove_all(dados);
+    const fs::path raiz = dados / "arquivos";
+    fs::create_directories(raiz / "Efeitos");
+    std::ofstream(raiz / "Efeitos" / "explosao.mp3", std::ios::binary) << "a do grupo";
+    EXPECT_EQ(srv::prepareFiles(dados, ""), raiz);
+    std::ifstream in(raiz / "Efeitos" / "explosao.mp3", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a do grupo");
+    EXPECT_TRUE(fs::exists(raiz / "Efeitos" / "tirooucanhao.mp3"));
+    EXPECT_FALSE(fs::exists(raiz / "Tokens"));
+    const fs::path outra = dados / "outra";
+    fs::create_directories(outra);
+    EXPECT_EQ(srv::prepareFiles(dados, outra.string()), outra);
+    EXPECT_TRUE(fs::is_empty(outra));
+    EXPECT_EQ(srv::prepareFiles(dados, (dados / "nenhuma").string()), fs::path());
+    fs::remove_all(dados);
 }
 
 TEST_F(ArquivosTest, EverySignedInUserReadsTheIndexAndOnlySupportWritesIt)

@@ -150,7 +150,7 @@ TEST_F(GrupoTest, ACampaignWithoutPlayersAnswersTheMasterAloneAndOutsidersAreRef
     // The applicant with a refused invitation, the other campaign's master, a forged id.
     for (const auto &[token, id, status] : std::vector<std::tuple<const std::string *, std::string, int>>{
              {&world->tOutsider, cmp, 403}, {&world->tJog1, s(world->otherCmp), 403}, {&world->tJog1, cmp + " or 1=1", 400}}) {
-        const HttpReply r = world->as(*token)->call("ListarGrupo", {id});
+        const test::HttpReply r = world->as(*token)->call("ListarGrupo", {id});
         EXPECT_EQ(r.status, status) << id;
         EXPECT_EQ(r.body.find("Jogador"), std::string::npos) << r.body;
         EXPECT_EQ(r.body.find("Cyr"), std::string::npos) << r.body;
@@ -209,7 +209,7 @@ TEST_F(GrupoTest, RefusedLeavesChangeNothing)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         const std::string antes = estado();
-        const HttpReply r = world->as(*c.token)->call("SairCampanha", c.params);
+        const test::HttpReply r = world->as(*c.token)->call("SairCampanha", c.params);
         EXPECT_EQ(r.status, c.status) << r.body;
         EXPECT_EQ(estado(), antes);
     }
@@ -236,7 +236,7 @@ TEST_F(GrupoFalhaTest, AFailureAfterTheAlliesLeaveUndoesTheWholeLeave)
                sv.scalar("SELECT INICIATIVAS || '#' || LOG FROM campanha.campanha WHERE ID = " + cmp);
     };
     const std::string antes = estado();
-    const HttpReply r = world->as(world->tJog1)->call("SairCampanha", {p, cmp});
+    const test::HttpReply r = world->as(world->tJog1)->call("SairCampanha", {p, cmp});
     EXPECT_EQ(r.status, 500) << r.body;
     EXPECT_EQ(estado(), antes);
 }

@@ -105,6 +105,8 @@ MAO = {
     'Atordoar': ('.', sts(PASMO), '0', 'Debuff'),
     'Atordoar Monstro': ('.', sts(PASMO), '0', 'Debuff'),
     'Palavra de Poder: Atordoar': (sts(ATORDOADO), None, '0', 'Debuff'),
+    # The 1d8 sonic damage is its damage text; a failed save stuns for 1 round as well.
+    'Explosão Sonora': ('.', sts(ATORDOADO) + '<DUR>1|', '0', 'Dano'),
     'Palavra de Poder: Cegar': (sts(CEGO), None, '0', 'Debuff'),
     'Hipnotismo': ('.', sts(FASCINADO), '0', 'Dominação'),
     'Padrão Hipnótico': ('.', sts(FASCINADO), '0', 'Debuff'),
@@ -130,6 +132,10 @@ MAO = {
     'Presa Mágica': ('<BC>|<BTP>26|<AC>1|<DN>1|<ALV>1|', None, '1', 'Arma'),
     'Globos de Luz': (None, None, '2', 'Utilitário'),
     'Shillelagh': ('<BC>|<BTP>26|<AC>1|<DN>1|<ALV>0|', None, '1', 'Arma'),
+    # A flame in the caster's hand: touch attacks for 1d6 + caster level (at most +5), melee
+    # with Strength and the base attack; the caster's own weapon, listed among the attacks.
+    'Produzir Chamas': ('<BC>|<DAN>Chamas(1d6)|<AC>0|<DN>$|<FOR>|BBA|[TQ]|<LST>Ataque Desarmado|<ALV>0|', None, '0',
+                        'Arma'),
     'Armadura Arcana Épica': ('<BC>|<BTP>3|<CA>20|<ALV>1|', None, '0', 'Buff'),
     'Resistência à Magia Maior': ('<BC>|<RM>35|<ALV>1|', None, '0', 'Buff'),
     'Semente: Armadura': ('<BC>|<BTP>3|<CA>4|<ALV>1|', None, '1', 'Buff'),

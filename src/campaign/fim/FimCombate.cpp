@@ -310,9 +310,15 @@ void CalculaXP(TListas &l, double divisor, const TFontesFim &f)
         else
             ++it->second;
     }
-    const int n = int(l.grupo.size());
+    // A character's ally (companion, familiar, mount, summoned creature) takes no share.
+    const auto semParte = [](const TMembro &m) { return m.tipo == QLatin1String("ALI"); };
+    const int n = std::max<int>(1, int(std::count_if(l.grupo.begin(), l.grupo.end(), [&](const TMembro &m) { return !semParte(m); })));
     QHash<int, QString> porNivel;
     for (TMembro &m : l.grupo) {
+        if (semParte(m)) {
+            m.xp = QStringLiteral("0");
+            continue;
+        }
         if (!porNivel.contains(m.nivel)) {
             double soma = 0;
             const auto coluna = [&](int nd) { return f.XpNep ? f.XpNep(m.nivel, nd) : -1; };

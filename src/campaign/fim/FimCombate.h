@@ -101,7 +101,8 @@ TFontesFim FontesPadrao();
 // The two lists from the tracker rows.
 TListas MontaListas(const IGradeIniciativa &grade, bool apenasMortos, const TFontesFim &f);
 // Fills every party member's xp: the award of the listed enemies, split by the party's
-// size and the divisor, rounded half to even; equal levels get equal awards.
+// size and the divisor, rounded half to even; equal levels get equal awards. A character's
+// ally (kind "ALI") gets 0 and is not counted in the party's size.
 void CalculaXP(TListas &l, double divisor, const TFontesFim &f);
 
 // A non-player character goes to the party (paraGrupo) or back to the enemies: column 12

@@ -1,5 +1,6 @@
 #include "SessaoXP.h"
 
+#include "Campanha.h"
 #include "ConfigControles.h"
 #include "Comando.h"
 #include "Consulta.h"

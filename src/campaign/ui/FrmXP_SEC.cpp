@@ -8,6 +8,7 @@
 #include "GradeIniciativa.h"
 #include "Janelas.h"
 #include "Mensagem.h"
+#include "Numeros.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Trace.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTableWidget>

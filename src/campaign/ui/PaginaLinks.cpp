@@ -1,5 +1,6 @@
 #include "PaginaLinks.h"
 
+#include "Consulta.h"
 #include "FrmWeb.h"
 #include "IniStore.h"
 #include "Mensagem.h"

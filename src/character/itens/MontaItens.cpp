@@ -131,6 +131,7 @@ void TMontaItens::MontaItem(int tipo)
         m_espacos->Limpa();
     m_cursor = QStringLiteral("0");
     m_armas.clear();
+    m_possuidos.clear();
     if (m_modo == 1) {
         EstadoPersonagem().itens.clear();
     } else {
@@ -228,11 +229,16 @@ void TMontaItens::registro(const TLinhaItem &l)
     else if (l[ColItem::SOMA] == QLatin1String("S"))
         m_resultado.saldo -= l.Valor();
 
+    const bool possuido = ativo && origem != Origem::Perdido;
     bool mostra = true;
     if (m_modo == 1 || filtro == FiltroItens::Atuais)
-        mostra = ativo && origem != Origem::Perdido;
+        mostra = possuido;
     else if (filtro == FiltroItens::Dinheiro)
         mostra = origem == Origem::Dinheiro;
+    // A full load reads every row whatever the filter: the held-items table the attacks
+    // read is rebuilt from it, so a weapon bought now is held now.
+    if (m_modo != 1 && possuido)
+        possuida(l, m_catalogo.Item(l[ColItem::ID_ITEM], QStringLiteral("CLASSIFICACAO")), m_possuidos);
     if (!mostra) {
         if (filtro == FiltroItens::Dinheiro && m_modo != 1) {
             if (l[ColItem::SOMA] == QLatin1String("E"))
@@ -244,6 +250,8 @@ void TMontaItens::registro(const TLinhaItem &l)
     }
     const QString idItem = l[ColItem::ID_ITEM];
     const QString classe = m_catalogo.Item(idItem, QStringLiteral("CLASSIFICACAO"));
+    if (m_modo == 1)
+        possuida(l, classe, EstadoPersonagem().itens);
     if (m_modo != 1) {
         QStringList g = CargaItens::LinhaVazia();
         g[ColGrade::Id] = l.Id();
@@ -267,21 +275,6 @@ void TMontaItens::registro(const TLinhaItem &l)
         if (!t.isEmpty())
             g[origem == Origem::Dinheiro ? ColGrade::Nota : ColGrade::Item] = t;
         m_grade << g;
-    } else {
-        QStringList h;
-        for (int i = 0; i < 16; ++i)
-            h << QString();
-        h[0] = l.Id();
-        h[1] = idItem;
-        h[2] = l[ColItem::ITEM];
-        h[4] = l[ColItem::ATUAL];
-        h[5] = l[ColItem::CARGAS];
-        h[12] = l[ColItem::NOTA];
-        h[13] = l.Custom();
-        h[15] = classe;
-        EstadoPersonagem().itens << h;
-        if (origem != Origem::Dinheiro && CargaItens::Possui(l[ColItem::ATUAL]))
-            EstadoPersonagem().PerAllItm = Uteis::ListInsertSorted(idItem, EstadoPersonagem().PerAllItm);
     }
     const TQuebraEntrada q{l.Id(), idItem, l.Custom(), classe};
     const auto grava = [this](const QString &id, const QString &c, const QString &v) { m_fonte.GravaColuna(id, c, v); };
@@ -307,6 +300,26 @@ void TMontaItens::registro(const TLinhaItem &l)
     if (!quebraFeita && ativo && l[ColItem::QUEBRAR].isEmpty() &&
         !m_catalogo.Item(idItem, QStringLiteral("QUEBRA")).trimmed().isEmpty())
         Quebra::Aplica(q, QString(), m_catalogo, grava);
+}
+
+// One row of the held-items table (sixteen columns) and its id among the items held.
+void TMontaItens::possuida(const TLinhaItem &l, const QString &classe, QVector<QStringList> &itens)
+{
+    const QString idItem = l[ColItem::ID_ITEM];
+    QStringList h;
+    for (int i = 0; i < 16; ++i)
+        h << QString();
+    h[0] = l.Id();
+    h[1] = idItem;
+    h[2] = l[ColItem::ITEM];
+    h[4] = l[ColItem::ATUAL];
+    h[5] = l[ColItem::CARGAS];
+    h[12] = l[ColItem::NOTA];
+    h[13] = l.Custom();
+    h[15] = classe;
+    itens << h;
+    if (l[ColItem::ORIGEM] != Origem::Dinheiro && CargaItens::Possui(l[ColItem::ATUAL]))
+        EstadoPersonagem().PerAllItm = Uteis::ListInsertSorted(idItem, EstadoPersonagem().PerAllItm);
 }
 
 void TMontaItens::termina(bool ok)
@@ -382,6 +395,7 @@ void TMontaItens::final()
     categoria();
     marcadores();
     CargaAtual() = m_resultado;
+    EstadoPersonagem().itens = m_possuidos;
     // A weapon bought, found or handed over is an attack from now on.
     ListaAtaques::AcrescentaArmas(m_armas);
     m_fonte.GravaFicha();
@@ -539,6 +553,16 @@ void TMontaItens::recursosIniciais()
         r[ColGrade::Consumo] = p.item.consumo;
         r[ColGrade::Classificacao] = p.item.classificacao;
         m_grade << r;
+        QStringList h(16);
+        h[0] = r[ColGrade::Id];
+        h[1] = r[ColGrade::IdItem];
+        h[2] = r[ColGrade::Item];
+        h[4] = r[ColGrade::Atual];
+        h[5] = r[ColGrade::Cargas];
+        h[13] = r[ColGrade::Custom];
+        h[15] = r[ColGrade::Classificacao];
+        m_possuidos << h;
+        EstadoPersonagem().PerAllItm = Uteis::ListInsertSorted(h[1], EstadoPersonagem().PerAllItm);
         m_resultado.saldo -= preco;
         if (m_modo == 0 && m_espacos && !m_catalogo.Item(r[ColGrade::IdItem], QStringLiteral("ESPACO")).trimmed().isEmpty())
             m_espacos->Equipa(r[ColGrade::IdItem], r[ColGrade::Item]);

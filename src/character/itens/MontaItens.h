@@ -137,6 +137,7 @@ private:
     void categoria();
     void marcadores();
     QString transferencia(const TLinhaItem &l) const;
+    static void possuida(const TLinhaItem &l, const QString &classe, QVector<QStringList> &itens);
 
     IFonteItens &m_fonte;
     IPaginaItens *m_pagina;
@@ -155,6 +156,7 @@ private:
     QString m_tiposArma;
     QString m_nomesArma;
     QList<ListaAtaques::TArmaPossuida> m_armas; // the held weapons the last load met
+    QVector<QStringList> m_possuidos; // the held-items table a full load rebuilds
     double m_comprasVendas = 0;
     TResultadoCarga m_resultado;
     TRotulosItens m_rotulos;

@@ -45,7 +45,7 @@ public:
             return true;
         }
         logs << log;
-        if (!p.mestre)
+        if (!p.mestre && p.campanha)
             avisos << msg;
         return false;
     }

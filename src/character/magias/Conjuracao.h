@@ -70,6 +70,8 @@ struct TPedidoConjuracao {
     TFonteConjuracao fonte = TFonteConjuracao::Classe;
     qint64 idClasse = 0;
     bool mestre = false;
+    // The character plays in a campaign: without one there is no master to tell.
+    bool campanha = true;
     bool personagemJogador = true;
 
     // Slots: the grid's rows "Diárias" and "Conjuradas".

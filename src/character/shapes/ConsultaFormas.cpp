@@ -165,4 +165,39 @@ QStringList CriaturasDaHabilidade(const THabilidade &h, const TPersonagemForma &
     return Criaturas(CondicaoCriaturas(Condicao(h.nome, h.busca, p), fontes));
 }
 
+QList<TBeneficioPersonagem> BeneficiosPersonagem(const QString &idPersonagem)
+{
+    QList<TBeneficioPersonagem> r;
+    Sql::Comando q = Regras::Banco().Prepara(
+        QStringLiteral("SELECT * FROM beneficios WHERE ID_PM = ? and TIPO <> '<CFA>' and TIPO <> '<PFE>' and "
+                       "TIPO <> '<CSD>' and TIPO <> '<RM>' ORDER BY ID"));
+    q.bind(1, QStringLiteral("PDJ_") + idPersonagem);
+    while (q.step()) {
+        TBeneficioPersonagem b;
+        for (int c = 0; c < q.colunas(); ++c) {
+            const QString nome = q.nome(c);
+            const QString valor = q.nulo(c) ? QString() : q.texto(c);
+            if (nome == QLatin1String("TIPO"))
+                b.tipo = valor;
+            else if (nome == QLatin1String("ID_TP"))
+                b.idTp = valor;
+            else if (nome == QLatin1String("BFC"))
+                b.bfc = valor;
+            else if (nome == QLatin1String("ORG"))
+                b.org = valor;
+            else if (!valor.isEmpty())
+                b.valores.insert(nome, valor);
+        }
+        r << b;
+    }
+    return r;
+}
+
+void ApagaBeneficiosForma(const QString &idPersonagem)
+{
+    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("DELETE FROM beneficios WHERE ID_PM = ?"));
+    q.bind(1, QStringLiteral("FRM_") + idPersonagem);
+    q.run();
+}
+
 }

@@ -4,6 +4,7 @@
 // skill rows of its slots. A failed statement answers empty and is logged; it never
 // throws.
 
+#include "BonusForma.h"
 #include "EstatisticasForma.h"
 #include "Formas.h"
 
@@ -45,5 +46,12 @@ QString NomeFonte(qint64 idFonte);
 // (or, for lycanthropy, the templates).
 QStringList CriaturasDaHabilidade(const THabilidade &h, const TPersonagemForma &p, const QString &idModelo,
                                   const QString &fontes);
+
+// The character's benefit rows in the order stored, without the four types that never pass
+// to a shape (<CFA>, <PFE>, <CSD>, <RM>). Unlike the reads above, these two let a failed
+// statement through (Sql::Erro), for the page to report with the rows it writes.
+QList<TBeneficioPersonagem> BeneficiosPersonagem(const QString &idPersonagem);
+// Deletes the shape's own benefit rows, before the page writes them again.
+void ApagaBeneficiosForma(const QString &idPersonagem);
 
 }

@@ -172,6 +172,7 @@ public:
             nomes << l.value(1);
         return nomes;
     }
+    QList<QStringList> TabelaAtaques() const override { return m_forma.tabelaAtaques; }
     bool SimilaresMagia() const override { return !m_forma.similares.isEmpty(); }
     QString Resumo() const override { return m_forma.resumo; }
     QString ResumoAliado() const override { return m_forma.resumoAliado; }

@@ -51,6 +51,9 @@ public:
     virtual int ModConForma() const = 0;
     // The shape's attack names (the dice form's list), empty names kept in place.
     virtual QStringList Ataques() const = 0;
+    // The same attacks with their numbers, ten fields each (item id, name, dice count, die,
+    // multiplier, threat, base, attack bonus, damage bonus, text): what the dice form rolls.
+    virtual QList<QStringList> TabelaAtaques() const { return {}; }
     virtual bool SimilaresMagia() const = 0;
     // The shape's creature summary (vIniciAlvo) and its ally-kind summary; "" before a build.
     virtual QString Resumo() const { return {}; }

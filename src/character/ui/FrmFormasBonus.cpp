@@ -18,7 +18,7 @@
 #include "PontosVidaForma.h"
 #include "Campos.h"
 #include "Sessao.h"
-#include "SqlComando.h"
+#include "ConsultaFormas.h"
 #include "Stores.h"
 #include "TabelasRegras.h"
 #include "Tags.h"
@@ -53,46 +53,6 @@ int TFrmFormas::PrimeiraClasse()
             return id;
     }
     return 0;
-}
-
-namespace {
-
-// The character's benefit rows, but the four types that never pass to a shape; the owner bound.
-QList<Formas::TBeneficioPersonagem> beneficiosPersonagemFormas(const QString &id)
-{
-    QList<Formas::TBeneficioPersonagem> r;
-    Sql::Comando q = Regras::Banco().Prepara(
-        QStringLiteral("SELECT * FROM beneficios WHERE ID_PM = ? and TIPO <> '<CFA>' and TIPO <> '<PFE>' and "
-                       "TIPO <> '<CSD>' and TIPO <> '<RM>' ORDER BY ID"));
-    q.bind(1, QStringLiteral("PDJ_") + id);
-    while (q.step()) {
-        Formas::TBeneficioPersonagem b;
-        for (int c = 0; c < q.colunas(); ++c) {
-            const QString nome = q.nome(c);
-            const QString valor = q.nulo(c) ? QString() : q.texto(c);
-            if (nome == QLatin1String("TIPO"))
-                b.tipo = valor;
-            else if (nome == QLatin1String("ID_TP"))
-                b.idTp = valor;
-            else if (nome == QLatin1String("BFC"))
-                b.bfc = valor;
-            else if (nome == QLatin1String("ORG"))
-                b.org = valor;
-            else if (!valor.isEmpty())
-                b.valores.insert(nome, valor);
-        }
-        r << b;
-    }
-    return r;
-}
-
-void apagaBonusFormas(const QString &id)
-{
-    Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("DELETE FROM beneficios WHERE ID_PM = ?"));
-    q.bind(1, QStringLiteral("FRM_") + id);
-    q.run();
-}
-
 }
 
 // --- The panel.
@@ -173,7 +133,7 @@ void TFrmFormas::mostraBonus()
 void TFrmFormas::gravaBonus(const QList<Formas::TBeneficioForma> &linhas)
 {
     const QString id = Sessao().vID_PER.trimmed();
-    apagaBonusFormas(id);
+    Formas::ApagaBeneficiosForma(id);
     const int classe = PrimeiraClasse();
     Uteis::TLoteBeneficios lote;
     for (const Formas::TBeneficioForma &b : linhas)
@@ -214,7 +174,7 @@ void TFrmFormas::MontaBonus()
     };
     f.bonusMestre = fichaBonusFormas("Grupo", "Bonus");
     try {
-        m_bonus = Formas::MontaBonus(fichaBonusFormas("Formas", "Ativos"), eq, beneficiosPersonagemFormas(id), f);
+        m_bonus = Formas::MontaBonus(fichaBonusFormas("Formas", "Ativos"), eq, Formas::BeneficiosPersonagem(id), f);
         gravaBonus(m_bonus.automaticos + Formas::MarcadosBonus(m_bonus.linhas));
     } catch (const std::exception &erro) {
         Uteis::AppendError(QStringLiteral("TFrmFormas.MontaBonus - ") + QString::fromUtf8(erro.what()));

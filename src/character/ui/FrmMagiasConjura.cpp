@@ -288,6 +288,7 @@ Magias::TPedidoConjuracao TFrmMagias::pedidoConjuracao(int linha)
                                                           : Magias::TFonteConjuracao::Classe;
     p.idClasse = classeAtual;
     p.mestre = s.vMestre;
+    p.campanha = Uteis::TextToInt(s.vID_CMP.trimmed()) > 0;
     p.personagemJogador = Magias::LeFicha(Contexto());
     for (int c = 0; c < 10; ++c) {
         p.diarias[c] = numeroConj(celulaConj(Grid, 1, c), 0);

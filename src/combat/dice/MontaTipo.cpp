@@ -768,6 +768,20 @@ TOrigens Origens(const QString &orgPDJ, const QString &callingFormName)
     return o;
 }
 
+QString OrigemDoChamador(const QString &callingFormName, bool mestre)
+{
+    const auto membro = [&](const char *nome) {
+        return Uteis::ListContains(QLatin1String(nome), callingFormName, true, false, true);
+    };
+    if (membro("FrmFormas"))
+        return QStringLiteral("Forma");
+    if (membro("FrmAliados"))
+        return QStringLiteral("Aliados");
+    if (mestre && membro("FrmINI") && !membro("FrmFichas"))
+        return QString();
+    return QStringLiteral("Ficha");
+}
+
 QString NumeroTipo(const QString &tipo) { return Uteis::DigitsOnly(tipo.left(3)); }
 
 int IndiceEspecial(const QString &tipo)

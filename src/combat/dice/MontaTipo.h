@@ -48,6 +48,10 @@ struct TOrigens {
     Origem Primeira(std::initializer_list<Origem> ordem) const;
 };
 TOrigens Origens(const QString &orgPDJ, const QString &callingFormName);
+// The OrgPDJ an opening of the dice form names, from the form that opened it: "Forma" for
+// the shapes, "Aliados" for the allies, "" for the master's tracker (its acting combatant,
+// never the sheet loaded last) and "Ficha" for everything else.
+QString OrigemDoChamador(const QString &callingFormName, bool mestre);
 
 // ---- Values read ----------------------------------------------------------------------
 

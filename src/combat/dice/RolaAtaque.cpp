@@ -155,7 +155,10 @@ bool LigaEscudo(const QString &titulo, bool jogador, const QString &ativos, cons
 
 bool PerguntaRepetir(bool bandoRepetindo, int tagBotao, int chave, int uRola, int ataquesRestantes)
 {
-    return !bandoRepetindo && tagBotao == 0 && chave == uRola && ataquesRestantes < 1;
+    // Only an attack is "the same attack": initiative, tests and the other rolls of
+    // categories 2 and up are simply rolled again.
+    const bool ataque = chave / 1000000 <= 1;
+    return ataque && !bandoRepetindo && tagBotao == 0 && chave == uRola && ataquesRestantes < 1;
 }
 
 bool RamoAtaque(const QString &tipo)

@@ -45,7 +45,8 @@ int ChaveRolagem(int categoria, int indiceTipo, int indiceBase, int linhaAtuante
 QString TituloRolagem(const QString &tipo, const QString &ataqueEspecial, const QString &descricao);
 // A shield attack switches action 208 on for a character without it and without feats 150/156.
 bool LigaEscudo(const QString &titulo, bool jogador, const QString &ativos, const QString &talentos);
-// The repeat question 218 is asked instead of rolling.
+// The repeat question 218 is asked instead of rolling: the same attack or special attack
+// (categories 0 and 1) again with none left.
 bool PerguntaRepetir(bool bandoRepetindo, int tagBotao, int chave, int uRola, int ataquesRestantes);
 inline const int PerguntaRepetirNumero = 218;
 // The kind makes an attack roll.

@@ -187,9 +187,13 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
     // Summary.
     const QString raspao = m.raspao ? SRecebido("Acertou de Raspão e Causou apenas a metade do dano\r") : QString();
     const QString mitigar = SRecebido("Caso tenha alguma forma de mitigar o dano digite a baixo e Clique em Reduzir e Confirmar.");
+    // A spell or effect without an attack roll carries 999: it reaches the target, and no
+    // roll is shown.
+    const bool semJogada = a.ac.trimmed() == QLatin1String("999");
+    const QString linhaAcerto = semJogada ? QString() : SRecebido("Acerto: ") + a.ac + u'\r';
     m.marcaNormal = true;
     if (m.critico < 1) {
-        m.total = SRecebido("## DANO ") + QString::number(m.normal) + SRecebido(" ##\rAcerto: ") + a.ac + u'\r' + raspao + mitigar;
+        m.total = SRecebido("## DANO ") + QString::number(m.normal) + SRecebido(" ##\r") + linhaAcerto + raspao + mitigar;
     } else {
         m.mostraCritico = true;
         m.marcaNormal = alvo.imuneCritico;
@@ -241,6 +245,10 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
         } else if (regras.danoMacico) {
             m.limiar = regras.macicoTamanho ? alvo.limiarTamanho.value_or(m.limiar) : 50;
         }
+    } else if (semJogada) {
+        // Nothing to miss: an effect without damage (its save and condition follow).
+        m.total = SRecebido("## SEM DANO ##\r") + a.nm + u'\r';
+        layoutFalha();
     } else {
         if (regras.itensQuebram && !alvo.pdm) {
             const TFalha f = FalhaAtaque(a, m.ca, alvo);
@@ -256,11 +264,11 @@ TMontagemDano MontaDano(const TAtaqueRecebido &a, const TAlvoDano &alvo, const T
 
     if (e.testar && m.acerto) {
         if (a.temFort)
-            m.teste = TPedidoDano{SRecebido("Teste de Fortitude"), Uteis::InteiroOu(a.fort, 0), 0, QString()};
+            m.teste = TPedidoDano{SRecebido("Teste de Fortitude"), Uteis::InteiroOu(a.fort, 0), alvo.fort.value_or(0), QString()};
         else if (a.temVon)
-            m.teste = TPedidoDano{SRecebido("Teste de Vontade"), Uteis::InteiroOu(a.von, 0), 0, QString()};
+            m.teste = TPedidoDano{SRecebido("Teste de Vontade"), Uteis::InteiroOu(a.von, 0), alvo.von.value_or(0), QString()};
         else if (a.temRef)
-            m.teste = TPedidoDano{SRecebido("Teste de Reflexos"), Uteis::InteiroOu(a.ref, 0), 0, QString()};
+            m.teste = TPedidoDano{SRecebido("Teste de Reflexos"), Uteis::InteiroOu(a.ref, 0), alvo.ref.value_or(0), QString()};
     }
     return m;
 }

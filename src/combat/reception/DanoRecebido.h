@@ -64,6 +64,9 @@ struct TAlvoDano {
     int durezaArmadura = 0, durezaEscudo = 0;
     QString idArmadura, idEscudo;
     bool pdm = false;
+    // Its own save totals when this copy knows them (a tracker creature's row): the save
+    // test of a spell or special attack starts from them.
+    std::optional<int> fort, ref, von;
 };
 
 struct TEstadoDano {

@@ -1,5 +1,7 @@
 #include "DecisoesDano.h"
 
+#include "Tags.h"
+
 namespace Recepcao {
 
 namespace {
@@ -296,8 +298,13 @@ QString TDecisoesDano::RetornoSalvamento(int sucesso)
             if (vizinhos.donoLinha)
                 donos << vizinhos.donoLinha(l);
     }
+    // An effect that states its own rounds ("<DUR>1|": stunned for a round) keeps them,
+    // whatever the spell's duration (an instantaneous burst has none).
+    const QString rodadas = r.beneficio.contains(QLatin1String("<DUR>"))
+                                ? Uteis::TextBetween(QStringLiteral("DUR"), QStringLiteral("|"), r.beneficio)
+                                : quadro.rodadas;
     for (const QString &dono : donos)
-        if (!dono.isEmpty() && !vizinhos.ativo(dono, acao, r.beneficio, quadro.rodadas))
+        if (!dono.isEmpty() && !vizinhos.ativo(dono, acao, r.beneficio, rodadas))
             alerta(SDecisoes("Não foi possível guardar o efeito da magia."));
     return r.linhas;
 }

@@ -1,5 +1,6 @@
 #include "FontesAlvo.h"
 
+#include "Numeros.h"
 #include "Tags.h"
 
 namespace Recepcao {
@@ -53,6 +54,20 @@ TAlvoDano AlvoDaGrade(const IGradeIniciativa &g, const TAtaqueRecebido &a)
     alvo.limiarTamanho = LimiarPorTamanho(g.Cell(ColunaGrade::NV, l));
     alvo.bba = g.Cell(ColunaGrade::BBA, l).trimmed().toInt();
     alvo.rm = g.Cell(ColunaGrade::RM, l).trimmed().toInt();
+    // A creature's row keeps its save bases and its scores: the totals are read afresh from
+    // the target's own row. A player's or an ally's row is tested on its owner's copy.
+    const QString tp = g.Cell(ColunaGrade::TP, l).trimmed();
+    if (tp != QLatin1String("PDJ") && tp != QLatin1String("ALI")) {
+        const auto total = [&](int base, int atributo) {
+            bool ok = false;
+            const int valor = g.Cell(atributo, l).trimmed().toInt(&ok);
+            // A score of 0 (none) gives no modifier, as the tracker counts it.
+            return g.Cell(base, l).trimmed().toInt() + (ok && valor != 0 ? Uteis::AbilityModifier(valor) : 0);
+        };
+        alvo.fort = total(ColunaGrade::Fort, ColunaGrade::CON);
+        alvo.ref = total(ColunaGrade::Ref, ColunaGrade::DES);
+        alvo.von = total(ColunaGrade::Von, ColunaGrade::SAB);
+    }
     return alvo;
 }
 

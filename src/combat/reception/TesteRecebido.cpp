@@ -162,6 +162,12 @@ TBonusTeste BonusDoTitulo(const QString &titulo, const TContextoTeste &c)
         }
         return r;
     }
+    // The damage form asked the save of a tracker creature it read from the target's own
+    // row: the bonus it carries stands, never the row the tracker happens to have selected.
+    const bool rastreador = c.orgRET != STeste("Aliados") && c.orgRET != STeste("Forma");
+    if (rastreador && Uteis::ListContains(STeste("FrmDano"), c.callingFormName, true, false, true)
+        && (tipo.tipo == Tipo::Fort || tipo.tipo == Tipo::Ref || tipo.tipo == Tipo::Von))
+        return r;
     const TEstatisticasTeste &k = c.criatura;
     switch (tipo.tipo) {
     case Tipo::Fort:

@@ -15,6 +15,7 @@
 #include "Numeros.h"
 #include "PaginaLeitura.h"
 #include "Respostas.h"
+#include "MontaTipo.h"
 #include "Rolagens.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -404,7 +405,8 @@ TFrmRolagens::TFrmRolagens(QWidget *parent) : QWidget(parent)
         d.lay->setFrameShape(QFrame::StyledPanel);
         d.btn = new QToolButton(d.lay);
         d.btn->setObjectName(QStringLiteral("BtnD") + sufixo);
-        d.btn->setText(QStringLiteral("d") + sufixo);
+        // The opposed row (spell resistance, grapple) rolls a second d20: "d22" is its name only.
+        d.btn->setText(QStringLiteral("d") + QString::number(d.faces == 22 ? 20 : d.faces));
         d.qd = new QLineEdit(d.lay);
         d.qd->setObjectName(QStringLiteral("EdtQD") + sufixo);
         d.qd->setPlaceholderText(QStringLiteral("Qtd"));
@@ -583,7 +585,9 @@ void TFrmRolagens::FormShow()
     TSessao &s = Sessao();
     TEstadoRolagem &e = EstadoRolagem();
     TVizinhosRolagem &v = VizinhosRolagem();
-    const QString nome = chama(v.ficha.nome);
+    // The caption names who rolls: the tracker's combatant (its name cell), not the sheet loaded last.
+    const bool rastreador = s.OrgPDJ.isEmpty() && contem(s.CallingFormName, "FrmINI");
+    const QString nome = rastreador ? chama(v.rastreador.celula, 1) : chama(v.ficha.nome);
     setWindowTitle(QStringLiteral("Tavro       (") + s.vVersao + QStringLiteral(")       ") + nome);
     Aparencia::Tema(this);
     Aparencia::SetSize(this);
@@ -1501,14 +1505,11 @@ void pausaFicha()
         v.ficha.poller(60000);
 }
 
+// Who rolls comes from the form that opens the dice form, never from the sheet loaded last:
+// a master who opened a character's sheet and then rolls from the tracker rolls for its creature.
 QString orgPorChamador()
 {
-    const QString &cfn = Sessao().CallingFormName;
-    if (contem(cfn, "FrmFormas"))
-        return QStringLiteral("Forma");
-    if (contem(cfn, "FrmAliados"))
-        return QStringLiteral("Aliados");
-    return QStringLiteral("Ficha");
+    return Rolagem::OrigemDoChamador(Sessao().CallingFormName, Sessao().vMestre);
 }
 
 void hoje()
@@ -1640,6 +1641,8 @@ void AbrirDasAcoes(const QString &modo)
         s.OrgPDJ = orgPorChamador();
         EstadoRolagem().rAuto = QStringLiteral("Ataque");
     } else {
+        if (contem(s.CallingFormName, "FrmINI"))
+            s.OrgPDJ = orgPorChamador();
         EstadoRolagem().rAuto = modo;
     }
     mostrar();
@@ -1648,6 +1651,7 @@ void AbrirDasAcoes(const QString &modo)
 void AbrirDoRastreador(const QString &modo)
 {
     Sessao().CallingFormName = QStringLiteral("FrmINI");
+    Sessao().OrgPDJ.clear();
     EstadoRolagem().rAuto = modo;
     mostrar();
 }
@@ -1655,6 +1659,7 @@ void AbrirDoRastreador(const QString &modo)
 void AbrirIniciativaPendente()
 {
     Sessao().CallingFormName = QStringLiteral("FrmINI");
+    Sessao().OrgPDJ.clear();
     Sessao().vAguardando = QStringLiteral("Iniciativa");
     mostrar();
 }
@@ -1682,6 +1687,7 @@ void AbrirIniciativaDaAcao()
 void AbrirNovoDia()
 {
     Sessao().CallingFormName = QStringLiteral("FrmINI");
+    Sessao().OrgPDJ.clear();
     EstadoRolagem().rAuto = QStringLiteral("Clima");
     mostrar();
 }
@@ -1691,6 +1697,8 @@ void AbrirResposta(const QString &aguardando, const QString &comando, bool ataqu
 {
     TSessao &s = Sessao();
     s.CallingFormName = callingFormName;
+    if (s.vMestre && contem(callingFormName, "FrmINI"))
+        s.OrgPDJ = orgPorChamador();
     s.vAguardando = aguardando;
     s.vCallDano = comando;
     EstadoRolagem().remetenteCallDano = s.vRemetente;

@@ -202,6 +202,7 @@ void TPaginaLeitura::Baixar(const QUrl &url)
     });
     connect(r, &QNetworkReply::finished, this, [this, r, url, limite, grande] {
         r->deleteLater();
+        vPedidos[url] = false;
         if (*grande || r->error() != QNetworkReply::NoError)
             return;
         const QByteArray dados = r->read(limite + 1);

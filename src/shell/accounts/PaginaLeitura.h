@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 
 class QNetworkAccessManager;
 class QPrinter;
@@ -38,6 +39,8 @@ public:
     bool PaginaPropria() const { return vPropria; }
     // Web pictures this page has asked for, each once.
     QList<QUrl> PedidosWeb() const { return vPedidos.keys(); }
+    // Of those, the ones not answered yet: once none is, no web picture can still arrive.
+    int PedidosEmCurso() const { return int(std::count(vPedidos.cbegin(), vPedidos.cend(), true)); }
 
     // A page drawn as one A4 sheet (794 by 1123 pixels): printed at that size on the whole
     // paper, no margin added.
@@ -65,5 +68,5 @@ private:
     QList<QUrl> vMostradas;
     qint64 vLimite = 0;
     QNetworkAccessManager *vRede = nullptr;
-    QHash<QUrl, bool> vPedidos;
+    QHash<QUrl, bool> vPedidos; // true while its answer is awaited
 };

@@ -134,7 +134,7 @@ void TEntradaQuadro::ImgFundoMouseDown(const QPointF &p, Qt::MouseButtons botoes
         vReguaY1 = float(y);
         vReguaX2 = float(x);
         vReguaY2 = float(y);
-        m_q.Regua(p);
+        m_q.Regua(p, -1);
         vModo = 3;
         break;
     case 4:
@@ -614,7 +614,7 @@ void TEntradaQuadro::Tok00MouseDown(int t, const QPointF &offset, Qt::MouseButto
     if (m_q.CenaAberta() && vModo == 2) {
         vReguaX1 = vReguaX2 = float(r.center().x());
         vReguaY1 = vReguaY2 = float(r.center().y());
-        m_q.Regua(r.center());
+        m_q.Regua(r.center(), t);
         vModo = 3;
         return;
     }
@@ -679,6 +679,15 @@ void TEntradaQuadro::TAjustaTimer()
     m_q.BordaTracejada(t, false);
     if (m_q.CenaAberta() && Trava())
         m_q.Posiciona(t);
+}
+
+void TEntradaQuadro::EncerraArrasto()
+{
+    if (!vMoveToken)
+        return;
+    vMoveToken = false;
+    vArrasto = 0;
+    TAjustaTimer();
 }
 
 void TEntradaQuadro::Alerta(int t)

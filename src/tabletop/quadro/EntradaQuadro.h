@@ -18,6 +18,7 @@
 #include "MovimentoQuadro.h"
 
 #include <QPointF>
+#include <functional>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -64,8 +65,9 @@ public:
     virtual void SetLightCenter(int indice, const QPointF &centroJanela) = 0;
     virtual void Envia(const QString &para, const Canal::TComando &c) = 0;
 
-    // The ruler drawn from the start (board pixels), length 0 and "0m".
-    virtual void Regua(const QPointF &inicio) = 0;
+    // The ruler drawn from the start (board pixels), length 0 and "0m"; tag -1 when started
+    // on the background, else the token it was started on (measured from its rim).
+    virtual void Regua(const QPointF &inicio, int tag) = 0;
     // The proportion slider: its token (-1 when closed) and value; closing it.
     virtual int ProporcaoToken() const = 0;
     virtual int ProporcaoValor() const = 0;
@@ -151,6 +153,9 @@ public:
     virtual void Volume(double v) = 0;
     // Stops what plays (the preview's stop).
     virtual void Para() {}
+    // Called with the address when what was loaded cannot be played (the server has no
+    // such file): the board says so instead of staying silent.
+    std::function<void(const QString &endereco)> falhou;
 };
 
 namespace Entrada {
@@ -219,13 +224,16 @@ public:
     void Tok00MouseEnter(int t) { vTokenSob = t; }
     // The snap after a drag (TAjusta), the alert's blink (TBorda) and the alert started.
     void TAjustaTimer();
+    // A drag a wall or an event ended under the pointer: the token snaps, its place is
+    // stored and shared now, once; the release that follows adds nothing.
+    void EncerraArrasto();
     void TBordaTimer();
     void Alerta(int t);
     int BordaTag() const { return m_borda; }
     // The trail (points in grid units): a point of token t at board pixels, a group
     // member placed on its leader (modo 2 stores and shares it), a turn started again,
     // and the counts of the selected token shown and shared.
-    Movimento::TTrilha vTrilha;
+    Movimento::TTrilha &vTrilha = EstadoQuadro().vTrilha;
     float vOrigemX = -1e9f, vOrigemY = -1e9f;
     void Move(double x, double y, int t, int tipo);
     void MoveJunto(int t, int i, int modo);

@@ -69,7 +69,7 @@ void TEstadoQuadro::Reinicia()
     vMoveToken = false;
     vMoveMapa = false;
     GridNevoas.Limpa();
-    vTrilha.clear();
+    vTrilha.Limpa();
     vEventos.clear();
     vNevoas.clear();
     vTextos.clear();

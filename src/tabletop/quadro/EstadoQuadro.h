@@ -12,6 +12,7 @@
 // The items on the scene are found by the elements' names ("Tok" + i, "Nev" + i, ...)
 // through an index of the drawing side's own item type (TIndiceNomes).
 
+#include "MovimentoQuadro.h"
 #include "TokensVTT.h"
 
 #include <QHash>
@@ -117,7 +118,8 @@ public:
     QVector<std::array<float, 4>> vEventos;
     // Numbered from 1: text number, X, Y, size at zoom 100 %.
     QVector<std::array<float, 4>> vTextos;
-    QVector<std::array<float, 4>> vTrilha;
+    // The movement trail of every token this showing (the one the counts read).
+    Movimento::TTrilha vTrilha;
     int vModo = 0, vArrasto = 0, vLinha = -1, vTexto = -1, vTextoSel = -1;
     bool vLuzes = false, vLuar = false, vTrava = false, vLimite = true, vVerLog = false, vTransmitir = false;
     bool vVTTAtivo = false, vMoveToken = false, vMoveMapa = false;

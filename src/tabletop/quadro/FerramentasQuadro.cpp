@@ -47,10 +47,27 @@ double MetrosArea(const QString &tamanho) { return numeroFerramenta(tamanho, 3);
 
 double LadoArea(const QString &tamanho, double grade) { return MetrosArea(tamanho) / 1.5 * 2 * grade + grade; }
 
+bool DeIntersecao(int forma) { return forma == Circulo || forma == SemiCirculo; }
+
+double LadoForma(int forma, double metros, double grade)
+{
+    // An unreadable size never makes a negative side.
+    const double quadros = std::abs(metros / 1.5 * 2);
+    return (DeIntersecao(forma) ? quadros : quadros + 1) * grade;
+}
+
 QSizeF TamanhoArea(int forma, const QString &tamanho, double grade)
 {
-    const double lado = LadoArea(tamanho, grade);
+    const double lado = LadoForma(forma, MetrosArea(tamanho), grade);
     return {lado, forma == Linha ? grade : lado};
+}
+
+QPointF Intersecao(const QPointF &ponto, double grade, const QString &esquerda, const QString &topo)
+{
+    if (!(grade > 0))
+        return ponto;
+    const double ox = inteiroFerramenta(esquerda), oy = inteiroFerramenta(topo);
+    return {std::floor((ponto.x() - ox) / grade + 0.5) * grade + ox, std::floor((ponto.y() - oy) / grade + 0.5) * grade + oy};
 }
 
 QPointF PosicaoArea(const std::optional<QRectF> &token, const QSizeF &tamanho, const QString &esquerda,

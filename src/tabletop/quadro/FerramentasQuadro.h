@@ -28,8 +28,16 @@ QString RotuloTamanho(int forma);
 double MetrosArea(const QString &tamanho);
 // Twice the size in squares plus one square, in pixels of `grade`.
 double LadoArea(const QString &tamanho, double grade);
+// Bursts and spreads (the circle and the half circle) start at a grid intersection: their
+// side is twice the radius. A cone and a line start at the caster's square: twice their
+// length plus that square, the line drawn from the square's edge outwards.
+bool DeIntersecao(int forma);
+double LadoForma(int forma, double metros, double grade);
 // The template's picture size: a line is one square high.
 QSizeF TamanhoArea(int forma, const QString &tamanho, double grade);
+// The grid intersection nearest to a point (the grid's offsets EdtLeft and EdtTop in whole
+// pixels; a point halfway goes right and down).
+QPointF Intersecao(const QPointF &ponto, double grade, const QString &esquerda, const QString &topo);
 
 // Where a template `tamanho` big (board pixels) not yet shown is laid: centred on the
 // selected token and moved by the grid offsets (the whole number of EdtLeft and EdtTop, in

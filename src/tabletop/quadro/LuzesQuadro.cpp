@@ -120,19 +120,24 @@ double Metros(const QString &texto)
 THole Hole(double raio, bool esmaecer, double escuro, bool penumbra, double celula)
 {
     THole h;
-    if (raio + escuro + (penumbra ? 1 : 0) == 0)
+    // Low-light vision stretches a light; in the dark it sees nothing.
+    if (raio + escuro == 0)
         return h;
     h.existe = true;
-    double r = raio / 1.5 * celula;
+    const double luz = raio / 1.5 * celula;
+    double r = luz;
     if (escuro > 0) {
         const double d = escuro / 1.5 * celula;
-        h.rim = d - r;
-        r = std::max(r, d);
-    } else if (penumbra) {
-        h.rim = std::max(0.0, 12 * celula - r);
-        r = std::max(r, 12 * celula);
+        h.rim = d - luz;
+        r = std::max(luz, d);
     } else {
-        h.rim = esmaecer ? r / 2 : 0;
+        h.rim = esmaecer ? luz / 2 : 0;
+    }
+    // Low-light vision sees twice as far as the light the token carries: the doubled
+    // reach is the dim rim.
+    if (penumbra && 2 * luz > r) {
+        h.rim = luz;
+        r = 2 * luz;
     }
     h.raio = r;
     return h;

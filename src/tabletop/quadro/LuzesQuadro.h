@@ -44,7 +44,8 @@ TTextos Textos(const QVector<TLinhaLuz> &linhas);
 
 // A hole in map pixels from metres at `celula` pixels a square: radius and rim (a
 // negative rim means the mask's default for a new hole, none for an update); none when
-// radius, darkvision and low-light are all 0.
+// radius and darkvision are 0. Low-light vision doubles the light's radius, the doubled
+// part its rim, unless darkvision reaches further.
 struct THole {
     bool existe = false;
     double raio = 0, rim = 0;

@@ -1,5 +1,7 @@
 #include "MarcasQuadro.h"
 
+#include "FerramentasQuadro.h"
+
 #include "VisaoJogador.h"
 
 #include <algorithm>
@@ -69,7 +71,10 @@ QVector<int> IndicesGrupo(const QString &tokens, int quantos)
 
 double TArea::Lado(double grade) const
 {
-    // An unreadable size (-1) comes out as a third of a square, never a negative side.
+    // A burst is twice its radius; an unreadable size (-1) comes out as a third of a
+    // square, never a negative side.
+    if (Ferramentas::DeIntersecao(forma))
+        return Ferramentas::LadoForma(forma, tamanho, grade);
     return std::abs(tamanho / 1.5 * 2 + 1) * grade;
 }
 

@@ -38,7 +38,7 @@ struct TArea {
     // Metres as sent: the panel's sizes run by 1,5 ("4,5" is a size too).
     double tamanho = -1;
     double angulo = -1, x = -1, y = -1;
-    // Twice the size in squares plus one square, whatever the shape, in pixels.
+    // Twice the size in squares plus one square (a burst: twice its radius), in pixels.
     double Lado(double grade) const;
     // The picture's height: a line (the picker's shape 3) is one square high.
     double Altura(double grade, int marca) const;

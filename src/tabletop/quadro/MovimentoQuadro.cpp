@@ -6,6 +6,7 @@
 #include "TokensVTT.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace Movimento {
@@ -177,15 +178,26 @@ TContagem TTrilha::Conta(int t, double grade, const QStringList &linha, bool com
     TContagem c;
     const TPonto *antP = nullptr, *antC = nullptr;
     int diagonais = 0;
+    // The path on the grid by the same diagonal rule as the count: its straight and
+    // diagonal squares summed, every second diagonal square counted double at the end.
+    double retos = 0, diagonaisPercurso = 0;
     for (const TPonto &p : m_pontos) {
         if (std::lround(p.token) != t)
             continue;
-        if (!antP) {
+        // A portal's landing: the jump is neither walked nor counted; the count goes on
+        // from there.
+        if (!antP || std::lround(p.tipo) == -1) {
             antP = antC = &p;
             continue;
         }
         // Grid units are squares of 1,5 m whatever the zoom.
-        c.percurso += std::hypot(p.x - antP->x, p.y - antP->y) * 1.5;
+        const double dx = std::fabs(p.x - antP->x), dy = std::fabs(p.y - antP->y);
+        if (comGrade) {
+            retos += std::max(dx, dy) - std::min(dx, dy);
+            diagonaisPercurso += std::min(dx, dy);
+        } else {
+            c.percurso += std::hypot(dx, dy) * 1.5;
+        }
         antP = &p;
         if (std::lround(p.tipo) != 2)
             continue;
@@ -195,6 +207,8 @@ TContagem TTrilha::Conta(int t, double grade, const QStringList &linha, bool com
             c.contado += std::hypot(p.x - antC->x, p.y - antC->y) * 1.5;
         antC = &p;
     }
+    if (comGrade)
+        c.percurso = (retos + diagonaisPercurso + std::floor((diagonaisPercurso + 0.01) / 2)) * 1.5;
     c.temPontos = antP != nullptr;
     const double s = Velocidade(linha, &c.dimensiona);
     c.velocidade = s;

@@ -198,6 +198,8 @@ TTemplateVTT *desenhaAreas(TFrmVTT &f, bool enviar)
 {
     TEstadoQuadro &q = f.Estado();
     TTemplateVTT *img = templateAreas(f);
+    const bool visivel = img->isVisible();
+    const QPointF centroAntes = img->mapRectToParent(img->boundingRect()).center();
     const int forma = Forma(f), textura = Textura(f);
     const QString tamanho = textoAreas(f, "CmbArea");
     const QString nome = Marcas::ImagemArea(forma, textura);
@@ -224,6 +226,10 @@ TTemplateVTT *desenhaAreas(TFrmVTT &f, bool enviar)
     }
     img->setTransformOriginPoint(img->boundingRect().center());
     img->setRotation(Ferramentas::RotacaoArea(textoAreas(f, "EdtArRot")));
+    // A burst starts at a grid intersection: laid on the nearest one, or kept on its own
+    // when it is resized where it lies.
+    if (Ferramentas::DeIntersecao(forma))
+        AjustaIntersecao(f, visivel ? centroAntes : img->mapRectToParent(img->boundingRect()).center());
     if (QGraphicsItem *rota = rotaAreas(f))
         rota->setPos(img->boundingRect().topRight());
     if (enviar && Sessao().vVTTAberto && img->isVisible())
@@ -574,6 +580,16 @@ void RbAlcNorChange(TFrmVTT &f)
 
 void BtnCloseAlcClick(TFrmVTT &f) { f.PAlcance->hide(); }
 
+void AjustaIntersecao(TFrmVTT &f, const QPointF &centro)
+{
+    QGraphicsItem *img = f.Itens().Acha(NomeTemplateAreas);
+    if (!img || !Ferramentas::DeIntersecao(Forma(f)))
+        return;
+    const QPointF agora = img->mapRectToParent(img->boundingRect()).center();
+    const QPointF ponto = Ferramentas::Intersecao(centro, f.Estado().GradeBase(), textoAreas(f, "EdtLeft"), textoAreas(f, "EdtTop"));
+    img->setPos(img->pos() + ponto - agora);
+}
+
 void BtnMedirClick(TFrmVTT &f)
 {
     Uteis::Trace(QStringLiteral("TFrmVTT.BtnMedirClick"));
@@ -586,54 +602,77 @@ void BtnMedirClick(TFrmVTT &f)
     f.SetBoardCursor(CarregaCena::TCursorQuadro::Cruz);
 }
 
-void Regua(TFrmVTT &f, const QPointF &inicio)
+void Regua(TFrmVTT &f, const QPointF &inicio, int tag)
 {
-    auto *linha = dynamic_cast<QGraphicsLineItem *>(f.Itens().Acha(NomeReguaAreas));
-    if (!linha) {
-        linha = new QGraphicsLineItem(f.Fundo());
-        linha->setData(0, NomeReguaAreas);
-        QPen caneta(QColor(255, 215, 0), 3);
+    // A dark slate grey bar 20 high with an aqua border, turning about its top-left corner
+    // (the ruler's start); its label centred on it.
+    auto *barra = dynamic_cast<QGraphicsRectItem *>(f.Itens().Acha(NomeReguaAreas));
+    if (!barra) {
+        barra = new QGraphicsRectItem(f.Fundo());
+        barra->setData(0, NomeReguaAreas);
+        QPen caneta(QColor(0, 255, 255), 1.5);
         caneta.setCosmetic(true);
-        linha->setPen(caneta);
-        linha->setAcceptedMouseButtons(Qt::NoButton);
-        linha->setZValue(1e6 + 2);
-        auto *rotulo = new QGraphicsSimpleTextItem(linha);
+        barra->setPen(caneta);
+        barra->setBrush(QColor(47, 79, 79));
+        barra->setAcceptedMouseButtons(Qt::NoButton);
+        barra->setZValue(1e6 + 2);
+        barra->setTransformOriginPoint(0, 0);
+        auto *rotulo = new QGraphicsSimpleTextItem(barra);
         rotulo->setData(0, QStringLiteral("LbRegua"));
         rotulo->setBrush(QColor(255, 255, 255));
-        rotulo->setPen(QPen(QColor(0, 0, 0), 0.6));
         QFont fonte = rotulo->font();
-        fonte.setPixelSize(18);
+        fonte.setPixelSize(14);
         fonte.setBold(true);
         rotulo->setFont(fonte);
-        rotulo->setFlag(QGraphicsItem::ItemIgnoresTransformations);
-        f.Itens().Registra(NomeReguaAreas, linha);
+        f.Itens().Registra(NomeReguaAreas, barra);
     }
-    const QPointF p = f.Estado().ParaCena(inicio);
-    linha->setLine(QLineF(p, p));
-    for (QGraphicsItem *c : linha->childItems())
-        if (auto *r = dynamic_cast<QGraphicsSimpleTextItem *>(c)) {
-            r->setText(QStringLiteral("0m"));
-            r->setPos(p);
-        }
-    linha->show();
+    barra->setData(1, tag);
+    barra->setPos(f.Estado().ParaCena(inicio));
+    barra->setRotation(0);
+    barra->setRect(QRectF(0, 0, 0, AlturaRegua));
+    if (QGraphicsSimpleTextItem *r = RotuloRegua(f)) {
+        r->setText(QStringLiteral("0m"));
+        r->setRotation(0);
+        r->setPos(0, (AlturaRegua - r->boundingRect().height()) / 2);
+    }
+    barra->show();
+    barra->setZValue(1e6 + 2);
+}
+
+QGraphicsSimpleTextItem *RotuloRegua(TFrmVTT &f)
+{
+    QGraphicsItem *barra = f.Itens().Acha(NomeReguaAreas);
+    if (!barra)
+        return nullptr;
+    for (QGraphicsItem *c : barra->childItems())
+        if (auto *r = dynamic_cast<QGraphicsSimpleTextItem *>(c))
+            return r;
+    return nullptr;
 }
 
 void Medir(TFrmVTT &f, const QPointF &de, const QPointF &ate)
 {
-    auto *linha = dynamic_cast<QGraphicsLineItem *>(f.Itens().Acha(NomeReguaAreas));
-    if (!linha) {
-        Regua(f, de);
-        linha = dynamic_cast<QGraphicsLineItem *>(f.Itens().Acha(NomeReguaAreas));
+    auto *barra = dynamic_cast<QGraphicsRectItem *>(f.Itens().Acha(NomeReguaAreas));
+    if (!barra) {
+        Regua(f, de, -1);
+        barra = dynamic_cast<QGraphicsRectItem *>(f.Itens().Acha(NomeReguaAreas));
     }
     const TEstadoQuadro &q = f.Estado();
-    const Movimento::TRegua r = Movimento::Medir(de, ate, q.vGrade, -1, 0);
-    linha->setLine(QLineF(q.ParaCena(de), q.ParaCena(ate)));
-    for (QGraphicsItem *c : linha->childItems())
-        if (auto *t = dynamic_cast<QGraphicsSimpleTextItem *>(c)) {
-            t->setText(r.rotulo);
-            t->setPos(q.ParaCena(ate) + QPointF(8, 8) / (q.Fator() > 0 ? q.Fator() : 1));
-        }
-    linha->show();
+    const int tag = barra->data(1).toInt();
+    const double larguraToken = tag >= 0 ? f.LadoEntrada().Token(tag).width() : 0;
+    const Movimento::TRegua r = Movimento::Medir(de, ate, q.vGrade, tag, larguraToken);
+    const double fator = q.Fator() > 0 ? q.Fator() : 1;
+    barra->setPos(q.ParaCena(de));
+    barra->setRect(QRectF(0, 0, r.largura / fator, AlturaRegua));
+    barra->setRotation(r.angulo);
+    if (QGraphicsSimpleTextItem *t = RotuloRegua(f)) {
+        t->setText(r.rotulo);
+        const QRectF b = t->boundingRect();
+        t->setTransformOriginPoint(b.center());
+        t->setRotation(r.virado ? 180 : 0);
+        t->setPos(r.largura / fator / 2 - b.width() / 2, (AlturaRegua - b.height()) / 2);
+    }
+    barra->show();
 }
 
 }

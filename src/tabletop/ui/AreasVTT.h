@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QStringList>
 
+class QGraphicsSimpleTextItem;
 class QWidget;
 class TFrmVTT;
 
@@ -40,6 +41,9 @@ int Forma(TFrmVTT &f);
 int Textura(TFrmVTT &f);
 // The template's message fields before its place: shape, texture, size and rotation texts.
 QStringList CamposArea(TFrmVTT &f);
+// A burst's template (circle, half circle) moved so that its centre sits on the grid
+// intersection nearest to `centro` (scene units); other shapes stay.
+void AjustaIntersecao(TFrmVTT &f, const QPointF &centro);
 // The template turned by its handle: the rotation field follows (nothing sent).
 void Girou(TFrmVTT &f, double angulo);
 
@@ -51,7 +55,12 @@ void BtnCloseAlcClick(TFrmVTT &f);
 // The ruler: hidden when it shows, else the next press on the board starts it.
 void BtnMedirClick(TFrmVTT &f);
 // Drawn from `inicio` with "0m", and to `ate` with the distance (board pixels).
-void Regua(TFrmVTT &f, const QPointF &inicio);
+// The ruler: started at a board point (tag -1) or on token `tag`'s centre, then laid from
+// its start to the pointer as a bar turned to the bearing snapped to squares, its label
+// counted from the token's rim when started on one.
+inline constexpr double AlturaRegua = 20;
+void Regua(TFrmVTT &f, const QPointF &inicio, int tag);
+QGraphicsSimpleTextItem *RotuloRegua(TFrmVTT &f);
 void Medir(TFrmVTT &f, const QPointF &de, const QPointF &ate);
 
 // The panel's pictures, drawn in the theme's text colour: a shape and a texture swatch.

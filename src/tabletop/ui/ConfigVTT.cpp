@@ -737,7 +737,7 @@ void TPainelConfig::BtnOFFClick()
     // The send drops the campaign's undelivered board commands first.
     m_f.EnviaCallBack(QStringLiteral("PDJ"), ComandosQuadro::Monta({QStringLiteral("OFF")}, {}).Texto());
     s.vVTTAberto = false;
-    m_f.Estado().vTrilha.clear();
+    m_f.Estado().vTrilha.Limpa();
     LayCenas->setEnabled(true);
     if (Mensagem) {
         Mensagem->Sobre(&m_f);

@@ -63,6 +63,8 @@ bool fundoEntrada(QGraphicsItem *i)
     return fundo.contains(i->data(0).toString()) || i->acceptedMouseButtons() == Qt::NoButton || !i->isEnabled();
 }
 
+constexpr double BordaEntrada = 30;
+
 bool &arrastoEntrada()
 {
     static bool a = false;
@@ -239,8 +241,12 @@ void TQuadroEntradaVTT::MoveObjeto(int arrasto, int linha, const QPointF &p)
     } else {
         nome = arrasto == 4 ? QStringLiteral("ImgLuz") : arrasto == 5 ? QStringLiteral("ImgArea") : QStringLiteral("ImgAjuste");
     }
-    if (QGraphicsItem *i = m_f.Itens().Acha(nome))
+    if (QGraphicsItem *i = m_f.Itens().Acha(nome)) {
         i->setPos(cenaEntrada(m_f, p));
+        // A burst's template goes from intersection to intersection.
+        if (arrasto == 5)
+            AreasVTT::AjustaIntersecao(m_f, i->mapRectToParent(i->boundingRect()).center());
+    }
 }
 
 void TQuadroEntradaVTT::MoveTexto(int n, const QPointF &p)
@@ -261,7 +267,7 @@ QRectF TQuadroEntradaVTT::Area() const
 }
 
 QStringList TQuadroEntradaVTT::CamposArea() const { return AreasVTT::CamposArea(m_f); }
-void TQuadroEntradaVTT::Regua(const QPointF &inicio) { AreasVTT::Regua(m_f, inicio); }
+void TQuadroEntradaVTT::Regua(const QPointF &inicio, int tag) { AreasVTT::Regua(m_f, inicio, tag); }
 void TQuadroEntradaVTT::Medir(const QPointF &de, const QPointF &ate) { AreasVTT::Medir(m_f, de, ate); }
 
 bool TQuadroEntradaVTT::AreaVisivel() const
@@ -280,7 +286,14 @@ void TQuadroEntradaVTT::GiraArea(double angulo)
 }
 
 // The pieces a press disabled so that the drag reached the board.
-void TQuadroEntradaVTT::HabilitaTudo() { AlcasVTT::Habilita(m_f); }
+void TQuadroEntradaVTT::HabilitaTudo()
+{
+    AlcasVTT::Habilita(m_f);
+    // A wall's stop disabled every token.
+    for (const QString &nome : m_f.Itens().Nomes(QStringLiteral("Tok")))
+        if (QGraphicsItem *i = m_f.Itens().Acha(nome))
+            i->setEnabled(true);
+}
 
 void TQuadroEntradaVTT::MostraEditor()
 {
@@ -618,10 +631,20 @@ bool Evento(TFrmVTT &f, QObject *, QEvent *e)
         if (!arrastoEntrada())
             return false;
         auto *m = static_cast<QMouseEvent *>(e);
-        if (en.vMoveMapa)
-            en.FormMouseMove(janela(m->position()), m->buttons());
-        else
+        if (en.vMoveMapa) {
+            // The edge strips: a pan that reaches a window edge (30 pixels deep, the top one
+            // as high as the bar) ends there as a release would; nothing scrolls on.
+            const QPointF p = janela(m->position());
+            if (p.x() < BordaEntrada || p.x() > f.width() - BordaEntrada || p.y() < f.AlturaBarra() ||
+                p.y() > f.height() - BordaEntrada) {
+                arrastoEntrada() = false;
+                en.pBarraTMouseEnter();
+                return true;
+            }
+            en.FormMouseMove(p, m->buttons());
+        } else {
             en.ImgFundoMouseMove(quadro(m->position()), m->buttons());
+        }
         return true;
     }
     case QEvent::MouseButtonRelease: {

@@ -69,7 +69,7 @@ public:
     void GetLuzes() override;
     void SetLightCenter(int i, const QPointF &centroJanela) override;
     void Envia(const QString &para, const Canal::TComando &c) override;
-    void Regua(const QPointF &inicio) override;
+    void Regua(const QPointF &inicio, int tag) override;
     int ProporcaoToken() const override;
     int ProporcaoValor() const override;
     void FechaProporcao() override;

@@ -39,6 +39,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -117,6 +119,26 @@ const TItemBarraVTT kItensBarraVTT[] = {
     {"BoxTop18", "Token Avulso", 30},
     {"BoxTop19", "Grupo", 31},
     {"BoxTop21", "Ficha do Personagem", 33},
+};
+
+// A bar item's label (shown with the expanded bar): a click on it is a click on its button.
+class TRotuloBarraVTT : public QLabel {
+public:
+    TRotuloBarraVTT(const QString &texto, QToolButton *botao) : QLabel(texto), m_botao(botao)
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override { e->setAccepted(e->button() == Qt::LeftButton); }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_botao->isEnabled())
+            m_botao->click();
+    }
+
+private:
+    QToolButton *m_botao;
 };
 
 Qt::CursorShape cursorQt(CarregaCena::TCursorQuadro c)
@@ -255,8 +277,7 @@ void TFrmVTT::FormCreate()
         p->hide();
     m_fundo->setVisible(true);
     // Until a showing has loaded the board (or stopped at a failing stage).
-    PBotoes->setEnabled(false);
-    BarraRolagem->setEnabled(false);
+    barraSoFechar(false);
     EstadoQuadro().vLimite = true;
 }
 
@@ -322,9 +343,8 @@ void TFrmVTT::montaBarra()
         glifo->setAttribute(Qt::WA_TransparentForMouseEvents);
         glifo->setGeometry(2, 2, 18, 18);
         glifo->setPixmap(Temas::Imagem(Temas::ListaDoTema(QStringLiteral("ImgIComuns"), Sessao().vTema), i.glifo));
-        auto *rotulo = new QLabel(QString::fromUtf8(i.texto));
+        auto *rotulo = new TRotuloBarraVTT(QString::fromUtf8(i.texto), b);
         rotulo->setObjectName(QStringLiteral("LbTop") + n);
-        rotulo->setWordWrap(true);
         QFont fonte = rotulo->font();
         fonte.setPointSizeF(7.5);
         rotulo->setFont(fonte);
@@ -553,7 +573,21 @@ QString TFrmVTT::Movimento() const { return EntradaVTT::MovimentoTurno(const_cas
 void TFrmVTT::DefineSom(std::unique_ptr<ISomQuadro> som)
 {
     m_som = std::move(som);
+    if (m_som)
+        m_som->falhou = [this](const QString &endereco) { SomFaltando(endereco); };
     m_entrada->DefineSom(m_som.get());
+}
+
+void TFrmVTT::SomFaltando(const QString &endereco)
+{
+    const QString arquivo = endereco.section(QLatin1Char('/'), -1);
+    Uteis::Trace(QStringLiteral("TFrmVTT.Som - não encontrado: ") + endereco);
+    // The master learns it on his log panel; a player's copy only traces it.
+    if (!Sessao().vMestre)
+        return;
+    if (QPlainTextEdit *log = LogVTT::Memo(*this))
+        log->appendPlainText(QStringLiteral("Som não encontrado no servidor: ") + arquivo +
+                             QStringLiteral(" (acrescente o arquivo à pasta Efeitos dos arquivos do servidor)"));
 }
 
 void TFrmVTT::TocaSom(const QString &endereco, int repeticoes)
@@ -899,8 +933,7 @@ void TFrmVTT::FormShow()
 
     EstadoQuadro().vLimite = true;
     m_falha.clear();
-    PBotoes->setEnabled(false);
-    BarraRolagem->setEnabled(false);
+    barraSoFechar(false);
     m_estagio = 0;
     PAguarde->show();
     PAguarde->raise();
@@ -1006,9 +1039,19 @@ void TFrmVTT::falha(int estagio, const QString &motivo)
                        QStringLiteral("): ") + m_falha);
     LayContinuar->hide();
     BtnFechaAguarde->show();
-    PBotoes->setEnabled(true);
-    BarraRolagem->setEnabled(true);
-    Sessao().FormReady = true;
+    // Nothing works on a half-built board: the bar keeps only its close button and the
+    // form is not ready.
+    barraSoFechar(true);
+}
+
+void TFrmVTT::barraSoFechar(bool so)
+{
+    for (QWidget *w : std::as_const(m_barra))
+        if (w->objectName().startsWith(QLatin1String("Box")) || w->objectName() == QLatin1String("ListBFim"))
+            w->setEnabled(!so || w->objectName() == QLatin1String("BoxClose"));
+    // While loading the whole bar waits; a failed load lets only the close button work.
+    PBotoes->setEnabled(so);
+    BarraRolagem->setEnabled(so);
 }
 
 void TFrmVTT::ReiniciaCarga()
@@ -1017,8 +1060,7 @@ void TFrmVTT::ReiniciaCarga()
     TShow->stop();
     m_falha.clear();
     m_estagio = 0;
-    PBotoes->setEnabled(false);
-    BarraRolagem->setEnabled(false);
+    barraSoFechar(false);
     PAguarde->show();
     PAguarde->raise();
     lblStatus->setText(QStringLiteral("Preparando o Formulário"));
@@ -1104,6 +1146,16 @@ bool TFrmVTT::estagio0()
     ItemBarra(QStringLiteral("BoxTop21"))->setVisible(s.vPDJ);
     for (QScrollArea *p : Paineis())
         p->hide();
+    // The last showing's overlays: the area template, the movement and reach circles, the
+    // ruler, the balloons, the click marker, the light marker, the alignment frame, the
+    // turning handle and the size slider.
+    for (const char *n : {"ImgArea", "ImgAjuste", "ImgLuz", "Alcance", "Desloca", "RMouse", "Regua", "BalaoL", "BalaoR",
+                          "LayRot", "BtnRota"})
+        if (QGraphicsItem *i = m_itens.Acha(QString::fromLatin1(n)))
+            i->hide();
+    MenuTokenVTT::EscondeGiro(*this);
+    if (MenuTokenVTT::ProporcaoToken(*this) < 0)
+        MenuTokenVTT::FechaProporcao(*this);
     q.Reinicia();
     m_entrada->Reinicia();
     TokenSelecionado = -1;
@@ -1248,7 +1300,7 @@ bool TFrmVTT::estagio12()
                                        QStringLiteral("Open")) == QLatin1String("True");
     m_pecas->MaxMonitor(*this);
     TEstadoQuadro &q = EstadoQuadro();
-    q.vTrilha.clear();
+    q.vTrilha.Limpa();
     for (int t = 0; t < q.tokens.Tamanho(); ++t)
         if (QGraphicsItem *i = m_itens.Acha(NomeQuadro::Token(t))) {
             const QPointF b = q.ParaQuadro(i->pos());

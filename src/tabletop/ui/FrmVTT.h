@@ -58,6 +58,8 @@ public:
     // The events editor's kind layouts (-1: none): trap, portal or door rows and the DC labels.
     void MostraTipoEvento(int tipo);
     void DefineSom(std::unique_ptr<ISomQuadro> som);
+    // A sound the server does not have: traced, and said on the master's log panel.
+    void SomFaltando(const QString &endereco);
     TEstadoQuadro &Estado() { return EstadoQuadro(); }
     TIndiceNomes<QGraphicsItem> &Itens() { return m_itens; }
     QGraphicsScene *Cena() const { return m_cena; }
@@ -183,6 +185,7 @@ private:
     QScrollArea *painel(const char *nome, const QString &titulo, QWidget *conteudo = nullptr);
     void fimEstagio(int estagio);
     void falha(int estagio, const QString &motivo);
+    void barraSoFechar(bool so);
     bool estagio0();
     bool estagio1();
     bool estagio5();

@@ -127,8 +127,7 @@ void Parede(TFrmVTT &f, int t)
     if (!arrastandoGatilhos(f) || t < 0)
         return;
     Uteis::Trace(QStringLiteral("TFrmVTT.Parede"));
-    q.vMoveToken = false;
-    q.vArrasto = 0;
+    // Until the release gives them back (HabilitaTudo), a press goes to the board.
     for (const QString &nome : f.Itens().Nomes(QStringLiteral("Tok")))
         if (QGraphicsItem *i = f.Itens().Acha(nome))
             i->setEnabled(false);
@@ -136,6 +135,7 @@ void Parede(TFrmVTT &f, int t)
     const int u = trilha.Ultimo(t);
     if (u >= 0)
         f.LadoEntrada().MoveToken(t, QPointF(trilha.Pontos()[u].x * q.vGrade, trilha.Pontos()[u].y * q.vGrade));
+    f.Entrada().EncerraArrasto();
 }
 
 bool Evento(TFrmVTT &f, int t, int linha)
@@ -153,7 +153,28 @@ bool Evento(TFrmVTT &f, int t, int linha)
     if (d.ignora)
         return false;
     Uteis::Trace(QStringLiteral("TFrmVTT.Evento"));
-    q.vMoveToken = false;
+    // Where the token ends: a trap takes its last step back, a portal sends it to its
+    // landing (the jump itself counts no movement).
+    Movimento::TTrilha &trilha = f.Entrada().vTrilha;
+    const bool portal = d.tipo == QLatin1String("2") && q.vGrade > 0;
+    QPointF canto;
+    if (d.tipo == QLatin1String("1")) {
+        trilha.RemovePonto(trilha.Ultimo(t));
+    } else if (portal) {
+        const QPointF destino = Gatilhos::DestinoPortal(l.value(ColEvento::Dados1));
+        canto = QPointF(destino.x() * q.vGrade, destino.y() * q.vGrade);
+        f.LadoEntrada().MoveToken(t, canto);
+        Movimento::TPonto p;
+        p.x = float(destino.x());
+        p.y = float(destino.y());
+        p.tipo = -1;
+        p.token = float(t);
+        trilha.TrocaPonto(trilha.Ultimo(t), p);
+        f.Posiciona(QString(), QString(), t);
+    }
+    // Snapped, stored, counted and shared while the player still controls the token: the
+    // others' boards take no place for a token its sender may not move.
+    f.Entrada().EncerraArrasto();
     f.LadoEntrada().HabilitaTudo();
     TTokensVTT &tk = q.tokens;
     if (d.tiraControle) {
@@ -169,23 +190,7 @@ bool Evento(TFrmVTT &f, int t, int linha)
         f.Pecas().Som(f, d.som + QLatin1Char('|') + QString::number(d.repeticoes) + QLatin1Char('|'));
         f.TPlay->start();
     }
-    Movimento::TTrilha &trilha = f.Entrada().vTrilha;
-    if (d.tipo == QLatin1String("1")) {
-        trilha.RemovePonto(trilha.Ultimo(t));
-    } else if (d.tipo == QLatin1String("2") && q.vGrade > 0) {
-        const QPointF destino = Gatilhos::DestinoPortal(l.value(ColEvento::Dados1));
-        const QPointF canto(destino.x() * q.vGrade, destino.y() * q.vGrade);
-        f.LadoEntrada().MoveToken(t, canto);
-        Movimento::TPonto p;
-        p.x = float(destino.x());
-        p.y = float(destino.y());
-        p.tipo = -1;
-        p.token = float(t);
-        trilha.TrocaPonto(trilha.Ultimo(t), p);
-        f.Posiciona(QString(), QString(), t);
-        f.Entrada().ContaMov(t);
-        if (q.vLuzes)
-            f.LadoEntrada().LuzesTokens();
+    if (portal) {
         const int n = Gatilhos::NevoaNoDestino(q.vNevoas, canto.x(), canto.y(), f.LadoEntrada().Token(t).width(), q.vGrade);
         if (n >= 0)
             abreGatilhos(f, Gatilhos::GrupoNevoa(q.vNevoas, n));

@@ -10,6 +10,7 @@
 #include "Stores.h"
 #include "Trace.h"
 
+#include <cmath>
 #include <QComboBox>
 #include <QFont>
 #include <QGraphicsSceneMouseEvent>
@@ -249,7 +250,7 @@ void GetMap(TFrmVTT &f, const QString &cena)
 {
     Uteis::Trace(QStringLiteral("TFrmVTT.GetMap (") + cena + QLatin1Char(')'));
     TEstadoQuadro &q = f.Estado();
-    q.vTrilha.clear();
+    q.vTrilha.Limpa();
     q.vMapa = {};
     TMapaAtual &a = Atual();
     a.cena = cena;
@@ -361,6 +362,13 @@ void AddObj(TFrmVTT &f, double x, double y)
     Uteis::Trace(QStringLiteral("TFrmVTT.AddObj"));
     TEstadoQuadro &q = f.Estado();
     const int camada = f.CamadaEditor;
+    // On a grid a new event covers the square pressed.
+    if (camada == 1 && !Atual().config.livre && q.vGrade > 0) {
+        // The grid's offsets in whole pixels (0 when not a number).
+        const double ox = Atual().config.esquerda.trimmed().toInt(), oy = Atual().config.topo.trimmed().toInt();
+        x = std::floor((x - ox) / q.vGrade) * q.vGrade + ox;
+        y = std::floor((y - oy) / q.vGrade) * q.vGrade + oy;
+    }
     const int r = Mapa::NovoObjeto(q, camada, x, y, Atual().formaNova);
     switch (camada) {
     case 0:

@@ -114,8 +114,8 @@ QPixmap imagemAreaMarcas(const QString &nome, double proporcao = 1)
     } else if (forma == QLatin1String("Sc")) {
         pt.drawPie(r, -90 * 16, 180 * 16);
     } else {
-        // From the centre square out to one side, as the cone: the line starts at its caster.
-        pt.drawRect(QRectF(largura / 2.0, 2, largura / 2.0 - 2, altura - 4));
+        // From the caster's square (the middle one) out to one side: a 6 m line is 4 squares.
+        pt.drawRect(QRectF(largura / 2.0 + altura / 2.0, 2, largura / 2.0 - altura / 2.0 - 2, altura - 4));
     }
     pt.end();
     cache.insert(chave, p);

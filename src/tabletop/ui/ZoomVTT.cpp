@@ -281,8 +281,11 @@ void BtnExpClick(TFrmVTT &f)
     }
     for (QWidget *g : partesBarra(f, QStringLiteral("GTop")))
         g->setGeometry(2, 2, 16, 16);
+    // At least 100 wide, wider when the label needs it: a label is never cut.
     for (QWidget *c : partesBarra(f, QStringLiteral("BoxTop"))) {
-        c->setFixedWidth(100);
+        c->setMinimumWidth(0);
+        c->setMaximumWidth(QWIDGETSIZE_MAX);
+        c->setFixedWidth(std::max(100, c->layout() ? c->layout()->sizeHint().width() : 0));
         c->setFixedHeight(22);
     }
     const int rolagem = f.BarraRolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent);

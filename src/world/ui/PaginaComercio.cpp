@@ -16,6 +16,7 @@
 #include "PopulacaoCidade.h"
 #include "Sessao.h"
 #include "SorteioEstoque.h"
+#include "Stores.h"
 #include "TabelasRegras.h"
 #include "Tags.h"
 #include "Texto.h"

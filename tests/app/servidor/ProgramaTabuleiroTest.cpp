@@ -28,6 +28,7 @@
 #include "VizinhosCombate.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScrollArea>
 #include <gtest/gtest.h>
 

@@ -321,10 +321,10 @@ TEST_F(ListasFimTest, AwardByRatingAndLevel)
         monta(grade, {{"A", "PDJ", "1", "", "Aliado", "", ""},
                       {"B", "PDJ", "2", "", "Aliado", "", ""},
                       {"C", "PDJ", "3", "", "Aliado", "", ""},
-                      {"D", "ALI", "Ali_1_2", "", "Aliado", "", ""},
+                      {"D", "PDM", "PDM_02", "", "Aliado", "", ""},
                       {"Morto - X", "CRI", "1", "(ND:1)", "Inimigo", "", ""}});
         xpTotal = {{"1", "3000"}, {"2", "3000"}, {"3", "3000"}};
-        xpTotal["Ali_1_2"] = "3000";
+        xpTotal["PDM_02"] = "3000";
         TListas u = MontaListas(grade, false, f);
         CalculaXP(u, c.divisor, f);
         EXPECT_EQ(u.grupo[0].xp, c.xp) << c.premio;
@@ -381,4 +381,30 @@ TEST_F(ListasFimTest, ALevelFromTheSheetWhenTheCampaignHasNoTotal)
     EXPECT_EQ(MontaListas(grade, false, f).grupo[0].nivel, 5);
     xpTotal["10"] = "15000";
     EXPECT_EQ(MontaListas(grade, false, f).grupo[0].nivel, 6);
+}
+
+// Each character earns by its own level on the award table, and a companion takes no share:
+// a 1st- and a 5th-level character with a wolf companion beat a rating-3 creature.
+TEST_F(ListasFimTest, EachLevelEarnsItsOwnAwardAndTheCompanionNoShare)
+{
+    const QString dd = QStringLiteral(TAVRO_BINARY_DIR "/data/dd.dll");
+    if (!QFile::exists(dd)) {
+        ArtefatoFaltando("the rules database dd.dll");
+        GTEST_SKIP() << "dd.dll not built";
+    }
+    BancoMemoria banco(dd);
+    f.XpNep = FontesPadrao().XpNep;
+    monta(grade, {{"Novata", "PDJ", "1", "", "Aliado", "", ""},
+                  {"Veterana", "PDJ", "2", "", "Aliado", "", ""},
+                  {"Lobo", "ALI", "Ali_2_1", "", "Aliado", "", ""},
+                  {"Morto - X", "CRI", "1", "(ND:3)", "Inimigo", "", ""}});
+    xpTotal = {{"1", "0"}, {"2", "10000"}};
+    TListas l = MontaListas(grade, false, f);
+    CalculaXP(l, Divisor("", ""), f);
+    ASSERT_EQ(l.grupo.size(), 3);
+    EXPECT_EQ(l.grupo[0].nivel, 1);
+    EXPECT_EQ(l.grupo[1].nivel, 5);
+    EXPECT_EQ(l.grupo[0].xp, "450") << "900 at level 1, two shares";
+    EXPECT_EQ(l.grupo[1].xp, "375") << "750 at level 5, two shares";
+    EXPECT_EQ(l.grupo[2].xp, "0") << "the companion";
 }

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QDir>
 #include <QImage>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
 

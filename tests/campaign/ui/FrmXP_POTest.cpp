@@ -7,6 +7,7 @@
 #include "Campanha.h"
 #include "ColunasGrade.h"
 #include "Combate.h"
+#include "Espera.h"
 #include "FrmXP_PO.h"
 #include "GradeIniciativa.h"
 #include "LinhaINI.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 #include <QCoreApplication>
@@ -30,6 +32,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <utility>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -290,7 +293,8 @@ TEST_F(FrmXP_POTest, SkippingBeforeTheListsAreBuiltStaysSkipped)
 {
     form->show();
     form->BtnSemXPClick();
-    QTest::qWait(400);
+    // The rebuild the opening set off is over (or was called off) before the stage is read.
+    ESPERA_QUE(!form->TShow->isActive(), 5000);
     EXPECT_EQ(form->LbTopo->text(), "Tesouros do Combate");
     EXPECT_FALSE(form->LayXP->isVisible());
     EXPECT_TRUE(form->LayTesouros->isVisible());
@@ -384,7 +388,7 @@ TEST_F(FrmXP_POFalhaTest, AFailedClearingKeepsTheCombat)
 TEST_F(FrmXP_POTest, SkippingShowsTheLootList)
 {
     form->show();
-    QTest::qWait(300);
+    ESPERA_QUE(!form->Listas().grupo.empty(), 5000);
     form->BtnSemXPClick();
     TPainelTesouros *p = PainelTesouros::De(*form);
     ASSERT_NE(p, nullptr);
@@ -415,6 +419,7 @@ TEST_F(FrmXP_POTest, TheLootIsHandedOutOnceThroughTheServer)
     auto &sv = world->server;
     const std::string cmp = s(world->cmp);
     sv.sql("DELETE FROM campanha.itens WHERE ID_CMP = " + cmp);
+    form->show(); // the hand-out button must be there to press
     form->BtnSemXPClick();
     TPainelTesouros *p = PainelTesouros::De(*form);
     ASSERT_NE(p, nullptr);
@@ -460,7 +465,7 @@ TEST_F(FrmXP_POTest, TheLootIsHandedOutOnceThroughTheServer)
     dialogo->Btn03Click();
     EXPECT_EQ(grade.Combatentes(), 4);
     EXPECT_EQ(FrmXP_PO, form);
-    EXPECT_TRUE(p->BtnConcluir->isEnabled()) << "the rope is still to hand out";
+    EXPECT_TRUE(p->BtnConcluir->isVisible() && p->BtnConcluir->isEnabled()) << "the rope is still to hand out";
     EXPECT_FALSE(p->CmbForma->isEnabled()) << "no new draw rebuilds a delivered list";
 
     // A second press: the delivered rows are locked and nothing is written again.
@@ -480,6 +485,7 @@ TEST_F(FrmXP_POTest, ARefusedHandOutWritesAndLogsNothing)
     world->server.sql("DELETE FROM campanha.itens WHERE ID_CMP = " + cmp);
     const std::string turnos = "SELECT COALESCE(TURNOS, '') FROM campanha.campanha WHERE ID = " + cmp;
     const std::string antes = q(turnos);
+    form->show();
     form->BtnSemXPClick();
     TPainelTesouros *p = PainelTesouros::De(*form);
     ASSERT_NE(p, nullptr);
@@ -494,7 +500,7 @@ TEST_F(FrmXP_POTest, ARefusedHandOutWritesAndLogsNothing)
     EXPECT_EQ(q("SELECT COUNT(*) FROM campanha.itens WHERE ID_CMP = " + cmp + " OR ID_PER = " + s(world->perOther)), "0");
     EXPECT_EQ(q(turnos), antes);
     EXPECT_TRUE(p->Entregues().isEmpty());
-    EXPECT_TRUE(p->BtnConcluir->isEnabled());
+    EXPECT_TRUE(p->BtnConcluir->isVisible() && p->BtnConcluir->isEnabled());
 }
 
 // Picking: each category asks the browser with its own filter; a picked item arrives
@@ -682,7 +688,7 @@ TEST_F(FrmXP_POTest, DISABLED_Capturas)
         form->resize(1366, 768);
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
-        QTest::qWait(400);
+        ESPERA_QUE(!form->Listas().grupo.empty(), 5000);
         EXPECT_TRUE(form->grab().save(pasta + QStringLiteral("/xp-po-tema%1.png").arg(tema)));
         form->BtnSemXPClick();
         QCoreApplication::processEvents();

@@ -8,6 +8,8 @@
 #include "Sessao.h"
 #include "Stores.h"
 
+#include <QMap>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 

@@ -12,6 +12,7 @@
 #include "RecordText.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Listas.h"
 #include "Numeros.h"
 #include "Tags.h"
 
@@ -605,6 +606,37 @@ TEST_F(MontaItensTest, AssemblyLoadFillsTheHeldTableAndSignalsTheEnd)
     EXPECT_EQ(pagina.total, QStringLiteral("123"));
     EXPECT_EQ(fonte.fichasGravadas, 0);
     EXPECT_TRUE(pagina.aguarde.isEmpty());
+}
+
+// A full load (the items page, a purchase) rebuilds the held-items table the attacks read,
+// whatever its filter shows: a weapon bought after the character was assembled is held.
+TEST_F(MontaItensTest, AFullLoadRebuildsTheHeldTableWhateverItShows)
+{
+    item("700", "C", "1", 15, "S");
+    {
+        TMontaItens m(fonte, &pagina, nullptr, &cat);
+        carrega(m, 1);
+    }
+    ASSERT_EQ(EstadoPersonagem().itens.size(), 1);
+    cat.itens["41"] = {{"ITEM", "Maça Pesada"}, {"VALOR", "12"}, {"PESO", "4"}, {"CLASSIFICACAO", "Arma"},
+                       {"BASE", "CC"}, {"SIMILAR", "Maça"}, {"CATEGORIA", "Uma mão"}};
+    item("41", "C", "1", 12, "S");
+    item("702", "P", "1", 150, "S");
+    for (FiltroItens filtro : {FiltroItens::Todos, FiltroItens::Atuais, FiltroItens::Dinheiro}) {
+        SCOPED_TRACE(int(filtro));
+        EstadoPersonagem().itens.clear();
+        TMontaItens m(fonte, &pagina, nullptr, &cat);
+        m.filtro = filtro;
+        carrega(m, 0);
+        QStringList nomes;
+        for (const QStringList &h : EstadoPersonagem().itens) {
+            EXPECT_EQ(h.size(), 16);
+            nomes << h.value(2);
+        }
+        EXPECT_EQ(nomes, QStringList({"Espada Longa", QString::fromUtf8("Maça Pesada")})) << "held, not lost";
+        EXPECT_EQ(EstadoPersonagem().itens.value(1).value(15), QStringLiteral("Arma"));
+        EXPECT_TRUE(Uteis::ListContains("41", EstadoPersonagem().PerAllItm, true, false, true));
+    }
 }
 
 // The weapons carried are the character's attacks: the assembly's load lists each one not

@@ -152,6 +152,36 @@ TEST(Conjuracao, ChecksAskInTheirOrderAndAnswersResume)
     EXPECT_EQ(r.conjuradas[3], 4);
 }
 
+// Outside a campaign there is no master to tell: the overrides are logged and the cast goes
+// on, even when the notice would have failed.
+TEST(Conjuracao, WithoutACampaignTheOverridesTellNoMasterAndTheCastGoesOn)
+{
+    struct TPortasSemMestre : TPortasGravadas {
+        bool AvisaMestre(const QString &t) override
+        {
+            avisos << t;
+            return false;
+        }
+    };
+    auto p = magoConj();
+    p.circulo = 2;
+    p.conjuradas[2] = 3;
+    p.campanha = false;
+    Magias::TEstadoConjuracao e;
+    TPortasSemMestre io;
+    const auto r = Magias::Conjura(p, e, 2, io);
+    EXPECT_EQ(r.saida, Magias::TSaidaConjuracao::Concluida);
+    EXPECT_TRUE(io.avisos.isEmpty());
+    EXPECT_TRUE(io.erros.isEmpty()) << io.erros.join(" | ").toStdString();
+    EXPECT_EQ(io.logs.size(), 1) << "the override is still logged";
+    EXPECT_EQ(r.conjuradas[2], 4);
+
+    // In a campaign the same failed notice still stops the cast.
+    p.campanha = true;
+    TPortasSemMestre na;
+    EXPECT_EQ(Magias::Conjura(p, e, 2, na).saida, Magias::TSaidaConjuracao::Recusada);
+}
+
 TEST(Conjuracao, DailyLimitAsksAPlayerNeverTheMasterAndCountsInTheRaisedColumn)
 {
     auto p = magoConj();

@@ -12,6 +12,7 @@
 #include "DocumentStore.h"
 #include "EstadoPersonagem.h"
 #include "FrmModulo.h"
+#include "IFormNiveis.h"
 #include "Personagem.h"
 #include "ServerCall.h"
 #include "Sessao.h"

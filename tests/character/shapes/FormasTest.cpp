@@ -300,6 +300,42 @@ insert into forma (ID, NOME, GUIA, BUSCA, METODO, ID_TAL, ID_MAG, ID_FON) values
     }
 };
 
+// The bonus panel reads the character's own benefit rows in the order stored, never the four
+// kinds a shape drops nor another owner's; the shape's rows are deleted alone.
+TEST_F(FormasBanco, BeneficiosDoPersonagemEDaFormaSomente)
+{
+    sql(R"(
+insert into beneficios (ID, ID_PM, TIPO, ID_TP, BFC, ORG, MEL, NAT, SOR) values
+  (9, 'PDJ_7', '<CA>', 1, 'C', 'MAG_3,', NULL, 2, NULL),
+  (4, 'PDJ_7', '<FOR>', 1, 'C', 'TAL_12,ITE_5,', 2, NULL, 1),
+  (5, 'PDJ_7', '<CFA>', 1, 'C', 'TAL_12,', 1, NULL, NULL),
+  (6, 'PDJ_7', '<PFE>', 1, 'C', 'TAL_12,', 1, NULL, NULL),
+  (7, 'PDJ_7', '<CSD>', 1, 'C', 'TAL_12,', 1, NULL, NULL),
+  (8, 'PDJ_7', '<RM>', 1, 'C', 'TAL_12,', 1, NULL, NULL),
+  (10, 'PDJ_70', '<DES>', 1, 'C', 'TAL_12,', 1, NULL, NULL),
+  (11, 'FRM_7', '<FOR>', 1, 'C', 'TAL_12,', 2, NULL, NULL),
+  (12, 'FRM_7', '<CA>', 1, 'C', 'MAG_3,', NULL, 2, NULL),
+  (13, 'FRM_70', '<FOR>', 1, 'C', 'TAL_12,', 2, NULL, NULL);
+)");
+    const QList<Formas::TBeneficioPersonagem> r = Formas::BeneficiosPersonagem(QStringLiteral("7"));
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0].tipo, "<FOR>");
+    EXPECT_EQ(r[0].idTp, "1");
+    EXPECT_EQ(r[0].bfc, "C");
+    EXPECT_EQ(r[0].org, "TAL_12,ITE_5,");
+    EXPECT_EQ(r[0].valores.value("MEL"), "2");
+    EXPECT_EQ(r[0].valores.value("SOR"), "1");
+    EXPECT_FALSE(r[0].valores.contains("NAT")) << "an empty column is no value";
+    EXPECT_EQ(r[1].tipo, "<CA>");
+    EXPECT_EQ(r[1].valores.value("NAT"), "2");
+    EXPECT_TRUE(Formas::BeneficiosPersonagem(QStringLiteral("8")).isEmpty());
+
+    Formas::ApagaBeneficiosForma(QStringLiteral("7"));
+    EXPECT_EQ(contagem("beneficios", "ID_PM = 'FRM_7'"), 0);
+    EXPECT_EQ(contagem("beneficios", "ID_PM = 'FRM_70'"), 1);
+    EXPECT_EQ(contagem("beneficios", "ID_PM = 'PDJ_7'"), 6);
+}
+
 TEST_F(FormasBanco, CadaCondicaoAchaSuasCriaturas)
 {
     EXPECT_EQ(criaturas(QStringLiteral("Forma Selvagem"), druidaFormas(5)), QStringList{QStringLiteral("Lobo")});

@@ -244,7 +244,7 @@ TEST_F(FichaPaginas, ThePictureComesFromTheWebOnlyAndWithinTheCap)
         Ficha(link);
         f->BtnFrente->click();
         ASSERT_TRUE(QTest::qWaitFor([this] { return !f->Quadro().Montando(); }, 30000));
-        QTest::qWait(50);
+        f->WBPersona->grab(); // laid out and drawn: every picture it names has been asked for
         EXPECT_TRUE(f->WBPersona->PedidosWeb().isEmpty()) << link.left(40).toStdString();
         for (const QUrl &u : f->WBPersona->ImagensMostradas())
             EXPECT_EQ(u.scheme(), "qrc") << link.left(40).toStdString();
@@ -262,6 +262,6 @@ TEST_F(FichaPaginas, ThePictureComesFromTheWebOnlyAndWithinTheCap)
     f->BtnFrente->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !f->Quadro().Montando(); }, 30000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return loja.pedidos.size() == 2; }, 20000));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->WBPersona->PedidosEmCurso() == 0; }, 20000)) << "its answer was read";
     EXPECT_FALSE(f->WBPersona->ImagensMostradas().contains(grande));
 }

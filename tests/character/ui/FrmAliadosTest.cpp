@@ -293,23 +293,41 @@ TEST_F(Aliados, RefreshListsRaisedFlagsClearsThemPollsOnceAndSaysNothingWhenAllI
     EXPECT_EQ(despachos, 2);
 }
 
-TEST_F(Aliados, CompactAndExpandedSizes)
+// Compact, the kind buttons are squares that grow with the form and show their caption's first
+// word; expanded, they are wider and show the whole caption; the guide offers the other mode.
+TEST_F(Aliados, CompactAndExpandedKindButtons)
 {
     f->show();
     monta();
-    struct Caso {
-        int largura;
-        bool expandido;
-        int b;
-    } casos[] = {{1000, false, 62}, {2000, false, 70}, {1000, true, 71 + 100 - 1}};
-    for (const Caso &c : casos) {
-        f->resize(c.largura, 700);
-        c.expandido ? f->BtnExpClick() : f->BtnRedzClick();
-        // Expanded: (1000 - 70) / 13 = 71, capped at 70, plus 100.
-        EXPECT_EQ(f->BoxMid[0]->width(), c.b) << c.largura << c.expandido;
-        EXPECT_EQ(f->BoxMid03->width(), c.b) << c.largura << c.expandido;
-        EXPECT_EQ(f->LayGuia->BtnExp->isHidden(), c.expandido);
+    int menor = 0;
+    for (int largura : {1000, 1366, 2000}) {
+        SCOPED_TRACE(largura);
+        f->resize(largura, 700);
+        f->BtnRedzClick();
+        EXPECT_FALSE(f->LayGuia->BtnExp->isHidden());
+        EXPECT_GE(f->BoxMid[0]->width(), menor) << "a wider form never shrinks them";
+        menor = f->BoxMid[0]->width();
+        for (int i = 0; i < 5; ++i) {
+            const QString legenda = f->BtnKind[i]->toolTip();
+            EXPECT_EQ(f->BoxMid[i]->size(), QSize(menor, menor)) << legenda.toStdString();
+            const QString texto = QString(f->BtnKind[i]->text()).remove(QChar(0x2026));
+            EXPECT_FALSE(texto.isEmpty()) << legenda.toStdString();
+            EXPECT_TRUE(legenda.section(QLatin1Char(' '), 0, 0).startsWith(texto)) << texto.toStdString();
+        }
+        EXPECT_EQ(f->BoxMid03->size(), f->BoxMid[0]->size());
     }
+    f->resize(1000, 700);
+    f->BtnRedzClick();
+    const QSize compacto = f->BoxMid[0]->size();
+    f->BtnExpClick();
+    EXPECT_TRUE(f->LayGuia->BtnExp->isHidden());
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(f->BtnKind[i]->toolTip().toStdString());
+        EXPECT_EQ(f->BtnKind[i]->text(), f->BtnKind[i]->toolTip());
+        EXPECT_GT(f->BoxMid[i]->width(), f->BoxMid[i]->height());
+        EXPECT_GT(f->BoxMid[i]->width(), compacto.width());
+    }
+    EXPECT_EQ(f->BoxMid03->size(), f->BoxMid[0]->size());
     // Expanded on a narrow form the kind strip overflows: room for its scroll bar. The strip
     // scrolls by itself; the page does not scroll sideways.
     f->resize(600, 600);
@@ -562,7 +580,7 @@ insert into monstro_prc (ID, ID_MON, ID_PRC, GRADUACAO, BONUS, TIPO) values (1,1
     EXPECT_EQ(ficha.value("Familiar_Comum/PRC_29"), "<GRAD>4</GRAD><TIPO></TIPO><BONUS></BONUS>");
     EXPECT_TRUE(ficha.value("Familiar_Comum/TAL_0").startsWith("<ID>40</ID><TALENTO>Rastrear</TALENTO>"));
     EXPECT_EQ(ficha.value("Imprimir/Familiar"), EstadoAliado().resumoImpressao);
-    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    EXPECT_TRUE(f->BtnSalvar->isVisible() && f->BtnSalvar->isEnabled());
 
     // Chosen again: the saved tuning, not the catalogue's.
     f->CmbCria->setCurrentIndex(0);
@@ -581,7 +599,7 @@ insert into monstro_prc (ID, ID_MON, ID_PRC, GRADUACAO, BONUS, TIPO) values (1,1
     EXPECT_EQ(oks.size(), 1);
     ASSERT_EQ(erros.size(), 1);
     EXPECT_TRUE(erros[0].contains("Sem permissão.")) << erros[0].toStdString();
-    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    EXPECT_TRUE(f->BtnSalvar->isVisible() && f->BtnSalvar->isEnabled());
     recusa.clear();
     // A sheet the server did not take: said with the server's reason, the combat document untouched.
     const auto gravaFicha = l.GravaFicha;
@@ -675,11 +693,11 @@ TEST_F(Aliados, EndOfTheAllysTurnLogsOnceTellsTheMasterAndKeepsTheItemOnARefusal
     EXPECT_EQ(logs.size(), 2);
     ASSERT_FALSE(erros.isEmpty());
     EXPECT_TRUE(erros.last().contains("Sem permissão.")) << erros.last().toStdString();
-    EXPECT_TRUE(botao->isEnabled());
+    EXPECT_TRUE(botao->isVisible() && botao->isEnabled());
     recusa = false;
     falhaLeitura = true;
     botao->click();
-    EXPECT_TRUE(botao->isEnabled());
+    EXPECT_TRUE(botao->isVisible() && botao->isEnabled());
     EXPECT_FALSE(item->isHidden());
     tr = antes;
 }

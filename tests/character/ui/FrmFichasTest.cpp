@@ -2,6 +2,7 @@
 // real form, the navigation gating, the strips, rolling, ending the turn, the deferred
 // actions form and closing.
 #include "Conexao.h"
+#include "Espera.h"
 #include "EsperaChamada.h"
 #include "EstadoPersonagem.h"
 #include "FabricaPersonagem.h"
@@ -34,14 +35,7 @@ namespace {
 template <class F>
 bool Espera(F cond, int ms = 5000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > ms)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return test::EsperaAte(cond, ms);
 }
 
 struct PaginasFalsasFichas : IPaginasFicha {

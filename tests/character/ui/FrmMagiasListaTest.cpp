@@ -3,6 +3,7 @@
 // shows what choosing the class shows.
 #include "Alvos.h"
 #include "BancoMemoria.h"
+#include "GuiaPersonagem.h"
 #include "Respostas.h"
 #include "DetalheAcao.h"
 #include "RepositorioAtivos.h"

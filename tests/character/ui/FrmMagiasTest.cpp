@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QDir>
 #include <QLineEdit>

@@ -104,7 +104,7 @@ TEST_F(CorpoPagina, AlturaComVirgulaENuncaMudaOTamanho)
     f->EdtAltura->setText("1.75");
     EXPECT_EQ(f->EdtAltura->text(), "1,75");
     EXPECT_EQ(f->CmbTAM->currentText(), "Médio");
-    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    EXPECT_TRUE(f->BtnSalvar->isVisible() && f->BtnSalvar->isEnabled());
 
     // Not even a character still being made takes its size from its height.
     Sessao().vPerNovo = true;
@@ -174,7 +174,7 @@ TEST_F(CorpoPagina, DigitarTrocaOComboPeloCampo)
     f->EdtTpCabExit(f->EdtCorPele);
     EXPECT_FALSE(f->EdtCorPele->isHidden());
     EXPECT_TRUE(f->CmbCorPele->isHidden());
-    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    EXPECT_TRUE(f->BtnSalvar->isVisible() && f->BtnSalvar->isEnabled());
 }
 
 TEST_F(CorpoPagina, TendenciaConferidaComAsClasses)
@@ -199,7 +199,7 @@ TEST_F(CorpoPagina, TendenciaConferidaComAsClasses)
     f->CmbTen1->setCurrentIndex(f->CmbTen1->findText("Leal"));
     EXPECT_TRUE(erros.isEmpty());
     EXPECT_EQ(EstadoPersonagem().notaExcecoes, "");
-    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    EXPECT_TRUE(f->BtnSalvar->isVisible() && f->BtnSalvar->isEnabled());
 }
 
 TEST_F(CorpoPagina, CaracteristicasEDefeitosListadosUmaVez)
@@ -245,7 +245,7 @@ TEST_F(CorpoPagina, PreviasSeguemOsEnderecos)
     f->EdtLink->setText("file:///etc/passwd");
     EXPECT_EQ(f->WBImagem->height(), 300);
     EXPECT_TRUE(f->WBImagem->PedidosWeb().isEmpty());
-    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    EXPECT_TRUE(f->BtnSalvar->isVisible() && f->BtnSalvar->isEnabled());
     f->EdtToken->clear();
     EXPECT_EQ(f->WebToken->height(), 30);
 }
@@ -469,8 +469,6 @@ TEST_F(PreviaServidor, PicturesLoadFromTheWebOnlyAndAStalledServerBlocksNothing)
         EXPECT_TRUE(f->WBImagem->PedidosWeb().isEmpty()) << outro;
         EXPECT_TRUE(f->WBImagem->ImagensMostradas().isEmpty()) << outro;
     }
-    QTest::qWait(200);
-    EXPECT_EQ(pedidos.size(), antes);
 
     // A server that never answers: the page stays usable and shows no picture meanwhile.
     const QUrl parado(endereco("/parado.png"));
@@ -481,6 +479,8 @@ TEST_F(PreviaServidor, PicturesLoadFromTheWebOnlyAndAStalledServerBlocksNothing)
     f->EdtNome->setText("Aria Nova");
     EXPECT_LT(relogio.elapsed(), 2000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pedidos.contains("/parado.png"); }, 5000));
+    // The refused addresses asked for nothing before it.
+    EXPECT_EQ(pedidos.mid(antes), QStringList{"/parado.png"});
     EXPECT_EQ(f->EdtNome->text(), "Aria Nova");
     EXPECT_FALSE(f->WBImagem->ImagensMostradas().contains(parado));
     EXPECT_EQ(f->WBImagem->height(), 300);
@@ -552,7 +552,7 @@ TEST_F(DivindadePagina, TheDeityOffersItsDomainsAndNoDeityEveryDomain)
     f->CmbDivindade->setCurrentIndex(f->CmbDivindade->findText("Heironeous"));
     EXPECT_EQ(EstadoPersonagem().divindade, "Heironeous");
     EXPECT_EQ(itens(f->CmbDOM), (QStringList{"Bem", "Guerra"}));
-    EXPECT_TRUE(f->BtnSalvar->isEnabled());
+    EXPECT_TRUE(f->BtnSalvar->isVisible() && f->BtnSalvar->isEnabled());
     f->BtnDelDiv->click();
     EXPECT_EQ(EstadoPersonagem().divindade, "");
     EXPECT_EQ(itens(f->CmbDOM), (QStringList{"Bem", "Guerra", "Sol"}));

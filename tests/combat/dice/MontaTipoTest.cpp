@@ -218,6 +218,24 @@ TEST(MontaTipoRegras, TheOriginIsTestedInEachRulesOwnOrder)
     EXPECT_FALSE(Rolagem::Origens("", "FrmINIX").rastreador) << "a whole member of the list only";
 }
 
+// Who rolls follows the form that opened the dice form: the tracker's creature is never the
+// character whose sheet the master opened last.
+TEST(MontaTipoRegras, TheOpeningFormNamesWhoRolls)
+{
+    struct Caso {
+        const char *chamador;
+        bool mestre;
+        const char *origem;
+    };
+    for (const Caso &k : {Caso{"FrmINI", true, ""}, Caso{"FrmAcoes,FrmINI", true, ""}, Caso{"FrmINI,FrmMagias", true, ""},
+                          Caso{"FrmFichas", true, "Ficha"}, Caso{"FrmFichas,FrmINI", true, "Ficha"},
+                          Caso{"FrmFormas", true, "Forma"}, Caso{"FrmAliados,FrmINI", true, "Aliados"},
+                          Caso{"FrmINI", false, "Ficha"}, Caso{"FrmMagias", false, "Ficha"},
+                          Caso{"FrmINIX", true, "Ficha"}})
+        EXPECT_EQ(Rolagem::OrigemDoChamador(QString::fromUtf8(k.chamador), k.mestre), QString::fromUtf8(k.origem))
+            << k.chamador << " mestre=" << k.mestre;
+}
+
 TEST_F(MontaTipoTest, TheGuardStopsEverythingAndTheCommonPreparationEmptiesTheRows)
 {
     Sessao().vMontando = true;

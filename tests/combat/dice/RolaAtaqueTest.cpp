@@ -173,6 +173,12 @@ TEST(EntradaRolagem, TitleKeyRepeatAndBranch)
     EXPECT_FALSE(Rolagem::PerguntaRepetir(false, 0, 5, 6, 0)); // another attack
     EXPECT_FALSE(Rolagem::PerguntaRepetir(false, 0, 5, 5, 1)); // attacks left
     EXPECT_FALSE(Rolagem::PerguntaRepetir(true, 0, 5, 5, 0));  // a warband repeating
+    // Only attacks and special attacks ask; initiative (category 5) and tests roll again.
+    const int especial = Rolagem::ChaveRolagem(1, 0, 0, 3), iniciativa = Rolagem::ChaveRolagem(5, 0, 0, 3),
+              teste = Rolagem::ChaveRolagem(2, 1, 0, 3);
+    EXPECT_TRUE(Rolagem::PerguntaRepetir(false, 0, especial, especial, 0));
+    EXPECT_FALSE(Rolagem::PerguntaRepetir(false, 0, iniciativa, iniciativa, 0));
+    EXPECT_FALSE(Rolagem::PerguntaRepetir(false, 0, teste, teste, 0));
 
     EXPECT_TRUE(Rolagem::RamoAtaque(QStringLiteral("002_Arco")));
     EXPECT_TRUE(Rolagem::RamoAtaque(QStringLiteral("Magia: Ataque de Toque")));

@@ -194,6 +194,27 @@ TEST(DanoRecebido, MassiveDamageThreshold)
     EXPECT_FALSE(LimiarPorIndice(10));
 }
 
+// A spell with no attack roll (AC 999) reaches its target: its damage reads without a roll
+// line, and a spell that deals none reads as no damage, never as a missed attack.
+TEST(DanoRecebido, ASpellWithoutAnAttackRollShowsNoRollAndNoMiss)
+{
+    TEstadoDano e;
+    e.testar = true;
+    auto m = Monta(SRecebido("<AC>999</AC><DN>5</DN><FORT>12</FORT><NM>Explosão Sonora</NM>"), CA("15"), {}, e);
+    EXPECT_TRUE(m.total.startsWith(SRecebido("## DANO 5 ##\r"))) << m.total.toStdString();
+    EXPECT_FALSE(m.total.contains(SRecebido("999")));
+    ASSERT_TRUE(m.teste);
+    EXPECT_EQ(m.teste->cd, 12);
+
+    m = Monta(SRecebido("<AC>999</AC><DN>0</DN><VON>14</VON><NM>Medo</NM>"), CA("15"), {}, e);
+    EXPECT_TRUE(m.total.startsWith(SRecebido("## SEM DANO ##\rMedo"))) << m.total.toStdString();
+    EXPECT_FALSE(m.total.contains(SRecebido("FALHA")));
+    EXPECT_FALSE(m.total.contains(SRecebido("999")));
+    EXPECT_FALSE(m.pendente);
+    ASSERT_TRUE(m.teste) << "the save and its condition still follow";
+    EXPECT_EQ(m.teste->titulo, SRecebido("Teste de Vontade"));
+}
+
 TEST(DanoRecebido, SaveAskedAfterAHit)
 {
     TEstadoDano e;

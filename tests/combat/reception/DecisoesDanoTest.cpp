@@ -358,6 +358,24 @@ TEST(DecisoesDano, TheSpellEffectIsStoredOnceForItsOwner)
             d.Tique();
         EXPECT_EQ(v.ativos, QStringList{SDecisoes(c.dono) + SDecisoes("|Magia: Lentidão|<DES>-2|5")}) << c.orgRET;
     }
+    // A condition with its own rounds keeps them over the spell's (an instantaneous burst
+    // stuns for one round).
+    Vizinhos v;
+    Orc(v, "20/20", "3");
+    TDecisoesDano d = Acerto(v, 0, 0, "");
+    d.quadro.ataque.nm = SDecisoes("Explosão Sonora");
+    d.quadro.ataque.eft = SDecisoes("Parcial");
+    d.quadro.fracasso = SDecisoes("<BC>|<STS>130|<ALV>1|<DUR>1|");
+    d.quadro.rodadas = SDecisoes("0");
+    d.RetornoSalvamento(1);
+    EXPECT_EQ(v.ativos, QStringList{SDecisoes("CRI_3|Magia: Explosão Sonora|<BC>|<STS>130|<ALV>1|<DUR>1||1")});
+    v.ativos.clear();
+    TDecisoesDano salvo = Acerto(v, 0, 0, "");
+    salvo.quadro.ataque.eft = SDecisoes("Parcial");
+    salvo.quadro.fracasso = d.quadro.fracasso;
+    salvo.quadro.beneficios = SDecisoes(".");
+    EXPECT_TRUE(salvo.RetornoSalvamento(2).contains(SDecisoes("Sucesso no Teste")));
+    EXPECT_TRUE(v.ativos.isEmpty()) << "a passed save: no stun";
 }
 
 TEST(DecisoesDano, AWarbandSpreadsTheDamageAndLogsWithoutAName)

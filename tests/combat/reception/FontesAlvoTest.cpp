@@ -55,6 +55,34 @@ TEST(FontesAlvo, TheMastersTargetComesFromItsOwnRow)
                                        SFontes("Resistência a fogo")}));
 }
 
+// A spell's save against a tracker creature starts from that creature's own saves, read
+// from its row: the hobgoblin (warrior 1, Con 14, Dex 13, Wis 9) has Fort +4, Ref +1, Will -1.
+TEST(FontesAlvo, TheTargetsSavesComeFromItsOwnRow)
+{
+    TGradeFalsa g;
+    g.Acrescenta({{C::Nome, "Lia"}, {C::TP, "PDJ"}, {C::Fort, "6"}, {C::CON, "12"}});
+    g.Acrescenta({{C::Nome, "Hobgoblin"}, {C::TP, "CRI"}, {C::Fort, "2"}, {C::Ref, "0"}, {C::Von, "0"},
+                  {C::CON, "14"}, {C::DES, "13"}, {C::SAB, "9"}});
+    const TAlvoDano h = AlvoDaGrade(g, LerAtaque(SFontes("|MST|ATQ|<ALV>Hobgoblin</ALV><AC>999</AC><DN>5</DN><FORT>12</FORT>")));
+    EXPECT_EQ(h.fort, 4);
+    EXPECT_EQ(h.ref, 1);
+    EXPECT_EQ(h.von, -1);
+    // A player's row is tested on the player's copy: no save is guessed here.
+    EXPECT_FALSE(AlvoDaGrade(g, LerAtaque(SFontes("|MST|ATQ|<ALV>Lia</ALV><AC>999</AC><DN>5</DN>"))).fort);
+
+    // The damage form hands the save test that bonus.
+    TAlvoDano alvo;
+    alvo.caTexto = SFontes("15");
+    alvo.fort = 4;
+    TEstadoDano e;
+    e.testar = true;
+    const TMontagemDano m = MontaDano(LerAtaque(SFontes("|MST|ATQ|<ALV>Hobgoblin</ALV><AC>999</AC><DN>5</DN><FORT>12</FORT>")),
+                                      alvo, TRegrasDano{}, e, {});
+    ASSERT_TRUE(m.teste);
+    EXPECT_EQ(m.teste->cd, 12);
+    EXPECT_EQ(m.teste->bonus, 4);
+}
+
 TEST(FontesAlvo, NoRowGivesTheDefaults)
 {
     TGradeFalsa g;

@@ -140,6 +140,20 @@ TEST(TesteRecebido, AllyAndCreatureBonuses)
     c.coluna14.clear();
     EXPECT_EQ(BonusDoTitulo(STeste("Teste de Ouvir"), c).bonus, 0);
     EXPECT_EQ(BonusDoTitulo(STeste("Teste de Voar"), c).bonus, std::nullopt);  // id 0 leaves the bonus
+
+    // The damage form's save for a tracker creature carries that creature's own bonus: the
+    // selected row's summary never replaces it; an ally's still comes from the ally.
+    c.callingFormName = STeste("FrmDano");
+    c.orgRET.clear();
+    EXPECT_EQ(BonusDoTitulo(STeste("Teste de Fortitude"), c).bonus, std::nullopt);
+    EXPECT_EQ(BonusDoTitulo(STeste("Teste de Vontade"), c).bonus, std::nullopt);
+    c.orgRET = STeste("Aliados");
+    EXPECT_EQ(BonusDoTitulo(STeste("Teste de Fortitude"), c).bonus, 7);
+    TPedidoTeste p;
+    p.TstTit = STeste("Teste de Fortitude");
+    p.TstBonus = 4;
+    c.orgRET.clear();
+    EXPECT_EQ(MontaTeste(p, c).bonus, 4);
 }
 
 TEST(TesteRecebido, GrappleFamilyChoosesWhoseStatistics)

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -169,7 +170,8 @@ TEST_F(FrmCDTest, LongCaptionsWrapAndGrowTheirRow)
                                                "da calculadora, nem mesmo numa janela larga como esta"),
                              QStringLiteral("20")}};
     auto f = novo(tipo);
-    QTest::qWait(150);
+    // The captions are laid out by the timer the opening starts.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->TResize->isActive(); }, 5000));
     QRadioButton *curta = f->BasesFixas[0], *longa = f->BasesFixas[1];
     EXPECT_FALSE(curta->text().contains(QLatin1Char('\n')));
     EXPECT_TRUE(longa->text().contains(QLatin1Char('\n')));

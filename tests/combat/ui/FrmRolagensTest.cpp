@@ -45,6 +45,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QThread>
+#include <QToolButton>
 #include <stdexcept>
 #include <gtest/gtest.h>
 
@@ -332,6 +333,54 @@ TEST_F(FrmRolagensTest, FromTheTrackerTheAutomaticInitiativeRunsThreeTicksEvenWh
     EXPECT_FALSE(Sessao().vMontando);
 }
 
+// The master opened a character's sheet and rolled from it; the tracker's creature rolls
+// next with its own values and lines, not the sheet's weapons and bonuses.
+TEST_F(FrmRolagensTest, FromTheTrackerTheCreatureRollsAsItselfAfterTheMasterRolledFromASheet)
+{
+    Sessao().vMestre = true;
+    Sessao().vID_PER = QString::number(world->per1);
+    Ficha({QString::fromUtf8("Maça Pesada"), QStringLiteral("Espada Longa"), QStringLiteral("Arco Curto")}, QString());
+    Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("G"), QStringLiteral("Ataques"), QStringLiteral("Toque"),
+                    QStringLiteral("7"));
+    PersonagemRegras() = TPersonagemRegras{};
+    PersonagemRegras().bba = 5;
+    PersonagemRegras().atributos[0] = 16;
+    // The hobgoblin: base attack +1, Strength 13.
+    ListasTipo().criatura = [] {
+        Rolagem::TValoresCriatura v;
+        v.bba = 1;
+        v.atributos[0] = 13;
+        return v;
+    };
+    DadosUi::AbrirDaFicha();
+    Preparar();
+    ASSERT_TRUE(Tipos().contains(QString::fromUtf8("001_Maça Pesada"))) << "the sheet lists its weapons";
+    FrmRolagens->BtnClose->click();
+    ASSERT_EQ(Sessao().OrgPDJ, QStringLiteral("Ficha"));
+
+    TRastreadorRolagem &r = VizinhosRolagem().rastreador;
+    r.existe = [] { return true; };
+    r.temCombatentes = [] { return true; };
+    r.celula = [](int c) { return c == 1 ? QStringLiteral("Hobgoblin") : QString(); };
+    DadosUi::AbrirDoRastreador(QStringLiteral("Ataque"));
+    Preparar();
+    EXPECT_TRUE(Sessao().OrgPDJ.isEmpty()) << "the tracker names its combatant";
+    EXPECT_TRUE(FrmRolagens->windowTitle().endsWith(QStringLiteral("Hobgoblin"))) << FrmRolagens->windowTitle().toStdString();
+    for (const QString &t : Tipos())
+        EXPECT_FALSE(t.contains(QString::fromUtf8("Maça Pesada")) || t.contains(QStringLiteral("Arco Curto"))) << qPrintable(t);
+    ASSERT_TRUE(QTest::qWaitFor([] { return FrmRolagens->PAguarde->isHidden(); }, 30000));
+    Uteis::TraceBuffer().clear();
+    Sessao().vTrace = true;
+    FrmRolagens->CmbRola->setCurrentText(QStringLiteral("Ataque de Toque"));
+    QTest::qWaitFor([] { return Uteis::TraceBuffer().contains(QStringLiteral("FrmRolagens.CmbRolaChange_End")); }, 30000);
+    QTest::qWaitFor([] { return FrmRolagens->PAguarde->isHidden(); }, 30000);
+    Sessao().vTrace = false;
+    EXPECT_EQ(FrmRolagens->Dados[1].sd->text(), QStringLiteral("2")) << "the creature's +1 and Strength +1, not the sheet's touch 7";
+
+    ListasTipo() = TListasTipo{};
+    PersonagemRegras() = TPersonagemRegras{};
+}
+
 TEST_F(FrmRolagensTest, ATabletopEventAdvancesItsStateWithTheTabletopClosed)
 {
     Sessao().vMestre = true;
@@ -373,6 +422,7 @@ TEST_F(FrmRolagensTest, FromTheSpellsFormTheSpellIsTheFirstKindAndTheFormCountsD
     EXPECT_EQ(FrmRolagens->CmbRola->currentText(), QStringLiteral("Bola de Fogo")) << "the spells form's set-up stays";
     EXPECT_EQ(FrmRolagens->EdtCDT->text(), QStringLiteral("18"));
     EXPECT_FALSE(FrmRolagens->Dados[9].lay->isHidden()) << "the spells form shows the d22 tile";
+    EXPECT_EQ(FrmRolagens->Dados[9].btn->text(), QStringLiteral("d20")) << "spell resistance rolls a d20, there is no d22";
     EXPECT_TRUE(FrmRolagens->Dados[8].lay->isHidden());
 
     FrmRolagens->TFecha->setProperty("Tag", 2);

@@ -2,6 +2,7 @@
 // levels, the first-show lists, material and size rules, bonus types and prices.
 
 #include "CopiaBancoRegras.h"
+#include "EscritaCodigo.h"
 #include "FixturaPreco.h"
 #include "PrintQt.h"
 #include "RegrasPreco.h"

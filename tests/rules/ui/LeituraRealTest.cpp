@@ -83,9 +83,9 @@ TEST(LeituraReal, PagesReadThroughTheFacade)
             EXPECT_TRUE(QTest::qWaitFor([&] { return !view.ImagensMostradas().isEmpty(); }, 30000));
             EXPECT_EQ(view.ImagensMostradas(), QList<QUrl>{QUrl(QString::fromStdString(web))});
         } else {
-            QTest::qWait(50);
-            EXPECT_TRUE(view.ImagensMostradas().isEmpty());
+            // Drawn above and nothing asked for, so no picture can still arrive.
             EXPECT_TRUE(view.PedidosWeb().isEmpty());
+            EXPECT_TRUE(view.ImagensMostradas().isEmpty());
         }
     }
     EXPECT_EQ(loja.pedidos.size(), 1);

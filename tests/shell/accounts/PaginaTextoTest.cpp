@@ -76,7 +76,7 @@ TEST_F(PaginaTexto, LoadsOnlyTheWebPicturesItAllows)
     Mostrar(v, html, {pequena, QUrl::fromLocalFile(local), QUrl("javascript:alert(1)"), QUrl("http:///x.png")});
     EXPECT_TRUE(v.ImagensMostradas().isEmpty()); // the page is on show before any picture arrives
     EXPECT_TRUE(QTest::qWaitFor([&] { return !v.ImagensMostradas().isEmpty(); }, 5000));
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.PedidosEmCurso() == 0; }, 5000));
     EXPECT_EQ(v.ImagensMostradas(), QList<QUrl>{pequena});
     EXPECT_EQ(v.PedidosWeb(), QList<QUrl>{pequena});
     ASSERT_EQ(loja.pedidos.size(), 1);
@@ -91,7 +91,7 @@ TEST_F(PaginaTexto, PicturesThatFailOrPassTheCapShowNothing)
     const QString html = pagina({urls[0].toString(), urls[1].toString(), urls[2].toString()});
     Mostrar(v, html, urls);
     EXPECT_TRUE(QTest::qWaitFor([&] { return loja.pedidos.size() == 3; }, 5000));
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.PedidosEmCurso() == 0; }, 5000)) << "every answer was read";
     EXPECT_TRUE(v.ImagensMostradas().isEmpty());
 
     // Within the cap the same picture shows.

@@ -4,6 +4,7 @@
 #include "Abertos.h"
 #include "Abridores.h"
 #include "Consulta.h"
+#include "Espera.h"
 #include "FrmInter.h"
 #include "FrmModulo.h"
 #include "HubListas.h"
@@ -192,9 +193,9 @@ TEST_F(HubListas, CampaignsInNameOrderCutTo50WithTheCalloutOnlyWhenEmpty)
     EXPECT_TRUE(hub->Tutorial->isVisible());
     EXPECT_EQ(hub->Tutorial->text(), "Antes de começar\nAssista ao TUTORIAL\ne não tenha dúvidas!");
     // Shown before the page was first laid out, the callout once sat on the back button.
-    QTest::qWait(50);
-    EXPECT_FALSE(hub->Tutorial->geometry().intersects(hub->BtnReturn2->geometry()));
-    EXPECT_GT(hub->Tutorial->y(), hub->LayAdd->geometry().bottom());
+    ESPERA_QUE(!hub->Tutorial->geometry().intersects(hub->BtnReturn2->geometry()) &&
+                   hub->Tutorial->y() > hub->LayAdd->geometry().bottom(),
+               5000);
 
     const QString longo = QString("Alfa ") + QString(55, 'x'); // 60 characters
     salva("campanha", "ID_USU,NOME,RESUMO,OUTROS", {ana, "Beta", "Resumo <b>B</b>", "Outros B"});

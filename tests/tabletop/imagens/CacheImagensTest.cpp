@@ -163,7 +163,8 @@ TEST_F(CacheImagensTest, AMissingCopyIsFetchedOnceSavedAndThenServedWithoutARequ
     cache.Obtem(url, &ctx, r2.pronta());
     ESPERA_IGUAL(r2.imagens.size(), 1, 10000);
     EXPECT_EQ(r2.imagens[0].pixelColor(0, 0), QColor(Qt::blue));
-    QTest::qWait(100);
+    // A check of the copy would be under way by now (it starts as the copy is handed over).
+    ESPERA_QUE(Imagens::Carregador().EmCurso() == 0, 10000);
     EXPECT_EQ(servidor.pedidos.size(), 2);
     EXPECT_TRUE(cache.GetImg(img, url));
 }
@@ -214,7 +215,7 @@ TEST_F(CacheImagensTest, AStaleCopyShowsAtOnceAndIsReplacedAFreshOneStays)
             ASSERT_TRUE(cache.GetImg(salva, url));
             EXPECT_EQ(salva.pixelColor(0, 0), QColor(Qt::green));
         } else {
-            QTest::qWait(50);
+            // A download would start as the date check ends, before the count of running requests falls.
             ESPERA_QUE(Imagens::Carregador().EmCurso() == 0, 10000);
             EXPECT_EQ(r.imagens.size(), 1);
             EXPECT_EQ(servidor.pedidos.size(), QString::fromLatin1(c.nome).contains(QLatin1String("broken")) ? 2 : 1);

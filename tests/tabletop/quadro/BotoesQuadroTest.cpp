@@ -3,6 +3,7 @@
 #include "BotoesQuadro.h"
 
 #include <gtest/gtest.h>
+#include <QList>
 
 namespace {
 

@@ -58,7 +58,7 @@ public:
     void GetLuzes() override { chamadas << QStringLiteral("GetLuzes"); }
     void SetLightCenter(int i, const QPointF &) override { chamadas << QStringLiteral("SetLightCenter:%1").arg(i); }
     void Envia(const QString &para, const Canal::TComando &c) override { enviados << qMakePair(para, c.Texto()); }
-    void Regua(const QPointF &) override { chamadas << QStringLiteral("Regua"); }
+    void Regua(const QPointF &, int tag) override { chamadas << QStringLiteral("Regua:%1").arg(tag); }
     int ProporcaoToken() const override { return proporcao; }
     int ProporcaoValor() const override { return 150; }
     void FechaProporcao() override { proporcao = -1; }
@@ -193,7 +193,7 @@ TEST_F(EntradaQuadroTest, EachToolModeAtThePressAndAtTheRelease)
         int modo, aposPress;
         bool pan;
         const char *chamada;
-    } casos[] = {{0, 0, true, "Panoramica:1"}, {1, 0, false, "AddObj:45:60"}, {2, 3, false, "Regua"},
+    } casos[] = {{0, 0, true, "Panoramica:1"}, {1, 0, false, "AddObj:45:60"}, {2, 3, false, "Regua:-1"},
                  {3, 3, true, "Panoramica:1"}, {4, 0, false, "PosicionaAjust:45:60"}, {5, 0, false, ""},
                  {6, 0, false, ""}, {7, 0, false, "SetClick:1.5:2"}, {8, 8, true, "Panoramica:1"},
                  {9, 0, false, "NovaLuz:2:2"}, {10, 10, false, "Chegada:-1"}, {11, 0, false, "AddAvulso:45:60"},
@@ -545,7 +545,7 @@ TEST_F(EntradaQuadroTest, WhoMayDragATokenAndWhereTheSnapPutsIt)
             ASSERT_FALSE(q.enviados.isEmpty());
             // The last message: the new place with the counts and the token's key.
             EXPECT_EQ(q.enviados.last().first, k.mestre ? QString("PDJ") : QString("-") + k.id);
-            EXPECT_EQ(q.enviados.last().second.toStdString(), "|VTT|POS|0|1,00|3,00|Mov.(N)   4,50 m|Percurso    5,38 m|CRI_Orc|");
+            EXPECT_EQ(q.enviados.last().second.toStdString(), "|VTT|POS|0|1,00|3,00|Mov.(N)   4,50 m|Percurso    4,50 m|CRI_Orc|");
         } else {
             EXPECT_EQ(q.pecas[t].topLeft(), QPointF(0, 0));
             EXPECT_EQ(q.conta(QStringLiteral("MoveToken")), 0);
@@ -556,6 +556,56 @@ TEST_F(EntradaQuadroTest, WhoMayDragATokenAndWhereTheSnapPutsIt)
             EXPECT_EQ(q.mostrada.EdtMov.toStdString(), "Mov.(A)   0,00 m");
         }
     }
+}
+
+// A drag a wall or an event ends under the pointer: the token snaps, its place is stored
+// and sent there and then, once; the release that follows neither snaps nor sends again,
+// and the next press drags again.
+TEST_F(EntradaQuadroTest, ADragEndedByTheBoardSnapsStoresAndSendsItsPlaceOnce)
+{
+    Sessao().vMestre = false;
+    q.mestre = false;
+    q.id = QStringLiteral("12");
+    const int t = token("Aria", "PDJ");
+    EstadoQuadro().tokens.SetCampo(t, ColToken::CONTROLE, QStringLiteral("12"));
+    EstadoQuadro().tokens.SetCampo(t, ColToken::DESLOCA, QStringLiteral("T"));
+    EstadoQuadro().tokens.SetCampo(t, ColToken::TERRA, QStringLiteral("9"));
+    q.pecas[t] = QRectF(0, 0, 30, 30);
+    e.Move(0, 0, t, 2);
+    e.Tok00MouseDown(t, QPointF(15, 15), Qt::LeftButton);
+    ASSERT_TRUE(e.vMoveToken);
+    for (int i = 1; i <= 4; ++i)
+        e.ImgFundoMouseMove(QPointF(15 + 20.0 * i, 15 + 2.0 * i), Qt::LeftButton);
+    ASSERT_EQ(q.pecas[t].topLeft(), QPointF(80, 8));
+    q.enviados.clear();
+    q.chamadas.clear();
+    e.EncerraArrasto();
+    EXPECT_FALSE(e.vMoveToken);
+    EXPECT_EQ(q.pecas[t].topLeft(), QPointF(90, 0));
+    const QStringList l = EstadoQuadro().tokens.Linha(t);
+    EXPECT_EQ(l.value(ColToken::PX), QStringLiteral("3,00"));
+    EXPECT_EQ(l.value(ColToken::PY), QStringLiteral("0,00"));
+    ASSERT_EQ(q.enviados.size(), 1);
+    EXPECT_EQ(q.enviados[0].first, QStringLiteral("-12"));
+    EXPECT_EQ(q.enviados[0].second.toStdString(), "|VTT|POS|0|3,00|0,00|Mov.(N)   4,50 m|Percurso    4,50 m|PDJ_Aria|");
+    // The board's one trail holds the stop.
+    ASSERT_FALSE(EstadoQuadro().vTrilha.Pontos().isEmpty());
+    EXPECT_EQ(EstadoQuadro().vTrilha.Pontos().last().tipo, 2.0f);
+    EXPECT_EQ(EstadoQuadro().vTrilha.Pontos().last().x, 3.0f);
+    // The moves after it and the release: nothing more.
+    e.ImgFundoMouseMove(QPointF(300, 15), Qt::LeftButton);
+    e.ImgFundoMouseUp(QPointF(300, 15));
+    EXPECT_EQ(q.conta(QStringLiteral("ReiniciaAjusta")), 0);
+    EXPECT_EQ(q.pecas[t].topLeft(), QPointF(90, 0));
+    EXPECT_EQ(q.enviados.size(), 1);
+    // A second ending without a drag does nothing; the next press drags again.
+    e.EncerraArrasto();
+    EXPECT_EQ(q.enviados.size(), 1);
+    e.Tok00MouseDown(t, QPointF(15, 15), Qt::LeftButton);
+    EXPECT_TRUE(e.vMoveToken);
+    // The loader's reset empties what the counts read.
+    EstadoQuadro().Reinicia();
+    EXPECT_FALSE(e.ContaMov(t));
 }
 
 TEST_F(EntradaQuadroTest, TheSnapWithOffsetsInFreeMovementAndOnALockedBoard)

@@ -60,7 +60,7 @@ TEST(EstadoQuadro, TheResetEmptiesTablesAndToolStateButKeepsTheMap)
     q.vLinha = 2;
     q.vTexto = 4;
     q.vVTTAtivo = true;
-    q.vTrilha.append(std::array<float, 4>{1, 2, 3, 4});
+    q.vTrilha.Move(30, 60, 4, 2, 30);
     q.vNevoas.append(std::array<float, 8>{});
     q.GridNevoas.Adiciona();
     TNovoToken n;
@@ -72,7 +72,7 @@ TEST(EstadoQuadro, TheResetEmptiesTablesAndToolStateButKeepsTheMap)
     EXPECT_EQ(q.vLinha, -1);
     EXPECT_EQ(q.vTexto, -1);
     EXPECT_FALSE(q.vVTTAtivo);
-    EXPECT_TRUE(q.vTrilha.isEmpty());
+    EXPECT_TRUE(q.vTrilha.Pontos().isEmpty());
     EXPECT_TRUE(q.vNevoas.isEmpty());
     EXPECT_EQ(q.GridNevoas.Linhas(), 0);
     EXPECT_EQ(q.tokens.Tamanho(), 0);

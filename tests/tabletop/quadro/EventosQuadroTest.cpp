@@ -85,6 +85,17 @@ TEST(EventosQuadro, SoundAddressComesOnlyFromTheListAndTheCountIsCapped)
     EXPECT_EQ(Eventos::Sons().last(), QStringLiteral("Zumbis 04"));
     EXPECT_EQ(Eventos::ArquivoSom(QStringLiteral("Suspense - Respiração forte da criatura")),
               QStringLiteral("suspense-respiracaofortedacriatura.mp3"));
+    // The sounds the server ships are named from the list.
+    const struct {
+        const char *nome, *arquivo;
+    } enviados[] = {{"Explosão", "explosao.mp3"},
+                    {"Tiro ou canhão", "tirooucanhao.mp3"},
+                    {"Tiro metralhadora", "tirometralhadora.mp3"},
+                    {"Suspense - Passos 01", "suspense-passos01.mp3"}};
+    for (const auto &e : enviados) {
+        EXPECT_TRUE(Eventos::Sons().contains(QString::fromUtf8(e.nome))) << e.nome;
+        EXPECT_EQ(Eventos::ArquivoSom(QString::fromUtf8(e.nome)), QString::fromLatin1(e.arquivo));
+    }
 }
 
 TEST(EventosQuadro, UnnamedEventsAreNamedByKindInGridOrder)

@@ -7,7 +7,9 @@
 
 namespace {
 
-TEST(FerramentasQuadro, TheTemplateIsTwiceItsSizeInSquaresPlusOneAndALineIsOneSquareHigh)
+// A cone and a line start at the caster's square: twice their length plus that square; a
+// burst (circle, half circle) starts at a grid intersection: twice its radius.
+TEST(FerramentasQuadro, TheTemplateIsTwiceItsSizeInSquaresPlusTheCastersSquareAndABurstTwiceItsRadius)
 {
     const struct {
         int forma;
@@ -15,10 +17,11 @@ TEST(FerramentasQuadro, TheTemplateIsTwiceItsSizeInSquaresPlusOneAndALineIsOneSq
         double largura, altura;  // squares
     } casos[] = {
         {Ferramentas::Cone, "9", 13, 13},
-        {Ferramentas::Circulo, "1,5", 3, 3},
-        {Ferramentas::SemiCirculo, "36", 49, 49},
+        {Ferramentas::Circulo, "1,5", 2, 2},
+        {Ferramentas::Circulo, "6", 8, 8},
+        {Ferramentas::SemiCirculo, "36", 48, 48},
         {Ferramentas::Cone, "x", 5, 5},     // no number: 3 metres
-        {Ferramentas::Circulo, "", 5, 5},
+        {Ferramentas::Circulo, "", 4, 4},
         {Ferramentas::Linha, "6", 9, 1},
         {Ferramentas::Linha, "4.5", 7, 1},
     };
@@ -50,6 +53,29 @@ TEST(FerramentasQuadro, ATemplateIsLaidOnTheSelectedTokenWithTheGridOffsetsElseA
     EXPECT_EQ(Ferramentas::PosicaoArea(token, {270, 30}, "0", "0", {1366, 728}, {0, 32}), QPointF(180, 150));
     // No token: the form's centre less the picture's place (panned 200 left, 100 up).
     EXPECT_EQ(Ferramentas::PosicaoArea(std::nullopt, {390, 390}, "7", "7", {1366, 728}, {-200, -100}), QPointF(883, 464));
+}
+
+TEST(FerramentasQuadro, ABurstsCentreGoesToTheNearestGridIntersection)
+{
+    const struct {
+        QPointF ponto;
+        const char *esquerda, *topo;
+        QPointF intersecao;
+    } casos[] = {
+        {{315, 165}, "0", "0", {330, 180}},   // a square's centre: right and down
+        {{301, 179}, "0", "0", {300, 180}},
+        {{344, 151}, "0", "0", {330, 150}},
+        {{315, 165}, "7", "-4", {307, 176}},  // the grid's offsets
+        {{-14, -16}, "0", "0", {0, -30}},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Ferramentas::Intersecao(c.ponto, 30, QString::fromLatin1(c.esquerda), QString::fromLatin1(c.topo)),
+                  c.intersecao)
+            << c.ponto.x() << "," << c.ponto.y();
+    EXPECT_TRUE(Ferramentas::DeIntersecao(Ferramentas::Circulo));
+    EXPECT_TRUE(Ferramentas::DeIntersecao(Ferramentas::SemiCirculo));
+    EXPECT_FALSE(Ferramentas::DeIntersecao(Ferramentas::Cone));
+    EXPECT_FALSE(Ferramentas::DeIntersecao(Ferramentas::Linha));
 }
 
 TEST(FerramentasQuadro, TheMessageCarriesTheTemplateInSquaresAndGoesToThePlayersOrToAllButTheSender)

@@ -66,7 +66,13 @@ TEST(LuzesQuadro, BuracosPorLuzEVisao)
         {6, false, 0, false, true, 120, 0},
         {6, true, 18, false, true, 360, 240},   // darkvision past the light
         {9, true, 6, false, true, 180, -60},    // darkvision short of it: the default rim
-        {3, false, 0, true, true, 360, 300},    // low-light: 12 squares
+        // Low-light vision: twice the light the token carries, the doubled part dim; beyond
+        // it only when darkvision reaches further; in the dark, nothing.
+        {3, false, 0, true, true, 120, 60},
+        {6, true, 0, true, true, 240, 120},
+        {6, true, 18, true, true, 360, 240},
+        {9, true, 6, true, true, 360, 180},
+        {0, false, 0, true, false, 0, 0},
         {0, true, 0, false, false, 0, 0},
     };
     for (const Caso &k : casos) {

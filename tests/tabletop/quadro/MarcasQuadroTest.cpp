@@ -38,10 +38,12 @@ TEST(MarcasQuadro, TheAreaTemplateMessage)
     EXPECT_DOUBLE_EQ(a.angulo, 45);
     EXPECT_DOUBLE_EQ(a.x, 3.5);
     EXPECT_DOUBLE_EQ(a.y, 2.25);
-    // 9 m is 6 squares each way, plus the centre square: 13 squares.
-    EXPECT_DOUBLE_EQ(a.Lado(30), 13 * 30);
-    EXPECT_DOUBLE_EQ(a.Altura(30, 1), 13 * 30);
-    EXPECT_DOUBLE_EQ(a.Altura(30, 3), 30);
+    // A burst of 9 m is 6 squares each way from its intersection: 12 squares; a cone of 9 m
+    // 6 squares each way plus the caster's square: 13.
+    EXPECT_DOUBLE_EQ(a.Lado(30), 12 * 30);
+    EXPECT_DOUBLE_EQ(a.Altura(30, 1), 12 * 30);
+    EXPECT_DOUBLE_EQ(Marcas::LeArea(QStringLiteral("0|0|9|45|3,5|2.25|")).Lado(30), 13 * 30);
+    EXPECT_DOUBLE_EQ(Marcas::LeArea(QStringLiteral("3|0|9|45|3,5|2.25|")).Altura(30, 3), 30);
 
     // Unreadable fields take -1: no picture, a third of a square.
     const Marcas::TArea b = Marcas::LeArea(QStringLiteral("x||y|z|w|"));

@@ -82,10 +82,49 @@ TEST(MovimentoQuadro, DiagonaisNaGradeContamAlternadas)
         const auto c = tr.Conta(2, 30, linhaMovimento("T", "9"), k.grade, 30);
         EXPECT_EQ(c.EdtMov, QString(k.mov)) << k.paradas.size() << " " << k.grade;
     }
-    // The path stays a straight measure on the grid.
+    // One path, one length: on the grid the path follows the same 1-2-1 rule, whether the
+    // diagonal was walked in one drag or sampled on the way; free, both are straight.
+    struct Percurso {
+        bool grade;
+        std::initializer_list<QPointF> pontos;
+        const char *mov, *percurso;
+    };
+    const Percurso percursos[] = {
+        {true, {{0, 0}, {3, 3}}, "Mov.(N)   6,00 m", "Percurso    6,00 m"},
+        {true, {{0, 0}, {4, 4}}, "Mov.(N)   9,00 m", "Percurso    9,00 m"},
+        {true, {{0, 0}, {2, 1}, {4, 2}}, "Mov.(N)   7,50 m", "Percurso    7,50 m"},
+        {false, {{0, 0}, {3, 3}}, "Mov.(N)   6,36 m", "Percurso    6,36 m"},
+    };
+    for (const Percurso &k : percursos) {
+        Movimento::TTrilha tr;
+        paradasMovimento(tr, 2, 30, k.pontos);
+        const auto c = tr.Conta(2, 30, linhaMovimento("T", "9"), k.grade, 30);
+        EXPECT_EQ(c.EdtMov, QString(k.mov)) << k.pontos.size() << " " << k.grade;
+        EXPECT_EQ(c.EdtMov2, QString(k.percurso)) << k.pontos.size() << " " << k.grade;
+    }
+    // A diagonal sampled on the way (kinds 0 and 1) then stopped: the same 6 m on both labels.
     Movimento::TTrilha tr;
-    paradasMovimento(tr, 2, 30, {{0, 0}, {3, 3}});
-    EXPECT_EQ(tr.Conta(2, 30, linhaMovimento("T", "9"), true, 30).EdtMov2, QString("Percurso    6,36 m"));
+    tr.Move(0, 0, 2, 2, 30);
+    tr.Move(30, 30, 2, 0, 30);
+    tr.Move(60, 60, 2, 1, 30);
+    tr.Move(90, 90, 2, 2, 30);
+    const auto c = tr.Conta(2, 30, linhaMovimento("T", "9"), true, 30);
+    EXPECT_EQ(c.EdtMov, QString("Mov.(N)   6,00 m"));
+    EXPECT_EQ(c.EdtMov2, QString("Percurso    6,00 m"));
+}
+
+TEST(MovimentoQuadro, UmPortalNaoContaOSaltoEAContagemSegueDoDestino)
+{
+    // Two squares walked, a portal's landing (kind -1) at (10, 10), the stop there, one more.
+    for (const bool grade : {true, false}) {
+        Movimento::TTrilha tr;
+        paradasMovimento(tr, 1, 30, {{0, 0}, {2, 0}});
+        tr.Move(300, 300, 1, -1, 30);
+        paradasMovimento(tr, 1, 30, {{10, 10}, {11, 10}});
+        const auto c = tr.Conta(1, 30, linhaMovimento("T", "9"), grade, 30);
+        EXPECT_EQ(c.EdtMov, QString("Mov.(N)   4,50 m")) << grade;
+        EXPECT_EQ(c.EdtMov2, QString("Percurso    4,50 m")) << grade;
+    }
 }
 
 TEST(MovimentoQuadro, SemPontosModoDesconhecidoEVelocidadeQueNaoENumero)

@@ -11,6 +11,7 @@
 #include "CarregaImagens.h"
 #include "EntradaVTT.h"
 #include "Espera.h"
+#include "FerramentasQuadro.h"
 #include "FrmVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
@@ -24,12 +25,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <cmath>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -314,6 +319,92 @@ TEST_F(FerramentasVTTTest, TheReachCircleFollowsTheTokensKindAndOnlyThisBoardsAr
     ASSERT_TRUE(regua && regua->isVisible());
     AreasVTT::BtnMedirClick(*form);
     EXPECT_FALSE(regua->isVisible());
+}
+
+// A burst starts at a grid intersection: laid on a token, its centre goes to the
+// intersection nearest to the token's centre; dragged, from intersection to intersection;
+// a cone stays centred on its caster's square.
+TEST_F(FerramentasVTTTest, ABurstTemplateSitsOnAGridIntersectionAndAConeOnItsCastersSquare)
+{
+    const int t = personagem(world->per1, QStringLiteral("Aria"), 300, 150);
+    form->Entrada().vTokenSel = t;
+    const double g = EstadoQuadro().GradeBase();
+    AreasVTT::BtnAreaClick(*form);
+    AreasVTT::ImgConeClick(*form, Ferramentas::Circulo);
+    campo<QComboBox>("CmbArea")->setCurrentText(QStringLiteral("6"));
+    AreasVTT::BtnAreaAplicaClick(*form);
+    QGraphicsItem *img = form->Itens().Acha(QStringLiteral("ImgArea"));
+    ASSERT_TRUE(img && img->isVisible());
+    const auto centro = [&] { return img->mapRectToParent(img->boundingRect()).center(); };
+    EXPECT_NEAR(img->mapRectToParent(img->boundingRect()).width(), 8 * g, 0.01);
+    EXPECT_EQ(centro(), QPointF(330, 180));
+    form->LadoEntrada().MoveObjeto(5, -1, QPointF(401, 398));
+    EXPECT_EQ(centro(), QPointF(std::round((401 + 4 * g) / g) * g, std::round((398 + 4 * g) / g) * g));
+    // Resized where it lies: still on its intersection.
+    const QPointF antes = centro();
+    campo<QComboBox>("CmbArea")->setCurrentText(QStringLiteral("4,5"));
+    AreasVTT::EdtArRotChange(*form);
+    EXPECT_NEAR(img->mapRectToParent(img->boundingRect()).width(), 6 * g, 0.01);
+    EXPECT_EQ(centro(), antes);
+    AreasVTT::BtnAreaOcultaClick(*form);
+
+    AreasVTT::ImgConeClick(*form, Ferramentas::Cone);
+    AreasVTT::BtnAreaAplicaClick(*form);
+    EXPECT_EQ(centro(), QPointF(315, 165));
+}
+
+// The ruler is a bar from its start, turned to the bearing snapped to squares, as long as
+// the distance to the pointer, its label in metres: from the press point on the
+// background, from the token's rim when started on a token, turned upright when it points
+// left.
+TEST_F(FerramentasVTTTest, TheRulerIsABarTurnedToTheSnappedBearingAndCountsFromATokensRim)
+{
+    const int t = personagem(world->per1, QStringLiteral("Aria"), 300, 150);
+    Sessao().vVTTAberto = true;
+    const struct {
+        bool token;
+        QPointF ate;
+        const char *rotulo;
+        double angulo, largura;
+        bool virado;
+    } casos[] = {
+        {false, QPointF(120, 30), "4,5m", 0, 90, false},
+        {false, QPointF(30, 120), "4,5m", 90, 90, false},
+        // Turned to the bearing between the squares of its ends (1, 1 to 4, 2), as long as
+        // the pointer is far.
+        {false, QPointF(120, 50), "4,61m", 18, std::hypot(90.0, 20.0), false},
+        {true, QPointF(315, 255), "3,75m", 90, 90, false},
+        {true, QPointF(225, 165), "3,75m", 180, 90, true},
+    };
+    for (const auto &c : casos) {
+        AreasVTT::BtnMedirClick(*form);
+        ASSERT_EQ(EstadoQuadro().vModo, 2);
+        QPointF inicio(30, 30);
+        if (c.token) {
+            form->Entrada().Tok00MouseDown(t, QPointF(15, 15), Qt::LeftButton);
+            inicio = QPointF(315, 165);
+        } else {
+            form->Entrada().ImgFundoMouseDown(inicio, Qt::LeftButton);
+        }
+        form->Entrada().ImgFundoMouseMove(c.ate, Qt::LeftButton);
+        auto *barra = dynamic_cast<QGraphicsRectItem *>(form->Itens().Acha(QStringLiteral("Regua")));
+        ASSERT_TRUE(barra && barra->isVisible()) << c.rotulo;
+        EXPECT_EQ(barra->pos(), inicio) << c.rotulo;
+        EXPECT_DOUBLE_EQ(barra->rotation(), c.angulo) << c.rotulo;
+        EXPECT_NEAR(barra->rect().width(), c.largura, 0.01) << c.rotulo;
+        EXPECT_EQ(barra->rect().height(), AreasVTT::AlturaRegua);
+        EXPECT_EQ(barra->brush().color(), QColor(47, 79, 79));
+        EXPECT_EQ(barra->pen().color(), QColor(0, 255, 255));
+        QGraphicsSimpleTextItem *rotulo = AreasVTT::RotuloRegua(*form);
+        ASSERT_TRUE(rotulo);
+        EXPECT_EQ(rotulo->text(), QString::fromLatin1(c.rotulo));
+        EXPECT_EQ(rotulo->rotation(), c.virado ? 180 : 0) << c.rotulo;
+        // Centred on the bar.
+        EXPECT_NEAR(rotulo->pos().x() + rotulo->boundingRect().width() / 2, c.largura / 2, 0.01) << c.rotulo;
+        form->Entrada().ImgFundoMouseUp(c.ate);
+        AreasVTT::BtnMedirClick(*form);
+        EXPECT_FALSE(barra->isVisible());
+    }
 }
 
 TEST_F(FerramentasVTTTest, TextsAreNumberedSavedDeletedAndRefusedAwayFrom100Percent)

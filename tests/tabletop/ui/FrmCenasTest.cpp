@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <QTimer>
 
 #include <memory>
 

@@ -27,6 +27,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QElapsedTimer>
 #include "LuzVTT.h"
 #include "PainelLuzVTT.h"
@@ -553,7 +554,12 @@ TEST_F(FrmVTTTest, AFailingStageEndsLoadingInOrderAndSavesNothing)
     EXPECT_EQ(form->Estagio(), 2);
     EXPECT_TRUE(form->lblStatus->text().contains(QStringLiteral("o servidor não respondeu")));
     EXPECT_TRUE(form->BtnFechaAguarde->isVisible());
-    EXPECT_TRUE(form->PBotoes->isEnabled());
+    // Only closing works on the half-built board: the bar's close button, not its tools,
+    // and the form is not ready.
+    EXPECT_TRUE(form->BtnClose->isEnabled());
+    for (const char *n : {"BoxTop01", "BoxTop06", "BoxTop24", "BoxZoom", "BoxReduz", "ListBFim"})
+        EXPECT_FALSE(form->ItemBarra(QString::fromLatin1(n))->isEnabled()) << n;
+    EXPECT_FALSE(Sessao().FormReady);
     EXPECT_FALSE(form->TShow->isActive());
     EXPECT_EQ(vtt(world->cmp), "");
     form->BtnFechaAguarde->click();
@@ -565,6 +571,9 @@ TEST_F(FrmVTTTest, AFailingStageEndsLoadingInOrderAndSavesNothing)
     EXPECT_FALSE(form->Falhou());
     EXPECT_EQ(form->Estagio(), CarregaCena::Pronto);
     EXPECT_FALSE(form->BtnFechaAguarde->isVisible());
+    for (const char *n : {"BoxTop01", "BoxTop24", "BoxZoom", "ListBFim"})
+        EXPECT_TRUE(form->ItemBarra(QString::fromLatin1(n))->isEnabled()) << n;
+    EXPECT_TRUE(Sessao().FormReady);
 }
 
 TEST_F(FrmVTTTest, TheImageCheckRunsAfterSixHoursAndStampsAnIsoDate)

@@ -19,8 +19,11 @@
 #include "FrmVTT.h"
 #include "GatilhosVTT.h"
 #include "ItemToken.h"
+#include "LogVTT.h"
 #include "MapaVTT.h"
+#include "AreasVTT.h"
 #include "MarcasVTT.h"
+#include "MenuTokenVTT.h"
 #include "Sessao.h"
 #include "Stores.h"
 
@@ -32,6 +35,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +81,8 @@ protected:
         form->Fundo()->setRect(0, 0, 1000, 1000);
         MarcasVTT::Vizinhos().ListarINI = [this](const QString &grid, const QString &ver) { listados << grid + "=" + ver; };
         TSessao &s = Sessao();
+        // Config.ini of a loading board goes to the test's folder.
+        s.vPasta = pasta.path() + QLatin1Char('/');
         s.vID_CMP = QString::fromStdString(cmp);
         s.FormReady = true;
         s.vMontando = false;
@@ -162,6 +168,163 @@ TEST_F(GatilhosVTTTest, AQuickDragStopsAtAThinWallAndItsTokenGoesBack)
     EXPECT_EQ(form->LadoEntrada().Token(t).topLeft(), QPointF(60, 30));
     // The wall stops no light: the light list is not its business, and nothing was sent.
     EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO LIKE '|VTT|EVEN|%'"), "0");
+}
+
+// After a wall, the token sits snapped where it last stood, its place stored and sent to
+// the master; the release gives every token the pointer back, so the next press drags.
+TEST_F(GatilhosVTTTest, AfterAWallTheTokenIsSnappedSharedAndEveryTokenCanBePressedAgain)
+{
+    const QString p1 = QString::number(world->per1);
+    como(world->tJog1, world->jog1, world->per1);
+    const int t = novo(QStringLiteral("Aria"), "PDJ_" + p1, QStringLiteral("PDJ"), p1, QPointF(60, 30));
+    const int orc = novo(QStringLiteral("Orc"), QStringLiteral("CRI_40_1"), QStringLiteral("CRI"), QString(), QPointF(600, 600));
+    TGradeCamada &paredes = EstadoQuadro().GridParedes;
+    const int l = paredes.Adiciona();
+    for (const auto &[c, v] : {std::pair{ColParede::Largura, "0,0333"}, std::pair{ColParede::Altura, "10"},
+                               std::pair{ColParede::X, "8"}, std::pair{ColParede::Y, "0"}, std::pair{ColParede::Rotacao, "0"}})
+        paredes.SetCelula(l, c, QString::fromLatin1(v));
+    GatilhosVTT::ParedesMudaram();
+    world->server.sql("DELETE FROM campanha.callback");
+    // The second sample is the trail's last point, off the grid (x 115 px); the third
+    // crosses the wall at x 240.
+    arrasta(t, {QPointF(100, 45), QPointF(130, 45), QPointF(400, 45)});
+    EXPECT_FALSE(EstadoQuadro().vMoveToken);
+    EXPECT_EQ(form->LadoEntrada().Token(t).topLeft(), QPointF(120, 30));
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::PX), QStringLiteral("4,00"));
+    EXPECT_EQ(EstadoQuadro().tokens.Linha(t).value(ColToken::PY), QStringLiteral("1,00"));
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE DEST = 'MST' AND COMANDO LIKE '|VTT|POS|" +
+                                   std::to_string(t) + "|4,00|1,00|%'"),
+              "1");
+    form->Entrada().ImgFundoMouseUp(QPointF(400, 45));
+    for (const int i : {t, orc})
+        EXPECT_TRUE(TokensVisuais::Item(*form, i)->isEnabled()) << i;
+    // Nothing moves it after the release; the next drag does.
+    EXPECT_EQ(form->LadoEntrada().Token(t).topLeft(), QPointF(120, 30));
+    arrasta(t, {QPointF(150, 75)});
+    EXPECT_TRUE(EstadoQuadro().vMoveToken);
+    EXPECT_EQ(form->LadoEntrada().Token(t).topLeft(), QPointF(135, 60));
+}
+
+// Every way an event ends a drag leaves the token snapped, its PX/PY stored and its place
+// sent to the master: a message where it stood, a portal at its landing (which counts no
+// movement for the jump), a trap before the trap.
+TEST_F(GatilhosVTTTest, EveryEventEndsTheDragWithTheTokenSnappedStoredAndShared)
+{
+    const QString p1 = QString::number(world->per1);
+    struct Caso {
+        const char *tipo, *dados;
+        QPointF fim;
+        const char *px, *py, *mov;
+    };
+    const Caso casos[] = {
+        {"0", "", QPointF(120, 30), "4,00", "1,00", "Mov.(N)   3,00 m"},
+        {"2", "10;4;", QPointF(300, 120), "10,00", "4,00", "Mov.(A)   0,00 m"},
+        {"1", "", QPointF(120, 30), "4,00", "1,00", "Mov.(N)   3,00 m"},
+    };
+    como(world->tJog1, world->jog1, world->per1);
+    const int t = novo(QStringLiteral("Aria"), "PDJ_" + p1, QStringLiteral("PDJ"), p1, QPointF(60, 30));
+    EstadoQuadro().tokens.SetCampo(t, ColToken::DESLOCA, QStringLiteral("T"));
+    EstadoQuadro().tokens.SetCampo(t, ColToken::TERRA, QStringLiteral("9"));
+    for (const Caso &k : casos) {
+        EstadoQuadro().GridEventos.Limpa();
+        EstadoQuadro().vEventos.clear();
+        EstadoQuadro().vTrilha.Limpa();
+        EstadoQuadro().tokens.SetCampo(t, ColToken::CONTROLE, p1);
+        form->LadoEntrada().MoveToken(t, QPointF(60, 30));
+        TGradeCamada &eventos = EstadoQuadro().GridEventos;
+        const int e = eventos.Adiciona();
+        eventos.SetCelula(e, ColEvento::Estado, QStringLiteral("Ativo"));
+        eventos.SetCelula(e, ColEvento::Tipo, QString::fromLatin1(k.tipo));
+        eventos.SetCelula(e, ColEvento::Desativa, QStringLiteral("0"));
+        eventos.SetCelula(e, ColEvento::Alerta, QStringLiteral("2"));
+        eventos.SetCelula(e, ColEvento::Mensagem, QStringLiteral("Algo acontece"));
+        eventos.SetCelula(e, ColEvento::Som, QStringLiteral("Nenhum"));
+        eventos.SetCelula(e, ColEvento::Dados1, QString::fromLatin1(k.dados));
+        EstadoQuadro().vEventos.append({5, 5.5f, 0, 3});
+        world->server.sql("DELETE FROM campanha.callback");
+        arrasta(t, {QPointF(100, 45), QPointF(130, 45), QPointF(300, 45)});
+        form->Entrada().ImgFundoMouseUp(QPointF(300, 45));
+        EXPECT_FALSE(form->TAjusta->isActive()) << k.tipo << ": the release snaps nothing more";
+        EXPECT_EQ(form->LadoEntrada().Token(t).topLeft(), k.fim) << k.tipo;
+        const QStringList l = EstadoQuadro().tokens.Linha(t);
+        EXPECT_EQ(l.value(ColToken::PX), QString::fromLatin1(k.px)) << k.tipo;
+        EXPECT_EQ(l.value(ColToken::PY), QString::fromLatin1(k.py)) << k.tipo;
+        EXPECT_EQ(form->EdtMov->text(), QString::fromLatin1(k.mov)) << k.tipo;
+        EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE DEST = 'MST' AND COMANDO LIKE '|VTT|POS|" +
+                                       std::to_string(t) + "|" + k.px + "|" + k.py + "|%'"),
+                  "1")
+            << k.tipo;
+        EXPECT_TRUE(TokensVisuais::Item(*form, t)->isEnabled()) << k.tipo;
+    }
+}
+
+// A player's board closed and opened again: the counts start from zero with one anchor per
+// token (the load's own placing is no movement), a four-square drag reads 6 m, and none of
+// the last showing's overlays (movement circle, ruler, area template, turning handle) is
+// left on the board.
+TEST_F(GatilhosVTTTest, AReopenedBoardCountsFromZeroAndShowsNoOverlayOfTheLastShowing)
+{
+    const QString p1 = QString::number(world->per1), chave = "PDJ_" + p1;
+    const int t0 = novo(QStringLiteral("Aria"), chave, QStringLiteral("PDJ"), p1, QPointF(60, 30));
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    for (const auto &[c, v] : {std::pair{ColToken::PX, "2,00"}, std::pair{ColToken::PY, "1,00"},
+                               std::pair{ColToken::DESLOCA, "T"}, std::pair{ColToken::TERRA, "9"}})
+        tk.SetCampo(t0, c, QString::fromLatin1(v));
+    tk.GravaToken(t0);
+    como(world->tJog1, world->jog1, world->per1);
+    form->resize(1366, 768);
+    const auto abre = [&] {
+        form->show();
+        ESPERA_QUE(form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(), 10000);
+        ASSERT_FALSE(form->Falhou()) << form->lblStatus->text().toStdString();
+    };
+    const auto pontos = [&](int t) {
+        int n = 0;
+        for (const Movimento::TPonto &p : EstadoQuadro().vTrilha.Pontos())
+            n += std::lround(p.token) == t;
+        return n;
+    };
+    const auto quatroQuadros = [&](int t) {
+        const QRectF r = form->LadoEntrada().Token(t);
+        form->Entrada().Tok00MouseDown(t, QPointF(15, 15), Qt::LeftButton);
+        for (int i = 1; i <= 4; ++i)
+            form->Entrada().ImgFundoMouseMove(r.topLeft() + QPointF(15 + 30 * i, 15), Qt::LeftButton);
+        form->Entrada().ImgFundoMouseUp(r.topLeft() + QPointF(135, 15));
+        ASSERT_TRUE(form->TAjusta->isActive());
+        form->Entrada().TAjustaTimer();
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        abre();
+        const int t = tk.GetToken(chave, QString());
+        ASSERT_GE(t, 0) << vez;
+        for (const char *n : {"Desloca", "Regua", "ImgArea", "LayRot", "BtnRota"})
+            if (QGraphicsItem *i = form->Itens().Acha(QString::fromLatin1(n)))
+                EXPECT_FALSE(i->isVisible()) << n << " at showing " << vez;
+        EXPECT_EQ(pontos(t), 1) << vez;
+        // The character's own speed came with the load; this one walks 9 m.
+        tk.SetCampo(t, ColToken::TERRA, QStringLiteral("9"));
+        tk.SetCampo(t, ColToken::DESLOCA, QStringLiteral("T"));
+        EXPECT_TRUE(form->Entrada().ContaMov(t));
+        EXPECT_EQ(form->EdtMov->text(), QStringLiteral("Mov.(A)   0,00 m")) << vez;
+        quatroQuadros(t);
+        EXPECT_EQ(form->EdtMov->text(), QStringLiteral("Mov.(N)   6,00 m")) << vez;
+        // Overlays left standing when the board closes: the movement circle of a press, the
+        // area template, the turning handle, the ruler started on the token.
+        form->Entrada().Tok00MouseDown(t, QPointF(15, 15), Qt::LeftButton);
+        form->Entrada().ImgFundoMouseUp(form->LadoEntrada().Token(t).center());
+        form->TAjusta->stop();
+        AreasVTT::BtnAreaClick(*form);
+        AreasVTT::BtnAreaAplicaClick(*form);
+        MenuTokenVTT::BtnRotacinaClick(*form, t);
+        EXPECT_TRUE(MenuTokenVTT::GiroVisivel(*form));
+        AreasVTT::BtnMedirClick(*form);
+        form->Entrada().Tok00MouseDown(t, QPointF(15, 15), Qt::LeftButton);
+        form->Entrada().ImgFundoMouseMove(form->LadoEntrada().Token(t).center() + QPointF(0, 90), Qt::LeftButton);
+        for (const char *n : {"Desloca", "Regua", "ImgArea"})
+            EXPECT_TRUE(form->Itens().Acha(QString::fromLatin1(n)) && form->Itens().Acha(QString::fromLatin1(n))->isVisible())
+                << n;
+        form->BtnCloseClick();
+    }
 }
 
 TEST_F(GatilhosVTTTest, OpeningFogSavesOnlyEachPlayersOwnKeySoNothingIsLost)
@@ -410,6 +573,38 @@ TEST_F(GatilhosVTTTest, EventSoundsPlayOnlyListedNamesFromTheStoresEffectsFolder
         EXPECT_TRUE(carregados.isEmpty()) << fora;
         EXPECT_EQ(tocadas, 0) << fora;
     }
+}
+
+// A sound the server does not have is no silence on the master's board: his log panel
+// names the file once; a player's board only traces it.
+TEST_F(GatilhosVTTTest, ASoundTheServerLacksIsNamedOnTheMastersLog)
+{
+    struct TSomAusente : ISomQuadro {
+        void Carrega(const QString &e) override
+        {
+            if (falhou)
+                falhou(e);
+        }
+        void Toca() override {}
+        bool Tocando() const override { return false; }
+        void Volume(double) override {}
+    };
+    form->DefineSom(std::make_unique<TSomAusente>());
+    Sessao().vServidor = QStringLiteral("https://tavro.exemplo");
+    QPlainTextEdit *log = LogVTT::Memo(*form);
+    ASSERT_TRUE(log);
+    const auto toca = [&] {
+        log->clear();
+        form->Pecas().Som(*form, QStringLiteral("Chuva Forte|3x|"));
+        for (int i = 0; i < 20 && form->Entrada().TocandoTimer(); ++i)
+            form->Entrada().TPlayTimer();
+        form->TPlay->stop();
+        return log->toPlainText();
+    };
+    const QString mestre = toca();
+    EXPECT_EQ(mestre.count(QStringLiteral("Som não encontrado no servidor: chuvaforte.mp3")), 1) << mestre.toStdString();
+    como(world->tJog1, world->jog1, world->per1);
+    EXPECT_EQ(toca(), QString());
 }
 
 // The layer read from the scene: the master's areas with a portal's labels and arrival

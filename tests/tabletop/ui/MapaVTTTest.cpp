@@ -21,6 +21,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <QTimer>
 
 namespace {
 
@@ -259,8 +260,19 @@ TEST_F(MapaVTTTest, AMissingGradeOrLinkIsRefusedWithoutARequest)
     }
     EXPECT_FLOAT_EQ(EstadoQuadro().vGrade, 30);
     EXPECT_EQ(EstadoQuadro().vMapa[0][4], 30);
-    QTest::qWait(50);
-    EXPECT_TRUE(loja.pedidos.isEmpty());
+    // A sound scene loaded after them is the first the store hears of: a refused one's request
+    // would have come before this one's.
+    loja.arquivos[QStringLiteral("/depois.png")] = {200, pngMapa(100, 100), -1, "image/png"};
+    alertas.clear();
+    cena(QStringLiteral("link=%1/depois.png\nWidth=100\nHeigth=100\nGrade=30\n").arg(loja.endereco()));
+    form->Pecas().GetMap(*form, QStringLiteral("Cena1"));
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join(' ').toStdString();
+    auto *fundo = static_cast<TFundoLadrilhos *>(form->Itens().Acha(QStringLiteral("ImgFundoLadrilhos")));
+    ASSERT_NE(fundo, nullptr);
+    ESPERA_QUE(fundo->Pronto(), 20000);
+    ASSERT_FALSE(loja.pedidos.isEmpty());
+    for (const QByteArray &pedido : loja.pedidos)
+        EXPECT_TRUE(pedido.contains(" /depois.png ")) << pedido.toStdString();
 }
 
 TEST_F(MapaVTTTest, FogAndWallItemsOfMasterAndPlayerWithTheirHandlers)
@@ -386,6 +398,20 @@ TEST_F(MapaVTTTest, NewObjectsOfEachLayerAndANewText)
         EXPECT_FALSE(form->PENP->isHidden());
     }
     EXPECT_TRUE(objetos->chamadas.contains(QStringLiteral("MontaImagem:0")));
+    // On a grid a new event covers the square pressed (the grid's offsets kept); free, it
+    // starts where pressed.
+    MapaVTT::Atual().config.livre = false;
+    MapaVTT::Atual().config.esquerda = QStringLiteral("5");
+    MapaVTT::Atual().config.topo = QStringLiteral("0");
+    form->CamadaEditor = 1;
+    MapaVTT::AddObj(*form, 345.3, 352);
+    const int e = EstadoQuadro().vLinha;
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(e, ColEvento::X), QStringLiteral("11,17"));
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(e, ColEvento::Y), QStringLiteral("11,00"));
+    EXPECT_EQ(form->Itens().Acha(NomeQuadro::Evento(e))->pos(), QPointF(335, 330));
+    MapaVTT::Atual().config.livre = true;
+    MapaVTT::AddObj(*form, 345.3, 352);
+    EXPECT_EQ(EstadoQuadro().GridEventos.Celula(EstadoQuadro().vLinha, ColEvento::X), QStringLiteral("11,51"));
     MapaVTT::Texto(*form, 15, 25);
     EXPECT_EQ(EstadoQuadro().vTextoSel, 3);
     EXPECT_EQ(EstadoQuadro().vTexto, -1);

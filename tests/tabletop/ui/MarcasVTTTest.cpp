@@ -261,9 +261,10 @@ TEST_F(MarcasVTTTest, TheAreaTemplate)
     EXPECT_EQ(area->data(2).toString(), QStringLiteral("ImgCiFo"));
     EXPECT_EQ(area->pos(), QPointF(2 * g, 3 * g));
     EXPECT_DOUBLE_EQ(area->rotation(), 45);
+    // A burst of 9 m: 6 squares each way from its intersection.
     const QRectF r = area->transform().mapRect(area->boundingRect());
-    EXPECT_NEAR(r.width(), 13 * g, 0.01);
-    EXPECT_NEAR(r.height(), 13 * g, 0.01);
+    EXPECT_NEAR(r.width(), 12 * g, 0.01);
+    EXPECT_NEAR(r.height(), 12 * g, 0.01);
 
     // A line: one square high; a second template replaces the first.
     MarcasVTT::SetArea(*form, QStringLiteral("3|4|6|0|1|1|"));
@@ -272,11 +273,15 @@ TEST_F(MarcasVTTTest, TheAreaTemplate)
     EXPECT_NEAR(l.width(), 9 * g, 0.01);
     EXPECT_NEAR(l.height(), g, 0.01);
     EXPECT_EQ(form->Itens().Nomes(QStringLiteral("ImgArea")).size(), 1);
-    // Its bar runs from the template's centre (the caster) out to one side only, and a
-    // quarter turn stands it upright: one square wide, as long as before.
+    // Its bar runs from the edge of the caster's square (the middle one) out to one side
+    // only, 4 squares for 6 m, and a quarter turn stands it upright: one square wide, as
+    // long as before.
     const QImage barra = area->pixmap().toImage();
+    const int quadro = barra.width() / 9;
     EXPECT_EQ(qAlpha(barra.pixel(barra.width() / 4, barra.height() / 2)), 0);
-    EXPECT_GT(qAlpha(barra.pixel(barra.width() * 3 / 4, barra.height() / 2)), 0);
+    EXPECT_EQ(qAlpha(barra.pixel(4 * quadro + quadro / 2, barra.height() / 2)), 0) << "the caster's square";
+    for (int q = 5; q < 9; ++q)
+        EXPECT_GT(qAlpha(barra.pixel(q * quadro + quadro / 2, barra.height() / 2)), 0) << q;
     MarcasVTT::SetArea(*form, QStringLiteral("3|4|6|90|1|1|"));
     const QRectF em = area->mapRectToParent(area->boundingRect());
     EXPECT_NEAR(em.width(), g, 0.01);

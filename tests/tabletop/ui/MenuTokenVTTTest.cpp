@@ -41,6 +41,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTimer>
 
 namespace {
 

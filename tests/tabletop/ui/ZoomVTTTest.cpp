@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QThread>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPathItem>
@@ -22,9 +23,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTest>
 #include <QToolButton>
 #include "MenuTokenVTT.h"
 
@@ -270,8 +273,9 @@ TEST_F(ZoomVTTTest, LayersKeepTheirSquaresAcrossZoomsAndTheAreaTemplateNeverComp
     for (const int indice : {1, 7, 13, 0, 3}) {
         form->CmbZoom->setCurrentIndex(indice);
         const double g = EstadoQuadro().vGrade;
-        // The master's event from its grid row: X 5, Y 2, one square.
-        EXPECT_EQ(noQuadro(NomeQuadro::Evento(0)), QRectF(5 * g, 2 * g, g, g)) << indice;
+        // The master's event from its grid row: pressed at X 5, Y 2, it covers the square
+        // of the grid (offset 35 pixels: X 4,5), one square.
+        EXPECT_EQ(noQuadro(NomeQuadro::Evento(0)), QRectF(4.5 * g, 2 * g, g, g)) << indice;
         EXPECT_EQ(noQuadro(NomeQuadro::Parede(0)), QRectF(8 * g, 1 * g, g, 3 * g)) << indice;
         EXPECT_EQ(noQuadro(NomeQuadro::Nevoa(1)), QRectF(3 * g, 4 * g, 2 * g, g)) << indice;
         EXPECT_EQ(noQuadro(QStringLiteral("ImgArea")), QRectF(2 * g, 3 * g, 3 * g, 3 * g)) << indice;
@@ -436,6 +440,54 @@ TEST_F(ZoomVTTTest, BothBarsAndBothArrangementsKeepEveryButtonOnA1366Screen)
     }
 }
 
+// The master's tools can be found in both bars: every item shows its glyph, the expanded
+// bar shows each label whole, and a click on a label does what its button does.
+TEST_F(ZoomVTTTest, EveryBarItemHasItsGlyphAndAnExpandedLabelIsWholeAndClickable)
+{
+    comoMestre();
+    for (const int tema : {1, 2}) {
+        Sessao().vTema = tema;
+        monta();
+        for (const char *n : {"BoxTop01", "BoxTop02", "BoxTop03", "BoxTop11", "BoxTop12", "BoxTop14", "BoxTop16",
+                              "BoxTop17", "BoxTop18", "BoxTop19"})
+            form->ItemBarra(QString::fromLatin1(n))->show();
+        int itens = 0;
+        for (const QString &n : form->ItensBarra()) {
+            if (!n.startsWith(QLatin1String("GTop")))
+                continue;
+            auto *glifo = qobject_cast<QLabel *>(form->ItemBarra(n));
+            ASSERT_TRUE(glifo) << n.toStdString();
+            EXPECT_FALSE(glifo->pixmap().isNull()) << tema << " " << n.toStdString();
+            ++itens;
+        }
+        EXPECT_GE(itens, 20);
+        ZoomVTT::BtnExpClick(*form);
+        QCoreApplication::processEvents();
+        for (const QString &n : form->ItensBarra()) {
+            auto *rotulo = qobject_cast<QLabel *>(form->ItemBarra(n));
+            if (!n.startsWith(QLatin1String("LbTop")) || !rotulo || !rotulo->isVisibleTo(form.get()))
+                continue;
+            EXPECT_GE(rotulo->width(), rotulo->fontMetrics().horizontalAdvance(rotulo->text()))
+                << tema << " " << rotulo->text().toStdString();
+            EXPECT_FALSE(rotulo->wordWrap()) << rotulo->text().toStdString();
+        }
+        const auto clica = [&](const char *rotulo) {
+            QWidget *l = form->ItemBarra(QString::fromLatin1(rotulo));
+            form->BarraRolagem->ensureWidgetVisible(l);
+            QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(5, l->height() / 2));
+        };
+        clica("LbTop02");
+        EXPECT_TRUE(form->PENP->isVisible()) << tema;
+        EXPECT_EQ(form->CamadaEditor, 0);
+        clica("LbTop03");
+        EXPECT_TRUE(form->PENP->isVisible()) << tema;
+        EXPECT_EQ(form->CamadaEditor, 1);
+        clica("LbTop01");
+        EXPECT_TRUE(form->PConfig->isVisible()) << tema;
+        form.reset();
+    }
+}
+
 TEST_F(ZoomVTTTest, AResizeLaysTheBarAgainOnTheNextTick)
 {
     comoMestre();
@@ -506,6 +558,27 @@ TEST_F(ZoomVTTTest, PointerEventsReachTheBoardInBoardPixelsAtEveryZoom)
     mouseZoomVTT(vp, QEvent::MouseButtonRelease, QPoint(300, 250), Qt::NoButton);
     EXPECT_FALSE(form->Entrada().vMoveMapa);
     EXPECT_TRUE(form->BarraRolagem->isVisible());
+    // A pan that reaches a window edge ends there as a release would (the edge strips):
+    // the bar comes back and the moves after it scroll nothing, at each of the four edges.
+    const QPoint vista = form->Vista()->pos();
+    for (const QPoint borda : {QPoint(form->width() - 10, 300), QPoint(10, 300), QPoint(400, form->height() - 10),
+                               QPoint(400, form->AlturaBarra() - 5)}) {
+        form->Vista()->horizontalScrollBar()->setValue(200);
+        form->Vista()->verticalScrollBar()->setValue(100);
+        // Off the tokens laid above.
+        mouseZoomVTT(vp, QEvent::MouseButtonPress, QPoint(600, 500), Qt::LeftButton);
+        ASSERT_TRUE(form->Entrada().vMoveMapa);
+        mouseZoomVTT(vp, QEvent::MouseMove, QPoint(590, 495), Qt::LeftButton);
+        const int h = form->Vista()->horizontalScrollBar()->value(), v = form->Vista()->verticalScrollBar()->value();
+        mouseZoomVTT(vp, QEvent::MouseMove, borda - vista, Qt::LeftButton);
+        EXPECT_FALSE(form->Entrada().vMoveMapa) << borda.x() << "," << borda.y();
+        EXPECT_TRUE(form->BarraRolagem->isVisible());
+        EXPECT_EQ(form->Vista()->horizontalScrollBar()->value(), h) << borda.x() << "," << borda.y();
+        EXPECT_EQ(form->Vista()->verticalScrollBar()->value(), v) << borda.x() << "," << borda.y();
+        mouseZoomVTT(vp, QEvent::MouseMove, QPoint(300, 250), Qt::LeftButton);
+        EXPECT_EQ(form->Vista()->horizontalScrollBar()->value(), h);
+        mouseZoomVTT(vp, QEvent::MouseButtonRelease, QPoint(300, 250), Qt::NoButton);
+    }
     // Past the picture's bounds ("Exceder Limites da Imagem"): at 25 % the whole map fits,
     // and still it follows the pointer.
     EstadoQuadro().vLimite = false;

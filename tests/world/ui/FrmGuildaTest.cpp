@@ -8,6 +8,7 @@
 
 #include "Aparencia.h"
 #include "BancoMemoria.h"
+#include "Espera.h"
 #include "FrmGuilda.h"
 #include "Mensagem.h"
 #include "Sessao.h"
@@ -197,7 +198,7 @@ TEST_F(FrmGuildaTest, EachSourceListsItsEntriesSortedIgnoringCase)
     f.EdtContendo->clear();
     f.RbLivros->click();
     EXPECT_TRUE(f.TLoc->isActive());
-    QTest::qWait(120);
+    ESPERA_QUE(!f.TLoc->isActive(), 5000);
     EXPECT_EQ(Nomes(f), (QStringList{"Alfa", "Harpistas", "Zhentarim"}));
     // Names differing only in case sort together whatever the first letter's case.
     f.RbTodas->setChecked(true);
@@ -290,7 +291,7 @@ TEST_F(FrmGuildaTest, ANewEntryIsSavedWholeThenAttachedOnce)
     f.BtnSalvar->click();
     EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM comum.listas"), "1");
 
-    ASSERT_TRUE(f.BtnCmp02->isEnabled());
+    ASSERT_TRUE(f.BtnCmp02->isVisible() && f.BtnCmp02->isEnabled());
     f.BtnCmp02->click();
     EXPECT_EQ(Ditos(), QStringList{"Organização adicionada a Campanha"});
     f.BtnCmp02->click();
@@ -299,7 +300,7 @@ TEST_F(FrmGuildaTest, ANewEntryIsSavedWholeThenAttachedOnce)
     f.BtnCloseClick();
     ASSERT_EQ(f.TabControl->currentWidget(), f.TabLoc);
     f.GridLoc->setCurrentCell(int(Nomes(f).indexOf("Irmãos dAço")), 1);
-    ASSERT_TRUE(f.BtnCmp01->isEnabled());
+    ASSERT_TRUE(f.BtnCmp01->isVisible() && f.BtnCmp01->isEnabled());
     f.BtnCmp01->click();
     EXPECT_EQ(Ditos(), QStringList{"Esta Organização já está adicionada à campanha."});
     EXPECT_EQ(Anexos(), std::to_string(id) + "@" + std::to_string(world->cmp));
@@ -319,7 +320,7 @@ TEST_F(FrmGuildaTest, TheCityEditorGetsNamesAndANewAttachmentEmptiesItsChooser)
 
     // A published entry: its name only.
     f.GridLoc->setCurrentCell(int(Nomes(f).indexOf("Harpistas")), 1);
-    ASSERT_TRUE(f.BtnCit01->isEnabled());
+    ASSERT_TRUE(f.BtnCit01->isVisible() && f.BtnCit01->isEnabled());
     f.BtnCit01->click();
     EXPECT_EQ(cidade.grid, (QStringList{"Já Na Cidade", "Harpistas"}));
     EXPECT_EQ(cidade.limpezas, 0);
@@ -331,7 +332,7 @@ TEST_F(FrmGuildaTest, TheCityEditorGetsNamesAndANewAttachmentEmptiesItsChooser)
     EXPECT_EQ(Anexos(), "");
     // A user entry from its page: added, attached once, the chooser emptied once.
     AbreLinha(f, "Guarda Negra");
-    ASSERT_TRUE(f.BtnCit02->isEnabled());
+    ASSERT_TRUE(f.BtnCit02->isVisible() && f.BtnCit02->isEnabled());
     f.BtnCit02->click();
     f.BtnCit02->click();
     EXPECT_EQ(cidade.grid, (QStringList{"Já Na Cidade", "Harpistas", "Guarda Negra"}));

@@ -128,3 +128,14 @@ glifo 33 -draw 'rectangle 8,8 56,56' -draw 'line 24,8 24,56' -draw 'line 40,8 40
 glifo 9 -draw 'polygon 32,6 55,19 55,45 32,58 9,45 9,19' -draw 'polygon 32,18 45,40 19,40'                 # dice
 glifo 14 -draw 'line 16,8 48,8' -draw 'line 16,56 48,56' -draw 'polyline 20,8 20,16 44,48 44,56' \
   -draw 'polyline 44,8 44,16 20,48 20,56'                                                                 # end of turn
+glifo 21 -draw 'bezier 6,20 18,12 30,28 42,20 50,14 58,20' -draw 'bezier 6,34 18,26 30,42 42,34 50,28 58,34' \
+  -draw 'bezier 6,48 18,40 30,56 42,48 50,42 58,48'                                                        # fog
+glifo 22 -draw 'polygon 32,6 58,54 6,54' -draw 'line 32,22 32,38' -fill COR -stroke none -draw 'circle 32,46 32,43' # events
+glifo 26 -draw 'circle 32,32 32,20' -draw 'line 32,4 32,12' -draw 'line 32,52 32,60' -draw 'line 4,32 12,32' \
+  -draw 'line 52,32 60,32' -draw 'line 12,12 18,18' -draw 'line 46,46 52,52' -draw 'line 52,12 46,18' \
+  -draw 'line 12,52 18,46'                                                                                # light points
+glifo 27 -draw 'rectangle 6,12 58,52' -draw 'line 6,25 58,25' -draw 'line 6,38 58,38' -draw 'line 24,12 24,25' \
+  -draw 'line 44,12 44,25' -draw 'line 14,25 14,38' -draw 'line 34,25 34,38' -draw 'line 52,25 52,38' \
+  -draw 'line 24,38 24,52' -draw 'line 44,38 44,52'                                                       # wall
+glifo 30 -draw 'circle 32,32 32,8' -draw 'line 32,20 32,44' -draw 'line 20,32 44,32'                      # free token
+glifo 31 -draw 'circle 20,22 20,12' -draw 'circle 44,22 44,12' -draw 'circle 32,44 32,34'                 # group

@@ -11,6 +11,7 @@
 
 #include "Comando.h"
 #include "Consulta.h"
+#include "Espera.h"
 #include "EstadoPersonagem.h"
 #include "FrmCamPer.h"
 #include "FrmFichas.h"
@@ -20,7 +21,6 @@
 #include "Stores.h"
 #include "Tags.h"
 
-#include <QElapsedTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,14 +39,7 @@ namespace {
 template <class F>
 bool Espera(F cond, int ms = 20000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > ms)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return test::EsperaAte(cond, ms);
 }
 
 class FichaServidor : public WorldSuite<FichaServidor> {

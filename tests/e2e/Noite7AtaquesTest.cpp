@@ -1,0 +1,137 @@
+// The evening's attacks, each attacker with its own numbers: a table of who attacks with
+// what, checked on the roller's screen, on the target's copy and in what the server stored.
+
+#include "NoiteDeJogo.h"
+
+namespace noite {
+
+namespace ataques {
+
+// The tracker on the master's screen, from wherever her last chapter left her.
+testing::AssertionResult Rastreador(Copia &m)
+{
+    for (const QString &janela : {QStringLiteral("FrmRolagens"), QStringLiteral("FrmVTT")})
+        if (m.Descreve(janela).value("visivel").toBool())
+            if (auto r = m.Fecha(janela); !r)
+                return r;
+    if (m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000))
+        return VoltaAoRastreador(m);
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+        if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")); !r)
+            return r;
+    if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnINI")); !r)
+        return r;
+    return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante);
+}
+
+// A combatant listed by the tracker's "PDJ" or "PDM" button, unless it is there already.
+testing::AssertionResult Poe(Copia &m, const QString &botao, const QString &nome)
+{
+    if (!NaGrade(m, nome, QStringLiteral("Nome")).isEmpty())
+        return testing::AssertionSuccess();
+    if (auto r = m.Clica(QStringLiteral("FrmINI/") + botao); !r)
+        return r;
+    if (auto r = m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), nome, kInstante); !r)
+        return r;
+    if (auto r = m.Escolhe(QStringLiteral("FrmINI/GridPDM"), nome); !r)
+        return r;
+    return m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), nome, kInstante);
+}
+
+QStringList Tipos(Copia &c)
+{
+    QStringList tipos;
+    for (const QJsonValue &t : c.Descreve(QStringLiteral("FrmRolagens/CmbRola")).value("itens").toArray())
+        tipos << t.toString();
+    return tipos;
+}
+
+}  // namespace ataques
+
+// Each row: the attacker the master names on the tracker, the sheet she opened before, the
+// weapon, and what the stat block gives it (to hit, damage dice and bonus), as the SRD has it.
+// The goblin's morningstar is +2 (base +1, Small +1, Str 11) for 1d6; opening Kael's sheet
+// first (a fighter's longsword, +3 and 1d8+2) changes none of it.
+TEST_F(NoiteDeJogo, AMestraAtacaComCadaCriaturaComOsSeusProprioNumeros)
+{
+    Copia &m = *mestre, &j = *jogador;
+    struct Linha {
+        const char *atacante;   // the tracker row that rolls
+        const char *fichaAntes; // a character whose sheet the master opened first ("" none)
+        const char *arma;       // the attack kind chosen
+        const char *alheias;    // a weapon of that character that must not be listed
+        const char *acerto;     // EdtSD20
+        const char *dado;       // the damage die's row ("EdtQD6")
+        const char *dano;       // its bonus
+        const char *alvo;       // a character the blow is rolled on ("" none)
+        const char *dadoRolado; // the damage die as the master says it fell
+        int perde;              // the hit points the target loses
+    };
+    const Linha linhas[] = {
+        {"Goblin A", "", "Maça-Estrela", "Espada Longa", "2", "6", "0", "", "", 0},
+        // A 3 on the d6 and the goblin's Str 11: 3, never Kael's own +2.
+        {"Goblin A", "Kael", "Maça-Estrela", "Espada Longa", "2", "6", "0", "Kael", "3", 3},
+    };
+    // Kael's sheet is open on the player's copy, from his list: it hears the master's attacks.
+    if (!j.Descreve(QStringLiteral("FrmFichas/WBPersona")).value("visivel").toBool()) {
+        if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+            ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael"), kInstante));
+        ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Kael"), kInstante));
+        ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFIC")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
+        ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    }
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/WBPersona"), QStringLiteral("Kael"), kInstante));
+    ASSERT_TRUE(ataques::Rastreador(m));
+    ASSERT_TRUE(ataques::Poe(m, QStringLiteral("BtnPDJ"), QStringLiteral("Kael")));
+    ASSERT_TRUE(ataques::Poe(m, QStringLiteral("BtnPDM"), QStringLiteral("Goblin A")));
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(std::string(l.atacante) + " after " + l.fichaAntes);
+        if (*l.fichaAntes) {
+            // The master opens the character's sheet from the tracker, and comes back to it.
+            ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QLatin1String(l.fichaAntes)));
+            ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmINI/BtnFicha"), {}, kInstante));
+            ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnFicha")));
+            ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QLatin1String(l.fichaAntes),
+                                 kInstante * 2));
+            ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+            ASSERT_TRUE(m.Clica(QStringLiteral("FrmCamPer/BtnClose")));
+            ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
+            ASSERT_TRUE(ataques::Rastreador(m));
+        }
+        ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QLatin1String(l.atacante)));
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
+        ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmRolagens/BtnSort"), {}, kInstante));
+        // Before the combat starts the form opens on the other rolls: the attacks' button.
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnAtc")));
+        ASSERT_TRUE(EscolheArma(m, QString::fromUtf8(l.arma)))
+            << ataques::Tipos(m).join(QStringLiteral(" | ")).toStdString();
+        // Only the attacker's own weapons are listed.
+        EXPECT_FALSE(ataques::Tipos(m).join(QStringLiteral("|")).contains(QLatin1String(l.alheias)))
+            << ataques::Tipos(m).join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(m.Le(QStringLiteral("FrmRolagens/EdtSD20")).trimmed(), QLatin1String(l.acerto));
+        EXPECT_EQ(m.Le(QStringLiteral("FrmRolagens/EdtQD") + QLatin1String(l.dado)).trimmed(), QStringLiteral("1"));
+        EXPECT_EQ(m.Le(QStringLiteral("FrmRolagens/EdtSD") + QLatin1String(l.dado)).trimmed(), QLatin1String(l.dano));
+        if (*l.alvo) {
+            // The blow reaches the target's copy, which applies exactly the attacker's damage.
+            const std::string pv = "SELECT PV FROM campanha.personagem WHERE NOME = '" + std::string(l.alvo) + "'";
+            const int antes = std::stoi(Guardado(pv));
+            ASSERT_TRUE(SoOAlvo(m, QLatin1String(l.alvo)));
+            // An 18 (+2 is 20) hits his AC 17 and threatens no critical, whose confirmation rolls.
+            ASSERT_TRUE(RolaComOsDados(m, QStringLiteral("18"), QLatin1String(l.dadoRolado)));
+            ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
+            EXPECT_TRUE(j.Le(QStringLiteral("FrmDano/LbTotal")).contains(QStringLiteral("DANO %1 ").arg(l.perde)))
+                << j.Le(QStringLiteral("FrmDano/LbTotal")).toStdString();
+            ASSERT_TRUE(j.Clica(QStringLiteral("FrmDano/BtnTotal")));
+            ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
+            EXPECT_TRUE(AteQue(j, [&] { return std::stoi(Guardado(pv)) == antes - l.perde; }))
+                << "stored: " << Guardado(pv) << ", before: " << antes;
+        }
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+    }
+}
+
+}  // namespace noite
