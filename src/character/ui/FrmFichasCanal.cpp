@@ -19,6 +19,7 @@
 #include "JogoJogador.h"
 #include "Vizinhos.h"
 #include "Ligacoes.h"
+#include "JanelaMensagens.h"
 #include "Mensagem.h"
 #include "RepeteMagia.h"
 #include "ServicoAcoes.h"
@@ -417,36 +418,15 @@ void TFrmFichas::MostraMensagensJogadores()
     if (!m_canal)
         return;
     if (!FrmMensagens) {
-        FrmMensagens = new QWidget(this, Qt::Window);
-        FrmMensagens->setObjectName(QStringLiteral("FrmMensagensJogadores"));
-        FrmMensagens->setWindowTitle(QStringLiteral("Mensagens dos jogadores"));
-        // A message never takes the focus from what the player is doing.
-        FrmMensagens->setAttribute(Qt::WA_ShowWithoutActivating);
-        auto *raiz = new QVBoxLayout(FrmMensagens);
-        auto *titulo = new QLabel(QStringLiteral("Enviadas por outros jogadores (o nome é o da conta de quem enviou):"),
-                                  FrmMensagens);
-        titulo->setWordWrap(true);
-        raiz->addWidget(titulo);
-        MemoMensagens = new QPlainTextEdit(FrmMensagens);
-        MemoMensagens->setObjectName(QStringLiteral("MemoMensagens"));
-        MemoMensagens->setReadOnly(true);
-        raiz->addWidget(MemoMensagens, 1);
-        auto *lidas = new QPushButton(QStringLiteral("Marcar como lidas"), FrmMensagens);
-        lidas->setObjectName(QStringLiteral("BtnMensagensLidas"));
-        raiz->addWidget(lidas, 0, Qt::AlignRight);
-        connect(lidas, &QPushButton::clicked, this, [this] {
+        const Shell::TJanelaMensagens j =
+            Shell::CriaJanelaMensagens(this, QStringLiteral("Enviadas por outros jogadores (o nome é o da conta de quem enviou):"));
+        FrmMensagens = j.janela;
+        MemoMensagens = j.memo;
+        connect(j.lidas, &QPushButton::clicked, this, [this] {
             if (m_canal)
                 m_canal->MensagensJogadores().Lidas();
             FrmMensagens->hide();
         });
-        FrmMensagens->resize(480, 320);
     }
-    MemoMensagens->setPlainText(m_canal->MensagensJogadores().Texto());
-    MemoMensagens->moveCursor(QTextCursor::End);
-    if (!FrmMensagens->isVisible()) {
-        // Over the sheet, inside the screen it is on.
-        const QRect r = frameGeometry();
-        FrmMensagens->move(r.center() - QPoint(FrmMensagens->width() / 2, FrmMensagens->height() / 2));
-        FrmMensagens->show();
-    }
+    Shell::MostraJanelaMensagens({FrmMensagens, MemoMensagens, nullptr}, this, m_canal->MensagensJogadores().Texto());
 }

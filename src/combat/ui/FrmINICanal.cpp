@@ -4,6 +4,7 @@
 
 #include "Concessoes.h"
 #include "Consulta.h"
+#include "JanelaMensagens.h"
 #include "Mensagem.h"
 #include "Sessao.h"
 #include "Stores.h"
@@ -101,34 +102,15 @@ void TFrmINI::ligaCanal()
 void TFrmINI::MostraMensagensJogadores()
 {
     if (!FrmMensagens) {
-        FrmMensagens = new QWidget(this, Qt::Window);
-        FrmMensagens->setObjectName(QStringLiteral("FrmMensagensJogadores"));
-        FrmMensagens->setWindowTitle(QStringLiteral("Mensagens dos jogadores"));
-        // A message never takes the focus from what the master is doing.
-        FrmMensagens->setAttribute(Qt::WA_ShowWithoutActivating);
-        auto *raiz = new QVBoxLayout(FrmMensagens);
-        auto *titulo = new QLabel(QStringLiteral("Enviadas pelos jogadores (o nome é o da conta de quem enviou):"),
-                                  FrmMensagens);
-        titulo->setWordWrap(true);
-        raiz->addWidget(titulo);
-        MemoMensagens = new QPlainTextEdit(FrmMensagens);
-        MemoMensagens->setObjectName(QStringLiteral("MemoMensagens"));
-        MemoMensagens->setReadOnly(true);
-        raiz->addWidget(MemoMensagens, 1);
-        BtnMensagensLidas = new QPushButton(QStringLiteral("Marcar como lidas"), FrmMensagens);
-        BtnMensagensLidas->setObjectName(QStringLiteral("BtnMensagensLidas"));
-        raiz->addWidget(BtnMensagensLidas, 0, Qt::AlignRight);
+        const Shell::TJanelaMensagens j =
+            Shell::CriaJanelaMensagens(this, QStringLiteral("Enviadas pelos jogadores (o nome é o da conta de quem enviou):"));
+        FrmMensagens = j.janela;
+        MemoMensagens = j.memo;
+        BtnMensagensLidas = j.lidas;
         connect(BtnMensagensLidas, &QPushButton::clicked, this, [this] { BtnMensagensLidasClick(); });
-        FrmMensagens->resize(480, 320);
     }
-    MemoMensagens->setPlainText(canal ? canal->MensagensJogadores().Texto() : QString());
-    MemoMensagens->moveCursor(QTextCursor::End);
-    if (!FrmMensagens->isVisible()) {
-        // Over the tracker, inside the screen it is on.
-        const QRect r = frameGeometry();
-        FrmMensagens->move(r.center() - QPoint(FrmMensagens->width() / 2, FrmMensagens->height() / 2));
-        FrmMensagens->show();
-    }
+    Shell::MostraJanelaMensagens({FrmMensagens, MemoMensagens, BtnMensagensLidas}, this,
+                                 canal ? canal->MensagensJogadores().Texto() : QString());
 }
 
 void TFrmINI::BtnMensagensLidasClick()
