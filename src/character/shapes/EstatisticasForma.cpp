@@ -35,29 +35,6 @@ QString TextoDecimal(double v)
     return t.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-bool Cresce(int dadosVida, const QString &prog2De)
-{
-    if (prog2De.trimmed().isEmpty())
-        return false;
-    const int de = inteiroEstat(prog2De, 0);
-    return dadosVida >= de;
-}
-
-TCorpo AplicaCrescimento(TCorpo c, const TLinhaTamanho &l)
-{
-    const int ganho[] = {l.forca, l.destreza, l.constituicao};
-    for (int i = 0; i < 3; ++i)
-        if (c.atributos[size_t(i)] != 0)
-            c.atributos[size_t(i)] += ganho[i];
-    if (!l.atual.trimmed().isEmpty())
-        c.tamanho = l.atual.trimmed();
-    c.espaco = l.espaco;
-    c.alcance = l.alcance;
-    if (l.id > 5)
-        c.nd += 1;
-    return c;
-}
-
 Atributos AtributosPorMetodo(const TMetodoForma &m, const Atributos &propostos, const Atributos &p)
 {
     Atributos r = propostos;

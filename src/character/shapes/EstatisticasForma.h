@@ -18,24 +18,12 @@ namespace Formas {
 double LeReal(const QString &texto);
 QString TextoDecimal(double valor);
 
-// A row of the size catalogue (dados.tamanho) as growth reads it.
-struct TLinhaTamanho {
-    int id = 0;
-    QString atual;
-    int forca = 0, destreza = 0, constituicao = 0;
-    double espaco = 0, alcance = 0;
-};
-
-// Whether a creature that advances into a larger size (PROG2_DE) does at these hit dice.
-bool Cresce(int dadosVida, const QString &prog2De);
-// The grown body: each proposed physical score that is not 0 gains the row's; space and
-// reach are the row's; a row past Medium adds 1 to the rating.
+// A shape's body: its physical scores, size, space, reach and rating.
 struct TCorpo {
     Atributos atributos{};
     QString tamanho;
     double espaco = 0, alcance = 0, nd = 0;
 };
-TCorpo AplicaCrescimento(TCorpo corpo, const TLinhaTamanho &linha);
 
 // The physical scores by shape method (mental scores are always the character's); a
 // chosen lycanthrope template 61 caps every score at 18 before the benefits.

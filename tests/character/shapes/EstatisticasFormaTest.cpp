@@ -2,24 +2,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(EstatisticasFormaCorpo, CresceComOsDadosDeVidaDoProg2)
-{
-    EXPECT_FALSE(Formas::Cresce(6, QString()));
-    EXPECT_FALSE(Formas::Cresce(5, QStringLiteral("6")));
-    EXPECT_TRUE(Formas::Cresce(6, QStringLiteral("6")));
-
-    const Formas::TLinhaTamanho grande{6, QStringLiteral("Grande"), 8, -2, 4, 3, 1.5};
-    Formas::TCorpo c{{13, 15, 0, 2, 12, 6}, QStringLiteral("Médio"), 1.5, 1.5, 1};
-    c = Formas::AplicaCrescimento(c, grande);
-    EXPECT_EQ(c.atributos, (Formas::Atributos{21, 13, 0, 2, 12, 6}));  // no Constitution stays none
-    EXPECT_EQ(c.tamanho, QStringLiteral("Grande"));
-    EXPECT_DOUBLE_EQ(c.espaco, 3);
-    EXPECT_DOUBLE_EQ(c.alcance, 1.5);
-    EXPECT_DOUBLE_EQ(c.nd, 2);
-    const Formas::TLinhaTamanho medio{5, QStringLiteral("Médio"), 4, -2, 2, 1.5, 1.5};
-    EXPECT_DOUBLE_EQ(Formas::AplicaCrescimento(c, medio).nd, 2);
-}
-
 TEST(EstatisticasFormaCorpo, AtributosPorMetodo)
 {
     const Formas::Atributos personagem{12, 14, 13, 16, 11, 9};
