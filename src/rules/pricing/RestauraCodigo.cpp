@@ -115,6 +115,11 @@ TRestauracao Restaura(const QString &codigo, Aba aba, IDadosPreco &d)
     }
     if (armaOuMunicao && c.Tem(u"<AC>"))
         r.melhoria = c.Tem(u"<DN>") ? EntradaMelhoria(Uteis::DigitsOnly(c.Apos(u"<DN>", 2))) : QStringLiteral("OP");
+    if (aba == Aba::Armas && c.Tem(u"<PT2>")) {
+        bool ok = false;
+        const int n = c.Valor(u"<PT2>").trimmed().toInt(&ok);
+        r.melhoria2 = !ok || n < 0 ? QString() : EntradaMelhoria(QString::number(n));
+    }
     if (armaduraOuEscudo && c.Tem(u"<CA>"))
         r.melhoria = EntradaMelhoria(Uteis::DigitsOnly(c.Apos(u"<CA>", 2)));
     if (aba == Aba::Armas && c.Tem(u"<CREF>"))
