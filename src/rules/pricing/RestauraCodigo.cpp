@@ -105,6 +105,7 @@ TRestauracao Restaura(const QString &codigo, Aba aba, IDadosPreco &d)
     const bool armaOuMunicao = aba == Aba::Armas || aba == Aba::Municoes;
     const bool armaduraOuEscudo = aba == Aba::Armaduras || aba == Aba::Escudos;
     const bool comGrade = armaOuMunicao || armaduraOuEscudo;
+    const bool umaMagia = aba == Aba::Pocoes || aba == Aba::Varinhas || aba == Aba::Pergaminhos || aba == Aba::Conjuracao;
 
     if (c.Tem(u"<TAM>") && (aba == Aba::Armas || armaduraOuEscudo)) {
         const QString t = Uteis::DigitsOnly(c.Apos(u"<TAM>", 2));
@@ -124,7 +125,7 @@ TRestauracao Restaura(const QString &codigo, Aba aba, IDadosPreco &d)
         r.melhoria = EntradaMelhoria(Uteis::DigitsOnly(c.Apos(u"<CA>", 2)));
     if (aba == Aba::Armas && c.Tem(u"<CREF>"))
         r.reforco = Uteis::DigitsOnly(c.Apos(u"<CREF>", 2));
-    if (comGrade && c.Tem(u"<CMAT>")) {
+    if ((comGrade || aba == Aba::Varinhas) && c.Tem(u"<CMAT>")) {
         const QString id = Uteis::DigitsOnly(c.Apos(u"<CMAT>", 10));
         r.material = id.isEmpty() ? QString() : d.MaterialPorId(id.left(9).toInt()).nome;
     }
@@ -163,6 +164,12 @@ TRestauracao Restaura(const QString &codigo, Aba aba, IDadosPreco &d)
     }
     if (comGrade)
         RestauraMagias(c, aba, d, r);
+    // A potion, wand, scroll or casting reopens on its spell, class entry and caster level;
+    // these tabs have no rows.
+    if (umaMagia) {
+        RestauraMagias(c, aba, d, r);
+        r.magias.clear();
+    }
     return r;
 }
 

@@ -858,17 +858,15 @@ void TFrmCustom::aplicaRestauracao(const Preco::TRestauracao &r)
     if (b.Grid)
         for (const QString &n : r.habilidades)
             AddGrid(n, b.Grid);
-    if (!b.Grid)
-        return;
     for (const Preco::TLinhaMagia &m : r.magias) {
-        if (!AddGrid(m.nome, b.Grid))
+        if (!b.Grid || !AddGrid(m.nome, b.Grid))
             continue;
         const int l = b.Grid->rowCount() - 1;
         const QString cels[] = {m.nome, m.classe, m.nivel, m.usos, m.meta1, m.meta2};
         for (int c = 1; c < 6; ++c)
             b.Grid->setItem(l, c, new QTableWidgetItem(cels[c]));
     }
-    if (!r.magiaAtual)
+    if (!r.magiaAtual || !b.Mag)
         return;
     const Preco::TMagiaAtual &a = *r.magiaAtual;
     b.Mag->setText(a.nome);

@@ -296,7 +296,7 @@ void TFrmCustom::CalculaITM()
     escreveResultado(int(Preco::Aba::Maravilhosos), r.nome, r.preco, r.codigo, r.detalhe, r.linhas);
 }
 
-// Rods, staffs and the single-spell tabs restore nothing from a stored code: they show
+// Rods and staffs restore nothing from a stored code, the single-spell tabs only their spell: they show
 // the stored price until a control changes.
 bool TFrmCustom::precoGuardado() const
 {

@@ -839,6 +839,12 @@ TEST_F(FrmCustomTest, SingleSpellTabsPriceRefuseAndKeep)
     b = &f->m_blocos[10];
     EXPECT_EQ(f->EdtValor->text(), "300,00");
     EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC><HSM>296[1][4][8]|");
+    // It shows its spell and class entry; its caster level 4 is below a wizard's first
+    // for the third circle, so the list selects none.
+    EXPECT_EQ(b->Mag->text(), "Bola de Fogo");
+    EXPECT_EQ(b->Cla->currentText(), "Mag_3º Niv");
+    EXPECT_EQ(b->Nv->currentText(), "");
+    EXPECT_GE(b->Nv->findText(QStringLiteral("5")), 0);
     b->Mag->setText(QStringLiteral("Bola de Fogo"));
     b->Nv->setCurrentIndex(b->Nv->findText(QStringLiteral("5")));
     EXPECT_EQ(f->EdtValor->text(), "375,00");
