@@ -754,7 +754,10 @@ CREATE TABLE modelo (
   ID_FON        INTEGER,
   PAGINA        TEXT,
   TP            INTEGER,
-  ID_MON_BASE   INTEGER
+  ID_MON_BASE   INTEGER,
+  -- Set on the templates that rebuild the hit dice: class levels go, the creature's own dice
+  -- (at least one) are multiplied by it (the zombie doubles them, the skeleton keeps them).
+  FATOR_DV      INTEGER
 );
 CREATE INDEX modelo_nome ON modelo(MODELO);
 

@@ -27,3 +27,12 @@ INSERT INTO modelo_nd (ID, ID_MOD, DV_I, DV_F, ND) VALUES
 (27, 9, 11, 14, 4),
 (28, 9, 15, 17, 5),
 (29, 9, 18, 999, 6);
+
+-- Hit dice of the same two templates: class levels go, the creature's own dice (at least one)
+-- rise to d12 and the zombie doubles them (an ogre's 4 become 8, a human commoner's 1 become
+-- 2); the skeleton keeps their number.
+UPDATE modelo SET FATOR_DV = 1 WHERE ID = 8 AND MODELO = 'Esqueleto';
+UPDATE modelo SET FATOR_DV = 2 WHERE ID = 9 AND MODELO = 'Zumbi';
+CREATE TEMP TABLE fator_dv_c (ACHOU INTEGER CHECK (ACHOU = 2));
+INSERT INTO fator_dv_c (ACHOU) SELECT count(*) FROM modelo WHERE FATOR_DV IS NOT NULL;
+DROP TABLE fator_dv_c;

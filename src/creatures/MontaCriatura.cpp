@@ -257,6 +257,7 @@ struct TMontaCriatura::Construcao {
     QVector<TRegistroCriatura> registrosSubtipo;
     int vagas = 0;
     QSet<int> linhasModelo;   // feat rows a template gave
+    bool semClasse = false;   // a template took the class levels away
 };
 
 TMontaCriatura::TMontaCriatura(IPainelCriatura &painel, IPaginaCriatura &pagina, IPassosCriatura *passos)
@@ -515,6 +516,21 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
         c.dado = RegraTexto(c.dado, v("DV"));
         c.dadoClasse = RegraTexto(c.dadoClasse, v("DV"));
     }
+    // A zombie or a skeleton keeps only the creature's own dice (at least one, when all it
+    // had were class levels), so many times over.
+    if (const int fator = Int(v("FATOR_DV")); fator >= 1) {
+        int racial = c.dvRaciais;
+        if (!e.registroClasse.isEmpty() && !c.semClasse) {
+            racial = Int(e.registro.value(QStringLiteral("QTD_DV")), 0);
+            if (e.registro.value(QStringLiteral("MONSTRO")) == e.registroClasse.value(QStringLiteral("CLASSE")))
+                racial = 0;
+        }
+        c.dvRaciais = std::max(1, racial) * fator;
+        c.textoDv = QString::number(c.dvRaciais);
+        CriaturaRegras().dadosVida = c.dvRaciais;
+        e.niveisClasse = 0;
+        c.semClasse = true;
+    }
     // 6-7. Type record and base attack.
     e.registroTipo = Linha(QStringLiteral("SELECT ID, NOME, DV, BBA, FORT, REF, VON, PRC, DESCRICAO, ARM_LEV, ND_DV "
                                           "FROM tipo WHERE NOME = ?"),
@@ -581,7 +597,7 @@ void TMontaCriatura::BaseComClasse(Construcao &c)
 {
     TEstadoCriatura &e = EstadoCriatura();
     const QString bbaTipo = e.registroTipo.value(QStringLiteral("BBA"));
-    if (e.registroClasse.isEmpty()) {
+    if (e.registroClasse.isEmpty() || c.semClasse) {
         CriaturaRegras().bba = BaseAtaque(bbaTipo, CriaturaRegras().dadosVida);
         return;
     }
@@ -661,7 +677,7 @@ void TMontaCriatura::SalvasModelo(Construcao &c)
 void TMontaCriatura::NiveisClasse(Construcao &c)
 {
     TEstadoCriatura &e = EstadoCriatura();
-    if (e.registroClasse.isEmpty())
+    if (e.registroClasse.isEmpty() || c.semClasse)
         return;
     c.dvRaciais = Int(e.registro.value(QStringLiteral("QTD_DV")), 0);
     if (e.registro.value(QStringLiteral("MONSTRO")) == e.registroClasse.value(QStringLiteral("CLASSE")))
