@@ -31,8 +31,9 @@ INSERT INTO modelo_nd (ID, ID_MOD, DV_I, DV_F, ND) VALUES
 -- Hit dice of the same two templates: class levels go, the creature's own dice (at least one)
 -- rise to d12 and the zombie doubles them (an ogre's 4 become 8, a human commoner's 1 become
 -- 2); the skeleton keeps their number.
-UPDATE modelo SET FATOR_DV = 1 WHERE ID = 8 AND MODELO = 'Esqueleto';
-UPDATE modelo SET FATOR_DV = 2 WHERE ID = 9 AND MODELO = 'Zumbi';
+INSERT INTO modelo_fator_dv (ID_MOD, FATOR)
+SELECT ID, CASE MODELO WHEN 'Zumbi' THEN 2 ELSE 1 END FROM modelo
+WHERE (ID = 8 AND MODELO = 'Esqueleto') OR (ID = 9 AND MODELO = 'Zumbi');
 CREATE TEMP TABLE fator_dv_c (ACHOU INTEGER CHECK (ACHOU = 2));
-INSERT INTO fator_dv_c (ACHOU) SELECT count(*) FROM modelo WHERE FATOR_DV IS NOT NULL;
+INSERT INTO fator_dv_c (ACHOU) SELECT count(*) FROM modelo_fator_dv;
 DROP TABLE fator_dv_c;

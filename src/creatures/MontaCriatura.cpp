@@ -518,7 +518,9 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
     }
     // A zombie or a skeleton keeps only the creature's own dice (at least one, when all it
     // had were class levels), so many times over.
-    if (const int fator = Int(v("FATOR_DV")); fator >= 1) {
+    const int fator = Int(Linha(QStringLiteral("SELECT FATOR FROM modelo_fator_dv WHERE ID_MOD = ?"), {qlonglong(Int(id))})
+                              .value(QStringLiteral("FATOR")));
+    if (fator >= 1) {
         int racial = c.dvRaciais;
         if (!e.registroClasse.isEmpty() && !c.semClasse) {
             racial = Int(e.registro.value(QStringLiteral("QTD_DV")), 0);

@@ -126,7 +126,7 @@ insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TIPO, SUBTIPO, DV, FORCA, 
          (21,'Celestial','Celestial %','1,2,5','<Variável>','Extraplanar','',0,'',0,'',0,'',0,'','','',0,0,0,'1','31'),
          (22,'Alado','%','1,2,3,5','','','++',0,'',0,'',0,'',0,'MOV*1.5','6','Ruim',0,0,0,'1','1'),
          (46,'Arcano','%','1,2,5','','','',0,'',0,'',0,'',0,'','','',0,0,0,'1','1');
-update modelo set FATOR_DV = 2 where ID = 20;
+insert into modelo_fator_dv (ID_MOD, FATOR) values (20, 2);
 insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, ID_FON, PAGINA) values
   (5,'Bárbaro','d12',20,'12','0','0','1','25'), (9,'Monge','d8',15,'12','12','12','1','40'),
   (7,'Guerreiro','d10',20,'12','0','0','1','37'), (18,'Combatente','d8',20,'12','0','0','1','1');
@@ -405,8 +405,9 @@ TEST_F(MontaCriaturaTest, AZombiesChallengeFollowsItsHitDice)
 TEST_F(MontaCriaturaTest, AZombieOrSkeletonRebuildsTheHitDice)
 {
     banco->ExecDD("insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TIPO, SUBTIPO, DV, CONSTITUICAO, CON_MOD, "
-                  "FORTITUDE, REFLEXOS, VONTADE, FATOR_DV, ID_FON, PAGINA) values "
-                  "(23, 'Esqueleto', '% Esqueleto', '1,2,5', 'Morto-Vivo', '', 'd12', 0, 'N', 0, 0, 12, 1, '1', '1')");
+                  "FORTITUDE, REFLEXOS, VONTADE, ID_FON, PAGINA) values "
+                  "(23, 'Esqueleto', '% Esqueleto', '1,2,5', 'Morto-Vivo', '', 'd12', 0, 'N', 0, 0, 12, '1', '1');"
+                  "insert into modelo_fator_dv (ID_MOD, FATOR) values (23, 1)");
     const struct {
         int criatura, classe, nivel;
         const char *dv, *modelo, *dados, *bba;
