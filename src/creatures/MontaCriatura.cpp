@@ -520,7 +520,18 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
     // had were class levels), so many times over.
     const int fator = Int(Linha(QStringLiteral("SELECT FATOR FROM modelo_fator_dv WHERE ID_MOD = ?"), {qlonglong(Int(id))})
                               .value(QStringLiteral("FATOR")));
-    if (fator >= 1) {
+    const bool fracao = e.registroClasse.isEmpty() && c.textoDv.contains(QLatin1Char('/'));
+    if (fator >= 1 && fracao) {
+        // Less than a die ("1/2") doubles as a fraction too: a half die becomes one.
+        const double v = Bestiario::LeND(c.textoDv) * fator;
+        c.textoDv = v >= 1 ? QString::number(int(v)) : QStringLiteral("1/") + QString::number(qRound(1 / v));
+        if (v >= 1) {
+            c.dvRaciais = int(v);
+            CriaturaRegras().dadosVida = c.dvRaciais;
+        }
+        e.niveisClasse = 0;
+        c.semClasse = true;
+    } else if (fator >= 1) {
         int racial = c.dvRaciais;
         if (!e.registroClasse.isEmpty() && !c.semClasse) {
             racial = Int(e.registro.value(QStringLiteral("QTD_DV")), 0);

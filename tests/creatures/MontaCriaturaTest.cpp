@@ -387,7 +387,8 @@ TEST_F(MontaCriaturaTest, AZombiesChallengeFollowsItsHitDice)
     const struct {
         int criatura;
         const char *dv, *nd;
-    } casos[] = {{10, "2", "1"}, {10, "4", "3"}, {10, "6", "4"}, {10, "7", "4"}, {10, "10", "6"}, {11, "1", "1/2"}};
+    } casos[] = {{10, "2", "1"}, {10, "4", "3"}, {10, "6", "4"}, {10, "7", "4"}, {10, "10", "6"}, {11, "1", "1/2"},
+                 {11, "1/2", "1/4"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.dv) + " dice");
         criatura(c.criatura);
