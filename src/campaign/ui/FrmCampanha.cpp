@@ -12,7 +12,6 @@
 #include "Campos.h"
 #include "ConfigCampanha.h"
 #include "Consulta.h"
-#include "Formularios.h"
 #include "Ausencia.h"
 #include "FrmInter.h"
 #include "FrmModulo.h"
