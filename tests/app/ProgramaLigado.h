@@ -1,6 +1,8 @@
 #pragma once
 // The program started through the same calls as main(), for the tests that follow one hook
-// the start-up set into the landed form it reaches.
+// the start-up set into the landed form it reaches (ProgramaVinculo*Test.cpp). Those files
+// sort after ProgramaTest.cpp on purpose: a form they open may leave a hook of its own set,
+// and the check that every hook is set by the start-up must run before any of them.
 
 #include "FrmDescricao.h"
 #include "Programa.h"
