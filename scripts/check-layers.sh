@@ -6,6 +6,7 @@
 #
 #   scripts/check-layers.sh          every source under src/ (what CI runs; about a second)
 #   scripts/check-layers.sh --graph  also prints the arrows between the folders, with counts
+#   scripts/check-layers.sh --root D checks the src/ under D instead (the rule's own test)
 #
 # Quoted includes are found by their path, else by their file name among src/'s headers
 # (the build's include folders are flat); a name two folders share is taken from the
@@ -16,6 +17,8 @@ exec python3 - "$root" "$@" <<'EOF'
 import collections, os, re, sys
 
 root, args = sys.argv[1], sys.argv[2:]
+if "--root" in args:
+    root = os.path.abspath(args[args.index("--root") + 1])
 # Lowest first. The core's libraries have their own order; a folder's `ui` is its forms.
 ORDEM = ["core/util", "core/record", "core/ini", "core/channel", "core/data",
          "shell", "rules", "combat", "campaign", "creatures", "character", "tabletop", "world", "app"]
