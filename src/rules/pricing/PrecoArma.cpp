@@ -264,7 +264,9 @@ TCorrecao NormalizaARM(IDadosPreco &d, const TEscolhaArma &e)
     if (dupla && !e.habilidades2.isEmpty() && e.melhoria2 < 2) {
         const int primeira = k.melhoria.value_or(e.melhoria);
         k.melhoria2 = e.melhoria2 < 0 ? std::max(2, primeira) : 2;
-        if (!k.alertas.contains(QStringLiteral("Só é possível inserir habilidades em armas mágicas")))
+        // A head like a magic first one was magic already: it only takes the bonus as its own.
+        if (!(e.melhoria2 < 0 && primeira >= 2)
+            && !k.alertas.contains(QStringLiteral("Só é possível inserir habilidades em armas mágicas")))
             k.alertas << QStringLiteral("Só é possível inserir habilidades em armas mágicas");
         return k;
     }

@@ -340,16 +340,17 @@ TEST_F(PrecoArma, GuardsCorrectOnceAndSayWhy)
     const struct {
         Preco::TEscolhaArma e;
         std::optional<int> melhoria2;
-    } pontas[] = {{ponta2(arma(51, 4), -1, {"Flamejante"}), 4},
-                  {ponta2(arma(51, 0), -1, {"Flamejante"}), 2},
-                  {ponta2(arma(51, 2), 1, {"Flamejante"}), 2},
-                  {ponta2(arma(51, 2), 0, {"Flamejante"}), 2},
-                  {ponta2(arma(51, 2), 3, {"Flamejante"}), std::nullopt}};
+        bool alerta;
+    } pontas[] = {{ponta2(arma(51, 4), -1, {"Flamejante"}), 4, false},
+                  {ponta2(arma(51, 0), -1, {"Flamejante"}), 2, true},
+                  {ponta2(arma(51, 2), 1, {"Flamejante"}), 2, true},
+                  {ponta2(arma(51, 2), 0, {"Flamejante"}), 2, true},
+                  {ponta2(arma(51, 2), 3, {"Flamejante"}), std::nullopt, false}};
     for (const auto &c : pontas) {
         k = Preco::NormalizaARM(dados, c.e);
-        EXPECT_EQ(k.melhoria2, c.melhoria2) << c.e.melhoria2;
-        EXPECT_EQ(k.alertas, c.melhoria2 ? QStringList{"Só é possível inserir habilidades em armas mágicas"} : QStringList{})
-            << c.e.melhoria2;
+        EXPECT_EQ(k.melhoria2, c.melhoria2) << c.e.melhoria << "/" << c.e.melhoria2;
+        EXPECT_EQ(k.alertas, c.alerta ? QStringList{"Só é possível inserir habilidades em armas mágicas"} : QStringList{})
+            << c.e.melhoria << "/" << c.e.melhoria2;
     }
     k = Preco::NormalizaMUN(dados, municao(0, QStringLiteral("Adamante")));
     EXPECT_EQ(k.melhoria, 1);
