@@ -617,6 +617,9 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     prcLinha->addSpacing(12);
     prcLinha->addWidget(LbPerNiv);
     prc->addLayout(prcLinha);
+    LbPrcNota = Campos::LinhaDeNotas(Lay04Pericias, "LbPrcNota");
+    prc->addWidget(LbPrcNota);
+    Campos::NotaEm(EdtGrdPRC, LbPrcNota, QStringLiteral("Graduações"));
     GridPericias = GradeNiveis("GridPericias", 5, Lay04Pericias);
     GridPericias->setColumnHidden(0, true);
     GridPericias->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -2407,6 +2410,7 @@ void TFrmNiveis::SelecionaPericia(int linhaGrade, bool adicionando)
     m_adicionando = adicionando;
     m_linhaPericia = adicionando ? -1 : LinhaTabela(linhaGrade);
     m_pericia = cel(0);
+    Campos::Limpar(EdtGrdPRC);
     EdtPerica->setText(cel(1));
     EdtPRCTP->setText(cel(2));
     EdtGrdPRC->setText(cel(3));
@@ -2441,6 +2445,15 @@ void TFrmNiveis::GridPericiasEditingDone(int coluna, int linha)
         GridPericias->setCurrentCell(linha, coluna);
     }
     BtnPRCClick();
+}
+
+namespace {
+
+bool RanksRecusados(const QString &motivo)
+{
+    return motivo.contains(QString::fromUtf8(PericiasNivel::AcimaDoPermitido));
+}
+
 }
 
 void TFrmNiveis::BtnPRCClick()
@@ -2479,7 +2492,10 @@ void TFrmNiveis::BtnPRCClick()
             const QString marcador = id > 0 ? PrcDC(niveis, nivel, idTexto, e.periciasClasse) : QString();
             r = Adiciona(e.pericias, idTexto, nome, tipo, grd, nivel, marcador, linhas);
             if (!r.alerta.isEmpty()) {
-                alerta(r.alerta);
+                if (RanksRecusados(r.alerta))
+                    Campos::Marcar(EdtGrdPRC, r.alerta);
+                else
+                    alerta(r.alerta);
                 return;
             }
             m_adicionando = false;
@@ -2521,10 +2537,16 @@ void TFrmNiveis::BtnPRCClick()
             }
         }
     }
+    // Ranks past the maximum are said under the field, as any refused value; the rest
+    // (a level, a skill or a type still to choose) asks for a step.
     if (!aviso.isEmpty()) {
-        alerta(aviso);
+        if (RanksRecusados(aviso))
+            Campos::Marcar(EdtGrdPRC, aviso);
+        else
+            alerta(aviso);
         return;
     }
+    Campos::Limpar(EdtGrdPRC);
     Desabilita();
     PericiasGastas(CmbNiveis->currentIndex() + 1);
     TResize->start(); // a row added changes the grid's height
