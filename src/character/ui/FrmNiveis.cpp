@@ -1996,7 +1996,10 @@ void TFrmNiveis::MostraBloqueio(int abaixo)
                                              "página é refeito com os novos valores.")
                             : QStringLiteral("Classe aplicada: clique em Salvar para continuar. Perícias, talentos e "
                                              "magias deste nível são refeitos com a nova classe."));
-    LbBloqueio->setGeometry(8, 8, std::max(0, largura - 16), LbBloqueio->heightForWidth(std::max(0, largura - 16)) + 16);
+    // The note sits under the ability scores, which stay worth reading while the page
+    // waits: at the top of the panel it was drawn over their labels.
+    const int topo = abaixo > 0 ? 8 : std::max(8, Lay04Pericias->y() - de + 8);
+    LbBloqueio->setGeometry(8, topo, std::max(0, largura - 16), LbBloqueio->heightForWidth(std::max(0, largura - 16)) + 16);
     LbBloqueio->show();
     for (QWidget *w : {Lay01XP, Layout37, Lay04Pericias, Lay05Talentos})
         w->setEnabled(false);
