@@ -182,34 +182,47 @@ TEST_F(NoiteDeJogo, AMestraAtacaComCadaCriaturaComOsSeusProprioNumeros)
 }
 
 // Kael is stunned for two rounds on his own copy: his list counts the rounds left and the
-// server keeps the effect with its two rounds; the master's row, once she refreshes her
-// tracker, shows the armour class his sheet stored for the combat; ended by the player, the
-// effect is gone from the server and his row shows his AC 17.
+// server keeps the effect with its two rounds. Leaving his actions, his sheet stores its
+// combat summary with at least the stun's -2 off his AC 17, and the master's row shows that
+// once she refreshes her tracker; ended by the player, the effect is gone from the server and
+// his row is back at 17.
 TEST_F(NoiteDeJogo, UmEfeitoDeKaelApareceNaLinhaDaMestraEAcabaQuandoEleDesativa)
 {
     Copia &m = *mestre, &j = *jogador;
     const std::string kael = Guardado("SELECT ID FROM campanha.personagem WHERE NOME = 'Kael'");
     const std::string efeito =
         "SELECT RODS - RODADA FROM campanha.ativos WHERE ACAO LIKE '%Atordoado%' AND ID_PER = " + kael;
-    const auto linhaDaMestra = [&m](const QString &ca) {
+    // The armour class his sheet last stored for the combat.
+    const auto caGuardada = [this] {
+        const std::string resumo = ataques::ResumoGuardado(Guardado);
+        const size_t ca = resumo.find("<CA>");
+        return ca == std::string::npos ? 0 : std::atoi(resumo.c_str() + ca + 4);
+    };
+    const auto linhaDaMestra = [&m](int ca) {
         QString vista;
         const bool ok = AteQue(m, [&] {
             if (!m.Clica(QStringLiteral("FrmINI/BtnRefresh")) || !m.Espera(QStringLiteral("ocioso"), {}))
                 return false;
             vista = NaGrade(m, QStringLiteral("Kael"), QStringLiteral("CA"));
-            return vista.startsWith(ca + QLatin1Char(' '));
+            return vista.startsWith(QString::number(ca) + QLatin1Char(' '));
         });
         return ok ? testing::AssertionSuccess()
-                  : testing::AssertionFailure() << "Kael's AC on the master's row: " << vista.toStdString()
-                                                << ", not " << ca.toStdString();
+                  : testing::AssertionFailure() << "Kael's AC on the master's row: " << vista.toStdString() << ", not "
+                                                << ca;
+    };
+    const auto acoes = [&j] {
+        if (auto r = j.Clica(QStringLiteral("*/BtnTACT")); !r)
+            return r;
+        if (auto r = j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes"), QStringLiteral("Kael"), kInstante); !r)
+            return r;
+        return j.Espera(QStringLiteral("ocioso"), {});
     };
     ASSERT_TRUE(ataques::FichaDoKael(j));
     ASSERT_TRUE(ataques::Rastreador(m));
     ASSERT_TRUE(ataques::Poe(m, QStringLiteral("BtnPDJ"), QStringLiteral("Kael")));
+    ASSERT_TRUE(linhaDaMestra(17));
 
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTACT")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes"), QStringLiteral("Kael"), kInstante));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(acoes());
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnSTS")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/@Atordoado")));
     ASSERT_TRUE(j.Escreve(QStringLiteral("FrmAcoes/EdtRodadas"), QStringLiteral("2")));
@@ -219,14 +232,18 @@ TEST_F(NoiteDeJogo, UmEfeitoDeKaelApareceNaLinhaDaMestraEAcabaQuandoEleDesativa)
                          kInstante));
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_EQ(Guardado(efeito), "2");
-    {
-        const std::string resumo = ataques::ResumoGuardado(Guardado);
-        const size_t ca = resumo.find("<CA>");
-        ASSERT_NE(ca, std::string::npos) << resumo.substr(0, 300);
-        EXPECT_TRUE(linhaDaMestra(QString::number(std::atoi(resumo.c_str() + ca + 4))));
-    }
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnClose")));
+    int atordoado = 0;
+    EXPECT_TRUE(AteQue(j, [&] {
+        atordoado = caGuardada();
+        return atordoado > 0 && atordoado <= 15;
+    })) << ataques::ResumoGuardado(Guardado).substr(0, 300);
+    EXPECT_TRUE(linhaDaMestra(atordoado));
 
     // The player ends it from his list of active effects.
+    ASSERT_TRUE(acoes());
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes/lbGrid"), QStringLiteral("Atordoado"), kInstante));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/@Atordoado")));
     ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAcoes/LbAtivar"), QStringLiteral("Desativar"), kInstante));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
@@ -237,10 +254,11 @@ TEST_F(NoiteDeJogo, UmEfeitoDeKaelApareceNaLinhaDaMestraEAcabaQuandoEleDesativa)
         depois = Guardado(efeito);
         return depois.empty() || depois == "<none>";
     })) << depois;
-    EXPECT_TRUE(linhaDaMestra(QStringLiteral("17")));
-
-    // Both go back where the next chapter starts.
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnClose")));
+    EXPECT_TRUE(AteQue(j, [&] { return caGuardada() == 17; })) << ataques::ResumoGuardado(Guardado).substr(0, 300);
+    EXPECT_TRUE(linhaDaMestra(17));
+
+    // The player goes back to the hub, where the next chapter starts.
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
 }
