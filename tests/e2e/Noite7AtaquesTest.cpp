@@ -41,27 +41,37 @@ testing::AssertionResult Poe(Copia &m, const QString &botao, const QString &nome
     return m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), nome, kInstante);
 }
 
-// Kael's sheet on the player's copy, opened from his list at the hub unless it is open.
-testing::AssertionResult FichaDoKael(Copia &j)
+// A character's sheet on the player's copy, opened from his list at the hub unless it is open.
+testing::AssertionResult FichaDe(Copia &j, const QString &nome)
 {
-    if (j.Descreve(QStringLiteral("FrmFichas/WBPersona")).value("visivel").toBool())
-        return j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/WBPersona"), QStringLiteral("Kael"), kInstante);
-    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+    if (j.Descreve(QStringLiteral("FrmFichas/WBPersona")).value("visivel").toBool() &&
+        j.Le(QStringLiteral("FrmFichas/WBPersona")).contains(nome))
+        return testing::AssertionSuccess();
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool()) {
         if (auto r = j.Clica(QStringLiteral("*/BtnClose")); !r)
             return r;
+        if (auto r = j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante); !r)
+            return r;
+    }
     for (const auto &[cond, alvo, valor] :
-         {std::tuple{"mostra", "FrmInter/lbGrid", "Kael"}, std::tuple{"escolhe", "FrmInter/lbGrid", "Kael"},
-          std::tuple{"contem", "FrmCamPer/LbTopo", "Kael"}, std::tuple{"ocioso", "", ""},
-          std::tuple{"clica", "*/BtnTFIC", ""}, std::tuple{"visivel", "FrmFichas/WBPersona", ""},
-          std::tuple{"ocioso", "", ""}}) {
-        const QString c = QLatin1String(cond), a = QLatin1String(alvo), v = QLatin1String(valor);
+         {std::tuple{"mostra", "FrmInter/lbGrid", ""}, std::tuple{"escolhe", "FrmInter/lbGrid", ""},
+          std::tuple{"contem", "FrmCamPer/LbTopo", ""}, std::tuple{"ocioso", "", "-"},
+          std::tuple{"clica", "*/BtnTFIC", "-"}, std::tuple{"visivel", "FrmFichas/WBPersona", "-"},
+          std::tuple{"ocioso", "", "-"}}) {
+        const QString c = QLatin1String(cond), a = QLatin1String(alvo);
+        const QString v = *valor ? QString() : nome;
         if (auto r = c == QLatin1String("escolhe") ? j.Escolhe(a, v)
                      : c == QLatin1String("clica") ? j.Clica(a)
                                                    : j.Espera(c, a, v, kInstante);
             !r)
             return r;
     }
-    return j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/WBPersona"), QStringLiteral("Kael"), kInstante);
+    return j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/WBPersona"), nome, kInstante);
+}
+
+testing::AssertionResult FichaDoKael(Copia &j)
+{
+    return FichaDe(j, QStringLiteral("Kael"));
 }
 
 // Kael's combat summary as the server keeps it in the combat document.
@@ -261,6 +271,68 @@ TEST_F(NoiteDeJogo, UmEfeitoDeKaelApareceNaLinhaDaMestraEAcabaQuandoEleDesativa)
     // The player goes back to the hub, where the next chapter starts.
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+}
+
+// The master gives Mirela, the cleric made by hand, a heavy mace while her sheet is closed;
+// opened, her melee attack offers it with her own numbers: a cleric 5 (base +3) with Str 12
+// (+1) hits at +4 for 1d8+1.
+TEST_F(NoiteDeJogo, MirelaAtacaComAMacaQueGanhouDepoisDeMontada)
+{
+    Copia &m = *mestre, &j = *jogador;
+    const QString maca = QStringLiteral("Maça Pesada");
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnItens"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnItens")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnNewCst"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnNewCst")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDescricao/EdtContendo"), {}, kInstante));
+    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmDescricao/EdtContendo"), maca));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/CmbItemCla"), QStringLiteral("Todas")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnListar")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmDescricao/Grid"), maca, kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmDescricao/Grid"), maca));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDescricao/BtnEscolher")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmCampanha/GridCustom"), maca, kInstante));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCampanha/GridCustom"), maca));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/RbGratis")));
+    ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCampanha/CmbPDJItm"), QStringLiteral("Mirela")));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnEnviaITM")));
+    ASSERT_TRUE(Ciente(m, QStringLiteral("Item Enviado para o Jogador: Mirela")));
+    EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.itens WHERE ITEM = 'Maça Pesada' AND ID_PER = "
+                       "(SELECT ID FROM campanha.personagem WHERE NOME = 'Mirela')"),
+              "1");
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
+
+    ASSERT_TRUE(ataques::FichaDe(j, QStringLiteral("Mirela")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTACT")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes"), QStringLiteral("Mirela"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnATQ")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmAcoes/LbTitulo"), QStringLiteral("Ações de Ataques"),
+                         kInstante));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/@Ataque Corpo a Corpo")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmRolagens/CmbRola"), maca, kInstante))
+        << ataques::Tipos(j).join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(EscolheArma(j, maca));
+    EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtSD20")).trimmed(), QStringLiteral("4"));
+    EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtQD8")).trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtSD8")).trimmed(), QStringLiteral("1"));
+    // Kael's weapons are not hers.
+    EXPECT_FALSE(ataques::Tipos(j).join(QStringLiteral("|")).contains(QStringLiteral("Espada Longa")))
+        << ataques::Tipos(j).join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+    if (j.Descreve(QStringLiteral("FrmAcoes")).value("visivel").toBool())
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnClose")));
+
+    // Both go back where the next chapter starts: the player at the hub, the master at her tracker.
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(ataques::Rastreador(m));
 }
 
 }  // namespace noite
