@@ -12,7 +12,6 @@
 #include "Campos.h"
 #include "ConfigCampanha.h"
 #include "Consulta.h"
-#include "Formularios.h"
 #include "Ausencia.h"
 #include "FrmInter.h"
 #include "FrmModulo.h"
@@ -1292,7 +1291,7 @@ void TFrmCampanha::Salvar()
         const TControles t = Controles();
         const QString inicio = t.inicio.toString(QStringLiteral("dd/MM/yyyy"));
         const bool nova = !idCampanha();
-        const QString outros = ConfigControles::Outros(inicio, nova ? QString() : c.vUltima);
+        const QString outros = Uteis::OutrosCampanha(inicio, nova ? QString() : c.vUltima);
         const QStringList valores{s.vID_USU, nome, EdtDesc->text(), outros};
         const QString campos = QStringLiteral("ID_USU,NOME,RESUMO,OUTROS");
         if (nova) {
