@@ -5,7 +5,6 @@
 #include "Combate.h"
 #include "Comando.h"
 #include "Consulta.h"
-#include "ConfigControles.h"
 #include "Dice.h"
 #include "FrmModulo.h"
 #include "ServerCall.h"
@@ -459,7 +458,7 @@ void TTurnos::LimparGrid()
     barra(false);
     TSessao &s = Sessao();
     const QString h = hoje().toString(kFormato);
-    const QString outros = ConfigControles::Outros(Campanha().vInicio, h);
+    const QString outros = Uteis::OutrosCampanha(Campanha().vInicio, h);
     // The server's rows go together or not at all; only then is the combat thrown away here.
     QString motivo;
     if (vizinhos.LimparServidor && !vizinhos.LimparServidor(idCampanha(), outros, &motivo)) {
@@ -509,7 +508,7 @@ void TTurnos::NovoDia()
     const auto cmp = Uteis::IdValido(idCampanha());
     if (cmp && vizinhos.ServerExec) {
         if (!vizinhos.ServerExec(QStringLiteral("update campanha.campanha Set OUTROS = ")
-                                 + Uteis::QuotedStr(ConfigControles::Outros(c.vInicio, c.vUltima))
+                                 + Uteis::QuotedStr(Uteis::OutrosCampanha(c.vInicio, c.vUltima))
                                  + QStringLiteral(" where ID = ") + QString::number(*cmp)))
             falhas << QStringLiteral("as datas da sessão");
         if (!vizinhos.ServerExec(QStringLiteral("delete from campanha.tokens where ID_CMP = ") + QString::number(*cmp)))
