@@ -776,6 +776,17 @@ CREATE TABLE modelo_dv (
 );
 CREATE INDEX modelo_dv_mod ON modelo_dv(ID_MOD);
 
+-- A template whose challenge hangs on the hit dice alone: from DV_I to DV_F hit dice the
+-- creature's challenge is ND, whatever the creature's own was.
+CREATE TABLE modelo_nd (
+  ID      INTEGER PRIMARY KEY,
+  ID_MOD  INTEGER NOT NULL,
+  DV_I    REAL NOT NULL,
+  DV_F    REAL NOT NULL,
+  ND      REAL NOT NULL
+);
+CREATE INDEX modelo_nd_mod ON modelo_nd(ID_MOD);
+
 -- Rows belong to a template (ID_MOD); ID_MON is there for the readers that ask by creature.
 CREATE TABLE modelo_tm (
   ID          INTEGER PRIMARY KEY,

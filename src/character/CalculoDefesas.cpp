@@ -56,20 +56,6 @@ const QStringList &TiposCA()
     return t;
 }
 
-// CA column of the class-9 level row; "" when none.
-QString CAClasse9(int nivel)
-{
-    try {
-        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT CA FROM classe_niv WHERE ID_CLA = 9 AND NIVEL = ?"));
-        q.bind(1, nivel);
-        if (q.step() && !q.nulo(0))
-            return RecordText::SqliteValue(q.handle(), 0).trimmed();
-    } catch (const Sql::Erro &e) {
-        Regras::RegistraFalha(QStringLiteral("CalculoAtivos: "), e);
-    }
-    return QString();
-}
-
 void ClasseArmadura(TExecucaoAtivos &run)
 {
     TEstadoPersonagem &e = EstadoPersonagem();
@@ -137,7 +123,6 @@ void ClasseArmadura(TExecucaoAtivos &run)
     bool monge = false;
     for (int n = 1; n < t.size(); ++n) {
         const QString id = t[n].value(ColResumoClasse::ID).trimmed();
-        const int nivel = t[n].value(ColResumoClasse::NV).trimmed().toInt();
         if (!monge && (id == QLatin1String("9") || id == QLatin1String("22") || run.nivelMonge > 0)) {
             monge = true;
             if (!semArmadura) {
@@ -145,6 +130,7 @@ void ClasseArmadura(TExecucaoAtivos &run)
             } else if (run.carga != QLatin1String("Leve")) {
                 desc += QStringLiteral("Sem Bônus de Monge por carga acima da Leve, ");
             } else {
+                // The monk level alone gives this bonus; the class's level rows repeat it.
                 const int k = run.nivelMonge / 5;
                 ca += sab + k;
                 toque += sab + k;
@@ -159,18 +145,6 @@ void ClasseArmadura(TExecucaoAtivos &run)
             ca += sab;
             ImprimeDef(run, QStringLiteral("CA_SAB"), Uteis::SignedText(sab));
             desc += Uteis::SignedText(sab) + QStringLiteral(" Sabedoria, ");
-        }
-        if (id == QLatin1String("9")) {
-            const QString bonus = CAClasse9(nivel);
-            const QString digitos = Uteis::DigitsOnly(bonus);
-            if (!digitos.isEmpty()) {
-                const int v = Uteis::TextToInt(bonus);
-                ca += v;
-                toque += v;
-                surpresa += v;
-                // Every entry ends in ", ": the last two characters are cut below.
-                desc += bonus + QStringLiteral(" Bônus de ") + t[n].value(ColResumoClasse::Nome) + QStringLiteral(", ");
-            }
         }
         if ((id == QLatin1String("192") || id == QLatin1String("285")) && semArmadura) {
             const int i = std::max(0, r.modificadores[DefInt]);

@@ -1764,12 +1764,36 @@ QString Criaturas::TextoCarga(const TRegistroCriatura &tamanho, bool quatroPatas
            kg("DD35_PESADA", 2) + QStringLiteral("Kg | Empurrar até ") + kg("DD35_PESADA", 5) + QStringLiteral("Kg");
 }
 
+// A zombie's or a skeleton's challenge hangs on its hit dice alone: the template's row for
+// them replaces the creature's own, its advancement's and its class levels'. The first
+// template with a row wins.
+std::optional<double> TMontaCriatura::NdPorDadosVida(const Construcao &c)
+{
+    const TEstadoCriatura &e = EstadoCriatura();
+    double dv = c.dvRaciais + e.niveisClasse;
+    if (e.niveisClasse == 0 && c.textoDv.contains(QLatin1Char('/')))
+        dv = Bestiario::LeND(c.textoDv);   // a half die, "1/2"
+    for (const QString &id : {e.idModelo1, e.idModelo2}) {
+        if (!TemDigito(id))
+            continue;
+        Sql::Comando q = Regras::Banco().Prepara(
+            QStringLiteral("SELECT ND FROM modelo_nd WHERE ID_MOD = ? and DV_I <= ? and DV_F >= ? ORDER BY DV_I"));
+        q.bind(1, qlonglong(Int(id))).bind(2, dv).bind(3, dv);
+        if (q.step() && !q.nulo(0))
+            return Real(RecordText::SqliteValue(q.handle(), 0));
+    }
+    return std::nullopt;
+}
+
 // Plane, environment, organisation, challenge, treasure, alignment, advancement and
 // level adjustment.
 void TMontaCriatura::Ecologia(Construcao &c, const QString &t1, const QString &t2)
 {
     TEstadoCriatura &e = EstadoCriatura();
     LinhasOrigem(e.registro, c.ambiente, c.clima, c.organizacao);
+    const std::optional<double> ndModelo = NdPorDadosVida(c);
+    if (ndModelo)
+        e.nd = *ndModelo;
     // Challenge: above 1, a whole number (halves to even), which the save handlers read.
     if (e.nd > 1)
         e.nd = ArredondaPar(e.nd);

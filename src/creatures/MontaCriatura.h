@@ -15,6 +15,7 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <optional>
 
 // A weapon slot of the pane: the weapon box's position (0 "Nenhuma", -1 no selection) and
 // text, the attack row it stands for (its Tag, -1 a weapon outside the rows) and the text of
@@ -282,6 +283,7 @@ private:
     void Manobras(Construcao &c, int bba);
     void EspeciaisEMagias();
     QString QualidadesETalentos(Construcao &c);
+    static std::optional<double> NdPorDadosVida(const Construcao &c);
     void Ecologia(Construcao &c, const QString &t1, const QString &t2);
     void Carga(Construcao &c);
     QString Pericias(Construcao &c);

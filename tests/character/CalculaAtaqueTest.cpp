@@ -465,6 +465,38 @@ TEST_F(CalculaAtaque_, ShieldEnhancementBecomesItsBashBonus)
     EXPECT_EQ(u8Ataque(s.linha[ColAtq::AcertoTotal]), "+14");
 }
 
+// The off hand swings a double weapon's second head: its own enhancement when it has one,
+// the first head's otherwise; the main hand keeps the first head's.
+TEST_F(CalculaAtaque_, TheOffHandOfADoubleWeaponSwingsItsSecondHead)
+{
+    sql("insert into item (ID, ITEM, TAMANHO, CATEGORIA, QTDD, DANO, DECISIVO, DISTANCIA, MARGEM, TIPO, CLASSE, BASE, "
+        "HABILIDADES, BENEFICIOS, CLASSIFICACAO, SIMILAR, MAGICO) values "
+        "(51, 'Bordão', 'Médio', 'Dupla', '1', 'd6', 2, null, 20, 'Concussão', 'Comum', 'CC', null, null, 'Arma', 'Bordão', 0)");
+    const auto totais = [this](const QString &custom, const QString &mao) {
+        e.itens.clear();
+        segura("560", "51", "Bordão", custom);
+        const TSaidaAtaque s = calcula(QStringLiteral("Bordão"), mao);
+        return std::pair{s.linha[ColAtq::AcertoTotal].toInt(), s.linha[ColAtq::BonusDano].toInt()};
+    };
+    const struct {
+        const char *caso, *custom, *mao;
+        int acerto, dano; // over the plain staff in the same hand
+    } casos[] = {
+        {"first head +1, main hand", "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>2||", "Hábil D", 1, 1},
+        {"second head +2, off hand", "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>2||", "InábilD", 2, 2},
+        {"second head masterwork", "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>0||", "InábilD", 1, 0},
+        {"second head plain", "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>-1||", "InábilD", 0, 0},
+        {"second head +1 under a plain first", "<BC>|<BTP>26|<TAM>4|<PT2>1||", "InábilD", 1, 1},
+        {"one enhancement: both heads alike", "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1||", "InábilD", 1, 1},
+    };
+    for (const auto &c : casos) {
+        const auto [acerto0, dano0] = totais(QString(), QString::fromUtf8(c.mao));
+        const auto [acerto, dano] = totais(QString::fromUtf8(c.custom), QString::fromUtf8(c.mao));
+        EXPECT_EQ(acerto - acerto0, c.acerto) << c.caso;
+        EXPECT_EQ(dano - dano0, c.dano) << c.caso;
+    }
+}
+
 TEST_F(CalculaAtaque_, TowerShieldPenalty)
 {
     segura("501", "72", "Espada Longa");

@@ -81,7 +81,7 @@ insert into tamanho (ID, ATUAL, AC_CA) values (4, 'Pequeno', 1), (5, 'Médio', 0
 insert into carga (FORCA, DD35_LEVE, DD35_MEDIA, DD35_PESADA) values (10, 15, 30, 45), (14, 26, 52, 78.5),
   (20, 66.5, 133, 200);
 insert into xppo (NIVEL, XP) values (2, 1000), (3, 3000), (6, 15000);
-insert into classe_niv (ID_CLA, NIVEL, CA) values (9, 5, 1), (9, 4, 0);
+insert into classe_niv (ID_CLA, NIVEL, CA) values (9, 5, 1), (9, 4, 0), (9, 10, 2), (9, 15, 3), (9, 20, 4);
 )");
         TEstadoPersonagem &e = EstadoPersonagem();
         e.fichaAlterada = true;
@@ -482,7 +482,7 @@ TEST_F(CalculoAtivos_, ArmourClassTouchFlatFootedAndDescription)
              atributos({10, 10, 10, 10, 14, 10});
              EstadoBeneficios().classeArmadura = "Média";
          },
-         "11", "+11", "+11", " (Sem Bônus de Monge por usar Armadura, 1 Bônus de Monge), Toque +11, Surpresa +11", {}},
+         "10", "+10", "+10", " (Sem Bônus de Monge por usar Armadura), Toque +10, Surpresa +10", {}},
         {"monk with a medium load",
          [this] {
              soClasse("22", 4, "Monge Tatuado");
@@ -495,7 +495,7 @@ TEST_F(CalculoAtivos_, ArmourClassTouchFlatFootedAndDescription)
              soClasse("9", 5, "Monge");
              atributos({10, 12, 10, 10, 14, 10});
          },
-         "15", "+15", "+14", " (+1 Destreza, +2 Sabedoria, +1 Bônus de Monge, 1 Bônus de Monge), Toque +15, Surpresa +14",
+         "14", "+14", "+13", " (+1 Destreza, +2 Sabedoria, +1 Bônus de Monge), Toque +14, Surpresa +13",
          {{"CA_SAB", "+2"}}},
         {"class 428",
          [this] {
@@ -554,6 +554,27 @@ TEST_F(CalculoAtivos_, ArmourClassTouchFlatFootedAndDescription)
         for (const auto &[k, v] : c.chaves)
             EXPECT_EQ(imp(k), v) << k;
         EXPECT_TRUE(passos.resumo.contains(QStringLiteral("<CA>%1 T:%2 S:%3</CA>").arg(c.ca, c.toque, c.surpresa)));
+    }
+}
+
+// The monk's armour class bonus by the SRD's monk table: +1 at 5th and +1 more every five
+// levels, once, though the class's level rows carry the same figure.
+TEST_F(CalculoAtivos_, MonkArmourBonusFollowsTheMonkTable)
+{
+    const struct {
+        int nivel, bonus;
+    } linhas[] = {{1, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 2}, {14, 2}, {15, 3}, {19, 3}, {20, 4}};
+    for (const auto &l : linhas) {
+        SCOPED_TRACE(l.nivel);
+        soClasse("9", l.nivel, "Monge");
+        atributos({10, 10, 10, 10, 12, 10});
+        roda();
+        const QString ca = QString::number(11 + l.bonus);
+        EXPECT_EQ(imp("CA"), ca);
+        EXPECT_EQ(imp("TOQUE"), "+" + ca);
+        EXPECT_EQ(imp("SURPRESA"), "+" + ca);
+        const QString monge = l.bonus ? QStringLiteral(", +%1 Bônus de Monge").arg(l.bonus) : QString();
+        EXPECT_EQ(imp("DescCA"), QStringLiteral(" (+1 Sabedoria%1), Toque +%2, Surpresa +%2").arg(monge, ca));
     }
 }
 

@@ -591,6 +591,25 @@ TEST_F(GabaritoCriaturaTest, OgreZombieAtEightHitDice)
     confere({"ogro-zumbi.txt", "Ogre Zombie", "Ogro", "8", {"21", "8", "15", "6", "10", "7"}, "Zumbi"});
 }
 
+// The zombie's and the skeleton's challenge tables give every zombie and skeleton of the
+// catalogue (the SRD's own, from the kobold zombie to the red dragon skeleton) its challenge.
+TEST_F(GabaritoCriaturaTest, TheZombieAndSkeletonTablesGiveTheCataloguesChallenges)
+{
+    Sql::Comando q = banco->Prepara(QStringLiteral(
+        "SELECT m.MONSTRO, m.ND, (SELECT n.ND FROM modelo_nd n WHERE n.ID_MOD = "
+        "(SELECT ID FROM modelo WHERE MODELO = CASE WHEN m.MONSTRO LIKE 'Zumbi%' THEN 'Zumbi' ELSE 'Esqueleto' END) "
+        "AND n.DV_I <= m.QTD_DV AND n.DV_F >= m.QTD_DV) FROM monstro m "
+        "WHERE m.MONSTRO LIKE 'Zumbi %' OR m.MONSTRO LIKE 'Esqueleto de %'"));
+    int vistos = 0;
+    while (q.step()) {
+        ++vistos;
+        SCOPED_TRACE(q.texto(0).toStdString());
+        ASSERT_FALSE(q.nulo(2));
+        EXPECT_NEAR(q.texto(1).toDouble(), q.texto(2).toDouble(), 0.001);
+    }
+    EXPECT_EQ(vistos, 17);
+}
+
 TEST_F(GabaritoCriaturaTest, OgreWithFourBarbarianLevels)
 {
     confere({"ogro-barbaro.txt", "Ogre, 4th-Level Barbarian", "Ogro", "4", {"26", "11", "18", "8", "10", "4"}, "", "Bárbaro",

@@ -376,6 +376,29 @@ TEST_F(MontaCriaturaTest, TemplatesOnTheOgre)
     EXPECT_EQ(linha("Dados de Vida:"), "4d8+8 (26 PV)");
 }
 
+// A zombie's challenge is its hit dice's row of the zombie table: the ogre's own 3, the
+// template's +1 and the advanced dice's give way to it.
+TEST_F(MontaCriaturaTest, AZombiesChallengeFollowsItsHitDice)
+{
+    banco->ExecDD("insert into modelo_nd (ID, ID_MOD, DV_I, DV_F, ND) values (1, 20, 1, 1, 0.25), (2, 20, 2, 3, 0.5), "
+                  "(3, 20, 4, 5, 1), (4, 20, 6, 7, 2), (5, 20, 8, 10, 3), (6, 20, 11, 14, 4), (7, 20, 15, 17, 5), "
+                  "(8, 20, 18, 999, 6)");
+    const struct {
+        int criatura;
+        const char *dv, *nd;
+    } casos[] = {{10, "4", "1"}, {10, "8", "3"}, {10, "12", "4"}, {10, "14", "4"}, {10, "20", "6"}, {11, "2", "1/2"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.dv) + " dice");
+        criatura(c.criatura);
+        monta.MontaMON(args(c.dv, {"21", "8", "15", "6", "10", "7"}, "Zumbi"));
+        EXPECT_EQ(linha("Nível de Desafio:"), c.nd);
+    }
+    // A template without such rows adds to the creature's challenge as before.
+    criatura(10);
+    monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}, "Celestial"));
+    EXPECT_EQ(linha("Nível de Desafio:"), "3");
+}
+
 TEST_F(MontaCriaturaTest, VariableTypeTwoTemplatesAndFlight)
 {
     criatura(11);   // Animal

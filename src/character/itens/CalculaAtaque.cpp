@@ -82,6 +82,35 @@ QChar posicao(const QString &codigo, int n)
     return n - 1 < codigo.size() ? codigo[n - 1] : QChar();
 }
 
+// The off hand of a double weapon swings its second head. A head with an enhancement of
+// its own ("<PT2>": -1 none, 0 masterwork, 1.. bonus) puts it in place of the first head's;
+// the abilities and spells stay on the first head. A code without it: both heads alike.
+QString SegundaPonta(const QString &custom)
+{
+    const qsizetype p = custom.indexOf(QLatin1String("<PT2>"));
+    if (p < 0)
+        return custom;
+    bool ok = false;
+    const int m = Uteis::TagValue(QStringLiteral("<PT2>"), custom).trimmed().toInt(&ok);
+    if (!ok)
+        return custom;
+    QStringList r;
+    for (const QString &item : custom.split(QLatin1Char('|'))) {
+        if (item.startsWith(QLatin1String("<PT2>"))) {
+            if (m == 0)
+                r << QStringLiteral("<AC>1");
+            else if (m > 0)
+                r << QStringLiteral("<AC>%1").arg(m) << QStringLiteral("<DN>%1").arg(m);
+            continue;
+        }
+        static const char *const daPrimeira[] = {"<AC>", "<DN>", "<CHAB>", "<HSM>", "<MET>"};
+        if (std::none_of(std::begin(daPrimeira), std::end(daPrimeira),
+                         [&](const char *t) { return item.startsWith(QLatin1String(t)); }))
+            r << item;
+    }
+    return r.join(QLatin1Char('|'));
+}
+
 qint64 digitos(const QString &t)
 {
     return Uteis::DigitsOnly(t).left(18).toLongLong();
@@ -241,6 +270,8 @@ bool Calculo::perfil()
     if (chab.contains(QLatin1String("247-")) || chab.contains(QLatin1String("246-")))
         s.itemFuria = true;
     catalogoArma();
+    if (categoria == QLatin1String("Dupla") && mao().startsWith(QStringLiteral("Inábil")))
+        customOriginal = custom = SegundaPonta(custom);
     if (natural)
         dadosNaturais();
     beneficiosLocais();

@@ -48,6 +48,9 @@ struct TCodigoArma {
     int idMaterial = 0;
     QString itensMaterial; // the material's own benefit items, as the rules database has them
     int melhoria = -1;
+    // A double weapon's second head with an enhancement of its own (-1 none, 0 masterwork,
+    // 1.. bonus), written "<PT2>"; absent, both heads carry the first's.
+    std::optional<int> melhoria2;
     QList<int> habilidades;
     QList<TEntradaMagia> magias;
     QString valorDiferenciado; // as typed

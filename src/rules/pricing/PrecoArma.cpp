@@ -253,9 +253,19 @@ constexpr int kFerroFrio = 3;
 
 TCorrecao NormalizaARM(IDadosPreco &d, const TEscolhaArma &e)
 {
-    return Comum::Normaliza(d, e.idItem, e.material, e.melhoria, !e.linhas.isEmpty(),
-                     QStringLiteral("Só é possível inserir habilidades em armas mágicas"),
-                     QStringLiteral("Armas de Materiais Especiais são Obras-Prima"));
+    TCorrecao k = Comum::Normaliza(d, e.idItem, e.material, e.melhoria, !e.linhas.isEmpty(),
+                                   QStringLiteral("Só é possível inserir habilidades em armas mágicas"),
+                                   QStringLiteral("Armas de Materiais Especiais são Obras-Prima"));
+    // A special material makes both heads masterwork; the first head's alert says it.
+    const TItemBase item = d.Item(e.idItem);
+    if (e.melhoria2 >= 0 && e.melhoria2 < 1 && !e.material.isEmpty() && item.material.trimmed().isEmpty()
+        && item.categoria.compare(QStringLiteral("Dupla"), Qt::CaseInsensitive) == 0)
+    {
+        k.melhoria2 = 1;
+        if (k.alertas.isEmpty())
+            k.alertas << QStringLiteral("Armas de Materiais Especiais são Obras-Prima");
+    }
+    return k;
 }
 
 TCorrecao NormalizaMUN(IDadosPreco &d, const TEscolhaMunicao &e)
@@ -273,6 +283,11 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
     const bool temProprio = !proprio.isEmpty();
     const bool dupla = item.categoria.compare(QStringLiteral("Dupla"), Qt::CaseInsensitive) == 0;
     const int cabecas = dupla ? 2 : 1;
+    // Each head of a double weapon is made masterwork and enchanted on its own: with a
+    // second head of its own, each is priced for itself; otherwise both carry the first's.
+    const bool separadas = dupla && e.melhoria2 >= 0;
+    const int melhoria2 = separadas ? e.melhoria2 - 1 : -1;
+    const int cabecasMelhoria = separadas ? 1 : cabecas;
     QString nome = Comum::NomeBase(item.item);
     double p = Comum::NumeroArma(item.valor);
     double w = Comum::NumeroArma(item.peso);
@@ -280,6 +295,8 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
     TCodigoArma &cod = r.arma;
     cod.tamanho = qBound(0, e.tamanho, 9);
     cod.melhoria = melhoria;
+    if (separadas)
+        cod.melhoria2 = melhoria2;
     cod.valorDiferenciado = e.valorDiferenciado;
     QString detalhe;
 
@@ -307,9 +324,9 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
         nome += QStringLiteral(" Reforçado +") + QString::number(e.reforco);
     }
 
-    // Masterwork: both heads of a double weapon.
-    const double obraPrima = 300.0 * cabecas;
-    if (e.melhoria >= 1 && !temProprio) {
+    // Masterwork: both heads of a double weapon, or each head made so.
+    const double obraPrima = 300.0 * (separadas ? (e.melhoria >= 1) + (melhoria2 >= 0) : cabecas);
+    if ((e.melhoria >= 1 || melhoria2 >= 0) && !temProprio) {
         p += obraPrima;
         detalhe = QStringLiteral("Versão Obra-Prima da Arma: ") + NumeroCurto(p) + QStringLiteral(" PO");
     } else if (!temProprio && nome.contains(QStringLiteral("Obra"))) {
@@ -370,23 +387,36 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
             detalhe += u'\r' + NotaRegraSemValor(e.material);
     }
     const double mundano = p;
-    if (e.melhoria == 1)
+    if (separadas && melhoria2 != melhoria) {
+        const auto ponta = [](int m) {
+            return m < 0 ? QStringLiteral("Comum") : m == 0 ? QStringLiteral("Obra-Prima") : QStringLiteral("+") + QString::number(m);
+        };
+        nome += u' ' + ponta(melhoria) + u'/' + ponta(melhoria2);
+    } else if (e.melhoria == 1) {
         nome += QStringLiteral(" Obra-Prima");
-    else if (melhoria > 0)
+    } else if (melhoria > 0) {
         nome += QStringLiteral(" +") + QString::number(melhoria);
+    }
 
-    const auto precoMelhoria = [&](int b) { return PrecoMelhoria(b, 2000, melhoria) * cabecas; };
+    const auto precoMelhoria = [&](int b) { return PrecoMelhoria(b, 2000, melhoria) * cabecasMelhoria; };
     if (melhoria > 0) {
         detalhe += (MelhoriaEpica(melhoria, melhoria) ? QStringLiteral("\rBônus de Melhoria (Épico)+")
                                                       : QStringLiteral("\rBônus de Melhoria +"))
             + QString::number(melhoria) + u' ' + QString::number(qint64(precoMelhoria(melhoria))) + QStringLiteral(" PO");
-        if (dupla)
+        if (dupla && !separadas)
             detalhe += QStringLiteral("\rArma Dupla: a melhoria vale para as duas pontas e é cobrada para cada uma");
-        // Cold iron costs 2,000 gp more to enchant, once per weapon.
-        if (idMaterial == kFerroFrio) {
-            detalhe += QStringLiteral("\rCusto Adicional do Ferro-Frio 2000 PO");
-            p += 2000;
-        }
+    }
+    double precoPonta2 = 0;
+    if (melhoria2 > 0) {
+        precoPonta2 = PrecoMelhoria(melhoria2, 2000, melhoria2);
+        detalhe += (MelhoriaEpica(melhoria2, melhoria2) ? QStringLiteral("\rSegunda Ponta: Bônus de Melhoria (Épico)+")
+                                                        : QStringLiteral("\rSegunda Ponta: Bônus de Melhoria +"))
+            + QString::number(melhoria2) + u' ' + QString::number(qint64(precoPonta2)) + QStringLiteral(" PO");
+    }
+    // Cold iron costs 2,000 gp more to enchant, once per weapon.
+    if ((melhoria > 0 || melhoria2 > 0) && idMaterial == kFerroFrio) {
+        detalhe += QStringLiteral("\rCusto Adicional do Ferro-Frio 2000 PO");
+        p += 2000;
     }
 
     // Abilities and spells, top to bottom.
@@ -405,9 +435,12 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
 
     if (b > 0)
         p += precoMelhoria(b);
+    p += precoPonta2;
     if (const std::optional<double> v = ValorDiferenciado(e.valorDiferenciado); v && *v != 0)
         p += *v;
     detalhe += Comum::LinhasFinais(b, melhoria, precoMelhoria, p, mundano, QStringLiteral("Tempo para Criar Arma Mágica: "));
+    if (b <= 0 && melhoria2 > 0)
+        detalhe += Comum::LinhasCriacao(p, mundano, QStringLiteral("Tempo para Criar Arma Mágica: "));
 
     r.preco = p;
     r.mundano = mundano;

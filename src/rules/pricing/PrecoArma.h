@@ -38,6 +38,9 @@ struct TEscolhaArma {
     int idItem = 0;
     QString material;  // "" none
     int melhoria = 0;  // index of the enhancement list
+    // A double weapon's second head: the index of the same list for an enhancement of its
+    // own, -1 for the first head's. Its own, the grid's abilities and spells stay on the first.
+    int melhoria2 = -1;
     int reforco = 0;   // composite bow rating
     int tamanho = 4;   // wielder size index
     QString valorDiferenciado;
@@ -56,8 +59,9 @@ struct TEscolhaMunicao {
 struct TCorrecao {
     std::optional<QString> material; // the entry to select
     std::optional<int> melhoria;      // the index to select
+    std::optional<int> melhoria2;     // the second head's index to select
     QStringList alertas, erros;
-    bool Nada() const { return !material && !melhoria; }
+    bool Nada() const { return !material && !melhoria && !melhoria2; }
 };
 TCorrecao NormalizaARM(IDadosPreco &d, const TEscolhaArma &e);
 TCorrecao NormalizaMUN(IDadosPreco &d, const TEscolhaMunicao &e);

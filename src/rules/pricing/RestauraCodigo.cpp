@@ -105,6 +105,7 @@ TRestauracao Restaura(const QString &codigo, Aba aba, IDadosPreco &d)
     const bool armaOuMunicao = aba == Aba::Armas || aba == Aba::Municoes;
     const bool armaduraOuEscudo = aba == Aba::Armaduras || aba == Aba::Escudos;
     const bool comGrade = armaOuMunicao || armaduraOuEscudo;
+    const bool umaMagia = aba == Aba::Pocoes || aba == Aba::Varinhas || aba == Aba::Pergaminhos || aba == Aba::Conjuracao;
 
     if (c.Tem(u"<TAM>") && (aba == Aba::Armas || armaduraOuEscudo)) {
         const QString t = Uteis::DigitsOnly(c.Apos(u"<TAM>", 2));
@@ -115,11 +116,16 @@ TRestauracao Restaura(const QString &codigo, Aba aba, IDadosPreco &d)
     }
     if (armaOuMunicao && c.Tem(u"<AC>"))
         r.melhoria = c.Tem(u"<DN>") ? EntradaMelhoria(Uteis::DigitsOnly(c.Apos(u"<DN>", 2))) : QStringLiteral("OP");
+    if (aba == Aba::Armas && c.Tem(u"<PT2>")) {
+        bool ok = false;
+        const int n = c.Valor(u"<PT2>").trimmed().toInt(&ok);
+        r.melhoria2 = !ok || n < 0 ? QString() : EntradaMelhoria(QString::number(n));
+    }
     if (armaduraOuEscudo && c.Tem(u"<CA>"))
         r.melhoria = EntradaMelhoria(Uteis::DigitsOnly(c.Apos(u"<CA>", 2)));
     if (aba == Aba::Armas && c.Tem(u"<CREF>"))
         r.reforco = Uteis::DigitsOnly(c.Apos(u"<CREF>", 2));
-    if (comGrade && c.Tem(u"<CMAT>")) {
+    if ((comGrade || aba == Aba::Varinhas) && c.Tem(u"<CMAT>")) {
         const QString id = Uteis::DigitsOnly(c.Apos(u"<CMAT>", 10));
         r.material = id.isEmpty() ? QString() : d.MaterialPorId(id.left(9).toInt()).nome;
     }
@@ -158,6 +164,12 @@ TRestauracao Restaura(const QString &codigo, Aba aba, IDadosPreco &d)
     }
     if (comGrade)
         RestauraMagias(c, aba, d, r);
+    // A potion, wand, scroll or casting reopens on its spell, class entry and caster level;
+    // these tabs have no rows.
+    if (umaMagia) {
+        RestauraMagias(c, aba, d, r);
+        r.magias.clear();
+    }
     return r;
 }
 

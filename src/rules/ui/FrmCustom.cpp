@@ -357,9 +357,12 @@ void TFrmCustom::montaAbas()
         v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Arma Para Criatura de Tamanho:")), CmbArmTam}));
         v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Material:")), CmbArmMat, BtnInfMat,
                                rotuloCustom(p, QStringLiteral("Mágica ou Obra-Prima")), CmbArmMag}));
+        CmbArmMag2 = novaLista(p, "CmbArmMag2", QStringList{QStringLiteral("Igual à primeira")} + EntradasMelhoria());
+        LayArmMag2 = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Segunda Ponta:")), CmbArmMag2}, "LayArmMag2");
         CmbArmRef = novaLista(p, "CmbArmRef", QStringList{QString()} + EntradasMelhoria().mid(2));
         LayArmRef = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Reforçado +")), CmbArmRef}, "LayArmRef");
         EdtArmVlr = novoCampo(p, "EdtArmVlr");
+        v->addWidget(LayArmMag2);
         v->addWidget(LayArmRef);
         v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Valor Diferenciado")), EdtArmVlr}));
         habilidades(p, v, CmbArmHab, "CmbArmHab", &BtnArmHabAdd, &BtnArmHabDel);
@@ -596,7 +599,7 @@ void TFrmCustom::montaAbas()
             connect(b.BtnDel, &QPushButton::clicked, this, &TFrmCustom::BtnHabDelClick);
     }
     // Every other change of a tab's control runs the tab's calculator.
-    for (QComboBox *c : {CmbArmMat, CmbArmMag, CmbArmRef, CmbArmTam, CmbMunMat, CmbMunMag, CmbArdTam, CmbArdMat, CmbArdMag,
+    for (QComboBox *c : {CmbArmMat, CmbArmMag, CmbArmMag2, CmbArmRef, CmbArmTam, CmbMunMat, CmbMunMag, CmbArdTam, CmbArdMat, CmbArdMag,
                          CmbEscTam, CmbEscMat, CmbEscMag, CmbGrmCap, CmbGrmPag, CmbItmBon, CmbCajMag, CmbVarMat, CmbBasMag})
         connect(c, &QComboBox::currentIndexChanged, this, &TFrmCustom::Calcula);
     // The staff's charges count at the next calculation; they start none.
@@ -702,7 +705,7 @@ void TFrmCustom::padroes()
     selecionaCustom(CmbCajMag, QStringLiteral("OP"));
     for (QComboBox *c : {CmbArmTam, CmbArdTam, CmbEscTam})
         c->setCurrentIndex(4);
-    for (QComboBox *c : {CmbArmMag, CmbArdMag, CmbEscMag, CmbMunMag, CmbArmRef})
+    for (QComboBox *c : {CmbArmMag, CmbArmMag2, CmbArdMag, CmbEscMag, CmbMunMag, CmbArmRef})
         c->setCurrentIndex(0);
 }
 
@@ -776,6 +779,7 @@ void TFrmCustom::FormShow()
         }
         copulaCustom(CmbArmHab, *habs);
         LayArmRef->setVisible(s.vItem.vCstItem.contains(QStringLiteral("Arco")) && s.vItem.vCstItem.contains(QStringLiteral("Composto")));
+        LayArmMag2->setVisible(base.categoria.compare(QStringLiteral("Dupla"), Qt::CaseInsensitive) == 0);
     }
     if (*aba == Aba::Maravilhosos) {
         LayAtributos->setEnabled(false);
@@ -826,6 +830,11 @@ void TFrmCustom::aplicaRestauracao(const Preco::TRestauracao &r)
         selecionaCustom(mag, *r.melhoria);
     if (m_aba == 0 && r.reforco)
         selecionaCustom(CmbArmRef, *r.reforco);
+    // The second head's own entry; "" (none) is the list's second entry, after "Igual à primeira".
+    if (m_aba == 0 && r.melhoria2) {
+        const int i = int(EntradasMelhoria().indexOf(*r.melhoria2));
+        CmbArmMag2->setCurrentIndex(i < 0 ? 0 : i + 1);
+    }
     if (QComboBox *mat = materialDaAba(); mat && r.material)
         selecionaCustom(mat, *r.material);
     if (m_aba == 2) {
@@ -849,17 +858,15 @@ void TFrmCustom::aplicaRestauracao(const Preco::TRestauracao &r)
     if (b.Grid)
         for (const QString &n : r.habilidades)
             AddGrid(n, b.Grid);
-    if (!b.Grid)
-        return;
     for (const Preco::TLinhaMagia &m : r.magias) {
-        if (!AddGrid(m.nome, b.Grid))
+        if (!b.Grid || !AddGrid(m.nome, b.Grid))
             continue;
         const int l = b.Grid->rowCount() - 1;
         const QString cels[] = {m.nome, m.classe, m.nivel, m.usos, m.meta1, m.meta2};
         for (int c = 1; c < 6; ++c)
             b.Grid->setItem(l, c, new QTableWidgetItem(cels[c]));
     }
-    if (!r.magiaAtual)
+    if (!r.magiaAtual || !b.Mag)
         return;
     const Preco::TMagiaAtual &a = *r.magiaAtual;
     b.Mag->setText(a.nome);

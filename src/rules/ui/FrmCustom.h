@@ -149,6 +149,9 @@ public:
     // Weapons.
     QComboBox *CmbArmMat = nullptr, *CmbArmMag = nullptr, *CmbArmRef = nullptr, *CmbArmHab = nullptr, *CmbArmTam = nullptr;
     QWidget *LayArmRef = nullptr;
+    // A double weapon's second head: "Igual à primeira" or an enhancement of its own.
+    QComboBox *CmbArmMag2 = nullptr;
+    QWidget *LayArmMag2 = nullptr;
     QLineEdit *EdtArmVlr = nullptr;
     QToolButton *BtnInfMat = nullptr, *BtnInfHab = nullptr;
     QPushButton *BtnArmHabAdd = nullptr, *BtnArmHabDel = nullptr;

@@ -113,6 +113,7 @@ void TFrmCustom::CalculaARM()
     e.idItem = IdItemArmas();
     e.material = TextoArmas(CmbArmMat);
     e.melhoria = std::max(0, CmbArmMag->currentIndex());
+    e.melhoria2 = LayArmMag2->isHidden() || CmbArmMag2->currentIndex() <= 0 ? -1 : CmbArmMag2->currentIndex() - 1;
     e.reforco = LayArmRef->isHidden() ? 0 : std::max(0, CmbArmRef->currentIndex());
     e.tamanho = CmbArmTam->currentIndex() >= 0 ? CmbArmTam->currentIndex() : 4;
     e.valorDiferenciado = EdtArmVlr->text();
@@ -120,6 +121,11 @@ void TFrmCustom::CalculaARM()
     e.magia = MagiaEditadaArmas(m_blocos[0]);
     const Preco::TCorrecao k = Preco::NormalizaARM(*dados, e);
     if (!k.Nada() || !k.erros.isEmpty()) {
+        if (k.melhoria2) {
+            const QSignalBlocker bloqueio(CmbArmMag2);
+            CmbArmMag2->setCurrentIndex(*k.melhoria2 + 1);
+            e.melhoria2 = *k.melhoria2;
+        }
         CorrigeArmas(k, CmbArmMat, CmbArmMag);
         e.material = TextoArmas(CmbArmMat);
         e.melhoria = std::max(0, CmbArmMag->currentIndex());
@@ -290,7 +296,7 @@ void TFrmCustom::CalculaITM()
     escreveResultado(int(Preco::Aba::Maravilhosos), r.nome, r.preco, r.codigo, r.detalhe, r.linhas);
 }
 
-// Rods, staffs and the single-spell tabs restore nothing from a stored code: they show
+// Rods and staffs restore nothing from a stored code, the single-spell tabs only their spell: they show
 // the stored price until a control changes.
 bool TFrmCustom::precoGuardado() const
 {

@@ -62,6 +62,13 @@ insert into talento (ID, TALENTO, TIPO, BENEFICIOS, ID_FON) values
         return e;
     }
 
+    // A double weapon's second head with an enhancement of its own (an index of the list).
+    static Preco::TEscolhaArma ponta2(Preco::TEscolhaArma e, int indice)
+    {
+        e.melhoria2 = indice;
+        return e;
+    }
+
     // The tab's choices back from a stored code, as the form applies a restore.
     template <class Escolha>
     Escolha reabre(const QString &codigo, Preco::Aba aba, const Escolha &antes)
@@ -80,6 +87,7 @@ insert into talento (ID, TALENTO, TIPO, BENEFICIOS, ID_FON) values
             e.tamanho = r.tamanho.value_or(4);
             e.reforco = r.reforco ? r.reforco->toInt() : 0;
             e.valorDiferenciado = r.valorDiferenciado.value_or(QString());
+            e.melhoria2 = r.melhoria2 ? int(entradas.indexOf(*r.melhoria2)) : -1;
         }
         return e;
     }
@@ -118,6 +126,17 @@ TEST_F(PrecoArma, WorkedWeaponPricesOfTheRules)
         {"+1 composite shortbow, rating 2", [&] { auto e = arma(764, 2); e.reforco = 2; return e; }(), "2525,00", "", "2",
          "1000,00"},
         {"+1/+1 two-bladed sword: both heads", arma(90, 2), "4700,00", "", "4", "2000,00"},
+        // Each head on its own: masterwork on both heads 600, the +1 head 2,000.
+        {"quarterstaff +1 on one head, masterwork on the other", ponta2(arma(51, 2), 1), "2600,00",
+         "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>0||", "2", "1000,00"},
+        {"two-bladed sword +1 and +2", ponta2(arma(90, 2), 3), "10700,00", "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>2||", "10",
+         "5000,00"},
+        {"quarterstaff +1 on one head, the other plain", ponta2(arma(51, 2), 0), "2300,00",
+         "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>-1||", "2", "1000,00"},
+        {"quarterstaff plain on the first head, +1 on the second", ponta2(arma(51, 0), 2), "2300,00",
+         "<BC>|<BTP>26|<TAM>4|<PT2>1||", "2", "1000,00"},
+        {"quarterstaff with both heads chosen alike", ponta2(arma(51, 2), 2), "4600,00",
+         "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>1||", "4", "2000,00"},
         {"greatclub of size Grande: no size factor", [&] { auto e = arma(92, 2); e.tamanho = 8; return e; }(), "2320,00", "",
          "2", "1000,00"},
         // Cold iron's 2,000 gp once; B = 2 prices 8,000.
@@ -302,7 +321,11 @@ TEST_F(PrecoArma, GuardsCorrectOnceAndSayWhy)
         EXPECT_EQ(k.erros.value(0), QString::fromUtf8(c.erro)) << c.caso;
         EXPECT_LE(k.alertas.size(), 1) << c.caso;
     }
-    Preco::TCorrecao k = Preco::NormalizaMUN(dados, municao(0, QStringLiteral("Adamante")));
+    // A material makes a double weapon's plain second head masterwork too.
+    Preco::TCorrecao k = Preco::NormalizaARM(dados, ponta2(arma(51, 1, QStringLiteral("Madeira Negra")), 0));
+    EXPECT_EQ(k.melhoria2, 1);
+    EXPECT_FALSE(Preco::NormalizaARM(dados, ponta2(arma(51, 1, QStringLiteral("Madeira Negra")), 2)).melhoria2);
+    k = Preco::NormalizaMUN(dados, municao(0, QStringLiteral("Adamante")));
     EXPECT_EQ(k.melhoria, 1);
     EXPECT_EQ(k.alertas, QStringList{"Munições de Materiais especiais são Obra-Prima"});
     k = Preco::NormalizaMUN(dados, municao(1, {}, {linha("Bola de Fogo")}));
@@ -323,6 +346,8 @@ TEST_F(PrecoArma, StoredCodeReopensToTheSamePrice)
         [&] { auto e = arma(72, 2); e.valorDiferenciado = QStringLiteral("-15,5"); return e; }(),
         arma(72, 2, {}, {linha("Flamejante"), linha("Bola de Fogo", "Fet_3º Niv", "5", "3/dia"),
                          linha("Pele Rochosa", "Fet_4º Niv", "7", "Ilimitado", "332")}),
+        arma(90, 2),   // a code with one enhancement: both heads alike
+        ponta2(arma(51, 2), 1), ponta2(arma(51, 2), 0), ponta2(arma(90, 0), 4),
     };
     for (const Preco::TEscolhaArma &e : armas) {
         const Preco::TResultadoPreco antes = Preco::CalculaARM(dados, e);

@@ -59,13 +59,45 @@ TEST_F(RestauraCodigo, SimpleChoicesTagByTag)
     EXPECT_FALSE(r.naoHumanoide);
     EXPECT_EQ(r.habilidades, QStringList({"Fortificação Leve"}));
 
-    // The wondrous tab restores only its additional value; the single-spell tabs nothing.
+    // The wondrous tab restores only its additional value; the rods nothing.
     r = restaura("<BF>|<ALV>0|<BTP>4|<CA>2||<VLR>-500|", Aba::Maravilhosos);
     EXPECT_EQ(r.valorDiferenciado, QStringLiteral("-500"));
     EXPECT_FALSE(r.melhoria.has_value());
     r = restaura("<BC>|<HSM>296[3/dia][5][5]|", Aba::Bastoes);
     EXPECT_TRUE(r.magias.isEmpty());
     EXPECT_FALSE(r.magiaAtual.has_value());
+
+    // A double weapon's second head of its own.
+    EXPECT_EQ(restaura("<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>0||", Aba::Armas).melhoria2, QStringLiteral("OP"));
+    EXPECT_EQ(restaura("<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>3||", Aba::Armas).melhoria2, QStringLiteral("3"));
+    EXPECT_EQ(restaura("<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>-1||", Aba::Armas).melhoria2, QStringLiteral(""));
+    EXPECT_FALSE(restaura("<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1||", Aba::Armas).melhoria2.has_value());
+}
+
+// A stored potion, wand, scroll or casting reopens on its spell, its class entry and its
+// caster level (the wand on its material too); these tabs have no rows.
+TEST_F(RestauraCodigo, SingleSpellItemsReopenOnTheirSpell)
+{
+    sql("insert into materiais (ID, NOME, EQUIPAMENTO, PRECO, RENOMEAR, ID_FON) values (6, 'Prata Alquímica', 'VAR', '100', 'de Prata', 1);");
+    const struct {
+        const char *codigo;
+        Aba aba;
+        const char *magia, *classe, *nivel;
+    } casos[] = {
+        {"<HSM>200[1][1][3]|", Aba::Pocoes, "Curar Ferimentos Leves", "Clr_1º Niv", "1"},
+        {"<BC><CMAT>6|<HSM>200[1][3][3]|", Aba::Varinhas, "Curar Ferimentos Leves", "Clr_1º Niv", "3"},
+        {"<BC><HSM>296[1][5][8]|", Aba::Pergaminhos, "Bola de Fogo", "Mag_3º Niv", "5"},
+        {"<HSM>296[1][7][5]|", Aba::Conjuracao, "Bola de Fogo", "Fet_3º Niv", "7"},
+    };
+    for (const auto &c : casos) {
+        const Preco::TRestauracao r = restaura(c.codigo, c.aba);
+        ASSERT_TRUE(r.magiaAtual.has_value()) << c.codigo;
+        EXPECT_EQ(r.magiaAtual->nome, QString::fromUtf8(c.magia)) << c.codigo;
+        EXPECT_EQ(r.magiaAtual->classe, QString::fromUtf8(c.classe)) << c.codigo;
+        EXPECT_EQ(r.magiaAtual->nivel, QString::fromUtf8(c.nivel)) << c.codigo;
+        EXPECT_TRUE(r.magias.isEmpty()) << c.codigo;
+    }
+    EXPECT_EQ(restaura("<BC><CMAT>6|<HSM>200[1][3][3]|", Aba::Varinhas).material, QStringLiteral("Prata Alquímica"));
 }
 
 TEST_F(RestauraCodigo, SpellbookCoverPagesAbilitiesAndTraps)

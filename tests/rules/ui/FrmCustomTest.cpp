@@ -441,6 +441,50 @@ TEST_F(FrmCustomTest, WeaponTabPricesAndItsGuardsCorrectWithoutASecondRun)
     EXPECT_EQ(Sessao().vItem.vCstValor, 43695);
 }
 
+// A double weapon's second head: shown for double weapons only, priced on its own and
+// restored from the stored code.
+TEST_F(FrmCustomTest, WeaponTabGivesADoubleWeaponsSecondHeadItsOwnEnhancement)
+{
+    sql("insert into item (ID, ITEM, CLASSIFICACAO, VALOR, PESO, ID_FON, ESPACO, TAMANHO, BASE, CATEGORIA, QTDD, DANO, MAGICO) "
+        "values (51, 'Bordão', 'Arma', NULL, 2, 1, 'Off', 'Médio', 'CC', 'Dupla', '1', 'd6', 0)");
+    CustomUi::RegistrarCalculadoras();
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"),
+                         QString(), QStringLiteral("Insert"), 15);
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_FALSE(f->LayArmMag2->isVisible());
+    delete f;
+
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Bordão"), QStringLiteral("51"), QStringLiteral("Arma"), QString(),
+             QStringLiteral("Insert"), 0);
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_TRUE(f->LayArmMag2->isVisible());
+    EXPECT_EQ(f->CmbArmMag2->currentText(), "Igual à primeira");
+    f->CmbArmMag->setCurrentIndex(f->CmbArmMag->findText(QStringLiteral("1")));
+    EXPECT_EQ(f->EdtValor->text(), "4600,00"); // both heads +1
+    f->CmbArmMag2->setCurrentIndex(f->CmbArmMag2->findText(QStringLiteral("OP")));
+    EXPECT_EQ(f->EdtValor->text(), "2600,00");
+    EXPECT_EQ(f->EdtNm->text(), "Bordão +1/Obra-Prima");
+    const QString codigo = Sessao().vItem.vCstCodigo;
+    EXPECT_EQ(codigo, "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>0||");
+    f->BtnConfirma->click();
+
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Bordão"), QStringLiteral("51"), QStringLiteral("Arma"), codigo,
+             QStringLiteral("Edit"), 2600);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->CmbArmMag2->currentText(), "OP");
+    EXPECT_EQ(f->EdtValor->text(), "2600,00");
+    // A plain second head with a material becomes masterwork, and the user is told.
+    f->CmbArmMag2->setCurrentIndex(f->CmbArmMag2->findText(QString()));
+    EXPECT_EQ(f->EdtValor->text(), "2300,00");
+    f->CmbArmMat->setCurrentIndex(f->CmbArmMat->findText(QStringLiteral("Madeira Negra")));
+    EXPECT_EQ(f->CmbArmMag2->currentText(), "OP");
+    EXPECT_EQ(dialogo->TextoAtual(), "Armas de Materiais Especiais são Obras-Prima");
+    dialogo->Btn01Click();
+    delete f;
+}
+
 TEST_F(FrmCustomTest, AmmunitionTabPricesOnePieceAndReopens)
 {
     CustomUi::RegistrarCalculadoras();
@@ -795,6 +839,12 @@ TEST_F(FrmCustomTest, SingleSpellTabsPriceRefuseAndKeep)
     b = &f->m_blocos[10];
     EXPECT_EQ(f->EdtValor->text(), "300,00");
     EXPECT_EQ(Sessao().vItem.vCstCodigo, "<BC><HSM>296[1][4][8]|");
+    // It shows its spell and class entry; its caster level 4 is below a wizard's first
+    // for the third circle, so the list selects none.
+    EXPECT_EQ(b->Mag->text(), "Bola de Fogo");
+    EXPECT_EQ(b->Cla->currentText(), "Mag_3º Niv");
+    EXPECT_EQ(b->Nv->currentText(), "");
+    EXPECT_GE(b->Nv->findText(QStringLiteral("5")), 0);
     b->Mag->setText(QStringLiteral("Bola de Fogo"));
     b->Nv->setCurrentIndex(b->Nv->findText(QStringLiteral("5")));
     EXPECT_EQ(f->EdtValor->text(), "375,00");
