@@ -319,11 +319,6 @@ void Grava(const TControles &t, const QString &fontes, const QList<TBanido> &ban
     ConfigCampanha::FechaSecao(conf, QStringLiteral("XPs"));
 }
 
-QString Outros(const QString &inicio, const QString &ultima)
-{
-    return QStringLiteral("Início: ") + inicio + QStringLiteral(" - Última: ") + ultima;
-}
-
 QString RotuloCombate(int v) { return QStringLiteral("Combate ") + QString::number(100 - 10 * v) + QLatin1Char('%'); }
 QString RotuloSessao(int v) { return QString::number(10 * v) + QStringLiteral("% Sessão"); }
 

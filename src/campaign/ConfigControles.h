@@ -88,9 +88,6 @@ QString NEP(const TControles &t);
 void Grava(const TControles &t, const QString &fontes, const QList<TBanido> &banidos, IniStore &conf,
            TCampanha &c);
 
-// OUTROS of the campaign row: start date and, once played, the last session.
-QString Outros(const QString &inicio, const QString &ultima);
-
 // The two halves of the experience split beside the track bar.
 QString RotuloCombate(int v);
 QString RotuloSessao(int v);

@@ -154,8 +154,8 @@ TEST(ConfigControles, ResaveKeepsOtherKeysInPlaceAndSeparatorLast)
 
 TEST(ConfigControles, SmallTexts)
 {
-    EXPECT_EQ(ConfigControles::Outros(QStringLiteral("05/03/2026"), QString()), QStringLiteral("Início: 05/03/2026 - Última: "));
-    EXPECT_EQ(ConfigControles::Outros(QStringLiteral("05/03/2026"), QStringLiteral("10/04/2026")),
+    EXPECT_EQ(Uteis::OutrosCampanha(QStringLiteral("05/03/2026"), QString()), QStringLiteral("Início: 05/03/2026 - Última: "));
+    EXPECT_EQ(Uteis::OutrosCampanha(QStringLiteral("05/03/2026"), QStringLiteral("10/04/2026")),
               QStringLiteral("Início: 05/03/2026 - Última: 10/04/2026"));
 
     const struct {

@@ -3,7 +3,6 @@
 #include "Campanha.h"
 #include "Combate.h"
 #include "Comando.h"
-#include "ConfigControles.h"
 #include "Consulta.h"
 #include "FrmModulo.h"
 #include "ServerCall.h"
@@ -71,7 +70,7 @@ bool TLimpezaFim::Limpa(Rota rota, QString *erro, QString *aviso)
     const QString id = QString::number(*cmp);
     const QString hoje = (m_s.Hoje ? m_s.Hoje() : QDate::currentDate()).toString(QStringLiteral("dd/MM/yyyy"));
     QString motivo;
-    if (!m_s.LimparServidor || !m_s.LimparServidor(id, ConfigControles::Outros(inicio, hoje), grade, &motivo)) {
+    if (!m_s.LimparServidor || !m_s.LimparServidor(id, Uteis::OutrosCampanha(inicio, hoje), grade, &motivo)) {
         if (erro)
             *erro = QStringLiteral("O combate não foi limpo; nada mudou.\r") + motivo;
         return false;

@@ -1,7 +1,6 @@
 #include "SessaoXP.h"
 
 #include "Campanha.h"
-#include "ConfigControles.h"
 #include "Comando.h"
 #include "Consulta.h"
 #include "Experiencia.h"
@@ -406,7 +405,7 @@ bool TPremioSessao::encerra(const QDate &data, const IGradeIniciativa *grade, QS
     QStringList falhas;
     if (servicos.GravaConf && !servicos.GravaConf())
         falhas << QStringLiteral("a data da última sessão");
-    if (cmp && servicos.GravaOutros && !servicos.GravaOutros(*cmp, ConfigControles::Outros(inicio, dataTexto)))
+    if (cmp && servicos.GravaOutros && !servicos.GravaOutros(*cmp, Uteis::OutrosCampanha(inicio, dataTexto)))
         falhas << QStringLiteral("as datas da campanha");
     r.logEncerra = QStringLiteral("===== Encerrada Sessão de ") + dataTexto + QStringLiteral(" =====") + texto;
     if (servicos.LogTurno)

@@ -12,7 +12,6 @@
 #include "Campos.h"
 #include "ConfigCampanha.h"
 #include "Consulta.h"
-#include "Formularios.h"
 #include "Ausencia.h"
 #include "FrmInter.h"
 #include "FrmModulo.h"
@@ -1101,7 +1100,7 @@ void TFrmCampanha::BtnBaneClick()
         return Alerta(QStringLiteral("Defina o tipo!"));
     const auto &escolher = VizinhosCampanha().EscolherBanido;
     if (!escolher)
-        return Alerta(Vizinhos::Indisponivel(QStringLiteral("O navegador de regras")));
+        return Vizinhos::SemLigacao(QStringLiteral("O navegador de regras"));
     const QString tipo = CmbBans->currentText();
     Sessao().FormReady = false;
     Aparencia::GetSize(this);
@@ -1292,7 +1291,7 @@ void TFrmCampanha::Salvar()
         const TControles t = Controles();
         const QString inicio = t.inicio.toString(QStringLiteral("dd/MM/yyyy"));
         const bool nova = !idCampanha();
-        const QString outros = ConfigControles::Outros(inicio, nova ? QString() : c.vUltima);
+        const QString outros = Uteis::OutrosCampanha(inicio, nova ? QString() : c.vUltima);
         const QStringList valores{s.vID_USU, nome, EdtDesc->text(), outros};
         const QString campos = QStringLiteral("ID_USU,NOME,RESUMO,OUTROS");
         if (nova) {
@@ -1440,7 +1439,7 @@ void TFrmCampanha::ApagaLogs()
 bool TFrmCampanha::AbreVizinho(const std::function<void()> &abrir, const QString &oQue)
 {
     if (!abrir) {
-        Alerta(Vizinhos::Indisponivel(oQue));
+        Vizinhos::SemLigacao(oQue);
         return false;
     }
     Aparencia::GetSize(this);

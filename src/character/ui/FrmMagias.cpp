@@ -21,6 +21,7 @@
 #include "FrmNiveis.h"
 #include "Guia.h"
 #include "GuiaPersonagem.h"
+#include "ItensConjuracao.h"
 #include "Janelas.h"
 #include "Mensagem.h"
 #include "Numeros.h"
@@ -237,27 +238,7 @@ TLigacoesMagias TFrmMagias::LigacoesPadrao()
         }
         return r;
     };
-    d.Inventario = [] {
-        QList<Magias::TLinhaInventario> r;
-        const qint64 per = Sessao().vID_PER.toLongLong();
-        if (per < 1)
-            return r;
-        try {
-            const QString t = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("itens"),
-                                                QStringLiteral("ID,ID_ITEM,ATUAL"),
-                                                QStringLiteral("ID_PER = 0") + QString::number(per) + QStringLiteral(" order by ID"),
-                                                QString());
-            for (int i = 1; i <= Uteis::RecordCount(t); ++i) {
-                const QString l = Uteis::GetTag(t, RecordText::RowTag(i));
-                r << Magias::TLinhaInventario{Uteis::GetTag(l, QStringLiteral("ID")).toLongLong(),
-                                              Uteis::GetTag(l, QStringLiteral("ID_ITEM")).toLongLong(),
-                                              TLinhaItem::DeRegistro(l).Atual()};
-            }
-        } catch (const std::exception &) {
-            // an unread inventory holds nothing: the check asks
-        }
-        return r;
-    };
+    d.Inventario = [] { return Magias::InventarioConjuracao(Sessao().vID_PER.toLongLong()); };
     d.GravaItem = [](qint64 id, const QString &coluna, double valor) {
         ColItem c;
         if (id < 1 || !TLinhaItem::Coluna(coluna, c))
@@ -270,23 +251,7 @@ TLigacoesMagias TFrmMagias::LigacoesPadrao()
             return false;
         }
     };
-    d.LeCargas = [](qint64 idItem) -> std::optional<Magias::TCargasItem> {
-        const qint64 per = Sessao().vID_PER.toLongLong();
-        if (per < 1 || idItem < 1)
-            return std::nullopt;
-        try {
-            const QString t = Uteis::SelectRows(
-                QStringLiteral("campanha"), QStringLiteral("itens"), QStringLiteral("ID,CARGAS"),
-                QStringLiteral("ID_PER = 0%1 and ID_ITEM = 0%2 and ATUAL >= 1 and CONSUMO = 2").arg(per).arg(idItem),
-                QStringLiteral("1"));
-            if (Uteis::RecordCount(t) < 1)
-                return std::nullopt;
-            return Magias::TCargasItem{Uteis::GetTag(t, QStringLiteral("ID")).toLongLong(),
-                                       int(Uteis::GetTag(t, QStringLiteral("CARGAS")).toDouble())};
-        } catch (const std::exception &) {
-            return std::nullopt;
-        }
-    };
+    d.LeCargas = [](qint64 idItem) { return Magias::CargasConjuracao(Sessao().vID_PER.toLongLong(), idItem); };
     d.AvisaMestre = [](const QString &texto) {
         try {
             Uteis::SendCallBack(QStringLiteral("E"), QStringLiteral("MST"), Sessao().vID_CMP, QStringLiteral("0"),

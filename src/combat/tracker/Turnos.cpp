@@ -5,7 +5,6 @@
 #include "Combate.h"
 #include "Comando.h"
 #include "Consulta.h"
-#include "ConfigControles.h"
 #include "Dice.h"
 #include "FrmModulo.h"
 #include "ServerCall.h"
@@ -366,6 +365,8 @@ void TTurnos::cauda(int r)
         chama(vizinhos.AvisaVTT, m_grade.Cell(C::IniRow, r), m_grade.ChaveDono(r), !jogador(r),
               QStringLiteral("Tavro       (") + s.vVersao + QStringLiteral(") ( ") + QString::number(s.vRodada)
                   + QStringLiteral("º Turno) de ") + m_grade.Cell(C::Nome, r));
+    // Each turn the players' rows show what their sheets hold now (an effect begun or ended).
+    Combate::AtualizaResumos(m_grade);
     // The rows go with the save: a copy that reloads sees the marker and the countdowns.
     Combate::EscreveLinhas(m_grade);
     salva();
@@ -459,7 +460,7 @@ void TTurnos::LimparGrid()
     barra(false);
     TSessao &s = Sessao();
     const QString h = hoje().toString(kFormato);
-    const QString outros = ConfigControles::Outros(Campanha().vInicio, h);
+    const QString outros = Uteis::OutrosCampanha(Campanha().vInicio, h);
     // The server's rows go together or not at all; only then is the combat thrown away here.
     QString motivo;
     if (vizinhos.LimparServidor && !vizinhos.LimparServidor(idCampanha(), outros, &motivo)) {
@@ -509,7 +510,7 @@ void TTurnos::NovoDia()
     const auto cmp = Uteis::IdValido(idCampanha());
     if (cmp && vizinhos.ServerExec) {
         if (!vizinhos.ServerExec(QStringLiteral("update campanha.campanha Set OUTROS = ")
-                                 + Uteis::QuotedStr(ConfigControles::Outros(c.vInicio, c.vUltima))
+                                 + Uteis::QuotedStr(Uteis::OutrosCampanha(c.vInicio, c.vUltima))
                                  + QStringLiteral(" where ID = ") + QString::number(*cmp)))
             falhas << QStringLiteral("as datas da sessão");
         if (!vizinhos.ServerExec(QStringLiteral("delete from campanha.tokens where ID_CMP = ") + QString::number(*cmp)))

@@ -8,7 +8,7 @@
 #include "FrmDano.h"
 #include "FrmINI.h"
 #include "FrmTeste.h"
-#include "Formularios.h"
+#include "FabricaDados.h"
 #include "Janelas.h"
 #include "Listas.h"
 #include "Mensagem.h"

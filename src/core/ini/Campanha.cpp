@@ -124,6 +124,11 @@ void LimpaPer()
         r();
 }
 
+QString OutrosCampanha(const QString &inicio, const QString &ultima)
+{
+    return QStringLiteral("Início: ") + inicio + QStringLiteral(" - Última: ") + ultima;
+}
+
 QString MontaBanidos(const TCampanha &c, const QStringList &livros)
 {
     QString b;

@@ -106,5 +106,8 @@ struct ResumoExtras {
     QString numConvidados, carDefOut, danoConsequencia, listar, testeRM;
 };
 QString MontaResumo(const TCampanha &c, const ResumoExtras &x);
+// OUTROS of the campaign row: start date and, once played, the last session. The campaign
+// form, the end of a session and the tracker's session start all write it.
+QString OutrosCampanha(const QString &inicio, const QString &ultima);
 
 }

@@ -32,6 +32,14 @@ public:
     QString operator[](int n) const { return n >= 1 && n <= m_partes.size() ? m_partes[n - 1] : QString(); }
     int inteiro(int n, int padrao) const { return Inteiro((*this)[n], padrao); }
     double decimal(int n, double padrao) const { return Decimal((*this)[n], padrao); }
+    // How many pieces the split gave: a row of k fields, each closed by "|", gives k + 1.
+    int Total() const { return int(m_partes.size()); }
+    // Field n and every one after it up to the row's last "|", joined again: the free text
+    // ending a row written before texts were made fit keeps the "|" it held.
+    QString Resto(int n) const
+    {
+        return n >= 1 && n < Total() ? m_partes.mid(n - 1, Total() - n).join(QLatin1Char('|')) : QString();
+    }
 
 private:
     QStringList m_partes;

@@ -1,5 +1,6 @@
 #include "AlcasQuadro.h"
 
+#include "Campos.h"
 #include "MarcasQuadro.h"
 
 #include <QStringList>
@@ -54,19 +55,19 @@ QPointF PosicaoEditor(const QRectF &texto, double larguraMapa)
 TTexto LeTexto(const QString &linha)
 {
     TTexto t;
-    const QStringList c = linha.split(QLatin1Char('|'));
+    const Cena::Campos c(linha);
     // The leading "|" leaves an empty first field; the text is the ninth value.
-    if (c.size() < 10)
+    if (c.Total() < 10)
         return t;
     t.valido = true;
-    t.x = numeroAlca(c[1], 0);
-    t.y = numeroAlca(c[2], 0);
-    t.tamanho = int(numeroAlca(c[3], 0));
+    t.x = numeroAlca(c[2], 0);
+    t.y = numeroAlca(c[3], 0);
+    t.tamanho = int(numeroAlca(c[4], 0));
     const auto canal = [&](int i) { return std::clamp(int(numeroAlca(c[i], 255)), 0, 255); };
-    t.cor = QColor(canal(4), canal(5), canal(6), canal(7));
-    t.rotacao = numeroAlca(c[8], 0);
+    t.cor = QColor(canal(5), canal(6), canal(7), canal(8));
+    t.rotacao = numeroAlca(c[9], 0);
     // A text holding "|" keeps it: everything up to the row's last separator.
-    t.texto = c.mid(9, c.size() - 10).join(QLatin1Char('|'));
+    t.texto = c.Resto(10);
     return t;
 }
 

@@ -19,10 +19,11 @@ double gradeEditor(double grade) { return grade > 0 ? grade : 30; }
 
 QString linhaEditor(const TGradeCamada &g, int r)
 {
+    // Through the scene codec: a cell holding "|" or a line break must not move the fields after it.
     QStringList c;
     for (int k = 0; k < g.Colunas(); ++k)
         c << g.Celula(r, k);
-    return c.join(QLatin1Char('|')) + QLatin1Char('|');
+    return Cena::Linha(c);
 }
 
 // Width, height, X, Y of the boxes into cells 1..4 (the same columns in every layer).
@@ -175,11 +176,10 @@ void LeCamada(IniStore &s, const QString &secao, TGradeCamada &g)
     g.Limpa();
     const int n = Cena::Quantidade(s, secao);
     for (int r = 0; r < n; ++r) {
-        const QStringList campos =
-            Uteis::MemIniOp(s, QStringLiteral("L"), secao, QString::number(r)).split(QLatin1Char('|'));
+        const Cena::Campos campos(Uteis::MemIniOp(s, QStringLiteral("L"), secao, QString::number(r)));
         const int k = g.Adiciona();
-        for (int c = 0; c < g.Colunas() && c < campos.size(); ++c)
-            g.SetCelula(k, c, campos.at(c));
+        for (int c = 0; c < g.Colunas() && c < campos.Total(); ++c)
+            g.SetCelula(k, c, campos[c + 1]);
     }
 }
 

@@ -1003,9 +1003,9 @@ void TEditorVTT::MontaImagem(int i)
     if (!linha.isEmpty()) {
         while (q.GridImg.Linhas() <= i)
             q.GridImg.Adiciona();
-        const QStringList campos = linha.split(QLatin1Char('|'));
+        const Cena::Campos campos(linha);
         for (int c = 0; c < ColImagem::Total; ++c)
-            q.GridImg.SetCelula(i, c, campos.value(c));
+            q.GridImg.SetCelula(i, c, campos[c + 1]);
     }
     desenhaImagem(i);
 }

@@ -15,6 +15,7 @@
 #include "EstadoLocais.h"
 #include "IBancoRegras.h"
 #include "IniStore.h"
+#include "LeiturasCidade.h"
 #include "PopulacaoCidade.h"
 #include "RacasCidade.h"
 #include "ServerCall.h"
@@ -96,31 +97,6 @@ void linhasCidade(QTableWidget *g, const QList<QStringList> &linhas)
     for (int l = 0; l < linhas.size(); ++l)
         for (int c = 0; c < g->columnCount(); ++c)
             g->setItem(l, c, new QTableWidgetItem(linhas[l].value(c)));
-}
-
-// The rules database's id of a race; 0 when it has none ("Outras").
-long long idRacaCidade(const QString &raca)
-{
-    try {
-        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID FROM raca WHERE RACA = ?"));
-        q.bind(1, raca);
-        return q.step() ? q.inteiro(0) : 0;
-    } catch (const std::exception &) {
-        return 0;
-    }
-}
-
-// Every deity of the rules by name.
-QStringList divindadesCidade()
-{
-    QStringList l;
-    try {
-        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT NOME FROM divindade WHERE ID > 0 ORDER BY NOME"));
-        while (q.step())
-            l << q.texto(0);
-    } catch (const std::exception &) {
-    }
-    return l;
 }
 
 // The city names' table: its highest id (the die's faces) and the name at or after an id.
@@ -468,7 +444,8 @@ void TPaginaCidade::MostraValores(const Cidade::TCidade &c)
     for (int l = 0; l < c.racas.size(); ++l) {
         GridRacas->setItem(l, 0, new QTableWidgetItem(c.racas[l].first));
         GridRacas->setItem(l, 1, new QTableWidgetItem(c.racas[l].second));
-        GridRacas->setItem(l, 2, new QTableWidgetItem(QString::number(idRacaCidade(c.racas[l].first))));
+        GridRacas->setItem(l, 2,
+                           new QTableWidgetItem(QString::number(Populacao::IdRaca(Regras::Banco(), c.racas[l].first))));
     }
     EscolheIdioma(CmbIdmFal, c.idioma);
     EscolheIdioma(CmbIdmPlc, c.placas);
@@ -576,7 +553,7 @@ void TPaginaCidade::LocCit(Locais::TEstadoLocais &estado)
     // Without the world's pantheon, every deity of the rules.
     const QStringList doMundo = DivindadesDoMundo ? DivindadesDoMundo() : QStringList();
     CmbTemplo->clear();
-    CmbTemplo->addItems(doMundo.isEmpty() ? divindadesCidade() : doMundo);
+    CmbTemplo->addItems(doMundo.isEmpty() ? LeiturasCidade::Divindades(Regras::Banco()) : doMundo);
     CmbTemplo->setCurrentIndex(-1);
     vCarregando = false;
     traceCidade("LocCit_End");
@@ -959,10 +936,7 @@ TLeitorListas leitorCidade()
         QStringList r;
         try {
             if (Uteis::EhLocal(esquema)) {
-                Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") +
-                                                         tabela + QStringLiteral(" WHERE ") + condicao);
-                while (q.step())
-                    r << q.texto(0);
+                r = LeiturasCidade::Coluna(Regras::Banco(), tabela, campo, condicao);
             } else {
                 const QString tag = campo.section(QLatin1Char(' '), -1);
                 for (Uteis::RecordReader l(Uteis::SelectRows(esquema, tabela, campo, condicao, QString())); l.next();)
@@ -975,29 +949,9 @@ TLeitorListas leitorCidade()
         return r;
     };
     l.nome = [](const QString &tabela, const QString &campo, const QString &id) {
-        try {
-            Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabela +
-                                                     QStringLiteral(" WHERE ID = ?"));
-            q.bind(1, id.toLongLong());
-            return q.step() ? q.texto(0) : QString();
-        } catch (const std::exception &) {
-            return QString();
-        }
+        return LeiturasCidade::Nome(Regras::Banco(), tabela, campo, id);
     };
     return l;
-}
-
-// The rules id of a deity or an organisation by its name; 0 without one.
-qint64 idPorNomeCidade(const QString &tabela, const QString &nome)
-{
-    try {
-        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT ID FROM ") + tabela +
-                                                 QStringLiteral(" WHERE NOME = ? ORDER BY ID LIMIT 1"));
-        q.bind(1, nome);
-        return q.step() ? q.inteiro(0) : 0;
-    } catch (const std::exception &) {
-        return 0;
-    }
 }
 
 void preencheCidade(QComboBox *c, QStringList itens)
@@ -1100,7 +1054,7 @@ void TPaginaCidade::Informacao(QComboBox *combo, const QString &tabela, int tipo
     QWidget *janela = Editor->window();
     Sessao().FormReady = false;
     Aparencia::GetSize(janela);
-    Descricoes::Ler(janela, QString::number(idPorNomeCidade(tabela, nome)), nome, tipo);
+    Descricoes::Ler(janela, QString::number(LeiturasCidade::IdPorNome(Regras::Banco(), tabela, nome)), nome, tipo);
 }
 
 void TPaginaCidade::BtnInfDivClick() { Informacao(CmbTemplo, QStringLiteral("divindade"), 4); }

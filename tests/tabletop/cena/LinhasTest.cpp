@@ -26,6 +26,28 @@ TEST(CenaCampos, NumbersReadWithTheReadersDefault)
     EXPECT_EQ(Cena::Dec2(0), "0,00");
 }
 
+TEST(CenaCampos, ARowRoundTripsAndAValueHoldingTheSeparatorKeepsItsField)
+{
+    const QStringList campos{"Mesa", "1,50", "", "http://x/a.png"};
+    const QString linha = Cena::Linha(campos);
+    EXPECT_EQ(linha, "Mesa|1,50||http://x/a.png|");
+    const Cena::Campos lido(linha);
+    EXPECT_EQ(lido.Total(), campos.size() + 1);
+    for (int n = 1; n <= campos.size(); ++n)
+        EXPECT_EQ(lido[n], campos[n - 1]) << n;
+    EXPECT_EQ(lido[campos.size() + 2], QString()) << "past the end reads empty";
+
+    // Written through the codec, a "|" in a value is made fit and moves nothing.
+    const Cena::Campos justo(Cena::Linha({"Mesa|grande", "2"}));
+    EXPECT_EQ(justo[1], "Mesa/grande");
+    EXPECT_EQ(justo[2], "2");
+    // A row stored before: the last free text keeps its "|" up to the row's last one.
+    const Cena::Campos antigo(QStringLiteral("|1|2|a|b|"));
+    EXPECT_EQ(antigo.Resto(4), "a|b");
+    EXPECT_EQ(antigo.Resto(6), QString());
+    EXPECT_EQ(Cena::Campos(QString()).Resto(1), QString());
+}
+
 TEST(CenaCampos, FreeTextNeverMovesAField)
 {
     EXPECT_EQ(Cena::TextoLivre("a|b\r\nc\nd\re"), "a/b c d e");

@@ -148,6 +148,22 @@ TEST(EditorCamadasTest, ALayerIsReadAsStoredAndWrittenWholeThroughItsCodec)
               QStringLiteral("2 bau|1,00|1,00|2,00|3,00|90|0|http://x/bau.png|"));
 }
 
+TEST(EditorCamadasTest, ACellHoldingTheSeparatorMovesNoFieldWhenItsLayerIsWritten)
+{
+    IniStore s;
+    TGradeCamada im{ColImagem::Total};
+    linha(im, {"Mesa|grande", "1,00", "2,00", "3,00", "4,00", "90", "1", "http://x/mesa.png"});
+    GravaCamada(s, QStringLiteral("Cena1"), 3, im);
+    EXPECT_EQ(Uteis::MemIniOp(s, QStringLiteral("L"), QStringLiteral("ImagensCena1"), QStringLiteral("0")),
+              QStringLiteral("Mesa/grande|1,00|2,00|3,00|4,00|90|1|http://x/mesa.png|"));
+    TGradeCamada lido{ColImagem::Total};
+    LeCamada(s, QStringLiteral("ImagensCena1"), lido);
+    ASSERT_EQ(lido.Linhas(), 1);
+    EXPECT_EQ(lido.Celula(0, ColImagem::Nome), QStringLiteral("Mesa/grande"));
+    EXPECT_EQ(lido.Celula(0, ColImagem::Largura), QStringLiteral("1,00"));
+    EXPECT_EQ(lido.Celula(0, ColImagem::Dados), QStringLiteral("http://x/mesa.png"));
+}
+
 TEST(EditorCamadasTest, TheBoundsTableOpensOnlyTheViewersWholeItemsAndSkipsRowsThatAreNoNumbers)
 {
     TGradeCamada g{ColNevoa::Total};

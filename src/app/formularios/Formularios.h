@@ -1,20 +1,13 @@
 #pragma once
 // The resident forms and the program-wide plumbing around them.
 
+#include "FabricaDados.h"
+
 #include <QApplication>
 #include <QObject>
 #include <QString>
-#include <functional>
 
 namespace Shell {
-
-// The resident dice forms live with the combat forms; the program's start-up points this
-// hook at them. Each is created and freed by name: "FrmRolagens", "FrmTeste", "FrmDano".
-struct TFabricaDados {
-    std::function<void(const QString &nome)> criar;
-    std::function<void(const QString &nome)> destruir;
-};
-TFabricaDados &FabricaDados();
 
 // Creates the resident forms in their order: FrmLogin, FrmModulo, Mensagem, FrmInter,
 // FrmRolagens, FrmTeste, FrmDano (the last three through FabricaDados), and registers

@@ -43,12 +43,6 @@ namespace {
 const char *const kDados[] = {"FrmRolagens", "FrmTeste", "FrmDano"};
 }
 
-TFabricaDados &FabricaDados()
-{
-    static TFabricaDados f;
-    return f;
-}
-
 namespace {
 
 bool g_completos = false;

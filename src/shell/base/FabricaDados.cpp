@@ -1,0 +1,11 @@
+#include "FabricaDados.h"
+
+namespace Shell {
+
+TFabricaDados &FabricaDados()
+{
+    static TFabricaDados f;
+    return f;
+}
+
+}
