@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -61,6 +62,8 @@ namespace {
 const QString kDono = QStringLiteral("FrmINI");
 const QString kTitulo = QStringLiteral("Iniciativas/Combate - Sessão/Campanha - ");
 constexpr int kAlturaBotao = 24;
+// From this width the captioned toolbar takes at most two lines a row.
+constexpr int kLarguraLegendas = 900;
 // A button on an unbroken row has room for a two-line caption.
 constexpr int kAlturaBotaoLinha = 30;
 
@@ -667,6 +670,10 @@ void TFrmINI::mostraCombate(bool emCurso)
 void TFrmINI::resizeEvent(QResizeEvent *ev)
 {
     QWidget::resizeEvent(ev);
+    // Put to icons beside the board, the toolbar gets its captions back once the window is
+    // widened again.
+    if (!vExpandido && ev->oldSize().width() < kLarguraLegendas && width() >= kLarguraLegendas)
+        BtnExpClick();
     if (Sessao().FormReady && isVisible())
         TResize->start();
 }

@@ -514,6 +514,32 @@ TEST_F(FrmINITest, EveryToolbarCaptionFitsItsButton)
     }
 }
 
+// Put to icons in a narrow window (as beside the board), the toolbar shows its captions
+// again when the window is widened; icons chosen in a wide window stay until it narrows.
+TEST_F(FrmINITest, TheToolbarGetsItsCaptionsBackWhenWidened)
+{
+    TFrmINI *f = Abrir();
+    QLabel *legenda = f->findChild<QLabel *>("LbTop3");
+    ASSERT_TRUE(legenda);
+    const auto larguraAgora = [f](int largura) {
+        f->resize(largura, 720);
+        QApplication::processEvents();
+        return f->width();
+    };
+    ASSERT_EQ(larguraAgora(500), 500);
+    f->BtnRedzClick();
+    ASSERT_FALSE(legenda->isVisibleTo(f));
+    ASSERT_EQ(larguraAgora(700), 700);
+    EXPECT_FALSE(legenda->isVisibleTo(f)) << "too narrow for the captions yet";
+    ASSERT_EQ(larguraAgora(1366), 1366);
+    EXPECT_TRUE(legenda->isVisibleTo(f));
+    EXPECT_TRUE(f->BtnRedz->isVisibleTo(f));
+    EXPECT_FALSE(f->BtnExp->isVisibleTo(f));
+    f->BtnRedzClick();
+    ASSERT_EQ(larguraAgora(1300), 1300);
+    EXPECT_FALSE(legenda->isVisibleTo(f)) << "the user's choice in a wide window";
+}
+
 void LimpaDialogo(TMensagem *dialogo);
 
 TEST_F(FrmINITest, DiceModeAndOpeners)
