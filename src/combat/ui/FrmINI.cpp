@@ -1207,6 +1207,9 @@ void TFrmINI::FormClose()
     if (vNaoGravado)
         erro(QStringLiteral("O combate continua aberto no controle de iniciativas, mas não foi gravado.\r") + motivo);
     Sessao().FormReady = false;
+    // The board this tracker opened plays from its roster: it does not outlive it.
+    if (VizinhosCampanha().FecharVTT)
+        VizinhosCampanha().FecharVTT();
     if (VizinhosCombate().Campanha)
         VizinhosCombate().Campanha();
 }
