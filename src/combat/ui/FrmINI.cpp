@@ -606,6 +606,7 @@ void TFrmINI::FormShow()
     setStyleSheet(styleSheet() + QStringLiteral("\nQLabel[legenda=\"true\"], QRadioButton[legenda=\"true\"] { font-size: 8pt; padding: 0px; }"));
     // The theme's font decides how wide the captions in the first row are.
     aplicaColunas();
+    larguraTurnos();
     Layout1->setEnabled(false);
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QLatin1Char(')'));
     LabTopo->setText(kTitulo + Campanha().vNomeCampanha);
@@ -697,6 +698,17 @@ void TFrmINI::TResizeTimer()
     Sessao().FormReady = true;
 }
 
+void TFrmINI::larguraTurnos()
+{
+    // Narrower, its "Qtd" shows as "…" and the field passes for a button that does nothing.
+    EdtTur->ensurePolished();
+    const QFontMetrics fm(EdtTur->font());
+    const int texto = std::max(fm.horizontalAdvance(EdtTur->placeholderText()), fm.horizontalAdvance(QStringLiteral("999")));
+    // The hint's width is 17 x's inside the style's frame, padding and margins.
+    const int moldura = EdtTur->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+    EdtTur->setFixedWidth(texto + moldura + 2);
+}
+
 void TFrmINI::BtnExpClick()
 {
     vExpandido = true;
@@ -728,8 +740,9 @@ void TFrmINI::BtnRedzClick()
             c->setFixedWidth(30);
     RbLstNm->setText(QString());
     RbLstPDM->setText(QString());
+    // Its icon and the whole countdown field.
     if (auto *b27 = findChild<QFrame *>(QStringLiteral("BoxTop27")))
-        b27->setFixedWidth(60);
+        b27->setFixedWidth(b27->frameWidth() * 2 + 4 + BtnTruros->sizeHint().width() + EdtTur->maximumWidth());
     if (auto *b17 = findChild<QFrame *>(QStringLiteral("BoxTop17")))
         b17->setFixedWidth(50);
     BoxEspaco->hide();
