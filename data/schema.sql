@@ -787,6 +787,13 @@ CREATE TABLE modelo_nd (
 );
 CREATE INDEX modelo_nd_mod ON modelo_nd(ID_MOD);
 
+-- A template that rebuilds the hit dice: class levels go, the creature's own dice (at least
+-- one) are multiplied by FATOR (the zombie doubles them, the skeleton keeps their number).
+CREATE TABLE modelo_fator_dv (
+  ID_MOD  INTEGER PRIMARY KEY,
+  FATOR   INTEGER NOT NULL CHECK (FATOR >= 1)
+);
+
 -- Rows belong to a template (ID_MOD); ID_MON is there for the readers that ask by creature.
 CREATE TABLE modelo_tm (
   ID          INTEGER PRIMARY KEY,

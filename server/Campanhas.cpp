@@ -62,6 +62,8 @@ const std::vector<std::string> &tabelasSemMestre()
         "campanha.itens", "campanha.ativos", "campanha.alvos", "campanha.callback", "campanha.tokens",
         "campanha.magias", "campanha.titulo", "campanha.comercios_ocultos", "imagens.mon_cmp", "imagens.mon_mod",
         "comum.orgs",
+        // Which server process serves a queue of the campaign: no user's.
+        "campanha.canal_dono",
     };
     return t;
 }

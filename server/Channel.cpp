@@ -6,6 +6,10 @@
 #include <charconv>
 #include <chrono>
 #include <pthread.h>
+#include <random>
+#include <unistd.h>
+#include <cerrno>
+#include <csignal>
 
 namespace srv {
 
@@ -40,12 +44,11 @@ Channel::Channel(Storage &storage, Clock now, int64_t leaseMs)
             using namespace std::chrono;
             return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
         };
-    // SQLite takes one writer at a time whatever we do. On PostgreSQL each
-    // statement is a round trip: one thread alone would spend its time
-    // waiting on the network, so several write side by side.
-    m_writerCount = m_storage.dialect() == SqlGate::Dialect::Postgres ? kPgWriters : 1;
-    for (size_t i = 0; i < m_writerCount; ++i)
-        m_writers.emplace_back([this] { writerLoop(); });
+    std::random_device rd;
+    char name[40];
+    std::snprintf(name, sizeof name, "%d-%08x%08x", int(::getpid()), rd(), rd());
+    m_process = name;
+    m_writer = std::thread([this] { writerLoop(); });
 }
 
 Channel::~Channel()
@@ -55,8 +58,7 @@ Channel::~Channel()
         m_stop = true;
     }
     m_batchWake.notify_all();
-    for (auto &t : m_writers)
-        t.join();
+    m_writer.join();
 }
 
 std::optional<Receipt> Channel::parseReceipt(const std::string &copy, const std::string &ack)
@@ -78,89 +80,186 @@ std::optional<Receipt> Channel::parseReceipt(const std::string &copy, const std:
     return r;
 }
 
-namespace {
-
-// What a poller may take: free commands, those held for it, and those whose
-// holder has said nothing for a whole lease.
-const std::string kFree = " ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
-                          " AND (ENTREGUE_A IS NULL OR ENTREGUE_A = ? OR ENTREGUE_EM <= ?)";
-
-}
-
-bool Channel::mayTake(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
-                      const std::optional<Receipt> &receipt, bool &empty)
+Channel::Queue *Channel::own(Connection &tx, const QKey &k, int64_t &heldUntil)
 {
-    empty = false;
-    // Most polls find nothing and confirm nothing, and then take no write lock.
-    if (receipt && receipt->ack > 0)
-        return true;
-    const std::string holder = receipt ? receipt->copy : std::string();
-    // NULL: nothing queued at all; 0: only commands held for other copies.
-    const auto free = c.scalar("SELECT MAX(CASE WHEN ENTREGUE_A IS NULL OR ENTREGUE_A = ? OR ENTREGUE_EM <= ?"
-                               " THEN 1 ELSE 0 END) FROM campanha.callback WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ?",
-                               {Value(holder), Value(m_now() - m_leaseMs), Value(idCmp), Value(dest), Value(idDest)});
-    empty = !free || isNull(*free);
-    return !empty && valueInt(*free) != 0;
-}
-
-void Channel::takeIn(Connection &tx, int64_t idCmp, const std::string &dest, int64_t idDest,
-                     const std::optional<Receipt> &receipt, Fetched &out, bool *leftEmpty) const
-{
-    // Run again when another process's transaction conflicts: only the
-    // last run's answer counts.
-    out = Fetched{};
+    heldUntil = 0;
+    Queue &q = m_queues[k];
     const int64_t now = m_now();
-    const std::string holder = receipt ? receipt->copy : std::string();
-    const std::string &free = kFree;
-    const Params key{Value(idCmp), Value(dest), Value(idDest), Value(holder), Value(now - m_leaseMs)};
-    auto take = [&](const Row &r) {
-        out.id = valueInt(r[0]);
-        out.command = escapeSlashes(valueText(r[1]));
-        out.senderId = valueInt(r[2]);
-        out.senderMestre = valueInt(r[3]) != 0;
-        return true;
-    };
-    // Several server processes may poll one queue: the row is claimed for
-    // this transaction, and the outer statement checks it is still free.
-    const std::string oldest = "(SELECT ID FROM campanha.callback WHERE" + free + " ORDER BY ID LIMIT 1" +
-                               tx.claimClause() + ") AND" + free;
-    if (!receipt) {
-        Params twice = key;
-        twice.insert(twice.end(), key.begin(), key.end());
-        tx.query("DELETE FROM campanha.callback WHERE ID = " + oldest + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
-                 twice, take);
-    } else {
-        // Only the copy it was handed to confirms a command: an id from
-        // elsewhere, or one handed on after its lease ran out, deletes nothing.
-        if (receipt->ack > 0)
+    const ChangeFeed *feed = m_storage.changes();
+    // Behind the record when another process queued into it since it was read.
+    const bool current = q.loaded && q.seenValid && feed && feed->queue(k.cmp, k.dest, k.id) == q.seen;
+    if (current && q.claimUntil - now > m_claimMs / 2)
+        return &q;
+    m_touched.push_back(k);
+    // Claimed, or renewed, in the transaction whose hand-outs it covers. A
+    // claim whose holder is gone (on PostgreSQL its connection) is taken over
+    // at once: a holder that is in fact alive finds out at its next write,
+    // which names its claim.
+    const bool pg = m_storage.dialect() == SqlGate::Dialect::Postgres;
+    bool got = false;
+    tx.query(std::string("INSERT INTO campanha.canal_dono AS d (ID_CMP, DEST, ID_DEST, PROCESSO, ATE, SESSAO)"
+                         " VALUES (?, ?, ?, ?, ?, ")
+                 + (pg ? "pg_backend_pid()" : "?")
+                 + ") ON CONFLICT (ID_CMP, DEST, ID_DEST) DO UPDATE SET PROCESSO = excluded.PROCESSO,"
+                   " ATE = excluded.ATE, SESSAO = excluded.SESSAO WHERE d.PROCESSO = excluded.PROCESSO OR d.ATE <= ?"
+                 + (pg ? " OR NOT EXISTS (SELECT 1 FROM pg_stat_activity WHERE pid = d.SESSAO)" : "")
+                 + " RETURNING ATE",
+             pg ? Params{Value(k.cmp), Value(k.dest), Value(k.id), Value(m_process), Value(now + m_claimMs), Value(now)}
+                : Params{Value(k.cmp), Value(k.dest), Value(k.id), Value(m_process), Value(now + m_claimMs),
+                         Value(int64_t(::getpid())), Value(now)},
+             [&](const Row &) {
+                 got = true;
+                 return false;
+             });
+    if (!got) {
+        std::string holder;
+        int64_t until = now, session = 0;
+        tx.query("SELECT PROCESSO, ATE, SESSAO FROM campanha.canal_dono WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ?",
+                 {Value(k.cmp), Value(k.dest), Value(k.id)}, [&](const Row &r) {
+                     holder = valueText(r[0]);
+                     until = valueInt(r[1]);
+                     session = valueInt(r[2]);
+                     return false;
+                 });
+        // The processes on one SQLite folder share the machine: a holder's process id tells whether it lives.
+        if (!pg && session > 0 && ::kill(pid_t(session), 0) != 0 && errno == ESRCH)
+            got = tx.exec("UPDATE campanha.canal_dono SET PROCESSO = ?, ATE = ?, SESSAO = ?"
+                          " WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? AND PROCESSO = ?",
+                          {Value(m_process), Value(now + m_claimMs), Value(int64_t(::getpid())), Value(k.cmp),
+                           Value(k.dest), Value(k.id), Value(holder)})
+                > 0;
+        if (!got) {
+            // Another process serves it: left alone until its claim lapses,
+            // looked at again within a second in case its holder died.
+            q = Queue{};
+            heldUntil = std::clamp(until, now + 1, now + 1000);
+            return nullptr;
+        }
+    }
+    // Read again after a lapse too: another process may have served it meanwhile.
+    if (!current || q.claimUntil <= now) {
+        q.items.clear();
+        tx.query("SELECT ID, COMANDO, ID_REM, REM_MESTRE, ENTREGUE_A, ENTREGUE_EM FROM campanha.callback"
+                 " WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? ORDER BY ID",
+                 {Value(k.cmp), Value(k.dest), Value(k.id)}, [&](const Row &r) {
+                     Item it;
+                     it.id = valueInt(r[0]);
+                     it.command = isNull(r[1]) ? std::string() : valueText(r[1]);
+                     it.senderId = isNull(r[2]) ? 0 : valueInt(r[2]);
+                     it.senderMestre = !isNull(r[3]) && valueInt(r[3]) != 0;
+                     it.handedTo = isNull(r[4]) ? std::string() : valueText(r[4]);
+                     it.handedAt = isNull(r[5]) ? 0 : valueInt(r[5]);
+                     q.items.push_back(std::move(it));
+                     return true;
+                 });
+        q.loaded = true;
+        const auto before = m_before.find(k);
+        q.seenValid = before != m_before.end();
+        q.seen = q.seenValid ? before->second : 0;
+    }
+    q.claimUntil = now + m_claimMs;
+    return &q;
+}
+
+bool Channel::stillOwned(Connection &tx, const QKey &k)
+{
+    return tx.scalar("SELECT 1 FROM campanha.canal_dono WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? AND PROCESSO = ?",
+                     {Value(k.cmp), Value(k.dest), Value(k.id), Value(m_process)})
+        .has_value();
+}
+
+void Channel::takeIn(Connection &tx, const QKey &k, const std::optional<Receipt> &receipt, Fetched &out,
+                     bool &leftEmpty, int64_t &heldUntil)
+{
+    // Run again when the transaction is: only the last run's answer counts.
+    out = Fetched{};
+    leftEmpty = false;
+    Queue *q = own(tx, k, heldUntil);
+    if (!q) {
+        // A copy's word that it has a command counts wherever it lands: the
+        // record goes, and the serving process finds it gone at its next write.
+        if (receipt && receipt->ack > 0)
             tx.exec("DELETE FROM campanha.callback WHERE ID = ? AND ID_CMP = ? AND DEST = ? AND ID_DEST = ?"
                     " AND ENTREGUE_A = ?",
-                    {Value(receipt->ack), Value(idCmp), Value(dest), Value(idDest), Value(holder)});
-        Params p{Value(holder), Value(now)};
+                    {Value(receipt->ack), Value(k.cmp), Value(k.dest), Value(k.id), Value(receipt->copy)});
+        return;
+    }
+    const int64_t now = m_now();
+    const std::string holder = receipt ? receipt->copy : std::string();
+    const Params key{Value(k.cmp), Value(k.dest), Value(k.id), Value(m_process)};
+    // Each write names the claim: one taken over meanwhile writes nothing.
+    const std::string claimed = " AND EXISTS (SELECT 1 FROM campanha.canal_dono WHERE ID_CMP = ? AND DEST = ?"
+                                " AND ID_DEST = ? AND PROCESSO = ?)";
+    auto byId = [&](const std::string &sql, Params p) {
         p.insert(p.end(), key.begin(), key.end());
-        p.insert(p.end(), key.begin(), key.end());
-        tx.query("UPDATE campanha.callback SET ENTREGUE_A = ?, ENTREGUE_EM = ? WHERE ID = " + oldest
-                     + " RETURNING ID, COMANDO, ID_REM, REM_MESTRE",
-                 p, take);
+        return tx.exec(sql + claimed, p) > 0;
+    };
+    // A write that found nothing: the row went some other way (a discarded
+    // command), or the queue is no longer this process's.
+    auto lost = [&] {
+        if (stillOwned(tx, k))
+            return false;
+        *q = Queue{};
+        return true;
+    };
+    // Only the copy it was handed to confirms a command: an id from
+    // elsewhere, or one handed on after its lease ran out, deletes nothing.
+    if (receipt && receipt->ack > 0) {
+        const auto it = std::find_if(q->items.begin(), q->items.end(), [&](const Item &i) {
+            return i.id == receipt->ack && i.handedTo == holder;
+        });
+        if (it != q->items.end()) {
+            m_touched.push_back(k);
+            if (!byId("DELETE FROM campanha.callback WHERE ID = ?", {Value(it->id)}) && lost())
+                return;
+            q->items.erase(it);
+        }
+    }
+    for (auto it = q->items.begin(); it != q->items.end();) {
+        const bool free = it->handedTo.empty() || (!holder.empty() && it->handedTo == holder)
+            || it->handedAt <= now - m_leaseMs;
+        if (!free) {
+            ++it;
+            continue;
+        }
+        m_touched.push_back(k);
+        // A fetch without a receipt takes it off; one with a receipt holds it for the copy.
+        const bool wrote = receipt
+            ? byId("UPDATE campanha.callback SET ENTREGUE_A = ?, ENTREGUE_EM = ? WHERE ID = ?",
+                   {Value(holder), Value(now), Value(it->id)})
+            : byId("DELETE FROM campanha.callback WHERE ID = ?", {Value(it->id)});
+        if (!wrote) {
+            if (lost())
+                return;
+            it = q->items.erase(it);
+            continue;
+        }
+        out.id = it->id;
+        out.command = escapeSlashes(it->command);
+        out.senderId = it->senderId;
+        out.senderMestre = it->senderMestre;
+        if (receipt) {
+            it->handedTo = holder;
+            it->handedAt = now;
+        } else {
+            q->items.erase(it);
+        }
+        break;
     }
     // A fetch that leaves nothing queued: the next poll need not look.
-    if (leftEmpty)
-        *leftEmpty = out.id == 0
-            && !tx.scalar("SELECT ID FROM campanha.callback WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? LIMIT 1",
-                          {Value(idCmp), Value(dest), Value(idDest)});
+    leftEmpty = out.id == 0 && q->items.empty();
 }
 
-Fetched Channel::fetch(int64_t idCmp, const std::string &dest, int64_t idDest,
-                       const std::optional<Receipt> &receipt, bool *leftEmpty)
+Fetched Channel::fetch(const QKey &k, const std::optional<Receipt> &receipt, bool &leftEmpty, int64_t &heldUntil)
 {
     Fetched out;
-    inWriter([&](Connection &tx) { takeIn(tx, idCmp, dest, idDest, receipt, out, leftEmpty); });
+    inWriter([&](Connection &tx) { takeIn(tx, k, receipt, out, leftEmpty, heldUntil); }, k);
     return out;
 }
 
-void Channel::inWriter(std::function<void(Connection &)> work)
+void Channel::inWriter(std::function<void(Connection &)> work, std::optional<QKey> polls)
 {
-    Batched me{std::move(work), {}, false, nullptr};
+    Batched me{std::move(work), {}, false, nullptr, std::move(polls)};
     {
         std::unique_lock lock(m_batchMutex);
         m_waiting.push_back(&me);
@@ -183,20 +282,16 @@ void Channel::writerLoop()
     pthread_setname_np(pthread_self(), "tavro-canal");
     // Whatever queued while the last commit ran makes the next batch: under
     // load many calls share one commit, alone a call waits for no timer.
-    const size_t kMaxBatch = m_writerCount > 1 ? kPgBatch : 256;
-    std::optional<Storage::Lease> lease;   // this writer's own connection
+    constexpr size_t kMaxBatch = 256;
+    std::optional<Storage::Lease> lease;   // the writer's own connection
     std::unique_lock lock(m_batchMutex);
     for (;;) {
         m_batchWake.wait(lock, [&] { return m_stop || !m_waiting.empty(); });
         if (m_waiting.empty())
             return;   // stopping, and nobody is left waiting
-        // Several writers share what waits, and the next one is woken for the rest.
-        const size_t share = (m_waiting.size() + m_writerCount - 1) / m_writerCount;
-        const size_t n = std::min(kMaxBatch, share);
+        const size_t n = std::min(kMaxBatch, m_waiting.size());
         std::vector<Batched *> batch(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(n));
         m_waiting.erase(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(n));
-        if (!m_waiting.empty())
-            m_batchWake.notify_one();
         lock.unlock();
         runBatch(lease, batch);
         std::vector<std::unique_ptr<Batched>> handed;
@@ -216,15 +311,80 @@ void Channel::writerLoop()
     }
 }
 
+void Channel::committed(Connection &c, const std::vector<Batched *> &batch,
+                        const std::function<void(Connection &)> &fn)
+{
+    const ChangeFeed *feed = m_storage.changes();
+    c.narrowWriteTransaction([&] {
+        // A run before this one (rolled back, or run again after a conflict)
+        // may have changed queues in memory: they are read again.
+        for (const QKey &k : m_touched) {
+            const auto q = m_queues.find(k);
+            if (q != m_queues.end())
+                q->second = Queue{};
+        }
+        m_touched.clear();
+        m_inserted.clear();
+        m_marked = false;
+        // Counters read before the transaction's first read: a queue read in
+        // it is current as of these at least.
+        m_before.clear();
+        if (feed)
+            for (const Batched *b : batch)
+                if (b->polls)
+                    m_before[*b->polls] = feed->queue(b->polls->cmp, b->polls->dest, b->polls->id);
+        fn(c);
+        // The other processes hear of every queue this batch added to, in one notice.
+        if (!m_inserted.empty() && m_storage.dialect() == SqlGate::Dialect::Postgres) {
+            std::string list;
+            for (const auto &[k, n] : m_inserted)
+                list += "F|" + std::to_string(k.cmp) + "|" + k.dest + "|" + std::to_string(k.id) + ";";
+            const std::string origin = feed ? feed->origin() : std::string();
+            // A notice holds some 8000 bytes: a longer one tells them to take everything as moved.
+            const std::string notice = list.size() > 7000 ? "@" + origin + ";*" : "@" + origin + ";" + list;
+            c.query("SELECT pg_notify('tavro_mudou', ?), set_config('tavro.mudou',"
+                    " coalesce(current_setting('tavro.mudou', true), '') || ?, true)",
+                    {Value(notice), Value(list.size() > 7000 ? std::string("*") : list)},
+                    [](const Row &) { return true; });
+        }
+    });
+    // Committed: what this batch queued moved the counters by its own count
+    // (a row each on SQLite, a notice entry each on PostgreSQL), so the queues
+    // it touched are still current when nobody else's moved them too.
+    std::unordered_map<size_t, uint64_t> moved;
+    const bool perRow = m_storage.dialect() != SqlGate::Dialect::Postgres;
+    for (const auto &[k, n] : m_inserted)
+        moved[QKeyHash()(k)] += perRow ? uint64_t(n) : 1;
+    for (const QKey &k : m_touched) {
+        const auto q = m_queues.find(k);
+        if (q == m_queues.end())
+            continue;
+        const auto by = moved.find(QKeyHash()(k));
+        if (by != moved.end()) {
+            q->second.seen += by->second;
+            moved.erase(by);   // once per queue, however often it was touched
+        }
+    }
+    m_touched.clear();
+    m_inserted.clear();
+    // Queues nobody polls here any more are let go.
+    if (m_queues.size() > 100000) {
+        const int64_t now = m_now();
+        std::erase_if(m_queues, [&](const auto &e) { return e.second.claimUntil <= now; });
+    }
+}
+
 void Channel::runBatch(std::optional<Storage::Lease> &lease, const std::vector<Batched *> &batch)
 {
     // A connection that failed (a lost backend, say) is given back and another taken.
-    auto attempt = [&](const std::function<void(Connection &)> &fn) {
+    auto attempt = [&](const std::vector<Batched *> &which) {
         try {
             if (!lease)
                 lease.emplace(m_storage.acquire());
-            Connection &c = **lease;
-            c.narrowWriteTransaction([&] { fn(c); });
+            committed(**lease, which, [&](Connection &c) {
+                for (Batched *b : which)
+                    b->work(c);
+            });
         } catch (const MethodError &) {
             throw;
         } catch (...) {
@@ -233,10 +393,7 @@ void Channel::runBatch(std::optional<Storage::Lease> &lease, const std::vector<B
         }
     };
     try {
-        attempt([&](Connection &c) {
-            for (Batched *b : batch)
-                b->work(c);
-        });
+        attempt(batch);
         return;
     } catch (...) {
         if (batch.size() == 1) {
@@ -248,7 +405,7 @@ void Channel::runBatch(std::optional<Storage::Lease> &lease, const std::vector<B
     // only its own caller hears of it.
     for (Batched *b : batch) {
         try {
-            attempt(b->work);
+            attempt({b});
         } catch (...) {
             b->error = std::current_exception();
         }
@@ -309,14 +466,17 @@ std::optional<Fetched> Channel::quickPoll(const Caller &caller, const std::strin
     if (allowed == m_allowed.end() || allowed->second != feed->rights())
         return std::nullopt;
     const auto empty = m_empty.find(queue);
-    if (empty == m_empty.end() || empty->second != feed->queue(key->campaign, dest, key->idDest))
+    if (empty == m_empty.end() || empty->second.counter != feed->queue(key->campaign, dest, key->idDest))
+        return std::nullopt;
+    // A queue another process serves is looked at again once its claim could have lapsed.
+    if (empty->second.until && empty->second.until <= m_now())
         return std::nullopt;
     return Fetched{};
 }
 
 std::exception_ptr Channel::sendIn(Connection &tx, const Caller &caller, const std::string &op,
                                   const std::string &dest, const std::string &idCmpText,
-                                  const std::string &idDestText, const std::string &command) const
+                                  const std::string &idDestText, const std::string &command)
 {
     // Refused without throwing through the batch: the others' work stays in it.
     try {
@@ -385,18 +545,41 @@ std::exception_ptr Channel::sendIn(Connection &tx, const Caller &caller, const s
         const int64_t adding = int64_t(command.size()) * int64_t(targets.size());
         if ((queued ? valueInt(*queued) : 0) + adding > m_maxQueue)
             throw MethodError(429, "A fila do canal desta campanha está cheia. Tente novamente em instantes.");
-        for (const auto &t : targets)
-            tx.exec("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, ID_PER, COMANDO, ID_REM, REM_MESTRE)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?)",
-                    {Value(idCmp), Value(t.dest), Value(t.idDest), t.dest == "PDJ" ? Value(t.idDest) : Value(),
-                     Value(command), Value(caller.userId), Value(int64_t(m.master ? 1 : 0))});
+        // Announced by the batch as a whole, not row by row.
+        if (!m_marked && m_storage.dialect() == SqlGate::Dialect::Postgres) {
+            tx.query("SELECT set_config('tavro.canal', 'lote', true)", {}, [](const Row &) { return false; });
+            m_marked = true;
+        }
+        for (const auto &t : targets) {
+            Item item{0, command, caller.userId, m.master, {}, 0};
+            tx.query("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, ID_PER, COMANDO, ID_REM, REM_MESTRE)"
+                     " VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING ID",
+                     {Value(idCmp), Value(t.dest), Value(t.idDest), t.dest == "PDJ" ? Value(t.idDest) : Value(),
+                      Value(command), Value(caller.userId), Value(int64_t(m.master ? 1 : 0))},
+                     [&](const Row &r) {
+                         item.id = valueInt(r[0]);
+                         return false;
+                     });
+            const QKey k{idCmp, t.dest, t.idDest};
+            ++m_inserted[k];
+            // A queue served here gets it in memory too, in the order of the ids.
+            const auto q = m_queues.find(k);
+            if (q != m_queues.end() && q->second.loaded) {
+                m_touched.push_back(k);
+                auto &items = q->second.items;
+                auto at = items.end();
+                while (at != items.begin() && std::prev(at)->id > item.id)
+                    --at;
+                items.insert(at, std::move(item));
+            }
+        }
     } catch (const MethodError &) {
         return std::current_exception();
     }
     return nullptr;
 }
 
-void Channel::remember(const PollKey &key, uint64_t rightsSeen, uint64_t queueSeen, bool empty)
+void Channel::remember(const PollKey &key, uint64_t rightsSeen, uint64_t queueSeen, bool empty, int64_t until)
 {
     constexpr size_t kMaxKnown = 200000;
     std::lock_guard lock(m_knownMutex);
@@ -408,7 +591,7 @@ void Channel::remember(const PollKey &key, uint64_t rightsSeen, uint64_t queueSe
     PollKey queue = key;
     queue.user = 0;
     if (empty)
-        m_empty[queue] = queueSeen;
+        m_empty[queue] = SeenEmpty{queueSeen, until};
     else
         m_empty.erase(queue);
 }
@@ -420,8 +603,8 @@ std::function<void()> Channel::later(const Caller &caller, const std::string &op
 {
     auto b = std::make_shared<Batched>();
     if (op == "R") {
-        // Only a poll that confirms or takes something, by a poller already
-        // found allowed: the rest reads first, on a worker.
+        // Only a poll by a poller already found allowed: the rest reads its
+        // right first, on a worker.
         const ChangeFeed *feed = m_storage.changes();
         const auto key = feed ? pollKey(caller, dest, idCmpText, idDestText) : std::nullopt;
         if (!key)
@@ -429,35 +612,32 @@ std::function<void()> Channel::later(const Caller &caller, const std::string &op
         const uint64_t rightsSeen = feed->rights();
         const uint64_t queueSeen = feed->queue(key->campaign, dest, key->idDest);
         {
-            PollKey queue = *key;
-            queue.user = 0;
             std::lock_guard lock(m_knownMutex);
             const auto allowed = m_allowed.find(*key);
             if (allowed == m_allowed.end() || allowed->second != rightsSeen)
-                return {};
-            const auto seenEmpty = m_empty.find(queue);
-            const bool queued = seenEmpty != m_empty.end() && seenEmpty->second != queueSeen;
-            if (!queued && !(receipt && receipt->ack > 0))
                 return {};
         }
         struct Poll {
             Fetched out;
             bool leftEmpty = false, byGrant = false;
+            int64_t heldUntil = 0;
             std::exception_ptr refused;
         };
         auto st = std::make_shared<Poll>();
+        const QKey k{key->campaign, dest, key->idDest};
+        b->polls = k;
         // What is handed out is handed on a right read in the same transaction.
-        b->work = [this, st, caller, dest, idCmpText, idDestText, receipt](Connection &tx) {
+        b->work = [this, st, caller, dest, idCmpText, idDestText, receipt, k](Connection &tx) {
             *st = Poll{};
-            int64_t idCmp = 0, idDest = 0;
             try {
+                int64_t idCmp = 0;
                 const Membership m = membershipOf(tx, caller.userId, idCmpText, idCmp);
-                idDest = pollerOf(tx, caller, m, idCmp, dest, idDestText, &st->byGrant);
+                pollerOf(tx, caller, m, idCmp, dest, idDestText, &st->byGrant);
             } catch (const MethodError &) {
                 st->refused = std::current_exception();
                 return;
             }
-            takeIn(tx, idCmp, dest, idDest, receipt, st->out, &st->leftEmpty);
+            takeIn(tx, k, receipt, st->out, st->leftEmpty, st->heldUntil);
         };
         b->then = [this, st, key = *key, rightsSeen, queueSeen, done = std::move(done)](std::exception_ptr e) {
             if (!e)
@@ -465,7 +645,7 @@ std::function<void()> Channel::later(const Caller &caller, const std::string &op
             if (e)
                 return done(e, Fetched{});
             if (!st->byGrant)
-                remember(key, rightsSeen, queueSeen, st->leftEmpty);
+                remember(key, rightsSeen, queueSeen, st->leftEmpty || st->heldUntil, st->heldUntil);
             done(nullptr, st->out);
         };
     } else {
@@ -483,55 +663,32 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
                       const std::optional<Receipt> &receipt)
 {
     if (op == "R") {
-        auto c = m_storage.acquire();
-        int64_t idCmp = 0;
-        // Most polls only read: their rights and the empty queue in one snapshot.
-        // The counters are read before it: a change committed after them moves them.
+        int64_t idCmp = 0, idDest = 0;
+        bool byGrant = false;
+        // The counters are read before the right: a change committed after them moves them.
         const ChangeFeed *feed = m_storage.changes();
         const auto key = feed ? pollKey(caller, dest, idCmpText, idDestText) : std::nullopt;
         const uint64_t rightsSeen = key ? feed->rights() : 0;
         const uint64_t queueSeen = key ? feed->queue(key->campaign, dest, key->idDest) : 0;
-        int64_t idDest = 0;
-        bool waiting = false, empty = false, byGrant = false;
-        // A poller already found allowed, with nothing committed since that
-        // could change it, has only its queue read (a confirmation not even that).
-        // One whose queue was seen empty and has had a command queued since
-        // goes straight to take it.
-        bool known = false, queued = false;
-        if (key) {
-            PollKey queue = *key;
-            queue.user = 0;
-            std::lock_guard lock(m_knownMutex);
-            const auto allowed = m_allowed.find(*key);
-            known = allowed != m_allowed.end() && allowed->second == rightsSeen;
-            const auto seenEmpty = m_empty.find(queue);
-            queued = seenEmpty != m_empty.end() && seenEmpty->second != queueSeen;
-        }
-        if (known) {
-            idCmp = key->campaign;
-            idDest = key->idDest;
-            waiting = queued || mayTake(*c, idCmp, dest, idDest, receipt, empty);
-        }
-        // What is handed out is handed on a right read now: a change of rights
-        // may reach the counters a moment after its commit (another process's,
-        // heard by notification), and only an empty answer may be that late.
-        if (!known || waiting) {
+        {
+            auto c = m_storage.acquire();
             c->readTogether([&] {
                 const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
                 idDest = pollerOf(*c, caller, m, idCmp, dest, idDestText, &byGrant);
-                if (!known)
-                    waiting = mayTake(*c, idCmp, dest, idDest, receipt, empty);
             });
         }
+        // The queue itself is in the writer's memory.
         bool leftEmpty = false;
-        const Fetched out = waiting ? fetch(idCmp, dest, idDest, receipt, key ? &leftEmpty : nullptr) : Fetched{};
+        int64_t heldUntil = 0;
+        const Fetched out = fetch(QKey{idCmp, dest, idDest}, receipt, leftEmpty, heldUntil);
         // A grant runs out with the clock, not with a write: read every time.
         if (key && !byGrant)
-            remember(*key, rightsSeen, queueSeen, empty || leftEmpty);
+            remember(*key, rightsSeen, queueSeen, leftEmpty || heldUntil, heldUntil);
         return out;
     }
     std::exception_ptr refused;
-    inWriter([&](Connection &tx) { refused = sendIn(tx, caller, op, dest, idCmpText, idDestText, command); });
+    inWriter([&](Connection &tx) { refused = sendIn(tx, caller, op, dest, idCmpText, idDestText, command); },
+             std::nullopt);
     if (refused)
         std::rethrow_exception(refused);
     return {};

@@ -1,6 +1,8 @@
 #pragma once
-// The live channel: a queue of commands per addressee of a campaign, kept in
-// campanha.callback so that it survives a restart.
+// The live channel: a queue of commands per addressee of a campaign. Each
+// server process serves the queues it claimed from its memory; campanha.callback
+// is their record, read when a queue is claimed and when another process
+// queued into it, so that the queues survive a restart.
 
 #include "Auth.h"
 #include "MethodTypes.h"
@@ -8,6 +10,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -38,6 +41,8 @@ class Channel {
 public:
     using Clock = std::function<int64_t()>;   // milliseconds since the epoch
     static constexpr int64_t kLeaseMs = 60000;
+    // How long a process's claim on a queue holds unless it renews it.
+    static constexpr int64_t kClaimMs = 20000;
 
     explicit Channel(Storage &storage, Clock now = {}, int64_t leaseMs = kLeaseMs);
     ~Channel();
@@ -83,6 +88,10 @@ public:
         m_maxQueue = maxQueueBytes;
     }
 
+    // How long a claim on a queue lasts: a process that dies holds its
+    // queues this long before another serves them.
+    void setClaim(int64_t ms) { m_claimMs = ms; }
+
     // Every "/" written as "\/", as the pollers expect.
     static std::string escapeSlashes(const std::string &s);
 
@@ -92,14 +101,11 @@ private:
     // byGrant tells whether only a master's grant lets the caller in.
     static int64_t pollerOf(Connection &c, const Caller &caller, const Membership &m, int64_t idCmp,
                             const std::string &dest, const std::string &idDestText, bool *byGrant = nullptr);
-    // Whether a fetch has anything to take or confirm; empty is set when the
-    // addressee's queue holds nothing at all, not even commands held for others.
-    bool mayTake(Connection &c, int64_t idCmp, const std::string &dest, int64_t idDest,
-                 const std::optional<Receipt> &receipt, bool &empty);
 
     // What polls may be answered from memory: a poller's right (user, campaign,
     // addressee) with the rights counter it was read under, and an addressee's
-    // queue seen empty with its queue counter then.
+    // queue seen empty with its queue counter then (and, for a queue another
+    // process serves, until when its claim holds).
     struct PollKey {
         int64_t user, campaign, idDest;
         bool master;
@@ -111,24 +117,60 @@ private:
             return std::hash<int64_t>()(k.user * 1000003 ^ k.campaign * 7919 ^ k.idDest * 31 ^ int64_t(k.master));
         }
     };
+    struct SeenEmpty {
+        uint64_t counter = 0;
+        int64_t until = 0;   // 0: as long as the counter stays
+    };
     static std::optional<PollKey> pollKey(const Caller &caller, const std::string &dest, const std::string &idCmp,
                                           const std::string &idDest);
     std::mutex m_knownMutex;
     std::unordered_map<PollKey, uint64_t, PollKeyHash> m_allowed;   // user set; the rights counter
-    std::unordered_map<PollKey, uint64_t, PollKeyHash> m_empty;     // user 0; the queue counter
-    // leftEmpty, when given, tells whether the fetch left the queue with nothing at all.
-    void takeIn(Connection &tx, int64_t idCmp, const std::string &dest, int64_t idDest,
-                const std::optional<Receipt> &receipt, Fetched &out, bool *leftEmpty) const;
+    std::unordered_map<PollKey, SeenEmpty, PollKeyHash> m_empty;    // user 0
+    void remember(const PollKey &key, uint64_t rightsSeen, uint64_t queueSeen, bool empty, int64_t until);
+
+    // An addressee's queue as this process holds it.
+    struct QKey {
+        int64_t cmp = 0;
+        std::string dest;
+        int64_t id = 0;
+        bool operator==(const QKey &) const = default;
+    };
+    struct QKeyHash {
+        size_t operator()(const QKey &k) const { return ChangeFeed::slot(k.cmp, k.dest, k.id); }
+    };
+    struct Item {
+        int64_t id = 0;
+        std::string command;
+        int64_t senderId = 0;
+        bool senderMestre = false;
+        std::string handedTo;   // empty: not handed out
+        int64_t handedAt = 0;
+    };
+    struct Queue {
+        std::deque<Item> items;
+        int64_t claimUntil = 0;   // this process's claim, 0 when it holds none
+        bool loaded = false;      // items are the record as of counter seen
+        bool seenValid = false;
+        uint64_t seen = 0;
+    };
+
+    // What a poll does in the writer's transaction: the queue claimed (or
+    // found served elsewhere, until heldUntil), then a confirmation and a hand-out from memory.
+    void takeIn(Connection &tx, const QKey &k, const std::optional<Receipt> &receipt, Fetched &out,
+                bool &leftEmpty, int64_t &heldUntil);
+    // The queue this process serves, claimed or renewed in tx, read from the
+    // record when memory may be behind it; null when another process serves it.
+    Queue *own(Connection &tx, const QKey &k, int64_t &heldUntil);
+    // Whether tx still runs under this process's claim on k.
+    bool stillOwned(Connection &tx, const QKey &k);
     // A send's whole work in the writer's transaction; its refusal, if any.
     std::exception_ptr sendIn(Connection &tx, const Caller &caller, const std::string &op, const std::string &dest,
                               const std::string &idCmpText, const std::string &idDestText,
-                              const std::string &command) const;
-    void remember(const PollKey &key, uint64_t rightsSeen, uint64_t queueSeen, bool empty);
-    Fetched fetch(int64_t idCmp, const std::string &dest, int64_t idDest,
-                  const std::optional<Receipt> &receipt, bool *leftEmpty = nullptr);
+                              const std::string &command);
+    Fetched fetch(const QKey &k, const std::optional<Receipt> &receipt, bool &leftEmpty, int64_t &heldUntil);
 
-    // Every write of the channel (sends, hand-outs, confirmations) goes to the
-    // writer thread (on SQLite one), which commits what queued up meanwhile in
+    // Every write of the channel (sends, hand-outs, confirmations, claims)
+    // goes to the one writer thread, which commits what queued up meanwhile in
     // one transaction on a connection of its own and only then lets each
     // caller answer. Each one's work lands whole with the others, or is run
     // again alone when the batch fails; a work refuses by leaving a note for
@@ -138,30 +180,36 @@ private:
         std::function<void(std::exception_ptr)> then;   // set when nobody waits: run after the commit
         bool done = false;
         std::exception_ptr error;
+        std::optional<QKey> polls;   // the queue a poll reads, if it is one
     };
-    void inWriter(std::function<void(Connection &)> work);
+    void inWriter(std::function<void(Connection &)> work, std::optional<QKey> polls);
     void toWriter(std::unique_ptr<Batched> b);
     void writerLoop();
     void runBatch(std::optional<Storage::Lease> &lease, const std::vector<Batched *> &batch);
+    // One transaction of the writer: the queues it touches are trusted again
+    // only once it commits, and the other processes hear of what it queued.
+    void committed(Connection &c, const std::vector<Batched *> &batch, const std::function<void(Connection &)> &fn);
+
+    // The writer's alone.
+    std::unordered_map<QKey, Queue, QKeyHash> m_queues;
+    std::vector<QKey> m_touched;   // queues this transaction changed in memory
+    std::unordered_map<QKey, int, QKeyHash> m_inserted;   // rows this transaction queued
+    bool m_marked = false;   // the transaction is marked as the channel's (PostgreSQL)
+    std::unordered_map<QKey, uint64_t, QKeyHash> m_before;   // counters read before it began
+    std::string m_process;   // this process's name in its claims
 
     Storage &m_storage;
     Clock m_now;
     int64_t m_leaseMs;
     size_t m_maxCommand = 256 * 1024;
     int64_t m_maxQueue = 8 * 1024 * 1024;
+    int64_t m_claimMs = kClaimMs;
     std::mutex m_batchMutex;
     std::condition_variable m_batchWake;   // the writer: work waiting, or stop
     std::condition_variable m_batchDone;   // the callers: a batch committed
     std::vector<Batched *> m_waiting;
     bool m_stop = false;
-    // On PostgreSQL the writers commit each call alone: a batch's calls are
-    // serializable transactions' worth of reads (a send counts its campaign's
-    // whole queue), so another process's commit failed and re-ran them all
-    // together far more often than it does one call.
-    static constexpr int kPgWriters = 8;
-    static constexpr size_t kPgBatch = 1;
-    size_t m_writerCount = 1;
-    std::vector<std::thread> m_writers;
+    std::thread m_writer;
 };
 
 }

@@ -48,6 +48,7 @@ Methods::Methods(const Settings &settings, Storage &storage)
     m_gate = std::make_unique<SqlGate::Gate>(m_storage.catalog(), m_storage.dialect());
     SqlGate::SetLocalAddresses(m_settings.localAddresses);
     m_channel.setLimits(m_settings.maxChannelCommandBytes, m_settings.maxChannelQueueBytes);
+    m_channel.setClaim(m_settings.channelClaimMs);
     m_servicos = std::make_unique<Servicos>(Servicos{m_settings, m_storage, m_auth, m_channel, m_mailer, *m_gate});
 }
 

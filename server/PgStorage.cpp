@@ -149,15 +149,29 @@ public:
     {
         std::random_device rd;
         m_base = ((uint64_t(rd()) << 32) ^ rd()) >> 2;
+        char name[24];
+        std::snprintf(name, sizeof name, "%08x%08x", rd(), rd());
+        m_origin = name;
     }
+    std::string origin() const override { return m_origin; }
     uint64_t rights() const override { return m_rights.load(std::memory_order_acquire) + base(); }
     uint64_t queue(int64_t campaign, const std::string &dest, int64_t idDest) const override
     {
         return m_slots[slot(campaign, dest, idDest)].load(std::memory_order_acquire) + base();
     }
     // One notice: "D" (rights) or "F|campaign|dest|id" (a queue); anything else moves everything.
+    // A process's own list of them, "@origin;" first and ";" between, counts
+    // only on the other processes: its own counters moved at its commit.
     void heard(std::string_view aviso)
     {
+        if (aviso.starts_with('@')) {
+            const size_t end = aviso.find(';');
+            if (end == std::string_view::npos)
+                return missed();
+            if (aviso.substr(1, end - 1) != m_origin)
+                heardList(aviso.substr(end + 1));
+            return;
+        }
         if (aviso == "D") {
             m_rights.fetch_add(1, std::memory_order_acq_rel);
             return;
@@ -193,6 +207,7 @@ private:
     std::unique_ptr<std::atomic<uint64_t>[]> m_slots;
     std::atomic<uint64_t> m_rights{0};
     std::atomic<uint64_t> m_base{0};
+    std::string m_origin;
 };
 
 class PgConnection : public Connection {

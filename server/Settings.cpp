@@ -67,6 +67,7 @@ std::string Settings::loadFile()
         {"max_log_entry", num(maxLogEntryBytes)},
         {"max_channel_command", num(maxChannelCommandBytes)},
         {"max_channel_queue", num(maxChannelQueueBytes)},
+        {"channel_claim_ms", num(channelClaimMs)},
         {"max_creature_list_rows", num(maxCreatureListRows)},
         {"max_creatures_per_user", num(maxCreaturesPerUser)},
         {"local_addresses", [this](const std::string &v) {

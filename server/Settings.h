@@ -78,6 +78,9 @@ struct Settings {
     size_t maxLogEntryBytes = 8 * 1024;
     size_t maxChannelCommandBytes = 256 * 1024;
     int64_t maxChannelQueueBytes = 8 * 1024 * 1024;
+    // How long a server process's claim on a channel queue holds without being
+    // renewed: after a process dies, its queues wait this long for another.
+    int64_t channelClaimMs = 20000;
     // A shared creature's rows in each child list (attacks, items, feats, special
     // abilities, skills, languages), and the shared creatures one user keeps.
     int maxCreatureListRows = 200;

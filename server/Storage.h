@@ -115,6 +115,9 @@ public:
     virtual ~ChangeFeed() = default;
     virtual uint64_t rights() const = 0;
     virtual uint64_t queue(int64_t campaign, const std::string &dest, int64_t idDest) const = 0;
+    // The name this process signs the notices it sends itself with, empty
+    // where the engine's own triggers move the counters.
+    virtual std::string origin() const { return {}; }
 
     // The queue counters are kept in this many slots, an addressee's picked by its hash.
     static constexpr size_t kSlots = size_t(1) << 16;

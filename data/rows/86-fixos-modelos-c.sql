@@ -27,3 +27,13 @@ INSERT INTO modelo_nd (ID, ID_MOD, DV_I, DV_F, ND) VALUES
 (27, 9, 11, 14, 4),
 (28, 9, 15, 17, 5),
 (29, 9, 18, 999, 6);
+
+-- Hit dice of the same two templates: class levels go, the creature's own dice (at least one)
+-- rise to d12 and the zombie doubles them (an ogre's 4 become 8, a human commoner's 1 become
+-- 2); the skeleton keeps their number.
+INSERT INTO modelo_fator_dv (ID_MOD, FATOR)
+SELECT ID, CASE MODELO WHEN 'Zumbi' THEN 2 ELSE 1 END FROM modelo
+WHERE (ID = 8 AND MODELO = 'Esqueleto') OR (ID = 9 AND MODELO = 'Zumbi');
+CREATE TEMP TABLE fator_dv_c (ACHOU INTEGER CHECK (ACHOU = 2));
+INSERT INTO fator_dv_c (ACHOU) SELECT count(*) FROM modelo_fator_dv;
+DROP TABLE fator_dv_c;

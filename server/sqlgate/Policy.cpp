@@ -1220,6 +1220,8 @@ const std::map<std::string, Entry> &Entries()
              p.writes = Kinds({Kind::Delete});
              p.rule = ScopeRule(true, false);
          }},
+        // Which process serves which channel queue: the server's own.
+        {"campanha.canal_dono", [](TablePolicy &p) { p.closed = true; }},
         {"logins.agenda", [](TablePolicy &p) {
              p.fixed = {"ID"};
              p.keys = {"ID_USU", "TP", "SEM", "INI", "FIM", "REP", "ID_COM", "ID_CMP", "ID_MRQ", "STS"};

@@ -162,11 +162,6 @@ TVizinhosEditorCriatura &VizinhosEditorCriatura()
     return v;
 }
 
-QString SalvarIndisponivel()
-{
-    return QStringLiteral("O salvamento de criaturas ainda não está disponível nesta versão do Tavro.");
-}
-
 TLeituraEditor LeituraDoBanco()
 {
     TLeituraEditor l;

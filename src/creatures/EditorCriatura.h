@@ -106,9 +106,6 @@ struct TVizinhosEditorCriatura {
 };
 TVizinhosEditorCriatura &VizinhosEditorCriatura();
 
-// What the save area says while the save is not in this version.
-QString SalvarIndisponivel();
-
 // Result of a load.
 struct TCarga {
     bool ok = true;

@@ -389,6 +389,34 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
         c.dado = RegraTexto(c.dado, v("DV"));
         c.dadoClasse = RegraTexto(c.dadoClasse, v("DV"));
     }
+    // A zombie or a skeleton keeps only the creature's own dice (at least one, when all it
+    // had were class levels), so many times over.
+    const int fator = Int(Linha(QStringLiteral("SELECT FATOR FROM modelo_fator_dv WHERE ID_MOD = ?"), {qlonglong(Int(id))})
+                              .value(QStringLiteral("FATOR")));
+    const bool fracao = e.registroClasse.isEmpty() && c.textoDv.contains(QLatin1Char('/'));
+    if (fator >= 1 && fracao) {
+        // Less than a die ("1/2") doubles as a fraction too: a half die becomes one.
+        const double v = Bestiario::LeND(c.textoDv) * fator;
+        c.textoDv = v >= 1 ? QString::number(int(v)) : QStringLiteral("1/") + QString::number(qRound(1 / v));
+        if (v >= 1) {
+            c.dvRaciais = int(v);
+            CriaturaRegras().dadosVida = c.dvRaciais;
+        }
+        e.niveisClasse = 0;
+        c.semClasse = true;
+    } else if (fator >= 1) {
+        int racial = c.dvRaciais;
+        if (!e.registroClasse.isEmpty() && !c.semClasse) {
+            racial = Int(e.registro.value(QStringLiteral("QTD_DV")), 0);
+            if (e.registro.value(QStringLiteral("MONSTRO")) == e.registroClasse.value(QStringLiteral("CLASSE")))
+                racial = 0;
+        }
+        c.dvRaciais = std::max(1, racial) * fator;
+        c.textoDv = QString::number(c.dvRaciais);
+        CriaturaRegras().dadosVida = c.dvRaciais;
+        e.niveisClasse = 0;
+        c.semClasse = true;
+    }
     // 6-7. Type record and base attack.
     e.registroTipo = Linha(QStringLiteral("SELECT ID, NOME, DV, BBA, FORT, REF, VON, PRC, DESCRICAO, ARM_LEV, ND_DV "
                                           "FROM tipo WHERE NOME = ?"),
@@ -455,7 +483,7 @@ void TMontaCriatura::BaseComClasse(Construcao &c)
 {
     TEstadoCriatura &e = EstadoCriatura();
     const QString bbaTipo = e.registroTipo.value(QStringLiteral("BBA"));
-    if (e.registroClasse.isEmpty()) {
+    if (e.registroClasse.isEmpty() || c.semClasse) {
         CriaturaRegras().bba = BaseAtaque(bbaTipo, CriaturaRegras().dadosVida);
         return;
     }
@@ -535,7 +563,7 @@ void TMontaCriatura::SalvasModelo(Construcao &c)
 void TMontaCriatura::NiveisClasse(Construcao &c)
 {
     TEstadoCriatura &e = EstadoCriatura();
-    if (e.registroClasse.isEmpty())
+    if (e.registroClasse.isEmpty() || c.semClasse)
         return;
     c.dvRaciais = Int(e.registro.value(QStringLiteral("QTD_DV")), 0);
     if (e.registro.value(QStringLiteral("MONSTRO")) == e.registroClasse.value(QStringLiteral("CLASSE")))

@@ -126,4 +126,5 @@ struct TMontaCriatura::Construcao {
     QVector<TRegistroCriatura> registrosSubtipo;
     int vagas = 0;
     QSet<int> linhasModelo;   // feat rows a template gave
+    bool semClasse = false;   // a template took the class levels away
 };

@@ -688,8 +688,10 @@ void SepararBeneficios()
                 }
             }
         } else {
-            if (campo.contains(QLatin1String("<CHAB>")))
-                habilidades += TagValue(QStringLiteral("<CHAB>"), campo) + QLatin1Char(',');
+            // A double weapon's second head brings abilities of its own.
+            for (const QString &marca : {QStringLiteral("<CHAB>"), QStringLiteral("<HB2>")})
+                if (campo.contains(marca))
+                    habilidades += TagValue(marca, campo) + QLatin1Char(',');
             if (campo.contains(QLatin1String("<CMAT>")))
                 materiais += TagValue(QStringLiteral("<CMAT>"), campo) + QLatin1Char(',');
             // Only the worn item's qualities count, and once: a ring in the pack resists nothing.

@@ -262,7 +262,6 @@ TEST_F(ProgramaLigadoTest, SkippingTheExperienceShowsTheLootList)
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->GridItens->isVisible());
     EXPECT_EQ(p->GridItens->columnCount(), Espolios::NColunas);
-    EXPECT_FALSE(FrmXP_PO->LbSemTesouros->isVisible());
     // A customisable template picked for the loot opens the real pricing form for it.
     TItemEntregue &h = Sessao().vItem;
     h = TItemEntregue{};
@@ -418,7 +417,6 @@ TEST_F(ProgramaLigadoTest, TheBestiarysCreateOpensTheCreatureEditor)
     EXPECT_EQ(FrmNewMon->Editor().idEditado, "0");
     EXPECT_EQ(FrmNewMon->GridAtaques->rowCount(), 1);
     EXPECT_TRUE(EditorCriatura::VizinhosEditorCriatura().Salvar);
-    EXPECT_EQ(FrmNewMon->LbSalva->text(), QString());
     ASSERT_TRUE(VizinhosBestiario().Baixar);
     ASSERT_TRUE(FontesSelecao().Baixar);
     // Catalogue ids are never copied.

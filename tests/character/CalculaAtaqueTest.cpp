@@ -497,6 +497,32 @@ TEST_F(CalculaAtaque_, TheOffHandOfADoubleWeaponSwingsItsSecondHead)
     }
 }
 
+// The second head's own abilities go with it to the off hand; the main hand keeps the first's.
+TEST_F(CalculaAtaque_, TheOffHandOfADoubleWeaponCarriesItsSecondHeadsAbilities)
+{
+    sql("insert into item (ID, ITEM, TAMANHO, CATEGORIA, QTDD, DANO, DECISIVO, DISTANCIA, MARGEM, TIPO, CLASSE, BASE, "
+        "HABILIDADES, BENEFICIOS, CLASSIFICACAO, SIMILAR, MAGICO) values "
+        "(51, 'Bordão', 'Médio', 'Dupla', '1', 'd6', 2, null, 20, 'Concussão', 'Comum', 'CC', null, null, 'Arma', 'Bordão', 0)");
+    const struct {
+        const char *caso, *custom, *mao, *extras;
+    } casos[] = {
+        {"second head's ability, off hand", "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>1|<HB2>12-||", "InábilD",
+         "(Flamejante 1d6 por Fogo)"},
+        {"second head's ability, main hand", "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>1|<HB2>12-||", "Hábil D", ""},
+        {"first head's ability, off hand", "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>1|<CHAB>12-||", "InábilD", ""},
+        {"first head's ability, main hand", "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>1|<CHAB>12-||", "Hábil D",
+         "(Flamejante 1d6 por Fogo)"},
+        {"one head for both: the ability on both", "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<CHAB>12-||", "InábilD",
+         "(Flamejante 1d6 por Fogo)"},
+    };
+    for (const auto &c : casos) {
+        e.itens.clear();
+        segura("560", "51", "Bordão", QString::fromUtf8(c.custom));
+        const TSaidaAtaque s = calcula(QStringLiteral("Bordão"), QString::fromUtf8(c.mao));
+        EXPECT_EQ(u8Ataque(s.linha[ColAtq::Extras]), c.extras) << c.caso;
+    }
+}
+
 TEST_F(CalculaAtaque_, TowerShieldPenalty)
 {
     segura("501", "72", "Espada Longa");

@@ -586,9 +586,10 @@ TEST_F(GabaritoCriaturaTest, Ogre)
     confere({"ogro.txt", "Ogre", "Ogro", "4", {"21", "8", "15", "6", "10", "7"}, "", "", "", "Gibão de Peles"});
 }
 
-TEST_F(GabaritoCriaturaTest, OgreZombieAtEightHitDice)
+// Built from the ogre's own 4 dice: the zombie doubles them to the catalogue's 8.
+TEST_F(GabaritoCriaturaTest, OgreZombieFromTheOgresHitDice)
 {
-    confere({"ogro-zumbi.txt", "Ogre Zombie", "Ogro", "8", {"21", "8", "15", "6", "10", "7"}, "Zumbi"});
+    confere({"ogro-zumbi.txt", "Ogre Zombie", "Ogro", "4", {"21", "8", "15", "6", "10", "7"}, "Zumbi"});
 }
 
 // The zombie's and the skeleton's challenge tables give every zombie and skeleton of the

@@ -126,6 +126,7 @@ insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TIPO, SUBTIPO, DV, FORCA, 
          (21,'Celestial','Celestial %','1,2,5','<Variável>','Extraplanar','',0,'',0,'',0,'',0,'','','',0,0,0,'1','31'),
          (22,'Alado','%','1,2,3,5','','','++',0,'',0,'',0,'',0,'MOV*1.5','6','Ruim',0,0,0,'1','1'),
          (46,'Arcano','%','1,2,5','','','',0,'',0,'',0,'',0,'','','',0,0,0,'1','1');
+insert into modelo_fator_dv (ID_MOD, FATOR) values (20, 2);
 insert into classe (ID, CLASSE, DV, BBA, FORT, REFL, VONT, ID_FON, PAGINA) values
   (5,'Bárbaro','d12',20,'12','0','0','1','25'), (9,'Monge','d8',15,'12','12','12','1','40'),
   (7,'Guerreiro','d10',20,'12','0','0','1','37'), (18,'Combatente','d8',20,'12','0','0','1','1');
@@ -355,12 +356,12 @@ TEST_F(MontaCriaturaTest, TemplatesOnTheOgre)
     monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}, "Zumbi"));
     const TEstadoCriatura &e = EstadoCriatura();
     EXPECT_EQ(e.idModelo1, "20");
-    // Strength +2, no Constitution or Intelligence; d12 dice.
+    // Strength +2, no Constitution or Intelligence; the ogre's 4 dice doubled, as d12.
     EXPECT_EQ(linha("Habilidades:"), "For 23, Des 8, Con -, Int -, Sab 10, Car 7");
-    EXPECT_EQ(linha("Dados de Vida:"), "4d12 (26 PV)");
-    // Morto-Vivo progression 10/20: base attack 2; Will now good.
-    EXPECT_EQ(linha("Ataque Base:"), "2");
-    EXPECT_EQ(linha("Testes de Resistência:"), "Fort +4; Ref +0; Von +4");
+    EXPECT_EQ(linha("Dados de Vida:"), "8d12 (52 PV)");
+    // Morto-Vivo progression 10/20 over 8 dice: base attack 4; Will now good.
+    EXPECT_EQ(linha("Ataque Base:"), "4");
+    EXPECT_EQ(linha("Testes de Resistência:"), "Fort +6; Ref +1; Von +6");
     EXPECT_TRUE(pagina.html.contains("Ogro Zumbi"));
 
     // The template 46 without a shield gives the arcane shield.
@@ -386,17 +387,54 @@ TEST_F(MontaCriaturaTest, AZombiesChallengeFollowsItsHitDice)
     const struct {
         int criatura;
         const char *dv, *nd;
-    } casos[] = {{10, "4", "1"}, {10, "8", "3"}, {10, "12", "4"}, {10, "14", "4"}, {10, "20", "6"}, {11, "2", "1/2"}};
+    } casos[] = {{10, "2", "1"}, {10, "4", "3"}, {10, "6", "4"}, {10, "7", "4"}, {10, "10", "6"}, {11, "1", "1/2"},
+                 {11, "1/2", "1/4"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.dv) + " dice");
         criatura(c.criatura);
-        monta.MontaMON(args(c.dv, {"21", "8", "15", "6", "10", "7"}, "Zumbi"));
+        monta.MontaMON(args(c.dv, {"21", "8", "15", "6", "10", "7"}, "Zumbi"));   // the zombie doubles them
         EXPECT_EQ(linha("Nível de Desafio:"), c.nd);
     }
     // A template without such rows adds to the creature's challenge as before.
     criatura(10);
     monta.MontaMON(args("4", {"21", "8", "15", "6", "10", "7"}, "Celestial"));
     EXPECT_EQ(linha("Nível de Desafio:"), "3");
+}
+
+// The zombie and the skeleton rebuild the hit dice: class levels go, the creature's own dice
+// (at least one) become d12, twice as many for the zombie.
+TEST_F(MontaCriaturaTest, AZombieOrSkeletonRebuildsTheHitDice)
+{
+    banco->ExecDD("insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TIPO, SUBTIPO, DV, CONSTITUICAO, CON_MOD, "
+                  "FORTITUDE, REFLEXOS, VONTADE, ID_FON, PAGINA) values "
+                  "(23, 'Esqueleto', '% Esqueleto', '1,2,5', 'Morto-Vivo', '', 'd12', 0, 'N', 0, 0, 12, '1', '1');"
+                  "insert into modelo_fator_dv (ID_MOD, FATOR) values (23, 1)");
+    const struct {
+        int criatura, classe, nivel;
+        const char *dv, *modelo, *dados, *bba;
+    } casos[] = {
+        {10, 0, 0, "4", "Zumbi", "8d12 (52 PV)", "4"},
+        {10, 0, 0, "4", "Esqueleto", "4d12 (26 PV)", "2"},
+        {10, 0, 0, "4", "Celestial", "4d8+8 (26 PV)", "3"},
+        // a racial die and three fighter levels: the levels go, the die doubles
+        {12, 7, 3, "1", "Zumbi", "2d12 (13 PV)", "1"},
+        {12, 7, 3, "1", "Esqueleto", "1d12 (6 PV)", "0"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.modelo) + " on " + std::to_string(c.criatura));
+        EstadoCriatura() = TEstadoCriatura();
+        criatura(c.criatura);
+        if (c.classe) {
+            classe(c.classe);
+            painel.nivel = QString::number(c.nivel);
+            painel.nivelIndice = c.nivel - 1;
+        }
+        monta.MontaMON(args(c.dv, {"21", "8", "15", "6", "10", "7"}, c.modelo));
+        EXPECT_EQ(linha("Dados de Vida:"), c.dados);
+        EXPECT_EQ(linha("Ataque Base:"), c.bba);
+        if (c.classe)
+            EXPECT_FALSE(pagina.html.contains("Guerreiro de ")) << "the class levels went";
+    }
 }
 
 TEST_F(MontaCriaturaTest, VariableTypeTwoTemplatesAndFlight)

@@ -405,9 +405,12 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     const QString ativas = j.Le(QStringLiteral("FrmAcoes/lbGrid"));
     EXPECT_FALSE(ativas.contains(QStringLiteral("Atordoado"))) << "the effect did not expire: " << ativas.toStdString();
     EXPECT_EQ(Guardado(atordoado), "0") << "the expired effect's row is still on the server";
-    // The master's row shows her armour class without the stun once it has run out.
+    // The master's row shows her armour class without the stun once it has run out (the
+    // row follows her sheet at each turn and when the master refreshes the tracker).
     QString caDepois;
     EXPECT_TRUE(AteQue(m, [&] {
+        if (!m.Clica(QStringLiteral("FrmINI/BtnRefresh")) || !m.Espera(QStringLiteral("ocioso"), {}))
+            return false;
         caDepois = NaGrade(m, QStringLiteral("Ayla"), QStringLiteral("CA"));
         return caDepois.startsWith(QStringLiteral("18 "));
     })) << "before: " << caAtordoada.toStdString() << ", after: " << caDepois.toStdString() << Combatentes(m);

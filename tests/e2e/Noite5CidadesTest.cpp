@@ -436,8 +436,16 @@ TEST_F(NoiteDeJogo, AMestraGeraUmaTavernaInteiraNaCidadeSorteada)
                          QStringLiteral("Acomodação em Alojamento Boa"), kInstante));
     EXPECT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmLocais/GridItens"),
                          QStringLiteral("Refeição Boa"), kInstante));
-    EXPECT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmLocais/GridLocPDM"),
-                         QStringLiteral("Taverneiro(a)"), kInstante));
+    // The seven posts of a good tavern in a large town, each drawn a name; two drawn alike are
+    // one person, the later post taking the row, so the keeper may have become another post. The
+    // last post is always there.
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmLocais/GridLocPDM"),
+                         QStringLiteral("Meretriz ou Cortesã"), kInstante));
+    QStringList cargos;
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmLocais/GridLocPDM")).mid(1)) // under the title row
+        cargos << l.value(0);
+    EXPECT_TRUE(cargos.contains(QStringLiteral("Taverneiro(a)")) || cargos.size() < 7) << cargos.join('/').toStdString();
+    EXPECT_LE(cargos.size(), 7) << cargos.join('/').toStdString();
     const QString nome = m.Le(QStringLiteral("FrmLocais/EdtLocNm"));
     ASSERT_FALSE(nome.isEmpty()) << "a drawn name";
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnLocSalvar")));
@@ -449,7 +457,9 @@ TEST_F(NoiteDeJogo, AMestraGeraUmaTavernaInteiraNaCidadeSorteada)
     EXPECT_EQ(Guardado("SELECT NOME" + onde), nome.toStdString());
     const std::string config = Guardado("SELECT CONFIG" + onde);
     // The keepers: the town's races, never an empty one.
-    EXPECT_NE(config.find("=Taverneiro(a)|"), std::string::npos) << config;
+    EXPECT_NE(config.find("=Meretriz ou Cortesã|"), std::string::npos) << config;
+    if (cargos.size() == 7)
+        EXPECT_NE(config.find("=Taverneiro(a)|"), std::string::npos) << config;
     EXPECT_EQ(config.find("=Atendente||"), std::string::npos) << config;
     EXPECT_NE(config.find("|1007|"), std::string::npos) << "the good lodging: " << config;
     EXPECT_NE(config.find("|2946|"), std::string::npos) << "the good meal: " << config;

@@ -28,6 +28,63 @@ testing::AssertionResult DepoisDeSalvar(Copia &j)
     return j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER"), {}, kInstante);
 }
 
+// The master's campaign form on its settings page.
+testing::AssertionResult Configuracoes(Copia &m)
+{
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            if (auto r = m.Fecha(janela); !r)
+                return r;
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/EdtDesc"), {}, 1000)) {
+        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnConfig"), {}, 1000))
+            if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")); !r)
+                return r;
+        if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnConfig")); !r)
+            return r;
+    }
+    return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/RacBase"), {}, kInstante);
+}
+
+// The campaign's race rule, chosen by its radio button and saved.
+testing::AssertionResult RegraDeRacas(Copia &m, const QString &botao)
+{
+    if (auto r = Configuracoes(m); !r)
+        return r;
+    if (auto r = m.Clica(QStringLiteral("FrmCampanha/") + botao); !r)
+        return r;
+    if (auto r = m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")); !r)
+        return r;
+    if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")); !r)
+        return r;
+    if (auto r = m.Espera(QStringLiteral("ocioso"), {}); !r)
+        return r;
+    return m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000);
+}
+
+std::string configs()
+{
+    return "SELECT CONFIGS FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+}
+
+// The rows of the level page's feat grid, as "name|kind".
+QStringList Talentos(Copia &j)
+{
+    QStringList r;
+    for (const QStringList &l : j.Linhas(QStringLiteral("FrmNiveis/GridTAL")))
+        r << l.value(2);
+    return r;
+}
+
+// The ranks the level page's skill grid shows for a skill (its first row holds the titles).
+QString Graduacoes(Copia &j, const QString &pericia)
+{
+    for (const QStringList &l : j.Linhas(QStringLiteral("FrmNiveis/GridPericias")))
+        if (l.value(1) == pericia)
+            return l.value(3);
+    return {};
+}
+
 }  // namespace personagemamao
 
 // The player makes a dwarf cleric by hand: an age under a dwarf's adulthood and a height no
@@ -38,7 +95,10 @@ testing::AssertionResult DepoisDeSalvar(Copia &j)
 TEST_F(NoiteDeJogo, OJogadorFazMirelaAMaoComIdadeAlturaDivindadeEDominios)
 {
     using namespace personagemamao;
-    Copia &j = *jogador;
+    Copia &j = *jogador, &m = *mestre;
+    // The master keeps her campaign to the basic races.
+    ASSERT_TRUE(RegraDeRacas(m, QStringLiteral("RacBase")));
+    EXPECT_NE(Guardado(configs()).find("RacTP=1"), std::string::npos) << Guardado(configs());
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter"), {}, kInstante));
     // The hub may already stand on his characters' list.
     if (j.Le(QStringLiteral("FrmInter/LbNovo")) != QStringLiteral("Novo Personagem") ||
@@ -53,6 +113,16 @@ TEST_F(NoiteDeJogo, OJogadorFazMirelaAMaoComIdadeAlturaDivindadeEDominios)
                            QStringLiteral("Sim")));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmPersona/CmbRac"), {}, kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmPersona/CmbRac"), QStringLiteral("Anão")));
+    // Only the basic races are offered: a dwarf and a human, never a duergar or an elan.
+    {
+        QStringList racas;
+        for (const QJsonValue &v : j.Descreve(QStringLiteral("FrmPersona/CmbRac")).value("itens").toArray())
+            racas << v.toString();
+        for (const char *basica : {"Anão", "Humano", "Halfling"})
+            EXPECT_TRUE(racas.contains(QString::fromUtf8(basica))) << basica << ": " << racas.join(", ").toStdString();
+        for (const char *outra : {"Duergar", "Elan", "Centauro"})
+            EXPECT_FALSE(racas.contains(QString::fromUtf8(outra))) << outra << ": " << racas.join(", ").toStdString();
+    }
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnSetRac")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmPersona/CmbTAM"), QStringLiteral("Médio")));
 
@@ -122,6 +192,77 @@ TEST_F(NoiteDeJogo, OJogadorFazMirelaAMaoComIdadeAlturaDivindadeEDominios)
     EXPECT_NE(Guardado(ficha()).find("Auren"), std::string::npos) << Guardado(ficha());
 }
 
+// Her first level's feat and ranks, each path as the player meets it. The feat slot opens the
+// feat list with "meets requirements" ticked: what she meets is there (Improved Initiative,
+// Extra Turning), and Power Attack without Str 13, Weapon Focus without a +1 base attack and
+// an epic feat are not; the one picked fills the slot. Ranks typed past the 1st-level maximum
+// are refused under their field and the grid keeps none; within it they are taken. The save
+// stores both.
+TEST_F(NoiteDeJogo, MirelaEscolheOTalentoEAsGraduacoesDoPrimeiroNivel)
+{
+    using namespace personagemamao;
+    Copia &j = *jogador;
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnTNIV")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER"), {}, kInstante));
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/CmbNiveis"), QStringLiteral("1")));
+    const QString vaga = QStringLiteral("Escolher - Talento do Nível 01");
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridTAL"), vaga, kInstante))
+        << Talentos(j).join(", ").toStdString();
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/GridTAL"), vaga));
+    const QString lista = QStringLiteral("FrmDescricao/Grid");
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), lista, {}, kInstante)) << j.Janelas().join(", ").toStdString();
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), lista, QStringLiteral("Iniciativa Aprimorada"), kInstante));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    EXPECT_TRUE(j.Descreve(QStringLiteral("FrmDescricao/ChkPre")).value("marcado").toBool());
+    QStringList oferta;
+    for (const QStringList &l : j.Linhas(lista))
+        oferta << l.value(1).section(QStringLiteral(" ("), 0, 0);
+    for (const auto &[talento, oferecido] : {std::pair{"Iniciativa Aprimorada", true}, std::pair{"Expulsão Adicional", true},
+                                             std::pair{"Ataque Poderoso", false}, std::pair{"Foco em Arma", false},
+                                             std::pair{"Reflexos Épicos", false}})
+        EXPECT_EQ(oferta.contains(QString::fromUtf8(talento)), oferecido) << talento;
+    ASSERT_TRUE(j.Escolhe(lista, QStringLiteral("Iniciativa Aprimorada")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmDescricao/BtnEscolher")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridTAL"), QStringLiteral("Iniciativa Aprimorada"),
+                         kInstante))
+        << Talentos(j).join(", ").toStdString();
+    EXPECT_FALSE(Talentos(j).contains(vaga));
+
+    // Concentration, a cleric's skill: 4 ranks at most at 1st level.
+    const QString nota = QStringLiteral("FrmNiveis/LbPrcNota");
+    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/GridPericias"), QStringLiteral("Concentração"), false, 1));
+    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+    if (j.Descreve(QStringLiteral("FrmNiveis/CmbPerícia")).value("visivel").toBool())
+        ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/CmbPerícia"), QStringLiteral("Concentração")));
+    const struct {
+        const char *graduacoes;
+        bool aceita;
+    } graduacoes[] = {{"5", false}, {"99", false}, {"4", true}};
+    for (const auto &g : graduacoes) {
+        SCOPED_TRACE(g.graduacoes);
+        ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtGrdPRC"), QLatin1String(g.graduacoes)));
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnPRC")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+        EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 1000)) << j.Mensagem().value("texto").toString().toStdString();
+        if (g.aceita) {
+            EXPECT_TRUE(j.Espera(QStringLiteral("oculto"), nota, {}, kInstante)) << j.Le(nota).toStdString();
+            EXPECT_EQ(Graduacoes(j, QStringLiteral("Concentração")), QStringLiteral("4"));
+        } else {
+            EXPECT_TRUE(j.Espera(QStringLiteral("visivel"), nota, {}, kInstante));
+            EXPECT_TRUE(j.Espera(QStringLiteral("contem"), nota,
+                                 QStringLiteral("Concentração Graduações acima do permitido. Máximo: 4."), kInstante))
+                << j.Le(nota).toStdString();
+            EXPECT_NE(Graduacoes(j, QStringLiteral("Concentração")), QLatin1String(g.graduacoes));
+        }
+    }
+    ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
+    ASSERT_TRUE(DepoisDeSalvar(j));
+    const std::string guardada = Guardado(ficha());
+    EXPECT_NE(guardada.find("Iniciativa Aprimorada"), std::string::npos) << guardada;
+    EXPECT_NE(guardada.find("Concentra"), std::string::npos) << guardada;
+}
+
 // Levelled to 5: each saved level leaves the selector on the next empty one, the 4th level's
 // +1 is offered beside the scores and taken in Wisdom, the rank maxima follow the level chosen
 // (level + 3, half for other skills), and the sheet's scores and hit dice and the hub's card
@@ -130,7 +271,8 @@ TEST_F(NoiteDeJogo, MirelaSobeAoQuintoNivelComOAumentoDoQuarto)
 {
     using namespace personagemamao;
     Copia &j = *jogador;
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnTNIV")));
+    if (!j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/BtnTPER"), {}, 1000))
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmPersona/BtnTNIV")));
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER"), {}, kInstante));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/EdtXP")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/EdtXPAdd"), {}, kInstante));
@@ -170,6 +312,41 @@ TEST_F(NoiteDeJogo, MirelaSobeAoQuintoNivelComOAumentoDoQuarto)
         ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
         ASSERT_TRUE(DepoisDeSalvar(j));
         ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridCLA"), QString::number(nivel), kInstante));
+        if (nivel == 3) {
+            // Her 3rd-level feat, once the level is stored, typed: Power Attack asks for Str 13
+            // and is refused unless she insists; she does not, and the slot stays open. Extra
+            // Turning she meets.
+            const QString vaga = QStringLiteral("Escolher - Talento do Nível 03");
+            ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/CmbNiveis"), QStringLiteral("3")));
+            ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridTAL"), vaga, kInstante))
+                << Talentos(j).join(", ").toStdString();
+            ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmNiveis/GridTAL"), vaga));
+            // The slot opens the list; she closes it and types the name.
+            ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmDescricao/Grid"), {}, kInstante));
+            ASSERT_TRUE(j.Fecha(QStringLiteral("FrmDescricao")));
+            ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+            ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtTalento"), QStringLiteral("Ataque Poderoso")));
+            ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/BtnTAL"), {}, kInstante));
+            ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnTAL")));
+            ASSERT_TRUE(j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("O Personagem não atende aos Requisitos do Talento!")));
+            EXPECT_TRUE(j.Mensagem().value("texto").toString().contains(QStringLiteral("FOR"), Qt::CaseInsensitive) ||
+                        j.Mensagem().value("texto").toString().contains(QStringLiteral("Força")))
+                << j.Mensagem().value("texto").toString().toStdString();
+            ASSERT_TRUE(j.Responde(QStringLiteral("O Personagem não atende aos Requisitos do Talento!"), QStringLiteral("Não")));
+            ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+            EXPECT_TRUE(Talentos(j).contains(vaga)) << Talentos(j).join(", ").toStdString();
+            EXPECT_FALSE(Talentos(j).contains(QStringLiteral("Ataque Poderoso")));
+            ASSERT_TRUE(j.Escreve(QStringLiteral("FrmNiveis/EdtTalento"), QStringLiteral("Expulsão Adicional")));
+            ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmNiveis/BtnTAL"), {}, kInstante));
+            ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnTAL")));
+            ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmNiveis/GridTAL"), QStringLiteral("Expulsão Adicional"),
+                                 kInstante))
+                << Talentos(j).join(", ").toStdString();
+            EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 1000)) << j.Mensagem().value("texto").toString().toStdString();
+            ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnSalvar")));
+            ASSERT_TRUE(j.Clica(QStringLiteral("FrmNiveis/BtnSalvar")));
+            ASSERT_TRUE(DepoisDeSalvar(j));
+        }
     }
     EXPECT_EQ(j.Le(QStringLiteral("FrmNiveis/EdtNV")), "5");
     // The rank maxima of the level chosen: 5 and 2 at 2nd, 8 and 4 at 5th.
@@ -204,9 +381,16 @@ TEST_F(NoiteDeJogo, MirelaSobeAoQuintoNivelComOAumentoDoQuarto)
     EXPECT_TRUE(quinto) << "the card shows another level";
     const std::string guardada = Guardado(ficha());
     EXPECT_NE(guardada.find("Auren"), std::string::npos);
+    for (const char *talento : {"Iniciativa Aprimorada", "Expulsão Adicional"})
+        EXPECT_NE(guardada.find(talento), std::string::npos) << talento << "\n" << guardada;
+    EXPECT_EQ(guardada.find("Ataque Poderoso"), std::string::npos);
     EXPECT_EQ(Guardado("SELECT COUNT(*) FROM campanha.personagem WHERE NOME = '" + kNome.toStdString() +
                        "' AND ID_CMP = (SELECT ID FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "')"),
               "1");
+
+    // The master opens her campaign to every race again, as the evening had it.
+    ASSERT_TRUE(RegraDeRacas(*mestre, QStringLiteral("RacAll")));
+    EXPECT_NE(Guardado(configs()).find("RacTP=4"), std::string::npos) << Guardado(configs());
 }
 
 }  // namespace noite

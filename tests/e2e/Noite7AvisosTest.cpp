@@ -28,12 +28,10 @@ inline testing::AssertionResult CampanhaNaFrente(Copia &m)
 }  // namespace avisos
 
 // The server stops while the master rewrites the campaign's summary and the player types
-// Ayla's hit points after a fall. Each copy shows one notice along the bottom and at most one
-// message, in Portuguese; the master's text stays on screen to be saved again, Ayla's points
-// stay in her box and reach the server by themselves once it answers.
-// Waits on request (TAVRO_E2E_SEGUIR=1 --gtest_also_run_disabled_tests): now and then the
-// sheet's own save still meets the stopped server and raises its message over the notice.
-TEST_F(NoiteDeJogo, DISABLED_OServidorParaNoMeioDeUmaEdicaoEmCadaCopia)
+// Ayla's hit points after a fall. Each copy shows one notice along the bottom, in Portuguese;
+// the master, who pressed a save, also gets one message. Her text stays on screen to be saved
+// again; Ayla's points stay in her box and reach the server by themselves once it answers.
+TEST_F(NoiteDeJogo, OServidorParaNoMeioDeUmaEdicaoEmCadaCopia)
 {
     Copia &m = *mestre, &j = *jogador;
     ASSERT_TRUE(avisos::CampanhaNaFrente(m));
@@ -61,13 +59,8 @@ TEST_F(NoiteDeJogo, DISABLED_OServidorParaNoMeioDeUmaEdicaoEmCadaCopia)
     EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("*/AvisoServidor"), QStringLiteral("não responde"),
                          kInstante));
     EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/EdtPV"), novo + QLatin1Char('/'), kInstante));
-    // At most one message, saying the change waits to be sent; none in English.
-    const QString ditoJogador = j.Mensagem().value("visivel").toBool() ? j.Mensagem().value("texto").toString() : QString();
-    if (!ditoJogador.isEmpty()) {
-        EXPECT_TRUE(ditoJogador.contains(QStringLiteral("será enviada"))) << ditoJogador.toStdString();
-        ASSERT_TRUE(Ciente(j, QStringLiteral("será enviada")));
-    }
-    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, kInstante)) << j.Mensagem().value("texto").toString().toStdString();
+    // The notice is all she is told: no message over it, none in English.
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
 
     // The master saves her summary meanwhile: refused once, her words still on screen.
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCampanha/EdtDesc"), QStringLiteral("Durante a queda")));

@@ -406,6 +406,12 @@ TEST_F(Separar, ItemsWornOrCarried)
          {"ITM_63:Anel Feito:<BC>||<CHAB>72|<CMAT>80|<CA>3|<ESP>Luz[1],|"},
          {"Visão no Escuro[18]"},
          {}},
+        {"custom double weapon: its second head's abilities count too",
+         {{"63", "Bordão Feito", "1", "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>1|<HB2>72-||"}},
+         {{"<BF>|<ESP>Visão no Escuro[18]", "P", "BF", "HAB_72", 0}},
+         {},
+         {"Visão no Escuro[18]"},
+         {}},
         // A purchase turns "," into ";": the entries of a bought ring end with ";".
         {"worn custom item: its qualities once",
          {{"63", "Anel", "1", "<BF>|<ALV>0|<ESP>Resistência a fogo[20];Resistência a frio[10];|"}},

@@ -2,12 +2,15 @@
 // commands are sent and fetched, started again on the same data each time.
 // Whatever a send was answered 200 for is run exactly once; a send whose
 // answer the crash took may have been stored or not, but runs at most once.
+// With two processes, the one that serves a queue is the only one to hand it
+// out, and when it dies the other takes the queue over.
 #include "World.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <random>
@@ -215,4 +218,97 @@ TEST(ChannelCrash, AStopUnderSendsKeepsWhatItAnsweredAndNothingItRefused)
         EXPECT_EQ(count(cmd), "1") << cmd;
     for (const auto &cmd : refused)
         EXPECT_EQ(count(cmd), "0") << cmd;
+}
+
+// Two processes on one database: the first a copy polls serves the queue, the
+// other hands none of it out and passes what is sent to it on through the
+// database; killed, the first leaves the queue to the other, which loses no
+// acknowledged command and runs none twice.
+TEST(ChannelCrash, AQueueIsServedByOneProcessAndTakenOverWhenItDies)
+{
+    World w;
+    Server holder(w.server);
+    Lines lines(holder.port());
+    const std::string cmp = w.s(w.cmp);
+    constexpr int kCommands = 150;
+
+    std::mutex m;
+    std::set<std::string> acknowledged, uncertain;
+    std::map<std::string, int> runs;
+    std::atomic<bool> killed{false};
+    std::atomic<int> handedByOther{0};
+    std::atomic<bool> polling{true};
+    std::vector<std::thread> threads;
+
+    // One copy follows the serving process; the other polls the second one all along.
+    auto copy = [&](std::function<HttpReply(const json &)> call, const std::string &name, bool other) {
+        std::set<std::string> seen;
+        std::string last;
+        while (polling) {
+            const HttpReply r = call({"R", "MST", cmp, "0", "", name, last});
+            if (r.status != 200) {
+                EXPECT_EQ(r.status, 0) << r.body;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                continue;
+            }
+            const json j = r.json();
+            const std::string cmd = j.value("result", "");
+            last = j.value("id", "");
+            if (cmd.empty()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            if (other && !killed)
+                ++handedByOther;
+            if (seen.insert(last).second) {
+                std::lock_guard lock(m);
+                ++runs[cmd];
+            }
+        }
+    };
+    // The holder claims the queue with the first poll.
+    Follower mesa(lines, w.tMestre);
+    ASSERT_EQ(mesa.call({"R", "MST", cmp, "0", "", "mesa", ""}).status, 200);
+    threads.emplace_back([&] { copy([&](const json &p) { return mesa.call(p); }, "mesa", false); });
+    threads.emplace_back([&] {
+        Session notebook(w.server.port(), w.tMestre);
+        copy([&](const json &p) { return notebook.call("CallBack", p); }, "notebook", true);
+    });
+    // Every command is sent to the other process.
+    std::atomic<int> sent{0};
+    threads.emplace_back([&] {
+        Session s(w.server.port(), w.tJog1);
+        for (int i = 0; i < kCommands; ++i) {
+            const std::string cmd = "|CMD|" + std::to_string(i) + "|";
+            const HttpReply r = s.call("CallBack", {"E", "MST", cmp, "0", cmd});
+            std::lock_guard lock(m);
+            (r.status == 200 ? acknowledged : uncertain).insert(cmd);
+            EXPECT_EQ(r.status, 200) << cmd << ": " << r.body;
+            ++sent;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+
+    // Killed in the middle, while its copy has commands in hand.
+    while (sent < kCommands / 2)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    killed = true;
+    holder.kill();
+    lines.moveTo(w.server.port());
+
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((sent < kCommands || w.server.scalar("SELECT COUNT(*) FROM campanha.callback") != "0")
+           && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    polling = false;
+    for (auto &t : threads)
+        t.join();
+
+    EXPECT_EQ(handedByOther, 0) << "the other process handed out a queue it does not serve";
+    EXPECT_EQ(w.server.scalar("SELECT COUNT(*) FROM campanha.callback"), "0");
+    EXPECT_EQ(acknowledged.size(), size_t(kCommands));
+    for (const auto &cmd : acknowledged)
+        EXPECT_EQ(runs[cmd], 1) << cmd << " was acknowledged";
+    for (const auto &[cmd, n] : runs)
+        EXPECT_LE(n, 1) << cmd;
 }

@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <atomic>
 #include <chrono>
@@ -83,6 +84,49 @@ TEST_F(ChannelTest, GroupCommandReachesMasterAndEveryPlayerCharacter)
     }
     // The other campaign's queue is untouched.
     EXPECT_EQ(cb(w->tOutsider, "R", "PDJ", w->s(w->perOther), "", w->otherCmp)["result"], "");
+}
+
+// On PostgreSQL the other processes hear of what a committed batch queued in
+// one notice naming every queue it added to, not one per command.
+TEST_F(ChannelTest, ABatchIsAnnouncedInOneNotice)
+{
+    if (!onPostgres())
+        GTEST_SKIP() << "notices are PostgreSQL's";
+    PGconn *listener = PQconnectdb(w->server.conninfo().c_str());
+    ASSERT_EQ(PQstatus(listener), CONNECTION_OK) << PQerrorMessage(listener);
+    PQclear(PQexec(listener, "LISTEN tavro_mudou"));
+    ASSERT_EQ(cb(w->tMestre, "L", "GRP", "", "|ALL|")["status"], 200);
+    const int queued = std::stoi(w->server.scalar("SELECT COUNT(*) FROM campanha.callback"));
+    ASSERT_GE(queued, 3);
+    // A later send's notice comes after every notice of the group's commit.
+    ASSERT_EQ(cb(w->tJog1, "E", "MST", "0", "|UM|")["status"], 200);
+    std::vector<std::string> notices;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (notices.size() < 2 && std::chrono::steady_clock::now() < until) {
+        PQconsumeInput(listener);
+        while (PGnotify *n = PQnotifies(listener)) {
+            notices.emplace_back(n->extra);
+            PQfreemem(n);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    PQfinish(listener);
+    ASSERT_EQ(notices.size(), 2u);
+    const auto entries = [](const std::string &n) {
+        std::set<std::string> out;
+        for (size_t at = n.find(';'); at != std::string::npos && at + 1 < n.size();) {
+            const size_t end = n.find(';', at + 1);
+            out.insert(n.substr(at + 1, end - at - 1));
+            at = end;
+        }
+        return out;
+    };
+    const std::string cmp = w->s(w->cmp);
+    const auto group = entries(notices[0]);
+    EXPECT_EQ(group.size(), size_t(queued)) << notices[0];
+    EXPECT_TRUE(group.count("F|" + cmp + "|MST|0")) << notices[0];
+    EXPECT_TRUE(group.count("F|" + cmp + "|PDJ|" + w->s(w->per1))) << notices[0];
+    EXPECT_EQ(entries(notices[1]), std::set<std::string>{"F|" + cmp + "|MST|0"}) << notices[1];
 }
 
 TEST_F(ChannelTest, RefusedCalls)

@@ -1,6 +1,7 @@
 // Several server processes on one database, as behind one address: the
-// channel hands every command to exactly one poller across the processes,
-// also when one of them dies and comes back, and the sign-in slow-down counts
+// channel hands every command to exactly one poller across the processes
+// (each queue served by one of them at a time), also when one of them dies
+// and comes back, and the sign-in slow-down counts
 // failures made on any of them.
 #include "World.h"
 
@@ -62,29 +63,29 @@ TEST(SharedDatabase, PollersOnTwoProcessesTakeEveryCommandOnceAcrossAKilledProce
     ports[1] = b.port();
     constexpr int kCommands = 300;
     constexpr int kPollers = 8;
-    std::atomic<bool> sending{true};
     std::thread sender([&] {
         Session s(ports[0], w.tJog1);
         for (int i = 0; i < kCommands; ++i)
             s.ok("CallBack", {"E", "MST", w.s(w.cmp), "0", "|CMD|" + std::to_string(i) + "|"});
-        sending = false;
     });
     std::mutex m;
     std::multiset<std::string> got;
+    std::atomic<bool> drained{false};
     std::vector<std::thread> pollers;
     for (int p = 0; p < kPollers; ++p)
         pollers.emplace_back([&, p] {
-            const int side = p % 2;
-            int port = ports[side];
-            auto s = std::make_unique<Session>(port, w.tMestre);
+            // Behind one address, each call of a copy may land on either process.
+            std::array<int, 2> port{};
+            std::array<std::unique_ptr<Session>, 2> s;
             std::string last;
-            int empty = 0;
-            while (sending || empty < 3) {
-                if (port != ports[side]) {
-                    port = ports[side];
-                    s = std::make_unique<Session>(port, w.tMestre);
+            for (int call = p; !drained; ++call) {
+                const int side = call % 2;
+                if (port[side] != ports[side] || !s[side]) {
+                    port[side] = ports[side];
+                    s[side] = std::make_unique<Session>(port[side], w.tMestre);
                 }
-                const auto r = s->call("CallBack", {"R", "MST", w.s(w.cmp), "0", "", "copia-" + std::to_string(p), last});
+                const auto r =
+                    s[side]->call("CallBack", {"R", "MST", w.s(w.cmp), "0", "", "copia-" + std::to_string(p), last});
                 if (r.status != 200) {
                     // The process is down: the copy keeps its name and its receipt.
                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -94,11 +95,9 @@ TEST(SharedDatabase, PollersOnTwoProcessesTakeEveryCommandOnceAcrossAKilledProce
                 const std::string cmd = j["result"];
                 last = j.value("id", "");
                 if (cmd.empty()) {
-                    ++empty;
                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
                     continue;
                 }
-                empty = 0;
                 std::lock_guard lock(m);
                 got.insert(cmd);
             }
@@ -117,6 +116,12 @@ TEST(SharedDatabase, PollersOnTwoProcessesTakeEveryCommandOnceAcrossAKilledProce
     b.start();
     ports[1] = b.port();
     sender.join();
+    // Only one process serves the queue at a time: the pollers on the other
+    // find nothing until it is theirs.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (w.server.scalar("SELECT COUNT(*) FROM campanha.callback") != "0" && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    drained = true;
     for (auto &t : pollers)
         t.join();
     EXPECT_EQ(got.size(), size_t(kCommands));

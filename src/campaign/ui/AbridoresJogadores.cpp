@@ -38,7 +38,7 @@ void AvaliaUsuario(const QString &idUsu, bool soLeitura, QWidget *medida)
     s.vSoLeitura = soLeitura;
     const auto &abrir = AbridoresJogadores().Avalia;
     if (!abrir)
-        return Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("A avaliação")));
+        return Vizinhos::SemLigacao(QStringLiteral("A avaliação"));
     s.FormReady = false;
     if (medida)
         Aparencia::GetSize(medida);

@@ -451,8 +451,7 @@ void TFrmAvalia::BtnInfClick()
 {
     const auto &ajuda = AbreAjuda() ? AbreAjuda() : VizinhosCampanha().MontaLeitura;
     if (!ajuda) {
-        if (Mensagem)
-            Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("O navegador de regras")));
+        Vizinhos::SemLigacao(QStringLiteral("O navegador de regras"));
         return;
     }
     Sessao().FormReady = false;

@@ -1100,7 +1100,7 @@ void TFrmCampanha::BtnBaneClick()
         return Alerta(QStringLiteral("Defina o tipo!"));
     const auto &escolher = VizinhosCampanha().EscolherBanido;
     if (!escolher)
-        return Alerta(Vizinhos::Indisponivel(QStringLiteral("O navegador de regras")));
+        return Vizinhos::SemLigacao(QStringLiteral("O navegador de regras"));
     const QString tipo = CmbBans->currentText();
     Sessao().FormReady = false;
     Aparencia::GetSize(this);
@@ -1439,7 +1439,7 @@ void TFrmCampanha::ApagaLogs()
 bool TFrmCampanha::AbreVizinho(const std::function<void()> &abrir, const QString &oQue)
 {
     if (!abrir) {
-        Alerta(Vizinhos::Indisponivel(oQue));
+        Vizinhos::SemLigacao(oQue);
         return false;
     }
     Aparencia::GetSize(this);

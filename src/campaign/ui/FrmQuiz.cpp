@@ -289,10 +289,15 @@ void TFrmQuiz::FormShow()
     Aparencia::SetSize(this);
     LbOrigem->setVisible(s.CallingFormName == QLatin1String("FrmInter"));
     const QString origem = s.CallingFormName;
+    vDoCanal = s.vCallDano.contains(QLatin1String("|QST|"));
+    // The announcement is taken: an open poll window does not hold the sheet's channel,
+    // whose next command (the master's damage, a test) would wait until it closes.
+    if (vDoCanal)
+        s.vCallDano.clear();
     // The pending "|QST|", the hub's pending poll and the calendar's vote answer; the
     // calendar's "Respostas" reads the results; the tracker and the campaign form administer.
     try {
-        if (s.vCallDano.contains(QLatin1String("|QST|")) || origem == QLatin1String("FrmInter") ||
+        if (vDoCanal || origem == QLatin1String("FrmInter") ||
             origem == QLatin1String("Votar") || origem == QLatin1String("FrmAgenda"))
             MontaQuiz();
         else if (origem == QLatin1String("Respostas")) {
@@ -380,7 +385,7 @@ void TFrmQuiz::MontaQuiz()
         vItens << b;
         vContagemVisivel << mostra;
     }
-    if (s.vCallDano.contains(QLatin1String("|QST|")) && !vPodeVotar) {
+    if (vDoCanal && !vPodeVotar) {
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
@@ -750,10 +755,8 @@ void TFrmQuiz::BtnVolta2Click()
 
 void TFrmQuiz::closeEvent(QCloseEvent *ev)
 {
-    TSessao &s = Sessao();
     vResultados = false;
-    if (s.vCallDano.contains(QLatin1String("|QST|")))
-        s.vCallDano.clear();
+    vDoCanal = false;
     if (vTagClose >= 2 && FrmInter && FrmInter->TQuiz)
         FrmInter->TQuiz->start();
     QWidget::closeEvent(ev);

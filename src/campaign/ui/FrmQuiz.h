@@ -114,6 +114,8 @@ private:
     QString vMarcadas;
     QString vRsp, vPrc;
     bool vPodeVotar = true;
+    // Opened by the master's announcement on a player's sheet.
+    bool vDoCanal = false;
     bool vResultados = false;
     // The window rebuilds itself for another user's vote: it asks nothing again.
     bool vAtualizando = false;

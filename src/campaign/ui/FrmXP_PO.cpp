@@ -184,11 +184,8 @@ TFrmXP_PO::TFrmXP_PO(QWidget *parent)
 
     LayTesouros = new QWidget(conteudo);
     auto *t = new QVBoxLayout(LayTesouros);
-    LbSemTesouros = new QLabel(QStringLiteral("Os tesouros do combate não estão disponíveis nesta versão."), LayTesouros);
-    LbSemTesouros->setWordWrap(true);
     QLabel *l1 = nullptr, *l2 = nullptr;
     BtnLimpa = botaoXP(LayTesouros, l1, l2, QStringLiteral("Limpar Iniciativas"), QStringLiteral("Sem PO nem Espólios"));
-    t->addWidget(LbSemTesouros);
     t->addWidget(BtnLimpa, 0, Qt::AlignLeft);
     t->addStretch(1);
     v->addWidget(LayTesouros, 1);
@@ -416,12 +413,9 @@ void TFrmXP_PO::tesouros()
     LbTopo->setText(QStringLiteral("Tesouros do Combate"));
     LayTesouros->show();
     LayTesouros->setEnabled(true);
-    if (Espolios()) {
-        LbSemTesouros->hide();
+    // Set by the program's start-up.
+    if (Espolios())
         Espolios()(*this);
-    }
-    else
-        LbSemTesouros->show();
 }
 
 void TFrmXP_PO::BtnLimpaClick()

@@ -58,7 +58,7 @@ public:
     const FimCombate::TListas &Listas() const { return m_listas; }
 
     QLabel *LbTopo = nullptr, *Label1 = nullptr, *Label3 = nullptr, *LbGanhos = nullptr, *LbGanNiv = nullptr,
-           *LbGanNew = nullptr, *LbSemTesouros = nullptr;
+           *LbGanNew = nullptr;
     QCheckBox *ChkMortos = nullptr;
     QTableWidget *GridPDJ = nullptr, *GridPDM = nullptr;
     QWidget *LayXP = nullptr, *LayPDJ = nullptr, *LayTesouros = nullptr;

@@ -525,7 +525,7 @@ void TPainelJogadores::BtnFichasClick()
         return;
     const auto &abrir = AbridoresJogadores().CamPer;
     if (!abrir)
-        return Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("A ficha do jogador")));
+        return Vizinhos::SemLigacao(QStringLiteral("A ficha do jogador"));
     Sessao().FormReady = false;
     if (vForm)
         Aparencia::GetSize(vForm);

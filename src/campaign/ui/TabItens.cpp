@@ -563,7 +563,7 @@ void TTabItens::Pergunta(const QString &texto, int numero, qint64 tag, const QSt
 bool TTabItens::AbreVizinho(const std::function<void()> &abrir, const QString &oQue)
 {
     if (!abrir) {
-        Alerta(Vizinhos::Indisponivel(oQue));
+        Vizinhos::SemLigacao(oQue);
         return false;
     }
     Aparencia::GetSize(window());

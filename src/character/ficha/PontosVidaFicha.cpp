@@ -160,12 +160,15 @@ bool TPontosVidaFicha::Grava(const TPontosVida &pv)
     bool ok = passo(QStringLiteral("o PV atual"), [&] { return !m_s.GravaPV || m_s.GravaPV(pv.PV_ATU); });
     ok = passo(QStringLiteral("a ficha"), [&] { return !m_s.GravaGrupo || m_s.GravaGrupo(pv.PV_TMP, pv.PV_DN); }) && ok;
     // A server that does not answer loses no edit: the points typed go again once it is
-    // back (the last edit wins), before any poll can read the old ones over them.
-    if (semServidor && m_s.Pendente)
+    // back (the last edit wins), before any poll can read the old ones over them. The
+    // outage's own notice is all the user hears of it: the kept edit redoes every step,
+    // the master's answer included, so no step's failure is a message of its own.
+    const bool guardada = semServidor && m_s.Pendente;
+    if (guardada)
         m_s.Pendente(QStringLiteral("PV"), [this, pv] { return Grava(pv); });
-    // With the server away the other steps fail for the same reason (the sheet's save says
-    // only that it failed): the outage's notice says it once, and the kept edit redoes them all.
-    if (m_s.Erro)
+    // Without a place to keep it, the other steps fail for the same reason (the sheet's
+    // save says only that it failed): the link's failure is said, once.
+    if (m_s.Erro && !guardada)
         for (const QString &msg : std::as_const(erros))
             if (!semServidor || Uteis::FalhaLigacao::Eh(msg))
                 m_s.Erro(msg);
@@ -175,7 +178,7 @@ bool TPontosVidaFicha::Grava(const TPontosVida &pv)
     if (Sessao().vVTTAberto && m_s.Token)
         m_s.Token(texto);
     const qint64 cmp = Le(m_s.Campanha, qint64(0));
-    if (cmp > 0 && !Le(m_s.OrdemMestre).contains(QLatin1String("|PV|")) && m_s.AvisaMestre)
+    if (cmp > 0 && !guardada && !Le(m_s.OrdemMestre).contains(QLatin1String("|PV|")) && m_s.AvisaMestre)
         m_s.AvisaMestre(QString::number(cmp), Canal::TComando({QStringLiteral("RSP"), QStringLiteral("DN")})
                                                   .AddTag(QStringLiteral("PER"), Le(m_s.IdPersonagem))
                                                   .AddTag(QStringLiteral("PV"), texto)

@@ -82,7 +82,8 @@ struct TServicosPV {
     std::function<bool()> Morte;
     std::function<void(const QString &mensagem)> Erro;
     // Keeps a write the server did not take because it did not answer, to run it again
-    // once the server is back (the same key replaces the earlier write).
+    // once the server is back (the same key replaces the earlier write); the outage is the
+    // keeper's to tell, quietly.
     std::function<void(const QString &chave, std::function<bool()> enviar)> Pendente;
 
     // The new day.

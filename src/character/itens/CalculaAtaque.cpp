@@ -83,8 +83,9 @@ QChar posicao(const QString &codigo, int n)
 }
 
 // The off hand of a double weapon swings its second head. A head with an enhancement of
-// its own ("<PT2>": -1 none, 0 masterwork, 1.. bonus) puts it in place of the first head's;
-// the abilities and spells stay on the first head. A code without it: both heads alike.
+// its own ("<PT2>": -1 none, 0 masterwork, 1.. bonus) puts it in place of the first head's,
+// and its own abilities ("<HB2>") in place of the first's; the spells stay on the first head.
+// A code without it: both heads alike.
 QString SegundaPonta(const QString &custom)
 {
     const qsizetype p = custom.indexOf(QLatin1String("<PT2>"));
@@ -101,6 +102,10 @@ QString SegundaPonta(const QString &custom)
                 r << QStringLiteral("<AC>1");
             else if (m > 0)
                 r << QStringLiteral("<AC>%1").arg(m) << QStringLiteral("<DN>%1").arg(m);
+            continue;
+        }
+        if (item.startsWith(QLatin1String("<HB2>"))) {
+            r << QStringLiteral("<CHAB>") + item.mid(5);
             continue;
         }
         static const char *const daPrimeira[] = {"<AC>", "<DN>", "<CHAB>", "<HSM>", "<MET>"};
@@ -266,9 +271,12 @@ bool Calculo::perfil()
                 break;
             }
     }
-    const QString chab = Uteis::TextBetween(QStringLiteral("CHAB"), QStringLiteral("|"), custom);
-    if (chab.contains(QLatin1String("247-")) || chab.contains(QLatin1String("246-")))
-        s.itemFuria = true;
+    // Either head of a double weapon that carries rage grants it.
+    for (const QString &marca : {QStringLiteral("CHAB"), QStringLiteral("<HB2>")}) {
+        const QString chab = Uteis::TextBetween(marca, QStringLiteral("|"), custom);
+        if (chab.contains(QLatin1String("247-")) || chab.contains(QLatin1String("246-")))
+            s.itemFuria = true;
+    }
     catalogoArma();
     if (categoria == QLatin1String("Dupla") && mao().startsWith(QStringLiteral("Inábil")))
         customOriginal = custom = SegundaPonta(custom);

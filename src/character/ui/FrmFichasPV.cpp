@@ -153,6 +153,8 @@ TServicosPV TFrmFichas::ServicosPV()
     s.Erro = [this](const QString &m) { Erro(m); };
     s.Pendente = [this](const QString &chave, std::function<bool()> enviar) {
         Shell::Ausencia().Pendente(QStringLiteral("FrmFichas/") + chave, this, std::move(enviar));
+        // The notice along the bottom says the server is away; no message over it.
+        Shell::Ausencia().Falhou(false);
     };
     s.Finalizar = [](int turnos, const QString &dono, bool msg) {
         if (Ligacoes().turno.Finalizar)

@@ -617,6 +617,9 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     prcLinha->addSpacing(12);
     prcLinha->addWidget(LbPerNiv);
     prc->addLayout(prcLinha);
+    LbPrcNota = Campos::LinhaDeNotas(Lay04Pericias, "LbPrcNota");
+    prc->addWidget(LbPrcNota);
+    Campos::NotaEm(EdtGrdPRC, LbPrcNota, QStringLiteral("Graduações"));
     GridPericias = GradeNiveis("GridPericias", 5, Lay04Pericias);
     GridPericias->setColumnHidden(0, true);
     GridPericias->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -1993,7 +1996,10 @@ void TFrmNiveis::MostraBloqueio(int abaixo)
                                              "página é refeito com os novos valores.")
                             : QStringLiteral("Classe aplicada: clique em Salvar para continuar. Perícias, talentos e "
                                              "magias deste nível são refeitos com a nova classe."));
-    LbBloqueio->setGeometry(8, 8, std::max(0, largura - 16), LbBloqueio->heightForWidth(std::max(0, largura - 16)) + 16);
+    // The note sits under the ability scores, which stay worth reading while the page
+    // waits: at the top of the panel it was drawn over their labels.
+    const int topo = abaixo > 0 ? 8 : std::max(8, Lay04Pericias->y() - de + 8);
+    LbBloqueio->setGeometry(8, topo, std::max(0, largura - 16), LbBloqueio->heightForWidth(std::max(0, largura - 16)) + 16);
     LbBloqueio->show();
     for (QWidget *w : {Lay01XP, Layout37, Lay04Pericias, Lay05Talentos})
         w->setEnabled(false);
@@ -2407,6 +2413,7 @@ void TFrmNiveis::SelecionaPericia(int linhaGrade, bool adicionando)
     m_adicionando = adicionando;
     m_linhaPericia = adicionando ? -1 : LinhaTabela(linhaGrade);
     m_pericia = cel(0);
+    Campos::Limpar(EdtGrdPRC);
     EdtPerica->setText(cel(1));
     EdtPRCTP->setText(cel(2));
     EdtGrdPRC->setText(cel(3));
@@ -2441,6 +2448,15 @@ void TFrmNiveis::GridPericiasEditingDone(int coluna, int linha)
         GridPericias->setCurrentCell(linha, coluna);
     }
     BtnPRCClick();
+}
+
+namespace {
+
+bool RanksRecusados(const QString &motivo)
+{
+    return motivo.contains(QString::fromUtf8(PericiasNivel::AcimaDoPermitido));
+}
+
 }
 
 void TFrmNiveis::BtnPRCClick()
@@ -2479,7 +2495,10 @@ void TFrmNiveis::BtnPRCClick()
             const QString marcador = id > 0 ? PrcDC(niveis, nivel, idTexto, e.periciasClasse) : QString();
             r = Adiciona(e.pericias, idTexto, nome, tipo, grd, nivel, marcador, linhas);
             if (!r.alerta.isEmpty()) {
-                alerta(r.alerta);
+                if (RanksRecusados(r.alerta))
+                    Campos::Marcar(EdtGrdPRC, r.alerta);
+                else
+                    alerta(r.alerta);
                 return;
             }
             m_adicionando = false;
@@ -2521,10 +2540,16 @@ void TFrmNiveis::BtnPRCClick()
             }
         }
     }
+    // Ranks past the maximum are said under the field, as any refused value; the rest
+    // (a level, a skill or a type still to choose) asks for a step.
     if (!aviso.isEmpty()) {
-        alerta(aviso);
+        if (RanksRecusados(aviso))
+            Campos::Marcar(EdtGrdPRC, aviso);
+        else
+            alerta(aviso);
         return;
     }
+    Campos::Limpar(EdtGrdPRC);
     Desabilita();
     PericiasGastas(CmbNiveis->currentIndex() + 1);
     TResize->start(); // a row added changes the grid's height

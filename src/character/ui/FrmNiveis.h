@@ -245,6 +245,7 @@ public:
     QToolButton *BtnPRCMax = nullptr;
     QLabel *LbTotPer = nullptr;
     QLabel *LbPerNiv = nullptr;
+    QLabel *LbPrcNota = nullptr; // why the ranks typed were refused
     QTableWidget *GridPericias = nullptr;
     QLabel *LbInfPRC = nullptr;
     QWidget *Lay05Talentos = nullptr;

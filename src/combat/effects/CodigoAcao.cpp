@@ -1,5 +1,7 @@
 #include "CodigoAcao.h"
 
+#include <algorithm>
+
 namespace Acoes {
 
 TAcaoDecodificada Decodifica(int id)
@@ -62,6 +64,14 @@ int LeId(const QString &texto, bool *ok)
     if (ok)
         *ok = lido;
     return lido ? n : 0;
+}
+
+int RodadasRestantes(int inicio, int fim, int atual)
+{
+    // An effect given no duration is kept for 999 rounds: it reads as lasting, not counting.
+    if (fim - inicio >= 999)
+        return fim - inicio;
+    return std::max(0, fim - std::max(inicio, atual));
 }
 
 }

@@ -37,4 +37,9 @@ int IdDaLista(int posicao, const QString &origem);
 // "12a" and "" do not).
 int LeId(const QString &texto, bool *ok);
 
+// The rounds an effect begun in round `inicio` and ending in round `fim` has left in round
+// `atual`: counting down as the rounds turn, never below 0. A round before its start (the
+// count read outside a combat) leaves it whole, and so does the 999 of an effect with no end.
+int RodadasRestantes(int inicio, int fim, int atual);
+
 }

@@ -64,7 +64,7 @@ QString Duracao(const TLinhaAtivo &l)
         const int v = t.trimmed().toInt(&ok);
         return ok ? v : 0;
     };
-    return QString::number(n(l.rods) - n(l.rodada)) + QStringLiteral(" Rodadas");
+    return QString::number(RodadasRestantes(n(l.rodada), n(l.rods), Sessao().vRodada)) + QStringLiteral(" Rodadas");
 }
 
 // Which block of "Ativas" an active row belongs to: by its origin key, so every row is

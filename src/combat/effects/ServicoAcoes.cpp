@@ -489,7 +489,8 @@ QString TServicoAcoes::GetRods(const QString &idAcao, const QString &org)
         return {};
     const QString dono = QStringLiteral("PDJ_") + Sessao().vID_PER;
     auto texto = [](const QString &rodada, const QString &rods) {
-        return QString::number(NumeroServico(rods) - NumeroServico(rodada)) + QStringLiteral(" Rodadas");
+        return QString::number(Acoes::RodadasRestantes(NumeroServico(rodada), NumeroServico(rods), Sessao().vRodada)) +
+               QStringLiteral(" Rodadas");
     };
     if (idAcao.isEmpty() && org.isEmpty()) {
         CarregaRods(m_repo->Todas(dono));

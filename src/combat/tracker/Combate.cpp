@@ -7,8 +7,11 @@
 #include "LinhaINI.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Tags.h"
 #include "Texto.h"
 #include "Trace.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -56,6 +59,7 @@ TServicosCombate &ServicosCombate()
         [](const QString &per, const QString &texto) { Uteis::LogTurn(per, texto); },
         [](bool aviso) { Uteis::ListaAlvos(aviso); },
         [] { return vAlvos().isEmpty(); },
+        [](IniStore &doc) { return Uteis::LerINI(doc); },
     };
     return s;
 }
@@ -112,6 +116,53 @@ void OrdenaGrid(TGradeIniciativa &grade)
     ServicosCombate().ListaAlvos(false);
 }
 
+bool AtualizaResumos(TGradeIniciativa &grade)
+{
+    namespace C = ColunaGrade;
+    const TServicosCombate &sv = ServicosCombate();
+    if (!sv.LerDocumento || grade.Combatentes() < 1)
+        return false;
+    bool temJogador = false;
+    for (int r = 1; r <= grade.Combatentes() && !temJogador; ++r)
+        temJogador = grade.Cell(C::TP, r) == QLatin1String("PDJ");
+    IniStore doc;
+    if (!temJogador || !sv.LerDocumento(doc))
+        return false;
+    for (int r = 1; r <= grade.Combatentes(); ++r) {
+        if (grade.Cell(C::TP, r) != QLatin1String("PDJ"))
+            continue;
+        const auto id = Uteis::IdValido(grade.Cell(C::ID, r));
+        if (!id)
+            continue;
+        const QString s = Uteis::MemIniOp(doc, QStringLiteral("L"), QStringLiteral("PDJ"),
+                                          QStringLiteral("PDJ_") + QString::number(*id));
+        // A sheet not computed in this campaign yet leaves the row as it was.
+        if (s.trimmed().isEmpty())
+            continue;
+        const auto campo = [&](int coluna, const char *tag) {
+            const QString v = Uteis::GetTag(s, QLatin1String(tag));
+            if (!v.isEmpty())
+                grade.SetCell(coluna, r, v);
+        };
+        campo(C::CA, "CA");
+        int c = C::FOR;
+        for (const char *t : {"FOR", "DES", "CON", "INT", "SAB", "CAR"})
+            campo(c++, t);
+        campo(C::Fort, "FRT");
+        campo(C::Ref, "REF");
+        campo(C::Von, "VON");
+        campo(C::BBA, "BBA");
+        campo(C::PRC, "PRC");
+        campo(C::RM, "RM");
+        QString atq = Uteis::GetTag(s, QStringLiteral("ATQ"));
+        static const QRegularExpression dobrado(QStringLiteral("\\)\\;\\)\\;"));
+        atq.replace(dobrado, QStringLiteral(");"));
+        if (!atq.isEmpty())
+            grade.SetCell(C::ARM, r, atq);
+    }
+    return true;
+}
+
 TRestauro Restaura(TGradeIniciativa &grade)
 {
     Uteis::Trace(QStringLiteral("TFrmINI.Restaura"));
@@ -146,6 +197,7 @@ TRestauro Restaura(TGradeIniciativa &grade)
     if (s.vIniPendente)
         grava(kIni, QStringLiteral("vRodIni"), QStringLiteral("True"));
     EstadoCombate().contador = contador + 1;
+    AtualizaResumos(grade);
     if (sv.SemAlvos())
         sv.ListaAlvos(true);
     return r;

@@ -14,6 +14,8 @@
 #include <QString>
 #include <functional>
 
+class IniStore;
+
 struct TEstadoCombate {
     // The open tracker's grid, or null.
     TGradeIniciativa *grade = nullptr;
@@ -33,6 +35,9 @@ struct TServicosCombate {
     std::function<void(bool aviso)> ListaAlvos;
     // True when the campaign's target list in memory is empty.
     std::function<bool()> SemAlvos;
+    // The combat document as the server holds it now, read into `doc` and not into the
+    // tracker's own store (whose changes are not saved yet).
+    std::function<bool(IniStore &doc)> LerDocumento;
 };
 TServicosCombate &ServicosCombate();
 
@@ -68,6 +73,12 @@ bool GravaCombate(TGradeIniciativa &grade, QString *erro = nullptr);
 // Writes the grid's rows into the document and saves it at once (a player's rolled
 // initiative survives the master's copy closing). False, with the reason, on a failure.
 bool GravaLinhas(TGradeIniciativa &grade, QString *erro = nullptr);
+
+// The player characters' rows take what each character's sheet last computed for the combat
+// (armour class, scores, saves, attacks, skills, spell resistance), read afresh from the
+// server: an effect the player began or ended shows on the master's row. The rolled
+// initiative and the hit points are the combat's own and stay. False when nothing was read.
+bool AtualizaResumos(TGradeIniciativa &grade);
 
 // Removes combatant row `linha`, rewrites the rows in the document and saves it at once.
 // On a failure the grid is put back as it was and the reason goes to *erro.

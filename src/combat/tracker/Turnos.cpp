@@ -365,6 +365,8 @@ void TTurnos::cauda(int r)
         chama(vizinhos.AvisaVTT, m_grade.Cell(C::IniRow, r), m_grade.ChaveDono(r), !jogador(r),
               QStringLiteral("Tavro       (") + s.vVersao + QStringLiteral(") ( ") + QString::number(s.vRodada)
                   + QStringLiteral("º Turno) de ") + m_grade.Cell(C::Nome, r));
+    // Each turn the players' rows show what their sheets hold now (an effect begun or ended).
+    Combate::AtualizaResumos(m_grade);
     // The rows go with the save: a copy that reloads sees the marker and the countdowns.
     Combate::EscreveLinhas(m_grade);
     salva();

@@ -464,6 +464,9 @@ void TFrmINI::BtnRefreshClick()
     Canal::Zera();
     if (ServicosCombate().ListaAlvos)
         ServicosCombate().ListaAlvos(true);
+    // The players' rows as their sheets hold them now.
+    if (Combate::AtualizaResumos(grade))
+        Combate::EscreveLinhas(grade);
     traceFerramentas("BtnRefreshClick_3");
     Retorno();
     traceFerramentas("BtnRefreshClick_4");

@@ -189,6 +189,10 @@ QJsonObject TConexao::Chamar(const QString &metodo, const QJsonArray &parametros
     if (status == 200 && erro != QNetworkReply::NoError)
         throw EServidor(Uteis::FalhaLigacao::Interrompida(), status, true, detalhe);
 
+    // A server on its way down takes no call: for the caller that is a server away, as a
+    // refused connection a moment later will be.
+    if (status == 503)
+        throw EServidor(Uteis::FalhaLigacao::Encerrando(), status, true);
     if (status != 200) {
         QString msg;
         if (doc.isObject())

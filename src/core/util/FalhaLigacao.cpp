@@ -10,6 +10,8 @@ QString Comunicacao() { return QStringLiteral("Falha de comunicação com o serv
 QString SemResposta() { return QStringLiteral("O servidor não respondeu a tempo."); }
 QString Interrompida() { return QStringLiteral("A resposta do servidor foi interrompida."); }
 QString Invalida() { return QStringLiteral("A resposta do servidor é inválida."); }
+// The server's own words for it, so its answer and ours read alike.
+QString Encerrando() { return QStringLiteral("Servidor encerrando. Tente novamente em instantes."); }
 QString Endereco(const QString &endereco)
 {
     return QStringLiteral("Endereço do servidor inválido: %1").arg(endereco);
@@ -18,7 +20,7 @@ QString Endereco(const QString &endereco)
 bool Eh(const QString &texto)
 {
     static const QStringList nossas = {Conexao(), Encerrada(), Comunicacao(), SemResposta(), Interrompida(),
-                                       Invalida(), QStringLiteral("Endereço do servidor inválido")};
+                                       Invalida(), Encerrando(), QStringLiteral("Endereço do servidor inválido")};
     for (const QString &t : nossas)
         if (texto.contains(t.endsWith(QLatin1Char('.')) ? t.chopped(1) : t, Qt::CaseInsensitive))
             return true;

@@ -14,6 +14,7 @@ QString Comunicacao();          // any other network failure
 QString SemResposta();          // connect or call timeout
 QString Interrompida();         // the answer stopped halfway
 QString Invalida();             // the answer is not the server's
+QString Encerrando();           // the server is stopping and takes no call
 QString Endereco(const QString &endereco);
 
 // True when the text (alone or inside a longer message) reports one of those failures,

@@ -188,8 +188,7 @@ TCriacaoPDM::TCriacaoPDM(TFrmMonstros *form) : QObject(form), m_form(form)
     connect(BtnTropa, &QPushButton::clicked, this, [this] {
         auto *p = m_form->Painel();
         if (!VizinhosBestiario().Tropa) {
-            if (Mensagem)
-                Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("A edição de tropas")));
+            Vizinhos::SemLigacao(QStringLiteral("A edição de tropas"));
             return;
         }
         VizinhosBestiario().Tropa(p ? p->secaoTropa : QString());

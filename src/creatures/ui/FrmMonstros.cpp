@@ -1066,8 +1066,7 @@ void TFrmMonstros::BtnNuvemClick()
 
 void TFrmMonstros::Indisponivel(const QString &oQue)
 {
-    if (Mensagem)
-        Mensagem->Alerta(Vizinhos::Indisponivel(oQue));
+    Vizinhos::SemLigacao(oQue);
 }
 
 void TFrmMonstros::BtnNovasClick()

@@ -4,6 +4,7 @@
 #include "Aparencia.h"
 #include "Campos.h"
 #include "ChanceMonstros.h"
+#include "Vizinhos.h"
 #include "FrmMonstros.h"
 #include "Janelas.h"
 #include "Ligacoes.h"
@@ -116,12 +117,9 @@ TFrmNewMon::TFrmNewMon(QWidget *parent)
     LaySalva->setObjectName(QStringLiteral("LaySalva"));
     auto *salva = new QHBoxLayout(LaySalva);
     salva->setContentsMargins(0, 0, 0, 0);
-    LbSalva = new QLabel(LaySalva);
-    LbSalva->setObjectName(QStringLiteral("LbSalva"));
-    LbSalva->setWordWrap(true);
     BtnSalvar = new QPushButton(QStringLiteral("Salvar"), LaySalva);
     BtnSalvar->setObjectName(QStringLiteral("Rectangle88"));
-    salva->addWidget(LbSalva, 1);
+    salva->addStretch(1);
     salva->addWidget(BtnSalvar);
     raiz->addWidget(LaySalva);
 
@@ -739,9 +737,6 @@ void TFrmNewMon::Mostra()
         WBImagem->setProperty("pagina", e.paginaImagem);
         WBImagem->MostrarTexto(e.paginaImagem, e.imagensPagina);
     }
-    const bool salva = bool(EditorCriatura::VizinhosEditorCriatura().Salvar);
-    LbSalva->setText(salva ? QString() : EditorCriatura::SalvarIndisponivel());
-    LbSalva->setVisible(!salva);
     m_mostrando = false;
 }
 
@@ -813,8 +808,7 @@ void TFrmNewMon::BtnSalvarClick()
 {
     const auto &salvar = EditorCriatura::VizinhosEditorCriatura().Salvar;
     if (!salvar) {
-        if (Mensagem)
-            Mensagem->Alerta(EditorCriatura::SalvarIndisponivel());
+        Vizinhos::SemLigacao(QStringLiteral("O salvamento de criaturas"));
         return;
     }
     QString dito;

@@ -42,7 +42,7 @@ public:
     QComboBox *Lista(const QString &nome) const { return m_listas.value(nome); }
     QLineEdit *Campo(const QString &nome) const { return m_campos.value(nome); }
 
-    QLabel *LbTopo = nullptr, *LbSalva = nullptr, *LbProg1 = nullptr, *LbProg2 = nullptr;
+    QLabel *LbTopo = nullptr, *LbProg1 = nullptr, *LbProg2 = nullptr;
     QPushButton *BtnClose = nullptr, *BtnStAdd = nullptr, *BtnStClear = nullptr, *BtnSalvar = nullptr;
     QPushButton *BtnAddATQ = nullptr, *BtnDelATQ = nullptr, *BtnAddTal = nullptr, *BtnDelTal = nullptr,
                 *BtnAddEsp = nullptr, *BtnDelEsp = nullptr, *BtnAddPer = nullptr, *BtnDelPer = nullptr;

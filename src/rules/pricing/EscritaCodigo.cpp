@@ -125,8 +125,10 @@ QString Escreve(const TCodigoArma &c)
     if (c.reforco > 0)
         r += QStringLiteral("<CREF>%1|").arg(c.reforco);
     r += ItemMaterial(c.idMaterial, c.itensMaterial) + ItemAtaque(c.melhoria);
-    if (c.melhoria2)
+    if (c.melhoria2) {
         r += QStringLiteral("<PT2>%1|").arg(qBound(-1, *c.melhoria2, 99));
+        r += ItemIds(QStringLiteral("<HB2>"), c.habilidades2);
+    }
     r += ItemIds(QStringLiteral("<CHAB>"), c.habilidades) + ItemMagias(c.magias) + ItemValor(c.valorDiferenciado, true);
     return Fecha(r, c.metamagia);
 }

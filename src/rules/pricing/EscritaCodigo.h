@@ -51,6 +51,7 @@ struct TCodigoArma {
     // A double weapon's second head with an enhancement of its own (-1 none, 0 masterwork,
     // 1.. bonus), written "<PT2>"; absent, both heads carry the first's.
     std::optional<int> melhoria2;
+    QList<int> habilidades2; // that head's own abilities, written "<HB2>"
     QList<int> habilidades;
     QList<TEntradaMagia> magias;
     QString valorDiferenciado; // as typed

@@ -258,8 +258,19 @@ TCorrecao NormalizaARM(IDadosPreco &d, const TEscolhaArma &e)
                                    QStringLiteral("Armas de Materiais Especiais são Obras-Prima"));
     // A special material makes both heads masterwork; the first head's alert says it.
     const TItemBase item = d.Item(e.idItem);
-    if (e.melhoria2 >= 0 && e.melhoria2 < 1 && !e.material.isEmpty() && item.material.trimmed().isEmpty()
-        && item.categoria.compare(QStringLiteral("Dupla"), Qt::CaseInsensitive) == 0)
+    const bool dupla = item.categoria.compare(QStringLiteral("Dupla"), Qt::CaseInsensitive) == 0;
+    // Abilities on the second head ask for a magic head of its own: one "like the first"
+    // takes the first's bonus (at least +1), a plain or masterwork one becomes +1.
+    if (dupla && !e.habilidades2.isEmpty() && e.melhoria2 < 2) {
+        const int primeira = k.melhoria.value_or(e.melhoria);
+        k.melhoria2 = e.melhoria2 < 0 ? std::max(2, primeira) : 2;
+        // A head like a magic first one was magic already: it only takes the bonus as its own.
+        if (!(e.melhoria2 < 0 && primeira >= 2)
+            && !k.alertas.contains(QStringLiteral("Só é possível inserir habilidades em armas mágicas")))
+            k.alertas << QStringLiteral("Só é possível inserir habilidades em armas mágicas");
+        return k;
+    }
+    if (e.melhoria2 >= 0 && e.melhoria2 < 1 && !e.material.isEmpty() && item.material.trimmed().isEmpty() && dupla)
     {
         k.melhoria2 = 1;
         if (k.alertas.isEmpty())
@@ -431,6 +442,25 @@ TResultadoPreco CalculaARM(IDadosPreco &d, const TEscolhaArma &e)
             continue;
         Comum::RefrescaLinha(d, l, e.magia, true);
         Comum::AcrescentaMagia(d, l, Comum::ModoMagia::Usos, cod.magias, cod.metamagia, nome, detalhe, p);
+    }
+
+    // The second head's own abilities price with its bonus, as a weapon of its own.
+    if (melhoria2 > 0 && !e.habilidades2.isEmpty()) {
+        int b2 = melhoria2;
+        QString nome2;
+        detalhe += QStringLiteral("\r\rSegunda Ponta: Habilidades:");
+        for (const QString &h : e.habilidades2) {
+            TLinhaGrade l{h};
+            Comum::LinhaHabilidade(d, tipo, l, nome2, detalhe, p, b2, cod.habilidades2);
+        }
+        if (!nome2.trimmed().isEmpty())
+            nome += QStringLiteral(" (Segunda Ponta:") + nome2 + u')';
+        if (b2 > melhoria2) {
+            const double total = PrecoMelhoria(b2, 2000, melhoria2);
+            detalhe += QStringLiteral("\rSegunda Ponta: Custo das Habilidades ") + QString::number(qint64(total - precoPonta2))
+                + QStringLiteral(" PO");
+            precoPonta2 = total;
+        }
     }
 
     if (b > 0)

@@ -41,6 +41,8 @@ struct TEscolhaArma {
     // A double weapon's second head: the index of the same list for an enhancement of its
     // own, -1 for the first head's. Its own, the grid's abilities and spells stay on the first.
     int melhoria2 = -1;
+    // The second head's own special abilities, by name; they ask for a head of its own.
+    QStringList habilidades2;
     int reforco = 0;   // composite bow rating
     int tamanho = 4;   // wielder size index
     QString valorDiferenciado;

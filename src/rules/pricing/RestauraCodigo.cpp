@@ -120,6 +120,11 @@ TRestauracao Restaura(const QString &codigo, Aba aba, IDadosPreco &d)
         bool ok = false;
         const int n = c.Valor(u"<PT2>").trimmed().toInt(&ok);
         r.melhoria2 = !ok || n < 0 ? QString() : EntradaMelhoria(QString::number(n));
+        for (int id : IdsLista(c.Valor(u"<HB2>"))) {
+            const QString nome = d.HabilidadePorId(id).habilidade;
+            if (!nome.isEmpty() && !r.habilidades2.contains(nome))
+                r.habilidades2 << nome;
+        }
     }
     if (armaduraOuEscudo && c.Tem(u"<CA>"))
         r.melhoria = EntradaMelhoria(Uteis::DigitsOnly(c.Apos(u"<CA>", 2)));

@@ -56,6 +56,7 @@ struct TRestauracao {
     std::optional<int> tamanho;         // absent: the form's default stays
     std::optional<QString> melhoria;    // "", "OP", "1".."10"; a text not in the list selects nothing
     std::optional<QString> melhoria2;   // a double weapon's second head of its own: "", "OP", "1".."10"
+    QStringList habilidades2;           // that head's own abilities, by name
     std::optional<QString> reforco;     // "", "1".."10"
     std::optional<QString> material;    // the material's name
     bool naoHumanoide = false, cravos = false, manopla = false;

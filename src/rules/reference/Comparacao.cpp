@@ -3,6 +3,7 @@
 #include "Consulta.h"
 #include "Numeros.h"
 #include "Tags.h"
+#include "TextoPenalidade.h"
 
 namespace Descricoes {
 
@@ -81,7 +82,7 @@ TComparacaoLista MontaComparacao(int tipo, const TPainelLista &p, const TContext
             break;
         case TabelaComparacao::Armaduras:
             c << QString::number(inteiro(v("BONUS")) + inteiro(v("MAGICO"))) << v("DESTREZA")
-              << QLatin1Char('-') + v("PENALIDADE") << v("FALHA_ARC") + QLatin1Char('%') << v("CLASSIFICACAO")
+              << Uteis::PenaltyText(v("PENALIDADE")) << v("FALHA_ARC") + QLatin1Char('%') << v("CLASSIFICACAO")
               << v("DESLOCA") << v("SIMILAR") << QString();
             break;
         case TabelaComparacao::Outros:

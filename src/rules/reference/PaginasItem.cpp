@@ -4,6 +4,7 @@
 #include "Numeros.h"
 #include "Pagina.h"
 #include "Texto.h"
+#include "TextoPenalidade.h"
 
 namespace Descricoes {
 
@@ -115,7 +116,7 @@ void PaginaItem(TContextoPagina &c)
         CampoItem(escudo ? QStringLiteral("Bônus de Escudo: ") : QStringLiteral("Bônus Armadura: "),
               QString::number(InteiroOuZero(col("BONUS")) + InteiroOuZero(col("MAGICO"))));
         CampoItem(QStringLiteral("Bônus Máximo de Destreza: "), col("DESTREZA"));
-        CampoItem(QStringLiteral("Penalidade de Destreza: "), QStringLiteral("-") + col("PENALIDADE"));
+        CampoItem(QStringLiteral("Penalidade de Destreza: "), Uteis::PenaltyText(col("PENALIDADE")));
         CampoItem(QStringLiteral("Falha de Magia Arcana: "), col("FALHA_ARC") + QStringLiteral("%"));
         CampoItem(QStringLiteral("Deslocamento: "), col("DESLOCA"));
     }

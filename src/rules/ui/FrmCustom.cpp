@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -363,6 +364,25 @@ void TFrmCustom::montaAbas()
         LayArmRef = linhaCustom(p, {rotuloCustom(p, QStringLiteral("Reforçado +")), CmbArmRef}, "LayArmRef");
         EdtArmVlr = novoCampo(p, "EdtArmVlr");
         v->addWidget(LayArmMag2);
+        {
+            LayArmHab2 = new QWidget(p);
+            LayArmHab2->setObjectName(QStringLiteral("LayArmHab2"));
+            auto *l = new QVBoxLayout(LayArmHab2);
+            l->setContentsMargins(0, 0, 0, 0);
+            CmbArmHab2 = novaLista(LayArmHab2, "CmbArmHab2");
+            CmbArmHab2->setMinimumWidth(220);
+            BtnArmHab2Add = novoBotao(LayArmHab2, "BtnArmHab2Add", QStringLiteral("Adicionar"));
+            BtnArmHab2Del = novoBotao(LayArmHab2, "BtnArmHab2Del", QStringLiteral("Remover"));
+            l->addWidget(linhaCustom(LayArmHab2, {rotuloCustom(LayArmHab2, QStringLiteral("Habilidade da Segunda Ponta:")),
+                                                  CmbArmHab2, BtnArmHab2Add, BtnArmHab2Del}));
+            LstArmHab2 = new QListWidget(LayArmHab2);
+            LstArmHab2->setObjectName(QStringLiteral("LstArmHab2"));
+            LstArmHab2->setMaximumHeight(60);
+            l->addWidget(LstArmHab2);
+            connect(BtnArmHab2Add, &QPushButton::clicked, this, &TFrmCustom::BtnArmHab2AddClick);
+            connect(BtnArmHab2Del, &QPushButton::clicked, this, &TFrmCustom::BtnArmHab2DelClick);
+        }
+        v->addWidget(LayArmHab2);
         v->addWidget(LayArmRef);
         v->addWidget(linhaCustom(p, {rotuloCustom(p, QStringLiteral("Valor Diferenciado")), EdtArmVlr}));
         habilidades(p, v, CmbArmHab, "CmbArmHab", &BtnArmHabAdd, &BtnArmHabDel);
@@ -707,6 +727,7 @@ void TFrmCustom::padroes()
         c->setCurrentIndex(4);
     for (QComboBox *c : {CmbArmMag, CmbArmMag2, CmbArdMag, CmbEscMag, CmbMunMag, CmbArmRef})
         c->setCurrentIndex(0);
+    LstArmHab2->clear();
 }
 
 void TFrmCustom::FormShow()
@@ -778,8 +799,10 @@ void TFrmCustom::FormShow()
             return;
         }
         copulaCustom(CmbArmHab, *habs);
+        copulaCustom(CmbArmHab2, *habs);
         LayArmRef->setVisible(s.vItem.vCstItem.contains(QStringLiteral("Arco")) && s.vItem.vCstItem.contains(QStringLiteral("Composto")));
         LayArmMag2->setVisible(base.categoria.compare(QStringLiteral("Dupla"), Qt::CaseInsensitive) == 0);
+        LayArmHab2->setVisible(!LayArmMag2->isHidden());
     }
     if (*aba == Aba::Maravilhosos) {
         LayAtributos->setEnabled(false);
@@ -834,6 +857,10 @@ void TFrmCustom::aplicaRestauracao(const Preco::TRestauracao &r)
     if (m_aba == 0 && r.melhoria2) {
         const int i = int(EntradasMelhoria().indexOf(*r.melhoria2));
         CmbArmMag2->setCurrentIndex(i < 0 ? 0 : i + 1);
+    }
+    if (m_aba == 0) {
+        LstArmHab2->clear();
+        LstArmHab2->addItems(r.habilidades2);
     }
     if (QComboBox *mat = materialDaAba(); mat && r.material)
         selecionaCustom(mat, *r.material);
@@ -1079,6 +1106,24 @@ void TFrmCustom::BtnHabDelClick()
 {
     if (DelGrid())
         Calcula();
+}
+
+void TFrmCustom::BtnArmHab2AddClick()
+{
+    const QString nome = CmbArmHab2->currentText();
+    if (CmbArmHab2->currentIndex() <= 0 || nome.isEmpty() || !LstArmHab2->findItems(nome, Qt::MatchExactly).isEmpty())
+        return;
+    LstArmHab2->addItem(nome);
+    Calcula();
+}
+
+void TFrmCustom::BtnArmHab2DelClick()
+{
+    if (LstArmHab2->count() == 0)
+        return;
+    const int linha = LstArmHab2->currentRow() >= 0 ? LstArmHab2->currentRow() : LstArmHab2->count() - 1;
+    delete LstArmHab2->takeItem(linha);
+    Calcula();
 }
 
 void TFrmCustom::BtnLocArmMagClick()

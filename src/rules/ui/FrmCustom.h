@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QListWidget;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -71,6 +72,10 @@ public:
     void GridCellClick(int linha);
     void BtnHabAddClick(QComboBox *lista);
     void BtnHabDelClick();
+    // A double weapon's second head: add the ability chosen in its own list, remove the
+    // selected one (the last when none is selected).
+    void BtnArmHab2AddClick();
+    void BtnArmHab2DelClick();
     void BtnLocArmMagClick();
     void BtnInfAppClick();
     void BtnInfCstClick();
@@ -152,6 +157,11 @@ public:
     // A double weapon's second head: "Igual à primeira" or an enhancement of its own.
     QComboBox *CmbArmMag2 = nullptr;
     QWidget *LayArmMag2 = nullptr;
+    // ... and its own special abilities.
+    QComboBox *CmbArmHab2 = nullptr;
+    QPushButton *BtnArmHab2Add = nullptr, *BtnArmHab2Del = nullptr;
+    QListWidget *LstArmHab2 = nullptr;
+    QWidget *LayArmHab2 = nullptr;
     QLineEdit *EdtArmVlr = nullptr;
     QToolButton *BtnInfMat = nullptr, *BtnInfHab = nullptr;
     QPushButton *BtnArmHabAdd = nullptr, *BtnArmHabDel = nullptr;

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -114,6 +115,9 @@ void TFrmCustom::CalculaARM()
     e.material = TextoArmas(CmbArmMat);
     e.melhoria = std::max(0, CmbArmMag->currentIndex());
     e.melhoria2 = LayArmMag2->isHidden() || CmbArmMag2->currentIndex() <= 0 ? -1 : CmbArmMag2->currentIndex() - 1;
+    if (!LayArmMag2->isHidden())
+        for (int i = 0; i < LstArmHab2->count(); ++i)
+            e.habilidades2 << LstArmHab2->item(i)->text();
     e.reforco = LayArmRef->isHidden() ? 0 : std::max(0, CmbArmRef->currentIndex());
     e.tamanho = CmbArmTam->currentIndex() >= 0 ? CmbArmTam->currentIndex() : 4;
     e.valorDiferenciado = EdtArmVlr->text();

@@ -1,4 +1,5 @@
 #include "Vizinhos.h"
+#include "Trace.h"
 
 #include <QRegularExpression>
 
@@ -18,5 +19,7 @@ QString Indisponivel(const QString &oQue)
         + (plural.match(oQue).hasMatch() ? QStringLiteral(" ainda não estão disponíveis nesta versão do Tavro.")
                                          : QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
 }
+
+void SemLigacao(const QString &oQue) { Uteis::AppendError(QStringLiteral("Ligação ausente: ") + oQue); }
 
 }

@@ -45,4 +45,7 @@ TVizinhosCampanha &VizinhosCampanha();
 namespace Vizinhos {
 // "<o que> ainda não está disponível nesta versão do Tavro."
 QString Indisponivel(const QString &oQue);
+// A hook the program's start-up always sets is missing (a form built alone, in a test):
+// the error log names it; the user never meets it.
+void SemLigacao(const QString &oQue);
 }

@@ -379,10 +379,10 @@ void THubListas::AntesDeAbrir()
     Aparencia::GetSize(window());
 }
 
-void THubListas::Indisponivel(const QString &oQue)
+void THubListas::SemLigacao(const QString &oQue)
 {
-    if (Mensagem)
-        Mensagem->Alerta(oQue + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
+    // Every opener is set by the program's start-up: only a hub built alone lacks one.
+    Uteis::AppendError(QStringLiteral("Ligação ausente: ") + oQue);
 }
 
 void THubListas::ListBoxItem1Click(QListWidgetItem *item)
@@ -395,7 +395,7 @@ void THubListas::ListBoxItem1Click(QListWidgetItem *item)
     if (vModo == QLatin1Char('C')) {
         const auto &abrir = Shell::Abridores().Campanha;
         if (!abrir)
-            return Indisponivel(QStringLiteral("A ficha de campanha"));
+            return SemLigacao(QStringLiteral("A ficha de campanha"));
         Uteis::LimpaCamp();
         s.vID_CMP = id;
         AntesDeAbrir();
@@ -406,7 +406,7 @@ void THubListas::ListBoxItem1Click(QListWidgetItem *item)
     } else if (vModo == QLatin1Char('P')) {
         const auto &abrir = TFrmInter::Ganchos().AbrirPersonagem;
         if (!abrir)
-            return Indisponivel(QStringLiteral("A ficha de personagem"));
+            return SemLigacao(QStringLiteral("A ficha de personagem"));
         Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("ID"),
                          QString());
         Uteis::LimpaCamp();
@@ -453,7 +453,7 @@ void THubListas::BtnNovoClick()
     if (vModo == QLatin1Char('C')) {
         const auto &abrir = Shell::Abridores().NovaCampanha;
         if (!abrir)
-            return Indisponivel(QStringLiteral("A ficha de campanha"));
+            return SemLigacao(QStringLiteral("A ficha de campanha"));
         Uteis::LimpaCamp();
         s.vID_CMP = QStringLiteral("0");
         const QDate hoje = QDate::currentDate();
@@ -551,7 +551,7 @@ void THubListas::BtnNovoPerClick()
         ListaCP();
     const auto &abrir = TFrmInter::Ganchos().AbrirPersonagem;
     if (!abrir)
-        return Indisponivel(QStringLiteral("A ficha de personagem"));
+        return SemLigacao(QStringLiteral("A ficha de personagem"));
     const auto abre = [this] {
         AntesDeAbrir();
         if (const auto &a = TFrmInter::Ganchos().AbrirPersonagem)
@@ -625,7 +625,7 @@ void THubListas::CriadoRapido()
         ListaCP();
     const auto &abrir = TFrmInter::Ganchos().AbrirPersonagem;
     if (!abrir)
-        return Indisponivel(QStringLiteral("A ficha de personagem"));
+        return SemLigacao(QStringLiteral("A ficha de personagem"));
     AntesDeAbrir();
     abrir();
 }
@@ -652,7 +652,7 @@ void THubListas::BtnConvitesClick()
         Uteis::CreateStores();
     vModo = QLatin1Char('C');
     if (!abrir)
-        return Indisponivel(QStringLiteral("A caixa de convites"));
+        return SemLigacao(QStringLiteral("A caixa de convites"));
     AntesDeAbrir();
     abrir();
 }
@@ -661,7 +661,7 @@ void THubListas::BtnDescsClick()
 {
     const auto &abrir = Shell::Abridores().Descricao;
     if (!abrir)
-        return Indisponivel(QStringLiteral("O livro de descrições"));
+        return SemLigacao(QStringLiteral("O livro de descrições"));
     AntesDeAbrir();
     abrir();
 }
@@ -670,7 +670,7 @@ void THubListas::BtnAgendaClick()
 {
     const auto &abrir = Shell::Abridores().Agenda;
     if (!abrir)
-        return Indisponivel(QStringLiteral("A agenda"));
+        return SemLigacao(QStringLiteral("A agenda"));
     Sessao().CallingFormName = QStringLiteral("FrmInter");
     AntesDeAbrir();
     abrir(QStringLiteral("Agenda Compartilhada"));
@@ -680,7 +680,7 @@ void THubListas::BtnAvaliaClick()
 {
     const auto &abrir = Shell::Abridores().Avalia;
     if (!abrir)
-        return Indisponivel(QStringLiteral("A avaliação"));
+        return SemLigacao(QStringLiteral("A avaliação"));
     Sessao().vAvaliado = Sessao().vID_USU;
     Sessao().vSoLeitura = false;
     AntesDeAbrir();

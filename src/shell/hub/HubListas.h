@@ -114,8 +114,8 @@ private:
     // A character just made outside any campaign: asks whether it joins one the player plays
     // in, then opens it (`abrir`). False when there is nothing to offer.
     bool OfereceCampanha(const QString &idPer, const QString &nome, const std::function<void()> &abrir);
-    // Says that a form of a later part is not available yet.
-    static void Indisponivel(const QString &oQue);
+    // An opener missing (a hub built alone): the error log names it.
+    static void SemLigacao(const QString &oQue);
 
     QChar vModo = QLatin1Char('X');
     QLabel *vBanners[3] = {nullptr, nullptr, nullptr};

@@ -814,7 +814,7 @@ void TFrmLocais::Alerta(const QString &texto)
     }
 }
 
-void TFrmLocais::Indisponivel(const QString &oQue) { Alerta(Vizinhos::Indisponivel(oQue)); }
+void TFrmLocais::Indisponivel(const QString &oQue) { Vizinhos::SemLigacao(oQue); }
 
 void TFrmLocais::Localiza(const QString &tipo)
 {

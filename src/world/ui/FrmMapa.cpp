@@ -1203,10 +1203,7 @@ void TFrmMapa::BtnConfigClick()
     if (vDono.isEmpty() || vDono != Sessao().vID_USU) {
         if (Ganchos().ModoEdicao)
             return Ganchos().ModoEdicao();
-        if (Mensagem) {
-            Mensagem->Sobre(this);
-            Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("O modo de edição do mapa")));
-        }
+        Vizinhos::SemLigacao(QStringLiteral("O modo de edição do mapa"));
         return;
     }
     GridBusca->hide();

@@ -298,8 +298,7 @@ TPaginaComercio::TPaginaComercio(TFrmLocais &form, Locais::TEstadoLocais &estado
     const auto indisponivel = [this](const std::function<void()> &passo, const QString &oQue) {
         if (passo)
             return passo();
-        if (Alerta)
-            Alerta(Vizinhos::Indisponivel(oQue));
+        Vizinhos::SemLigacao(oQue);
     };
     connect(BtnLocSort, &QPushButton::clicked, this, [this, indisponivel] {
         if (!SemTipo())
@@ -830,8 +829,7 @@ void TPaginaComercio::BtnLocITMClick()
     if (SemTipo())
         return;
     if (!Descricoes::Abridor()) {
-        if (Alerta)
-            Alerta(Vizinhos::Indisponivel(QStringLiteral("A busca de itens")));
+        Vizinhos::SemLigacao(QStringLiteral("A busca de itens"));
         return;
     }
     Descricoes::TPedidoEscolha p;

@@ -398,7 +398,9 @@ TEST_F(FrmCampanhaTest, SideButtonsOpenTheirFormOrSayTheyAreNotAvailable)
         LimpaAvisos();
         VizinhosCampanha() = TVizinhosCampanha{};
         (form->*b.botao)->click();
-        EXPECT_EQ(Avisos(), QString::fromUtf8(b.texto) + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
+        // Only a form built alone lacks the opener: no message, the log names it.
+        EXPECT_TRUE(Avisos().isEmpty()) << Avisos().toStdString();
+        EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: ") + QString::fromUtf8(b.texto)));
         int abertos = 0;
         VizinhosCampanha().*b.abridor = [&] { ++abertos; };
         Sessao().CallingFormName.clear();

@@ -142,6 +142,20 @@ TEST_F(FrmQuizTest, ACreatorWhoDoesNotVoteSeesHisAnnouncedPollClose)
     EXPECT_TRUE(Sessao().vCallDano.isEmpty());
 }
 
+// A player's sheet opens the announced poll; left open, it does not keep the sheet's channel
+// busy (the master's next damage or test would wait on it), and it still answers as announced.
+TEST_F(FrmQuizTest, AnAnnouncedPollLeftOpenDoesNotHoldTheSheetsChannel)
+{
+    const QString id = Enquete("Uma", "Antes", "Nao");
+    Sessao().vCallDano = QStringLiteral("|ALL|QST|") + id + QLatin1Char('|');
+    Sessao().vID_QUIZ = id;
+    TFrmQuiz *f = EnquetesUi::Abrir();
+    f->show();
+    EXPECT_TRUE(Sessao().vCallDano.isEmpty());
+    EXPECT_EQ(f->TabControl->currentWidget(), f->TabQuiz);
+    EXPECT_TRUE(f->isVisible());
+}
+
 TEST_F(FrmQuizTest, TheMasterSavesStartsAndClosesAPoll)
 {
     Sessao().vID_CMP = QString::number(W().cmp);

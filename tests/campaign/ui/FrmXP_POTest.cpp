@@ -392,7 +392,6 @@ TEST_F(FrmXP_POTest, SkippingShowsTheLootList)
     form->BtnSemXPClick();
     TPainelTesouros *p = PainelTesouros::De(*form);
     ASSERT_NE(p, nullptr);
-    EXPECT_FALSE(form->LbSemTesouros->isVisible());
     EXPECT_TRUE(p->GridItens->isVisible());
     EXPECT_EQ(p->LbConf->text(), "Configurações (Nível do Encontro: 4)") << "two of rating 2 are two levels more";
     EXPECT_EQ(p->CmbForma->currentIndex(), 2);

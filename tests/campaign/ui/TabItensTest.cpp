@@ -325,9 +325,10 @@ TEST_F(TabItensTest, SendingItemsAndMoneyWritesTheRowAsTyped)
 
 TEST_F(TabItensTest, AddingAndCustomisingThroughTheOpeners)
 {
-    // Without the rules browser and the pricing form the buttons say so.
+    // Without the rules browser and the pricing form (a tab built alone) the buttons open nothing.
     t->BtnNewCstClick();
-    EXPECT_EQ(Avisos(), QStringLiteral("A escolha de itens no navegador de regras ainda não está disponível nesta versão do Tavro."));
+    EXPECT_TRUE(Avisos().isEmpty()) << Avisos().toStdString();
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: A escolha de itens no navegador de regras")));
     LimpaAvisos();
 
     QStringList chamadas;

@@ -70,7 +70,13 @@ protected:
             return true;
         };
         s.MostraPV = [this](const QString &t) { mostrado = t; };
-        s.AvisaMestre = [this](const QString &cmp, const QString &c) { comandos << cmp + " " + c; };
+        // As the sheet does: a send that fails is told.
+        s.AvisaMestre = [this](const QString &cmp, const QString &c) {
+            if (semServidor)
+                erros << "Pontos de vida: o Mestre não foi avisado: " + Uteis::FalhaLigacao::Conexao();
+            else
+                comandos << cmp + " " + c;
+        };
         // The death routine switches 185 on itself.
         s.Morte = [this] {
             ++mortes;
@@ -413,16 +419,16 @@ TEST_F(PontosVida_, AnEditTheServerDidNotTakeIsKeptAndSentWhenItIsBack)
     EXPECT_EQ(mostrado, QStringLiteral("%1/30").arg(ultimo.PV_ATU));
     EXPECT_TRUE(pvGravado.isEmpty());
     ASSERT_EQ(pendentes.keys(), QStringList{"PV"});
-    // Only the link's words, which become the outage's one notice: no message per step.
-    ASSERT_FALSE(erros.isEmpty());
-    for (const QString &e : std::as_const(erros))
-        EXPECT_TRUE(Uteis::FalhaLigacao::Eh(e)) << e.toStdString();
+    // The outage's notice is all that is said: no step's failure, nor the master's answer
+    // (it goes with the kept edit), is a message of its own.
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
+    EXPECT_TRUE(comandos.isEmpty()) << comandos.join(" | ").toStdString();
 
     // Still away on the first try: it stays kept.
     pendentes.take("PV")();
     ASSERT_EQ(pendentes.keys(), QStringList{"PV"});
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
     semServidor = false;
-    comandos.clear();
     EXPECT_TRUE(pendentes.take("PV")());
     EXPECT_EQ(pvGravado, QList<int>{ultimo.PV_ATU});
     EXPECT_EQ(grupoGravado.last(), qMakePair(0, ultimo.PV_DN));

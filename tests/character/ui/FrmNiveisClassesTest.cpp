@@ -242,6 +242,11 @@ TEST_F(ClassesPagina, LevelOneTakesOnlyInitialOrRacialClassesAndItsFullDieAtOnce
     // The grey page says why it waits and what to do.
     EXPECT_TRUE(f->LbBloqueio->isVisible());
     EXPECT_TRUE(f->LbBloqueio->text().contains("clique em Salvar")) << f->LbBloqueio->text().toStdString();
+    // Drawn under the ability scores, not over their labels.
+    ASSERT_TRUE(f->Lay02Atributos->isVisible());
+    EXPECT_GT(f->LbBloqueio->mapTo(f->LayNiveis, QPoint(0, 0)).y(), f->Lay02Atributos->geometry().bottom());
+    EXPECT_LE(f->LbBloqueio->mapTo(f->LayNiveis, QPoint(0, f->LbBloqueio->height())).y(),
+              f->PBlockB->geometry().bottom() + 1);
     EXPECT_FALSE(Sessao().vMontando);
 }
 

@@ -292,30 +292,40 @@ TEST_F(PericiasPagina, AddingTypedSkillsFromTheAllowedSources)
     EXPECT_TRUE(f->BtnSalvar->isEnabled());
 }
 
-TEST_F(PericiasPagina, RanksOverTheLimitAreRefusedAndLeaveNothingOnScreen)
+TEST_F(PericiasPagina, RanksOverTheLimitAreRefusedBesideTheFieldAndLeaveNothingOnScreen)
 {
+    const QString motivo = "Escalar Graduações acima do permitido. Máximo: 6.";
     // Three levels: 6 ranks is the most; Escalar holds 2 + 1 before level 3.
     clica(linhaDe("Escalar"));
     f->EdtGrdPRC->setText("3");
     f->BtnPRC->click();
     EXPECT_TRUE(alertas.isEmpty());
     EXPECT_EQ(tabela(1)[9], "3");
+    EXPECT_FALSE(f->LbPrcNota->isVisible());
     for (const char *ranks : {"4", "99"}) {
         f->EdtGrdPRC->setText(ranks);
         f->BtnPRC->click();
-        ASSERT_FALSE(alertas.isEmpty()) << ranks;
-        EXPECT_EQ(alertas.takeLast(), "Escalar Graduações acima do permitido. Máximo: 6.");
+        // Said under the field, with no dialog.
+        EXPECT_TRUE(alertas.isEmpty()) << alertas.join('\n').toStdString();
+        EXPECT_TRUE(f->LbPrcNota->isVisible()) << ranks;
+        EXPECT_TRUE(f->LbPrcNota->text().contains(motivo)) << f->LbPrcNota->text().toStdString();
         EXPECT_EQ(tabela(1)[9], "3") << ranks;
         EXPECT_EQ(f->EdtGrdPRC->text(), "3");
     }
-    // Typed into the grid's own cell, the refused value does not stay there either.
+    // Typed into the grid's own cell (the edit ends with it), the refused value does not stay
+    // there either.
     const int g = linhaDe("Escalar");
     f->GridPericias->item(g, 3)->setText("99");
-    f->GridPericiasEditingDone(3, g);
-    EXPECT_EQ(alertas.takeLast(), "Escalar Graduações acima do permitido. Máximo: 6.");
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join('\n').toStdString();
+    EXPECT_TRUE(f->LbPrcNota->text().contains(motivo)) << f->LbPrcNota->text().toStdString();
     EXPECT_EQ(cel(g, 3), "3");
     EXPECT_EQ(cel(g, 4), "6");
     EXPECT_EQ(tabela(1)[9], "3");
+    // Ranks within the maximum are taken and the note goes.
+    f->EdtGrdPRC->setText("2");
+    f->BtnPRC->click();
+    EXPECT_EQ(tabela(1)[9], "2");
+    EXPECT_FALSE(f->LbPrcNota->isVisible()) << f->LbPrcNota->text().toStdString();
 }
 
 TEST_F(PericiasPagina, WithoutALevelViewsDoNothingAndTheButtonAsksForOne)

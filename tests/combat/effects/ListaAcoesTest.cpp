@@ -404,6 +404,20 @@ TEST_F(ListaAcoes, ActiveListsEveryRowOnceByItsOrigin)
     EXPECT_EQ(m.itens[2].acaoLinha, QString::fromUtf8("Maldição do Mestre"));
 }
 
+// The rounds left, not the rounds given: a rage begun in round 1 until round 4 has 2 left in
+// round 2 and none once its last round has come.
+TEST_F(ListaAcoes, ActiveRowsCountDownWithTheRound)
+{
+    ativos = {Ativo(5, "1002", "Fúria", "TAL_5", 1, 4)};
+    for (const auto &[rodada, texto] : {std::pair{1, "Restam: 3 Rodadas"}, std::pair{2, "Restam: 2 Rodadas"},
+                                        std::pair{4, "Restam: 0 Rodadas"}}) {
+        Sessao().vRodada = rodada;
+        const Acoes::TModeloLista m = Lista("0");
+        ASSERT_EQ(m.itens.size(), 1);
+        EXPECT_EQ(m.itens[0].linha2, QString::fromLatin1(texto)) << "round " << rodada;
+    }
+}
+
 TEST_F(ListaAcoes, NamesAreCutTo50BeforeTheTagsAreExpanded)
 {
     ativos = {Ativo(1, "77", QString(48, 'a') + "<AGA>", "TAL_1")};

@@ -638,6 +638,24 @@ TEST_F(FinalizarTest, OnlyTheOwnersRowsOfThisCampaignAreRead)
     EXPECT_EQ(repo->chamadas, QStringList());
 }
 
+// An effect begun in round 5 for three rounds counts down as the rounds turn, from the
+// server and from the cache alike; it never shows more than it was given nor less than 0.
+TEST_F(FinalizarTest, TheDurationCountsDownWithTheRound)
+{
+    repo->Acrescenta("PDJ_7", "12", "Fúria", 5, 8, 3, "AÇA_12");
+    const struct {
+        int rodada;
+        const char *texto;
+    } casos[] = {{0, "3 Rodadas"}, {5, "3 Rodadas"}, {6, "2 Rodadas"}, {7, "1 Rodadas"}, {9, "0 Rodadas"}};
+    for (const auto &c : casos) {
+        Sessao().vRodada = c.rodada;
+        svc.LimpaRods();
+        EXPECT_EQ(svc.GetRods("12", "x"), c.texto) << "asked, round " << c.rodada;
+        EXPECT_EQ(svc.GetRods("", ""), "");
+        EXPECT_EQ(svc.GetRods("12", "x"), c.texto) << "cached, round " << c.rodada;
+    }
+}
+
 TEST_F(FinalizarTest, DurationTextsFromTheCacheOrTheServer)
 {
     repo->Acrescenta("PDJ_7", "12", "Fúria", 5, 8, 3, "AÇA_12");

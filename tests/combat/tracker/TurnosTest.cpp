@@ -502,3 +502,43 @@ TEST_F(TurnosTest, NewDayAdvancesTheDateAndStoresItWhateverTheWeatherAnswer)
         EXPECT_EQ(eventosDe("rolagens:"), clima ? QStringList({"rolagens:Clima"}) : QStringList());
     }
 }
+
+// A player who began an effect on his sheet (+2 armour class, Str 16 from a spell) shows it
+// on the master's row at the next turn; the rolled initiative and the hit points stay the
+// combat's, a creature's row is left alone, and a sheet with no summary yet keeps its row.
+TEST_F(TurnosTest, APlayersRowTakesWhatHisSheetHoldsNowAtEachTurn)
+{
+    monta({{"Aria", "S", "14", "2", "PDJ", "7"}, {"Goblin"}, {"Cyr", "S", "9", "1", "PDJ", "8"}}, 1);
+    for (int r : {1, 2, 3}) {
+        grade.SetCell(C::CA, r, QStringLiteral("17 T:12 S:15"));
+        grade.SetCell(C::FOR, r, QStringLiteral("14"));
+        grade.SetCell(C::PV, r, QStringLiteral("20/30"));
+    }
+    int leituras = 0;
+    ServicosCombate().LerDocumento = [&leituras](IniStore &doc) {
+        ++leituras;
+        doc.doc.setText(QStringLiteral("[PDJ]\r\nPDJ_7=<FOR>16</FOR><DES>15</DES><PV>30</PV><INI>2</INI>"
+                                       "<CA>19 T:12 S:17</CA><FRT>5</FRT><BBA>4</BBA>"
+                                       "<ATQ>Espada +7 (1d8+3););););</ATQ><RM>11</RM>\r\n"));
+        return true;
+    };
+    turnos.BtnINIClick();
+    EXPECT_EQ(leituras, 1);
+    EXPECT_EQ(grade.Cell(C::CA, 1), QStringLiteral("19 T:12 S:17"));
+    EXPECT_EQ(grade.Cell(C::FOR, 1), QStringLiteral("16"));
+    EXPECT_EQ(grade.Cell(C::DES, 1), QStringLiteral("15"));
+    EXPECT_EQ(grade.Cell(C::Fort, 1), QStringLiteral("5"));
+    EXPECT_EQ(grade.Cell(C::ARM, 1), QStringLiteral("Espada +7 (1d8+3););"));
+    EXPECT_EQ(grade.Cell(C::INI, 1), QStringLiteral("14")) << "the rolled initiative stays";
+    EXPECT_EQ(grade.Cell(C::PV, 1), QStringLiteral("20/30")) << "the hit points are the combat's";
+    EXPECT_EQ(grade.Cell(C::CA, 2), QStringLiteral("17 T:12 S:15")) << "a creature's row";
+    EXPECT_EQ(grade.Cell(C::CA, 3), QStringLiteral("17 T:12 S:15")) << "no summary yet";
+    // What the save keeps is what the row shows.
+    EXPECT_TRUE(servidor.contains(QStringLiteral("19 T:12 S:17"))) << servidor.toStdString();
+
+    // A read that fails changes nothing.
+    grade.SetCell(C::CA, 1, QStringLiteral("17 T:12 S:15"));
+    ServicosCombate().LerDocumento = [](IniStore &) { return false; };
+    turnos.BtnINIClick();
+    EXPECT_EQ(grade.Cell(C::CA, 1), QStringLiteral("17 T:12 S:15"));
+}

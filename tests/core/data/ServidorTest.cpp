@@ -190,6 +190,16 @@ TEST_F(Servidor, LinkFailuresAreConnectionLike)
     m = erroDe([&] { proxy()->GetSession(); });
     EXPECT_EQ(m, Uteis::FalhaLigacao::Invalida());
 
+    // A server on its way down answers every call with 503: the same as a server away.
+    srv.handler = [](const Pedido &) { return Resposta::erro(503, "Servidor encerrando. Tente novamente em instantes."); };
+    try {
+        proxy()->GetSession();
+        ADD_FAILURE() << "no failure";
+    } catch (const EServidor &e) {
+        EXPECT_TRUE(e.conexao());
+        EXPECT_TRUE(Uteis::FalhaLigacao::Eh(e.mensagem())) << e.mensagem().toStdString();
+    }
+
     // A closed port; then the rebuilt module connects afresh to a live one.
     QTcpServer fechado;
     ASSERT_TRUE(fechado.listen(QHostAddress::LocalHost, 0));

@@ -2,6 +2,7 @@
 // non-player characters, prepared creatures and troops, shared creatures), row clicks, the
 // openers and what they show, the pane's widgets over its model, and the tracker's store
 // left alone.
+#include "Trace.h"
 #include "World.h"
 #include "../../campaign/ui/FormServidor.h"
 #include "CopiaBancoRegras.h"
@@ -531,20 +532,18 @@ TEST_F(FrmMonstrosTest, AnOrganisationListsItsLeaderOfAnotherCreature)
     EXPECT_EQ(EstadoCriatura().id, "1");
 }
 
-TEST_F(FrmMonstrosTest, UnavailableFormsSaySo)
+TEST_F(FrmMonstrosTest, MissingOpenersRaiseNoMessage)
 {
     TFrmMonstros &f = Abre();
     f.BtnListarClick();
     f.GridCellClick(1, 0);
     for (QPushButton *b : {f.BtnNovas, f.BtnMonPer, f.BtnBusca, f.BtnAdds})
         b->click();
-    QStringList ditos{dialogo->LbPergunta->text()};
-    for (const TMensagem::TEntrada &e : dialogo->vFila)
-        ditos << e.texto;
-    EXPECT_EQ(ditos, (QStringList{Vizinhos::Indisponivel("O editor de criaturas"),
-                                  Vizinhos::Indisponivel("O relatório de chances de combate"),
-                                  Vizinhos::Indisponivel("A busca de tokens on-line"),
-                                  Vizinhos::Indisponivel("A criação de PDMs e tropas")}));
+    // Only a form built alone lacks them: nothing on screen, the log names each.
+    EXPECT_FALSE(dialogo->isVisible());
+    for (const char *oQue : {"O editor de criaturas", "O relatório de chances de combate", "A busca de tokens on-line",
+                             "A criação de PDMs e tropas"})
+        EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: ") + QString::fromUtf8(oQue))) << oQue;
 }
 
 // Pictures for a person to look at: the list with the filters open, and the pane with a

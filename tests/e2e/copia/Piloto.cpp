@@ -378,6 +378,16 @@ void Mostrar(QWidget *w)
             area->ensureWidgetVisible(w, 4, 4);
 }
 
+// Scrolls a point of the widget into view: a cell of a grid that sits low on a scrolled page.
+void Mostrar(QWidget *w, QPoint ponto)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p); area && area->widget() && area->widget()->isAncestorOf(w)) {
+            const QPoint q = w->mapTo(area->widget(), ponto);
+            area->ensureVisible(q.x(), q.y(), 24, 24);
+        }
+}
+
 // What the user's click at the widget's point would land on, when it is not the widget.
 QString Coberto(QWidget *w, QPoint ponto)
 {
@@ -518,6 +528,7 @@ void TPiloto::Executar(const QJsonObject &passo)
         v->scrollTo(i);
         QPointer<QWidget> porta(v->viewport());
         const QPoint ponto = v->visualRect(i).center();
+        Mostrar(v->viewport(), ponto);
         const bool duplo = passo.value("duplo").toBool();
         certo();
         QuandoLivre(this, [porta, ponto, duplo] {

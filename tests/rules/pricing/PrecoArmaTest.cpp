@@ -62,10 +62,12 @@ insert into talento (ID, TALENTO, TIPO, BENEFICIOS, ID_FON) values
         return e;
     }
 
-    // A double weapon's second head with an enhancement of its own (an index of the list).
-    static Preco::TEscolhaArma ponta2(Preco::TEscolhaArma e, int indice)
+    // A double weapon's second head with an enhancement of its own (an index of the list)
+    // and abilities of its own.
+    static Preco::TEscolhaArma ponta2(Preco::TEscolhaArma e, int indice, const QStringList &habilidades = {})
     {
         e.melhoria2 = indice;
+        e.habilidades2 = habilidades;
         return e;
     }
 
@@ -88,6 +90,7 @@ insert into talento (ID, TALENTO, TIPO, BENEFICIOS, ID_FON) values
             e.reforco = r.reforco ? r.reforco->toInt() : 0;
             e.valorDiferenciado = r.valorDiferenciado.value_or(QString());
             e.melhoria2 = r.melhoria2 ? int(entradas.indexOf(*r.melhoria2)) : -1;
+            e.habilidades2 = r.habilidades2;
         }
         return e;
     }
@@ -137,6 +140,13 @@ TEST_F(PrecoArma, WorkedWeaponPricesOfTheRules)
          "<BC>|<BTP>26|<TAM>4|<PT2>1||", "2", "1000,00"},
         {"quarterstaff with both heads chosen alike", ponta2(arma(51, 2), 2), "4600,00",
          "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>1||", "4", "2000,00"},
+        // Abilities on one head price with that head's bonus alone: 600 + 2,000 + (1+1)² × 2,000.
+        {"quarterstaff +1, the other head +1 flaming", ponta2(arma(51, 2), 2, {"Flamejante"}), "10600,00",
+         "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>1|<HB2>1-||", "10", "5000,00"},
+        {"quarterstaff +1 flaming, the other head +1", ponta2(arma(51, 2, {}, {linha("Flamejante")}), 2), "10600,00",
+         "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>1|<CHAB>1-||", "10", "5000,00"},
+        {"two-bladed sword masterwork, the other head +2 flaming burst", ponta2(arma(90, 1), 3, {"Explosão Flamejante"}),
+         "32700,00", "<BC>|<BTP>26|<TAM>4|<AC>1|<PT2>2|<HB2>9-||", "32", "16000,00"},
         {"greatclub of size Grande: no size factor", [&] { auto e = arma(92, 2); e.tamanho = 8; return e; }(), "2320,00", "",
          "2", "1000,00"},
         // Cold iron's 2,000 gp once; B = 2 prices 8,000.
@@ -325,6 +335,23 @@ TEST_F(PrecoArma, GuardsCorrectOnceAndSayWhy)
     Preco::TCorrecao k = Preco::NormalizaARM(dados, ponta2(arma(51, 1, QStringLiteral("Madeira Negra")), 0));
     EXPECT_EQ(k.melhoria2, 1);
     EXPECT_FALSE(Preco::NormalizaARM(dados, ponta2(arma(51, 1, QStringLiteral("Madeira Negra")), 2)).melhoria2);
+    // Abilities on the second head ask for a magic head: one like the first takes the first's
+    // bonus, a masterwork or plain one becomes +1; a magic one stays.
+    const struct {
+        Preco::TEscolhaArma e;
+        std::optional<int> melhoria2;
+        bool alerta;
+    } pontas[] = {{ponta2(arma(51, 4), -1, {"Flamejante"}), 4, false},
+                  {ponta2(arma(51, 0), -1, {"Flamejante"}), 2, true},
+                  {ponta2(arma(51, 2), 1, {"Flamejante"}), 2, true},
+                  {ponta2(arma(51, 2), 0, {"Flamejante"}), 2, true},
+                  {ponta2(arma(51, 2), 3, {"Flamejante"}), std::nullopt, false}};
+    for (const auto &c : pontas) {
+        k = Preco::NormalizaARM(dados, c.e);
+        EXPECT_EQ(k.melhoria2, c.melhoria2) << c.e.melhoria << "/" << c.e.melhoria2;
+        EXPECT_EQ(k.alertas, c.alerta ? QStringList{"Só é possível inserir habilidades em armas mágicas"} : QStringList{})
+            << c.e.melhoria << "/" << c.e.melhoria2;
+    }
     k = Preco::NormalizaMUN(dados, municao(0, QStringLiteral("Adamante")));
     EXPECT_EQ(k.melhoria, 1);
     EXPECT_EQ(k.alertas, QStringList{"Munições de Materiais especiais são Obra-Prima"});
@@ -348,6 +375,7 @@ TEST_F(PrecoArma, StoredCodeReopensToTheSamePrice)
                          linha("Pele Rochosa", "Fet_4º Niv", "7", "Ilimitado", "332")}),
         arma(90, 2),   // a code with one enhancement: both heads alike
         ponta2(arma(51, 2), 1), ponta2(arma(51, 2), 0), ponta2(arma(90, 0), 4),
+        ponta2(arma(51, 2, {}, {linha("Flamejante")}), 3, {"Explosão Flamejante", "Flamejante"}),
     };
     for (const Preco::TEscolhaArma &e : armas) {
         const Preco::TResultadoPreco antes = Preco::CalculaARM(dados, e);

@@ -72,6 +72,14 @@ TEST_F(RestauraCodigo, SimpleChoicesTagByTag)
     EXPECT_EQ(restaura("<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>3||", Aba::Armas).melhoria2, QStringLiteral("3"));
     EXPECT_EQ(restaura("<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>-1||", Aba::Armas).melhoria2, QStringLiteral(""));
     EXPECT_FALSE(restaura("<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1||", Aba::Armas).melhoria2.has_value());
+    // Its own abilities stay apart from the first head's; an id without a row is ignored.
+    r = restaura("<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>2|<HB2>9-99999-||", Aba::Armas);
+    EXPECT_EQ(r.melhoria2, QStringLiteral("2"));
+    EXPECT_EQ(r.habilidades2, QStringList({"Explosão Flamejante"}));
+    EXPECT_TRUE(r.habilidades.isEmpty());
+    r = restaura("<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1|<PT2>1|<CHAB>9-||", Aba::Armas);
+    EXPECT_EQ(r.habilidades, QStringList({"Explosão Flamejante"}));
+    EXPECT_TRUE(r.habilidades2.isEmpty());
 }
 
 // A stored potion, wand, scroll or casting reopens on its spell, its class entry and its

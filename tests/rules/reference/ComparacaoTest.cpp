@@ -100,6 +100,21 @@ TEST_F(Comparacao, WeaponTableGolden)
     EXPECT_EQ(dump, QString::fromUtf8(f.readAll()));
 }
 
+TEST_F(Comparacao, APenaltyStoredWithItsSignShowsOneMinus)
+{
+    // The rules rows write a tower shield's penalty as -10.
+    regras.Exec(R"(
+insert into item (ID, ITEM, BUSCA, CLASSIFICACAO, TAMANHO, X, ID_FON, VALOR, PESO, BONUS, MAGICO, DESTREZA,
+  PENALIDADE, FALHA_ARC, DESLOCA, SIMILAR, ESPACO) values
+  (24, 'Escudo de Corpo', 'escudo de corpo', 'Escudo', null, 1, 1, 30, 22.5, 4, null, 2, -10, 50, '', '', '');
+)");
+    const TComparacaoLista e = Monta(Itens, QStringLiteral("Escudo"));
+    QStringList penalidades;
+    for (const QStringList &l : e.linhas)
+        penalidades << l.value(1) + ": " + l.value(7);
+    EXPECT_EQ(penalidades, QStringList({"Escudo de Corpo: -10", "Escudo Grande: -2", "Escudo Leve: -1"}));
+}
+
 TEST_F(Comparacao, ShieldsAndOtherItems)
 {
     const TComparacaoLista e = Monta(Itens, QStringLiteral("Escudo"));

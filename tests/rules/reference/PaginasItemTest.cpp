@@ -143,6 +143,13 @@ TEST_F(PaginasItemTest, ArmourAndShieldBlock)
         EXPECT_EQ(html.contains(CampoHtml("Bônus Máximo de Destreza: ", "3")), bloco);
         EXPECT_EQ(html.contains(CampoHtml("Deslocamento: ", "6m")), bloco);
     }
+    // The rules rows store the penalty with its sign: one minus, not two; none is "0".
+    for (const auto &[penalidade, texto] : {std::pair{"-6", "-6"}, std::pair{"0", "0"}, std::pair{" 6", "-6"}}) {
+        SCOPED_TRACE(penalidade);
+        const QString html = Pagina(Itens, "30", {{"CLASSIFICACAO", "Armadura Pesada"}, {"BONUS", "6"}, {"PENALIDADE", penalidade}});
+        EXPECT_TRUE(html.contains(CampoHtml("Penalidade de Destreza: ", texto))) << html.toStdString();
+        EXPECT_FALSE(html.contains(CampoHtml("Penalidade de Destreza: ", QStringLiteral("-") + QLatin1String(texto))));
+    }
 }
 
 TEST_F(PaginasItemTest, ItemLines)

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -482,6 +483,60 @@ TEST_F(FrmCustomTest, WeaponTabGivesADoubleWeaponsSecondHeadItsOwnEnhancement)
     EXPECT_EQ(f->CmbArmMag2->currentText(), "OP");
     EXPECT_EQ(dialogo->TextoAtual(), "Armas de Materiais Especiais são Obras-Prima");
     dialogo->Btn01Click();
+    delete f;
+}
+
+// The second head's own abilities: added, priced with that head's bonus, kept in the code
+// apart from the first head's, reopened and removed.
+TEST_F(FrmCustomTest, WeaponTabGivesADoubleWeaponsSecondHeadItsOwnAbilities)
+{
+    sql("insert into item (ID, ITEM, CLASSIFICACAO, VALOR, PESO, ID_FON, ESPACO, TAMANHO, BASE, CATEGORIA, QTDD, DANO, MAGICO) "
+        "values (51, 'Bordão', 'Arma', NULL, 2, 1, 'Off', 'Médio', 'CC', 'Dupla', '1', 'd6', 0)");
+    CustomUi::RegistrarCalculadoras();
+    TFrmCustom *f = abre(QStringLiteral("Campanha"), QStringLiteral("Espada Longa"), QStringLiteral("72"), QStringLiteral("Arma"),
+                         QString(), QStringLiteral("Insert"), 15);
+    ASSERT_TRUE(f);
+    f->show();
+    EXPECT_FALSE(f->LayArmHab2->isVisible());
+    delete f;
+
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Bordão"), QStringLiteral("51"), QStringLiteral("Arma"), QString(),
+             QStringLiteral("Insert"), 0);
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(f->LayArmHab2->isVisible());
+    f->CmbArmMag->setCurrentIndex(f->CmbArmMag->findText(QStringLiteral("1")));
+    f->CmbArmMag2->setCurrentIndex(f->CmbArmMag2->findText(QStringLiteral("OP")));
+    EXPECT_EQ(f->EdtValor->text(), "2600,00");
+    // An ability on the masterwork head makes it +1, and the user is told.
+    f->CmbArmHab2->setCurrentIndex(f->CmbArmHab2->findText(QStringLiteral("Explosão Flamejante")));
+    f->BtnArmHab2Add->click();
+    EXPECT_EQ(f->LstArmHab2->count(), 1);
+    EXPECT_EQ(f->CmbArmMag2->currentText(), "1");
+    EXPECT_EQ(dialogo->TextoAtual(), "Só é possível inserir habilidades em armas mágicas");
+    dialogo->Btn01Click();
+    // 600 masterwork, 2,000 the first head, (1+2)² × 2,000 the second.
+    EXPECT_EQ(f->EdtValor->text(), "20600,00");
+    EXPECT_EQ(f->m_blocos[0].Grid->rowCount(), 0);   // the first head keeps none
+    f->BtnArmHab2Add->click();                       // the same ability once
+    EXPECT_EQ(f->LstArmHab2->count(), 1);
+    const QString codigo = Sessao().vItem.vCstCodigo;
+    EXPECT_TRUE(codigo.contains(QStringLiteral("|<PT2>1|<HB2>"))) << codigo.toStdString();
+    EXPECT_FALSE(codigo.contains(QStringLiteral("<CHAB>"))) << codigo.toStdString();
+    f->BtnConfirma->click();
+
+    f = abre(QStringLiteral("Campanha"), QStringLiteral("Bordão"), QStringLiteral("51"), QStringLiteral("Arma"), codigo,
+             QStringLiteral("Edit"), 20600);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->LstArmHab2->count(), 1);
+    EXPECT_EQ(f->LstArmHab2->item(0)->text(), "Explosão Flamejante");
+    EXPECT_EQ(f->CmbArmMag2->currentText(), "1");
+    f->CalculaARM();
+    EXPECT_EQ(f->EdtValor->text(), "20600,00");
+    EXPECT_EQ(Sessao().vItem.vCstCodigo, codigo);
+    f->BtnArmHab2Del->click();
+    EXPECT_EQ(f->LstArmHab2->count(), 0);
+    EXPECT_EQ(f->EdtValor->text(), "4600,00");
     delete f;
 }
 

@@ -1,6 +1,7 @@
 // The hub's lists driven offscreen against a real tavro-server on a free loopback port
 // with a fresh data folder. Skipped when the server has not been built in this tree.
 
+#include "Trace.h"
 #include "Abertos.h"
 #include "Abridores.h"
 #include "Consulta.h"
@@ -250,7 +251,7 @@ TEST_F(HubListas, CharactersAndTheAdministratorsIdField)
     hub->ListBoxItem1Click(itemDe(alheio));
     EXPECT_EQ(Sessao().vID_PER, "77");
     EXPECT_TRUE(janela->isVisible());
-    EXPECT_EQ(aviso(), "A ficha de personagem ainda não está disponível nesta versão do Tavro.");
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: A ficha de personagem")));
 
     int aberturas = 0;
     // The character window opens modally: the hub is off the screen before, never after
@@ -352,7 +353,7 @@ TEST_F(HubListas, NewCharacterByNameStripsQuotesAndPurgesLeftovers)
     EXPECT_FALSE(hub->LayNovo->isVisible());
     EXPECT_TRUE(hub->TabListar->isEnabled());
     // No character form yet: it says so and the new character is listed.
-    EXPECT_EQ(aviso(), "A ficha de personagem ainda não está disponível nesta versão do Tavro.");
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: A ficha de personagem")));
     EXPECT_EQ(nomesListados(), QStringList({"OBrien Silva", "Primeiro"}));
     EXPECT_TRUE(janela->isVisible());
 }
@@ -479,7 +480,7 @@ TEST_F(HubListas, NewCampaignStartsSevenHundredYearsBack)
     entra("ana@exemplo.com");
     hub->BtnCampClick();
     hub->BtnNovoClick();
-    EXPECT_EQ(aviso(), "A ficha de campanha ainda não está disponível nesta versão do Tavro.");
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: A ficha de campanha")));
     EXPECT_TRUE(janela->isVisible());
 
     QDate inicio, mundo;
@@ -530,7 +531,7 @@ TEST_F(HubListas, NavigationOpensThroughOpenersOrSaysSo)
 {
     entra("ana@exemplo.com");
     hub->BtnDescs->click();
-    EXPECT_EQ(aviso(), "O livro de descrições ainda não está disponível nesta versão do Tavro.");
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: O livro de descrições")));
 
     QString titulo;
     int convites = 0, avalia = 0;
