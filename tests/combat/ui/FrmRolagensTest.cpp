@@ -726,6 +726,10 @@ TEST_F(FrmRolagensTest, TurningFromTheActionsListOpensWithItsOwnDice)
     PersonagemRegras().nivel = 5;
     PersonagemRegras().atributos[5] = 14;
     EstadoPersonagem().qualidadesEspeciais = {{"19", "T", nome, "5", "", "", "", "", "2", "d6", ""}};
+    // The turning step wired alone, whatever other suites left in the chain.
+    Rolagem::IPassosTipo *const passos = PassosTipo();
+    PassosTipo() = nullptr;
+    DadosUi::LigarExpulsar();
 
     DadosUi::AbrirExpulsar();
     Preparar();
@@ -737,6 +741,7 @@ TEST_F(FrmRolagensTest, TurningFromTheActionsListOpensWithItsOwnDice)
     EXPECT_EQ(FrmRolagens->Dados[5].qd->text(), QStringLiteral("2"));
     EXPECT_EQ(FrmRolagens->Dados[5].sd->text(), QStringLiteral("7")) << "level 5 and Cha +2";
     EXPECT_FALSE(Sessao().vMontando);
+    PassosTipo() = passos;
     PersonagemRegras() = TPersonagemRegras{};
     EstadoPersonagem().qualidadesEspeciais.clear();
 }
