@@ -227,7 +227,34 @@ TEST_F(CamPer, HabilitaGatesTheEntries)
             EXPECT_EQ(f->BtnTop[e]->isEnabled(), c.outros) << f->BtnTop[e]->objectName().toStdString();
         for (int e : {0, 10, 11, 12})
             EXPECT_TRUE(f->BtnTop[e]->isEnabled()) << f->BtnTop[e]->objectName().toStdString();
+        // The way to the sheet under the name is there only when the sheet can open.
+        EXPECT_EQ(f->LayInicio->isVisibleTo(f), c.outros);
     }
+}
+
+// A complete character reopened with no page asked for lands on its window: not a blank
+// page with only the reset buttons, but its name and the way to its sheet, one click away.
+TEST_F(CamPer, AReopenedCompleteCharacterOffersItsSheet)
+{
+    fabrica.disponiveis = {PaginaPer::Ficha};
+    TFrmCamPer *f = pronto();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->LbTopo->isVisible());
+    EXPECT_TRUE(f->LbInicio->isVisible());
+    EXPECT_TRUE(f->BtnAbreFicha->isVisible());
+    EXPECT_FALSE(f->PAguarde->isVisible());
+    QTest::mouseClick(f->BtnAbreFicha, Qt::LeftButton);
+    QWidget *ficha = fabrica.Formulario(PaginaPer::Ficha);
+    ASSERT_TRUE(ficha);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(fabrica.log.contains("TPrint"));
+    // A reassembly covers it until the strip is enabled again.
+    ficha->hide();
+    f->show();
+    EXPECT_FALSE(f->LayInicio->isVisibleTo(f));
+    montado(f);
+    EXPECT_TRUE(f->BtnAbreFicha->isVisible());
 }
 
 TEST_F(CamPer, CampaignEntriesAreHiddenOutsideACampaign)
