@@ -19,11 +19,13 @@
 #include "Temas.h"
 #include "Espera.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -303,25 +305,29 @@ TEST_F(CamPer, StripLayoutsFollowTheFormWidth)
     TFrmCamPer *f = pronto();
     struct Caso {
         int largura;
-        int entrada;
+        int reduzida, expandida;
     };
     // The narrowest case is just above the form's own minimum width (its status box and footer).
     ASSERT_LE(f->minimumSizeHint().width(), 600);
-    for (const Caso c : {Caso{600, 41}, Caso{1000, 70}, Caso{1366, 70}}) {
+    for (const Caso c : {Caso{600, 38, 41}, Caso{1000, 65, 70}, Caso{1366, 70, 70}}) {
         SCOPED_TRACE(c.largura);
         f->resize(c.largura, 600);
         ESPERA_IGUAL(f->width(), c.largura, 5000);
         f->BtnRedzClick();
-        EXPECT_EQ(f->BoxTop[0]->width(), c.entrada);
+        EXPECT_EQ(f->BoxTop[0]->width(), c.reduzida);
         EXPECT_FALSE(f->LbTop[0]->isVisibleTo(f));
-        // Reduced: two buttons, thirteen entries and the end marker.
-        const bool rola = 15 * c.entrada + 25 > c.largura;
-        EXPECT_EQ(f->LayGuia->height(), rola ? c.entrada + 5 : c.entrada);
+        // Reduced, the two buttons and thirteen entries fit: the last icon is whole on
+        // screen and nothing scrolls.
+        EXPECT_EQ(f->LayGuia->height(), c.reduzida);
+        QApplication::processEvents();
+        const QWidget *ultimo = f->BoxTop[12];
+        EXPECT_LE(ultimo->mapTo(f, QPoint(ultimo->width(), 0)).x(), f->width());
+        EXPECT_FALSE(f->ListBox1->horizontalScrollBar()->isVisible());
         f->BtnExpClick();
-        EXPECT_EQ(f->BoxTop[0]->width(), c.entrada + 100);
+        EXPECT_EQ(f->BoxTop[0]->width(), c.expandida + 100);
         EXPECT_TRUE(f->LbTop[0]->isVisibleTo(f));
         EXPECT_TRUE(f->BtnRedz->isVisibleTo(f));
-        EXPECT_EQ(f->LayGuia->height(), c.entrada + 5); // expanded always scrolls here
+        EXPECT_EQ(f->LayGuia->height(), c.expandida + 5); // expanded always scrolls here
     }
     // Outline: round buttons; Medieval: corners of a sixth of the width (68).
     EXPECT_TRUE(f->BtnTop[0]->styleSheet().contains("border-radius: 34px"));
