@@ -107,6 +107,7 @@ struct HttpServer::Answer {
     int status = 200;
     std::string text;
     Ledger *ledger = nullptr;   // set when charged
+    size_t charged = 0;
     int64_t user = 0;
     std::string address;
     Answer() { g_answersUnsent.fetch_add(1, std::memory_order_relaxed); }
@@ -114,7 +115,7 @@ struct HttpServer::Answer {
     ~Answer()
     {
         if (ledger)
-            ledger->give(user, address, text.size());
+            ledger->give(user, address, charged);
         g_answersUnsent.fetch_sub(1, std::memory_order_release);
     }
 };
@@ -139,6 +140,9 @@ const char *kMethodPrefix = "/datasnap/rest/TMetodos/";
 // What the library keeps per connection for the request's header and the
 // body's chunks as they come; a header larger than this is refused (431).
 constexpr size_t kConnectionBufferBytes = 16 * 1024;
+// What a connection waiting for its answer to be read holds besides the answer's text:
+// its buffer, the library's and the server's records of it, the response.
+constexpr size_t kHeldPerAnswer = kConnectionBufferBytes + 4 * 1024;
 // Anyone may call the methods open before sign-in: their parameters are short.
 constexpr size_t kOpenBodyBytes = 64 * 1024;
 
@@ -745,7 +749,7 @@ public:
 
     // A call answered from memory on the HTTP thread, as a worker would have
     // answered it; nullptr when it needs a worker (or its caller may not be sent more).
-    std::unique_ptr<Answer> quick(const Pending &p)
+    std::unique_ptr<Answer> quick(Pending &p)
     {
         if (m_ledger.full(userOf(p), p.req.peerGroup))
             return nullptr;
@@ -763,17 +767,23 @@ private:
     static int64_t userOf(const Pending &p) { return p.admission.caller ? p.admission.caller->userId : 0; }
 
     // The reply as the text to send, refused when it is more than one answer
-    // may hold or than its caller may have waiting.
-    std::unique_ptr<Answer> answerOf(const Pending &p, Reply reply)
+    // may hold or than its caller may have waiting. What is charged is what the
+    // answer keeps in memory until it is read: its text, built by doubling, cut to
+    // its size, and the connection it waits on; the request's body, read already,
+    // goes now rather than wait with it.
+    std::unique_ptr<Answer> answerOf(Pending &p, Reply reply)
     {
+        std::string().swap(p.req.body);
         auto a = std::make_unique<Answer>();
         a->status = reply.status;
         a->text = reply.text.empty() ? replyBody(reply) : std::move(reply.text);
         reply = Reply{};
+        a->text.shrink_to_fit();
         if (a->text.size() > m_settings.maxReplyBytes) {
             a->status = 413;
             a->text = errorBody(Methods::kReplyTooLarge);
-        } else if (m_ledger.take(userOf(p), p.req.peerGroup, a->text.size())) {
+        } else if (m_ledger.take(userOf(p), p.req.peerGroup, a->text.capacity() + kHeldPerAnswer)) {
+            a->charged = a->text.capacity() + kHeldPerAnswer;
             a->ledger = &m_ledger;
             a->user = userOf(p);
             a->address = p.req.peerGroup;

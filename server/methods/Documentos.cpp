@@ -3,6 +3,7 @@
 // loaded, and the server replays them on the document as stored, in one write
 // transaction, so two copies saving one document lose nothing of each other's.
 #include "Concessoes.h"
+#include "EnderecosDocumentos.h"
 #include "Lojas.h"
 #include "Registro.h"
 
@@ -254,6 +255,14 @@ Reply alterar(Chamada &c)
                 doc.setValue(secao, chave, antes);
             else
                 doc.deleteKey(secao, chave);
+        }
+        // Other copies fetch the addresses some keys hold.
+        {
+            IniDocument guardado;
+            guardado.setText(QString::fromStdString(a.texto));
+            if (const std::string onde = EnderecoRecusado(d->nome, guardado, doc, c.srv.settings.localAddresses);
+                !onde.empty())
+                throw MethodError(400, MensagemEndereco(onde));
         }
         if (a.loja)
             if (const QString recusa = lojas::RecusaEstoque(doc); !recusa.isEmpty())

@@ -1,6 +1,7 @@
 // A non-player character of the campaign made whole by its master: the character row with
 // its sheet and hit points, its belongings and its experience keys, in one transaction,
 // so a refusal or a failure leaves nothing of it.
+#include "EnderecosDocumentos.h"
 #include "RecursosIniciais.h"
 #include "Registro.h"
 
@@ -36,6 +37,13 @@ Reply criarPDM(Chamada &c)
     const std::string ficha = c.args.texto(2);
     if (ficha.size() > kFichaPDMMaxima)
         throw MethodError(400, "Ficha grande demais.");
+    {
+        IniDocument doc;
+        doc.setText(QString::fromStdString(ficha));
+        if (const std::string onde = EnderecoRecusado("FICHA", IniDocument(), doc, c.srv.settings.localAddresses);
+            !onde.empty())
+            throw MethodError(400, MensagemEndereco(onde));
+    }
     const int64_t pv = inteiroPDM(c.args.texto(3), "Pontos de vida inválidos.");
     nlohmann::json lista;
     try {

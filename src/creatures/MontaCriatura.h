@@ -155,9 +155,11 @@ QString AtaquesIterativos(int ataque, int bba);
 // "3d8 mais 2d12+5": racial dice, class levels, the Constitution part.
 QString TextoDadosVida(int dvRaciais, const QString &dado, int niveis, const QString &dadoClasse, int modCon);
 // The dice's hit points: the first class level full, the others and the racial dice at
-// half the die alternately rounded up, or full when the flags say so.
+// half the die alternately rounded up, or full when the flags say so. The first
+// `niveisCatalogo` class levels are the catalogue's own, whose listed hit points are the
+// dice's average: they count as racial dice do (a goblin warrior's 1d8+1 is 5).
 int SomaDadosVida(int dvRaciais, const QString &dado, int niveis, const QString &dadoClasse, bool classeCheia,
-                  bool racialCheio);
+                  bool racialCheio, int niveisCatalogo = 0);
 // "+2 Natural, +1 Deflexão, " from the benefit detail ("NAT>2|DEF>1|"); touch and
 // flat-footed take the parts their bonus types count for.
 QString PartesBeneficiosCA(const QString &detalhe, int &toque, int &surpresa);

@@ -59,7 +59,7 @@ QString Criaturas::TextoDadosVida(int dvRaciais, const QString &dado, int niveis
 }
 
 int Criaturas::SomaDadosVida(int dvRaciais, const QString &dado, int niveis, const QString &dadoClasse, bool classeCheia,
-                             bool racialCheio)
+                             bool racialCheio, int niveisCatalogo)
 {
     const auto digitos = [](const QString &d, int padrao) {
         const QString n = Uteis::DigitsOnly(d);
@@ -67,7 +67,9 @@ int Criaturas::SomaDadosVida(int dvRaciais, const QString &dado, int niveis, con
     };
     int soma = 0;
     for (int n = 1; n <= niveis; ++n) {
-        if (n == 1)
+        if (n <= niveisCatalogo && !classeCheia)
+            soma += int(ArredondaPar(digitos(dadoClasse, 8) / 2.0)) + (n % 2 == 0 ? 1 : 0);
+        else if (n == 1)
             soma += digitos(dadoClasse, 0);
         else if (classeCheia)
             soma += digitos(dadoClasse, 8);

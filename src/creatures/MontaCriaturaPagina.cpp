@@ -548,7 +548,7 @@ void TMontaCriatura::Pagina(Construcao &c)
     const bool arcanoPv = idM1 == QLatin1String("46") || idM2 == QLatin1String("46");
     const int soma = Criaturas::SomaDadosVida(c.dvRaciais, c.dado, e.niveisClasse, c.dadoClasse,
                                               maximo || arcanoPv || idM1 == QLatin1String("45") || idM2 == QLatin1String("45"),
-                                              maximo || arcanoPv);
+                                              maximo || arcanoPv, std::min(niveisCatalogo, e.niveisClasse));
     e.pv = soma + dados * mod[2] + Uteis::SumBenefits(QStringLiteral("<PV>"), QStringLiteral("1"), kDono, QStringLiteral("M"));
     QString linhaDv = texto + QStringLiteral(" (") + QString::number(e.pv) + QStringLiteral(" PV)");
     linhaDv.replace(QLatin1String("dd"), QLatin1String("d"));   // a class die stored as "d10"

@@ -342,7 +342,7 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfTheShapesPageShowsIt)
 
 // A worn shape's hit points through the start-up's wiring: a confirmed blow through the
 // damage form's hook, the turn start and the master's value through the sheet's dispatcher
-// and the dice form's reply all reach the shapes page, never the "não disponível" alert.
+// and the dice form's reply all reach the shapes page, never the "Não foi possível abrir" alert.
 TEST_F(ProgramaLigadoTest, TheShapesHitPointsAreReachedThroughTheStartUpsWiring)
 {
     TMontaFormaPrograma monta;

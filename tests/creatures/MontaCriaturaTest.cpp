@@ -277,6 +277,35 @@ TEST_F(MontaCriaturaTest, ClassLevelsOnARacialDie)
     EXPECT_TRUE(EstadoCriatura().rd().isEmpty());
 }
 
+// The catalogue lists a creature recorded with its class at the dice's average (a goblin
+// warrior's 1d8+1 is 5, the ogre barbarian's 4d12 are 26); levels added on top go on from
+// there, and "PV Máximo" still takes every die full.
+TEST_F(MontaCriaturaTest, TheCataloguesOwnClassLevelsCountAtTheirAverage)
+{
+    banco->ExecDD(QStringLiteral(
+        "insert into monstro (ID, MONSTRO, TIPO, TAMANHO, DV, QTD_DV, ESPACO, ALCANCE, DESL_TERRA, FORTITUDE, REFLEXOS, "
+        "VONTADE, ND, TENDENCIAF, ID_FON, PAGINA, ID_CLA, NIV_CLA) values "
+        "(14,'Goblin, Combatente de 1º Nível','Humanoide','Médio','d8',0,1.5,1.5,'9',0,12,0,0.333,'Geralmente','1','1',18,1), "
+        "(15,'Ogro, Bárbaro de 4º Nível','Gigante','Grande','d8',4,3,3,'12',12,0,0,5,'Geralmente','1','1',5,4)"));
+    struct Caso {
+        int criatura, classe, nivel;
+        bool maximo;
+        const char *linha;
+    };
+    for (const Caso &k : {Caso{14, 18, 1, false, "1d8+1 (5 PV)"}, Caso{14, 18, 3, false, "3d8+3 (16 PV)"},
+                          Caso{14, 18, 1, true, "1d8+1 (9 PV)"}, Caso{15, 5, 4, false, "4d8 mais 4d12+8 (52 PV)"}}) {
+        SCOPED_TRACE(k.linha);
+        EstadoCriatura() = TEstadoCriatura();
+        criatura(k.criatura);
+        classe(k.classe);
+        painel.nivel = QString::number(k.nivel);
+        painel.nivelIndice = k.nivel - 1;
+        painel.pvMaximo = k.maximo;
+        monta.MontaMON(args("0", {"11", "13", "12", "10", "9", "6"}));
+        EXPECT_EQ(linha("Dados de Vida:"), QString::fromUtf8(k.linha));
+    }
+}
+
 TEST_F(MontaCriaturaTest, ACreatureRecordedWithItsClassNamesItOnceAndANegativeSaveKeepsItsSign)
 {
     criatura(13);

@@ -183,6 +183,8 @@ TEST_F(NoiteDeJogo, AMestraPreparaDoisGoblinsDoBestiario)
     static const QRegularExpression nd(QStringLiteral("(ND|Nível de Desafio)[^\\n]*?([0-9]+(/[0-9]+)?)"));
     const auto achado = nd.match(pagina);
     EXPECT_EQ(achado.captured(2), "1/3") << pagina.left(600).toStdString();
+    // Its hit points as the book lists them: the dice's average, not a full first die.
+    EXPECT_TRUE(pagina.contains(QStringLiteral("1d8+1 (5 PV)"))) << pagina.left(900).toStdString();
     // The name and the other choices are under the expand button.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMonstros/BtnExp")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMonstros/EdtNome")));

@@ -20,6 +20,8 @@ TEST_F(NoiteDeJogo, OCombateComecaComAylaEOsDoisGoblinsNaIniciativa)
         ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), goblin, kInstante));
         ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/GridPDM"), goblin));
         ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), goblin, kInstante));
+        // A goblin warrior enters with the 5 hit points its 1d8+1 lists, not the die's 9.
+        EXPECT_EQ(NaGrade(m, goblin, QStringLiteral("*PV")).trimmed(), QStringLiteral("5/5")) << Combatentes(m);
     }
     // Her AC counts the scale mail and the heavy shield she wears, on the grid and on her page.
     {
@@ -294,23 +296,28 @@ TEST_F(NoiteDeJogo, DuasRodadasDeAtaquesDanoTestesEEfeitos)
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QStringLiteral("Goblin A")));
     EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmINI/WBMonstro"), pvGoblinDepois, 5000));
 
-    // The same through the dice form itself, on the second goblin.
+    // The same through the dice form itself, on the second goblin (5 hit points, a goblin
+    // warrior's 1d8+1): the same weapon and base again in the round makes the form ask before
+    // it rolls, and this blow misses (a 2 on the die is far below its AC 15): the goblin
+    // stands for Kael later.
     const QString pvGoblinB = NaGrade(m, QStringLiteral("Goblin B"), QStringLiteral("*PV"));
     ASSERT_FALSE(pvGoblinB.isEmpty());
+    EXPECT_EQ(pvGoblinB.section(QLatin1Char('/'), 1).trimmed(), QStringLiteral("5")) << Combatentes(m);
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnAtc")));
     ASSERT_TRUE(EscolheArma(j, QStringLiteral("Espada Longa")));
     ASSERT_TRUE(SoOAlvo(j, QStringLiteral("Goblin B")));
-    ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("15"), QStringLiteral("1")));
-    // The same weapon and base again in the round: the form asks before it rolls.
+    ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("2"), QStringLiteral("1")));
     ASSERT_TRUE(j.Responde(QStringLiteral("Confirma repetir o mesmo ataque?"), QStringLiteral("Sim")));
     ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMensagensJogadores/MemoMensagens"),
                          QStringLiteral("digitou manualmente"), kInstante));
-    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnTotal")));
+    // The master's window shows the miss and its roll; she confirms it.
+    ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmDano/LbTotal"), QStringLiteral("FALHA NO ATAQUE"), kInstante));
+    EXPECT_TRUE(m.Le(QStringLiteral("FrmDano/LbTotal")).contains(QStringLiteral("Goblin B"))) << m.Le(QStringLiteral("FrmDano/LbTotal")).toStdString();
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmDano/BtnConfirma"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnConfirma")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
-    EXPECT_EQ(PvAtual(NaGrade(m, QStringLiteral("Goblin B"), QStringLiteral("*PV"))), PvAtual(pvGoblinB) - 4)
-        << Combatentes(m);
+    EXPECT_EQ(NaGrade(m, QStringLiteral("Goblin B"), QStringLiteral("*PV")), pvGoblinB) << Combatentes(m);
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnClose")));
 
     // The first goblin strikes back: a 15 hits no one in heavy armour, a natural 20 always hits
@@ -682,7 +689,9 @@ TEST_F(NoiteDeJogo, KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
         pvDepois = NaGrade(m, QStringLiteral("Goblin B"), QStringLiteral("*PV"));
         return PvAtual(pvDepois) < PvAtual(pvGoblin);
     });
-    EXPECT_LT(PvAtual(pvDepois), PvAtual(pvGoblin)) << Combatentes(m);
+    // Hurt, not down: Kael's 3 leave it 2 of its 5.
+    EXPECT_EQ(PvAtual(pvDepois), PvAtual(pvGoblin) - 3) << Combatentes(m);
+    EXPECT_EQ(PvAtual(pvDepois), 2) << Combatentes(m);
     // His turn's notice may arrive by now: he reads it and puts the dice away.
     if (j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("chegou sua vez"), 3000))
         ASSERT_TRUE(j.Responde(QStringLiteral("chegou sua vez"), QStringLiteral("OK")));

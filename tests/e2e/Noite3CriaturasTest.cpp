@@ -506,7 +506,6 @@ TEST_F(NoiteDeJogo, AMestraCustomizaUmPergaminhoParaACampanha)
     // level 5 costs what the item-creation rules say.
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCustom/EdtPerMag"), {}, kInstante));
     EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtNm")), "Pergaminho*");
-    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCustom/LbSemCalculo"), {}, kInstante));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmCustom/EdtPerMag"), QStringLiteral("Bola de Fogo")));
     ASSERT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCustom/CmbPerCla"), QStringLiteral("Mag_3º Niv"), kInstante));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCustom/CmbPerNv"), QStringLiteral("5")));
@@ -549,9 +548,8 @@ TEST_F(NoiteDeJogo, AMestraEncantaUmaEspadaLongaDaCampanha)
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCampanha/GridCustom"), QStringLiteral("Espada Longa")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnCst")));
-    // The weapon tab prices: no "not available" notice, the plain sword at its price.
+    // The weapon tab prices: the plain sword at its price.
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCustom/CmbArmMag"), {}, kInstante));
-    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmCustom/LbSemCalculo"), {}, kInstante));
     EXPECT_EQ(m.Le(QStringLiteral("FrmCustom/EdtValor")), "15,00");
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmCustom/CmbArmMag"), QStringLiteral("1")));
     EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmCustom/EdtValor"), QStringLiteral("2315,00"), kInstante));

@@ -1,6 +1,7 @@
 // Addresses every other copy fetches, stored only as http(s) with a public host: a
 // player's token picture, a master's creature token picture, a library scene's
-// background and a shared creature's picture, on the real server.
+// background, a shared creature's picture and the addresses inside documents, on the
+// real server.
 #include "World.h"
 
 #include <gtest/gtest.h>
@@ -114,5 +115,88 @@ TEST_F(EnderecosLocaisTest, AServerForALocalNetworkStoresItsHostsAndStillOnlyHtt
         EXPECT_EQ(db.scalar("SELECT COALESCE(URL, '') FROM campanha.tokens WHERE ID = " + s(token)) == url, aceito);
         const json criatura{{"id", 0}, {"monstro", {{"MONSTRO", url}}}, {"imagem", {{"IMAGEM", url}}}};
         EXPECT_EQ(jog->call("SalvarCriatura", {criatura.dump()}).status == 200, aceito);
+        EXPECT_EQ(jog->call("AlterarDocumento", {"FICHA", s(world->per1), {"G", "Persona", "Link", url}}).status == 200,
+                  aceito);
     }
+}
+
+// The same rule for the addresses kept inside documents, which other copies fetch as well:
+// a sheet's portrait and token picture, a player's token picture on the board, the master's links, a scene's background
+// and its placed pictures, a world's, a city's and a shop's pictures.
+TEST_F(EnderecosPublicosTest, AddressesInsideDocumentsFollowTheSameRule)
+{
+    auto &db = world->server;
+    const std::string cmp = s(world->cmp), per = s(world->per1);
+    const std::string mundo = s(db.insert("INSERT INTO campanha.local (ID_USU, ID_CMP, TIPO, COMUM, NOME) VALUES (" +
+                                          s(world->mestre) + ", " + cmp + ", 'Mundo', 0, 'Aerth')"));
+    const std::string loja = s(db.insert("INSERT INTO campanha.local (ID_USU, ID_CMP, TIPO, COMUM, NOME) VALUES (" +
+                                         s(world->mestre) + ", " + cmp + ", 'Taverna', 0, 'Javali')"));
+    struct Onde {
+        const char *doc;
+        std::string id, quem, secao, chave;
+        std::function<std::string(const std::string &)> valor;
+        const char *tabela, *coluna;
+    };
+    const auto so = [](const std::string &u) { return u; };
+    const std::vector<Onde> onde = {
+        {"FICHA", per, world->tJog1, "Persona", "Link", so, "campanha.personagem", "FICHA"},
+        {"FICHA", per, world->tJog1, "Persona", "Token", so, "campanha.personagem", "FICHA"},
+        {"INICIATIVAS", cmp, world->tJog1, "Token", per, so, "campanha.campanha", "INICIATIVAS"},
+        {"MESTRE", cmp, world->tMestre, "Links", "0",
+         [](const std::string &u) { return "<NM>" + u + "</NM><LK>Mapa</LK>"; }, "campanha.campanha", "MESTRE"},
+        {"VTT", cmp, world->tMestre, "Cena2", "link", so, "campanha.campanha", "VTT"},
+        {"VTT", cmp, world->tMestre, "ImagensCena1", "0",
+         [](const std::string &u) { return "Baú|1,00|1,00|2,00|3,00|0|1|" + u + "|"; }, "campanha.campanha", "VTT"},
+        {"LOCAL", mundo, world->tMestre, "Geral", "Imagem", so, "campanha.local", "CONFIG"},
+        {"LOCAL", mundo, world->tMestre, "Mundo", "ImagemPerto", so, "campanha.local", "CONFIG"},
+        {"LOCAL", loja, world->tMestre, "Infos", "Imagem", so, "campanha.local", "CONFIG"},
+    };
+    const struct {
+        const char *url;
+        bool aceito;
+    } casos[] = {
+        {"https://example.com/a.png", true},
+        {"/Tokens/Orc.png", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"http://127.0.0.1/a.png", false},
+        {"http://169.254.169.254/latest/meta-data", false},
+        {"http://192.168.0.10/a.png", false},
+        {"http://[::1]/a.png", false},
+    };
+    for (const Onde &o : onde) {
+        const std::string ler = "SELECT COALESCE(" + std::string(o.coluna) + ", '') FROM " + o.tabela + " WHERE ID = " + o.id;
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(o.doc) + " " + o.secao + " " + o.chave + " " + c.url);
+            const std::string antes = db.scalar(ler);
+            const HttpReply r = world->as(o.quem)->call("AlterarDocumento", {o.doc, o.id, {"G", o.secao, o.chave, o.valor(c.url)}});
+            if (c.aceito) {
+                EXPECT_EQ(r.status, 200) << r.body;
+                EXPECT_NE(db.scalar(ler).find(o.valor(c.url)), std::string::npos);
+            } else {
+                EXPECT_EQ(r.status, 400);
+                EXPECT_NE(r.body.find("servidor público"), std::string::npos) << r.body;
+                EXPECT_EQ(db.scalar(ler), antes);
+            }
+        }
+    }
+    // A document holding an address from before the rule keeps it through other changes;
+    // writing it anew is refused.
+    db.sql("UPDATE campanha.campanha SET VTT = '[Cena1]\r\nlink=http://192.168.0.10/mapa.png\r\n' WHERE ID = " + cmp);
+    auto mestre = world->as(world->tMestre);
+    mestre->ok("AlterarDocumento", {"VTT", cmp, {"G", "Cena1", "Grade", "50"}});
+    EXPECT_EQ(mestre->call("AlterarDocumento", {"VTT", cmp, {"G", "Cena3", "link", "http://192.168.0.10/mapa.png"}}).status,
+              400);
+    // A whole text is held to it too.
+    EXPECT_EQ(mestre->call("AlterarDocumento", {"VTT", cmp, {"S", "", "", "[Cena1]\r\nlink=http://10.0.0.1/m.png\r\n"}})
+                  .status,
+              400);
+    // So is the sheet a master's character is made with.
+    const auto pdm = [&](const std::string &link) {
+        const json itens = json::array();
+        return mestre->call("CriarPDM", {cmp, "Grog", "[Persona]\nNome=Grog\nLink=" + link + "\n", "12", itens.dump(), "0"});
+    };
+    EXPECT_EQ(pdm("http://127.0.0.1/grog.png").status, 400);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM campanha.personagem WHERE NOME = 'Grog'"), "0");
+    EXPECT_EQ(pdm("https://example.com/grog.png").status, 200);
 }

@@ -191,12 +191,13 @@ namespace {
 
 // Sends a Select from `from` over a socket with a small receive buffer and reads
 // only the answer's status line: the rest waits in the server. The socket stays open in fd.
-int selectUnread(int port, const char *from, const std::string &token, const json &params, int &fd)
+// `blanks` pads the request's body.
+int selectUnread(int port, const char *from, const std::string &token, const json &params, int &fd, size_t blanks = 0)
 {
     fd = dial(port, from, 4096);
     if (fd < 0)
         return -1;
-    const std::string body = params.dump();
+    const std::string body = "[" + std::string(blanks, ' ') + params.dump().substr(1);
     const std::string req = "POST /datasnap/rest/TMetodos/Select HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token
         + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     ::send(fd, req.data(), req.size(), MSG_NOSIGNAL);
@@ -281,4 +282,68 @@ TEST(AnswerShares, AnswersWaitingToBeReadAreBoundedForTheWholeServer)
         if ((status = master.call("Select", params(2)).status) != 200)
             std::this_thread::sleep_for(100ms);
     EXPECT_EQ(status, 200);
+}
+
+namespace {
+
+long residentKiB(int64_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+}
+
+// The server-wide bound is what the unread answers hold in the server's memory, not only
+// their text: a call whose answer waits keeps what came with it as well.
+TEST(AnswerShares, TheServerWideBoundHoldsInTheServersMemory)
+{
+    // The sanitizer's quarantine would count freed memory as held.
+    const char *antes = std::getenv("ASAN_OPTIONS");
+    const std::string asanAntes = antes ? antes : "";
+    ::setenv("ASAN_OPTIONS", (asanAntes + (asanAntes.empty() ? "" : ":") + "quarantine_size_mb=0").c_str(), 1);
+    constexpr size_t kBound = 32u * 1024 * 1024;
+    World w("max_reply_queue = " + std::to_string(kBound) + "\n");
+    ::setenv("ASAN_OPTIONS", asanAntes.c_str(), 1);
+    // Answers of five million characters, more than the socket buffers take of one, to
+    // calls of as many.
+    const json params{replace(quoted(5000, 'x'), "x", std::string(1000, 'y')) + " AS V", "campanha", "campanha",
+                      "ID = " + w.s(w.cmp), ""};
+    const std::string tokens[] = {w.tMestre, w.tJog1, w.tJog2, w.tOutsider};
+    // Every worker has made such answers before: what it keeps aside is in the figure before.
+    {
+        std::vector<std::future<HttpReply>> calls;
+        for (int i = 0; i < 4; ++i)
+            calls.push_back(std::async(std::launch::async, [&w, &tokens, &params, i] {
+                return Session(w.server.port(), tokens[i % 4]).call("Select", params);
+            }));
+        for (auto &c : calls)
+            EXPECT_EQ(c.get().status, 200);
+    }
+    const long before = residentKiB(w.server.pid());
+    std::vector<int> fds;
+    int held = 0;
+    for (int i = 0; i < 40; ++i) {
+        int fd = -1;
+        const std::string from = "127.0.0." + std::to_string(2 + i);
+        const int status = selectUnread(w.server.port(), from.c_str(), tokens[i % 4], params, fd, 5000000);
+        fds.push_back(fd);
+        if (status == 503)
+            break;
+        ASSERT_EQ(status, 200);
+        ++held;
+    }
+    const long after = residentKiB(w.server.pid());
+    const double growth = double(after - before) * 1024;
+    std::printf("%d unread answers held; server memory grew %.1f MiB against a bound of %zu MiB\n", held,
+                growth / (1024 * 1024), kBound / (1024 * 1024));
+    EXPECT_GE(held, 4);
+    // The bound, and one call's making of slack.
+    EXPECT_LT(growth, double(kBound) + 10.0 * 1024 * 1024);
+    for (int fd : fds)
+        ::close(fd);
 }

@@ -1559,8 +1559,8 @@ void TFrmAliados::BtnTACTClick()
         return;
     QWidget *alvo = l.Acoes ? l.Acoes() : nullptr;
     if (!alvo) {
-        if (l.Alerta)
-            l.Alerta(PersonagemUi::NomePagina(PaginaPer::Acoes) + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
+        // The program's start-up always makes it: only a page built alone lacks it.
+        Uteis::AppendError(QStringLiteral("Ligação ausente: ") + PersonagemUi::NomePagina(PaginaPer::Acoes));
         return;
     }
     navegaLento();
@@ -1584,8 +1584,8 @@ void TFrmAliados::BtnTMAGClick()
         return;
     QWidget *alvo = l.Magias ? l.Magias() : nullptr;
     if (!alvo) {
-        if (l.Alerta)
-            l.Alerta(PersonagemUi::NomePagina(PaginaPer::Magias) + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
+        // The program's start-up always makes it: only a page built alone lacks it.
+        Uteis::AppendError(QStringLiteral("Ligação ausente: ") + PersonagemUi::NomePagina(PaginaPer::Magias));
         return;
     }
     navegaLento();
@@ -1629,8 +1629,8 @@ void TFrmAliados::BtnRolaClick()
         return;
     }
     if (!l.Rolagens) {
-        if (l.Alerta)
-            l.Alerta(QStringLiteral("O formulário de rolagens ainda não está disponível nesta versão do Tavro."));
+        // The program's start-up always sets it: only a page built alone lacks it.
+        Uteis::AppendError(QStringLiteral("Ligação ausente: O formulário de rolagens"));
         return;
     }
     s.CallingFormName = QStringLiteral("FrmAliados");

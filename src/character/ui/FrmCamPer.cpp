@@ -547,8 +547,8 @@ void TFrmCamPer::Mostrar(QWidget *alvo)
 
 void TFrmCamPer::Indisponivel(PaginaPer pagina)
 {
-    if (Ligacoes().Alerta)
-        Ligacoes().Alerta(PersonagemUi::NomePagina(pagina) + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
+    // The program's start-up always makes every page: only a window built alone lacks one.
+    Uteis::AppendError(QStringLiteral("Ligação ausente: ") + PersonagemUi::NomePagina(pagina));
 }
 
 void TFrmCamPer::BtnTPERClick()

@@ -755,10 +755,9 @@ void TFrmFichas::BtnDescClick()
     Aparencia::GetSize(this);
     s.FormReady = false;
     if (!Ligacoes().Descricao || !Ligacoes().Descricao()) {
+        // The program's start-up always sets the opener: only a sheet built alone lacks it.
         s.FormReady = true;
-        if (Ligacoes().Alerta)
-            Ligacoes().Alerta(PersonagemUi::NomePagina(PaginaPer::Descricao) +
-                              QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
+        Uteis::AppendError(QStringLiteral("Ligação ausente: ") + PersonagemUi::NomePagina(PaginaPer::Descricao));
     }
 }
 
@@ -776,8 +775,8 @@ void TFrmFichas::BtnRolaClick()
     if (s.vFichaPendente)
         return Paginas().Detalhe();
     if (!Ligacoes().Rolagens) {
-        if (Ligacoes().Alerta)
-            Ligacoes().Alerta(QStringLiteral("O formulário de rolagens ainda não está disponível nesta versão do Tavro."));
+        // The program's start-up always sets it: only a sheet built alone lacks it.
+        Uteis::AppendError(QStringLiteral("Ligação ausente: O formulário de rolagens"));
         return;
     }
     Inicia(Ficha::RetornoRolagem);

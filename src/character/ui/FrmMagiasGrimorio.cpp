@@ -167,9 +167,8 @@ void TFrmMagias::Imprimir()
         celulaGrimorioUi(GridMAG, 1, 9).isEmpty())
         return;
     if (!l.AbreWeb || !l.AddPage) {
-        if (l.Alerta)
-            l.Alerta(QStringLiteral("O visualizador de páginas ainda não está disponível nesta versão do Tavro: "
-                                    "o grimório não pode ser impresso."));
+        // The program's start-up always sets both: only a form built alone lacks them.
+        Uteis::AppendError(QStringLiteral("Ligação ausente: O visualizador de páginas"));
         return;
     }
     TSessao &s = Sessao();

@@ -12,6 +12,7 @@
 #include "Stores.h"
 #include "Tags.h"
 #include "Texto.h"
+#include "Trace.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -145,7 +146,7 @@ QString TElenco::AddORG(const QStringList &roster)
     int total = cab.quantidade;
 
     std::unique_ptr<ICalculadoraCriatura> calculadora;
-    bool semCalculadora = false;
+    bool semCalculadora = false, semCalculadoraDito = false;
     QHash<qint64, QString> catalogo{{idCabNum, monstroCab}};
     QHash<QString, std::pair<QString, QString>> calculados;
     for (const Organizacao::TMembro &m : plano.membros) {
@@ -191,9 +192,12 @@ QString TElenco::AddORG(const QStringList &roster)
                     semCalculadora = !calculadora;
                 }
                 if (!calculadora) {
-                    avisos << QStringLiteral("O cálculo de outras criaturas ainda não está disponível nesta versão do "
-                                             "Tavro: %1 ficaram de fora.")
-                                  .arg(quem);
+                    // The program's start-up sets the calculator: only a cast built alone
+                    // lacks it. The members are still said to be left out.
+                    if (!semCalculadoraDito)
+                        Uteis::AppendError(QStringLiteral("Ligação ausente: O cálculo de outras criaturas"));
+                    semCalculadoraDito = true;
+                    avisos << QStringLiteral("Outras criaturas não puderam ser calculadas: %1 ficaram de fora.").arg(quem);
                     continue;
                 }
                 try {

@@ -2,6 +2,7 @@
 
 #include "Alvos.h"
 #include "Conexao.h"
+#include "Trace.h"
 #include "Listas.h"
 #include "Municao.h"
 #include "FontesBase.h"
@@ -440,9 +441,10 @@ void TFrmAcoes::Navega(int caixa)
             hide();
         return;
     }
+    // The program's start-up sets the guide and every form shown here: only a form built
+    // alone gets this far.
     s.FormReady = true;
-    if (vizinhos.Alerta)
-        vizinhos.Alerta(LbTop[b.caixa]->text() + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
+    Uteis::AppendError(QStringLiteral("Ligação ausente: ") + LbTop[b.caixa]->text());
 }
 
 void TFrmAcoes::showEvent(QShowEvent *e)
@@ -663,9 +665,9 @@ void TFrmAcoes::BtnRolaClick()
     Aparencia::GetSize(this);
     s.FormReady = false;
     if (!vizinhos.Rolagens || !vizinhos.Rolagens(modo)) {
+        // The program's start-up makes the dice form: only a form built alone lacks it.
         s.FormReady = true;
-        if (vizinhos.Alerta)
-            vizinhos.Alerta(LbTop[14]->text() + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
+        Uteis::AppendError(QStringLiteral("Ligação ausente: ") + LbTop[14]->text());
     }
 }
 
@@ -728,8 +730,9 @@ void TFrmAcoes::BtnVTTClick()
             vizinhos.Alerta(FrmAcoesRegras::AlertaVTT);
         return;
     }
-    if ((!vizinhos.Mostrar || !vizinhos.Mostrar(QStringLiteral("FrmVTT"))) && vizinhos.Alerta)
-        vizinhos.Alerta(LbTop[11]->text() + QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
+    // The program's start-up sets the tabletop's opener: only a form built alone lacks it.
+    if (!vizinhos.Mostrar || !vizinhos.Mostrar(QStringLiteral("FrmVTT")))
+        Uteis::AppendError(QStringLiteral("Ligação ausente: ") + LbTop[11]->text());
 }
 
 void TFrmAcoes::FalaChange()
@@ -747,8 +750,6 @@ void LigaConfirmacao(Confirma::TVizinhosConfirma &c);
 TFrmAcoes *FrmAcoes = nullptr;
 
 namespace {
-
-const QString Indisponivel = QStringLiteral(" ainda não está disponível nesta versão do Tavro.");
 
 // One set of neighbours for every opening: the tracker's when it exists, the open
 // character's through the program's bridge (empty on the master's copy without one).
@@ -787,8 +788,8 @@ void Liga(TVizinhosFrmAcoes &v)
             Shell::PonteAcoes().FinalizaFicha();
         else if (f == FrmAcoesRegras::TFimTurno::Aliado && BotoesVizinhos().finalizaAliado)
             BotoesVizinhos().finalizaAliado();
-        else if (f == FrmAcoesRegras::TFimTurno::Aliado && Mensagem)
-            Mensagem->Alerta(QStringLiteral("A página de aliados") + Indisponivel);
+        else if (f == FrmAcoesRegras::TFimTurno::Aliado)
+            Uteis::AppendError(QStringLiteral("Ligação ausente: A página de aliados"));
     };
     // The ally is the allies page's: its end-of-turn box and its rebuild, program-wide.
     v.FimTurnoAliados = [] { return VizinhosRolagem().aliados.fimTurno && VizinhosRolagem().aliados.fimTurno(); };

@@ -285,8 +285,8 @@ void TFrmCD::CalculaCD()
 void TFrmCD::BtnInfPRCClick()
 {
     if (!Descricoes::Abridor()) {
-        if (Mensagem)
-            Mensagem->Alerta(QStringLiteral("As Informações e Descrições ainda não estão disponíveis nesta versão do Tavro."));
+        // The program's start-up always sets it: only a form built alone lacks it.
+        Uteis::AppendError(QStringLiteral("Ligação ausente: Informações e Descrições"));
         return;
     }
     Sessao().FormReady = false;

@@ -172,8 +172,8 @@ TPainelAcao::TPainelAcao(QWidget *pai) : QWidget(pai)
     connect(BtnConfirma, &QPushButton::clicked, this, [this] {
         if (Confirmar)
             Confirmar();
-        else if (Alerta)
-            Alerta(QStringLiteral("A confirmação de ações ainda não está disponível nesta versão do Tavro."));
+        else
+            Uteis::AppendError(QStringLiteral("Ligação ausente: A confirmação de ações"));
     });
     BtnCancela = new QPushButton(QStringLiteral("Voltar"), LayFich);
     BtnCancela->setObjectName(QStringLiteral("BtnCancela"));
@@ -343,9 +343,9 @@ void TPainelAcao::BtnDescClick()
     Sessao().FormReady = false;
     const auto l = LeituraAcao(ServicoAcoes().selecionada);
     if (!Descricoes::Abridor()) {
+        // The program's start-up always sets it: only a panel built alone lacks it.
         Sessao().FormReady = true;
-        if (Alerta)
-            Alerta(QStringLiteral("As Informações e Descrições ainda não estão disponíveis nesta versão do Tavro."));
+        Uteis::AppendError(QStringLiteral("Ligação ausente: Informações e Descrições"));
         return;
     }
     if (l)

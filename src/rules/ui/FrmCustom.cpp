@@ -218,12 +218,6 @@ TFrmCustom::TFrmCustom(QWidget *parent)
     EdtNm->setMaxLength(100);
     EdtNm->setMinimumWidth(360);
     v->addWidget(linhaCustom(conteudo, {rotuloCustom(conteudo, QStringLiteral("Nome:")), EdtNm}));
-    LbSemCalculo = new QLabel(QStringLiteral("O cálculo de preço deste tipo de item ainda não está disponível nesta versão do "
-                                             "Tavro: o item mantém o valor e a customização que já tinha."),
-                              conteudo);
-    LbSemCalculo->setObjectName(QStringLiteral("LbSemCalculo"));
-    LbSemCalculo->setWordWrap(true);
-    v->addWidget(LbSemCalculo);
     TabCustom = new TPilhaAtual(conteudo);
     TabCustom->setObjectName(QStringLiteral("TabCustom"));
     // Opened on a narrow caller's width, the window still fits every kind's page whole.
@@ -826,7 +820,10 @@ void TFrmCustom::FormShow()
     mostraAba(m_aba);
     if (!s.vItem.vCstCodigo.isEmpty())
         aplicaRestauracao(Preco::Restaura(s.vItem.vCstCodigo, *aba, *dados));
-    LbSemCalculo->setVisible(!Calculadoras()[m_aba]);
+    // The program's start-up registers every tab's calculator: only a form built alone
+    // lacks one, and the item keeps the price and code it came with.
+    if (!Calculadoras()[m_aba])
+        Uteis::AppendError(QStringLiteral("Ligação ausente: O cálculo de preço da aba %1").arg(m_aba));
     // 11. The price as it came, then the one calculation.
     EdtValor->setText(Uteis::FormatDecimal(QString(), QStringLiteral("V"), s.vItem.vCstValor));
     s.FormReady = true;

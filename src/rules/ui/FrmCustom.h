@@ -144,7 +144,7 @@ public:
     QString vDetalhe;
 
     QToolButton *BtnClose = nullptr, *BtnInfApp = nullptr, *BtnInfPrc = nullptr, *BtnInfCst = nullptr, *BtnBack = nullptr;
-    QLabel *LbTitulo = nullptr, *LbTipo = nullptr, *LbSemCalculo = nullptr;
+    QLabel *LbTitulo = nullptr, *LbTipo = nullptr;
     QLineEdit *EdtValor = nullptr, *EdtNm = nullptr;
     QPushButton *BtnConfirma = nullptr, *BtnCancel = nullptr;
     TPilhaAtual *TabCustom = nullptr;

@@ -1294,6 +1294,6 @@ void TFrmDescricao::TDescTimer()
     Sessao().CallingFormName = QStringLiteral("FrmDescricao");
     if (IAbridorBestiario *b = AbridorBestiario())
         b->Abrir(this);
-    else if (Mensagem)
-        Mensagem->Alerta(QStringLiteral("O bestiário ainda não está disponível nesta versão do Tavro."));
+    else // the program's start-up always sets it: only a form built alone lacks it
+        Uteis::AppendError(QStringLiteral("Ligação ausente: O bestiário"));
 }

@@ -1,7 +1,6 @@
 #include "Vizinhos.h"
 #include "Trace.h"
 
-#include <QRegularExpression>
 
 TVizinhosCampanha &VizinhosCampanha()
 {
@@ -13,11 +12,12 @@ namespace Vizinhos {
 
 QString Indisponivel(const QString &oQue)
 {
-    // "As missões secundárias ainda não estão disponíveis": the verb agrees with a plural.
-    static const QRegularExpression plural(QStringLiteral("^(As|Os) "));
-    return oQue
-        + (plural.match(oQue).hasMatch() ? QStringLiteral(" ainda não estão disponíveis nesta versão do Tavro.")
-                                         : QStringLiteral(" ainda não está disponível nesta versão do Tavro."));
+    // "A ficha do personagem" reads "Não foi possível abrir a ficha do personagem.": the
+    // article goes to lower case, whatever its number.
+    QString alvo = oQue;
+    if (!alvo.isEmpty())
+        alvo[0] = alvo.at(0).toLower();
+    return QStringLiteral("Não foi possível abrir ") + alvo + QLatin1Char('.');
 }
 
 void SemLigacao(const QString &oQue) { Uteis::AppendError(QStringLiteral("Ligação ausente: ") + oQue); }

@@ -1,6 +1,6 @@
 #pragma once
-// Forms of other parts that the campaign form opens. Each part wires its opener when
-// its form exists; until then the campaign form says it is not available. An opener
+// Forms of other parts that the campaign form opens; the program's start-up wires every
+// opener (a form built alone without one names it in the error log). An opener
 // creates its form and shows it the usual way; the campaign form has already cleared
 // FormReady and recorded its geometry.
 
@@ -43,7 +43,8 @@ struct TVizinhosCampanha {
 TVizinhosCampanha &VizinhosCampanha();
 
 namespace Vizinhos {
-// "<o que> ainda não está disponível nesta versão do Tavro."
+// "Não foi possível abrir <o que>." for a form that could not be reached: its opener is
+// missing, or it refused to show, or no form takes the request.
 QString Indisponivel(const QString &oQue);
 // A hook the program's start-up always sets is missing (a form built alone, in a test):
 // the error log names it; the user never meets it.

@@ -632,7 +632,7 @@ TEST_F(ProgramaServidor, TheRulesBrowsersCreatureKindOpensTheBestiary)
     EXPECT_EQ(FrmDescricao->CmbTpDesc->itemText(Descricoes::Criaturas), "Criaturas e Monstros");
     FrmDescricao->CmbTpDesc->setCurrentIndex(Descricoes::Criaturas);
     ESPERA_QUE(FrmMonstros && FrmMonstros->isVisible(), 10000);
-    EXPECT_FALSE(Mensagem->isVisible() && Mensagem->LbPergunta->text().contains(QStringLiteral("não está disponível")));
+    EXPECT_FALSE(Mensagem->isVisible() && Mensagem->LbPergunta->text().contains(QStringLiteral("Não foi possível abrir")));
 }
 
 namespace {

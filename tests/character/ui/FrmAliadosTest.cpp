@@ -256,12 +256,13 @@ TEST_F(Aliados, ActionsButtonShowsTheActionsFormForTheAlly)
     EXPECT_EQ(Sessao().OrgPDJ, "Aliados");
     EXPECT_FALSE(Sessao().FormReady);
     EXPECT_EQ(retornos, QList<int>{EtapasMontagem::RetornoLento});
-    // The spells page is not there: said, not silent.
+    // The spells page is not there (only a page built alone lacks it): the log names it.
     f->show();
     f->TShowTimer();
+    Uteis::ErrorBuffer().clear();
     f->BtnTMAGClick();
-    ASSERT_EQ(alertas.size(), 1);
-    EXPECT_TRUE(alertas[0].contains("ainda não está disponível"));
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join('\n').toStdString();
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: A página de magias")));
 }
 
 TEST_F(Aliados, RefreshListsRaisedFlagsClearsThemPollsOnceAndSaysNothingWhenAllIsWell)

@@ -1,6 +1,7 @@
 // The character window offscreen with fake sheet forms and fake engine routines: the
 // assembly behind the wait panel, the strip's gating and layouts, the entries and the
 // ways out.
+#include "Trace.h"
 #include "AberturaDescricao.h"
 #include "Beneficios.h"
 #include "Consulta.h"
@@ -382,14 +383,18 @@ TEST_F(CamPer, EntriesSlowThePollersAndShowTheirPage)
     }
 }
 
-TEST_F(CamPer, EntriesOfMissingFormsSayTheyAreNotAvailable)
+// The program's start-up makes every page: only a window built alone meets a missing one,
+// and the error log names it while the user is told nothing.
+TEST_F(CamPer, EntriesOfMissingFormsNameThemInTheLog)
 {
     TFrmCamPer *f = pronto(); // the factory has no form at all
     alertas.clear();
+    Uteis::ErrorBuffer().clear();
     f->BtnTop[1]->click();
     f->BtnTop[12]->click();
-    EXPECT_EQ(alertas, QStringList({"A página de experiência e níveis ainda não está disponível nesta versão do Tavro.",
-                                    "O livro de descrições ainda não está disponível nesta versão do Tavro."}));
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join('\n').toStdString();
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: A página de experiência e níveis")));
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: O livro de descrições")));
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(Sessao().FormReady);
 }
@@ -411,8 +416,10 @@ TEST_F(CamPer, TheTabletopEntryRefusesUntilTheMasterOpensIt)
     f->BtnTop[10]->click();
     EXPECT_EQ(erros, QStringList{"O VTT não está Liberado pelo Mestre!\nO Mestre deverá convidar quando estiver pronto."});
     vttAberto = "True";
+    Uteis::ErrorBuffer().clear();
     f->BtnTop[10]->click();
-    EXPECT_EQ(alertas, QStringList{"O tabuleiro virtual ainda não está disponível nesta versão do Tavro."});
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join('\n').toStdString();
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: O tabuleiro virtual")));
     EXPECT_TRUE(f->isVisible());
 }
 

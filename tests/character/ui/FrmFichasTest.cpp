@@ -1,6 +1,7 @@
 // The sheet form offscreen with fakes for what lies outside it: the staged showing on the
 // real form, the navigation gating, the strips, rolling, ending the turn, the deferred
 // actions form and closing.
+#include "Trace.h"
 #include "Conexao.h"
 #include "Espera.h"
 #include "EsperaChamada.h"
@@ -369,8 +370,11 @@ TEST_F(FrmFichasTest, TheActionsBridgeReachesThisSheet)
 TEST_F(FrmFichasTest, DescriptionsOpenWithoutHidingTheSheet)
 {
     Sessao().FormReady = true;
+    Uteis::ErrorBuffer().clear();
     f->LayGuia->BtnTop[Guia::Desc]->click();
-    EXPECT_EQ(erros, QStringList{"O livro de descrições ainda não está disponível nesta versão do Tavro."});
+    // Only a sheet built alone lacks the opener: the log names it, the user is told nothing.
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: O livro de descrições")));
     EXPECT_TRUE(Sessao().FormReady);
     TFrmFichas::Ligacoes().Descricao = [this] { log << "Descricao"; return true; };
     f->LayGuia->BtnTop[Guia::Desc]->click();

@@ -1,6 +1,7 @@
 // The spells page's source choice offscreen on fixture rows: the slot grid, the circle
 // combo, the filter bar and the sort refill what the user sees; the recount after a cast
 // shows what choosing the class shows.
+#include "Trace.h"
 #include "Alvos.h"
 #include "BancoMemoria.h"
 #include "GuiaPersonagem.h"
@@ -1048,13 +1049,15 @@ TEST_F(MagiasLista, ThePrintAddsAPagePerSeventeenSpells)
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
 
-    // Without a viewer the user is told; a list whose filter column is empty prints nothing.
+    // Without a viewer (only a form built alone) the log names it; a list whose filter
+    // column is empty prints nothing.
     l.AbreWeb = nullptr;
     QStringList avisos;
     l.Alerta = [&avisos](const QString &t) { avisos << t; };
+    Uteis::ErrorBuffer().clear();
     f->Imprimir();
-    ASSERT_EQ(avisos.size(), 1);
-    EXPECT_TRUE(avisos[0].startsWith("O visualizador de páginas ainda não está disponível"));
+    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: O visualizador de páginas")));
     EXPECT_FALSE(Sessao().vMontando);
 }
 

@@ -619,7 +619,7 @@ TEST_F(Persona, TheMapTakesTheFirstWorldFoundAndWarnsWithoutOne)
     alertas.clear();
     TFrmPersona::Ligacoes().MapaDisponivel = [] { return false; };
     f->BtnMapaClick();
-    EXPECT_EQ(alertas, QStringList{"O mapa do mundo ainda não está disponível nesta versão do Tavro."});
+    EXPECT_EQ(alertas, QStringList{"Não foi possível abrir o mapa do mundo."});
     EXPECT_EQ(mapas.size(), 3);
 }
 

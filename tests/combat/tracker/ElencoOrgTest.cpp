@@ -239,7 +239,7 @@ TEST_F(ElencoOrgTest, WhatCannotBeBuiltIsSaidAndNothingIsHalfBuilt)
     } casos[] = {
         {"a name the text does not hold", "Horda", "Bando (3-5), (2) Chefe", true, false, 1, "não consta do catálogo"},
         {"letters as levels", "Bando", "Bando (2)[x], (1)[abc] Chefe", true, false, 3, "Nível"},
-        {"no calculator yet", "Bando", "Bando (2), (1) Chefe, (3)<55>", false, false, 3, "ainda não está disponível"},
+        {"no calculator (a cast built alone)", "Bando", "Bando (2), (1) Chefe, (3)<55>", false, false, 3, "não puderam ser calculadas"},
         {"a creature the catalogue lacks", "Bando", "Bando (2), (3)<999>", true, false, 2, "999 não consta"},
         {"the calculator fails", "Bando", "Bando (2), (1) Chefe, (3)<55>", true, true, 0, "não foi incluída"},
         {"too many members", "Bando", "Bando (900), (/2) Chefe", true, false, 0, "1350 membros"},

@@ -10,6 +10,7 @@
 #include "FrmModulo.h"
 #include "RecordText.h"
 #include "Sessao.h"
+#include "Trace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -190,6 +191,12 @@ TEST_F(FrmCDTest, TheInfoButtonOpensTheSkillsPage)
     f->BtnInfPRC->click();
     Descricoes::DefinirAbridor(nullptr);
     EXPECT_EQ(abridor.lidos, QStringList({QStringLiteral("3|Teste de Escalar|15|leitura")}));
+    // Without the opener (only a calculator built alone) the log names it; nothing shows.
+    Uteis::ErrorBuffer().clear();
+    Sessao().FormReady = true;
+    f->BtnInfPRC->click();
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: Informações e Descrições")));
+    EXPECT_TRUE(Sessao().FormReady);
 }
 
 // Pictures of the calculator with a skill of the built rules database that has every kind

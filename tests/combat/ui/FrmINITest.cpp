@@ -546,12 +546,11 @@ TEST_F(FrmINITest, DiceModeAndOpeners)
     f->BtnBonusClick();
     EXPECT_EQ(test::Avisos(dialogo), Vizinhos::Indisponivel(QStringLiteral("O formulário de bônus do mestre")));
     EXPECT_TRUE(Sessao().FormReady) << "nothing opened, nothing blocked";
-    // A plural subject takes a plural verb.
+    // The article goes to lower case inside the sentence, plural as well.
     LimpaDialogo(dialogo);
     Shell::Abridores().Quests = {};
     f->BtnQuestClick();
-    EXPECT_EQ(test::Avisos(dialogo),
-              QStringLiteral("As missões secundárias ainda não estão disponíveis nesta versão do Tavro."));
+    EXPECT_EQ(test::Avisos(dialogo), QStringLiteral("Não foi possível abrir as missões secundárias."));
     // The way back says what it does, not an arrow alone.
     EXPECT_EQ(f->BtnClose->text(), QStringLiteral("Voltar"));
     EXPECT_EQ(f->BtnClose->toolButtonStyle(), Qt::ToolButtonTextOnly);

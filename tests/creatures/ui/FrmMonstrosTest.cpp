@@ -518,7 +518,7 @@ TEST_F(FrmMonstrosTest, AnOrganisationListsItsLeaderOfAnotherCreature)
     ServicosCombate() = antes;
     FontesElenco() = fontesAntes;
     VizinhosCombate() = vizinhosAntes;
-    EXPECT_FALSE(erro.contains("ainda não está disponível")) << erro.toStdString();
+    EXPECT_FALSE(erro.contains("não puderam ser calculadas")) << erro.toStdString();
     namespace C = ColunaGrade;
     QStringList nomes, ids;
     for (int l = 1; l <= grade.Combatentes(); ++l) {

@@ -11,6 +11,7 @@
 #include "Mensagem.h"
 #include "PrintQt.h"
 #include "Sessao.h"
+#include "Trace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,7 +188,6 @@ TEST_F(FrmCustomTest, OpensFromEachCallerAndRestores)
     EXPECT_EQ(f->m_blocos[0].Cla->currentText(), "Clr_1º Niv");
     EXPECT_EQ(f->m_blocos[0].Nv->currentText(), "7");
     EXPECT_TRUE(f->m_blocos[0].RbIlm->isChecked());
-    EXPECT_FALSE(f->LbSemCalculo->isVisible());
     // A click on a row brings it back into the controls.
     f->GridCellClick(1);
     EXPECT_EQ(f->m_blocos[0].Mag->text(), "Bola de Fogo");
@@ -232,14 +232,19 @@ TEST_F(FrmCustomTest, OpensFromEachCallerAndRestores)
     EXPECT_EQ(calculos, 1);
 }
 
-TEST_F(FrmCustomTest, TabsWithoutACalculatorSayItAndKeepThePrice)
+// The start-up registers every calculator: a form built alone without one names it in the
+// error log, says nothing to the user and keeps the price.
+TEST_F(FrmCustomTest, TabsWithoutACalculatorLogItAndKeepThePrice)
 {
     TFrmCustom::Calculadoras()[3] = nullptr;
+    Uteis::ErrorBuffer().clear();
     TFrmCustom *f = abre(QStringLiteral("XP_PO"), QStringLiteral("Escudo Pesado de Aço"), QStringLiteral("132"), QStringLiteral("Escudo"),
                          QStringLiteral("<BF>|<BTP>2|<TAM>4|<CA>1||"), QStringLiteral("Edit"), 1170);
     ASSERT_TRUE(f);
     f->show();
-    EXPECT_TRUE(f->LbSemCalculo->isVisible());
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: O cálculo de preço da aba 3")));
+    for (const QLabel *l : f->findChildren<QLabel *>())
+        EXPECT_FALSE(l->isVisible() && l->text().contains(QStringLiteral("cálculo de preço"))) << l->text().toStdString();
     EXPECT_EQ(f->EdtValor->text(), "1170,00");
     f->BtnConfirma->click();
     EXPECT_EQ(confirmacoes, 1);
@@ -387,7 +392,6 @@ TEST_F(FrmCustomTest, WeaponTabPricesAndItsGuardsCorrectWithoutASecondRun)
                          QString(), QStringLiteral("Insert"), 15);
     ASSERT_TRUE(f);
     f->show();
-    EXPECT_FALSE(f->LbSemCalculo->isVisible());
     EXPECT_EQ(f->EdtValor->text(), "15,00");
     EXPECT_EQ(armas, 1);
 
@@ -772,7 +776,6 @@ TEST_F(FrmCustomTest, RodTabPricesItsValueAndItsSpell)
     ASSERT_TRUE(f);
     f->show();
     EXPECT_EQ(f->Aba(), 6);
-    EXPECT_FALSE(f->LbSemCalculo->isVisible());
     EXPECT_TRUE(f->RbBasArma->isChecked());
     EXPECT_FALSE(f->RbBasSimples->isEnabled());
     TFrmCustom::TBlocoMagia &b = f->m_blocos[6];

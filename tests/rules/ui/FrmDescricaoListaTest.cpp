@@ -10,6 +10,7 @@
 #include "ListaDescricoes.h"
 #include "RegrasLista.h"
 #include "Sessao.h"
+#include "Trace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -292,6 +293,18 @@ TEST_F(FrmDescricaoLista, EnterInTheSearchBoxListsAndBestiaryOpensForKind20)
     EXPECT_EQ(bestiario.chamadores[0], f);
     EXPECT_EQ(bestiario.chamadoPor, "FrmDescricao");
     EXPECT_FALSE(Sessao().FormReady);
+}
+
+// The start-up always sets the bestiary's opener: a browser built alone without it names it
+// in the error log and shows no message.
+TEST_F(FrmDescricaoLista, TheCreaturesKindWithoutTheBestiaryOnlyLogs)
+{
+    TFrmDescricao *f = abre();
+    Descricoes::DefinirAbridorBestiario(nullptr);
+    Uteis::ErrorBuffer().clear();
+    f->TDescTimer();
+    EXPECT_TRUE(bestiario.chamadores.isEmpty());
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: O bestiário")));
 }
 
 // The list follows what is typed in the search box, with no Enter; the weapons kind

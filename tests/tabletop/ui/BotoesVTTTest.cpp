@@ -180,7 +180,7 @@ TEST_F(BotoesVTTTest, RollsAndActionsRunTheButtonOfTheFirstKnownOpenerAndBringTh
     BotoesVTT::BtnRolaClick(*form);
     EXPECT_EQ(chamadas, QStringList{QStringLiteral("FrenteRolagens")});
     ASSERT_EQ(alertas.size(), 1);
-    EXPECT_TRUE(alertas.first().contains(QStringLiteral("ainda não está disponível"))) << alertas.first().toStdString();
+    EXPECT_TRUE(alertas.first().startsWith(QStringLiteral("Não foi possível abrir "))) << alertas.first().toStdString();
 }
 
 TEST_F(BotoesVTTTest, SpellsWaitForAnOpeningFormSetTheirContextAndGiveTheFlagBackWhenThePageCannotShow)

@@ -64,7 +64,8 @@ QByteArray png(int largura, int altura, bool ruido = false)
 
 class FrmMapaTest : public WorldSuite<FrmMapaTest> {
 public:
-    static inline const std::string kSettings;
+    // The map bands are served on loopback: a group keeping its pictures on its own network.
+    static inline const std::string kSettings = "local_addresses = on\n";
 
 protected:
     static void SetUpTestSuite()

@@ -2,6 +2,7 @@
 // strip by caller, categories, Enter searching, the speech counter, targets and marks,
 // closing and the turn end.
 #include "Alvos.h"
+#include "Trace.h"
 #include "Aparencia.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRolagem.h"
@@ -162,10 +163,12 @@ TEST_F(FrmAcoesTest, SpeechCounterTargetsAndMarks)
 TEST_F(FrmAcoesTest, StripButtonsCloseAndTurnEnd)
 {
     ASSERT_NO_FATAL_FAILURE(Abre(QStringLiteral("FrmFichas")));
-    form->BtnTop[2]->click(); // levels form: not in this version yet
+    Uteis::ErrorBuffer().clear();
+    form->BtnTop[2]->click(); // levels form not shown: only a form built alone meets that
     EXPECT_EQ(mostrados.value(0), QStringLiteral("FrmNiveis"));
-    ASSERT_EQ(alertas.size(), 1);
-    EXPECT_TRUE(alertas.at(0).endsWith(QStringLiteral(" ainda não está disponível nesta versão do Tavro.")));
+    EXPECT_TRUE(alertas.isEmpty());
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: ") + form->LbTop[2]->text()));
+    EXPECT_TRUE(Sessao().FormReady);
     Sessao().FormReady = false;
     form->BtnTop[6]->click(); // ignored while not ready
     EXPECT_EQ(mostrados.size(), 1);
@@ -300,12 +303,14 @@ TEST_F(FrmAcoesTest, DiceOpenInTheOwnersMode)
     form->BtnRolaClick();
     EXPECT_EQ(log, (QStringList{"Retornos 6000", "Guia 5"}));
 
-    // No dice form in this build: said, and the form stays usable.
+    // No dice form (only a form built alone): the log names it, and the form stays usable.
     Sessao().vFichaPendente = false;
     form->vizinhos.Rolagens = nullptr;
+    alertas.clear();
+    Uteis::ErrorBuffer().clear();
     form->BtnRolaClick();
-    ASSERT_FALSE(alertas.isEmpty());
-    EXPECT_EQ(alertas.last(), QStringLiteral("Rolagens ainda não está disponível nesta versão do Tavro."));
+    EXPECT_TRUE(alertas.isEmpty());
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: Rolagens")));
     EXPECT_TRUE(Sessao().FormReady);
 }
 

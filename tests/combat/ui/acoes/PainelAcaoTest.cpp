@@ -10,6 +10,7 @@
 #include "FrmAcoes.h"
 #include "IniStore.h"
 #include "PainelAcao.h"
+#include "Trace.h"
 #include "Respostas.h"
 #include "ServicoAcoes.h"
 #include "Sessao.h"
@@ -347,6 +348,21 @@ TEST_F(PainelAcaoTest, DescriptionButtonOpensTheSelectedEntry)
     ServicoAcoes().selecionada.ID = "0";
     d->BtnDescClick();
     EXPECT_EQ(abridor.pedidos, QStringList({"1||9", "36|Postura Marcial|19", "navegar"}));
+}
+
+// The start-up always sets the descriptions' opener: a panel built alone without it names
+// it in the error log, tells the user nothing and leaves the form usable.
+TEST_F(PainelAcaoTest, DescriptionButtonWithoutItsOpenerOnlyLogs)
+{
+    Descricoes::DefinirAbridor(nullptr);
+    Fixture();
+    Escolhe("5001");
+    alertas.clear();
+    Uteis::ErrorBuffer().clear();
+    d->BtnDescClick();
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join('\n').toStdString();
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: Informações e Descrições")));
+    EXPECT_TRUE(Sessao().FormReady);
 }
 
 // Pictures of the panel for a spell and for a feat with stances in both themes, for a
