@@ -1,5 +1,6 @@
 #include "FontesAlvo.h"
 
+#include "BlocoCombatente.h"
 #include "Numeros.h"
 #include "Tags.h"
 
@@ -50,7 +51,9 @@ TAlvoDano AlvoDaGrade(const IGradeIniciativa &g, const TAtaqueRecebido &a)
     if (linhas.isEmpty())
         return alvo;
     const int l = linhas.last();
-    alvo.caTexto = g.Cell(ColunaGrade::CA, l);
+    // What the tracker's page shows: the row's armour class with the target's active effects.
+    const QString ca = g.Cell(ColunaGrade::CA, l);
+    alvo.caTexto = ca.trimmed().isEmpty() ? ca : Bloco::CAComEfeitos(g, l).texto;
     alvo.limiarTamanho = LimiarPorTamanho(g.Cell(ColunaGrade::NV, l));
     alvo.bba = g.Cell(ColunaGrade::BBA, l).trimmed().toInt();
     alvo.rm = g.Cell(ColunaGrade::RM, l).trimmed().toInt();

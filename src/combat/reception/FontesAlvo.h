@@ -18,7 +18,8 @@ QList<int> LinhasDaGrade(const IGradeIniciativa &g, const TAtaqueRecebido &a);
 // Whether the record aims at a warband (a row whose column 38 holds its unit count).
 bool AlvoBando(const IGradeIniciativa &g, const TAtaqueRecebido &a);
 
-// The target's values from its row (the last matching row): armour class (column 10),
+// The target's values from its row (the last matching row): armour class (column 10, with
+// its active effects as the tracker weighs them),
 // size threshold (column 8), base attack (column 22); an item of a creature wears nothing.
 TAlvoDano AlvoDaGrade(const IGradeIniciativa &g, const TAtaqueRecebido &a);
 

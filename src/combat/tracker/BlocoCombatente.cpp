@@ -192,8 +192,15 @@ QString nomes(const QString &lista, const char *tabela, const char *coluna)
 
 struct TEfeitos {
     QString acoes, magias;
-    TDestrezaCA destreza; // what the stored actions do to its Dexterity in armour class
 };
+
+// The owner's stored active actions (ID_AÇA, BENEFICIOS).
+QString ativos(const QString &dono)
+{
+    return servidor(QStringLiteral("campanha"), QStringLiteral("ativos"), QStringLiteral("ID_AÇA,BENEFICIOS"),
+                    QStringLiteral("ID_CMP = ") + campanha() + QStringLiteral(" and ID_AÇA < 500 and TIPO = ") +
+                        Uteis::QuotedStr(dono));
+}
 
 // The active actions and magic effects of the owner: its benefit rows' origins, and its
 // actions stored in the campaign's active effects.
@@ -210,29 +217,36 @@ TEfeitos efeitos(const TCombatenteAtual &c)
         else if (item.contains(QLatin1String("MAG")))
             magias = Uteis::ListInsertSorted(QString::number(d.toLongLong()), magias);
     }
-    const QString ativos = servidor(QStringLiteral("campanha"), QStringLiteral("ativos"), QStringLiteral("ID_AÇA,BENEFICIOS"),
-                                    QStringLiteral("ID_CMP = ") + campanha() +
-                                        QStringLiteral(" and ID_AÇA < 500 and TIPO = ") + Uteis::QuotedStr(c.dono));
-    Uteis::RecordReader r(ativos);
+    Uteis::RecordReader r(ativos(c.dono));
     while (r.next()) {
         const QString d = Uteis::DigitsOnly(r.value(u"ID_AÇA"));
         if (!d.isEmpty())
             acoes = Uteis::ListInsertSorted(QString::number(d.toLongLong()), acoes);
-        ef.destreza.Le(r.value(u"BENEFICIOS"));
     }
     return ef;
 }
 
 // Uncanny dodge, as a class feature in its feat list or a special quality of its kind.
-bool esquivaSobrenatural(const TCombatenteAtual &c)
+bool esquivaSobrenatural(const IGradeIniciativa &grade, int linha)
 {
-    for (const QString &t : c.talentos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &t : grade.Cell(C::TAL, linha).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString d = Uteis::DigitsOnly(t);
         if (d == QLatin1String("429") || d == QLatin1String("431"))
             return true;
     }
-    for (const QStringList &q : EstadoPersonagem().qualidadesEspeciais)
-        if (q.value(ColQualidade::Nome).startsWith(QStringLiteral("Esquiva Sobrenatural")))
+    // The ids of the row's cached records, else of its columns.
+    const auto registro = [&](int cache, int coluna) {
+        const qint64 n = id(tag(grade.Cell(cache, linha), "ID"));
+        return n > 0 ? n : id(grade.Cell(coluna, linha));
+    };
+    const qint64 mon = registro(C::QrMonstro, C::IdMon), mod = registro(C::QrModelo, C::IdMod);
+    if (mon < 1 && mod < 1)
+        return false;
+    Uteis::RecordReader q(Selecionado::LinhasRegras(
+        QStringLiteral("SELECT NOME FROM especiais WHERE AQ = 'Q' AND (ID_MON = ? OR ID_MOD = ?)"),
+        {mon < 1 ? qint64(-1) : mon, mod < 1 ? qint64(-1) : mod}));
+    while (q.next())
+        if (q.value(u"NOME").startsWith(QStringLiteral("Esquiva Sobrenatural")))
             return true;
     return false;
 }
@@ -396,6 +410,45 @@ QString Imagem(IGradeIniciativa &grade, int linha)
     return url;
 }
 
+TCAEfeitos CAComEfeitos(const IGradeIniciativa &grade, int linha)
+{
+    const QString ca = grade.Cell(C::CA, linha);
+    const qsizetype t = ca.indexOf(QLatin1Char('T'));
+    const qsizetype tp = ca.indexOf(QLatin1String("T:"));
+    const qsizetype s = ca.indexOf(QLatin1String("S:"));
+    const QString total = Uteis::DigitsOnly(t < 0 ? ca : ca.left(t));
+    QString toque;
+    if (tp >= 0) {
+        const qsizetype fim = ca.indexOf(QLatin1Char('S'), tp + 2);
+        toque = Uteis::DigitsOnly(fim < 0 ? ca.mid(tp + 2) : ca.mid(tp + 2, fim - tp - 2));
+    }
+    const QString surpresa = s < 0 ? QString() : Uteis::DigitsOnly(ca.mid(s + 2));
+
+    const QString dono = Selecionado::Dono(grade, linha);
+    TDestrezaCA destreza;
+    Uteis::RecordReader r(ativos(dono));
+    while (r.next())
+        destreza.Le(r.value(u"BENEFICIOS"));
+    // The row's numbers hold the stat block's Dexterity: a stunned or helpless creature
+    // gives back its bonus (a penalty stays), a helpless one counts Dexterity 0.
+    const int des = Selecionado::Modificador(inteiro(grade.Cell(C::DES, linha), 0));
+    const int ajusteDes = destreza.NaCA(des, destreza.Perdida(false) && esquivaSobrenatural(grade, linha)) - des;
+    const int ajusteSurpresa = destreza.NaSurpresa(des) - std::min(des, 0);
+    // Outside a campaign no effect is stored.
+    const int bonusCA = id(Sessao().vID_CMP) > 0 ? Selecionado::Beneficio(QStringLiteral("<CA>"), dono) : 0;
+    TCAEfeitos e;
+    e.total = inteiro(total, 0) + bonusCA + ajusteDes;
+    e.toque = inteiro(toque, 0) + bonusCA + ajusteDes;
+    e.surpresa = inteiro(surpresa, 0) + bonusCA + ajusteSurpresa;
+    // The text keeps the parts the row writes.
+    e.texto = QString::number(e.total);
+    if (tp >= 0)
+        e.texto += QStringLiteral(" T:") + QString::number(e.toque);
+    if (s >= 0)
+        e.texto += QStringLiteral(" S:") + QString::number(e.surpresa);
+    return e;
+}
+
 TPaginaBloco Pagina(IGradeIniciativa &grade, int linha, bool imagens)
 {
     TCombatenteAtual &c = CombatenteAtual();
@@ -414,31 +467,14 @@ TPaginaBloco Pagina(IGradeIniciativa &grade, int linha, bool imagens)
     }
     Uteis::BuildPage(QStringLiteral("CampoValor"), NomeVisivel(cel(C::Nome)), cel(C::NV));
 
-    const QString ca = cel(C::CA);
-    const qsizetype t = ca.indexOf(QLatin1Char('T'));
-    const qsizetype tp = ca.indexOf(QLatin1String("T:"));
-    const qsizetype s = ca.indexOf(QLatin1String("S:"));
-    const QString total = Uteis::DigitsOnly(t < 0 ? ca : ca.left(t));
-    QString toque;
-    if (tp >= 0) {
-        const qsizetype fim = ca.indexOf(QLatin1Char('S'), tp + 2);
-        toque = Uteis::DigitsOnly(fim < 0 ? ca.mid(tp + 2) : ca.mid(tp + 2, fim - tp - 2));
-    }
-    const QString surpresa = s < 0 ? QString() : Uteis::DigitsOnly(ca.mid(s + 2));
     const TEfeitos ef = efeitos(c);
-    // The row's numbers hold the stat block's Dexterity: a stunned or helpless creature
-    // gives back its bonus (a penalty stays), a helpless one counts Dexterity 0.
-    const int des = Selecionado::Modificador(inteiro(cel(C::DES), 0));
-    const int ajusteDes = ef.destreza.NaCA(des, esquivaSobrenatural(c)) - des;
-    const int ajusteSurpresa = ef.destreza.NaSurpresa(des) - std::min(des, 0);
-    const int bonusCA = Selecionado::Beneficio(QStringLiteral("<CA>"));
-    const auto soma = [&](const QString &v, int ajuste) { return QString::number(inteiro(v, 0) + bonusCA + ajuste); };
+    const TCAEfeitos ca = CAComEfeitos(grade, linha);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("PV:"),
                      THtml::Texto(cel(C::PV)) + THtml::Texto(QStringLiteral(" ")) + THtml::Negrito(QStringLiteral("CA:")) +
-                         THtml::Texto(QLatin1Char(' ') + soma(total, ajusteDes) + QLatin1Char(' ')) +
+                         THtml::Texto(QLatin1Char(' ') + QString::number(ca.total) + QLatin1Char(' ')) +
                          THtml::Negrito(QStringLiteral("Toque:")) +
-                         THtml::Texto(QLatin1Char(' ') + soma(toque, ajusteDes) + QLatin1Char(' ')) +
-                         THtml::Negrito(QStringLiteral("Surpresa:")) + THtml::Texto(QLatin1Char(' ') + soma(surpresa, ajusteSurpresa)));
+                         THtml::Texto(QLatin1Char(' ') + QString::number(ca.toque) + QLatin1Char(' ')) +
+                         THtml::Negrito(QStringLiteral("Surpresa:")) + THtml::Texto(QLatin1Char(' ') + QString::number(ca.surpresa)));
 
     Selecionado::Resistencias(grade, linha);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Resistências: "),
@@ -479,7 +515,8 @@ bool AtualizaAlvo(const IGradeIniciativa &grade, int linha)
     if (n < 0 || n >= vAlvos().size())
         return true;
     QStringList &alvo = vAlvos()[n];
-    const QString ca = grade.Cell(C::CA, linha);
+    // The target list holds what an attacker has to beat: the effects count.
+    const QString ca = grade.Cell(C::CA, linha).trimmed().isEmpty() ? QString() : CAComEfeitos(grade, linha).texto;
     const QStringList atuais = {ca, QString::number(c.rm), QString::number(c.von), QString::number(c.ref),
                                 QString::number(c.fort), c.rd};
     const QStringList lidos = {alvo.value(ColAlvo::CA), alvo.value(ColAlvo::RM),  alvo.value(ColAlvo::VON),

@@ -59,6 +59,15 @@ TEspeciais Especiais(const IGradeIniciativa &grade, int linha);
 // column 43, so the next selection asks nobody.
 QString Imagem(IGradeIniciativa &grade, int linha);
 
+// A row's armour class, touch and flat-footed with its owner's active effects: their
+// armour class benefits and the Dexterity bonus a condition takes off. The page, the
+// target list and an attack against the row all weigh it.
+struct TCAEfeitos {
+    int total = 0, toque = 0, surpresa = 0;
+    QString texto; // "12 T:9 S:12", as a row writes it
+};
+TCAEfeitos CAComEfeitos(const IGradeIniciativa &grade, int linha);
+
 // The whole page; with imagens set it holds the picture and the appearance.
 TPaginaBloco Pagina(IGradeIniciativa &grade, int linha, bool imagens);
 

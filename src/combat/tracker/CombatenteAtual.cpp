@@ -324,9 +324,11 @@ void Reinicia()
     Uteis::DonoAtuante().clear();
 }
 
-int Beneficio(const QString &tipo)
+int Beneficio(const QString &tipo) { return Beneficio(tipo, CombatenteAtual().dono); }
+
+int Beneficio(const QString &tipo, const QString &dono)
 {
-    return Uteis::SumBenefits(tipo, QStringLiteral("1"), CombatenteAtual().dono, QStringLiteral("M"));
+    return Uteis::SumBenefits(tipo, QStringLiteral("1"), dono, QStringLiteral("M"));
 }
 
 int DadosVida(const IGradeIniciativa &grade, int linha)
@@ -340,22 +342,26 @@ int DadosVida(const IGradeIniciativa &grade, int linha)
     return inteiroAtual(Uteis::DigitsOnly(dv), 1) + inteiroAtual(grade.Cell(C::DVT, linha), 0);
 }
 
+QString Dono(const IGradeIniciativa &grade, int linha)
+{
+    const QString tp = grade.Cell(C::TP, linha);
+    if (tp == QLatin1String("TRP") || tp == QLatin1String("ALI"))
+        return grade.Cell(C::ID, linha);
+    // The one key the grid gives a combatant's benefit rows and active effects.
+    QString dono = tp + QLatin1Char('_') + grade.Cell(C::ID, linha);
+    const int n = TGradeIniciativa::NumeroRotulo(grade.Cell(C::Desconhecido, linha), 0);
+    if (n >= 1)
+        dono += QLatin1Char('_') + QString::number(n);
+    return dono;
+}
+
 void Preenche(IGradeIniciativa &grade, int linha)
 {
     TCombatenteAtual &c = CombatenteAtual();
     const auto cel = [&](int coluna) { return grade.Cell(coluna, linha); };
 
     c.nome = cel(C::Nome);
-    const QString tp = cel(C::TP);
-    if (tp == QLatin1String("TRP") || tp == QLatin1String("ALI")) {
-        c.dono = cel(C::ID);
-    } else {
-        // The one key the grid gives a combatant's benefit rows and active effects.
-        c.dono = tp + QLatin1Char('_') + cel(C::ID);
-        const int n = TGradeIniciativa::NumeroRotulo(cel(C::Desconhecido), 0);
-        if (n >= 1)
-            c.dono += QLatin1Char('_') + QString::number(n);
-    }
+    c.dono = Dono(grade, linha);
 
     const QString titulo = cel(C::NV);
     const QString pv = cel(C::PV);

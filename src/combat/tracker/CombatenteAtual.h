@@ -104,6 +104,9 @@ void Reinicia();
 // The effective hit dice of a row: the "DV:" of its title plus its temporary hit dice.
 int DadosVida(const IGradeIniciativa &grade, int linha);
 
+// The owner key of a row's benefit rows and active effects.
+QString Dono(const IGradeIniciativa &grade, int linha);
+
 // Fills the values from combatant row `linha` (1..n); the creature and template records
 // it reads are kept in columns 41 and 42.
 void Preenche(IGradeIniciativa &grade, int linha);
@@ -116,5 +119,6 @@ void Armaduras(const IGradeIniciativa &grade, int linha);
 
 // The owner's benefit total of one statistic ("<CA>", "<AC>", ...).
 int Beneficio(const QString &tipo);
+int Beneficio(const QString &tipo, const QString &dono);
 
 }

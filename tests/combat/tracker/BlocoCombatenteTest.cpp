@@ -8,6 +8,7 @@
 #include "Beneficios.h"
 #include "Campanha.h"
 #include "CombatenteAtual.h"
+#include "FontesAlvo.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Trace.h"
@@ -261,6 +262,84 @@ TEST_F(BlocoTest, ConditionsThatTakeDexterityOffArmourClassLowerTheCreaturesNumb
         ASSERT_TRUE(m.hasMatch());
         EXPECT_EQ(m.captured(1) + QLatin1Char('|') + m.captured(2) + QLatin1Char('|') + m.captured(3),
                   QString::fromUtf8(k.esperado));
+    }
+}
+
+TEST_F(BlocoTest, AnAttackAndTheTargetListWeighTheCreaturesEffectsAsItsPageDoes)
+{
+    // A goblin (Dex 13): AC 15, touch 12, flat-footed 14. The attack comes while another
+    // combatant is selected: the target's effects are read from its own row.
+    const struct {
+        const char *caso;
+        const char *beneficios;
+        int bonusCA;
+        const char *defesa; // the record's mark: "" normal, <TQ> touch, <SP> flat-footed
+        int ca;             // what the attack has to reach
+        const char *lista;  // the target list's armour class
+    } casos[] = {
+        {"no effect", "", 0, "", 15, "15 T:12 S:14"},
+        {"no effect, flat-footed", "", 0, "<SP></SP>", 14, "15 T:12 S:14"},
+        {"stunned", "<BC>|<CA>-2|<SDC>|<ALV>0|", -2, "", 12, "12 T:9 S:12"},
+        {"stunned, touch", "<BC>|<CA>-2|<SDC>|<ALV>0|", -2, "<TQ></TQ>", 9, "12 T:9 S:12"},
+        {"stunned, flat-footed", "<BC>|<CA>-2|<SDC>|<ALV>0|", -2, "<SP></SP>", 12, "12 T:9 S:12"},
+        {"a -2 armour class effect", "<BC>|<CA>-2|<ALV>0|", -2, "", 13, "13 T:10 S:12"},
+        {"a -2 armour class effect, flat-footed", "<BC>|<CA>-2|<ALV>0|", -2, "<SP></SP>", 12, "13 T:10 S:12"},
+        {"the flat-footed condition", "<BC>|<SDC>SUR|<ALV>0|", 0, "", 14, "14 T:11 S:14"},
+        {"helpless", "<BC>|<SDC>-5|<ALV>0|", 0, "", 9, "9 T:6 S:9"},
+    };
+    static const QRegularExpression numeros(
+        QStringLiteral("CA:</b> (-?\\d+) <b>Toque:</b> (-?\\d+) <b>Surpresa:</b> (-?\\d+)<"));
+    respostas[QStringLiteral("campanha.alvos|ID_CMP = 12 and POS = '1'")] = reg("ID", QStringLiteral("41"));
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        banco.ExecDD(QStringLiteral("delete from benmon"));
+        if (k.bonusCA != 0)
+            banco.ExecDD(QStringLiteral("insert into benmon (ID_PM, TIPO, ID_TP, BFC, ID_CMP, ORG, PER) values "
+                                        "('CRI_9', '<CA>', 1, 'BC', 12, 'AÇA_130', %1)")
+                             .arg(k.bonusCA));
+        respostas[QStringLiteral("campanha.ativos|ID_CMP = 12 and ID_AÇA < 500 and TIPO = 'CRI_9'")] =
+            *k.beneficios ? QStringLiteral("<Reg_0001><ID_AÇA>130</ID_AÇA><BENEFICIOS>%1</BENEFICIOS></Reg_0001>")
+                                .arg(QString::fromUtf8(k.beneficios))
+                          : QString();
+        grade.Limpa();
+        gravados.clear();
+        vAlvos() = {QStringList(ColAlvo::Colunas), QStringList(ColAlvo::Colunas)};
+        const int goblin = linha({
+            {C::Nome, QStringLiteral("Goblin")},
+            {C::TP, QStringLiteral("CRI")},
+            {C::ID, QStringLiteral("9")},
+            {C::IniRow, QStringLiteral("1")},
+            {C::NV, QStringLiteral("Goblin (DV: 1) (ND: 1/3) Pequeno")},
+            {C::CA, QStringLiteral("15 T:12 S:14")},
+            {C::DES, QStringLiteral("13")},
+            {C::BBA, QStringLiteral("1")},
+        });
+        const int orc = linha({{C::Nome, QStringLiteral("Orc")},
+                               {C::TP, QStringLiteral("CRI")},
+                               {C::ID, QStringLiteral("7")},
+                               {C::IniRow, QStringLiteral("2")},
+                               {C::CA, QStringLiteral("13 T:10 S:13")}});
+
+        // The page and the target list show the same numbers.
+        const auto m = numeros.match(pagina(goblin, false));
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_EQ(m.captured(1) + QStringLiteral(" T:") + m.captured(2) + QStringLiteral(" S:") + m.captured(3),
+                  QString::fromUtf8(k.lista));
+        ASSERT_FALSE(gravados.isEmpty());
+        EXPECT_EQ(gravados.last().value(1), QString::fromUtf8(k.lista));
+
+        pagina(orc, false);
+        const auto ataque = [&](int acerto) {
+            const Recepcao::TAtaqueRecebido a = Recepcao::LerAtaque(
+                QStringLiteral("|MST|ATQ|<ALV>Goblin</ALV><ATC>Lia</ATC><POS>1</POS><AC>%1</AC><DN>4</DN>%2")
+                    .arg(acerto)
+                    .arg(QString::fromUtf8(k.defesa)));
+            return Recepcao::MontaDano(a, Recepcao::AlvoDaGrade(grade, a), {}, {}, {});
+        };
+        const Recepcao::TMontagemDano acerta = ataque(k.ca);
+        EXPECT_EQ(acerta.ca, k.ca);
+        EXPECT_TRUE(acerta.acerto);
+        EXPECT_FALSE(ataque(k.ca - 1).acerto);
     }
 }
 
