@@ -190,6 +190,11 @@ TFrmQuiz::TFrmQuiz(QWidget *parent) : QWidget(parent)
     d->addWidget(BtnVolta2);
     TabControl->addWidget(TabDetalhe);
 
+    // A page turned to in a window sized to its content gets the room it needs.
+    connect(TabControl, &QStackedWidget::currentChanged, this, [this] {
+        if (vPronto && vSoResposta)
+            AjustaAoConteudo();
+    });
     TResize = Shell::Temporizador(this, "TResize", 100);
     connect(TResize, &QTimer::timeout, this, &TFrmQuiz::TResizeTimer);
     Vigia = new TVigia(
@@ -286,10 +291,14 @@ void TFrmQuiz::FormShow()
 {
     TSessao &s = Sessao();
     Aparencia::Tema(this);
-    Aparencia::SetSize(this);
     LbOrigem->setVisible(s.CallingFormName == QLatin1String("FrmInter"));
     const QString origem = s.CallingFormName;
     vDoCanal = s.vCallDano.contains(QLatin1String("|QST|"));
+    // A question and a few options need no hub-sized window; the editor does.
+    vSoResposta = vDoCanal || origem == QLatin1String("FrmInter") || origem == QLatin1String("Votar") ||
+                  origem == QLatin1String("FrmAgenda") || origem == QLatin1String("Respostas");
+    if (!vSoResposta)
+        Aparencia::SetSize(this);
     // The announcement is taken: an open poll window does not hold the sheet's channel,
     // whose next command (the master's damage, a test) would wait until it closes.
     if (vDoCanal)
@@ -308,8 +317,39 @@ void TFrmQuiz::FormShow()
     } catch (const std::exception &e) {
         Mensagem->Erro(QString::fromUtf8(e.what()));
     }
+    if (vSoResposta)
+        AjustaAoConteudo();
     s.FormReady = true;
     vPronto = true;
+}
+
+void TFrmQuiz::AjustaAoConteudo()
+{
+    // Only the page shown asks for room: the editor's lists would size the answer view too.
+    for (int i = 0; i < TabControl->count(); ++i) {
+        QWidget *p = TabControl->widget(i);
+        const QSizePolicy::Policy pol = p == TabControl->currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        p->setSizePolicy(pol, pol);
+    }
+    setMinimumSize(0, 0);
+    // The options just added ask for their room.
+    vGridLayout->activate();
+    ScrollGrid->updateGeometry();
+    // The stack may sit in a scroll area's box: each layout on the way up asks again.
+    TabControl->updateGeometry();
+    for (QWidget *w = TabControl; w; w = w == this ? nullptr : w->parentWidget())
+        if (w->layout())
+            w->layout()->activate();
+    QSize quer = sizeHint().expandedTo(minimumSizeHint());
+    quer.setWidth(qMax(quer.width(), 420));
+    // The options' list shows whole where it can, and scrolls past that.
+    if (TabControl->currentWidget() == TabQuiz)
+        quer.rheight() += qMax(0, lbGrid->sizeHint().height() + 2 * ScrollGrid->frameWidth() -
+                                      ScrollGrid->sizeHint().height());
+    const QRect area = Aparencia::AreaUtil(this);
+    QRect r(QPoint(0, 0), quer.boundedTo(area.size()));
+    r.moveCenter(area.center());
+    Aparencia::Colocar(this, r);
 }
 
 void TFrmQuiz::MontaQuiz()
@@ -772,7 +812,7 @@ void TFrmQuiz::resizeEvent(QResizeEvent *ev)
 void TFrmQuiz::TResizeTimer()
 {
     TResize->stop();
-    if (vPronto)
+    if (vPronto && !vSoResposta)
         Aparencia::GetSize(this);
     GridQuiz->setColumnWidth(1, qMax(80, GridQuiz->width() - 75));
     GridResp->setColumnWidth(1, qMax(80, GridQuiz->width() - 25));

@@ -107,6 +107,7 @@ private:
     int Status(const QString &id) const;
     int QtdRespostas(const QString &id) const;
     void LimpaCadastro();
+    void AjustaAoConteudo();
 
     QList<QPushButton *> vItens;
     QList<bool> vContagemVisivel;
@@ -120,6 +121,8 @@ private:
     // The window rebuilds itself for another user's vote: it asks nothing again.
     bool vAtualizando = false;
     bool vPronto = false;
+    // Opened to answer: the window takes its content's size, not the size all windows share.
+    bool vSoResposta = false;
     int vLinhaResp = 0;
 };
 

@@ -182,24 +182,31 @@ QRect Caber(const QRect &r, const QRect &area)
     return c;
 }
 
+namespace {
+bool MolduraConhecida(const QWidget *w);
+}
+
 void Colocar(QWidget *Form, const QRect &r)
 {
     if (!Form)
         return;
     const QRect area = AreaUtil(Form);
-    // The window frame takes its share of the area too.
-    const QRect moldura = Form->frameGeometry();
-    const QRect dentro = Form->geometry();
-    const int extraL = moldura.width() > dentro.width() ? moldura.width() - dentro.width() : 0;
-    const int extraA = moldura.height() > dentro.height() ? moldura.height() - dentro.height() : 0;
-    const QRect util = area.adjusted(0, 0, -extraL, -extraA);
-    const QRect c = Caber(r, util);
+    // The frame, title bar included, lies in the area: the one the window manager gave, or
+    // the one it will give. move() takes the frame's corner where Qt knows the frame, else
+    // the inside's (the title bar then goes above it).
+    const QMargins m = Moldura(Form);
+    const bool conhecida = MolduraConhecida(Form);
+    const QSize tamanho =
+        r.size().boundedTo(QSize(area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom()));
+    const QPoint recuo(m.left(), m.top());
+    const QPoint canto = conhecida ? r.topLeft() : r.topLeft() - recuo;
+    const QRect dentro = Caber(QRect(canto, tamanho.grownBy(m)), area);
     // A layout's minimum larger than the area would push the window past it.
     const QSize minimo = Form->minimumSize();
-    if (minimo.width() > c.width() || minimo.height() > c.height())
-        Form->setMinimumSize(qMin(minimo.width(), c.width()), qMin(minimo.height(), c.height()));
-    Form->move(c.topLeft());
-    Form->resize(c.size());
+    if (minimo.width() > tamanho.width() || minimo.height() > tamanho.height())
+        Form->setMinimumSize(minimo.boundedTo(tamanho));
+    Form->move(conhecida ? dentro.topLeft() : dentro.topLeft() + recuo);
+    Form->resize(tamanho);
 }
 
 namespace {
@@ -480,11 +487,15 @@ void SetSize(QWidget *Form)
     if (Form->layout())
         Form->layout()->activate();
     const QSize conteudo = Form->sizeHint();
+    // The remembered place is the frame's corner (a framed window's pos()); a window not
+    // framed yet is moved by its inside, which lies the frame's border and title bar in.
+    const QMargins m = Moldura(Form);
+    const QPoint canto = QPoint(Geometria().esquerda, Geometria().topo) +
+                         (MolduraConhecida(Form) ? QPoint() : QPoint(m.left(), m.top()));
     if (Geometria().altura > 0 && largura > 0)
-        Colocar(Form, QRect(QPoint(Geometria().esquerda, Geometria().topo),
-                            QSize(largura, Geometria().altura).expandedTo(conteudo)));
+        Colocar(Form, QRect(canto, QSize(largura, Geometria().altura).expandedTo(conteudo)));
     else
-        Colocar(Form, QRect(QPoint(Geometria().esquerda, Geometria().topo), Form->size().expandedTo(conteudo)));
+        Colocar(Form, QRect(canto, Form->size().expandedTo(conteudo)));
     Qt::WindowStates s = Form->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
     if (Geometria().estado == 1)
         s |= Qt::WindowMaximized;

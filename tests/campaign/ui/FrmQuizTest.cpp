@@ -3,6 +3,7 @@
 
 #include "JogadoresFixture.h"
 
+#include "Aparencia.h"
 #include "Enquete.h"
 #include "FrmQuiz.h"
 #include "Vigia.h"
@@ -213,4 +214,30 @@ TEST_F(FrmQuizTest, TheMasterSavesStartsAndClosesAPoll)
     LimpaAvisos();
     f->BtnEncerraClick();
     EXPECT_TRUE(Avisos().contains("Essa Enquete já foi Encerrada!")) << Avisos().toStdString();
+}
+
+TEST_F(FrmQuizTest, TheAnswerViewTakesItsContentsSizeAndLeavesTheSharedOne)
+{
+    // The hub's size, shared by the other windows, is the whole screen.
+    const TGeometria antes = Aparencia::Geometria();
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+    Aparencia::Geometria() = TGeometria{0, 0, 0, 768, 1366};
+    Como(W().tJog1, W().jog1, QStringLiteral("Jogador Um"));
+    TFrmQuiz *f = Responder(Enquete("Uma", "Antes"));
+    QApplication::processEvents();
+    EXPECT_EQ(f->TabControl->currentWidget(), f->TabQuiz);
+    EXPECT_LT(f->width(), 800);
+    EXPECT_LT(f->height(), 600);
+    // Every option shows whole without scrolling.
+    for (QPushButton *b : f->Itens())
+        EXPECT_TRUE(QRect(QPoint(0, 0), f->size()).contains(QRect(b->mapTo(f, QPoint(0, 0)), b->size())))
+            << b->objectName().toStdString();
+    EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(f->geometry()));
+    // Resized by hand, it keeps the shared size as it was.
+    f->resize(f->width() + 30, f->height() + 20);
+    f->TResizeTimer();
+    EXPECT_EQ(Aparencia::Geometria().largura, 1366);
+    EXPECT_EQ(Aparencia::Geometria().altura, 768);
+    delete FrmQuiz;
+    Aparencia::Geometria() = antes;
 }

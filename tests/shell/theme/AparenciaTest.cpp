@@ -61,6 +61,34 @@ TEST_F(AparenciaTest, GeometryIsSharedExceptTheWidthOfTheWideForms)
     }
 }
 
+TEST_F(AparenciaTest, ARememberedPlaceComesBackInsideTheScreenFrameIncluded)
+{
+    const QRect tela(0, 0, 1366, 768);
+    const QMargins m(1, 20, 1, 5);
+    Aparencia::DefinirAreaUtil(tela);
+    Aparencia::DefinirMolduraEstimada(m);
+    // Remembered frame corners: well inside, past each edge, larger than the screen.
+    const struct { TGeometria g; QPoint canto; } casos[] = {
+        {{0, 100, 50, 400, 600}, {100, 50}},
+        {{0, 1000, 600, 400, 600}, {1366 - 602, 768 - 425}},
+        {{0, -67, -30, 400, 600}, {0, 0}},
+        {{0, 900, 700, 900, 1500}, {0, 0}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.g.esquerda);
+        Aparencia::Geometria() = caso.g;
+        QWidget form;
+        form.setObjectName(QStringLiteral("FrmPersonagem"));
+        Aparencia::SetSize(&form);
+        const QRect moldura = form.geometry().marginsAdded(m);
+        EXPECT_TRUE(tela.contains(moldura)) << moldura.x() << "," << moldura.y() << " " << moldura.width() << "x"
+                                            << moldura.height();
+        EXPECT_EQ(moldura.topLeft(), caso.canto);
+    }
+    Aparencia::DefinirMolduraEstimada(QMargins());
+    Aparencia::DefinirAreaUtil(QRect());
+}
+
 TEST_F(AparenciaTest, MinimisedFormKeepsTheRecordedState)
 {
     QWidget form;
