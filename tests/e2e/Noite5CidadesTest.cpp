@@ -54,6 +54,8 @@ TEST_F(NoiteDeJogo, AMestraSorteiaUmaCidadeInteiraERevisaAntesDeSalvar)
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmLocais/CmbRacPDM"), QStringLiteral("Halfling")));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtNmPDM"), QStringLiteral("Pip Rolha")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnAddPDM")));
+    // The grid is read once the copy shows her row, not straight after the click.
+    ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmLocais/GridPDM"), QStringLiteral("Pip Rolha")));
     EXPECT_EQ(m.Linhas(QStringLiteral("FrmLocais/GridPDM")).size(), pessoas + 1);
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmLocais/EdtCitNm"), QStringLiteral("Vila do Sorteio"), true));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmLocais/BtnSalvaCit")));
