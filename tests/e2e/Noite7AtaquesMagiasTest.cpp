@@ -10,25 +10,8 @@ namespace noite {
 
 namespace ataquesmagias {
 
-// The tracker on the master's screen, from wherever her last chapter left her (the files
-// share one batch, and this one is read before the attack table's, so its helpers are its own).
-testing::AssertionResult Rastreador(Copia &m)
-{
-    for (const QString &janela : {QStringLiteral("FrmRolagens"), QStringLiteral("FrmVTT")})
-        if (m.Descreve(janela).value("visivel").toBool())
-            if (auto r = m.Fecha(janela); !r)
-                return r;
-    if (m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000))
-        return VoltaAoRastreador(m);
-    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
-        if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")); !r)
-            return r;
-    if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnINI")); !r)
-        return r;
-    return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante);
-}
-
-// A character's sheet on the player's copy, opened from his list at the hub.
+// A character's sheet on the player's copy, opened from his list at the hub (this file is
+// read before the attack table's in their shared batch, so it keeps its own).
 testing::AssertionResult FichaDe(Copia &j, const QString &nome)
 {
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool()) {
@@ -83,7 +66,7 @@ TEST_F(NoiteDeJogo, OsAtaquesQueNaoSaoDeArmaTemOsSeusNumerosNaTelaENoServidor)
          {"Jogada: 1D20 + Modificador de Carisma:  12", "DV máximo afetado: 5 DVs", "= 12"},
          "adicione o bônus referente ao D20"},
     };
-    ASSERT_TRUE(ataquesmagias::Rastreador(m));
+    ASSERT_TRUE(Rastreador(m));
     for (const Linha &l : linhas) {
         SCOPED_TRACE(std::string(l.quem) + ": " + l.acao);
         ASSERT_TRUE(ataquesmagias::FichaDe(j, QLatin1String(l.quem)));
@@ -131,7 +114,7 @@ TEST_F(NoiteDeJogo, OsAtaquesQueNaoSaoDeArmaTemOsSeusNumerosNaTelaENoServidor)
         ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
     }
     // The master stays at her tracker and the player at the hub, where the next chapter starts.
-    ASSERT_TRUE(ataquesmagias::Rastreador(m));
+    ASSERT_TRUE(Rastreador(m));
 }
 
 }  // namespace noite

@@ -10,23 +10,6 @@ namespace noite {
 
 namespace ataques {
 
-// The tracker on the master's screen, from wherever her last chapter left her.
-testing::AssertionResult Rastreador(Copia &m)
-{
-    for (const QString &janela : {QStringLiteral("FrmRolagens"), QStringLiteral("FrmVTT")})
-        if (m.Descreve(janela).value("visivel").toBool())
-            if (auto r = m.Fecha(janela); !r)
-                return r;
-    if (m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000))
-        return VoltaAoRastreador(m);
-    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
-        if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")); !r)
-            return r;
-    if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnINI")); !r)
-        return r;
-    return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante);
-}
-
 // A combatant listed by the tracker's "PDJ" or "PDM" button, unless it is there already.
 testing::AssertionResult Poe(Copia &m, const QString &botao, const QString &nome)
 {
@@ -125,7 +108,7 @@ TEST_F(NoiteDeJogo, AMestraAtacaComCadaCriaturaComOsSeusProprioNumeros)
     };
     // Kael's sheet is open on the player's copy, from his list: it hears the master's attacks.
     ASSERT_TRUE(ataques::FichaDoKael(j));
-    ASSERT_TRUE(ataques::Rastreador(m));
+    ASSERT_TRUE(Rastreador(m));
     ASSERT_TRUE(ataques::Poe(m, QStringLiteral("BtnPDJ"), QStringLiteral("Kael")));
     ASSERT_TRUE(ataques::Poe(m, QStringLiteral("BtnPDM"), QStringLiteral("Goblin A")));
     // The quick-created fighter's row shows what his sheet computed and stored for the combat:
@@ -154,7 +137,7 @@ TEST_F(NoiteDeJogo, AMestraAtacaComCadaCriaturaComOsSeusProprioNumeros)
             ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
             ASSERT_TRUE(m.Clica(QStringLiteral("FrmCamPer/BtnClose")));
             ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
-            ASSERT_TRUE(ataques::Rastreador(m));
+            ASSERT_TRUE(Rastreador(m));
         }
         ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmINI/Grid"), QLatin1String(l.atacante)));
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnRola")));
@@ -228,7 +211,7 @@ TEST_F(NoiteDeJogo, UmEfeitoDeKaelApareceNaLinhaDaMestraEAcabaQuandoEleDesativa)
         return j.Espera(QStringLiteral("ocioso"), {});
     };
     ASSERT_TRUE(ataques::FichaDoKael(j));
-    ASSERT_TRUE(ataques::Rastreador(m));
+    ASSERT_TRUE(Rastreador(m));
     ASSERT_TRUE(ataques::Poe(m, QStringLiteral("BtnPDJ"), QStringLiteral("Kael")));
     ASSERT_TRUE(linhaDaMestra(17));
 
@@ -332,7 +315,7 @@ TEST_F(NoiteDeJogo, MirelaAtacaComAMacaQueGanhouDepoisDeMontada)
     // Both go back where the next chapter starts: the player at the hub, the master at her tracker.
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
-    ASSERT_TRUE(ataques::Rastreador(m));
+    ASSERT_TRUE(Rastreador(m));
 }
 
 }  // namespace noite

@@ -547,4 +547,21 @@ inline testing::AssertionResult NomeiaPDM(Copia &m, const QString &nome)
     return VoltaAoRastreador(m);
 }
 
+// The tracker on the master's screen, from wherever her last chapter left her.
+inline testing::AssertionResult Rastreador(Copia &m)
+{
+    for (const QString &janela : {QStringLiteral("FrmRolagens"), QStringLiteral("FrmVTT")})
+        if (m.Descreve(janela).value("visivel").toBool())
+            if (auto r = m.Fecha(janela); !r)
+                return r;
+    if (m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000))
+        return VoltaAoRastreador(m);
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+        if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")); !r)
+            return r;
+    if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnINI")); !r)
+        return r;
+    return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante);
+}
+
 }  // namespace noite
