@@ -4,6 +4,9 @@
 -- actions keep ids below 31: the rules browser draws an action's guide line from its
 -- parent's id (below 12 a root, below 31 a heading).
 -- Names listed by the bonus editor and the traits' action guide are looked up by exact text.
+-- "<SDC>" in a condition's benefits takes the Dexterity bonus off the armour class and touch
+-- (a penalty stays): bare for stunned, blinded, cowering; "SUR" for flat-footed, which
+-- uncanny dodge ignores; a number is the Dexterity modifier in its place (helpless: -5).
 
 INSERT INTO acoes (ID,ACAO,BUSCA,RAIZ,ID_ACAO_RAIZ,TEMPO,OPORTUNIDADE,BENEFICIOS,MAX,CD,AUTOMACAO,TIPO,BUF_DEBUF,ID_PRC,DESCRICAO,ID_FON,PAGINA) VALUES
 (1,'Ação','acao',1,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,'Ações que um personagem realiza durante a sua rodada: ações padrão, de movimento, de rodada completa, livres e a preparação de ações.',1,NULL),
@@ -120,8 +123,8 @@ INSERT INTO acoes (ID,ACAO,BUSCA,RAIZ,ID_ACAO_RAIZ,TEMPO,OPORTUNIDADE,BENEFICIOS
 (127,'Amedrontado','amedrontado',0,28,'Nenhuma','0','<BC>|<AC>-2|<TPA>ALL|<TT>-2|<ALV>0|',NULL,NULL,0,'Modificador','D',NULL,'Foge da fonte do medo; -2 nos ataques, testes de resistência, de perícia e de atributo.',1,NULL),
 (128,'Apavorado','apavorado',0,28,'Nenhuma','0','<BC>|<TT>-2|<ALV>0|',NULL,NULL,0,'Modificador','D',NULL,'Larga o que segura e foge; -2 nos testes de resistência, de perícia e de atributo. Se encurralado, fica encolhido.',1,NULL),
 (129,'Conjurar Agarrado ou Imobilizado','conjurar agarrado ou imobilizado',0,4,'Padrão','0',NULL,NULL,NULL,2,NULL,NULL,9,'Só magias sem componente gestual, com componentes materiais à mão; teste de Concentração CD 20 + nível da magia.',1,NULL),
-(130,'Atordoado','atordoado',0,7,'Nenhuma','0','<BC>|<CA>-2|<ALV>0|',NULL,NULL,1,'Modificador','D',NULL,'Larga o que segura, não age, perde o bônus de Destreza na CA e sofre -2 na CA.',1,NULL),
-(131,'Cego','cego',0,7,'Nenhuma','0','<BC>|<CA>-2|<ALV>0|',NULL,NULL,1,'Modificador','D',NULL,'-2 na CA, perde o bônus de Destreza na CA, 50% de chance de errar (camuflagem total dos alvos), -4 na maioria das perícias de Força e Destreza.',1,NULL),
+(130,'Atordoado','atordoado',0,7,'Nenhuma','0','<BC>|<CA>-2|<SDC>|<ALV>0|',NULL,NULL,1,'Modificador','D',NULL,'Larga o que segura, não age, perde o bônus de Destreza na CA e sofre -2 na CA.',1,NULL),
+(131,'Cego','cego',0,7,'Nenhuma','0','<BC>|<CA>-2|<SDC>|<ALV>0|',NULL,NULL,1,'Modificador','D',NULL,'-2 na CA, perde o bônus de Destreza na CA, 50% de chance de errar (camuflagem total dos alvos), -4 na maioria das perícias de Força e Destreza.',1,NULL),
 (132,'Surdo','surdo',0,7,'Nenhuma','0','<BC>|<INI>-4|<ALV>0|',NULL,NULL,1,'Modificador','D',NULL,'-4 na iniciativa, 20% de falha em magias com componente verbal, falha automática em Ouvir.',1,NULL),
 (133,'Confuso','confuso',0,7,'Nenhuma','0',NULL,NULL,NULL,2,'Modificador','D',NULL,'Age ao acaso a cada rodada (1d100): atacar quem está perto, agir normalmente, balbuciar ou fugir.',1,NULL),
 (134,'Enjoado','enjoado',0,7,'Nenhuma','0','<BC>|<AC>-2|<DN>-2|<TPA>ALL|<TT>-2|<ALV>0|',NULL,NULL,0,'Modificador','D',NULL,'-2 nos ataques, dano de armas, testes de resistência, de perícia e de atributo.',1,NULL),
@@ -130,9 +133,9 @@ INSERT INTO acoes (ID,ACAO,BUSCA,RAIZ,ID_ACAO_RAIZ,TEMPO,OPORTUNIDADE,BENEFICIOS
 (137,'Exausto','exausto',0,7,'Nenhuma','0','<BC>|<FOR>-6|<DES>-6|<ALV>0|',NULL,NULL,1,'Modificador','D',NULL,'Move-se a metade do deslocamento, -6 de Força e -6 de Destreza. Uma hora de descanso o deixa apenas fatigado.',1,NULL),
 (138,'Fatigado','fatigado',0,7,'Nenhuma','0','<BC>|<FOR>-2|<DES>-2|<ALV>0|',NULL,NULL,0,'Modificador','D',NULL,'Não pode correr nem fazer investida; -2 de Força e -2 de Destreza.',1,NULL),
 (139,'Enredado','enredado',0,7,'Nenhuma','0','<BC>|<AC>-2|<TPA>ALL|<DES>-4|<ALV>0|',NULL,NULL,1,'Modificador','D',NULL,'Move-se a metade do deslocamento, -2 nos ataques e -4 de Destreza; conjurar exige Concentração CD 15.',1,NULL),
-(140,'Desprevenido','desprevenido',0,7,'Nenhuma','0',NULL,NULL,NULL,2,'Modificador','D',NULL,'Antes de agir no combate: perde o bônus de Destreza na CA e não faz ataques de oportunidade.',1,NULL),
-(141,'Indefeso','indefeso',0,7,'Nenhuma','0',NULL,NULL,NULL,2,'Modificador','D',NULL,'Paralisado, amarrado, dormindo ou inconsciente: Destreza considerada 0 (-5 na CA), +4 nos ataques corpo a corpo contra ele e sujeito a golpe de misericórdia.',1,NULL),
-(142,'Paralisado','paralisado',0,7,'Nenhuma','0',NULL,NULL,NULL,2,'Modificador','D',NULL,'Não se move nem age; Força e Destreza efetivas 0; indefeso.',1,NULL),
+(140,'Desprevenido','desprevenido',0,7,'Nenhuma','0','<BC>|<SDC>SUR|<ALV>0|',NULL,NULL,1,'Modificador','D',NULL,'Antes de agir no combate: perde o bônus de Destreza na CA e não faz ataques de oportunidade.',1,NULL),
+(141,'Indefeso','indefeso',0,7,'Nenhuma','0','<BC>|<SDC>-5|<ALV>0|',NULL,NULL,1,'Modificador','D',NULL,'Paralisado, amarrado, dormindo ou inconsciente: Destreza considerada 0 (-5 na CA), +4 nos ataques corpo a corpo contra ele e sujeito a golpe de misericórdia.',1,NULL),
+(142,'Paralisado','paralisado',0,7,'Nenhuma','0','<BC>|<SDC>-5|<ALV>0|',NULL,NULL,1,'Modificador','D',NULL,'Não se move nem age; Força e Destreza efetivas 0; indefeso.',1,NULL),
 (143,'Petrificado','petrificado',0,7,'Nenhuma','0',NULL,NULL,NULL,2,'Modificador','D',NULL,'Transformado em pedra: inconsciente; partes quebradas ficam faltando se for restaurado.',1,NULL),
 (144,'Fascinado','fascinado',0,7,'Nenhuma','0',NULL,NULL,NULL,2,'Modificador','D',NULL,'Fica parado e atento ao efeito; -4 em testes de perícia de reação (Ouvir, Observar). Qualquer ameaça encerra o efeito.',1,NULL),
 (145,'Incapacitado (0 PV)','incapacitado (0 pv)',0,7,'Nenhuma','0',NULL,NULL,NULL,2,'Modificador','D',NULL,'Com exatamente 0 PV: só uma ação padrão ou de movimento por rodada; uma ação extenuante causa 1 de dano.',1,NULL),
@@ -141,7 +144,7 @@ INSERT INTO acoes (ID,ACAO,BUSCA,RAIZ,ID_ACAO_RAIZ,TEMPO,OPORTUNIDADE,BENEFICIOS
 (148,'Invisível','invisivel',0,7,'Nenhuma','0','<BC>|<AC>2|<TPA>ALL|<ALV>0|',NULL,NULL,1,'Modificador','B',NULL,'Não pode ser visto: +2 nos ataques contra quem não o vê, que perde o bônus de Destreza na CA; os ataques contra ele têm 50% de falha.',1,NULL),
 (149,'Agarrado','agarrado',0,7,'Nenhuma','0',NULL,NULL,NULL,2,'Modificador','D',NULL,'Envolvido em uma luta corporal: não ameaça áreas, perde o bônus de Destreza na CA contra quem não o agarra e só usa armas leves.',1,NULL),
 (150,'Nível Negativo','nivel negativo',0,7,'Nenhuma','0','<BC>|<AC>-1|<TPA>ALL|<TT>-1|<ALV>0|',NULL,NULL,1,'Modificador','D',NULL,'Cada nível negativo impõe -1 nos ataques, testes de resistência, de perícia e de atributo, -5 PV e -1 no nível efetivo.',1,NULL),
-(151,'Encolhido','encolhido',0,7,'Nenhuma','0','<BC>|<CA>-2|<ALV>0|',NULL,NULL,1,'Modificador','D',NULL,'Paralisado de medo: não age, sofre -2 na CA e perde o bônus de Destreza na CA.',1,NULL),
+(151,'Encolhido','encolhido',0,7,'Nenhuma','0','<BC>|<CA>-2|<SDC>|<ALV>0|',NULL,NULL,1,'Modificador','D',NULL,'Paralisado de medo: não age, sofre -2 na CA e perde o bônus de Destreza na CA.',1,NULL),
 (152,'Ofuscado','ofuscado',0,7,'Nenhuma','0','<BC>|<AC>-1|<TPA>ALL|<PRC>42[-1],36[-1]|<ALV>0|',NULL,NULL,0,'Modificador','D',NULL,'-1 nos ataques, em Procurar e em Observar.',1,NULL),
 (153,'Incorpóreo','incorporeo',0,7,'Nenhuma','0',NULL,NULL,NULL,2,'Modificador','B',NULL,'Sem corpo material: imune a ataques não mágicos e 50% de chance de ignorar ataques mágicos, exceto de força.',1,NULL),
 (154,'Camuflagem (20%)','camuflagem (20%)',0,21,'Nenhuma','0',NULL,NULL,NULL,2,'Modificador','B',NULL,'Ataques contra a criatura têm 20% de chance de falha.',1,NULL),
@@ -193,7 +196,7 @@ INSERT INTO acoes (ID,ACAO,BUSCA,RAIZ,ID_ACAO_RAIZ,TEMPO,OPORTUNIDADE,BENEFICIOS
 (292,'Manifestar Poder Psiônico','manifestar poder psionico',0,4,'Padrão','1',NULL,NULL,NULL,2,NULL,NULL,NULL,'Manifestar um poder psiônico gastando pontos de poder; provoca ataque de oportunidade, salvo manifestado na defensiva.',1,NULL),
 (293,'Iniciar Manobra Marcial','iniciar manobra marcial',0,11,'Padrão','0',NULL,NULL,NULL,2,NULL,NULL,NULL,'Iniciar uma manobra ou adotar uma postura de uma disciplina marcial.',1,NULL),
 (299,'Usar Pontos de Fé','usar pontos de fe',0,8,'Livre','0',NULL,'20',NULL,2,NULL,NULL,NULL,'Escolha quantos pontos de fé o personagem terá após o uso; a lista começa no valor atual.',1,NULL),
-(300,'Aturdido','aturdido',0,7,'Nenhuma','0','<BC>|<CA>-2|<ALV>0|',NULL,NULL,0,'Modificador','D',NULL,'Atordoado pelo dano massivo: perde o bônus de Destreza na CA, sofre -2 na CA e não pode agir.',1,NULL),
+(300,'Aturdido','aturdido',0,7,'Nenhuma','0','<BC>|<CA>-2|<SDC>|<ALV>0|',NULL,NULL,0,'Modificador','D',NULL,'Atordoado pelo dano massivo: perde o bônus de Destreza na CA, sofre -2 na CA e não pode agir.',1,NULL),
 (309,'Ajustar Pontos de Mácula','ajustar pontos de macula',0,8,'Livre','0',NULL,'30',NULL,2,NULL,NULL,NULL,'Ajusta os pontos de mácula do personagem.',1,NULL),
 (311,'Usar Pontos de Liderança','usar pontos de lideranca',0,8,'Livre','0',NULL,'40',NULL,2,NULL,NULL,NULL,'Ajusta o valor de Liderança do personagem.',1,NULL),
 (313,'Resistência à Magia Suprimida','resistencia a magia suprimida',0,7,'Nenhuma','0',NULL,NULL,NULL,0,'Modificador','B',NULL,'A criatura baixou a sua resistência à magia até o próximo turno, como ação padrão.',1,NULL),

@@ -123,6 +123,27 @@ QString LeAtivos(TExecucaoAtivos &run)
                                    QStringLiteral("TIPO = ") + Uteis::QuotedStr(run.dono));
 }
 
+// An active effect's mark that the Dexterity bonus leaves the armour class: "<SDC>|" lost,
+// "<SDC>SUR|" lost as when caught unaware, "<SDC>-5|" that modifier in its place. Read on
+// every run: the effect's other benefits are stored once, this is not stored at all.
+void SemDestrezaCA(TExecucaoAtivos &run, const QString &beneficios)
+{
+    static const QString tag = QStringLiteral("<SDC>");
+    if (!beneficios.contains(tag))
+        return;
+    const QString valor = Uteis::TagValue(tag, beneficios).trimmed();
+    if (valor.isEmpty()) {
+        run.semDestrezaCA = true;
+    } else if (valor.compare(QLatin1String("SUR"), Qt::CaseInsensitive) == 0) {
+        run.semDestrezaSurpresa = true;
+    } else if (const auto n = Inteiro(valor)) {
+        const int m = int(std::clamp<qint64>(*n, -100, 100));
+        run.destrezaFixaCA = run.destrezaFixaCA ? std::min(*run.destrezaFixaCA, m) : m;
+    } else {
+        run.semDestrezaCA = true;
+    }
+}
+
 void Ativos(TExecucaoAtivos &run, const QString &linhas)
 {
     TEstadoPersonagem &e = EstadoPersonagem();
@@ -138,6 +159,7 @@ void Ativos(TExecucaoAtivos &run, const QString &linhas)
             const QString org = r.value(u"ORG");
             const QString beneficios = r.value(u"BENEFICIOS");
             origens = Uteis::ListInsertSorted(org, origens);
+            SemDestrezaCA(run, beneficios);
             if (!e.fichaAlterada)
                 continue;
             if (comPoder.contains(org))

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class IFormNiveis;
 class TFicha;
@@ -96,6 +97,13 @@ struct TExecucaoAtivos {
     int armaduraNatural = 0;
     int bonusArmadura = 0;
     int bonusEscudo = 0;
+    // Active effects that take the Dexterity bonus off the armour class (read in step 1):
+    // lost outright (stunned, blinded), lost unless the character keeps his armour class
+    // when caught unaware (flat-footed), or a Dexterity modifier the effect sets in its
+    // place (helpless: Dexterity 0). A Dexterity penalty always stays.
+    bool semDestrezaCA = false;
+    bool semDestrezaSurpresa = false;
+    std::optional<int> destrezaFixaCA;
 
     // Saves as the sheet shows them (Reflex may use Intelligence), and Reflex with
     // Dexterity as the target row takes it.

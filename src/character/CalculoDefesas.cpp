@@ -64,9 +64,20 @@ void ClasseArmadura(TExecucaoAtivos &run)
     const int con = r.modificadores[DefCon];
     const bool semArmadura = EstadoBeneficios().classeArmadura.isEmpty();
 
+    // Stunned, blinded, flat-footed (unless he keeps his armour class when caught unaware):
+    // the Dexterity bonus leaves armour class and touch, a penalty stays; helpless sets the
+    // modifier outright, for flat-footed too.
+    const bool semBonusDes = run.semDestrezaCA || (run.semDestrezaSurpresa && !e.surpresa);
+    int desCA = des;
+    if (run.destrezaFixaCA)
+        desCA = *run.destrezaFixaCA;
+    else if (semBonusDes)
+        desCA = std::min(des, 0);
+    const bool perdeDes = semBonusDes || run.destrezaFixaCA.has_value();
+
     const int soma = SomaDef(run, "<CA>");
     QString detalhe = EstadoBeneficios().detalheBonus;
-    int ca = 10 + ((NaListaDef(QStringLiteral("2521"), e.PerAllTal) && con > des) ? con : des) + soma;
+    int ca = 10 + ((!perdeDes && NaListaDef(QStringLiteral("2521"), e.PerAllTal) && con > des) ? con : desCA) + soma;
     const bool chahar = NaListaDef(QStringLiteral("1796"), run.itens);
     const bool dastana = NaListaDef(QStringLiteral("1973"), run.itens);
     if (chahar || dastana)
@@ -74,8 +85,10 @@ void ClasseArmadura(TExecucaoAtivos &run)
     for (const QString &t : TiposCA())
         ImprimeDef(run, QStringLiteral("CA_") + t, QStringLiteral("0"));
     int surpresa = 10;
-    int toque = 10 + des;
-    QString desc = des != 0 ? Uteis::SignedText(des) + QStringLiteral(" Destreza, ") : QString();
+    int toque = 10 + desCA;
+    QString desc = desCA != 0 ? Uteis::SignedText(desCA) + QStringLiteral(" Destreza, ") : QString();
+    if (perdeDes && des > 0 && desCA == 0)
+        desc += QStringLiteral("Sem Bônus de Destreza, ");
 
     const int meiaBBA = int(std::trunc(r.bba / 2));
     if (Campanha().vCA == 1 && meiaBBA > 0) {
@@ -154,8 +167,9 @@ void ClasseArmadura(TExecucaoAtivos &run)
             desc += Uteis::SignedText(i) + QStringLiteral(" Inteligência, ");
         }
     }
-    if (des < 0)
-        surpresa += des;
+    const int desSurpresa = run.destrezaFixaCA ? *run.destrezaFixaCA : des;
+    if (desSurpresa < 0)
+        surpresa += desSurpresa;
     if (chahar)
         desc += QStringLiteral(" 1 Chahar-Aina, ");
     else if (dastana)

@@ -557,6 +557,69 @@ TEST_F(CalculoAtivos_, ArmourClassTouchFlatFootedAndDescription)
     }
 }
 
+// Conditions that take the Dexterity bonus off the armour class, as their effects are kept
+// active on the server: a fighter with Dexterity 13, chainmail and a shield (AC 17, touch 11,
+// flat-footed 16). A Dexterity penalty stays; helpless sets Dexterity 0; uncanny dodge keeps
+// the bonus when caught flat-footed, not when stunned.
+TEST_F(CalculoAtivos_, ConditionsTakeTheDexterityBonusOffArmourClass)
+{
+    const QString atordoado = QStringLiteral("<BC>|<CA>-2|<SDC>|<ALV>0|");
+    const QString desprevenido = QStringLiteral("<BC>|<SDC>SUR|<ALV>0|");
+    const QString indefeso = QStringLiteral("<BC>|<SDC>-5|<ALV>0|");
+    const QString esquivaSobrenatural = QStringLiteral("<BC>|<CA>[SUR]|<ALV>0|");
+    struct Caso {
+        const char *nome;
+        int destreza;
+        QList<std::pair<QString, QString>> ativos;
+        const char *ca, *toque, *surpresa;
+        bool semBonus;
+    };
+    const Caso casos[] = {
+        {"no condition", 13, {}, "17", "+11", "+16", false},
+        {"stunned, blinded or cowering", 13, {{"AÇA_130", atordoado}}, "14", "+8", "+14", true},
+        {"stunned with a Dexterity penalty", 8, {{"AÇA_130", atordoado}}, "13", "+7", "+13", false},
+        {"stunned with uncanny dodge", 13, {{"TAL_429", esquivaSobrenatural}, {"AÇA_130", atordoado}}, "14", "+8", "+14",
+         true},
+        {"flat-footed", 13, {{"AÇA_140", desprevenido}}, "16", "+10", "+16", true},
+        {"flat-footed with a Dexterity penalty", 8, {{"AÇA_140", desprevenido}}, "15", "+9", "+15", false},
+        {"flat-footed with uncanny dodge", 13, {{"TAL_429", esquivaSobrenatural}, {"AÇA_140", desprevenido}}, "17",
+         "+11", "+16", false},
+        {"helpless", 13, {{"AÇA_141", indefeso}}, "11", "+5", "+11", false},
+        {"helpless and stunned", 8, {{"AÇA_141", indefeso}, {"AÇA_130", atordoado}}, "9", "+3", "+9", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Uteis::LimpaPer();
+        Uteis::LimpaCamp();
+        Sessao().vID_PER = QStringLiteral("7");
+        ficha(QString());
+        EstadoPersonagem().fichaAlterada = true;
+        EstadoPersonagem().surpresa = false;
+        PersonagemRegras().niveisClasse = {QStringList(ColResumoClasse::Colunas)};
+        classe("1", 1, "Guerreiro", "d10");
+        sql("delete from beneficios; delete from beneficios_org;");
+        PersonagemRegras().tamanho = 4;
+        atributos({10, c.destreza, 10, 10, 10, 10});
+        bonusCA("ARD", 4, "ITM_1");
+        bonusCA("ESC", 2, "ITM_2");
+        servidor.ativos = c.ativos;
+        roda();
+        EXPECT_EQ(imp("CA"), c.ca);
+        EXPECT_EQ(imp("TOQUE"), c.toque);
+        EXPECT_EQ(imp("SURPRESA"), c.surpresa);
+        EXPECT_TRUE(passos.resumo.contains(QStringLiteral("<CA>%1 T:%2 S:%3</CA>").arg(c.ca, c.toque, c.surpresa)))
+            << passos.resumo.toStdString();
+        EXPECT_EQ(imp("DescCA").contains(QStringLiteral("Sem Bônus de Destreza")), c.semBonus)
+            << imp("DescCA").toStdString();
+        // A run that stores nothing again (the effect's rows are already kept) still knows it.
+        EstadoPersonagem().fichaAlterada = false;
+        roda();
+        EXPECT_EQ(imp("CA"), c.ca);
+        EXPECT_EQ(imp("TOQUE"), c.toque);
+    }
+    servidor.ativos.clear();
+}
+
 // The monk's armour class bonus by the SRD's monk table: +1 at 5th and +1 more every five
 // levels, once, though the class's level rows carry the same figure.
 TEST_F(CalculoAtivos_, MonkArmourBonusFollowsTheMonkTable)

@@ -193,9 +193,9 @@ TEST_F(NoiteDeJogo, AMestraAtacaComCadaCriaturaComOsSeusProprioNumeros)
 
 // Kael is stunned for two rounds on his own copy: his list counts the rounds left and the
 // server keeps the effect with its two rounds. Leaving his actions, his sheet stores its
-// combat summary with at least the stun's -2 off his AC 17, and the master's row shows that
-// once she refreshes her tracker; ended by the player, the effect is gone from the server and
-// his row is back at 17.
+// combat summary with AC 14 (his 17 less the stun's -2 and his Dexterity bonus), and the
+// master's row shows that once she refreshes her tracker; ended by the player, the effect is
+// gone from the server and his row is back at 17.
 TEST_F(NoiteDeJogo, UmEfeitoDeKaelApareceNaLinhaDaMestraEAcabaQuandoEleDesativa)
 {
     Copia &m = *mestre, &j = *jogador;
@@ -246,7 +246,7 @@ TEST_F(NoiteDeJogo, UmEfeitoDeKaelApareceNaLinhaDaMestraEAcabaQuandoEleDesativa)
     int atordoado = 0;
     EXPECT_TRUE(AteQue(j, [&] {
         atordoado = caGuardada();
-        return atordoado > 0 && atordoado <= 15;
+        return atordoado == 14;
     })) << ataques::ResumoGuardado(Guardado).substr(0, 300);
     EXPECT_TRUE(linhaDaMestra(atordoado));
 

@@ -512,7 +512,8 @@ void TCanalJogador::registra()
     // A token hidden from this player reached his board as a tombstone: shown, it is read again.
     vtt({"VER", "GRP"}, [](IQuadroJogador &q, const TComando &c, const TRemetente &) {
             q.ReleOcultos();
-            q.SetVerGrp(c.Campo(0), c.Campo(1));
+            // The master's group panel sends who may see, then which tokens.
+            q.SetVerGrp(c.Campo(1), c.Campo(0));
         }, mestre);
     vtt({"VER"}, [this](IQuadroJogador &q, const TComando &c, const TRemetente &) {
             int t = indiceToken(q, c, 0, -1);

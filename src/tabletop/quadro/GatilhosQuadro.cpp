@@ -266,6 +266,36 @@ std::pair<int, double> TIndiceParedes::Primeira(const QLineF &caminho) const
     return r;
 }
 
+QPointF ParadaAntesDaParede(const TIndiceParedes &paredes, const QPointF &onde, const QPointF &ajustado,
+                            const QSizeF &tamanho, double grade)
+{
+    if (!(grade > 0) || paredes.Segmentos() == 0)
+        return ajustado;
+    // The snapped square first, then its neighbours by their distance.
+    QVector<QPointF> casas{ajustado};
+    for (int j = -1; j <= 1; ++j)
+        for (int i = -1; i <= 1; ++i)
+            if (i != 0 || j != 0)
+                casas << ajustado + QPointF(i * grade, j * grade);
+    const auto perto = [&onde](const QPointF &p) { return QLineF(onde, p).length(); };
+    std::stable_sort(casas.begin() + 1, casas.end(),
+                     [&](const QPointF &a, const QPointF &b) { return perto(a) < perto(b); });
+    const QPointF meio(tamanho.width() / 2, tamanho.height() / 2);
+    // A pixel inside its rim: a token beside a wall on a grid line only touches it.
+    const double folga = std::min({1.0, tamanho.width() / 4, tamanho.height() / 4});
+    for (const QPointF &p : casas) {
+        const QRectF r = QRectF(p, tamanho).adjusted(folga, folga, -folga, -folga);
+        const QLineF linhas[] = {QLineF(r.topLeft(), r.topRight()),    QLineF(r.topRight(), r.bottomRight()),
+                                 QLineF(r.bottomRight(), r.bottomLeft()), QLineF(r.bottomLeft(), r.topLeft()),
+                                 QLineF(r.topLeft(), r.bottomRight()), QLineF(r.topRight(), r.bottomLeft()),
+                                 QLineF(onde + meio, p + meio)};
+        if (std::all_of(std::begin(linhas), std::end(linhas),
+                        [&](const QLineF &l) { return paredes.Primeira(l).first < 0; }))
+            return p;
+    }
+    return onde;
+}
+
 QVector<TCruzamento> Varre(const QLineF &caminho, const TIndiceParedes &paredes,
                            const QVector<std::array<float, 8>> &nevoas, const QVector<QRectF> &eventos)
 {

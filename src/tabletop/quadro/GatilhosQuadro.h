@@ -106,4 +106,11 @@ struct TCruzamento {
 QVector<TCruzamento> Varre(const QLineF &caminho, const TIndiceParedes &paredes,
                            const QVector<std::array<float, 8>> &nevoas, const QVector<QRectF> &eventos);
 
+// Where a token a wall stopped settles (board pixels, top-left corners): `ajustado` is
+// `onde`, the last place it stood, snapped to the grid. That square, or the nearest of its
+// neighbours, whose token touches no wall and is reached from `onde` without crossing one;
+// `onde` itself when none is clear. Snapping alone may lay a token over a wall.
+QPointF ParadaAntesDaParede(const TIndiceParedes &paredes, const QPointF &onde, const QPointF &ajustado,
+                            const QSizeF &tamanho, double grade);
+
 }

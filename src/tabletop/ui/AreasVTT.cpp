@@ -630,6 +630,8 @@ void Regua(TFrmVTT &f, const QPointF &inicio, int tag)
     barra->setPos(f.Estado().ParaCena(inicio));
     barra->setRotation(0);
     barra->setRect(QRectF(0, 0, 0, AlturaRegua));
+    // The measure read as the bar's state too, as the tokens keep theirs.
+    barra->setData(2, QStringLiteral("0m"));
     if (QGraphicsSimpleTextItem *r = RotuloRegua(f)) {
         r->setText(QStringLiteral("0m"));
         r->setRotation(0);
@@ -665,6 +667,7 @@ void Medir(TFrmVTT &f, const QPointF &de, const QPointF &ate)
     barra->setPos(q.ParaCena(de));
     barra->setRect(QRectF(0, 0, r.largura / fator, AlturaRegua));
     barra->setRotation(r.angulo);
+    barra->setData(2, r.rotulo);
     if (QGraphicsSimpleTextItem *t = RotuloRegua(f)) {
         t->setText(r.rotulo);
         const QRectF b = t->boundingRect();

@@ -517,7 +517,9 @@ void TFrmVTT::montaPaineis()
     BtnPlays = new QPushButton(QStringLiteral("Definir"));
     BtnPlays->setObjectName(QStringLiteral("BtnPlays"));
     playsCol->addWidget(GridPlays);
-    playsCol->addWidget(ChkAllPlay);
+    // Kept to its own width: a box stretched across the panel reacts only on its label, so a
+    // click on the rest of its row did nothing.
+    playsCol->addWidget(ChkAllPlay, 0, Qt::AlignLeft);
     playsCol->addWidget(BtnPlays);
     PPlays = painel("PPlays", QStringLiteral("Jogadores"), plays);
     PPlays->setFixedWidth(220);

@@ -133,8 +133,16 @@ void Parede(TFrmVTT &f, int t)
             i->setEnabled(false);
     const Movimento::TTrilha &trilha = f.Entrada().vTrilha;
     const int u = trilha.Ultimo(t);
-    if (u >= 0)
-        f.LadoEntrada().MoveToken(t, QPointF(trilha.Pontos()[u].x * q.vGrade, trilha.Pontos()[u].y * q.vGrade));
+    if (u >= 0) {
+        // Back where it last stood, on a square on this side of the wall: the snap that
+        // follows keeps it there.
+        IQuadroEntrada &e = f.LadoEntrada();
+        const QPointF onde(trilha.Pontos()[u].x * q.vGrade, trilha.Pontos()[u].y * q.vGrade);
+        const QStringList d = e.DeslocamentoGrade();
+        const QPointF ajustado = Movimento::Ajusta(onde, q.vGrade, e.ComGrade(), d.value(0), d.value(1));
+        e.MoveToken(t, e.ComGrade() ? Gatilhos::ParadaAntesDaParede(indiceGatilhos(f), onde, ajustado, e.Token(t).size(), q.vGrade)
+                                    : onde);
+    }
     f.Entrada().EncerraArrasto();
 }
 

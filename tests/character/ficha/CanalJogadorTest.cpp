@@ -540,7 +540,9 @@ TEST_F(CanalJogador_, BoardCommands)
         QStringList esperado;
     };
     const QList<Caso> casos{
-        {"group visibility acts once", "|VTT|VER|GRP|1,2|7,8|", kMestre, {"ReleOcultos", "SetVerGrp 1,2 7,8"}},
+        // Who may see first, then the tokens, as the master's group panel sends it.
+        {"group visibility acts once", "|VTT|VER|GRP|7,8|1,2|", kMestre, {"ReleOcultos", "SetVerGrp 1,2 7,8"}},
+        {"group visibility for nobody", "|VTT|VER|GRP|N|3|", kMestre, {"ReleOcultos", "SetVerGrp 3 N"}},
         {"visibility of one token", "|VTT|VER|2|FALSE|", kMestre, {"SetVer FALSE 2"}},
         {"exceed true", "|VTT|EXEDE|TRUE|", kMestre, {"SetConfina 0"}},
         {"exceed false", "|VTT|EXEDE|FALSE|", kMestre, {"SetConfina 1"}},

@@ -230,6 +230,40 @@ TEST(GatilhosQuadro, AQuickDragStopsAtAOnePixelWallEvenTurned)
     EXPECT_EQ(indice.Primeira(QLineF(100, 45, 200, 45)).first, -1);
 }
 
+// A token a wall stopped settles on a square on its own side of the wall: snapping its last
+// place to the nearest square could put it onto a wall that runs inside a square.
+TEST(GatilhosQuadro, ATokenAWallStopsSettlesOnASquareOnItsOwnSide)
+{
+    const double g = 30;
+    const QSizeF um(g, g);
+    Gatilhos::TIndiceParedes indice;
+    struct TCaso {
+        const char *caso;
+        const char *largura, *x;  // the wall, three squares high from y = -1, in squares
+        QPointF onde;             // where the token last stood, in squares
+        QPointF fica;             // where it settles
+    };
+    const TCaso casos[] = {
+        // Its middle stopped short of a wall inside square 2: that square would hold the wall.
+        {"a wall inside a square", "0,5", "2,25", {1.7, 0}, {1, 0}},
+        {"the same wall from the other side", "0,5", "2,25", {2.3, 0}, {3, 0}},
+        {"a wall on a grid line", "0,0333", "2", {1.45, 0}, {1, 0}},
+        {"the nearest square is clear", "0,5", "2,25", {1.2, 0.3}, {1, 0}},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        TGradeCamada paredes(ColParede::Total);
+        ParedeGatilhos(paredes, c.largura, "3", c.x, "-1");
+        indice.Monta(paredes, g);
+        const QPointF onde = c.onde * g;
+        const QPointF ajustado(std::round(c.onde.x()) * g, std::round(c.onde.y()) * g);
+        EXPECT_EQ(Gatilhos::ParadaAntesDaParede(indice, onde, ajustado, um, g), c.fica * g);
+    }
+    // No wall: the snapped square.
+    indice.Monta(TGradeCamada(ColParede::Total), g);
+    EXPECT_EQ(Gatilhos::ParadaAntesDaParede(indice, QPointF(52, 7), QPointF(60, 0), um, g), QPointF(60, 0));
+}
+
 TEST(GatilhosQuadro, TheSweptTestFindsWhatThePathCrossesInOrder)
 {
     const double g = 30;

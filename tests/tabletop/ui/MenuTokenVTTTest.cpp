@@ -16,6 +16,7 @@
 #include "FrmVTT.h"
 #include "ItemToken.h"
 #include "MapaVTT.h"
+#include "MarcasVTT.h"
 #include "MenuTokenVTT.h"
 #include "PaineisQuadro.h"
 #include "PaineisTokensVTT.h"
@@ -42,6 +43,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <QTimer>
+#include <QTest>
 
 namespace {
 
@@ -665,6 +667,52 @@ TEST_F(MenuTokenVTTTest, TheGroupPanelActsOnTheMarkedTokensOnly)
     // The group move waits for the board's press.
     PaineisTokensVTT::BtnGrpMovClick(*form);
     EXPECT_EQ(form->Estado().vModo, 12);
+}
+
+// A creature hidden from every player comes back through the same panels, clicked as
+// the master clicks them: its row, "Visível Para", "Todos", "Definir". The board
+// stores it for every player and tells them so.
+TEST_F(MenuTokenVTTTest, AHiddenCreatureIsShownAgainWithTodosAndDefinir)
+{
+    form->resize(1366, 768);
+    form->show();
+    form->TShow->stop();
+    form->PAguarde->hide();
+    Sessao().FormReady = true;
+    const int lobo = novo(QStringLiteral("Lobo"), QStringLiteral("CRI_40_1"), QStringLiteral("1"));
+    aria();
+    MenuTokenVTT::Vizinhos().SetVer = [this](const QString &l, int t) { MarcasVTT::SetVer(*form, l, t); };
+    const auto clica = [](QWidget *w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    };
+    PaineisTokensVTT::BtnGrupoClick(*form);
+    QTableWidget *g = PaineisTokensVTT::GridGrupo(*form);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->item(1, 2)->text(), QStringLiteral("Lobo"));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(1, 2)).center());
+    ASSERT_EQ(PaineisTokensVTT::Marcados(*form), QList<int>{lobo});
+    auto *ver = form->PGrupo->findChild<QPushButton *>(QStringLiteral("BtnGrpVer"));
+    clica(ver);
+    ASSERT_TRUE(form->PPlays->isVisible());
+    clica(form->BtnPlays);
+    ASSERT_EQ(q("SELECT VISIVEL FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), "N");
+    ASSERT_EQ(comandos("VER|GRP|N|" + std::to_string(lobo) + "|"), "1");
+
+    clica(ver);
+    ASSERT_TRUE(form->PPlays->isVisible());
+    EXPECT_FALSE(form->ChkAllPlay->isChecked());
+    // The middle of the box, where a click lands that is not aimed at its label.
+    clica(form->ChkAllPlay);
+    EXPECT_TRUE(form->ChkAllPlay->isChecked());
+    ASSERT_GT(form->GridPlays->rowCount(), 0);
+    for (int i = 0; i < form->GridPlays->rowCount(); ++i)
+        EXPECT_EQ(form->GridPlays->item(i, 1)->text(), QStringLiteral("»")) << i;
+    clica(form->BtnPlays);
+    EXPECT_EQ(campo(lobo, ColToken::VISIVEL), QStringLiteral("S"));
+    EXPECT_EQ(q("SELECT VISIVEL FROM campanha.tokens WHERE TPINI = 'CRI_40_1'"), "S");
+    EXPECT_EQ(comandos("VER|GRP|S|" + std::to_string(lobo) + "|"), "1");
 }
 
 // The free-token panel: the next number, a clone's fields with its size, a token placed

@@ -488,20 +488,38 @@ TEST_F(ZoomVTTTest, EveryBarItemHasItsGlyphAndAnExpandedLabelIsWholeAndClickable
     }
 }
 
+// Counts the resize events the form has handled (the filter runs just before the form's own
+// handler, in the same dispatch).
+struct TContaResize : QObject {
+    int vezes = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            ++vezes;
+        return false;
+    }
+};
+
 TEST_F(ZoomVTTTest, AResizeLaysTheBarAgainOnTheNextTick)
 {
     comoMestre();
     monta();
     ZoomVTT::BtnRedzClick(*form);
+    // The tick is the test's to give: a busy machine must not give it first. The new size
+    // reaches the form through the window system, when it will: the test waits for it.
+    form->TResize->setInterval(std::chrono::hours(1));
+    TContaResize conta;
+    form->installEventFilter(&conta);
     form->resize(1000, 700);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return conta.vezes > 0; }, 10000));
     EXPECT_TRUE(form->TResize->isActive());
     ZoomVTT::TResizeTimer(*form);
     EXPECT_FALSE(form->TResize->isActive());
     EXPECT_EQ(form->ItemBarra(QStringLiteral("BoxTop02"))->width(), 37);
+    // Before the form is ready a new size arms nothing.
     Sessao().FormReady = false;
     form->resize(1100, 700);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return conta.vezes > 1; }, 10000));
     EXPECT_FALSE(form->TResize->isActive());
 }
 
