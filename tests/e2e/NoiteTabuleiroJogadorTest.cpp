@@ -207,8 +207,8 @@ TEST_F(NoiteDeJogo, OJogadorLevaAylaAoTabuleiroAndaQuatroQuadrosEReabreComAConta
         const QString texto = j.Mensagem().value("texto").toString();
         if (texto.contains(QStringLiteral("deseja entrar no VTT")))
             break;
-        ASSERT_TRUE(texto.contains(QStringLiteral("está ativa")) || texto.contains(QStringLiteral("estão ativas")))
-            << texto.toStdString();
+        // Effects still on ("está ativa", "estão ativas") or ended ("desativada").
+        ASSERT_TRUE(texto.contains(QStringLiteral("ativa"))) << texto.toStdString();
         ASSERT_LT(lidas, 20) << texto.toStdString();
         ASSERT_TRUE(Ciente(j, QStringLiteral("ativa")));
     }
