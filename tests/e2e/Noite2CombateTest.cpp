@@ -177,10 +177,14 @@ TEST_F(NoiteDeJogo, AMestraConjuraMisseisMagicosNumGoblin)
     // The refusal reads the target list again; the click comes once the page is idle.
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmMagias/GridPlays"), QStringLiteral("Goblin A")));
-    bool marcado = false;
-    for (const QStringList &l : m.Linhas(QStringLiteral("FrmMagias/GridPlays")))
-        marcado = marcado || (l.value(1).startsWith(QStringLiteral("Goblin A")) && l.value(0) == QStringLiteral("»"));
-    EXPECT_TRUE(marcado) << "Goblin A is not marked";
+    // The click's mark lands once the page has handled it: wait for it, not read at once.
+    const auto marcado = [&m] {
+        for (const QStringList &l : m.Linhas(QStringLiteral("FrmMagias/GridPlays")))
+            if (l.value(1).startsWith(QStringLiteral("Goblin A")) && l.value(0) == QStringLiteral("»"))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(AteQue(m, marcado, kInstante)) << "Goblin A is not marked";
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMagias/BtnConJurar")));
     // A damage spell goes to the dice form, ready to roll: the spell's dice in its result
     // box, no save to ask, and the goblin marked there as on the page.

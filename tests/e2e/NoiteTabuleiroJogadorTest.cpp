@@ -200,10 +200,18 @@ TEST_F(NoiteDeJogo, OJogadorLevaAylaAoTabuleiroAndaQuatroQuadrosEReabreComAConta
                       .toInt();
     ASSERT_GT(g, 0);
 
-    // The player answers the call (after the sheet's notices of her effects): the board
-    // opens on his copy.
-    for (int i = 0; i < 20 && j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("está ativa"), 2000); ++i)
-        ASSERT_TRUE(Ciente(j, QStringLiteral("está ativa")));
+    // The player answers the call (after the sheet's notices of her effects, which come one
+    // by one before it, as late as the sheet loads): the board opens on his copy.
+    for (int lidas = 0;; ++lidas) {
+        ASSERT_TRUE(j.Espera(QStringLiteral("mensagem"), {}, {}, kInstante));
+        const QString texto = j.Mensagem().value("texto").toString();
+        if (texto.contains(QStringLiteral("deseja entrar no VTT")))
+            break;
+        // Effects still on ("está ativa", "estão ativas") or ended ("desativada").
+        ASSERT_TRUE(texto.contains(QStringLiteral("ativa"))) << texto.toStdString();
+        ASSERT_LT(lidas, 20) << texto.toStdString();
+        ASSERT_TRUE(Ciente(j, QStringLiteral("ativa")));
+    }
     ASSERT_TRUE(j.Responde(QStringLiteral("deseja entrar no VTT"), QStringLiteral("Sim")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT"), {}, kInstante));
     ASSERT_TRUE(AteQue(j, [&] { return !j.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool(); }))

@@ -375,6 +375,32 @@ TEST_F(FrmDanoTest, TheCountdownShowsItsActionAndDecides)
     EXPECT_EQ(f.logs, QStringList{S(" reduziu o dano recebido em 5 por ataque")});
 }
 
+TEST_F(FrmDanoTest, AMissClosesOnItsOwnASecondAfterItsCountdownEnds)
+{
+    FichaFalsa f;
+    VizinhosDano().decisao = f.liga();
+    Sessao().vID_PER = S("7");
+    alvo.caTexto = S("18 T:10 S:16");
+    ASSERT_TRUE(AbrirDano(Registro::Ler(S("|MST|ATQ|<ALV>Lia</ALV><ATC>Orc</ATC><RET>MST</RET><AC>12</AC><DN>7</DN>"
+                                          "<NM>Maça</NM><TP>P</TP><DDN>1d8(7)</DDN>")),
+                          {S("1"), true, true}, S("Ficha")));
+    form->TShow->stop();
+    form->TShowTimer();
+    ASSERT_TRUE(form->LbTotal->text().startsWith(S("## FALHA NO ATAQUE ##")));
+    form->TConfirma->stop();  // the test is the clock
+    for (int i = 0; i < 30; ++i)
+        form->TConfirmaTimer();
+    EXPECT_EQ(form->BtnConfirma->text(), S("Confirmar (0)"));
+    EXPECT_TRUE(form->isVisible());
+    form->TConfirmaTimer();
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_FALSE(form->TConfirma->isActive());
+    EXPECT_TRUE(Sessao().vCallDano.isEmpty());
+    // As the button would: a miss lands nothing and tells the master nothing.
+    EXPECT_TRUE(f.danos.isEmpty());
+    EXPECT_TRUE(f.respostas.isEmpty());
+}
+
 TEST_F(FrmDanoTest, ForcingAMissRebuildsItAsAHitAndReportsTheError)
 {
     FichaFalsa f;
