@@ -183,7 +183,12 @@ void LigarAbridores()
         FrmMagias->activateWindow();
         return true;
     };
-    Rolagem::FormMagias().abrir = [](const QString &) { Abrir(false); };
+    Rolagem::FormMagias().abrir = [](const QString &modo) {
+        FabricaPersonagem().Cria(PaginaPer::Magias);
+        if (FrmMagias)
+            FrmMagias->PedeModo(modo);
+        Abrir(false);
+    };
 
     TLigacoesMagias &l = TFrmMagias::Ligacoes();
     l.Rolagens = [] { DadosUi::AbrirDasMagias(); };

@@ -6,6 +6,7 @@
 #include "CargaItens.h"
 #include "Campanha.h"
 #include "Consulta.h"
+#include "DestrezaCA.h"
 #include "EstadoPersonagem.h"
 #include "Ficha.h"
 #include "IBancoRegras.h"
@@ -123,25 +124,16 @@ QString LeAtivos(TExecucaoAtivos &run)
                                    QStringLiteral("TIPO = ") + Uteis::QuotedStr(run.dono));
 }
 
-// An active effect's mark that the Dexterity bonus leaves the armour class: "<SDC>|" lost,
-// "<SDC>SUR|" lost as when caught unaware, "<SDC>-5|" that modifier in its place. Read on
-// every run: the effect's other benefits are stored once, this is not stored at all.
+// An active effect's mark that the Dexterity bonus leaves the armour class. Read on every
+// run: the effect's other benefits are stored once, this is not stored at all.
 void SemDestrezaCA(TExecucaoAtivos &run, const QString &beneficios)
 {
-    static const QString tag = QStringLiteral("<SDC>");
-    if (!beneficios.contains(tag))
-        return;
-    const QString valor = Uteis::TagValue(tag, beneficios).trimmed();
-    if (valor.isEmpty()) {
-        run.semDestrezaCA = true;
-    } else if (valor.compare(QLatin1String("SUR"), Qt::CaseInsensitive) == 0) {
-        run.semDestrezaSurpresa = true;
-    } else if (const auto n = Inteiro(valor)) {
-        const int m = int(std::clamp<qint64>(*n, -100, 100));
-        run.destrezaFixaCA = run.destrezaFixaCA ? std::min(*run.destrezaFixaCA, m) : m;
-    } else {
-        run.semDestrezaCA = true;
-    }
+    TDestrezaCA d;
+    d.Le(beneficios);
+    run.semDestrezaCA = run.semDestrezaCA || d.perde;
+    run.semDestrezaSurpresa = run.semDestrezaSurpresa || d.perdeSurpresa;
+    if (d.fixa)
+        run.destrezaFixaCA = run.destrezaFixaCA ? std::min(*run.destrezaFixaCA, *d.fixa) : *d.fixa;
 }
 
 void Ativos(TExecucaoAtivos &run, const QString &linhas)

@@ -197,6 +197,16 @@ TEST_F(ProgramaLigadoTest, EveryOpenerOfTheSpellsPageShowsIt)
         FrmMagias->TShowTimer();
         EXPECT_TRUE(Sessao().FormReady);
     }
+    // The dice form's spell-like kind opens the page on that list, not on an empty choice.
+    EspeciaisCriatura().habilidadesMagicas = {QStringList(ColHabMagica::Colunas)};
+    Sessao().CallingFormName = QStringLiteral("FrmFichas");
+    FrmMagias->hide();
+    FrmMagias->Reconstroi();
+    Rolagem::FormMagias().abrir(QStringLiteral("HSM"));
+    FrmMagias->TShowTimer();
+    EXPECT_EQ(FrmMagias->CmbClasse->currentText(), QStringLiteral("Habilidades Similares à Magia"));
+    EspeciaisCriatura() = TEspeciaisCriatura{};
+    FrmMagias->hide();
     // The tracker's scores reached the page's fields (read once the program is built).
     Sessao().Crinado = false;
     Sessao().CallingFormName = QStringLiteral("FrmINI");

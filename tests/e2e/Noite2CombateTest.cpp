@@ -487,8 +487,11 @@ TEST_F(NoiteDeJogo, AMestraAbreOTabuleiroVirtual)
         return !m.Descreve(QStringLiteral("FrmVTT/PAguarde")).value("visivel").toBool() && !Guardado(sql).empty();
     })) << m.Le(QStringLiteral("FrmVTT/lblStatus")).toStdString();
     EXPECT_FALSE(m.Le(QStringLiteral("FrmVTT/lblStatus")).contains(QStringLiteral("Não foi possível")));
-    // The shipped scene has no picture yet: the board says so once.
-    EXPECT_TRUE(Ciente(m, QStringLiteral("Defina um link de uma imagem")));
+    // The shipped scene has no picture yet: the board says so on itself, and no message
+    // window stands in front of the copy.
+    EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/LbAvisoMapa")));
+    EXPECT_EQ(m.Le(QStringLiteral("FrmVTT/LbAvisoMapa")), QStringLiteral("Defina um link de uma imagem"));
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
     EXPECT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmVTT/BoxClose")));
     EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/BoxTop02")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/BoxTop21")));

@@ -260,6 +260,21 @@ TFrmCamPer::TFrmCamPer(QWidget *parent) : QWidget(parent)
     f.setBold(true);
     LbTopo->setFont(f);
     raiz->addWidget(LbTopo);
+    // A character reopened lands here with nothing but its name: the sheet is one click away.
+    LayInicio = new QWidget(this);
+    LayInicio->setObjectName(QStringLiteral("LayInicio"));
+    auto *ini = new QVBoxLayout(LayInicio);
+    LbInicio = new QLabel(QStringLiteral("Escolha uma página na barra acima, ou abra a ficha do personagem."), LayInicio);
+    LbInicio->setObjectName(QStringLiteral("LbInicio"));
+    LbInicio->setAlignment(Qt::AlignCenter);
+    LbInicio->setWordWrap(true);
+    ini->addWidget(LbInicio);
+    BtnAbreFicha = new QPushButton(QStringLiteral("Abrir a Ficha"), LayInicio);
+    BtnAbreFicha->setObjectName(QStringLiteral("BtnAbreFicha"));
+    BtnAbreFicha->setMinimumSize(160, 40);
+    ini->addWidget(BtnAbreFicha, 0, Qt::AlignHCenter);
+    LayInicio->hide();
+    raiz->addWidget(LayInicio);
     raiz->addStretch(1);
 
     // The wait panel covers the whole form.
@@ -309,6 +324,7 @@ TFrmCamPer::TFrmCamPer(QWidget *parent) : QWidget(parent)
     connect(BtnExp, &QToolButton::clicked, this, &TFrmCamPer::BtnExpClick);
     connect(BtnRedz, &QToolButton::clicked, this, &TFrmCamPer::BtnRedzClick);
     connect(BtnContinua, &QToolButton::clicked, this, &TFrmCamPer::BtnContinuaClick);
+    connect(BtnAbreFicha, &QPushButton::clicked, this, &TFrmCamPer::BtnTFICClick);
     const std::array<void (TFrmCamPer::*)(), 13> acoes{
         &TFrmCamPer::BtnTPERClick, &TFrmCamPer::BtnTNIVClick, &TFrmCamPer::BtnTITMClick, &TFrmCamPer::BtnTESPClick,
         &TFrmCamPer::BtnTATQClick, &TFrmCamPer::BtnTFICClick, &TFrmCamPer::BtnTFRMClick, &TFrmCamPer::BtnTPETClick,
@@ -381,6 +397,7 @@ void TFrmCamPer::Cobrir()
     // Nothing acts on a character half assembled.
     if (LayRodape)
         LayRodape->hide();
+    LayInicio->hide();
     PAguarde->setGeometry(rect());
     PAguarde->raise();
     PAguarde->show();
@@ -480,6 +497,7 @@ void TFrmCamPer::Habilita()
     BtnTransferir->setVisible(Guia::NaCampanha(Sessao().vID_CMP) && Sessao().vMestre);
     PAguarde->hide();
     LayRodape->show();
+    LayInicio->setVisible(BtnTop[TFIC]->isEnabled());
     Uteis::Trace(QStringLiteral("TFrmCamPer.Habilita_End"));
 }
 

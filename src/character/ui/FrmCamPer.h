@@ -120,6 +120,10 @@ public:
 
     // Components.
     QLabel *LbTopo = nullptr;
+    // What a complete character's window offers under its name: the way to its sheet.
+    QWidget *LayInicio = nullptr;
+    QLabel *LbInicio = nullptr;
+    QPushButton *BtnAbreFicha = nullptr;
     QWidget *LayGuia = nullptr;
     QScrollArea *ListBox1 = nullptr;
     QWidget *ListBFim = nullptr;

@@ -42,6 +42,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -49,6 +50,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 TFrmMagias *FrmMagias = nullptr;
 
@@ -599,6 +601,11 @@ void TFrmMagias::TShowTimer()
     }
     // The dice form's hand-over set it while this page opened.
     s.vMontando = false;
+    const QString modo = std::exchange(m_modoPedido, QString());
+    if (modo == QLatin1String("HSM")) {
+        if (const int i = CmbClasse->findText(Magias::FonteSimilares()); i >= 0)
+            CmbClasse->setCurrentIndex(i);
+    }
 }
 
 void TFrmMagias::resizeEvent(QResizeEvent *event)

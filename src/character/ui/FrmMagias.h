@@ -151,6 +151,8 @@ public:
 
     // The next showing rebuilds the source combo and reloads the lists.
     void Reconstroi() { m_reconstruir = true; }
+    // The dice form hands over a kind: "HSM" opens on the spell-like abilities once shown.
+    void PedeModo(const QString &modo) { m_modoPedido = modo; }
     bool Reconstruir() const { return m_reconstruir; }
     // The page's lists (edited by the list handlers; saved on hide and close).
     Magias::TListasMagia &Listas() { return m_listas; }
@@ -340,6 +342,7 @@ private:
     QString m_notaLida;
     bool m_reconstruir = true;
     bool m_preenchendo = true;
+    QString m_modoPedido;
     bool m_fechando = false;
 };
 

@@ -138,7 +138,15 @@ void TGuiaPersonagem::Layout(bool expandido, int larguraForm)
 {
     const bool medieval = Sessao().vTema == Temas::Medieval;
     // ListBox1 spans the whole form.
-    const double s = Turno() ? Ficha::UnidadeFaixa(larguraForm, expandido) : Guia::TamanhoEntrada(larguraForm);
+    double s = Turno() ? Ficha::UnidadeFaixa(larguraForm, expandido) : Guia::TamanhoEntrada(larguraForm);
+    if (!Turno() && !expandido) {
+        // Reduced, the strip fits the form: the close and size buttons and every entry on
+        // show share its width, so the last icon is not cut at the right of a narrow window.
+        int unidades = 2;
+        for (QWidget *box : BoxTop)
+            unidades += box->isHidden() ? 0 : 1;
+        s = std::min(70, (larguraForm - 25) / unidades);
+    }
     const int t = std::max(8, int(std::lround(s)));
     BtnExp->setVisible(!expandido);
     BtnRedz->setVisible(expandido);

@@ -4,6 +4,7 @@
 #include "Campanha.h"
 #include "CombatenteAtual.h"
 #include "Consulta.h"
+#include "DestrezaCA.h"
 #include "EstadoPersonagem.h"
 #include "LeituraRegras.h"
 #include "Listas.h"
@@ -18,6 +19,7 @@
 
 #include <QJsonArray>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 namespace C = ColunaGrade;
@@ -188,11 +190,17 @@ QString nomes(const QString &lista, const char *tabela, const char *coluna)
     return r.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
+struct TEfeitos {
+    QString acoes, magias;
+    TDestrezaCA destreza; // what the stored actions do to its Dexterity in armour class
+};
+
 // The active actions and magic effects of the owner: its benefit rows' origins, and its
 // actions stored in the campaign's active effects.
-QPair<QString, QString> efeitos(const TCombatenteAtual &c)
+TEfeitos efeitos(const TCombatenteAtual &c)
 {
-    QString acoes, magias;
+    TEfeitos ef;
+    QString &acoes = ef.acoes, &magias = ef.magias;
     for (const QString &item : c.origens.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString d = Uteis::DigitsOnly(item);
         if (d.isEmpty())
@@ -202,7 +210,7 @@ QPair<QString, QString> efeitos(const TCombatenteAtual &c)
         else if (item.contains(QLatin1String("MAG")))
             magias = Uteis::ListInsertSorted(QString::number(d.toLongLong()), magias);
     }
-    const QString ativos = servidor(QStringLiteral("campanha"), QStringLiteral("ativos"), QStringLiteral("ID_AÇA"),
+    const QString ativos = servidor(QStringLiteral("campanha"), QStringLiteral("ativos"), QStringLiteral("ID_AÇA,BENEFICIOS"),
                                     QStringLiteral("ID_CMP = ") + campanha() +
                                         QStringLiteral(" and ID_AÇA < 500 and TIPO = ") + Uteis::QuotedStr(c.dono));
     Uteis::RecordReader r(ativos);
@@ -210,8 +218,23 @@ QPair<QString, QString> efeitos(const TCombatenteAtual &c)
         const QString d = Uteis::DigitsOnly(r.value(u"ID_AÇA"));
         if (!d.isEmpty())
             acoes = Uteis::ListInsertSorted(QString::number(d.toLongLong()), acoes);
+        ef.destreza.Le(r.value(u"BENEFICIOS"));
     }
-    return {acoes, magias};
+    return ef;
+}
+
+// Uncanny dodge, as a class feature in its feat list or a special quality of its kind.
+bool esquivaSobrenatural(const TCombatenteAtual &c)
+{
+    for (const QString &t : c.talentos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString d = Uteis::DigitsOnly(t);
+        if (d == QLatin1String("429") || d == QLatin1String("431"))
+            return true;
+    }
+    for (const QStringList &q : EstadoPersonagem().qualidadesEspeciais)
+        if (q.value(ColQualidade::Nome).startsWith(QStringLiteral("Esquiva Sobrenatural")))
+            return true;
+    return false;
 }
 
 // " +" and a number, or " -" and its size: a sign written once.
@@ -402,14 +425,20 @@ TPaginaBloco Pagina(IGradeIniciativa &grade, int linha, bool imagens)
         toque = Uteis::DigitsOnly(fim < 0 ? ca.mid(tp + 2) : ca.mid(tp + 2, fim - tp - 2));
     }
     const QString surpresa = s < 0 ? QString() : Uteis::DigitsOnly(ca.mid(s + 2));
+    const TEfeitos ef = efeitos(c);
+    // The row's numbers hold the stat block's Dexterity: a stunned or helpless creature
+    // gives back its bonus (a penalty stays), a helpless one counts Dexterity 0.
+    const int des = Selecionado::Modificador(inteiro(cel(C::DES), 0));
+    const int ajusteDes = ef.destreza.NaCA(des, esquivaSobrenatural(c)) - des;
+    const int ajusteSurpresa = ef.destreza.NaSurpresa(des) - std::min(des, 0);
     const int bonusCA = Selecionado::Beneficio(QStringLiteral("<CA>"));
-    const auto soma = [&](const QString &v) { return QString::number(inteiro(v, 0) + bonusCA); };
+    const auto soma = [&](const QString &v, int ajuste) { return QString::number(inteiro(v, 0) + bonusCA + ajuste); };
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("PV:"),
                      THtml::Texto(cel(C::PV)) + THtml::Texto(QStringLiteral(" ")) + THtml::Negrito(QStringLiteral("CA:")) +
-                         THtml::Texto(QLatin1Char(' ') + soma(total) + QLatin1Char(' ')) +
+                         THtml::Texto(QLatin1Char(' ') + soma(total, ajusteDes) + QLatin1Char(' ')) +
                          THtml::Negrito(QStringLiteral("Toque:")) +
-                         THtml::Texto(QLatin1Char(' ') + soma(toque) + QLatin1Char(' ')) +
-                         THtml::Negrito(QStringLiteral("Surpresa:")) + THtml::Texto(QLatin1Char(' ') + soma(surpresa)));
+                         THtml::Texto(QLatin1Char(' ') + soma(toque, ajusteDes) + QLatin1Char(' ')) +
+                         THtml::Negrito(QStringLiteral("Surpresa:")) + THtml::Texto(QLatin1Char(' ') + soma(surpresa, ajusteSurpresa)));
 
     Selecionado::Resistencias(grade, linha);
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Resistências: "),
@@ -418,7 +447,7 @@ TPaginaBloco Pagina(IGradeIniciativa &grade, int linha, bool imagens)
                          THtml::Negrito(QStringLiteral("Von")) + THtml::Texto(QLatin1Char(' ') + Uteis::SignedText(c.von)));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ataques: "), TextoAtaques(grade, linha));
 
-    const auto [acoes, magias] = efeitos(c);
+    const QString &acoes = ef.acoes, &magias = ef.magias;
     if (!acoes.isEmpty())
         Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("Ações Ativas:"), nomes(acoes, "acoes", "ACAO"));
     if (!magias.isEmpty())

@@ -240,6 +240,12 @@ void TFrmDano::FormShow()
     const TSessao &s = Sessao();
     setWindowTitle(SDano("Tavro       (") + s.vVersao + SDano(") ") + EstadoPersonagem().PerNome);
     Aparencia::Tema(this);
+    // The master weighs the blow with his tracker's rows in sight: the form stands at the
+    // screen's right edge, not in the middle over the names and hit points.
+    if (s.vMestre) {
+        const QRect area = Aparencia::AreaUtil(this);
+        Aparencia::Colocar(this, QRect(area.right(), area.top(), width(), height()));
+    }
     LbTopo->setText(SDano("Ataque e Dano Recebido"));
     RbCritico->setChecked(true);
     LayCritico->hide();

@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -61,6 +62,8 @@ namespace {
 const QString kDono = QStringLiteral("FrmINI");
 const QString kTitulo = QStringLiteral("Iniciativas/Combate - Sessão/Campanha - ");
 constexpr int kAlturaBotao = 24;
+// From this width the captioned toolbar takes at most two lines a row.
+constexpr int kLarguraLegendas = 900;
 // A button on an unbroken row has room for a two-line caption.
 constexpr int kAlturaBotaoLinha = 30;
 
@@ -603,6 +606,7 @@ void TFrmINI::FormShow()
     setStyleSheet(styleSheet() + QStringLiteral("\nQLabel[legenda=\"true\"], QRadioButton[legenda=\"true\"] { font-size: 8pt; padding: 0px; }"));
     // The theme's font decides how wide the captions in the first row are.
     aplicaColunas();
+    larguraTurnos();
     Layout1->setEnabled(false);
     setWindowTitle(QStringLiteral("Tavro       (") + Sessao().vVersao + QLatin1Char(')'));
     LabTopo->setText(kTitulo + Campanha().vNomeCampanha);
@@ -667,6 +671,10 @@ void TFrmINI::mostraCombate(bool emCurso)
 void TFrmINI::resizeEvent(QResizeEvent *ev)
 {
     QWidget::resizeEvent(ev);
+    // Put to icons beside the board, the toolbar gets its captions back once the window is
+    // widened again.
+    if (!vExpandido && ev->oldSize().width() < kLarguraLegendas && width() >= kLarguraLegendas)
+        BtnExpClick();
     if (Sessao().FormReady && isVisible())
         TResize->start();
 }
@@ -688,6 +696,17 @@ void TFrmINI::TResizeTimer()
     alturasGuia();
     Layout1->setEnabled(true);
     Sessao().FormReady = true;
+}
+
+void TFrmINI::larguraTurnos()
+{
+    // Narrower, its "Qtd" shows as "…" and the field passes for a button that does nothing.
+    EdtTur->ensurePolished();
+    const QFontMetrics fm(EdtTur->font());
+    const int texto = std::max(fm.horizontalAdvance(EdtTur->placeholderText()), fm.horizontalAdvance(QStringLiteral("999")));
+    // The hint's width is 17 x's inside the style's frame, padding and margins.
+    const int moldura = EdtTur->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+    EdtTur->setFixedWidth(texto + moldura + 2);
 }
 
 void TFrmINI::BtnExpClick()
@@ -721,8 +740,9 @@ void TFrmINI::BtnRedzClick()
             c->setFixedWidth(30);
     RbLstNm->setText(QString());
     RbLstPDM->setText(QString());
+    // Its icon and the whole countdown field.
     if (auto *b27 = findChild<QFrame *>(QStringLiteral("BoxTop27")))
-        b27->setFixedWidth(60);
+        b27->setFixedWidth(b27->frameWidth() * 2 + 4 + BtnTruros->sizeHint().width() + EdtTur->maximumWidth());
     if (auto *b17 = findChild<QFrame *>(QStringLiteral("BoxTop17")))
         b17->setFixedWidth(50);
     BoxEspaco->hide();
@@ -1200,6 +1220,9 @@ void TFrmINI::FormClose()
     if (vNaoGravado)
         erro(QStringLiteral("O combate continua aberto no controle de iniciativas, mas não foi gravado.\r") + motivo);
     Sessao().FormReady = false;
+    // The board this tracker opened plays from its roster: it does not outlive it.
+    if (VizinhosCampanha().FecharVTT)
+        VizinhosCampanha().FecharVTT();
     if (VizinhosCombate().Campanha)
         VizinhosCombate().Campanha();
 }

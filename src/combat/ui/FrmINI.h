@@ -261,6 +261,8 @@ private:
                        int icone);
     void posiciona();
     void alturasGuia();
+    // The countdown field sized for its hint and three digits in the theme's font.
+    void larguraTurnos();
     void preparaLista();
     void linhaLista(const QStringList &celulas);
     void adiaRetorno();

@@ -1185,6 +1185,7 @@ void TFrmRolagens::TAutoTimer()
         b->setStyleSheet(QString());
     const QString rAuto = e.rAuto;
     bool rearmar = false;
+    bool preparaExpulsar = false;
     const bool daMagia = contem(s.CallingFormName, "FrmMagias");
     try {
         if (daMagia)
@@ -1221,7 +1222,8 @@ void TFrmRolagens::TAutoTimer()
                 const QString nome = QStringLiteral("Expulsar ou Fascinar Mortos-Vivos");
                 for (const auto &esp : chama(v.ficha.especiais))
                     if (esp.second == nome)
-                        EscolheTipo(QStringLiteral("AE_") + QString::number(esp.first) + QLatin1Char(' ') + nome);
+                        preparaExpulsar =
+                            EscolheTipo(QStringLiteral("AE_") + QString::number(esp.first) + QLatin1Char(' ') + nome);
                 s.vMontando = false;
             }
             break;
@@ -1324,8 +1326,9 @@ void TFrmRolagens::TAutoTimer()
         TAuto->start();
     // An attack chosen above (the first kind, the remembered one) is prepared as the user's
     // own choice would be, behind the wait panel: a kind on show always has its base list.
-    const bool preparaAtaque = isVisible() && !daMagia && !TAuto->isActive() && e.rAcao == Categoria::Ataques
-                               && CmbRola->currentIndex() >= 0;
+    // So is the turning the actions list asked for: chosen above, its dice come from its set-up.
+    const bool preparaAtaque = isVisible() && !daMagia && !TAuto->isActive()
+                               && (e.rAcao == Categoria::Ataques || preparaExpulsar) && CmbRola->currentIndex() >= 0;
     if (isVisible())
         Aguarde(TAuto->isActive() || preparaAtaque, QStringLiteral("Montando"));
     s.vMontando = false;

@@ -15,6 +15,8 @@
 #include <QFont>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,11 +42,59 @@ std::unique_ptr<IObjetosVTT> &objetosMapa()
     return o;
 }
 
+// What keeps the scene's map from showing, said on the board under its bar: a message
+// window here stood in front of the whole copy while the board opened. A press puts it away.
+class TAvisoMapa : public QLabel {
+public:
+    explicit TAvisoMapa(TFrmVTT &f) : QLabel(&f), m_f(f)
+    {
+        setObjectName(QStringLiteral("LbAvisoMapa"));
+        setWordWrap(true);
+        setAlignment(Qt::AlignCenter);
+        setMargin(8);
+        setAutoFillBackground(true);
+        setFrameShape(QFrame::Box);
+        setToolTip(QStringLiteral("Clique para fechar"));
+        f.installEventFilter(this);
+        hide();
+    }
+    void Mostra(const QString &texto)
+    {
+        setText(texto);
+        posiciona();
+        show();
+        raise();
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == &m_f && e->type() == QEvent::Resize && isVisible())
+            posiciona();
+        return QLabel::eventFilter(o, e);
+    }
+    void mousePressEvent(QMouseEvent *) override { hide(); }
+
+private:
+    void posiciona()
+    {
+        const int largura = std::min(480, std::max(m_f.width() - 16, 100));
+        setGeometry((m_f.width() - largura) / 2, m_f.AlturaBarra() + 8, largura, heightForWidth(largura));
+    }
+    TFrmVTT &m_f;
+};
+
+TAvisoMapa *avisoMapa(TFrmVTT &f)
+{
+    auto *a = f.findChild<TAvisoMapa *>(QStringLiteral("LbAvisoMapa"), Qt::FindDirectChildrenOnly);
+    return a ? a : new TAvisoMapa(f);
+}
+
 void alertaMapa(TFrmVTT &f, const QString &texto)
 {
     MapaVTT::Atual().recusa = texto;
     Uteis::Trace(QStringLiteral("TFrmVTT.Alerta (") + texto + QLatin1Char(')'));
-    f.Avisa(texto);
+    avisoMapa(f)->Mostra(texto);
 }
 
 // Board pixels to scene units.
@@ -209,6 +259,8 @@ void TObjetosPendentes::BtnAplicaClick(TFrmVTT &f)
     Uteis::Trace(QStringLiteral("TFrmVTT.BtnAplicaClick"));
     MapaVTT::TMapaAtual &a = MapaVTT::Atual();
     a.recusa.clear();
+    if (auto *aviso = f.findChild<QLabel *>(QStringLiteral("LbAvisoMapa"), Qt::FindDirectChildrenOnly))
+        aviso->hide();
     TEstadoQuadro &q = f.Estado();
     const Mapa::TConfigMapa &c = a.config;
     if (c.link.trimmed().isEmpty())

@@ -127,6 +127,21 @@ TEST_F(ProgramaTabuleiro, TheTrackersOpenerShowsTheBoardItsInterfacesReach)
     EXPECT_FALSE(VizinhosCombate().VTTAberto());
 }
 
+// The board the tracker opened closes with the tracker: it is left neither on screen nor
+// as the tracker's board.
+TEST_F(ProgramaTabuleiro, ClosingTheTrackerClosesTheBoardItOpened)
+{
+    FrmINI = new TFrmINI;
+    FrmINI->show();
+    FrmINI->BtnVTTClick();
+    carregaTabuleiro();
+    ASSERT_TRUE(FrmVTT->isVisible());
+    FrmINI->BtnCloseClick();
+    EXPECT_FALSE(FrmINI->isVisible());
+    EXPECT_FALSE(FrmVTT->isVisible());
+    EXPECT_FALSE(VizinhosCombate().VTTAberto());
+}
+
 // The tracker removes a creature: through the hook the start-up set, its token leaves the
 // board and the server (a tombstone keeps the later token's index), and the players are
 // told to reload.

@@ -20,11 +20,13 @@
 #include "Temas.h"
 #include "Espera.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -228,7 +230,34 @@ TEST_F(CamPer, HabilitaGatesTheEntries)
             EXPECT_EQ(f->BtnTop[e]->isEnabled(), c.outros) << f->BtnTop[e]->objectName().toStdString();
         for (int e : {0, 10, 11, 12})
             EXPECT_TRUE(f->BtnTop[e]->isEnabled()) << f->BtnTop[e]->objectName().toStdString();
+        // The way to the sheet under the name is there only when the sheet can open.
+        EXPECT_EQ(f->LayInicio->isVisibleTo(f), c.outros);
     }
+}
+
+// A complete character reopened with no page asked for lands on its window: not a blank
+// page with only the reset buttons, but its name and the way to its sheet, one click away.
+TEST_F(CamPer, AReopenedCompleteCharacterOffersItsSheet)
+{
+    fabrica.disponiveis = {PaginaPer::Ficha};
+    TFrmCamPer *f = pronto();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->LbTopo->isVisible());
+    EXPECT_TRUE(f->LbInicio->isVisible());
+    EXPECT_TRUE(f->BtnAbreFicha->isVisible());
+    EXPECT_FALSE(f->PAguarde->isVisible());
+    QTest::mouseClick(f->BtnAbreFicha, Qt::LeftButton);
+    QWidget *ficha = fabrica.Formulario(PaginaPer::Ficha);
+    ASSERT_TRUE(ficha);
+    EXPECT_TRUE(ficha->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(fabrica.log.contains("TPrint"));
+    // A reassembly covers it until the strip is enabled again.
+    ficha->hide();
+    f->show();
+    EXPECT_FALSE(f->LayInicio->isVisibleTo(f));
+    montado(f);
+    EXPECT_TRUE(f->BtnAbreFicha->isVisible());
 }
 
 TEST_F(CamPer, CampaignEntriesAreHiddenOutsideACampaign)
@@ -277,25 +306,29 @@ TEST_F(CamPer, StripLayoutsFollowTheFormWidth)
     TFrmCamPer *f = pronto();
     struct Caso {
         int largura;
-        int entrada;
+        int reduzida, expandida;
     };
     // The narrowest case is just above the form's own minimum width (its status box and footer).
     ASSERT_LE(f->minimumSizeHint().width(), 600);
-    for (const Caso c : {Caso{600, 41}, Caso{1000, 70}, Caso{1366, 70}}) {
+    for (const Caso c : {Caso{600, 38, 41}, Caso{1000, 65, 70}, Caso{1366, 70, 70}}) {
         SCOPED_TRACE(c.largura);
         f->resize(c.largura, 600);
         ESPERA_IGUAL(f->width(), c.largura, 5000);
         f->BtnRedzClick();
-        EXPECT_EQ(f->BoxTop[0]->width(), c.entrada);
+        EXPECT_EQ(f->BoxTop[0]->width(), c.reduzida);
         EXPECT_FALSE(f->LbTop[0]->isVisibleTo(f));
-        // Reduced: two buttons, thirteen entries and the end marker.
-        const bool rola = 15 * c.entrada + 25 > c.largura;
-        EXPECT_EQ(f->LayGuia->height(), rola ? c.entrada + 5 : c.entrada);
+        // Reduced, the two buttons and thirteen entries fit: the last icon is whole on
+        // screen and nothing scrolls.
+        EXPECT_EQ(f->LayGuia->height(), c.reduzida);
+        QApplication::processEvents();
+        const QWidget *ultimo = f->BoxTop[12];
+        EXPECT_LE(ultimo->mapTo(f, QPoint(ultimo->width(), 0)).x(), f->width());
+        EXPECT_FALSE(f->ListBox1->horizontalScrollBar()->isVisible());
         f->BtnExpClick();
-        EXPECT_EQ(f->BoxTop[0]->width(), c.entrada + 100);
+        EXPECT_EQ(f->BoxTop[0]->width(), c.expandida + 100);
         EXPECT_TRUE(f->LbTop[0]->isVisibleTo(f));
         EXPECT_TRUE(f->BtnRedz->isVisibleTo(f));
-        EXPECT_EQ(f->LayGuia->height(), c.entrada + 5); // expanded always scrolls here
+        EXPECT_EQ(f->LayGuia->height(), c.expandida + 5); // expanded always scrolls here
     }
     // Outline: round buttons; Medieval: corners of a sixth of the width (68).
     EXPECT_TRUE(f->BtnTop[0]->styleSheet().contains("border-radius: 34px"));

@@ -166,6 +166,36 @@ TEST_F(Magias, SourceComboBySheetTrackerAndShop)
     EXPECT_EQ(itensCombo(f->CmbClasse), tres);
 }
 
+// The dice form hands over its spell-like ability kind: the page opens on that list chosen,
+// once; a spells kind or a plain opening leaves the choice to the user.
+TEST_F(Magias, TheDiceFormsSpellLikeHandOverOpensOnThatList)
+{
+    EspeciaisCriatura().habilidadesMagicas = {QStringList(ColHabMagica::Colunas)};
+    struct Caso {
+        QString modo;
+        int indice;
+    };
+    const QList<Caso> casos{{"HSM", 6}, {"MAG", -1}, {"", -1}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.modo.toStdString());
+        if (f)
+            f->hide();
+        aberto();
+        f->hide();
+        f->Reconstroi();
+        f->PedeModo(c.modo);
+        aberto();
+        EXPECT_EQ(f->CmbClasse->currentIndex(), c.indice);
+        if (c.indice >= 0)
+            EXPECT_EQ(f->CmbClasse->currentText(), "Habilidades Similares à Magia");
+        // Only the opening it was handed over for.
+        f->hide();
+        f->Reconstroi();
+        aberto();
+        EXPECT_EQ(f->CmbClasse->currentIndex(), -1);
+    }
+}
+
 TEST_F(Magias, TrackerScoreFieldsGiveModifiers)
 {
     Sessao().CallingFormName = "FrmINI";

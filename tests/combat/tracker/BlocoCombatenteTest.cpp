@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include "PrintQt.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,55 @@ TEST_F(BlocoTest, ATemplatedCreaturesPage)
     perguntas.clear();
     pagina(r);
     EXPECT_TRUE(perguntas.filter(QStringLiteral("IMAGEM")).isEmpty()) << perguntas.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(BlocoTest, ConditionsThatTakeDexterityOffArmourClassLowerTheCreaturesNumbers)
+{
+    // A goblin (Dex 13): AC 15, touch 12, flat-footed 14; one with Dex 8: 13, touch 9, 13.
+    const struct {
+        const char *caso;
+        const char *des, *ca, *beneficios, *talentos;
+        int bonusCA;
+        const char *esperado;
+    } casos[] = {
+        {"no condition", "13", "15 T:12 S:14", "", "", 0, "15|12|14"},
+        {"stunned: -2 and no Dexterity bonus", "13", "15 T:12 S:14", "<BC>|<CA>-2|<SDC>|<ALV>0|", "", -2, "12|9|12"},
+        {"blinded, with uncanny dodge", "13", "15 T:12 S:14", "<BC>|<CA>-2|<SDC>|<ALV>0|", "429", -2, "12|9|12"},
+        {"flat-footed", "13", "15 T:12 S:14", "<BC>|<SDC>SUR|<ALV>0|", "", 0, "14|11|14"},
+        {"flat-footed with uncanny dodge", "13", "15 T:12 S:14", "<BC>|<SDC>SUR|<ALV>0|", "91,429", 0, "15|12|14"},
+        {"helpless: Dexterity 0", "13", "15 T:12 S:14", "<BC>|<SDC>-5|<ALV>0|", "429", 0, "9|6|9"},
+        {"stunned with a Dexterity penalty keeps it", "8", "13 T:9 S:13", "<BC>|<CA>-2|<SDC>|<ALV>0|", "", -2, "11|7|11"},
+        {"paralysed with a Dexterity penalty", "8", "13 T:9 S:13", "<BC>|<SDC>-5|<ALV>0|", "", 0, "9|5|9"},
+    };
+    static const QRegularExpression numeros(
+        QStringLiteral("CA:</b> (-?\\d+) <b>Toque:</b> (-?\\d+) <b>Surpresa:</b> (-?\\d+)<"));
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        banco.ExecDD(QStringLiteral("delete from benmon"));
+        if (k.bonusCA != 0)
+            banco.ExecDD(QStringLiteral("insert into benmon (ID_PM, TIPO, ID_TP, BFC, ID_CMP, ORG, PER) values "
+                                        "('CRI_9', '<CA>', 1, 'BC', 12, 'AÇA_130', %1)")
+                             .arg(k.bonusCA));
+        respostas[QStringLiteral("campanha.ativos|ID_CMP = 12 and ID_AÇA < 500 and TIPO = 'CRI_9'")] =
+            *k.beneficios ? QStringLiteral("<Reg_0001><ID_AÇA>130</ID_AÇA><BENEFICIOS>%1</BENEFICIOS></Reg_0001>")
+                                .arg(QString::fromUtf8(k.beneficios))
+                          : QString();
+        grade.Limpa();
+        const int r = linha({
+            {C::Nome, QStringLiteral("Goblin_1")},
+            {C::TP, QStringLiteral("CRI")},
+            {C::ID, QStringLiteral("9")},
+            {C::NV, QStringLiteral("Goblin (DV: 1) (ND: 1/3) Pequeno")},
+            {C::CA, QString::fromUtf8(k.ca)},
+            {C::DES, QString::fromUtf8(k.des)},
+            {C::TAL, QString::fromUtf8(k.talentos)},
+            {C::BBA, QStringLiteral("1")},
+        });
+        const auto m = numeros.match(pagina(r, false));
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_EQ(m.captured(1) + QLatin1Char('|') + m.captured(2) + QLatin1Char('|') + m.captured(3),
+                  QString::fromUtf8(k.esperado));
+    }
 }
 
 TEST_F(BlocoTest, ATroopMembersPageShowsTagsInItsNameAsText)

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -477,7 +478,7 @@ TEST_F(FrmINITest, LayoutArithmetic)
 
     f->BtnRedzClick();
     EXPECT_EQ(f->findChild<QFrame *>("BoxTop3")->width(), 30);
-    EXPECT_EQ(f->findChild<QFrame *>("BoxTop27")->width(), 60);
+    EXPECT_GT(f->findChild<QFrame *>("BoxTop27")->width(), 30 + f->EdtTur->width()) << "its icon and whole field";
     EXPECT_FALSE(f->findChild<QLabel *>("LbTop3")->isVisibleTo(f));
     EXPECT_EQ(f->RbLstNm->text(), QString());
     EXPECT_EQ(alturas(), QList<int>({32, 32, 32, 120}));
@@ -511,6 +512,64 @@ TEST_F(FrmINITest, EveryToolbarCaptionFitsItsButton)
         EXPECT_TRUE(cortadas.isEmpty()) << cortadas.join(QLatin1Char('\n')).toStdString();
         if (const QString pasta = qEnvironmentVariable("TAVRO_CAPTURAS"); !pasta.isEmpty())
             f->grab().save(QStringLiteral("%1/rastreador-%2.png").arg(pasta).arg(largura));
+    }
+}
+
+// Put to icons in a narrow window (as beside the board), the toolbar shows its captions
+// again when the window is widened; icons chosen in a wide window stay until it narrows.
+TEST_F(FrmINITest, TheToolbarGetsItsCaptionsBackWhenWidened)
+{
+    TFrmINI *f = Abrir();
+    QLabel *legenda = f->findChild<QLabel *>("LbTop3");
+    ASSERT_TRUE(legenda);
+    const auto larguraAgora = [f](int largura) {
+        f->resize(largura, 720);
+        QApplication::processEvents();
+        return f->width();
+    };
+    ASSERT_EQ(larguraAgora(500), 500);
+    f->BtnRedzClick();
+    ASSERT_FALSE(legenda->isVisibleTo(f));
+    ASSERT_EQ(larguraAgora(700), 700);
+    EXPECT_FALSE(legenda->isVisibleTo(f)) << "too narrow for the captions yet";
+    ASSERT_EQ(larguraAgora(1366), 1366);
+    EXPECT_TRUE(legenda->isVisibleTo(f));
+    EXPECT_TRUE(f->BtnRedz->isVisibleTo(f));
+    EXPECT_FALSE(f->BtnExp->isVisibleTo(f));
+    f->BtnRedzClick();
+    ASSERT_EQ(larguraAgora(1300), 1300);
+    EXPECT_FALSE(legenda->isVisibleTo(f)) << "the user's choice in a wide window";
+}
+
+// The countdown field beside "Turnos" shows its "Qtd" whole in either theme and either
+// toolbar: cut to "…" it passed for a button that did nothing.
+TEST_F(FrmINITest, TheCountdownFieldShowsItsHintWhole)
+{
+    for (int tema : {1, 2}) {
+        SCOPED_TRACE(tema);
+        Sessao().vTema = tema;
+        TFrmINI *f = Abrir();
+        for (bool expandido : {true, false}) {
+            SCOPED_TRACE(expandido);
+            expandido ? f->BtnExpClick() : f->BtnRedzClick();
+            QApplication::processEvents();
+            QLineEdit *e = f->EdtTur;
+            ASSERT_EQ(e->placeholderText(), QStringLiteral("Qtd"));
+            QStyleOptionFrame o;
+            o.initFrom(e);
+            o.rect = e->rect();
+            o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+            o.features = QStyleOptionFrame::None;
+            const QMargins m = e->textMargins();
+            // Qt keeps 2 px either side of the text inside the contents.
+            const int livre = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width() - m.left() - m.right() - 4;
+            EXPECT_GE(livre, QFontMetrics(e->font()).horizontalAdvance(QStringLiteral("Qtd")));
+            EXPECT_GE(livre, QFontMetrics(e->font()).horizontalAdvance(QStringLiteral("999")));
+            // Whole inside its toolbar box.
+            const QRect caixa = e->parentWidget()->contentsRect();
+            EXPECT_LE(e->geometry().right(), caixa.right());
+        }
+        Fechar();
     }
 }
 

@@ -711,6 +711,41 @@ TEST_F(FrmRolagensTest, ChoosingAKindPreparesTheRollInTheFormEvenAfterAnError)
     EstadoPersonagem().qualidadesEspeciais.clear();
 }
 
+// Turning asked for by the actions list opens on its own kind with its dice filled in: the
+// check 1d20 + Cha, the damage 2d6 + the cleric level (the ability's complement) + Cha.
+TEST_F(FrmRolagensTest, TurningFromTheActionsListOpensWithItsOwnDice)
+{
+    ComoJogador(world->tJog1, world->jog1);
+    Ficha({QStringLiteral("Maça Pesada")}, QString());
+    const QString nome = QStringLiteral("Expulsar ou Fascinar Mortos-Vivos");
+    VizinhosRolagem().ficha.especiais = [nome] { return QList<QPair<int, QString>>{{0, nome}}; };
+    Sessao().vID_PER = QString::number(world->per1);
+    Sessao().CallingFormName = QStringLiteral("FrmFichas,FrmAcoes");
+    Sessao().OrgPDJ = QStringLiteral("Ficha");
+    PersonagemRegras() = TPersonagemRegras{};
+    PersonagemRegras().nivel = 5;
+    PersonagemRegras().atributos[5] = 14;
+    EstadoPersonagem().qualidadesEspeciais = {{"19", "T", nome, "5", "", "", "", "", "2", "d6", ""}};
+    // The turning step wired alone, whatever other suites left in the chain.
+    Rolagem::IPassosTipo *const passos = PassosTipo();
+    PassosTipo() = nullptr;
+    DadosUi::LigarExpulsar();
+
+    DadosUi::AbrirExpulsar();
+    Preparar();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return !FrmRolagens->TCMD->isActive() && FrmRolagens->PAguarde->isHidden(); }, 30000));
+    EXPECT_EQ(FrmRolagens->CmbRola->currentText(), QStringLiteral("AE_0 ") + nome);
+    EXPECT_EQ(FrmRolagens->Dados[1].qd->text(), QStringLiteral("1"));
+    EXPECT_EQ(FrmRolagens->Dados[1].sd->text(), QStringLiteral("2")) << "Cha 14";
+    EXPECT_EQ(FrmRolagens->Dados[5].qd->text(), QStringLiteral("2"));
+    EXPECT_EQ(FrmRolagens->Dados[5].sd->text(), QStringLiteral("7")) << "level 5 and Cha +2";
+    EXPECT_FALSE(Sessao().vMontando);
+    PassosTipo() = passos;
+    PersonagemRegras() = TPersonagemRegras{};
+    EstadoPersonagem().qualidadesEspeciais.clear();
+}
+
 TEST_F(FrmRolagensTest, DISABLED_Captura)
 {
     const QString pasta = qEnvironmentVariable("TAVRO_CAPTURA");

@@ -79,7 +79,7 @@ protected:
 TEST_F(GravaPDMServidor, TheMastersCharacterIsStoredWholeAndNamedInTheSession)
 {
     const QString erro = GravaPDM::Grava(GravaPDMEntrada(), [](int f) { return f; }, GravaPDMFonte(),
-                                         [](const QString &) { return QStringLiteral("http://x/m.png"); });
+                                         [](const QString &) { return QStringLiteral("https://imagens.example.com/m.png"); });
     ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
     const std::string id = Sessao().vID_PER.toStdString();
     ASSERT_FALSE(id.empty());
@@ -90,7 +90,7 @@ TEST_F(GravaPDMServidor, TheMastersCharacterIsStoredWholeAndNamedInTheSession)
                                    "WHERE ID = " + id),
               "PDM|Grog, o \"Bravo\"|22|" + world->s(world->mestre)); // two levels of 10, Constitution +1 each
     const std::string ficha = world->server.scalar("SELECT FICHA FROM campanha.personagem WHERE ID = " + id);
-    for (const char *trecho : {"Nv2=5|2|Guerreiro|10", "Altura=1,75", "Link=http://x/m.png", "Player=Mestre",
+    for (const char *trecho : {"Nv2=5|2|Guerreiro|10", "Altura=1,75", "Link=https://imagens.example.com/m.png", "Player=Mestre",
                                "ATQ_02=100|Espada, Longa Obra Prima|"})
         EXPECT_NE(ficha.find(trecho), std::string::npos) << trecho << "\n" << ficha;
     const std::string doPDM = " FROM campanha.itens WHERE ID_PER = " + id + " AND ID_CMP = " + world->s(world->cmp);

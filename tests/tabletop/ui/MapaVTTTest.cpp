@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
+#include <QLabel>
 #include <gtest/gtest.h>
 #include <QTimer>
 
@@ -256,7 +257,14 @@ TEST_F(MapaVTTTest, AMissingGradeOrLinkIsRefusedWithoutARequest)
         alertas.clear();
         cena(c.chaves);
         form->Pecas().GetMap(*form, QStringLiteral("Cena1"));
-        EXPECT_EQ(alertas, QStringList{c.alerta});
+        // Said on the board, under its bar, not in a message window in front of the copy.
+        EXPECT_TRUE(alertas.isEmpty()) << alertas.join(' ').toStdString();
+        auto *aviso = form->findChild<QLabel *>(QStringLiteral("LbAvisoMapa"));
+        ASSERT_TRUE(aviso);
+        EXPECT_TRUE(aviso->isVisibleTo(form.get()));
+        EXPECT_EQ(aviso->text(), c.alerta);
+        EXPECT_GE(aviso->y(), form->AlturaBarra());
+        EXPECT_LE(aviso->geometry().right(), form->width());
     }
     EXPECT_FLOAT_EQ(EstadoQuadro().vGrade, 30);
     EXPECT_EQ(EstadoQuadro().vMapa[0][4], 30);
@@ -267,6 +275,7 @@ TEST_F(MapaVTTTest, AMissingGradeOrLinkIsRefusedWithoutARequest)
     cena(QStringLiteral("link=%1/depois.png\nWidth=100\nHeigth=100\nGrade=30\n").arg(loja.endereco()));
     form->Pecas().GetMap(*form, QStringLiteral("Cena1"));
     EXPECT_TRUE(alertas.isEmpty()) << alertas.join(' ').toStdString();
+    EXPECT_FALSE(form->findChild<QLabel *>(QStringLiteral("LbAvisoMapa"))->isVisibleTo(form.get())) << "gone once a scene applies";
     auto *fundo = static_cast<TFundoLadrilhos *>(form->Itens().Acha(QStringLiteral("ImgFundoLadrilhos")));
     ASSERT_NE(fundo, nullptr);
     ESPERA_QUE(fundo->Pronto(), 20000);

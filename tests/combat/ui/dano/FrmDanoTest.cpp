@@ -109,6 +109,24 @@ TEST_F(FrmDanoTest, HitWithCriticalShowsBothTotalsAndTheMitigationPairs)
     EXPECT_FALSE(EstadoRolagem().vNega);
 }
 
+// On the master's copy the form opens at the right edge of the screen, inside it, and
+// leaves the left of his tracker (names, initiative, hit points) in sight.
+TEST_F(FrmDanoTest, TheMastersFormStandsAtTheRightEdgeOfTheScreen)
+{
+    Aparencia::DefinirAreaUtil(QRect(0, 0, 1366, 768));
+    Sessao().vMestre = true;
+    form->resize(560, 700);
+    alvo.caTexto = S("15 T:12 S:14");
+    Abre(S("|MST|ATQ|<ALV>Orc</ALV><ATC>Aria</ATC><RET>MST</RET><AC>23</AC><DN>4</DN>"));
+    ASSERT_TRUE(form->isVisible());
+    const QRect janela = form->frameGeometry();
+    Aparencia::DefinirAreaUtil(QRect());
+    EXPECT_EQ(janela.right(), 1365);
+    EXPECT_GE(janela.left(), 1366 - 700) << "the left half of the screen stays free";
+    EXPECT_GE(janela.top(), 0);
+    EXPECT_LE(janela.bottom(), 767);
+}
+
 TEST_F(FrmDanoTest, NothingIsConfirmedBeforeTheBlowIsWeighed)
 {
     // A click on confirm before the start-up timer would apply no damage at all.

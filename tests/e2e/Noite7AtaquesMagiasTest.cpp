@@ -1,0 +1,137 @@
+// The evening's attacks that are not a weapon's swing: a cleric's turning, each row checked
+// on the roller's screen and on the master's copy, which hears of it through the server.
+
+#include "NoiteDeJogo.h"
+
+#include <tuple>
+#include <vector>
+
+namespace noite {
+
+namespace ataquesmagias {
+
+// The tracker on the master's screen, from wherever her last chapter left her (the files
+// share one batch, and this one is read before the attack table's, so its helpers are its own).
+testing::AssertionResult Rastreador(Copia &m)
+{
+    for (const QString &janela : {QStringLiteral("FrmRolagens"), QStringLiteral("FrmVTT")})
+        if (m.Descreve(janela).value("visivel").toBool())
+            if (auto r = m.Fecha(janela); !r)
+                return r;
+    if (m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, 1000))
+        return VoltaAoRastreador(m);
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnINI"), {}, 1000))
+        if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")); !r)
+            return r;
+    if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnINI")); !r)
+        return r;
+    return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante);
+}
+
+// A character's sheet on the player's copy, opened from his list at the hub.
+testing::AssertionResult FichaDe(Copia &j, const QString &nome)
+{
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool()) {
+        if (auto r = j.Clica(QStringLiteral("*/BtnClose")); !r)
+            return r;
+        if (auto r = j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante); !r)
+            return r;
+    }
+    if (auto r = j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), nome, kInstante); !r)
+        return r;
+    if (auto r = j.Escolhe(QStringLiteral("FrmInter/lbGrid"), nome); !r)
+        return r;
+    if (auto r = j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), nome, kInstante); !r)
+        return r;
+    if (auto r = j.Espera(QStringLiteral("ocioso"), {}); !r)
+        return r;
+    if (auto r = j.Clica(QStringLiteral("*/BtnTFIC")); !r)
+        return r;
+    if (auto r = j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante); !r)
+        return r;
+    if (auto r = j.Espera(QStringLiteral("ocioso"), {}); !r)
+        return r;
+    return j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/WBPersona"), nome, kInstante);
+}
+
+}  // namespace ataquesmagias
+
+// Each row: who acts from her list of actions, the action, what the dice form fills in before
+// the roll (the d20's bonus, the d6 count and bonus), the dice she says she got, and the lines
+// the result and the master's copy show. Mirela, the cleric 5 with Cha 11 (+0), turns undead:
+// the turning check is 1d20 + Cha, the turning damage 2d6 + her cleric level + Cha, 2d6+5.
+// A 12 on the check is a 5th-level turner's 5 HD (1-3 is level - 3, each three points one
+// more); 7 on the two d6 are 12 HD of turning damage.
+TEST_F(NoiteDeJogo, OsAtaquesQueNaoSaoDeArmaTemOsSeusNumerosNaTelaENoServidor)
+{
+    Copia &m = *mestre, &j = *jogador;
+    struct Linha {
+        const char *quem;
+        const char *categoria;  // the actions list's button
+        const char *lista;      // a line of the list that shows the check's numbers
+        const char *acao;       // the row chosen there
+        const char *tipo;       // the dice form's kind
+        const char *d20;        // EdtSD20
+        const char *qd6, *sd6;  // the d6 row
+        const char *tirou20, *tirouDano;
+        std::vector<const char *> resultado;  // lines of the result, also told to the master
+        const char *aviso;      // the note the set-up shows before the roll ("" none)
+    };
+    const Linha linhas[] = {
+        {"Mirela", "BtnESP", "Expulsar ou Fascinar 1d20+0", "Expulsar ou Fascinar Mortos-Vivos (Talento)",
+         "Expulsar ou Fascinar Mortos-Vivos", "0", "2", "5", "12", "7",
+         {"Jogada: 1D20 + Modificador de Carisma:  12", "DV máximo afetado: 5 DVs", "= 12"},
+         "adicione o bônus referente ao D20"},
+    };
+    ASSERT_TRUE(ataquesmagias::Rastreador(m));
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(std::string(l.quem) + ": " + l.acao);
+        ASSERT_TRUE(ataquesmagias::FichaDe(j, QLatin1String(l.quem)));
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTACT")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes"), QLatin1String(l.quem), kInstante));
+        ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/") + QLatin1String(l.categoria)));
+        ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+        const QString acao = QString::fromUtf8(l.acao);
+        ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes/lbGrid"), acao, kInstante))
+            << j.Le(QStringLiteral("FrmAcoes/lbGrid")).left(800).toStdString();
+        EXPECT_TRUE(j.Le(QStringLiteral("FrmAcoes/lbGrid")).contains(QString::fromUtf8(l.lista)))
+            << j.Le(QStringLiteral("FrmAcoes/lbGrid")).left(800).toStdString();
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/@") + acao));
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnConfirma")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmRolagens/CmbRola"), QString::fromUtf8(l.tipo),
+                             kInstante))
+            << j.Le(QStringLiteral("FrmRolagens/CmbRola")).toStdString();
+        ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+        // What the form filled in is what the user rolls: read before anything is typed.
+        EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtQD20")).trimmed(), QStringLiteral("1"));
+        EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtSD20")).trimmed(), QLatin1String(l.d20));
+        EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtQD6")).trimmed(), QLatin1String(l.qd6));
+        EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/EdtSD6")).trimmed(), QLatin1String(l.sd6));
+        // The user reads the set-up's note and goes on.
+        if (*l.aviso)
+            ASSERT_TRUE(Ciente(j, QString::fromUtf8(l.aviso)));
+        ASSERT_TRUE(RolaComOsDados(j, QLatin1String(l.tirou20), QLatin1String(l.tirouDano)));
+        ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+        const QString resultado = j.Le(QStringLiteral("FrmRolagens/MenResult"));
+        for (const char *linha : l.resultado)
+            EXPECT_TRUE(resultado.contains(QString::fromUtf8(linha))) << linha << "\nin: " << resultado.toStdString();
+        // The master is told, beside her tracker, with the same numbers.
+        ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMensagensJogadores/MemoMensagens"),
+                             QLatin1String(l.quem) + QStringLiteral(" executou"), kInstante * 2));
+        const QString contado = m.Le(QStringLiteral("FrmMensagensJogadores/MemoMensagens"));
+        for (const char *linha : l.resultado)
+            EXPECT_TRUE(contado.contains(QString::fromUtf8(linha))) << linha << "\nin: " << contado.toStdString();
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMensagensJogadores/BtnMensagensLidas")));
+        ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnClose")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+        if (j.Descreve(QStringLiteral("FrmAcoes")).value("visivel").toBool())
+            ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnClose")));
+        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    }
+    // The master stays at her tracker and the player at the hub, where the next chapter starts.
+    ASSERT_TRUE(ataquesmagias::Rastreador(m));
+}
+
+}  // namespace noite
