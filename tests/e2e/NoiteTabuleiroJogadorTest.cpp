@@ -503,7 +503,7 @@ TEST_F(NoiteDeJogo, OJogadorBateNumaParedeEOProximoArrastoAnda)
 // The master hides a creature from the players: "Executar Em Grupo", its row marked,
 // "Visível Para" with no player marked, "Definir". Her board still shows it; the server
 // stores it visible to nobody; the player's board loses it at once and does not show it when
-// he opens the board again.
+// he opens the board again. "Todos" and "Definir" then give it back to every player.
 TEST_F(NoiteDeJogo, OJogadorNaoVeOTokenQueAMestraEscondeu)
 {
     using namespace tabuleiroJogador;
@@ -562,8 +562,36 @@ TEST_F(NoiteDeJogo, OJogadorNaoVeOTokenQueAMestraEscondeu)
     ASSERT_TRUE(AteQue(j, [&] { return !Token(Pecas(j), QStringLiteral("Ay")).isEmpty(); }));
     EXPECT_EQ(tokens().size(), antes.size() - 1) << tokens().join(QStringLiteral(", ")).toStdString();
 
-    // The creature goes back to what it was for the chapters after.
-    servidor->sql("UPDATE campanha.tokens SET VISIVEL = '" + era + "' WHERE TPINI = '" + chave.toStdString() + "'");
+    // The master shows it to every player again through the same panels: its row, "Visível
+    // Para", "Todos", "Definir". Stored for all.
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop19")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PGrupo")));
+    linha = -1;
+    ASSERT_TRUE(AteQue(m, [&] {
+        const QList<QStringList> linhas = m.Linhas(grupo);
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].value(0) == chave)
+                linha = i;
+        return linha >= 0;
+    }));
+    ASSERT_TRUE(m.Celula(grupo, linha, 2));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PGrupo/BtnGrpVer")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PPlays")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmVTT/PPlays/GridPlays"), QStringLiteral("Ayla")));
+    EXPECT_FALSE(m.Descreve(QStringLiteral("FrmVTT/PPlays/ChkAllPlay")).value("marcado").toBool());
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PPlays/ChkAllPlay")));
+    EXPECT_TRUE(m.Descreve(QStringLiteral("FrmVTT/PPlays/ChkAllPlay")).value("marcado").toBool());
+    for (const QStringList &l : m.Linhas(QStringLiteral("FrmVTT/PPlays/GridPlays")))
+        EXPECT_EQ(l.value(1), QStringLiteral("»")) << l.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PPlays/BtnPlays")));
+    EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PPlays")));
+    EXPECT_TRUE(AteQue(m, [&] { return (guardado = Guardado(visivel)) == "S"; })) << guardado;
+    EXPECT_EQ(daMestra(), todos);
+    // The player's board, opened again, shows it with the others.
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(AbreDaFicha(j));
+    EXPECT_TRUE(AteQue(j, [&] { return tokens() == antes; })) << tokens().join(QStringLiteral(", ")).toStdString();
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PGrupo/BtnGrpClose")));
     SaemDoTabuleiro(m, j);
 }

@@ -93,6 +93,20 @@ int DVMaximoExpulsar(int acerto, int nivel)
     return nivel - 3 + (acerto - 1) / 3;
 }
 
+int UsosDiaExpulsar(int carisma, int adicionais)
+{
+    return std::max(0, 3 + Uteis::AbilityModifier(carisma) + 4 * std::max(0, adicionais));
+}
+
+int ExpulsoesAdicionais(const QVector<QStringList> &talentos)
+{
+    int n = 0;
+    for (int r = 1; r < talentos.size(); ++r)
+        if (talentos[r].value(ColTalento::Id).trimmed() == QLatin1String("246"))
+            ++n;
+    return n;
+}
+
 bool DiarioTemExpulsar(const QVector<QStringList> &talentos)
 {
     for (int r = 1; r < talentos.size(); ++r)
@@ -107,8 +121,9 @@ TSaidaExpulsar RolaExpulsar(const TEntradaExpulsar &e)
 
     // The day's count first: a turning the player declines rolls no dice.
     if (e.contaLimite && e.temDiario) {
-        // A count never written (a new day) is the full three uses, read and written alike.
-        const QString usos = temDigitoExpulsar(e.usosDia) ? e.usosDia.trimmed() : QStringLiteral("3");
+        // A count never written (a new day) is the full day's uses, read and written alike.
+        const QString usos = temDigitoExpulsar(e.usosDia) ? e.usosDia.trimmed()
+                                                          : QString::number(UsosDiaExpulsar(e.carisma, e.adicionais));
         bool numero = false;
         const int restam = usos.toInt(&numero);
         if (e.tagBotao < TagExpulsarAlemLimite && (numero ? restam : 0) < 1) {

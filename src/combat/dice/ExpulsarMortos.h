@@ -61,11 +61,13 @@ struct TEntradaExpulsar {
     Escolha escolha = Escolha::Normal;
     int infAc = 0, infDn = 0;
     QString talentos, itens, talentosAliado;
-    // The daily limit: applied unless the actions form already counted the use (rAuto
-    // "EOF") or the master rolls, and only while the day's list holds the feature.
+    // The daily limit: applied unless the form opened from the actions list (rAuto "EOF")
+    // or the master rolls, and only while the day's list holds the feature.
     bool contaLimite = false;
     bool temDiario = false;
     QString usosDia;              // [Dia] TAL_19 as stored
+    int carisma = 10;             // the current Charisma score, for a day's first count
+    int adicionais = 0;           // Extra Turning, once for each time taken
     int tagBotao = 0;
     bool jogaPersonagem = false;  // vPDJ
     QString perNome;
@@ -88,6 +90,11 @@ TSaidaExpulsar RolaExpulsar(const TEntradaExpulsar &e);
 
 // The highest hit dice affected for a check total at turning level L.
 int DVMaximoExpulsar(int acerto, int nivel);
+// Turning attempts a day: 3 + the Charisma modifier, 4 more for each Extra Turning; never
+// below none.
+int UsosDiaExpulsar(int carisma, int adicionais);
+// How many times the feat list (its first row is none) holds Extra Turning.
+int ExpulsoesAdicionais(const QVector<QStringList> &talentos);
 // The day's feature list (its first row is none) holds turning undead.
 bool DiarioTemExpulsar(const QVector<QStringList> &talentos);
 

@@ -97,6 +97,8 @@ struct TRamoExpulsar {
         e.temDiario = Rolagem::DiarioTemExpulsar(per.talentos);
         e.usosDia = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Dia"),
                                     QStringLiteral("TAL_19"));
+        e.carisma = fontes.Personagem().atributos[Rolagem::Hab::CAR];
+        e.adicionais = Rolagem::ExpulsoesAdicionais(per.talentos);
         e.tagBotao = f->BtnSort->property("Tag").toInt();
         e.jogaPersonagem = s.vPDJ;
         e.perNome = per.PerNome;

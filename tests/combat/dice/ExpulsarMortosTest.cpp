@@ -220,6 +220,49 @@ TEST(ExpulsarMortos, TheDaysCountGoesDownOnceAndAFreshDayStartsAtThree)
     }
 }
 
+TEST(ExpulsarMortos, AFreshDayCountsThreePlusCharismaAndFourForEachExtraTurning)
+{
+    struct Caso {
+        int carisma, adicionais;
+        const char *gravado; // a fresh day's uses less the one just spent
+    } casos[] = {
+        {11, 0, "2"}, {14, 0, "4"}, {8, 0, "1"}, {10, 0, "2"},
+        {14, 1, "8"}, {8, 1, "5"},  {11, 2, "10"},
+        {1, 0, "-1"}, // -5 leaves no use: the question comes first
+    };
+    for (const Caso &k : casos) {
+        test::DadosRoteiro d;
+        Rolagem::TEntradaExpulsar e = entradaExpulsar("0", "2");
+        e.contaLimite = true;
+        e.temDiario = true;
+        e.carisma = k.carisma;
+        e.adicionais = k.adicionais;
+        e.tagBotao = k.carisma == 1 ? Rolagem::TagExpulsarAlemLimite : 0;
+        const Rolagem::TSaidaExpulsar r = Rolagem::RolaExpulsar(e);
+        EXPECT_FALSE(r.pergunta) << k.carisma << "/" << k.adicionais;
+        ASSERT_TRUE(r.usosDia);
+        EXPECT_EQ(*r.usosDia, k.gravado) << k.carisma << "/" << k.adicionais;
+    }
+    EXPECT_EQ(Rolagem::UsosDiaExpulsar(11, 0), 3);
+    EXPECT_EQ(Rolagem::UsosDiaExpulsar(14, 0), 5);
+    EXPECT_EQ(Rolagem::UsosDiaExpulsar(8, 0), 2);
+    EXPECT_EQ(Rolagem::UsosDiaExpulsar(14, 1), 9);
+    EXPECT_EQ(Rolagem::UsosDiaExpulsar(3, 0), 0);
+
+    // A stored count is what is left, whatever the Charisma now.
+    test::DadosRoteiro d;
+    Rolagem::TEntradaExpulsar e = entradaExpulsar("0", "2");
+    e.contaLimite = e.temDiario = true;
+    e.carisma = 18;
+    e.adicionais = 1;
+    e.usosDia = QStringLiteral("1");
+    EXPECT_EQ(*Rolagem::RolaExpulsar(e).usosDia, "0");
+
+    // Extra Turning counts once for each time taken; the list's first row is none.
+    EXPECT_EQ(Rolagem::ExpulsoesAdicionais({{"246"}, {"19"}, {" 246 "}, {"2460"}, {"246"}}), 2);
+    EXPECT_EQ(Rolagem::ExpulsoesAdicionais({}), 0);
+}
+
 TEST(ExpulsarMortos, NoUsesLeftAsksOnceThenSimGoesBelowZeroAndWarnsTheMaster)
 {
     Rolagem::TEntradaExpulsar e = entradaExpulsar("0", "2");

@@ -77,7 +77,7 @@ protected:
         JogadorUmNaFicha(*world);
         EstadoPersonagem() = TEstadoPersonagem{};
         EstadoPersonagem().PerNome = QStringLiteral("Aria");
-        EstadoPersonagem().talentos = {QStringList(), {"19", "Clérigo"}};
+        EstadoPersonagem().talentos = {QStringList(), {"19", "Clérigo"}, {"246", "Expulsão Adicional"}};
         EstadoPersonagem().qualidadesEspeciais = {
             {"9", "A", "Expulsar ou Fascinar Mortos-Vivos", "3", "", "", "", "", "", "", ""}};
         PersonagemRegras().atributos[5] = 14; // Charisma +2
@@ -170,7 +170,7 @@ TEST_F(ExpulsarServidor, EachTurningLowersTheStoredCountOnceAndReportsToTheMaste
         f->BtnSortClick();
     }
     EXPECT_TRUE(dialogos.perguntas.isEmpty()) << dialogos.perguntas.join('|').toStdString();
-    EXPECT_EQ(guardado(), "2") << "a fresh day is three uses: " << Uteis::ErrorBuffer().toStdString();
+    EXPECT_EQ(guardado(), "8") << "a fresh day is 3 + Cha 2 + 4 for Extra Turning: " << Uteis::ErrorBuffer().toStdString();
     const QStringList linhas = memo();
     ASSERT_GE(linhas.size(), 6);
     EXPECT_EQ(linhas[0], "Tentativa de Expulsar ou Fascinar");
@@ -190,12 +190,12 @@ TEST_F(ExpulsarServidor, EachTurningLowersTheStoredCountOnceAndReportsToTheMaste
         EstadoRolagem().uRola = -1;
         f->BtnSortClick();
     }
-    EXPECT_EQ(guardado(), "1");
+    EXPECT_EQ(guardado(), "7");
 
     // Another player cannot give the uses back.
     const json op = {"G", "Dia", "TAL_19", "3"};
     EXPECT_NE(world->as(world->tJog2)->call("AlterarDocumento", {"FICHA", p1, json::array({op})}).status, 200);
-    EXPECT_EQ(guardado(), "1");
+    EXPECT_EQ(guardado(), "7");
 }
 
 TEST_F(ExpulsarServidor, NoUsesLeftAsksOnceAndSimRollsBelowZeroWithAWarning)

@@ -7,6 +7,9 @@
 
 #include "ComandosQuadro.h"
 #include "FrmVTT.h"
+#include "ICallbackSink.h"
+#include "ItemToken.h"
+#include "MapaVTT.h"
 #include "LinhaToken.h"
 #include "QuadroCanais.h"
 #include "Sessao.h"
@@ -325,4 +328,51 @@ TEST_F(TokensQuadroTest, AHiddenTokenReachesAPlayersBoardAsATombstoneAndWholeOnc
     EXPECT_EQ(indices(), doMestre);
     EXPECT_EQ(tk.Linha(orc).value(ColToken::NOME), QStringLiteral("Orc 1"));
     EXPECT_EQ(tk.Linha(orc).value(ColToken::PV), QStringLiteral("66/66"));
+}
+
+// The same through the player's channel, on a board whose last token is the hidden one:
+// the master's group command "shown to all" reaches his open board, which reads the row
+// again and draws the token, visible, without a reopen.
+TEST_F(TokensQuadroTest, TheMastersGroupShowDrawsTheLastTokenOnAPlayersOpenBoard)
+{
+    const QString p1 = QString::number(world->per1);
+    TTokensVTT &tk = EstadoQuadro().tokens;
+    novo("Aria", ("PDJ_" + p1).toUtf8().constData(), "PDJ", p1);
+    novo("Lobo", "CRI_5");
+    const int orc = novo("Orc 1", "CRI_1_1");
+    recarrega();
+    const QMap<QString, int> doMestre = indices();
+
+    // His board as the program builds it: the real pieces, not the fake ones.
+    comoJogador(world->tJog1, world->jog1, world->per1);
+    form = std::make_unique<TFrmVTT>(std::make_unique<TPecasMapa>());
+    recarrega();
+    ASSERT_EQ(indices(), doMestre);
+    TQuadroJogadorVTT quadro(*form);
+    TVizinhosCanalJogador v;
+    v.Quadro = [&quadro]() -> IQuadroJogador * { return &quadro; };
+    v.VTTAberto = [] { return true; };
+    TCanalJogador canal(std::move(v));
+    const TRemetente daMestra{QString::number(world->mestre), true, true};
+    const auto grupo = [&](const char *ver) {
+        world->server.sql(std::string("UPDATE campanha.tokens SET VISIVEL = '") + ver + "' WHERE TPINI = 'CRI_1_1'");
+        canal.Despachar(TRecebido{QStringLiteral("|VTT|VER|GRP|") + QLatin1String(ver) + u'|' + QString::number(orc) + u'|',
+                                  daMestra, {}});
+    };
+    // Hidden from all: gone from his open board; a reopen holds its tombstone.
+    grupo("N");
+    ASSERT_NE(TokensVisuais::Item(*form, orc), nullptr);
+    EXPECT_FALSE(TokensVisuais::Item(*form, orc)->isVisible());
+    recarrega();
+    ASSERT_EQ(tk.Tamanho(), 3);
+    ASSERT_TRUE(TokenLinha::EhLapide(tk.Linha(orc)));
+    EXPECT_EQ(TokensVisuais::Item(*form, orc), nullptr);
+    // Shown to all: back on his open board, whole and visible.
+    grupo("S");
+    EXPECT_EQ(indices(), doMestre);
+    EXPECT_EQ(tk.Linha(orc).value(ColToken::NOME), QStringLiteral("Orc 1"));
+    EXPECT_EQ(tk.Linha(orc).value(ColToken::VISIVEL), QStringLiteral("S"));
+    const TItemToken *item = TokensVisuais::Item(*form, orc);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
 }
