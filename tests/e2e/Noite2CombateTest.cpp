@@ -684,7 +684,7 @@ TEST_F(NoiteDeJogo, KaelNasceDaCriacaoRapidaComOKitELutaNaMesmaNoite)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMensagensJogadores/BtnMensagensLidas")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
     // The die's 1 and his Strength; a goblin has no damage reduction, and the window claims none.
-    EXPECT_TRUE(m.Le(QStringLiteral("FrmDano/LbTotal")).contains(QStringLiteral("DANO 3 "))) << m.Le(QStringLiteral("FrmDano/LbTotal")).toStdString();
+    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmDano/LbTotal"), QStringLiteral("DANO 3 "), kInstante));
     EXPECT_FALSE(m.Le(QStringLiteral("FrmDano/LbRedAtq")).contains(QStringLiteral(" possui "))) << m.Le(QStringLiteral("FrmDano/LbRedAtq")).toStdString();
     EXPECT_FALSE(m.Le(QStringLiteral("FrmDano/LbNega")).contains(QStringLiteral(" possui "))) << m.Le(QStringLiteral("FrmDano/LbNega")).toStdString();
 

@@ -160,8 +160,8 @@ TEST_F(NoiteDeJogo, AMestraAtacaComCadaCriaturaComOsSeusProprioNumeros)
             // An 18 (+2 is 20) hits his AC 17 and threatens no critical, whose confirmation rolls.
             ASSERT_TRUE(RolaComOsDados(m, QStringLiteral("18"), QLatin1String(l.dadoRolado)));
             ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
-            EXPECT_TRUE(j.Le(QStringLiteral("FrmDano/LbTotal")).contains(QStringLiteral("DANO %1 ").arg(l.perde)))
-                << j.Le(QStringLiteral("FrmDano/LbTotal")).toStdString();
+            EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmDano/LbTotal"),
+                                 QStringLiteral("DANO %1 ").arg(l.perde), kInstante));
             ASSERT_TRUE(j.Clica(QStringLiteral("FrmDano/BtnTotal")));
             ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano")));
             EXPECT_TRUE(AteQue(j, [&] { return std::stoi(Guardado(pv)) == antes - l.perde; }))

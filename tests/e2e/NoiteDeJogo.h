@@ -363,10 +363,20 @@ inline testing::AssertionResult RolaComOsDados(Copia &c, const QString &d20, con
     // Once the form has set up the kind chosen: that set-up fills these fields too.
     if (auto r = c.Espera(QStringLiteral("ocioso"), {}); !r)
         return r;
-    if (auto r = c.Escreve(QStringLiteral("FrmRolagens/EdtAc"), d20); !r)
-        return r;
-    if (auto r = c.Escreve(QStringLiteral("FrmRolagens/EdtDn"), dano); !r)
-        return r;
+    // A set-up still on its way may empty the typed dice: they are typed again until they stay.
+    for (int vez = 0;; ++vez) {
+        if (auto r = c.Escreve(QStringLiteral("FrmRolagens/EdtAc"), d20); !r)
+            return r;
+        if (auto r = c.Escreve(QStringLiteral("FrmRolagens/EdtDn"), dano); !r)
+            return r;
+        if (auto r = c.Espera(QStringLiteral("ocioso"), {}); !r)
+            return r;
+        if (c.Le(QStringLiteral("FrmRolagens/EdtAc")).trimmed() == d20 &&
+            c.Le(QStringLiteral("FrmRolagens/EdtDn")).trimmed() == dano)
+            break;
+        if (vez == 2)
+            return testing::AssertionFailure() << "the typed dice did not stay in the dice form";
+    }
     return c.Clica(QStringLiteral("FrmRolagens/BtnManual"));
 }
 
