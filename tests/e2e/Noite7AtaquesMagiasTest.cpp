@@ -37,6 +37,13 @@ testing::AssertionResult FichaDe(Copia &j, const QString &nome)
     return j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/WBPersona"), nome, kInstante);
 }
 
+// The uses of a daily feature left today, as the server stored the sheet ("" never written).
+QString UsosHoje(const std::string &ficha, const char *chave)
+{
+    const QRegularExpression re(QStringLiteral("(?:^|[\\r\\n])") + QLatin1String(chave) + QStringLiteral("=(-?\\d+)"));
+    return re.match(QString::fromStdString(ficha)).captured(1);
+}
+
 }  // namespace ataquesmagias
 
 // Each row: who acts from her list of actions, the action, what the dice form fills in before
@@ -45,6 +52,7 @@ testing::AssertionResult FichaDe(Copia &j, const QString &nome)
 // the turning check is 1d20 + Cha, the turning damage 2d6 + her cleric level + Cha, 2d6+5.
 // A 12 on the check is a 5th-level turner's 5 HD (1-3 is level - 3, each three points one
 // more); 7 on the two d6 are 12 HD of turning damage.
+// The roll spends one of her day's turnings: 3 + Cha, 4 more for her Extra Turning.
 TEST_F(NoiteDeJogo, OsAtaquesQueNaoSaoDeArmaTemOsSeusNumerosNaTelaENoServidor)
 {
     Copia &m = *mestre, &j = *jogador;
@@ -59,12 +67,14 @@ TEST_F(NoiteDeJogo, OsAtaquesQueNaoSaoDeArmaTemOsSeusNumerosNaTelaENoServidor)
         const char *tirou20, *tirouDano;
         std::vector<const char *> resultado;  // lines of the result, also told to the master
         const char *aviso;      // the note the set-up shows before the roll ("" none)
+        const char *diario;     // the day's count the roll spends one of ("" none)
+        int usosDia;            // that count on a fresh day
     };
     const Linha linhas[] = {
         {"Mirela", "BtnESP", "Expulsar ou Fascinar 1d20+0", "Expulsar ou Fascinar Mortos-Vivos (Talento)",
          "Expulsar ou Fascinar Mortos-Vivos", "0", "2", "5", "12", "7",
          {"Jogada: 1D20 + Modificador de Carisma:  12", "DV máximo afetado: 5 DVs", "= 12"},
-         "adicione o bônus referente ao D20"},
+         "adicione o bônus referente ao D20", "TAL_19", 3 + 0 + 4},
     };
     ASSERT_TRUE(Rastreador(m));
     for (const Linha &l : linhas) {
@@ -94,6 +104,9 @@ TEST_F(NoiteDeJogo, OsAtaquesQueNaoSaoDeArmaTemOsSeusNumerosNaTelaENoServidor)
         // The user reads the set-up's note and goes on.
         if (*l.aviso)
             ASSERT_TRUE(Ciente(j, QString::fromUtf8(l.aviso)));
+        const std::string fichaSql =
+            "SELECT FICHA FROM campanha.personagem WHERE NOME = '" + std::string(l.quem) + "'";
+        const QString antes = ataquesmagias::UsosHoje(Guardado(fichaSql), l.diario);
         ASSERT_TRUE(RolaComOsDados(j, QLatin1String(l.tirou20), QLatin1String(l.tirouDano)));
         ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
         const QString resultado = j.Le(QStringLiteral("FrmRolagens/MenResult"));
@@ -105,6 +118,11 @@ TEST_F(NoiteDeJogo, OsAtaquesQueNaoSaoDeArmaTemOsSeusNumerosNaTelaENoServidor)
         const QString contado = m.Le(QStringLiteral("FrmMensagensJogadores/MemoMensagens"));
         for (const char *linha : l.resultado)
             EXPECT_TRUE(contado.contains(QString::fromUtf8(linha))) << linha << "\nin: " << contado.toStdString();
+        // The sheet is saved before the master is told: one use spent, however the roll was opened.
+        if (*l.diario)
+            EXPECT_EQ(ataquesmagias::UsosHoje(Guardado(fichaSql), l.diario),
+                      QString::number((antes.isEmpty() ? l.usosDia : antes.toInt()) - 1))
+                << "before: " << antes.toStdString();
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmMensagensJogadores/BtnMensagensLidas")));
         ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnClose")));
         ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));

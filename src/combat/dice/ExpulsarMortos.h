@@ -61,8 +61,8 @@ struct TEntradaExpulsar {
     Escolha escolha = Escolha::Normal;
     int infAc = 0, infDn = 0;
     QString talentos, itens, talentosAliado;
-    // The daily limit: applied unless the form opened from the actions list (rAuto "EOF")
-    // or the master rolls, and only while the day's list holds the feature.
+    // The daily limit: applied unless the master rolls, and only while the day's list holds
+    // the feature; the actions list counts nothing, so its turnings are counted here too.
     bool contaLimite = false;
     bool temDiario = false;
     QString usosDia;              // [Dia] TAL_19 as stored

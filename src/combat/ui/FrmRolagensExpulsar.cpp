@@ -93,7 +93,8 @@ struct TRamoExpulsar {
         e.talentos = per.PerAllTal;
         e.itens = per.PerAllItm;
         e.talentosAliado = talentosAliado();
-        e.contaLimite = est.rAuto != QLatin1String("EOF") && !s.vMestre;
+        // The actions list counts no use for a turning: the roll spends it, however opened.
+        e.contaLimite = !s.vMestre;
         e.temDiario = Rolagem::DiarioTemExpulsar(per.talentos);
         e.usosDia = Uteis::MemIniOp(Uteis::Doc::Ficha, QStringLiteral("L"), QStringLiteral("Dia"),
                                     QStringLiteral("TAL_19"));

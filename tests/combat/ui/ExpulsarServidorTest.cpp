@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using json = nlohmann::json;
 
@@ -196,6 +197,39 @@ TEST_F(ExpulsarServidor, EachTurningLowersTheStoredCountOnceAndReportsToTheMaste
     const json op = {"G", "Dia", "TAL_19", "3"};
     EXPECT_NE(world->as(world->tJog2)->call("AlterarDocumento", {"FICHA", p1, json::array({op})}).status, 200);
     EXPECT_EQ(guardado(), "7");
+}
+
+// The actions list opens the dice form for a turning and counts nothing itself: the roll
+// spends the day's use, once, as when the dice form is opened by hand; and with none left
+// it asks as well.
+TEST_F(ExpulsarServidor, ATurningFromTheActionsListSpendsOneUseOfTheDay)
+{
+    for (const auto &[dia, fica, pergunta] : {std::tuple{"TAL_19=5", "4", false}, std::tuple{"", "8", false},
+                                              std::tuple{"TAL_19=0", "0", true}}) {
+        SCOPED_TRACE(dia);
+        dialogos.perguntas.clear();
+        ficha(dia);
+        Sessao().CallingFormName = QStringLiteral("FrmFichas,FrmAcoes");
+        // As the actions list leaves it when it opens the dice form.
+        EstadoRolagem().rAuto = QStringLiteral("EOF");
+        escolhe();
+        f->BtnSort->setProperty("Tag", 0);
+        EstadoRolagem().uRola = -1;
+        {
+            test::DadosRoteiro d{12, 12, 3, 4};
+            f->BtnSortClick();
+        }
+        EXPECT_EQ(guardado(), fica) << Uteis::ErrorBuffer().toStdString();
+        EXPECT_EQ(dialogos.perguntas.size(), pergunta ? 1 : 0) << dialogos.perguntas.join('|').toStdString();
+        if (pergunta) {
+            const auto *nao = Respostas().Passo(Rolagem::PerguntaExpulsarNumero, 3);
+            ASSERT_TRUE(nao);
+            (*nao)(TContextoResposta{Rolagem::PerguntaExpulsarNumero, 3, Rolagem::PerguntaExpulsarNumero + 3});
+        } else {
+            EXPECT_EQ(memo().value(0), "Tentativa de Expulsar ou Fascinar");
+        }
+        EXPECT_EQ(mensagensDoMestre().size(), pergunta ? 0 : 1) << "the master hears of each roll";
+    }
 }
 
 TEST_F(ExpulsarServidor, NoUsesLeftAsksOnceAndSimRollsBelowZeroWithAWarning)
