@@ -24,6 +24,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
