@@ -338,7 +338,9 @@ TEST_F(NoiteDeJogo, OJogadorMostraUmaAreaDeMagiaQueAMestraVeNoMesmoLugar)
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmVTT/BtnTop22")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PAreas")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmVTT/PAreas/ImgCir")));
-    EXPECT_EQ(j.Le(QStringLiteral("FrmVTT/PAreas/LbTam")), "Tamanho Raio em Mt");
+    // The shape's own caption once the click has landed: a circle is sized by its radius.
+    EXPECT_TRUE(j.Espera(QStringLiteral("texto"), QStringLiteral("FrmVTT/PAreas/LbTam"), QStringLiteral("Tamanho Raio em Mt"),
+                         kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmVTT/PAreas/CmbArea"), QStringLiteral("6")));
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmVTT/PAreas/BtnAreaAplica")));
     std::optional<QPoint> dele;
