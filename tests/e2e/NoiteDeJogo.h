@@ -174,6 +174,24 @@ protected:
         return testing::AssertionFailure() << "a mensagem não tem botão";
     }
 
+    // A sheet that opens reads out each effect still on the character, one message after the
+    // other, as its reads come back: read them all, until the copy is idle and none is left.
+    static testing::AssertionResult AvisosDeEfeitosLidos(Copia &c)
+    {
+        for (int i = 0; i < 30; ++i) {
+            if (auto r = c.Espera(QStringLiteral("ocioso"), {}); !r)
+                return r;
+            if (!c.Mensagem().value("visivel").toBool() &&
+                !c.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("está ativa"), 2000))
+                return testing::AssertionSuccess();
+            if (!c.Mensagem().value("texto").toString().contains(QStringLiteral("está ativa")))
+                return testing::AssertionSuccess();
+            if (auto r = Ciente(c, QStringLiteral("está ativa")); !r)
+                return r;
+        }
+        return testing::AssertionFailure() << "more than 30 effect notices";
+    }
+
     // A poll that met the server away says so; the user reads it and goes on.
     static testing::AssertionResult CienteDaQueda(Copia &c)
     {

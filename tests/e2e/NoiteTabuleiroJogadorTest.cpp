@@ -110,9 +110,19 @@ testing::AssertionResult AoTabuleiro(Copia &m, Copia &j, TAbre abre, TCiente cie
             return r;
     if (auto r = j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")); !r)
         return r;
-    for (int i = 0; i < 20 && j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("está ativa"), 2000); ++i)
+    // Each effect still on her is read out as her reads come back: all of them, until the
+    // copy is idle and none is left.
+    for (int i = 0; i < 30; ++i) {
+        if (auto r = j.Espera(QStringLiteral("ocioso"), {}); !r)
+            return r;
+        if (!j.Mensagem().value("visivel").toBool() &&
+            !j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("está ativa"), 2000))
+            break;
+        if (!j.Mensagem().value("texto").toString().contains(QStringLiteral("está ativa")))
+            break;
         if (auto r = ciente(j, QStringLiteral("está ativa")); !r)
             return r;
+    }
     if (auto r = j.Clica(QStringLiteral("*/BtnTFIC")); !r)
         return r;
     if (auto r = j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante); !r)
@@ -164,8 +174,7 @@ TEST_F(NoiteDeJogo, OJogadorLevaAylaAoTabuleiroAndaQuatroQuadrosEReabreComAConta
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
     // The effects still on her are read out as she opens (the magic weapon of the combat).
-    for (int i = 0; i < 20 && j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("está ativa"), 2000); ++i)
-        ASSERT_TRUE(Ciente(j, QStringLiteral("está ativa")));
+    ASSERT_TRUE(AvisosDeEfeitosLidos(j));
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFIC")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
 
@@ -450,8 +459,7 @@ TEST_F(NoiteDeJogo, OJogadorBateNumaParedeEOProximoArrastoAnda)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnFecha")));
 
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
-    for (int i = 0; i < 20 && j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("está ativa"), 2000); ++i)
-        ASSERT_TRUE(Ciente(j, QStringLiteral("está ativa")));
+    ASSERT_TRUE(AvisosDeEfeitosLidos(j));
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFIC")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
     ASSERT_TRUE(AbreDaFicha(j));

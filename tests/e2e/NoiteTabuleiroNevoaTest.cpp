@@ -73,8 +73,7 @@ TEST_F(NoiteDeJogo, OJogadorVeANevoaQueAMestraDeixouEPerdeAQuandoElaAAbre)
     if (m.Descreve(QStringLiteral("FrmVTT/PConfig")).value("visivel").toBool())
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnCancela")));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
-    for (int i = 0; i < 20 && j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("está ativa"), 2000); ++i)
-        ASSERT_TRUE(Ciente(j, QStringLiteral("está ativa")));
+    ASSERT_TRUE(AvisosDeEfeitosLidos(j));
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTFIC")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante));
     ASSERT_TRUE(AbreDaFicha(j));
