@@ -10,33 +10,6 @@ namespace noite {
 
 namespace ataquesmagias {
 
-// A character's sheet on the player's copy, opened from his list at the hub (this file is
-// read before the attack table's in their shared batch, so it keeps its own).
-testing::AssertionResult FichaDe(Copia &j, const QString &nome)
-{
-    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool()) {
-        if (auto r = j.Clica(QStringLiteral("*/BtnClose")); !r)
-            return r;
-        if (auto r = j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante); !r)
-            return r;
-    }
-    if (auto r = j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), nome, kInstante); !r)
-        return r;
-    if (auto r = j.Escolhe(QStringLiteral("FrmInter/lbGrid"), nome); !r)
-        return r;
-    if (auto r = j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), nome, kInstante); !r)
-        return r;
-    if (auto r = j.Espera(QStringLiteral("ocioso"), {}); !r)
-        return r;
-    if (auto r = j.Clica(QStringLiteral("*/BtnTFIC")); !r)
-        return r;
-    if (auto r = j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante); !r)
-        return r;
-    if (auto r = j.Espera(QStringLiteral("ocioso"), {}); !r)
-        return r;
-    return j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/WBPersona"), nome, kInstante);
-}
-
 // The uses of a daily feature left today, as the server stored the sheet ("" never written).
 QString UsosHoje(const std::string &ficha, const char *chave)
 {
@@ -79,7 +52,7 @@ TEST_F(NoiteDeJogo, OsAtaquesQueNaoSaoDeArmaTemOsSeusNumerosNaTelaENoServidor)
     ASSERT_TRUE(Rastreador(m));
     for (const Linha &l : linhas) {
         SCOPED_TRACE(std::string(l.quem) + ": " + l.acao);
-        ASSERT_TRUE(ataquesmagias::FichaDe(j, QLatin1String(l.quem)));
+        ASSERT_TRUE(FichaDe(j, QLatin1String(l.quem)));
         ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTACT")));
         ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes"), QLatin1String(l.quem), kInstante));
         ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));

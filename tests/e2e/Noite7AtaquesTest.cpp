@@ -24,34 +24,6 @@ testing::AssertionResult Poe(Copia &m, const QString &botao, const QString &nome
     return m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), nome, kInstante);
 }
 
-// A character's sheet on the player's copy, opened from his list at the hub unless it is open.
-testing::AssertionResult FichaDe(Copia &j, const QString &nome)
-{
-    if (j.Descreve(QStringLiteral("FrmFichas/WBPersona")).value("visivel").toBool() &&
-        j.Le(QStringLiteral("FrmFichas/WBPersona")).contains(nome))
-        return testing::AssertionSuccess();
-    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool()) {
-        if (auto r = j.Clica(QStringLiteral("*/BtnClose")); !r)
-            return r;
-        if (auto r = j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante); !r)
-            return r;
-    }
-    for (const auto &[cond, alvo, valor] :
-         {std::tuple{"mostra", "FrmInter/lbGrid", ""}, std::tuple{"escolhe", "FrmInter/lbGrid", ""},
-          std::tuple{"contem", "FrmCamPer/LbTopo", ""}, std::tuple{"ocioso", "", "-"},
-          std::tuple{"clica", "*/BtnTFIC", "-"}, std::tuple{"visivel", "FrmFichas/WBPersona", "-"},
-          std::tuple{"ocioso", "", "-"}}) {
-        const QString c = QLatin1String(cond), a = QLatin1String(alvo);
-        const QString v = *valor ? QString() : nome;
-        if (auto r = c == QLatin1String("escolhe") ? j.Escolhe(a, v)
-                     : c == QLatin1String("clica") ? j.Clica(a)
-                                                   : j.Espera(c, a, v, kInstante);
-            !r)
-            return r;
-    }
-    return j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/WBPersona"), nome, kInstante);
-}
-
 testing::AssertionResult FichaDoKael(Copia &j)
 {
     return FichaDe(j, QStringLiteral("Kael"));
@@ -290,7 +262,7 @@ TEST_F(NoiteDeJogo, MirelaAtacaComAMacaQueGanhouDepoisDeMontada)
               "1");
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaItens")));
 
-    ASSERT_TRUE(ataques::FichaDe(j, QStringLiteral("Mirela")));
+    ASSERT_TRUE(FichaDe(j, QStringLiteral("Mirela")));
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnTACT")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmAcoes"), QStringLiteral("Mirela"), kInstante));
     ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));

@@ -592,4 +592,33 @@ inline testing::AssertionResult Rastreador(Copia &m)
     return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante);
 }
 
+// A character's sheet on the player's copy, opened from his list at the hub (or already open).
+inline testing::AssertionResult FichaDe(Copia &j, const QString &nome)
+{
+    if (j.Descreve(QStringLiteral("FrmFichas/WBPersona")).value("visivel").toBool() &&
+        j.Le(QStringLiteral("FrmFichas/WBPersona")).contains(nome))
+        return testing::AssertionSuccess();
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool()) {
+        if (auto r = j.Clica(QStringLiteral("*/BtnClose")); !r)
+            return r;
+        if (auto r = j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante); !r)
+            return r;
+    }
+    if (auto r = j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), nome, kInstante); !r)
+        return r;
+    if (auto r = j.Escolhe(QStringLiteral("FrmInter/lbGrid"), nome); !r)
+        return r;
+    if (auto r = j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), nome, kInstante); !r)
+        return r;
+    if (auto r = j.Espera(QStringLiteral("ocioso"), {}); !r)
+        return r;
+    if (auto r = j.Clica(QStringLiteral("*/BtnTFIC")); !r)
+        return r;
+    if (auto r = j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante); !r)
+        return r;
+    if (auto r = j.Espera(QStringLiteral("ocioso"), {}); !r)
+        return r;
+    return j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/WBPersona"), nome, kInstante);
+}
+
 }  // namespace noite

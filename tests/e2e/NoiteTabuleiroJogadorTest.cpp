@@ -98,10 +98,9 @@ bool Mostra(const TPecas &p, const QString &peca)
 
 // Both at the board: the master's from the tracker (the scene is still open for the players
 // since the first chapter), the player's from Ayla's sheet, from the hub.
-// `abre` and `ciente` are the story's own steps (the fixture's).
-using TAbre = testing::AssertionResult (*)(Copia &);
-using TCiente = testing::AssertionResult (*)(Copia &, const QString &);
-testing::AssertionResult AoTabuleiro(Copia &m, Copia &j, TAbre abre, TCiente ciente)
+// `abre` and `avisos` are the story's own steps (the fixture's).
+using TPasso = testing::AssertionResult (*)(Copia &);
+testing::AssertionResult AoTabuleiro(Copia &m, Copia &j, TPasso abre, TPasso avisos)
 {
     if (auto r = abre(m); !r)
         return r;
@@ -110,19 +109,8 @@ testing::AssertionResult AoTabuleiro(Copia &m, Copia &j, TAbre abre, TCiente cie
             return r;
     if (auto r = j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")); !r)
         return r;
-    // Each effect still on her is read out as her reads come back: all of them, until the
-    // copy is idle and none is left.
-    for (int i = 0; i < 30; ++i) {
-        if (auto r = j.Espera(QStringLiteral("ocioso"), {}); !r)
-            return r;
-        if (!j.Mensagem().value("visivel").toBool() &&
-            !j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("está ativa"), 2000))
-            break;
-        if (!j.Mensagem().value("texto").toString().contains(QStringLiteral("está ativa")))
-            break;
-        if (auto r = ciente(j, QStringLiteral("está ativa")); !r)
-            return r;
-    }
+    if (auto r = avisos(j); !r)
+        return r;
     if (auto r = j.Clica(QStringLiteral("*/BtnTFIC")); !r)
         return r;
     if (auto r = j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmFichas/WBPersona"), {}, kInstante); !r)
@@ -283,7 +271,7 @@ TEST_F(NoiteDeJogo, OJogadorMedeComAReguaDaBordaDeAylaEDeUmPontoDoMapa)
     const std::string vtt = "SELECT ifnull(VTT, '') FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
     const std::string lugar = "SELECT PX || ';' || PY FROM campanha.tokens WHERE TPINI = 'PDJ_' || "
                               "(SELECT ID FROM campanha.personagem WHERE NOME LIKE 'Ayla%')";
-    ASSERT_TRUE(AoTabuleiro(m, j, &AbreTabuleiro, &Ciente));
+    ASSERT_TRUE(AoTabuleiro(m, j, &AbreTabuleiro, &AvisosDeEfeitosLidos));
     const int g = Grade(Guardado(vtt));
     ASSERT_GT(g, 0);
     const std::string cena = Guardado(vtt), ayla = Guardado(lugar);
@@ -334,7 +322,7 @@ TEST_F(NoiteDeJogo, OJogadorMostraUmaAreaDeMagiaQueAMestraVeNoMesmoLugar)
     using namespace tabuleiroJogador;
     Copia &m = *mestre, &j = *jogador;
     const std::string vtt = "SELECT ifnull(VTT, '') FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
-    ASSERT_TRUE(AoTabuleiro(m, j, &AbreTabuleiro, &Ciente));
+    ASSERT_TRUE(AoTabuleiro(m, j, &AbreTabuleiro, &AvisosDeEfeitosLidos));
     const int g = Grade(Guardado(vtt));
     ASSERT_GT(g, 0);
     const std::string cena = Guardado(vtt);
@@ -390,7 +378,7 @@ TEST_F(NoiteDeJogo, OJogadorSinalizaUmPontoQueAMestraVe)
     using namespace tabuleiroJogador;
     Copia &m = *mestre, &j = *jogador;
     const std::string vtt = "SELECT ifnull(VTT, '') FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
-    ASSERT_TRUE(AoTabuleiro(m, j, &AbreTabuleiro, &Ciente));
+    ASSERT_TRUE(AoTabuleiro(m, j, &AbreTabuleiro, &AvisosDeEfeitosLidos));
     const int g = Grade(Guardado(vtt));
     ASSERT_GT(g, 0);
     const std::string cena = Guardado(vtt);
@@ -518,7 +506,7 @@ TEST_F(NoiteDeJogo, OJogadorNaoVeOTokenQueAMestraEscondeu)
 {
     using namespace tabuleiroJogador;
     Copia &m = *mestre, &j = *jogador;
-    ASSERT_TRUE(AoTabuleiro(m, j, &AbreTabuleiro, &Ciente));
+    ASSERT_TRUE(AoTabuleiro(m, j, &AbreTabuleiro, &AvisosDeEfeitosLidos));
     // The tokens on the player's board (a creature's label there may be only a number).
     const auto tokens = [&] {
         QStringList r;
