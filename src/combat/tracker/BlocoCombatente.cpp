@@ -204,7 +204,7 @@ QString ativos(const QString &dono)
 
 // The active actions and magic effects of the owner: its benefit rows' origins, and its
 // actions stored in the campaign's active effects.
-TEfeitos efeitos(const TCombatenteAtual &c)
+TEfeitos efeitos(const TCombatenteAtual &c, const QString &lidos)
 {
     TEfeitos ef;
     QString &acoes = ef.acoes, &magias = ef.magias;
@@ -217,7 +217,7 @@ TEfeitos efeitos(const TCombatenteAtual &c)
         else if (item.contains(QLatin1String("MAG")))
             magias = Uteis::ListInsertSorted(QString::number(d.toLongLong()), magias);
     }
-    Uteis::RecordReader r(ativos(c.dono));
+    Uteis::RecordReader r(lidos);
     while (r.next()) {
         const QString d = Uteis::DigitsOnly(r.value(u"ID_AÇA"));
         if (!d.isEmpty())
@@ -410,7 +410,10 @@ QString Imagem(IGradeIniciativa &grade, int linha)
     return url;
 }
 
-TCAEfeitos CAComEfeitos(const IGradeIniciativa &grade, int linha)
+namespace {
+
+// `lidos` is the owner's active effects as `ativos` answers them, read once by the caller.
+TCAEfeitos caComEfeitos(const IGradeIniciativa &grade, int linha, const QString &dono, const QString &lidos)
 {
     const QString ca = grade.Cell(C::CA, linha);
     const qsizetype t = ca.indexOf(QLatin1Char('T'));
@@ -424,9 +427,8 @@ TCAEfeitos CAComEfeitos(const IGradeIniciativa &grade, int linha)
     }
     const QString surpresa = s < 0 ? QString() : Uteis::DigitsOnly(ca.mid(s + 2));
 
-    const QString dono = Selecionado::Dono(grade, linha);
     TDestrezaCA destreza;
-    Uteis::RecordReader r(ativos(dono));
+    Uteis::RecordReader r(lidos);
     while (r.next())
         destreza.Le(r.value(u"BENEFICIOS"));
     // The row's numbers hold the stat block's Dexterity: a stunned or helpless creature
@@ -449,6 +451,14 @@ TCAEfeitos CAComEfeitos(const IGradeIniciativa &grade, int linha)
     return e;
 }
 
+}
+
+TCAEfeitos CAComEfeitos(const IGradeIniciativa &grade, int linha)
+{
+    const QString dono = Selecionado::Dono(grade, linha);
+    return caComEfeitos(grade, linha, dono, ativos(dono));
+}
+
 TPaginaBloco Pagina(IGradeIniciativa &grade, int linha, bool imagens)
 {
     TCombatenteAtual &c = CombatenteAtual();
@@ -467,8 +477,11 @@ TPaginaBloco Pagina(IGradeIniciativa &grade, int linha, bool imagens)
     }
     Uteis::BuildPage(QStringLiteral("CampoValor"), NomeVisivel(cel(C::Nome)), cel(C::NV));
 
-    const TEfeitos ef = efeitos(c);
-    const TCAEfeitos ca = CAComEfeitos(grade, linha);
+    // One read of the owner's active effects serves the lists and the armour class.
+    const QString dono = Selecionado::Dono(grade, linha);
+    const QString lidos = ativos(c.dono);
+    const TEfeitos ef = efeitos(c, lidos);
+    const TCAEfeitos ca = caComEfeitos(grade, linha, dono, dono == c.dono ? lidos : ativos(dono));
     Uteis::BuildPage(QStringLiteral("CampoValor"), QStringLiteral("PV:"),
                      THtml::Texto(cel(C::PV)) + THtml::Texto(QStringLiteral(" ")) + THtml::Negrito(QStringLiteral("CA:")) +
                          THtml::Texto(QLatin1Char(' ') + QString::number(ca.total) + QLatin1Char(' ')) +
