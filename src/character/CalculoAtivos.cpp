@@ -124,18 +124,6 @@ QString LeAtivos(TExecucaoAtivos &run)
                                    QStringLiteral("TIPO = ") + Uteis::QuotedStr(run.dono));
 }
 
-// An active effect's mark that the Dexterity bonus leaves the armour class. Read on every
-// run: the effect's other benefits are stored once, this is not stored at all.
-void SemDestrezaCA(TExecucaoAtivos &run, const QString &beneficios)
-{
-    TDestrezaCA d;
-    d.Le(beneficios);
-    run.semDestrezaCA = run.semDestrezaCA || d.perde;
-    run.semDestrezaSurpresa = run.semDestrezaSurpresa || d.perdeSurpresa;
-    if (d.fixa)
-        run.destrezaFixaCA = run.destrezaFixaCA ? std::min(*run.destrezaFixaCA, *d.fixa) : *d.fixa;
-}
-
 void Ativos(TExecucaoAtivos &run, const QString &linhas)
 {
     TEstadoPersonagem &e = EstadoPersonagem();
@@ -151,7 +139,8 @@ void Ativos(TExecucaoAtivos &run, const QString &linhas)
             const QString org = r.value(u"ORG");
             const QString beneficios = r.value(u"BENEFICIOS");
             origens = Uteis::ListInsertSorted(org, origens);
-            SemDestrezaCA(run, beneficios);
+            // Read on every run: the other benefits are stored once, this mark is not stored.
+            run.destrezaCA.Le(beneficios);
             if (!e.fichaAlterada)
                 continue;
             if (comPoder.contains(org))

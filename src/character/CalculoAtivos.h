@@ -14,6 +14,8 @@
 //   CalculoAtivos::GanchoPasso10() = [](TExecucaoAtivos &r) { ... };
 // or a whole IPassosFinais is given in TServicosAtivos::passos (tests record with it).
 
+#include "DestrezaCA.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -97,13 +99,8 @@ struct TExecucaoAtivos {
     int armaduraNatural = 0;
     int bonusArmadura = 0;
     int bonusEscudo = 0;
-    // Active effects that take the Dexterity bonus off the armour class (read in step 1):
-    // lost outright (stunned, blinded), lost unless the character keeps his armour class
-    // when caught unaware (flat-footed), or a Dexterity modifier the effect sets in its
-    // place (helpless: Dexterity 0). A Dexterity penalty always stays.
-    bool semDestrezaCA = false;
-    bool semDestrezaSurpresa = false;
-    std::optional<int> destrezaFixaCA;
+    // Active effects that take the Dexterity bonus off the armour class (read in step 1).
+    TDestrezaCA destrezaCA;
 
     // Saves as the sheet shows them (Reflex may use Intelligence), and Reflex with
     // Dexterity as the target row takes it.

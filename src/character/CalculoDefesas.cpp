@@ -67,13 +67,8 @@ void ClasseArmadura(TExecucaoAtivos &run)
     // Stunned, blinded, flat-footed (unless he keeps his armour class when caught unaware):
     // the Dexterity bonus leaves armour class and touch, a penalty stays; helpless sets the
     // modifier outright, for flat-footed too.
-    const bool semBonusDes = run.semDestrezaCA || (run.semDestrezaSurpresa && !e.surpresa);
-    int desCA = des;
-    if (run.destrezaFixaCA)
-        desCA = *run.destrezaFixaCA;
-    else if (semBonusDes)
-        desCA = std::min(des, 0);
-    const bool perdeDes = semBonusDes || run.destrezaFixaCA.has_value();
+    const int desCA = run.destrezaCA.NaCA(des, e.surpresa);
+    const bool perdeDes = run.destrezaCA.Perdida(e.surpresa);
 
     const int soma = SomaDef(run, "<CA>");
     QString detalhe = EstadoBeneficios().detalheBonus;
@@ -167,9 +162,7 @@ void ClasseArmadura(TExecucaoAtivos &run)
             desc += Uteis::SignedText(i) + QStringLiteral(" Inteligência, ");
         }
     }
-    const int desSurpresa = run.destrezaFixaCA ? *run.destrezaFixaCA : des;
-    if (desSurpresa < 0)
-        surpresa += desSurpresa;
+    surpresa += run.destrezaCA.NaSurpresa(des);
     if (chahar)
         desc += QStringLiteral(" 1 Chahar-Aina, ");
     else if (dastana)
