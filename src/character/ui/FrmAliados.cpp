@@ -35,6 +35,7 @@
 #include "Stores.h"
 #include "Temas.h"
 #include "Trace.h"
+#include "Vizinhos.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -1560,7 +1561,7 @@ void TFrmAliados::BtnTACTClick()
     QWidget *alvo = l.Acoes ? l.Acoes() : nullptr;
     if (!alvo) {
         // The program's start-up always makes it: only a page built alone lacks it.
-        Uteis::AppendError(QStringLiteral("Ligação ausente: ") + PersonagemUi::NomePagina(PaginaPer::Acoes));
+        Vizinhos::SemLigacao(PersonagemUi::NomePagina(PaginaPer::Acoes));
         return;
     }
     navegaLento();
@@ -1585,7 +1586,7 @@ void TFrmAliados::BtnTMAGClick()
     QWidget *alvo = l.Magias ? l.Magias() : nullptr;
     if (!alvo) {
         // The program's start-up always makes it: only a page built alone lacks it.
-        Uteis::AppendError(QStringLiteral("Ligação ausente: ") + PersonagemUi::NomePagina(PaginaPer::Magias));
+        Vizinhos::SemLigacao(PersonagemUi::NomePagina(PaginaPer::Magias));
         return;
     }
     navegaLento();
@@ -1630,7 +1631,7 @@ void TFrmAliados::BtnRolaClick()
     }
     if (!l.Rolagens) {
         // The program's start-up always sets it: only a page built alone lacks it.
-        Uteis::AppendError(QStringLiteral("Ligação ausente: O formulário de rolagens"));
+        Vizinhos::SemLigacao(QStringLiteral("O formulário de rolagens"));
         return;
     }
     s.CallingFormName = QStringLiteral("FrmAliados");

@@ -23,6 +23,7 @@
 #include "Temas.h"
 #include "Tags.h"
 #include "Trace.h"
+#include "Vizinhos.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -548,7 +549,7 @@ void TFrmCamPer::Mostrar(QWidget *alvo)
 void TFrmCamPer::Indisponivel(PaginaPer pagina)
 {
     // The program's start-up always makes every page: only a window built alone lacks one.
-    Uteis::AppendError(QStringLiteral("Ligação ausente: ") + PersonagemUi::NomePagina(pagina));
+    Vizinhos::SemLigacao(PersonagemUi::NomePagina(pagina));
 }
 
 void TFrmCamPer::BtnTPERClick()

@@ -27,6 +27,7 @@
 #include "Temas.h"
 #include "Texto.h"
 #include "Trace.h"
+#include "Vizinhos.h"
 
 #include <QCloseEvent>
 #include <algorithm>
@@ -757,7 +758,7 @@ void TFrmFichas::BtnDescClick()
     if (!Ligacoes().Descricao || !Ligacoes().Descricao()) {
         // The program's start-up always sets the opener: only a sheet built alone lacks it.
         s.FormReady = true;
-        Uteis::AppendError(QStringLiteral("Ligação ausente: ") + PersonagemUi::NomePagina(PaginaPer::Descricao));
+        Vizinhos::SemLigacao(PersonagemUi::NomePagina(PaginaPer::Descricao));
     }
 }
 
@@ -776,7 +777,7 @@ void TFrmFichas::BtnRolaClick()
         return Paginas().Detalhe();
     if (!Ligacoes().Rolagens) {
         // The program's start-up always sets it: only a sheet built alone lacks it.
-        Uteis::AppendError(QStringLiteral("Ligação ausente: O formulário de rolagens"));
+        Vizinhos::SemLigacao(QStringLiteral("O formulário de rolagens"));
         return;
     }
     Inicia(Ficha::RetornoRolagem);

@@ -10,6 +10,7 @@
 #include "Stores.h"
 #include "Tags.h"
 #include "Trace.h"
+#include "Vizinhos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -168,7 +169,7 @@ void TFrmMagias::Imprimir()
         return;
     if (!l.AbreWeb || !l.AddPage) {
         // The program's start-up always sets both: only a form built alone lacks them.
-        Uteis::AppendError(QStringLiteral("Ligação ausente: O visualizador de páginas"));
+        Vizinhos::SemLigacao(QStringLiteral("O visualizador de páginas"));
         return;
     }
     TSessao &s = Sessao();

@@ -7,6 +7,7 @@
 #include "Municao.h"
 #include "FontesBase.h"
 #include "SaidaEnvio.h"
+#include "Vizinhos.h"
 #include "VizinhosRolagem.h"
 #include "Aparencia.h"
 #include "EstadoPersonagem.h"
@@ -444,7 +445,7 @@ void TFrmAcoes::Navega(int caixa)
     // The program's start-up sets the guide and every form shown here: only a form built
     // alone gets this far.
     s.FormReady = true;
-    Uteis::AppendError(QStringLiteral("Ligação ausente: ") + LbTop[b.caixa]->text());
+    Vizinhos::SemLigacao(LbTop[b.caixa]->text());
 }
 
 void TFrmAcoes::showEvent(QShowEvent *e)
@@ -667,7 +668,7 @@ void TFrmAcoes::BtnRolaClick()
     if (!vizinhos.Rolagens || !vizinhos.Rolagens(modo)) {
         // The program's start-up makes the dice form: only a form built alone lacks it.
         s.FormReady = true;
-        Uteis::AppendError(QStringLiteral("Ligação ausente: ") + LbTop[14]->text());
+        Vizinhos::SemLigacao(LbTop[14]->text());
     }
 }
 
@@ -732,7 +733,7 @@ void TFrmAcoes::BtnVTTClick()
     }
     // The program's start-up sets the tabletop's opener: only a form built alone lacks it.
     if (!vizinhos.Mostrar || !vizinhos.Mostrar(QStringLiteral("FrmVTT")))
-        Uteis::AppendError(QStringLiteral("Ligação ausente: ") + LbTop[11]->text());
+        Vizinhos::SemLigacao(LbTop[11]->text());
 }
 
 void TFrmAcoes::FalaChange()
@@ -789,7 +790,7 @@ void Liga(TVizinhosFrmAcoes &v)
         else if (f == FrmAcoesRegras::TFimTurno::Aliado && BotoesVizinhos().finalizaAliado)
             BotoesVizinhos().finalizaAliado();
         else if (f == FrmAcoesRegras::TFimTurno::Aliado)
-            Uteis::AppendError(QStringLiteral("Ligação ausente: A página de aliados"));
+            Vizinhos::SemLigacao(QStringLiteral("A página de aliados"));
     };
     // The ally is the allies page's: its end-of-turn box and its rebuild, program-wide.
     v.FimTurnoAliados = [] { return VizinhosRolagem().aliados.fimTurno && VizinhosRolagem().aliados.fimTurno(); };

@@ -5,6 +5,7 @@
 #include "Mensagem.h"
 #include "Sessao.h"
 #include "Trace.h"
+#include "Vizinhos.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -286,7 +287,7 @@ void TFrmCD::BtnInfPRCClick()
 {
     if (!Descricoes::Abridor()) {
         // The program's start-up always sets it: only a form built alone lacks it.
-        Uteis::AppendError(QStringLiteral("Ligação ausente: Informações e Descrições"));
+        Vizinhos::SemLigacao(QStringLiteral("Informações e Descrições"));
         return;
     }
     Sessao().FormReady = false;

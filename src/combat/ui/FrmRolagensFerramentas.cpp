@@ -23,6 +23,7 @@
 #include "TabelasRegras.h"
 #include "Tags.h"
 #include "Trace.h"
+#include "Vizinhos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,7 +179,7 @@ void TFrmRolagens::BtnInfClick()
     } else if (a.tipo == Ajuda::TAjuda::Leitura) {
         if (!Descricoes::Abridor()) {
             // The program's start-up always sets it: only a form built alone lacks it.
-            Uteis::AppendError(QStringLiteral("Ligação ausente: Informações e Descrições"));
+            Vizinhos::SemLigacao(QStringLiteral("Informações e Descrições"));
             return;
         }
         Sessao().FormReady = false;

@@ -13,6 +13,7 @@
 #include "Temas.h"
 #include "Texto.h"
 #include "Trace.h"
+#include "Vizinhos.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -173,7 +174,7 @@ TPainelAcao::TPainelAcao(QWidget *pai) : QWidget(pai)
         if (Confirmar)
             Confirmar();
         else
-            Uteis::AppendError(QStringLiteral("Ligação ausente: A confirmação de ações"));
+            Vizinhos::SemLigacao(QStringLiteral("A confirmação de ações"));
     });
     BtnCancela = new QPushButton(QStringLiteral("Voltar"), LayFich);
     BtnCancela->setObjectName(QStringLiteral("BtnCancela"));
@@ -345,7 +346,7 @@ void TPainelAcao::BtnDescClick()
     if (!Descricoes::Abridor()) {
         // The program's start-up always sets it: only a panel built alone lacks it.
         Sessao().FormReady = true;
-        Uteis::AppendError(QStringLiteral("Ligação ausente: Informações e Descrições"));
+        Vizinhos::SemLigacao(QStringLiteral("Informações e Descrições"));
         return;
     }
     if (l)

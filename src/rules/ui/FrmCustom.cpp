@@ -823,7 +823,7 @@ void TFrmCustom::FormShow()
     // The program's start-up registers every tab's calculator: only a form built alone
     // lacks one, and the item keeps the price and code it came with.
     if (!Calculadoras()[m_aba])
-        Uteis::AppendError(QStringLiteral("Ligação ausente: O cálculo de preço da aba %1").arg(m_aba));
+        Vizinhos::SemLigacao(QStringLiteral("O cálculo de preço da aba %1").arg(m_aba));
     // 11. The price as it came, then the one calculation.
     EdtValor->setText(Uteis::FormatDecimal(QString(), QStringLiteral("V"), s.vItem.vCstValor));
     s.FormReady = true;

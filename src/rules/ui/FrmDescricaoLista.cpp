@@ -16,6 +16,7 @@
 #include "Sessao.h"
 #include "TabelasRegras.h"
 #include "Trace.h"
+#include "Vizinhos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1295,5 +1296,5 @@ void TFrmDescricao::TDescTimer()
     if (IAbridorBestiario *b = AbridorBestiario())
         b->Abrir(this);
     else // the program's start-up always sets it: only a form built alone lacks it
-        Uteis::AppendError(QStringLiteral("Ligação ausente: O bestiário"));
+        Vizinhos::SemLigacao(QStringLiteral("O bestiário"));
 }

@@ -19,6 +19,7 @@
 #include "Temas.h"
 #include "Texto.h"
 #include "Trace.h"
+#include "Vizinhos.h"
 
 #include <QJsonArray>
 #include <QCheckBox>
@@ -382,7 +383,7 @@ void THubListas::AntesDeAbrir()
 void THubListas::SemLigacao(const QString &oQue)
 {
     // Every opener is set by the program's start-up: only a hub built alone lacks one.
-    Uteis::AppendError(QStringLiteral("Ligação ausente: ") + oQue);
+    Vizinhos::SemLigacao(oQue);
 }
 
 void THubListas::ListBoxItem1Click(QListWidgetItem *item)
