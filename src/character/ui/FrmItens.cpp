@@ -294,6 +294,13 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     m_monta = std::make_unique<TMontaItens>(l.fonteItens ? *l.fonteItens : MontaItens::FontePadrao(), this, m_espacos.get(),
                                             &catalogo);
     m_monta->Timer(); // the load runs on the page's 250 ms timer
+    // A weapon the load added to the attacks is computed with the others, once the load is over.
+    m_monta->armasNovas = [this] {
+        QTimer::singleShot(0, this, [] {
+            if (Ligacoes().CalculoAtivos)
+                Ligacoes().CalculoAtivos();
+        });
+    };
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
