@@ -685,6 +685,7 @@ TEST_F(Beneficio, HostileTextsStoreNothingUnexpected)
         {"<BC>|<AÇA>x[2]|", "MAG_3", "P"},
         {"<BC>|<MAG>1;drop table beneficios|", "MAG_3", "P"},
         {"<BC>|<CTP>3 or 1=1|<CST>x|<TAL>1 or 1=1[]|", "MAG_3", "P"},
+        {"<BC>|<TAL>12[BONx or 1=1]|<TAL>12[BON|<TAL>12BON[CD|", "MAG_3", "P"},
         {longo, "MAG_3", "P"},
         {longo, "MAG_3", "M"},
         {arrobas, "MAG_3", "P"},
