@@ -670,12 +670,26 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
         const auto key = feed ? pollKey(caller, dest, idCmpText, idDestText) : std::nullopt;
         const uint64_t rightsSeen = key ? feed->rights() : 0;
         const uint64_t queueSeen = key ? feed->queue(key->campaign, dest, key->idDest) : 0;
+        bool nothingQueued = false;
         {
             auto c = m_storage.acquire();
             c->readTogether([&] {
                 const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
                 idDest = pollerOf(*c, caller, m, idCmp, dest, idDestText, &byGrant);
+                // A queue whose record holds nothing has nothing to hand out
+                // or confirm, wherever it is served: answered here, and claimed
+                // only once something is queued for it. A restart's first polls
+                // then cost the writer nothing.
+                nothingQueued = !c->scalar("SELECT 1 FROM campanha.callback WHERE ID_CMP = ? AND DEST = ?"
+                                           " AND ID_DEST = ? LIMIT 1",
+                                           {Value(idCmp), Value(dest), Value(idDest)})
+                                     .has_value();
             });
+        }
+        if (nothingQueued) {
+            if (key && !byGrant)
+                remember(*key, rightsSeen, queueSeen, true, 0);
+            return {};
         }
         // The queue itself is in the writer's memory.
         bool leftEmpty = false;

@@ -86,6 +86,24 @@ TEST_F(ChannelTest, GroupCommandReachesMasterAndEveryPlayerCharacter)
     EXPECT_EQ(cb(w->tOutsider, "R", "PDJ", w->s(w->perOther), "", w->otherCmp)["result"], "");
 }
 
+// A restart's first polls find most queues empty: those are answered without
+// claiming the queue, which is claimed by the first poll that has something
+// to hand out.
+TEST_F(ChannelTest, AQueueIsClaimedOnlyOnceSomethingIsQueuedForIt)
+{
+    const std::string claims = "SELECT COUNT(*) FROM campanha.canal_dono";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(cb(w->tMestre, "R", "MST", "0")["result"], "");
+        EXPECT_EQ(cb(w->tJog1, "R", "PDJ", w->s(w->per1))["result"], "");
+    }
+    EXPECT_EQ(w->server.scalar(claims), "0");
+    ASSERT_EQ(cb(w->tJog1, "E", "MST", "0", "|UM|")["status"], 200);
+    EXPECT_EQ(w->server.scalar(claims), "0") << "a send claims nothing";
+    EXPECT_EQ(cbSoon([](const json &j) { return j["result"] != ""; }, w->tMestre, "R", "MST", "0")["result"], "|UM|");
+    EXPECT_EQ(w->server.scalar("SELECT DEST FROM campanha.canal_dono"), "MST");
+    EXPECT_EQ(w->server.scalar(claims), "1");
+}
+
 // On PostgreSQL the other processes hear of what a committed batch queued in
 // one notice naming every queue it added to, not one per command.
 TEST_F(ChannelTest, ABatchIsAnnouncedInOneNotice)
