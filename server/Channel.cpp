@@ -139,9 +139,17 @@ void Channel::claimTogether(Connection &tx, const std::vector<Batched *> &batch)
     if (need.size() < 2)
         return;   // one alone is claimed where it is polled
     const bool pg = m_storage.dialect() == SqlGate::Dialect::Postgres;
-    constexpr size_t kPerStatement = 100;
-    for (size_t from = 0; from < need.size(); from += kPerStatement) {
-        const size_t n = std::min(kPerStatement, need.size() - from);
+    // Statements of a few sizes only, each compiled once and kept by the
+    // connection: a size for every count would push the others out of its cache.
+    const auto sizes = [](size_t total) {
+        std::vector<size_t> out;
+        for (const size_t size : {size_t(64), size_t(16), size_t(4), size_t(1)})
+            for (; total >= size; total -= size)
+                out.push_back(size);
+        return out;
+    };
+    size_t from = 0;
+    for (const size_t n : sizes(need.size())) {
         Params p;
         for (size_t i = from; i < from + n; ++i) {
             const QKey &k = need[i];
@@ -155,6 +163,7 @@ void Channel::claimTogether(Connection &tx, const std::vector<Batched *> &batch)
             m_ahead[QKey{valueInt(r[0]), valueText(r[1]), valueInt(r[2])}] = now + m_claimMs;
             return true;
         });
+        from += n;
     }
     // The queues claimed: read again when memory may be behind the record, or
     // after a lapse (another process may have served them meanwhile).
@@ -174,8 +183,8 @@ void Channel::claimTogether(Connection &tx, const std::vector<Batched *> &batch)
         }
         q.claimUntil = now + m_claimMs;
     }
-    for (size_t from = 0; from < read.size(); from += kPerStatement) {
-        const size_t n = std::min(kPerStatement, read.size() - from);
+    from = 0;
+    for (const size_t n : sizes(read.size())) {
         std::string sql = "SELECT ID_CMP, DEST, ID_DEST, ID, COMANDO, ID_REM, REM_MESTRE, ENTREGUE_A, ENTREGUE_EM"
                           " FROM campanha.callback WHERE ";
         Params p;
@@ -189,6 +198,7 @@ void Channel::claimTogether(Connection &tx, const std::vector<Batched *> &batch)
                 q->second.items.push_back(itemOf<Item>(r, 3));
             return true;
         });
+        from += n;
     }
 }
 
