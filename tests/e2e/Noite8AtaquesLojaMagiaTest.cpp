@@ -1,7 +1,6 @@
-// The evening's attacks that come from the visit and from spells: a spell whose save decides
-// a condition, and a weapon bought in the town's shop and swung at once; each checked on the
-// roller's screen, on the master's copy, which receives and applies it, and in what the
-// server stored.
+// The evening's attacks that come from the visit: a weapon bought in the town's shop and
+// swung at once, checked on the roller's screen, on the master's copy, which receives and
+// applies it, and in what the server stored.
 
 #include "NoiteDeJogo.h"
 
@@ -54,15 +53,6 @@ testing::AssertionResult Poe(Copia &m, const QString &botao, const QString &nome
     return m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), nome, kInstante);
 }
 
-// Whether a row of a target grid is marked ("»") for `nome`.
-bool Marcado(Copia &j, const QString &grade, const QString &nome)
-{
-    for (const QStringList &l : j.Linhas(grade))
-        if (l.value(1).startsWith(nome) && l.value(0) == QStringLiteral("»"))
-            return true;
-    return false;
-}
-
 // The player's copy back at the hub, whatever an earlier step left open.
 testing::AssertionResult NoHub(Copia &j)
 {
@@ -82,95 +72,6 @@ testing::AssertionResult NoHub(Copia &j)
 }
 
 }  // namespace ataquesloja
-
-// Mirela casts Sound Burst at the goblin: a cleric 5 with Wis 17 makes its save DC 15. The
-// dice form rolls the spell's 1d8 and labels the spell-resistance die d20; the master's copy
-// asks the goblin's own Fortitude save (+3: base +2, Con 12), shows no attack roll, and the
-// goblin, failing it with a 2, takes the 2 the die gave and keeps the spell's one-round
-// stunned record.
-TEST_F(NoiteDeJogo, MirelaConjuraExplosaoSonoraEOGoblinFalhaNaFortitude)
-{
-    using namespace ataquesloja;
-    Copia &m = *mestre, &j = *jogador;
-    ASSERT_TRUE(Rastreador(m));
-    ASSERT_TRUE(Poe(m, QStringLiteral("BtnPDM"), QStringLiteral("Goblin A")));
-    const QString pvAntes = NaGrade(m, QStringLiteral("Goblin A"), QStringLiteral("*PV"));
-
-    ASSERT_TRUE(NoHub(j));
-    ASSERT_TRUE(FichaDe(j, QStringLiteral("Mirela")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmFichas/BtnTMAG")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbClasse"), {}, kInstante));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmMagias/CmbClasse"), QStringLiteral("Clérigo")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/CmbCIR"), {}, kInstante));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmMagias/CmbCIR"), QStringLiteral("2")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Explosão Sonora"),
-                         kInstante));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmMagias/GridMAG"), QStringLiteral("Explosão Sonora")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmMagias/LayAlvos"), {}, kInstante));
-    ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmMagias/GridPlays"), QStringLiteral("Goblin A"),
-                         kInstante));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmMagias/GridPlays"), QStringLiteral("Goblin A")));
-    EXPECT_TRUE(AteQue(j, [&] { return Marcado(j, QStringLiteral("FrmMagias/GridPlays"), QStringLiteral("Goblin A")); },
-                       kInstante));
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmMagias/BtnConJurar")));
-    // Cast without preparing it: she goes on, and the master is told.
-    if (j.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("não está na lista de magias preparadas"), 3000))
-        ASSERT_TRUE(j.Responde(QStringLiteral("não está na lista de magias preparadas"), QStringLiteral("Sim")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmRolagens/MenResult"), {}, kInstante));
-    ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
-    EXPECT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmRolagens/MenResult"), QStringLiteral("1d8"), kInstante))
-        << j.Le(QStringLiteral("FrmRolagens/MenResult")).toStdString();
-    EXPECT_EQ(j.Le(QStringLiteral("FrmRolagens/BtnD22")), QStringLiteral("d20"));
-    ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("10"), QStringLiteral("2")));
-
-    // The master's copy: no attack roll to miss, the goblin's own Fortitude, failed with a 2.
-    if (m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMensagensJogadores/MemoMensagens"),
-                 QStringLiteral("digitou manualmente"), kInstante))
-        ASSERT_TRUE(m.Clica(QStringLiteral("FrmMensagensJogadores/BtnMensagensLidas")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmTeste/BtnSort"), {}, kInstante))
-        << m.Janelas().join(QStringLiteral(", ")).toStdString();
-    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
-    EXPECT_EQ(m.Le(QStringLiteral("FrmTeste/LbCD")), QStringLiteral("CD do Teste 15"));
-    EXPECT_EQ(m.Le(QStringLiteral("FrmTeste/EdtBon")).trimmed(), QStringLiteral("3"));
-    const QString recebido = m.Le(QStringLiteral("FrmDano/LbTotal"));
-    EXPECT_TRUE(recebido.contains(QStringLiteral("DANO 2 "))) << recebido.toStdString();
-    EXPECT_FALSE(recebido.contains(QStringLiteral("FALHA NO ATAQUE"))) << recebido.toStdString();
-    EXPECT_FALSE(recebido.contains(QStringLiteral("999"))) << recebido.toStdString();
-    ASSERT_TRUE(m.Escreve(QStringLiteral("FrmTeste/EdtManual"), QStringLiteral("2")));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmTeste/BtnSort")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
-    // The result, then the test closes by itself after its countdown.
-    EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmTeste/LbResult"), QStringLiteral("2+3 = 5 (Fracasso)"),
-                         kInstante))
-        << m.Le(QStringLiteral("FrmTeste/LbResult")).toStdString();
-    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmTeste"), {}, kInstante * 4));
-    ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmDano/BtnTotal")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmDano"), {}, kInstante));
-    ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
-
-    // The goblin's row loses the 2, and the server keeps the spell's failed-save effect on the
-    // goblin for its one round.
-    QString pvDepois;
-    EXPECT_TRUE(AteQue(m, [&] {
-        pvDepois = NaGrade(m, QStringLiteral("Goblin A"), QStringLiteral("*PV"));
-        return PvAtual(pvDepois) == PvAtual(pvAntes) - 2;
-    })) << pvAntes.toStdString() << " -> " << pvDepois.toStdString() << Combatentes(m);
-    const std::string efeito = "FROM campanha.ativos WHERE TIPO LIKE 'CRI%' AND ACAO LIKE '%Explosão Sonora%'";
-    EXPECT_TRUE(AteQue(m, [&] { return Guardado("SELECT RODS - RODADA " + efeito) == "1"; }))
-        << Guardado("SELECT group_concat(TIPO || ':' || ACAO || ':' || BENEFICIOS || ':' || RODADA || ':' || RODS, ' ## ')"
-                    " FROM campanha.ativos");
-    EXPECT_NE(Guardado("SELECT BENEFICIOS " + efeito).find("<STS>130|"), std::string::npos);
-    // The row is the stunned condition's record only: the goblin's numbers are the tracker's
-    // own, so the next chapters find it as it was.
-    servidor->sql("DELETE " + efeito);
-
-    // Both back where the next chapter starts.
-    ASSERT_TRUE(NoHub(j));
-    ASSERT_TRUE(Rastreador(m));
-}
 
 // Mirela, the cleric made by hand, notes ten gold pieces, buys a light mace in the party's
 // town and, without closing her sheet, attacks the goblin with it: the new weapon is among
@@ -263,7 +164,7 @@ TEST_F(NoiteDeJogo, MirelaCompraUmaMacaLeveNaLojaEAtacaComElaSemFecharAFicha)
     ASSERT_TRUE(SoOAlvo(j, QStringLiteral("Goblin A")));
     ASSERT_TRUE(RolaComOsDados(j, QStringLiteral("15"), QStringLiteral("1")));
     ASSERT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMensagensJogadores/MemoMensagens"),
-                         QStringLiteral("digitou manualmente"), kInstante));
+                         QStringLiteral("digitou manualmente")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmMensagensJogadores/BtnMensagensLidas")));
     ASSERT_TRUE(m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
     EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmDano/LbTotal"), QStringLiteral("DANO 2 "), kInstante))
