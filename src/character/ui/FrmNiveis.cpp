@@ -266,10 +266,7 @@ TLigacoesNiveis TFrmNiveis::LigacoesPadrao()
     };
     d.Montar = [mostraCamPer] { mostraCamPer(true); };
     d.MostraCamPer = [mostraCamPer] { mostraCamPer(false); };
-    d.Navega = [](int entrada, QWidget *origem) {
-        if (FrmCamPer)
-            FrmCamPer->Navega(entrada, origem);
-    };
+    d.Navega = PaginaPersonagem::Navega;
     d.Alerta = [](const QString &t) {
         if (!Mensagem)
             return;
@@ -284,10 +281,7 @@ TLigacoesNiveis TFrmNiveis::LigacoesPadrao()
         Mensagem->Sobre(FrmNiveis);
         Mensagem->Erro(t);
     };
-    d.OK = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->OK(t);
-    };
+    d.OK = PaginaPersonagem::OK;
     d.Pergunta = [](const QString &t, int numero, int tag, const QString &tagString) {
         if (!Mensagem)
             return;
@@ -305,7 +299,7 @@ TLigacoesNiveis TFrmNiveis::LigacoesPadrao()
         }
         CalculoBase::Calcular(c);
     };
-    d.GravaFicha = [] { return Uteis::GravaFicha(Sessao().vID_PER); };
+    d.GravaFicha = PaginaPersonagem::GravaFicha;
     d.LerConf = [] { Uteis::LerConf(); };
     d.GravaConf = [] { return Uteis::GravaConf(); };
     d.LogCampaign = [](const QString &c, const QString &u, const QString &p, const QString &t) {
@@ -324,28 +318,15 @@ TLigacoesNiveis TFrmNiveis::LigacoesPadrao()
         if (FrmCamPer)
             FrmCamPer->Fabrica().RenderizaFicha();
     };
-    d.CalculoAtivos = [] {
-        if (TFrmCamPer::Ligacoes().calculo)
-            TFrmCamPer::Ligacoes().calculo->CalculoAtivos();
-    };
-    d.FechaVTT = [] {
-        if (FrmCamPer)
-            if (QWidget *vtt = FrmCamPer->Fabrica().Formulario(PaginaPer::VTT))
-                vtt->close();
-    };
-    d.ParaRetorno = [] {
-        if (FrmCamPer)
-            FrmCamPer->Fabrica().Retornos(EtapasMontagem::RetornoLento);
-    };
-    d.MostraHub = [] {
-        if (TFrmCamPer::Ligacoes().MostrarHub)
-            TFrmCamPer::Ligacoes().MostrarHub();
-    };
+    d.CalculoAtivos = PaginaPersonagem::CalculoAtivos;
+    d.FechaVTT = PaginaPersonagem::FechaVTT;
+    d.ParaRetorno = PaginaPersonagem::ParaRetorno;
+    d.MostraHub = PaginaPersonagem::MostraHub;
     d.MostraFicha = [] {
         if (FrmCamPer)
             FrmCamPer->Navega(Guia::TFIC, FrmNiveis);
     };
-    d.CampoAdm = [] { return TFrmCamPer::Ligacoes().CampoAdm ? TFrmCamPer::Ligacoes().CampoAdm() : QString(); };
+    d.CampoAdm = PaginaPersonagem::CampoAdm;
     // With no sheet form to return to (this version may have none), closing ends the visit.
     d.FormsProntos = [] {
         if (!FrmCamPer)
@@ -353,17 +334,8 @@ TLigacoesNiveis TFrmNiveis::LigacoesPadrao()
         IFabricaFichas &f = FrmCamPer->Fabrica();
         return f.Existe(PaginaPer::Ficha) || !f.Cria(PaginaPer::Ficha);
     };
-    d.FechaJanela = [] {
-        if (FrmCamPer) {
-            FrmCamPer->Etapas().Para();
-            FrmCamPer->hide();
-        }
-        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("ID"),
-                         QString());
-        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("STS"),
-                         QString());
-    };
-    d.CalculoMostrado = [] { return FrmCamPer != nullptr; };
+    d.FechaJanela = PaginaPersonagem::FechaJanela;
+    d.CalculoMostrado = PaginaPersonagem::CalculoMostrado;
     d.TiposArmas = [] { return TalentosNivel::TiposArmas(EstadoPersonagem().PerAllItm); };
     const TServicosDiario diario = DiarioTalentos::ServicosPadrao();
     d.LogTurn = diario.LogTurn;
@@ -373,17 +345,10 @@ TLigacoesNiveis TFrmNiveis::LigacoesPadrao()
 
 // --- Building the page.
 
-TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
+TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurno, parent)
 {
-    setObjectName(QStringLiteral("FrmNiveis"));
-    setAttribute(Qt::WA_StyledBackground, true);
     move(0, 0);
-
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-    LayGuia = new TGuiaPersonagem(this);
-    raiz->addWidget(LayGuia);
+    QVBoxLayout *raiz = Raiz();
 
     LayNiveis = new QWidget;
     LayNiveis->setObjectName(QStringLiteral("LayNiveis"));
@@ -733,18 +698,8 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : QWidget(parent)
     PXP->hide();
 
     // Showing waits only for the first paint; resizes are gathered over a quarter second.
-    TShow = Shell::Temporizador(this, "TShow", 0);
-    TResize = Shell::Temporizador(this, "TResize", kJuntaRedimensiona);
-    connect(TShow, &QTimer::timeout, this, &TFrmNiveis::TShowTimer);
-    connect(TResize, &QTimer::timeout, this, &TFrmNiveis::TResizeTimer);
+    Temporizadores(0, kJuntaRedimensiona);
 
-    connect(LayGuia->BtnClose, &QToolButton::clicked, this, &TFrmNiveis::BtnCloseClick);
-    connect(LayGuia->BtnExp, &QToolButton::clicked, this, &TFrmNiveis::BtnExpClick);
-    connect(LayGuia->BtnRedz, &QToolButton::clicked, this, &TFrmNiveis::BtnRedzClick);
-    for (int i = 0; i < 13; ++i)
-        connect(LayGuia->BtnTop[i], &QToolButton::clicked, this, [this, i] {
-            i == Guia::Desc ? BtnDescClick() : Entrada(i);
-        });
     connect(EdtXP, &QLineEdit::textChanged, this, &TFrmNiveis::EdtXPChange);
     connect(EdtProx, &QLineEdit::textChanged, this, &TFrmNiveis::EdtXPChange);
     EdtXP->installEventFilter(this);
@@ -993,11 +948,9 @@ void TFrmNiveis::TShowTimer()
 
 void TFrmNiveis::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
     if (PXP->isVisible())
         PXP->setGeometry(rect().adjusted(width() / 6, LayGuia->height() + 20, -width() / 6, -Layout34->height() - 20));
-    if (Sessao().FormReady)
-        TResize->start();
+    TPaginaPersonagem::resizeEvent(event);
 }
 
 void TFrmNiveis::TResizeTimer()
@@ -1051,16 +1004,6 @@ void TFrmNiveis::TResizeTimer()
 
 // --- The strip.
 
-void TFrmNiveis::BtnExpClick()
-{
-    LayGuia->Layout(true, width());
-}
-
-void TFrmNiveis::BtnRedzClick()
-{
-    LayGuia->Layout(false, width());
-}
-
 void TFrmNiveis::Habilita()
 {
     TTracoNiveis t("Habilita");
@@ -1077,6 +1020,9 @@ void TFrmNiveis::Desabilita()
 
 void TFrmNiveis::Entrada(int entrada)
 {
+    // The description entry opens the rules browser over this page.
+    if (entrada == Guia::Desc)
+        return BtnDescClick();
     if (entrada == Guia::TNIV || m_salvando)
         return;
     if (!Sessao().FormReady && entrada != Guia::VTT)

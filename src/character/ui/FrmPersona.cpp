@@ -302,10 +302,7 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
         }
         Shell::MostrarFormulario(FrmCamPer);
     };
-    d.Navega = [](int entrada, QWidget *origem) {
-        if (FrmCamPer)
-            FrmCamPer->Navega(entrada, origem);
-    };
+    d.Navega = PaginaPersonagem::Navega;
     d.Alerta = [](const QString &t) {
         if (!Mensagem)
             return;
@@ -335,7 +332,7 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
         s.OrgPDJ = QStringLiteral("Ficha");
         a->SetaAcao(tipo, id, texto);
     };
-    d.GravaFicha = [] { return Uteis::GravaFicha(Sessao().vID_PER); };
+    d.GravaFicha = PaginaPersonagem::GravaFicha;
     d.LerINI = [] { Uteis::LerINI(); };
     d.GravaConf = [] { return Uteis::GravaConf(); };
     d.LogCampaign = [](const QString &c, const QString &u, const QString &p, const QString &t) {
@@ -482,23 +479,10 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
     d.SetaTalentos = [] { Talentos::SetaTalentos(); };
     d.MontaIdiomas = [] { Idiomas::MontaIdiomas(); };
     d.Niveis = []() -> IFormNiveis * { return FrmCamPer ? FrmCamPer->Fabrica().Niveis() : nullptr; };
-    d.Retornos = [](int intervalo) {
-        if (FrmCamPer)
-            FrmCamPer->Fabrica().Retornos(intervalo);
-    };
-    d.CalculoAtivos = [] {
-        if (TFrmCamPer::Ligacoes().calculo)
-            TFrmCamPer::Ligacoes().calculo->CalculoAtivos();
-    };
-    d.FechaVTT = [] {
-        if (FrmCamPer)
-            if (QWidget *vtt = FrmCamPer->Fabrica().Formulario(PaginaPer::VTT))
-                vtt->close();
-    };
-    d.ParaRetorno = [] {
-        if (FrmCamPer)
-            FrmCamPer->Fabrica().Retornos(EtapasMontagem::RetornoLento);
-    };
+    d.Retornos = PaginaPersonagem::Retornos;
+    d.CalculoAtivos = PaginaPersonagem::CalculoAtivos;
+    d.FechaVTT = PaginaPersonagem::FechaVTT;
+    d.ParaRetorno = PaginaPersonagem::ParaRetorno;
     d.MostraHub = [] {
         if (TFrmCamPer::Ligacoes().MostrarHub)
             TFrmCamPer::Ligacoes().MostrarHub();
@@ -509,24 +493,15 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
         if (FrmCamPer)
             FrmCamPer->Navega(Guia::TFIC, FrmPersona);
     };
-    d.CampoAdm = [] { return TFrmCamPer::Ligacoes().CampoAdm ? TFrmCamPer::Ligacoes().CampoAdm() : QString(); };
-    d.FechaJanela = [] {
-        if (FrmCamPer) {
-            FrmCamPer->Etapas().Para();
-            FrmCamPer->hide();
-        }
-        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("ID"),
-                         QString());
-        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("STS"),
-                         QString());
-    };
+    d.CampoAdm = PaginaPersonagem::CampoAdm;
+    d.FechaJanela = PaginaPersonagem::FechaJanela;
     d.FichaDisponivel = [] {
         if (!FrmCamPer)
             return false;
         IFabricaFichas &f = FrmCamPer->Fabrica();
         return f.Existe(PaginaPer::Ficha) || f.Cria(PaginaPer::Ficha);
     };
-    d.CalculoMostrado = [] { return FrmCamPer != nullptr; };
+    d.CalculoMostrado = PaginaPersonagem::CalculoMostrado;
     d.MostraPagina = [](const QString &titulo, const QString &html, const QList<QUrl> &imagens) {
         auto *janela = new QWidget(FrmPersona, Qt::Window);
         janela->setObjectName(QStringLiteral("FrmDescricaoPersonagem"));
@@ -557,18 +532,11 @@ TLigacoesPersona TFrmPersona::LigacoesPadrao()
 
 // --- Building the page.
 
-TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
+TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemTurno, parent)
 {
     // FormCreate: this version carries its looks in the theme, no style file.
-    setObjectName(QStringLiteral("FrmPersona"));
-    setAttribute(Qt::WA_StyledBackground, true);
     resize(500, 720);
-
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-    LayGuia = new TGuiaPersonagem(this);
-    raiz->addWidget(LayGuia);
+    QVBoxLayout *raiz = Raiz();
     TCPersona = new QStackedWidget(this);
     TCPersona->setObjectName(QStringLiteral("TCPersona"));
     raiz->addWidget(TCPersona, 1);
@@ -1058,16 +1026,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     }
     TCPersona->addWidget(TabCamp);
 
-    TShow = Shell::Temporizador(this, "TShow", 500);
-    TResize = Shell::Temporizador(this, "TResize", 100);
-    connect(TShow, &QTimer::timeout, this, &TFrmPersona::TShowTimer);
-    connect(TResize, &QTimer::timeout, this, &TFrmPersona::TResizeTimer);
-
-    connect(LayGuia->BtnClose, &QToolButton::clicked, this, &TFrmPersona::BtnCloseClick);
-    connect(LayGuia->BtnExp, &QToolButton::clicked, this, &TFrmPersona::BtnExpClick);
-    connect(LayGuia->BtnRedz, &QToolButton::clicked, this, &TFrmPersona::BtnRedzClick);
-    for (int i = 0; i < 13; ++i)
-        connect(LayGuia->BtnTop[i], &QToolButton::clicked, this, [this, i] { Entrada(i); });
+    Temporizadores(500, 100);
 
     // The common change handler.
     for (QLineEdit *e : {EdtNome, EdtApelido, EdtIdade, EdtPeso, EdtModAjst, EdtModAjst2, EdtFrmAjst, EdtOutros,
@@ -1440,13 +1399,6 @@ void TFrmPersona::Preenche()
     }
 }
 
-void TFrmPersona::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (Sessao().FormReady)
-        TResize->start();
-}
-
 void TFrmPersona::TResizeTimer()
 {
     TResize->stop();
@@ -1580,16 +1532,6 @@ void TFrmPersona::SairCampanha(const QString &idPer, const QString &idCmp)
 }
 
 // --- The strip.
-
-void TFrmPersona::BtnExpClick()
-{
-    LayGuia->Layout(true, width());
-}
-
-void TFrmPersona::BtnRedzClick()
-{
-    LayGuia->Layout(false, width());
-}
 
 void TFrmPersona::Habilita()
 {
