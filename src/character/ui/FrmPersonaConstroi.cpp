@@ -726,14 +726,6 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
         });
     connect(BtnSetFrm, &QToolButton::clicked, this, &TFrmPersona::BtnSetFrmClick);
     connect(BtnDelFrm, &QToolButton::clicked, this, &TFrmPersona::BtnDelFrmClick);
-    // The domain list comes with its editor; until then its button says so instead of
-    // doing nothing.
-    const auto indisponivel = [this](QToolButton *b, const QString &oQue) {
-        connect(b, &QToolButton::clicked, this, [oQue] {
-            if (Ligacoes().Alerta)
-                Ligacoes().Alerta(Vizinhos::Indisponivel(oQue));
-        });
-    };
     for (QComboBox *c : {CmbDivindade, CmbDOM, CmbOrg1, CmbOrg2})
         c->installEventFilter(this);
     connect(CmbDivindade, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbDivindadeChange);
@@ -749,11 +741,8 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
     connect(BtnDelOrg, &QToolButton::clicked, this, [this] { BtnDelOrgClick(BtnDelOrg); });
     connect(BtnDelOrg2, &QToolButton::clicked, this, [this] { BtnDelOrgClick(BtnDelOrg2); });
     connect(BtnBusca, &QToolButton::clicked, this, [] {
-        if (!Ligacoes().Busca) {
-            if (Ligacoes().Alerta)
-                Ligacoes().Alerta(Vizinhos::Indisponivel(QStringLiteral("A busca de tokens on-line")));
-            return;
-        }
+        if (!Ligacoes().Busca)
+            return Vizinhos::SemLigacao(QStringLiteral("A busca de tokens on-line"));
         Sessao().FormReady = false;
         Sessao().CallingFormName = QStringLiteral("FrmPersona");
         Ligacoes().Busca();

@@ -266,11 +266,8 @@ void TFrmPersona::BtnMapaClick()
             l.Alerta(QString::fromUtf8(Identidade::SemMundo));
         return;
     }
-    if (!l.AbreMapa || (l.MapaDisponivel && !l.MapaDisponivel())) {
-        if (l.Alerta)
-            l.Alerta(Vizinhos::Indisponivel(QStringLiteral("O mapa do mundo")));
-        return;
-    }
+    if (!l.AbreMapa || (l.MapaDisponivel && !l.MapaDisponivel()))
+        return Vizinhos::SemLigacao(QStringLiteral("O mapa do mundo"));
     l.AbreMapa(c.vIdMundo.trimmed().toLongLong());
 }
 
@@ -278,11 +275,8 @@ void TFrmPersona::BtnLocaisClick()
 {
     PersonaUi::TTraco t("BtnLocaisClick");
     TLigacoesPersona &l = Ligacoes();
-    if (!l.AbreLocais || (l.LocaisDisponivel && !l.LocaisDisponivel())) {
-        if (l.Alerta)
-            l.Alerta(Vizinhos::Indisponivel(QStringLiteral("O atlas do mundo")));
-        return;
-    }
+    if (!l.AbreLocais || (l.LocaisDisponivel && !l.LocaisDisponivel()))
+        return Vizinhos::SemLigacao(QStringLiteral("O atlas do mundo"));
     Sessao().FormReady = false;
     Sessao().CallingFormName = QStringLiteral("FrmPersona");
     Aparencia::GetSize(this);
