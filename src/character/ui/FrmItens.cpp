@@ -67,16 +67,6 @@ struct TTraco {
     QString m_nome;
 };
 
-QLabel *Titulo(const QString &texto, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    l->setFont(f);
-    return l;
-}
-
 QToolButton *Botao(const char *nome, const QString &texto, QWidget *pai)
 {
     auto *b = new QToolButton(pai);
@@ -96,15 +86,9 @@ QComboBox *Combo(const char *nome, QWidget *pai, const QStringList &itens = {})
 
 QTableWidget *NovaGrade(const char *nome, int colunas, QWidget *pai)
 {
-    auto *g = new QTableWidget(pai);
-    g->setObjectName(QLatin1String(nome));
-    g->setColumnCount(colunas);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(24);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QTableWidget *g = PaginaPersonagem::Grade(nome, colunas, pai);
+    // The ledger's grids scroll.
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return g;
 }
 
@@ -273,7 +257,7 @@ TFrmItens::TFrmItens(QWidget *parent) : TPaginaPersonagem("FrmItens", SemTurno, 
     // Narrow margins: the name column takes all the form leaves but 370.
     itm->setContentsMargins(6, 8, 6, 8);
     auto *topo = new QHBoxLayout;
-    topo->addWidget(Titulo(QStringLiteral("Itens e Recursos"), TabITM));
+    topo->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Itens e Recursos"), TabITM));
     topo->addStretch(1);
     ChkPesoPO = new QCheckBox(QStringLiteral("Dinheiro pesa na carga"), TabITM);
     ChkPesoPO->setObjectName(QStringLiteral("ChkPesoPO"));
@@ -426,7 +410,7 @@ TFrmItens::TFrmItens(QWidget *parent) : TPaginaPersonagem("FrmItens", SemTurno, 
     auto *esp = new QVBoxLayout(TabESP);
     esp->setContentsMargins(12, 8, 12, 8);
     auto *espTopo = new QHBoxLayout;
-    espTopo->addWidget(Titulo(QStringLiteral("Espaços no Corpo"), TabESP));
+    espTopo->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Espaços no Corpo"), TabESP));
     espTopo->addStretch(1);
     BtnInfEspacos = Botao("BtnInfEspacos", QStringLiteral("?"), TabESP);
     BtnInfEspacos->setToolTip(QStringLiteral("Espaço no Corpo"));
@@ -465,7 +449,7 @@ TFrmItens::TFrmItens(QWidget *parent) : TPaginaPersonagem("FrmItens", SemTurno, 
     TabATQ->setObjectName(QStringLiteral("TabATQ"));
     auto *atq = new QVBoxLayout(TabATQ);
     atq->setContentsMargins(12, 8, 12, 8);
-    atq->addWidget(Titulo(QStringLiteral("Ataques do Personagem"), TabATQ));
+    atq->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Ataques do Personagem"), TabATQ));
     GridATQ = NovaGrade("GridATQ", ColATQ::Colunas, TabATQ);
     GridATQ->setColumnHidden(ColATQ::IdArm, true);
     for (int c = ColATQ::Improvisada; c < ColATQ::Colunas; ++c)

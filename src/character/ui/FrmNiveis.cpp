@@ -39,16 +39,6 @@ const char *const kDonoRespostas = "FrmNiveis";
 
 const char *const kNomesAtributos[6] = {"FOR", "DES", "CON", "INT", "SAB", "CAR"};
 
-QLabel *TituloNiveis(const QString &texto, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    l->setFont(f);
-    return l;
-}
-
 QLineEdit *CampoNiveis(const char *nome, QWidget *pai, int largura = 0, bool leitura = false)
 {
     auto *e = new QLineEdit(pai);
@@ -66,21 +56,6 @@ QToolButton *BotaoNiveis(const char *nome, const QString &texto, QWidget *pai)
     b->setText(texto);
     b->setCursor(Qt::PointingHandCursor);
     return b;
-}
-
-QTableWidget *GradeNiveis(const char *nome, int colunas, QWidget *pai)
-{
-    auto *g = new QTableWidget(pai);
-    g->setObjectName(QLatin1String(nome));
-    g->setColumnCount(colunas);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(24);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return g;
 }
 
 }
@@ -290,7 +265,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     Lay03Classes->setObjectName(QStringLiteral("Lay03Classes"));
     auto *cla = new QVBoxLayout(Lay03Classes);
     cla->setContentsMargins(0, 0, 0, 0);
-    cla->addWidget(TituloNiveis(QStringLiteral("Classes por Nível"), Lay03Classes));
+    cla->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Classes por Nível"), Lay03Classes));
     auto *claLinha = new QHBoxLayout;
     EdtCLasses = CampoNiveis("EdtCLasses", Lay03Classes);
     EdtCLasses->setPlaceholderText(QStringLiteral("Classe"));
@@ -322,7 +297,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     claLinha->addWidget(BtnSetCla);
     claLinha->addWidget(SpeedButton5);
     cla->addLayout(claLinha);
-    GridCLA = GradeNiveis("GridCLA", 5, Lay03Classes);
+    GridCLA = PaginaPersonagem::Grade("GridCLA", 5, Lay03Classes);
     GridCLA->setColumnHidden(0, true);
     GridCLA->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     cla->addWidget(GridCLA);
@@ -333,7 +308,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     Lay02Atributos->setObjectName(QStringLiteral("Lay02Atributos"));
     auto *atr = new QVBoxLayout(Lay02Atributos);
     atr->setContentsMargins(0, 0, 0, 0);
-    atr->addWidget(TituloNiveis(QStringLiteral("Atributos Iniciais"), Lay02Atributos));
+    atr->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Atributos Iniciais"), Lay02Atributos));
     LayAtribs = new QWidget(Lay02Atributos);
     LayAtribs->setObjectName(QStringLiteral("LayAtribs"));
     auto *ga = new QGridLayout(LayAtribs);
@@ -406,7 +381,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     Lay04Pericias->setObjectName(QStringLiteral("Lay04Perícias"));
     auto *prc = new QVBoxLayout(Lay04Pericias);
     prc->setContentsMargins(0, 0, 0, 0);
-    prc->addWidget(TituloNiveis(QStringLiteral("Perícias por Nível"), Lay04Pericias));
+    prc->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Perícias por Nível"), Lay04Pericias));
     auto *prcVisao = new QHBoxLayout;
     auto *visoes = new QButtonGroup(Lay04Pericias);
     visoes->setObjectName(QStringLiteral("Pericias"));
@@ -458,7 +433,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     LbPrcNota = Campos::LinhaDeNotas(Lay04Pericias, "LbPrcNota");
     prc->addWidget(LbPrcNota);
     Campos::NotaEm(EdtGrdPRC, LbPrcNota, QStringLiteral("Graduações"));
-    GridPericias = GradeNiveis("GridPericias", 5, Lay04Pericias);
+    GridPericias = PaginaPersonagem::Grade("GridPericias", 5, Lay04Pericias);
     GridPericias->setColumnHidden(0, true);
     GridPericias->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     // Type and ranks are typed into the grid too; each cell says whether it takes it.
@@ -476,7 +451,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     Lay05Talentos->setObjectName(QStringLiteral("Lay05Talentos"));
     auto *tal = new QVBoxLayout(Lay05Talentos);
     tal->setContentsMargins(0, 0, 0, 0);
-    tal->addWidget(TituloNiveis(QStringLiteral("Talentos,  Habilidades e Atributos por Nível"), Lay05Talentos));
+    tal->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Talentos,  Habilidades e Atributos por Nível"), Lay05Talentos));
     auto *talLinha = new QHBoxLayout;
     EdtTalento = CampoNiveis("EdtTalento", Lay05Talentos);
     EdtTalento->setPlaceholderText(QStringLiteral("Talento"));
@@ -502,7 +477,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     talLinha->addWidget(BtnTAL);
     talLinha->addWidget(BtnResetTal);
     tal->addLayout(talLinha);
-    GridTAL = GradeNiveis("GridTAL", ColTalento::Colunas, Lay05Talentos);
+    GridTAL = PaginaPersonagem::Grade("GridTAL", ColTalento::Colunas, Lay05Talentos);
     for (int c : {ColTalento::Id, ColTalento::Edita, ColTalento::IdTB, ColTalento::TextoClasse, ColTalento::Extra,
                   ColTalento::UsosDia})
         GridTAL->setColumnHidden(c, true);
@@ -553,8 +528,8 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     PXP->setFrameShape(QFrame::Box);
     PXP->setAutoFillBackground(true);
     auto *pxp = new QVBoxLayout(PXP);
-    pxp->addWidget(TituloNiveis(QStringLiteral("Histórico de XP"), PXP));
-    GridXP = GradeNiveis("GridXP", 3, PXP);
+    pxp->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Histórico de XP"), PXP));
+    GridXP = PaginaPersonagem::Grade("GridXP", 3, PXP);
     GridXP->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     GridXP->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     pxp->addWidget(GridXP, 1);

@@ -56,16 +56,6 @@ QLabel *RotuloPersona(const QString &texto, QWidget *pai)
     return new QLabel(texto, pai);
 }
 
-QLabel *TituloPersona(const QString &texto, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    l->setFont(f);
-    return l;
-}
-
 QLineEdit *CampoPersona(const char *nome, QWidget *pai, int largura = 0)
 {
     auto *e = new QLineEdit(pai);
@@ -131,16 +121,7 @@ QVBoxLayout *Coluna(QWidget *w)
 
 QTableWidget *GradePersona(const char *nome, int colunas, QWidget *pai)
 {
-    auto *g = new QTableWidget(pai);
-    g->setObjectName(QLatin1String(nome));
-    g->setColumnCount(colunas);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(24);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QTableWidget *g = PaginaPersonagem::Grade(nome, colunas, pai);
     g->setRowCount(1);
     return g;
 }
@@ -195,7 +176,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
     grade->setColumnStretch(1, 1);
     pag->addLayout(grade);
 
-    pag->addWidget(TituloPersona(QStringLiteral("Informações indispensáveis"), LayCaract));
+    pag->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Informações indispensáveis"), LayCaract));
     LayModelos = Bloco("LayModelos", LayCaract);
     {
         auto *l = Linha(LayModelos);
@@ -298,7 +279,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
     LayCaracter = Bloco("LayCaracter", LayCaract);
     auto *carac = Coluna(LayCaracter);
     carac->setSpacing(8);
-    carac->addWidget(TituloPersona(QStringLiteral("Características"), LayCaracter));
+    carac->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Características"), LayCaracter));
     LayIDM = Bloco("LayIDM", LayCaracter);
     {
         auto *v = Coluna(LayIDM);
@@ -409,7 +390,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
         carac->addLayout(g);
     }
 
-    carac->addWidget(TituloPersona(QStringLiteral("Informações Adicionais"), LayCaracter));
+    carac->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Informações Adicionais"), LayCaracter));
     {
         auto *nota =
             RotuloPersona(QStringLiteral("Nenhuma das informações abaixo é essencial para jogar."), LayCaracter);
@@ -609,14 +590,14 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
         auto *v = Coluna(TabCamp);
         v->setContentsMargins(12, 8, 12, 8);
         v->setSpacing(8);
-        LbNmCMP = TituloPersona(QStringLiteral("Campanha"), TabCamp);
+        LbNmCMP = PaginaPersonagem::Titulo(QStringLiteral("Campanha"), TabCamp);
         LbNmCMP->setObjectName(QStringLiteral("LbNmCMP"));
         v->addWidget(LbNmCMP);
         MemCamp = new QPlainTextEdit(TabCamp);
         MemCamp->setObjectName(QStringLiteral("MemCamp"));
         MemCamp->setReadOnly(true);
         v->addWidget(MemCamp, 1);
-        v->addWidget(TituloPersona(QStringLiteral("Mestre jogadores e Personagens"), TabCamp));
+        v->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Mestre jogadores e Personagens"), TabCamp));
         GridPlays = GradePersona("GridPlays", 6, TabCamp);
         GridPlays->setColumnHidden(0, true);
         GridPlays->setColumnHidden(1, true);

@@ -4,7 +4,6 @@
 #include "EstadoPersonagem.h"
 #include "FrmNiveis.h"
 #include "Sessao.h"
-#include "Trace.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -32,16 +31,6 @@ TMontando::TMontando()
 TMontando::~TMontando()
 {
     Sessao().vMontando = false;
-}
-
-TTraco::TTraco(const char *nome) : m_nome(QStringLiteral("TFrmNiveis.") + QLatin1String(nome))
-{
-    Uteis::Trace(m_nome);
-}
-
-TTraco::~TTraco()
-{
-    Uteis::Trace(m_nome + QStringLiteral("_End"));
 }
 
 void Copia(QTableWidget *g, const Tabela &t, int colunas)

@@ -4,6 +4,7 @@
 
 #include "ClassesNivel.h"
 #include "IFormNiveis.h"
+#include "PaginaPersonagem.h"
 
 #include <QString>
 #include <QTableWidget>
@@ -27,13 +28,8 @@ public:
 };
 
 // The tracing of every handler, entry and exit.
-class TTraco {
-public:
-    explicit TTraco(const char *nome);
-    ~TTraco();
-
-private:
-    QString m_nome;
+struct TTraco : TTracoPagina {
+    explicit TTraco(const char *nome) : TTracoPagina("TFrmNiveis", nome) {}
 };
 
 // A grid from the engine's table (row 0 the heading) and back.

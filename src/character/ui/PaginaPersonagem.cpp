@@ -9,8 +9,12 @@
 #include "PainelAguarde.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Trace.h"
 
 #include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -84,7 +88,43 @@ void TPaginaPersonagem::BtnRedzClick()
     LayGuia->Layout(false, width());
 }
 
+TTracoPagina::TTracoPagina(const char *pagina, const char *nome)
+    : m_nome(QLatin1String(pagina) + QLatin1Char('.') + QLatin1String(nome))
+{
+    Uteis::Trace(m_nome);
+}
+
+TTracoPagina::~TTracoPagina()
+{
+    Uteis::Trace(m_nome + QStringLiteral("_End"));
+}
+
 namespace PaginaPersonagem {
+
+QLabel *Titulo(const QString &texto, QWidget *pai)
+{
+    auto *l = new QLabel(texto, pai);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    l->setFont(f);
+    return l;
+}
+
+QTableWidget *Grade(const char *nome, int colunas, QWidget *pai)
+{
+    auto *g = new QTableWidget(pai);
+    g->setObjectName(QLatin1String(nome));
+    g->setColumnCount(colunas);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(24);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return g;
+}
 
 void Navega(int entrada, QWidget *origem)
 {

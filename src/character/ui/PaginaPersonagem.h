@@ -18,6 +18,7 @@
 
 class QFrame;
 class QLabel;
+class QTableWidget;
 class QTimer;
 class QVBoxLayout;
 class TGuiaPersonagem;
@@ -67,8 +68,24 @@ private:
     QVBoxLayout *m_raiz = nullptr;
 };
 
-// What the pages' hook tables share.
+// A page handler's trace, entry and exit ("TFrmNiveis.BtnSalvarClick", then its "_End"),
+// however the handler ends.
+class TTracoPagina {
+public:
+    TTracoPagina(const char *pagina, const char *nome);
+    ~TTracoPagina();
+
+private:
+    QString m_nome;
+};
+
+// What the pages' hook tables share, and the widgets their pages build alike.
 namespace PaginaPersonagem {
+// A section's title: bold, two points larger.
+QLabel *Titulo(const QString &texto, QWidget *pai);
+// A grid without headers that selects whole rows, read-only, growing instead of scrolling.
+QTableWidget *Grade(const char *nome, int colunas, QWidget *pai);
+
 void Navega(int entrada, QWidget *origem); // an entry carried out by the character window
 void Alerta(const QString &texto);
 void Erro(const QString &texto);

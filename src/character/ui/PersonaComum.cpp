@@ -6,7 +6,6 @@
 #include "RegrasIdentidade.h"
 #include "Stores.h"
 #include "Tags.h"
-#include "Trace.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,16 +13,6 @@
 #include <algorithm>
 
 namespace PersonaUi {
-
-TTraco::TTraco(const char *nome) : m_nome(QStringLiteral("TFrmPersona.") + QLatin1String(nome))
-{
-    Uteis::Trace(m_nome);
-}
-
-TTraco::~TTraco()
-{
-    Uteis::Trace(m_nome + QStringLiteral("_End"));
-}
 
 QString Celula(const QTableWidget *g, int r, int c)
 {

@@ -3,6 +3,7 @@
 // sheet's values, the grids' cells and the combos' choices.
 
 #include "AjusteNivel.h"
+#include "PaginaPersonagem.h"
 
 #include <QString>
 
@@ -13,13 +14,8 @@ class TFrmPersona;
 namespace PersonaUi {
 
 // The tracing of every handler, entry and exit.
-class TTraco {
-public:
-    explicit TTraco(const char *nome);
-    ~TTraco();
-
-private:
-    QString m_nome;
+struct TTraco : TTracoPagina {
+    explicit TTraco(const char *nome) : TTracoPagina("TFrmPersona", nome) {}
 };
 
 QString Celula(const QTableWidget *g, int r, int c);
