@@ -274,6 +274,8 @@ protected:
     bool eventFilter(QObject *alvo, QEvent *ev) override;
 
 private:
+    // The current hit points to the server; a refusal is said.
+    void GravaPV(int atual);
     void Refaz(); // the grids from the engine's tables
     void Niveis(int total);
     TContextoSalvar Contexto() const;

@@ -110,10 +110,15 @@ void TFrmNiveis::PVConstituicao()
     vida.PV_MAX = PontosVida::Maximo(pvs, modificador);
     vida.PV_ATU = vida.PV_MAX - std::max(0, vida.PV_DN);
     CalculoAtivos::TracaPV(QStringLiteral("Se houve aumento de CON Gravar o PV PV_MAX="));
+    GravaPV(vida.PV_ATU);
+}
+
+void TFrmNiveis::GravaPV(int atual)
+{
     TLigacoesNiveis &l = Ligacoes();
     try {
         if (l.ServerSave)
-            l.ServerSave(QStringLiteral("personagem"), s.vID_PER, QStringLiteral("PV"), QString::number(vida.PV_ATU));
+            l.ServerSave(QStringLiteral("personagem"), Sessao().vID_PER, QStringLiteral("PV"), QString::number(atual));
     } catch (const std::exception &ex) {
         if (l.Erro)
             l.Erro(QString::fromUtf8(ex.what()));

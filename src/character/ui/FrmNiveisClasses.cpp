@@ -415,13 +415,7 @@ void TFrmNiveis::AplicaClasse(int nivel, const QString &nome, const QString &pv,
         m_dvVisto = valor;
         m_classePendente = false;
         EdtCLasses->setPlaceholderText(QStringLiteral("Classe"));
-        try {
-            if (l.ServerSave)
-                l.ServerSave(QStringLiteral("personagem"), s.vID_PER, QStringLiteral("PV"), QString::number(vida.PV_ATU));
-        } catch (const std::exception &ex) {
-            if (l.Erro)
-                l.Erro(QString::fromUtf8(ex.what()));
-        }
+        GravaPV(vida.PV_ATU);
         aplicada = true;
     }
     // The level's class gives its skill points and class skills at once: the labels
