@@ -64,12 +64,13 @@ void TVigia::Marca()
 
 bool TVigia::Confere()
 {
-    // A look that falls while another call waits runs once that call is back: the copy
-    // polls its channel often, and a look skipped on each such tick could wait for long.
+    // A look that falls while another call waits is tried again shortly: the 3 s timer
+    // runs in step with the channel's 500 ms polls, so a look skipped on each such tick
+    // could wait for long.
     if (m_janela && m_janela->isVisible() && Uteis::EmEspera()) {
         if (!m_adiada) {
             m_adiada = true;
-            Uteis::ForaDaEspera(this, [this] {
+            QTimer::singleShot(Intervalo() / 10 + 1, this, [this] {
                 m_adiada = false;
                 Confere();
             });

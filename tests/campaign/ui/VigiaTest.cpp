@@ -8,13 +8,13 @@
 
 #include <memory>
 
-// A look that falls while another call of the copy waits is not lost: it runs once that
-// call is back, instead of at the next tick (a copy that polls often could skip tick after
-// tick and leave a window showing old numbers).
-TEST(Vigia, ALookThatFallsDuringACallRunsOnceTheCallReturns)
+// A look that falls while another call of the copy waits is not lost: it is tried again
+// shortly, not at the next tick (a copy that polls often could skip tick after tick and
+// leave a window showing old numbers).
+TEST(Vigia, ALookThatFallsDuringACallIsTriedAgainShortly)
 {
     const int antes = TVigia::Intervalo();
-    TVigia::Intervalo() = 60000;
+    TVigia::Intervalo() = 5000;
     QWidget janela;
     janela.show();
     int versao = 1, refeitas = 0;
