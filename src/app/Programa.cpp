@@ -257,9 +257,9 @@ void Ligar()
             return;
         if (!e && t.nome.startsWith(QStringLiteral("Ataque Resistido de ")))
             return;  // refused and traced by the opener
+        // No game command asks any other test without an effect: traced, and the poll goes on.
         Sessao().vCallDano.clear();
-        if (TFrmFichas::Ligacoes().Alerta)
-            TFrmFichas::Ligacoes().Alerta(Vizinhos::Indisponivel(QStringLiteral("O formulário de testes")));
+        Vizinhos::SemLigacao(QStringLiteral("O formulário de testes: ") + t.nome);
     };
     // The dice form's view of the open character: its attack list (the unarmed attack and
     // every weapon it carries), its sheet, its points, feats and name.

@@ -2,6 +2,8 @@
 
 #include "Texto.h"
 
+#include <algorithm>
+
 namespace Agenda {
 
 const QStringList &Horarios()
@@ -60,6 +62,60 @@ QRect Caixa(int dia, int ini, int fim, int largura, int altura)
     const QString textoFim = Horarios().value(fim);
     const int folga = textoFim.contains(QLatin1String(":30")) ? 2 : 5;
     return QRect(dia * largura, altura * (ini + 4), largura, (fim - ini) * altura - folga);
+}
+
+QList<QRect> Afasta(const QList<QRect> &caixas, int largura)
+{
+    QList<QRect> r = caixas;
+    if (largura <= 0)
+        return r;
+    const auto coluna = [&](qsizetype i) { return caixas[i].left() / largura; };
+    QList<qsizetype> ordem;
+    for (qsizetype i = 0; i < caixas.size(); ++i)
+        ordem << i;
+    std::stable_sort(ordem.begin(), ordem.end(), [&](qsizetype a, qsizetype b) {
+        if (coluna(a) != coluna(b))
+            return coluna(a) < coluna(b);
+        if (caixas[a].top() != caixas[b].top())
+            return caixas[a].top() < caixas[b].top();
+        return caixas[a].height() > caixas[b].height();
+    });
+    // Boxes of one column whose hours chain into each other form a group; each goes into
+    // the first lane free at its start, and the group's lanes share the column.
+    qsizetype i = 0;
+    while (i < ordem.size()) {
+        const int col = coluna(ordem[i]);
+        QList<int> fimFaixa;
+        QList<QPair<qsizetype, int>> grupo;
+        int fimGrupo = caixas[ordem[i]].top();
+        qsizetype j = i;
+        for (; j < ordem.size() && coluna(ordem[j]) == col; ++j) {
+            const QRect &c = caixas[ordem[j]];
+            if (j > i && c.top() >= fimGrupo)
+                break;
+            const int fim = c.top() + std::max(c.height(), 1);
+            qsizetype faixa = 0;
+            while (faixa < fimFaixa.size() && fimFaixa[faixa] > c.top())
+                ++faixa;
+            if (faixa == fimFaixa.size())
+                fimFaixa << fim;
+            else
+                fimFaixa[faixa] = fim;
+            grupo << qMakePair(ordem[j], int(faixa));
+            fimGrupo = std::max(fimGrupo, fim);
+        }
+        const int faixas = int(fimFaixa.size());
+        if (faixas > 1) {
+            const int w = largura / faixas;
+            for (const auto &[k, faixa] : grupo) {
+                const int esq = col * largura + faixa * w;
+                const int larg = faixa == faixas - 1 ? largura - faixa * w : w - 1;
+                r[k] = QRect(esq, caixas[k].top(), std::max(larg, 1), caixas[k].height());
+            }
+        }
+        i = j;
+    }
+    return r;
 }
 
 Repete RepeteDe(const QString &rep)

@@ -38,6 +38,11 @@ int DiaDaCelula(int numero);
 // Where a box of weekday `dia` from index `ini` to `fim` sits: two header rows above the
 // first half hour; it stops 5 pixels short of a full-hour end and 2 short of a half-hour one.
 QRect Caixa(int dia, int ini, int fim, int largura, int altura);
+// The boxes as drawn: those that share time on one day stand side by side, each with its
+// share of the column's width, so none hides another (in the group calendar every member's
+// copy of a session time falls on the same hours as the one who made it). A box alone on
+// its hours keeps its place. `caixas` are the places Caixa gives, in any order.
+QList<QRect> Afasta(const QList<QRect> &caixas, int largura);
 
 // The repetition of a kind-3 row.
 enum class Repete { Unico = 0, Semanal = 1, Alternado = 2 };

@@ -204,8 +204,10 @@ void TMontaCriatura::MontaMON(const TArgumentosCriatura &a)
         passo(11);
         Classe(c);
         passo(12);
+        const int dvAntes = c.dvRaciais;
         Modelo(c, 1);
         Modelo(c, 2);
+        m_passos->VagasModelos(e, dvAntes, c.dvRaciais, c.semClasse, c.semMente, c.linhasModelo, c.vagas);
         passo(13);
         CaixaTamanho(c);
         BaseComClasse(c);
@@ -425,6 +427,8 @@ void TMontaCriatura::Modelo(Construcao &c, int qual)
     // 8. Abilities, each from the argument score.
     for (int i = 0; i < 6; ++i)
         c.atributos[i] = RegraAtributo(Int(c.a.atributos[i], 0), Int(v(kColAtributo[i]), 0), v(kColModo[i]));
+    if (v(kColModo[3]).trimmed().toUpper() == QLatin1String("N"))
+        c.semMente = true;
     // 9. Template 51.
     if (e.idModelo1 == QLatin1String("51") || (qual == 2 && id == QLatin1String("51"))) {
         AplicaModelo51(c.atributos, c.textoDv, e.niveisClasse, c.dvRaciais);

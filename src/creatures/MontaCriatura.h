@@ -105,6 +105,12 @@ public:
     // Template rows handed on: its feats, spell-like abilities and hit-dice rows.
     virtual void TalentosModelo(TEstadoCriatura &, const QString &idModelo, int &vagas) {}
     virtual void MagicasModelo(TEstadoCriatura &, const QString &idModelo) {}
+    // The templates applied: the slots the hit dice give are counted again from the dice
+    // they left (dvAntes, dvDepois: racial dice; semClasse: the class levels went), and a
+    // template that took the mind away (semMente) leaves only the templates' own feats.
+    // linhasModelo follows the rows that stay.
+    virtual void VagasModelos(TEstadoCriatura &, int dvAntes, int dvDepois, bool semClasse, bool semMente,
+                              QSet<int> &linhasModelo, int &vagas) {}
     virtual void LinhaModeloDv(TEstadoCriatura &, const TRegistroCriatura &linha) {}
     virtual void Especiais(TEstadoCriatura &) {}
     // Class features as feat rows; chosen feats and their benefits; the feat id list.

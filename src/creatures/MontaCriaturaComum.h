@@ -127,4 +127,5 @@ struct TMontaCriatura::Construcao {
     int vagas = 0;
     QSet<int> linhasModelo;   // feat rows a template gave
     bool semClasse = false;   // a template took the class levels away
+    bool semMente = false;    // a template took the Intelligence away
 };

@@ -222,8 +222,7 @@ void TPassosCriatura::Talentos(TEstadoCriatura &e, int &vagas)
 {
     const bool escolha = e.id.trimmed() == QLatin1String("1");
     vagas = escolha ? 2 : 1;
-    if (m_painel && m_painel->NivelIndice() >= 0)
-        vagas += InteiroPassos(m_painel->Nivel(), 1) / 3;
+    vagas += NiveisContados() / 3;
     vagas += CriaturaRegras().dadosVida / 3;
     e.talentos.clear();
     e.listaTalentos.clear();
@@ -262,6 +261,35 @@ void TPassosCriatura::TalentosModelo(TEstadoCriatura &e, const QString &idModelo
         e.talentos.append(LinhaTalento(idTal, NomeTalento(idTal), l.value(QStringLiteral("TIPO")), QStringLiteral("NAO")));
         ++vagas;
     }
+}
+
+int TPassosCriatura::NiveisContados() const
+{
+    return m_painel && m_painel->NivelIndice() >= 0 ? InteiroPassos(m_painel->Nivel(), 1) : 0;
+}
+
+void TPassosCriatura::VagasModelos(TEstadoCriatura &e, int dvAntes, int dvDepois, bool semClasse, bool semMente,
+                                   QSet<int> &linhasModelo, int &vagas)
+{
+    if (semMente) {
+        // A mindless creature gains no feats of its own: it loses the creature's and keeps
+        // what the templates gave (a zombie's Toughness).
+        QVector<QStringList> ficam;
+        QSet<int> linhas;
+        for (int i = 0; i < e.talentos.size(); ++i)
+            if (linhasModelo.contains(i)) {
+                linhas.insert(int(ficam.size()));
+                ficam.append(e.talentos[i]);
+            }
+        e.talentos = ficam;
+        linhasModelo = linhas;
+        vagas = int(ficam.size());
+        return;
+    }
+    // One slot for every three racial dice and every three class levels, as the creature
+    // stands after its templates (a zombie's doubled dice, no class levels).
+    const int niveis = NiveisContados();
+    vagas += (dvDepois / 3 + (semClasse ? 0 : niveis) / 3) - (dvAntes / 3 + niveis / 3);
 }
 
 void TPassosCriatura::MagicasModelo(TEstadoCriatura &e, const QString &idModelo)

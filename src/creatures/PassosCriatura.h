@@ -51,12 +51,16 @@ public:
     void HabilidadesMagicas(TEstadoCriatura &e) override;
     void TalentosModelo(TEstadoCriatura &e, const QString &idModelo, int &vagas) override;
     void MagicasModelo(TEstadoCriatura &e, const QString &idModelo) override;
+    void VagasModelos(TEstadoCriatura &e, int dvAntes, int dvDepois, bool semClasse, bool semMente,
+                      QSet<int> &linhasModelo, int &vagas) override;
     void LinhaModeloDv(TEstadoCriatura &e, const TRegistroCriatura &linha) override;
     void Especiais(TEstadoCriatura &e) override;
     void TalentosClasse(TEstadoCriatura &e, int &vagas) override;
     void TalentosEscolhidos(TEstadoCriatura &e, int vagas) override;
 
 private:
+    // The class levels the slots count: the pane's level when one is chosen.
+    int NiveisContados() const;
     IPainelCriatura *m_painel = nullptr;
 };
 

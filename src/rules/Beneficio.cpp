@@ -950,20 +950,40 @@ void talento(const Stmt &s)
         }
         return;
     }
-    const qsizetype cd = val.indexOf(QStringLiteral("[CD"));
-    if (cd < 0)
-        return;
-    // "[CDn]": the feat's difficulty bonus (column 8) grows by n, and shrinks when
-    // switched off.
-    const qsizetype f = val.indexOf(QLatin1Char(']'), cd);
-    const int n = FormulaValue(val.mid(cd + 3, f < 0 ? -1 : f - cd - 3), 1, s.idClasse);
+    // "[CDn]": the feat's difficulty bonus (column 8) grows by n; "[BONn]": its own bonus
+    // (column 7) does. Both shrink again when switched off.
     const int sinal = s.classe == BCm ? -1 : 1;
-    for (qsizetype r = 1; r < t.size(); ++r) {
-        if (t[r].value(ColTalento::Id) != id)
-            continue;
-        const int atual = inteiro(t[r].value(ColTalento::Extra), 0);
-        const int novo = atual + sinal * n;
-        poe(t, int(r), ColTalento::Extra, novo == 0 ? QString() : QString::number(novo));
+    const auto parcela = [&val, &s](qsizetype inicio) {
+        const qsizetype f = val.indexOf(QLatin1Char(']'), inicio);
+        return FormulaValue(val.mid(inicio, f < 0 ? -1 : f - inicio), 1, s.idClasse);
+    };
+    if (const qsizetype cd = val.indexOf(QStringLiteral("[CD")); cd >= 0) {
+        const int n = parcela(cd + 3);
+        for (qsizetype r = 1; r < t.size(); ++r) {
+            if (t[r].value(ColTalento::Id) != id)
+                continue;
+            const int atual = inteiro(t[r].value(ColTalento::Extra), 0);
+            const int novo = atual + sinal * n;
+            poe(t, int(r), ColTalento::Extra, novo == 0 ? QString() : QString::number(novo));
+        }
+    }
+    if (const qsizetype bon = val.indexOf(QStringLiteral("BON")); bon >= 0) {
+        const int n = parcela(bon + 3);
+        for (qsizetype r = 1; r < t.size(); ++r) {
+            if (t[r].value(ColTalento::Id) != id)
+                continue;
+            // Column 7 is the feat's benefit text until the gathering empties it; a bonus
+            // never overwrites benefit text, it only adds to a blank or a number.
+            const QString texto = t[r].value(ColTalento::TextoClasse).trimmed();
+            bool numero = texto.isEmpty();
+            const int atual = numero ? 0 : texto.toInt(&numero);
+            if (!numero) {
+                rastro(QStringLiteral("Uteis.Beneficio_ bônus de talento sobre texto: ") + id);
+                continue;
+            }
+            const int novo = atual + sinal * n;
+            poe(t, int(r), ColTalento::TextoClasse, novo == 0 ? QString() : QString::number(novo));
+        }
     }
 }
 

@@ -40,6 +40,7 @@
 #include "CondicoesLista.h"
 #include "DesfechosJogador.h"
 #include "DesfechosTeste.h"
+#include "DesfechoDano.h"
 #include "Elenco.h"
 #include "EstadoCriatura.h"
 #include "EstadoPersonagem.h"
@@ -1139,6 +1140,47 @@ TEST_F(ProgramaLigadoTest, AMastersTestFromTheTrackerClearsTheAnswersItAsksAgain
     EXPECT_TRUE(pedidos[0].contains("Teste de Vontade")) << pedidos[0].toStdString();
     f->GridPlays->setRowCount(0);
     f->hide();
+}
+
+
+// Requests no form takes on this copy say, in words, what the user can do, and hold nothing:
+// a save a player's spell asks of the master's creature, a blow and a failed stabilising roll
+// confirmed after the character's window closed.
+TEST_F(ProgramaLigadoTest, RequestsNoFormTakesSayWhatTheUserCanDo)
+{
+    ASSERT_TRUE(Mensagem);
+    TSessao &s = Sessao();
+    s.vMestre = true;
+    s.CallingFormName = QStringLiteral("FrmINI");
+    FrmINI = new TFrmINI;  // as the campaign form's tracker button makes it
+    s.vRemetente = TRemetente{QStringLiteral("1"), true, true};
+    FrmINI->jogo.Executa(Canal::TComando::Ler(
+        QStringLiteral("|MST|MAG|<ALV>Orc</ALV><ATC>Lia</ATC><ID>12</ID><NM>Imobilizar Pessoa</NM><VON>15</VON>"
+                       "<BEN><PAR>1</PAR></BEN><RET>7</RET>")));
+    EXPECT_EQ(Mensagem->TextoAtual(), QStringLiteral("Teste de Vontade (CD 15) pedido por Imobilizar Pessoa (Magia): role-o "
+                                                     "pelo botão Rolagens do rastreador e aplique o resultado pelo botão "
+                                                     "Ações."));
+    EXPECT_TRUE(s.vCallDano.isEmpty()) << "the tracker's poll goes on";
+    Mensagem->Btn01Click();
+
+    // The player's copy: the character's window closed while the blow was weighed.
+    s.vMestre = false;
+    ASSERT_FALSE(FrmFichas);
+    ASSERT_TRUE(Recepcao::VizinhosDano().decisao.fichaPV);
+    Recepcao::VizinhosDano().decisao.fichaPV(7);
+    EXPECT_EQ(Mensagem->TextoAtual(), QStringLiteral("A ficha do personagem foi fechada: o dano de 7 pontos não foi "
+                                                     "aplicado. Abra a ficha e ajuste os pontos de vida."));
+    Mensagem->Btn01Click();
+    EstadoRolagem().OrgRET = QStringLiteral("Ficha");
+    ASSERT_TRUE(Recepcao::PassosDesfecho().estabilizar);
+    Recepcao::TResultadoTeste r;
+    r.titulo = QString::fromUtf8(Recepcao::kEstabilizar);
+    r.secreto = true;
+    Recepcao::PassosDesfecho().estabilizar(r);
+    EXPECT_EQ(Mensagem->TextoAtual(), QStringLiteral("A ficha do personagem foi fechada: a falha na estabilização não "
+                                                     "foi aplicada. Abra a ficha e tire 1 ponto de vida."));
+    Mensagem->Btn01Click();
+    EstadoRolagem() = TEstadoRolagem{};
 }
 
 }

@@ -81,6 +81,42 @@ TEST(AgendaSemana, BoxesAndCellsOnTheGrid)
         EXPECT_EQ(Agenda::DiaDaCelula(n), dia) << n;
 }
 
+// Boxes sharing hours on one day stand side by side; a box alone, or one that only touches
+// another's end, keeps the whole column.
+TEST(AgendaSemana, BoxesSharingHoursStandApart)
+{
+    const auto c = [](int dia, int ini, int fim) { return Agenda::Caixa(dia, ini, fim, 120, 13); };
+    struct Caso {
+        const char *nome;
+        QList<QRect> caixas;
+        QList<QRect> esperado;
+    };
+    const QRect sessao = c(3, 38, 46);
+    const Caso casos[] = {
+        {"alone", {sessao}, {sessao}},
+        {"other days", {sessao, c(4, 38, 46), c(2, 38, 46)}, {sessao, c(4, 38, 46), c(2, 38, 46)}},
+        {"one after the other", {c(3, 10, 12), c(3, 12, 14)}, {c(3, 10, 12), c(3, 12, 14)}},
+        {"the creator and two copies",
+         {sessao, sessao, sessao},
+         {QRect(360, sessao.top(), 39, sessao.height()), QRect(400, sessao.top(), 39, sessao.height()),
+          QRect(440, sessao.top(), 40, sessao.height())}},
+        // A whole busy day beside two appointments that do not meet: two lanes, the second
+        // appointment reuses the lane the first left.
+        {"a busy day beside two",
+         {c(3, 0, 48), c(3, 10, 12), c(3, 20, 22), c(3, 40, 42)},
+         {QRect(360, c(3, 0, 48).top(), 59, c(3, 0, 48).height()), QRect(420, c(3, 10, 12).top(), 60, c(3, 10, 12).height()),
+          QRect(420, c(3, 20, 22).top(), 60, c(3, 20, 22).height()),
+          QRect(420, c(3, 40, 42).top(), 60, c(3, 40, 42).height())}},
+    };
+    for (const Caso &k : casos) {
+        const QList<QRect> r = Agenda::Afasta(k.caixas, 120);
+        EXPECT_EQ(r, k.esperado) << k.nome;
+        for (qsizetype i = 0; i < r.size(); ++i)
+            for (qsizetype j = i + 1; j < r.size(); ++j)
+                EXPECT_FALSE(r[i].intersects(r[j])) << k.nome << " " << i << " " << j;
+    }
+}
+
 TEST(AgendaCompromisso, TheChecksBeforeASave)
 {
     struct Caso {

@@ -120,7 +120,6 @@ const std::vector<Diferenca> kDiferencas = {
     {"Ogre, 4th-Level Barbarian", "armour class", kRing},
     {"Ogre, 4th-Level Barbarian", "touch", kRing},
     {"Ogre, 4th-Level Barbarian", "flat-footed", kRing},
-    {"Ogre Zombie", "feats", "the creature's catalogue feats stay under the zombie template (the printed zombie keeps only Toughness)"},
     {"Ogre, 4th-Level Barbarian", "feats", "the feat of the barbarian's own slot (Power Attack) is the master's to choose in the pane"},
     {"Ogre", "skill Climb", "the rules data gives the ogre 0 Climb ranks; the printed +5 counts 3"},
     {"Ogre, 4th-Level Barbarian", "skill Climb", kRanksOfTheClass},

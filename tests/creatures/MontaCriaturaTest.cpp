@@ -1288,6 +1288,63 @@ TEST(ResumoCriatura, ASummaryWithoutAttacksOrDefencesReadsAsZeros)
     EXPECT_EQ(r.regeneracao, 0);
 }
 
+// Feat slots follow the creature the templates leave: one, and one more for every three
+// racial dice and every three class levels it still has; a template that takes the mind away
+// (the zombie) leaves no feats but its own.
+TEST_F(MontaCriaturaTest, FeatSlotsAreCountedOnTheCreatureTheTemplatesLeave)
+{
+    banco->ExecDD(QStringLiteral(R"(
+insert into talento (ID, TALENTO, BENEFICIOS) values (7,'Vitalidade','<BF>|<PV>3|'), (8,'Foco em Arma',''),
+  (9,'Prontidão','');
+insert into monstro_tal (ID, ID_MON, ID_MOD, ID_TAL, TIPO) values
+  (1,10,NULL,8,''), (2,10,NULL,9,'<A>'), (3,NULL,20,7,'<A>');
+insert into modelo (ID, MODELO, MONSTRO, TIPO_APLICA, TIPO, DV, INTELIGENCIA, INT_MOD, ID_FON, PAGINA) values
+  (23,'Ancestral','% Ancestral','1,2,5','','d12',0,'','1','1');
+insert into modelo_fator_dv (ID_MOD, FATOR) values (23, 2);
+)"));
+    Criaturas::TPassosCriatura passos(painel);
+    TMontaCriatura m(painel, pagina, &passos);
+    const struct {
+        int criatura, classe, nivel;
+        const char *dv, *modelo;
+        int vagas;
+        const char *talentos, *lista;
+    } casos[] = {
+        // 4 dice: 1 + 1, and the ogre's bonus feat.
+        {10, 0, 0, "4", "", 3, "8,9", "8,9"},
+        {10, 0, 0, "4", "Celestial", 3, "8,9", "8,9"},
+        // The doubled dice count: 8 dice give 1 + 2.
+        {10, 0, 0, "4", "Ancestral", 4, "8,9", "8,9"},
+        // Six fighter levels gave two slots; the template takes the levels and doubles the
+        // one racial die: 1 slot.
+        {12, 7, 6, "1", "Ancestral", 1, "", ""},
+        // The zombie ogre: its own feats go, the template's Toughness stays.
+        {10, 0, 0, "4", "Zumbi", 1, "7", "7"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.modelo) + " on " + std::to_string(c.criatura));
+        EstadoCriatura() = TEstadoCriatura();
+        painel.nivel.clear();
+        painel.nivelIndice = -1;
+        criatura(c.criatura);
+        if (c.classe) {
+            classe(c.classe);
+            painel.nivel = QString::number(c.nivel);
+            painel.nivelIndice = c.nivel - 1;
+        }
+        m.MontaMON(args(c.dv, {"21", "8", "15", "6", "10", "7"}, c.modelo));
+        const TEstadoCriatura &e = EstadoCriatura();
+        EXPECT_EQ(e.vagasTalento, c.vagas);
+        EXPECT_EQ(painel.vagasTalento, c.vagas);
+        QStringList ids;
+        for (const QStringList &t : e.talentos)
+            if (!t.value(0).trimmed().isEmpty())
+                ids << t.value(0).trimmed();
+        EXPECT_EQ(ids.join(','), c.talentos);
+        EXPECT_EQ(e.listaTalentos, c.lista);
+    }
+}
+
 TEST_F(MontaCriaturaTest, TheCreatureRulesInABuild)
 {
     banco->ExecDD(QStringLiteral(R"(

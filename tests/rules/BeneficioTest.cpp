@@ -480,6 +480,41 @@ TEST_F(Beneficio, SizeFeatsAndProficiencies)
     EXPECT_EQ(sBeneficio(EstadoPersonagem().proficienciaArmaduras), "TSC");
 }
 
+// One feat raising another's bonus: every row of the other feat gains it, whatever the
+// row held as a number; a row still holding its benefit text keeps it.
+TEST_F(Beneficio, AFeatsBonusOnAnotherFeatAddsToItsNumberAndSparesItsText)
+{
+    pdj("<BF>|<TAL>12[]|", "BF", "CLA_2");
+    Tabela &t = EstadoPersonagem().talentos;
+    QStringList linha(ColTalento::Colunas);
+    linha[ColTalento::Id] = QStringLiteral("30");
+    t.append(linha);
+    linha[ColTalento::TextoClasse] = QStringLiteral("2");
+    t.append(linha);
+    const auto bonus = [&t] {
+        QStringList l;
+        for (qsizetype r = 1; r < t.size(); ++r)
+            l << t[r].value(ColTalento::TextoClasse) + '/' + t[r].value(ColTalento::Extra);
+        return sBeneficio(l.join(';'));
+    };
+    struct Caso {
+        const char *texto, *classe, *origem, *esperado;
+    } casos[] = {
+        {"<BF>|<TAL>30[BON2]|", "BF", "TAL_61", "<BF>|<INI>4|/;2/;4/"},
+        {"<BC>|<TAL>30[BON1+1]|", "BC", "MAG_3", "<BF>|<INI>4|/;4/;6/"},
+        {"<BC>|<TAL>30[BON1+1]|", "BC-", "MAG_3", "<BF>|<INI>4|/;2/;4/"},
+        // Both adjustments in one value; the difficulty bonus keeps its own column.
+        {"<BF>|<TAL>30[CD1][BON-2]|", "BF", "TAL_62", "<BF>|<INI>4|/;/1;2/1"},
+        // The feat whose row holds its benefit text: that text stays as it was.
+        {"<BF>|<TAL>12[BON3]|", "BF", "TAL_63", "<BF>|<INI>4|/;/1;2/1"},
+    };
+    for (const Caso &c : casos) {
+        pdj(QString::fromUtf8(c.texto), c.classe, c.origem);
+        EXPECT_EQ(bonus(), c.esperado) << c.texto << " " << c.classe;
+    }
+    EXPECT_TRUE(ErrorBuffer().isEmpty()) << sBeneficio(ErrorBuffer());
+}
+
 TEST_F(Beneficio, SpecialAttacksOfOneName)
 {
     const QString a = QStringLiteral("<BC>|<AES>Sopro|<CDA>CD_15|<DAN>(2d6+BFOR)|<REF>x|reduz|");
@@ -650,6 +685,7 @@ TEST_F(Beneficio, HostileTextsStoreNothingUnexpected)
         {"<BC>|<AÇA>x[2]|", "MAG_3", "P"},
         {"<BC>|<MAG>1;drop table beneficios|", "MAG_3", "P"},
         {"<BC>|<CTP>3 or 1=1|<CST>x|<TAL>1 or 1=1[]|", "MAG_3", "P"},
+        {"<BC>|<TAL>12[BONx or 1=1]|<TAL>12[BON|<TAL>12BON[CD|", "MAG_3", "P"},
         {longo, "MAG_3", "P"},
         {longo, "MAG_3", "M"},
         {arrobas, "MAG_3", "P"},

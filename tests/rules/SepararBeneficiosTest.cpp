@@ -676,3 +676,35 @@ TEST_F(Separar, StackingFeatsCountEachTimeTheyAreTaken)
     SepararBenMon({QString(), "91,91,271,271,314,314,314", QString(), "CRI_5"});
     EXPECT_EQ(soma("<PV>"), 9) << "gathered again, the same origins stand once";
 }
+
+// A catalogue feat raising another feat's bonus, through the real interpreter: the bonus
+// reaches the other feat's rows wherever they stand, and a second gathering starts over.
+TEST_F(Separar, AFeatsBonusOnAnotherFeatStandsOncePerGathering)
+{
+    sql(R"(insert into talento (ID, TALENTO, DESCRICAO, BENEFICIOS, AUTOMACAO) values
+  (38,'Fúria Incansável','','<BF>|<TAL>24[BON2]|',0);)");
+    GanchoBeneficio() = &Beneficio_;
+    Sessao().vPDJ = true;
+    Sessao().vID_PER = QStringLiteral("41");
+    struct Caso {
+        const char *nome;
+        QList<QStringList> linhas;
+        QStringList bonus; // column 7 of rows 1..
+    } casos[] = {
+        {"after its feat", {{"24", "Bárbaro_1", ""}, {"38", "", ""}}, {"2", ""}},
+        {"before two rows of its feat", {{"38", "", ""}, {"24", "Bárbaro_1", ""}, {"24", "", ""}}, {"", "2", "2"}},
+        {"without its feat", {{"38", "", ""}}, {""}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        talentos(c.linhas);
+        for (int vez = 0; vez < 2; ++vez) {
+            ActivatableBenefits().clear();
+            SepararBeneficios();
+            QStringList b;
+            for (int i = 1; i < EstadoPersonagem().talentos.size(); ++i)
+                b.append(EstadoPersonagem().talentos[i][ColTalento::TextoClasse]);
+            EXPECT_EQ(j(b), j(c.bonus)) << "gathering " << vez + 1;
+        }
+    }
+}

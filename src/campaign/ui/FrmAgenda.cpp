@@ -15,6 +15,7 @@
 #include "Tags.h"
 #include "Texto.h"
 #include "Trace.h"
+#include "Vigia.h"
 #include "Vizinhos.h"
 
 #include <QButtonGroup>
@@ -342,6 +343,7 @@ TFrmAgenda::TFrmAgenda(QWidget *parent) : QWidget(parent)
     TResize->setInterval(500);
     connect(TResize, &QTimer::timeout, this, &TFrmAgenda::TResizeTimer);
     connect(TMonta, &QTimer::timeout, this, &TFrmAgenda::TMontaTimer);
+    Vigia = new TVigia(this, [this] { return assinatura(); }, [this] { remonta(); });
     connect(BtnFecha, &QPushButton::clicked, this, &TFrmAgenda::BtnFechaClick);
     connect(BtnAnterior, &QPushButton::clicked, this, &TFrmAgenda::BtnAnteriorClick);
     connect(BtnProxima, &QPushButton::clicked, this, &TFrmAgenda::BtnProximaClick);
@@ -454,12 +456,20 @@ void TFrmAgenda::TMontaTimer()
             Horas[d * 24 + h]->setGeometry(d * m_largura, AlturaSlot * (4 + 2 * h), m_largura + 1, 2 * AlturaSlot);
     }
     LimpaAgenda();
+    for (const auto &[usuario, prefixo] : desenhados())
+        MontaAgenda(usuario, prefixo);
+    // What was just drawn is no news to the watcher.
+    Vigia->Marca();
+}
+
+QList<QPair<qint64, QString>> TFrmAgenda::desenhados() const
+{
     const TSessao &s = Sessao();
     const auto eu = Uteis::IdValido(s.vID_USU);
-    MontaAgenda(eu.value_or(0), m_grupo ? s.vUsuario + QLatin1Char(' ') : QString());
+    QList<QPair<qint64, QString>> r{{eu.value_or(0), m_grupo ? s.vUsuario + QLatin1Char(' ') : QString()}};
     const auto cmp = Uteis::IdValido(idCampanha);
     if (!m_grupo || !cmp)
-        return;
+        return r;
     // Each other member once: the players as listed, then the master.
     QList<qint64> jogadores;
     QHash<qint64, QString> nomes;
@@ -486,7 +496,31 @@ void TFrmAgenda::TMontaTimer()
     if (mestre > 0 && !nomes.contains(mestre))
         nomes.insert(mestre, Uteis::UserDisplayName(QString::number(mestre)));
     for (qint64 u : Agenda::MembrosDoGrupo(jogadores, eu.value_or(0), mestre))
-        MontaAgenda(u, nomes.value(u) + QLatin1Char(' '));
+        r << qMakePair(u, nomes.value(u) + QLatin1Char(' '));
+    return r;
+}
+
+QString TFrmAgenda::assinatura()
+{
+    // A panel being filled in is not drawn again under the user: the news waits for it to close.
+    if (m_montando || PAdd->isVisible() || PEscala->isVisible() || PSetar->isVisible())
+        return m_assinatura;
+    QStringList ids, quem;
+    for (const auto &[usuario, prefixo] : desenhados()) {
+        ids << QString::number(usuario);
+        quem << prefixo;
+    }
+    const QDate dom = Agenda::Domingo(m_semana);
+    m_assinatura = quem.join(QLatin1Char('|')) + QLatin1Char('\n') +
+                   Uteis::SelectRows(QStringLiteral("logins"), QStringLiteral("agenda"),
+                                     QStringLiteral("ID,ID_USU,TP,TIPO,DIA,SEM,INI,FIM,COMPROMISSO,REP,STS"),
+                                     QStringLiteral("ID_USU in (") + ids.join(QLatin1Char(',')) +
+                                         QStringLiteral(") and (DIA BETWEEN ") +
+                                         Uteis::SqlDateTime(dom.startOfDay(), true) + QStringLiteral(" and ") +
+                                         Uteis::SqlDateTime(dom.addDays(6).startOfDay(), true) +
+                                         QStringLiteral(" or TP = 2 or REP > 0) order by ID"),
+                                     QString());
+    return m_assinatura;
 }
 
 void TFrmAgenda::MontaAgenda(qint64 usuario, const QString &prefixo)
@@ -555,7 +589,7 @@ void TFrmAgenda::desenha(qint64 id, int sem, int ini, int fim, int tipo, const Q
         caixa = new TCaixaAgenda(PHoras, [this, id] { ColorBoxAddClick(id); });
         caixa->setObjectName(QStringLiteral("CBox%1").arg(id));
     }
-    caixa->setGeometry(Agenda::Caixa(sem, ini, fim, m_largura, AlturaSlot));
+    posiciona(caixa, Agenda::Caixa(sem, ini, fim, m_largura, AlturaSlot));
     caixa->setToolTip(legenda);
     caixa->setProperty("legenda", legenda);
     caixa->setProperty("dono", m_desenhado);
@@ -573,6 +607,24 @@ void TFrmAgenda::desenha(qint64 id, int sem, int ini, int fim, int tipo, const Q
     }
     caixa->show();
     caixa->raise();
+    afasta();
+}
+
+void TFrmAgenda::posiciona(QFrame *caixa, const QRect &lugar)
+{
+    caixa->setProperty("lugar", lugar);
+    caixa->setGeometry(lugar);
+}
+
+void TFrmAgenda::afasta()
+{
+    const QList<QFrame *> caixas = Caixas();
+    QList<QRect> lugares;
+    for (QFrame *c : caixas)
+        lugares << c->property("lugar").toRect();
+    const QList<QRect> r = Agenda::Afasta(lugares, m_largura);
+    for (qsizetype i = 0; i < caixas.size(); ++i)
+        caixas[i]->setGeometry(r[i]);
 }
 
 QFrame *TFrmAgenda::Caixa(qint64 id) const
@@ -854,9 +906,13 @@ void TFrmAgenda::BtnExcluirClick()
     } catch (const std::exception &e) {
         return alerta(QStringLiteral("O compromisso não foi excluído: ") + QString::fromUtf8(e.what()));
     }
-    delete Caixa(m_idAtual);
     m_editando = false;
     PAdd->hide();
+    // In the group calendar the members' copies went with it.
+    if (m_grupo)
+        return remonta();
+    delete Caixa(m_idAtual);
+    afasta();
 }
 
 void TFrmAgenda::BtnFechaCompClick()
@@ -1000,6 +1056,7 @@ void TFrmAgenda::LimpaEscala()
         if (f->objectName().startsWith(QLatin1String("CBoxT")) &&
             (!m_grupo || f->property("dono").toLongLong() == m_desenhado))
             delete f;
+    afasta();
 }
 
 void TFrmAgenda::BtnSavEscClick()
@@ -1018,7 +1075,7 @@ void TFrmAgenda::BtnSavEscClick()
         const QString legenda = m_prefixo + c.legenda;
         auto *caixa = new TCaixaAgenda(PHoras, [this, legenda] { ColorBoxEscClick(legenda); });
         caixa->setObjectName(QStringLiteral("CBoxT%1").arg(++m_turnos));
-        caixa->setGeometry(c.geometria);
+        posiciona(caixa, c.geometria);
         caixa->setToolTip(legenda);
         caixa->setProperty("legenda", legenda);
         caixa->setProperty("dono", m_desenhado);
@@ -1031,6 +1088,7 @@ void TFrmAgenda::BtnSavEscClick()
         caixa->show();
         caixa->raise();
     }
+    afasta();
     if (!m_montando) {
         const QString eu = Sessao().vID_USU.trimmed();
         // One schedule per user: the stored one is updated.
@@ -1110,8 +1168,9 @@ void TFrmAgenda::removeColuna(int dia)
 {
     // Only the member whose day it is: the others' boxes in that column stay.
     for (QFrame *f : Caixas())
-        if (f->geometry().left() == dia * m_largura && f->property("dono").toLongLong() == m_desenhado)
+        if (f->property("lugar").toRect().left() == dia * m_largura && f->property("dono").toLongLong() == m_desenhado)
             delete f;
+    afasta();
 }
 
 void TFrmAgenda::caixaStatus(qint64 id, int dia, int status)
@@ -1122,7 +1181,7 @@ void TFrmAgenda::caixaStatus(qint64 id, int dia, int status)
     const QString legenda = m_prefixo + (status == 1 ? QStringLiteral("Totalmente Ocupado") : QStringLiteral("Viajando"));
     auto *caixa = new TCaixaAgenda(PHoras, [this, id] { ColorBoxDiaClick(id); });
     caixa->setObjectName(QStringLiteral("CBoxD%1").arg(id));
-    caixa->setGeometry(dia * m_largura, 4 * AlturaSlot, m_largura, 48 * AlturaSlot - 5);
+    posiciona(caixa, QRect(dia * m_largura, 4 * AlturaSlot, m_largura, 48 * AlturaSlot - 5));
     caixa->setToolTip(legenda);
     caixa->setProperty("legenda", legenda);
     caixa->setProperty("dono", m_desenhado);
@@ -1130,6 +1189,7 @@ void TFrmAgenda::caixaStatus(qint64 id, int dia, int status)
                                      : QStringLiteral("QFrame { background-color: rgba(255, 0, 255, 102); }"));
     caixa->show();
     caixa->raise();
+    afasta();
 }
 
 void TFrmAgenda::remonta()

@@ -23,6 +23,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class TVigia;
 
 class TFrmAgenda : public QWidget {
     Q_OBJECT
@@ -106,6 +107,10 @@ public:
     QComboBox *CmbSemSet = nullptr, *CmbAcao = nullptr;
     QPushButton *BtnSetar = nullptr, *BtnFechaSet = nullptr;
 
+    // Looks again at the shown week while the window is open: a member's new busy day or
+    // answer, or a session time the master set, shows without reopening.
+    TVigia *Vigia = nullptr;
+
     static constexpr int AlturaSlot = 13;
     int LarguraColuna() const { return m_largura; }
 
@@ -124,6 +129,13 @@ private:
     void removeColuna(int dia);
     void caixaStatus(qint64 id, int dia, int status);
     void remonta();
+    // Boxes sharing hours on a day stand side by side.
+    void afasta();
+    void posiciona(QFrame *caixa, const QRect &lugar);
+    // Whose entries the week shows: the signed-in user, then in the group calendar every
+    // other member once, with the caption prefix of each.
+    QList<QPair<qint64, QString>> desenhados() const;
+    QString assinatura();
     void desenha(qint64 id, int sem, int ini, int fim, int tipo, const QString &legenda);
     void alerta(const QString &texto);
     bool escolheCampanha();
@@ -141,6 +153,7 @@ private:
     int m_escolhida = 0;
     int m_turnos = 0;
     Agenda::TStatusSemana m_status = Agenda::StatusPadrao();
+    QString m_assinatura;
 };
 
 extern TFrmAgenda *FrmAgenda;

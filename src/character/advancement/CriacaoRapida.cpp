@@ -150,6 +150,14 @@ QString Dinheiro(double valor)
     return Uteis::MoneyText(valor, 1);
 }
 
+// A catalogue price, with "," or "." for its decimals; 0 when it is no number.
+double Real(const QString &texto)
+{
+    bool ok = false;
+    const double n = QString(texto).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? n : 0;
+}
+
 // Benefit texts are stored in the ledger with "," as ";".
 QString Custom(QString texto)
 {
@@ -382,6 +390,114 @@ QString Falta(const TListaCriacao &lista)
     return {};
 }
 
+void SemEquipamento(TEscritorFicha &f)
+{
+    for (const QString &s : kEspacos)
+        f.G(QStringLiteral("Espaco"), s, {});
+    f.G(QStringLiteral("Ataques"), QStringLiteral("QTD"), QStringLiteral("1"));
+    f.G(QStringLiteral("Ataques"), QStringLiteral("ATQ_01"), QStringLiteral("727|Ataque Desarmado|Hábil|BA||||"));
+}
+
+void Ataque(TEscritorFicha &f, const QString &id, const QString &nome, const QString &categoria)
+{
+    const int n = std::max(1, NumeroOu(f.L(QStringLiteral("Ataques"), QStringLiteral("QTD")), 1)) + 1;
+    f.G(QStringLiteral("Ataques"), QStringLiteral("QTD"), QString::number(n));
+    f.G(QStringLiteral("Ataques"), QStringLiteral("ATQ_") + QString::number(n).rightJustified(2, QLatin1Char('0')),
+        id + QLatin1Char('|') + nome
+            + (categoria == QStringLiteral("Duas Mãos") ? QStringLiteral("|Duas|BA||||")
+                                                       : QStringLiteral("|Hábil|BA||||")));
+}
+
+std::optional<TLinhaLivro> Equipa(TEscritorFicha &f, const QString &tipo, const QString &valorLista,
+                                  const QHash<QString, QString> &item)
+{
+    const bool arma = tipo == kArma, armadura = tipo == kArmadura, escudo = tipo == kEscudo;
+    const bool gear = tipo == kComuns || tipo == kMagicos;
+    if ((!arma && !armadura && !escudo && !gear) || item.isEmpty())
+        return std::nullopt;
+    const auto I = [&item](const char *col) { return item.value(QString::fromUtf8(col)); };
+    const auto G = [&f](const QString &chave, const QString &v) { f.G(QStringLiteral("Espaco"), chave, v); };
+    double valor = Real(I("VALOR"));
+    QString nome = I("ITEM"), beneficios = I("BENEFICIOS");
+    // A quantity of gear is no bonus: only weapons, armour and shields are improved.
+    const int qtde = gear ? std::max(1, NumeroOu(valorLista, 1)) : 1;
+    const bool simples = beneficios.isEmpty() || beneficios == QStringLiteral(".")
+                         || beneficios == QStringLiteral("<BF><ALV>0|");
+    const bool op = valorLista.trimmed() == QStringLiteral("OP");
+    const int n = NumeroOu(valorLista, 0);
+    if (!gear && simples && (op || n >= 1)) {
+        const QString cab = QStringLiteral("<BC>|<BTP>26|<TAM>4|");
+        if (arma) {
+            beneficios = op ? cab + QStringLiteral("<AC>1||") : cab + QStringLiteral("<AC>%1|<DN>%1||").arg(n);
+            valor += op ? 300 : 300 + double(n) * n * 2000;
+        } else {
+            beneficios = cab + QStringLiteral("<CA>%1||").arg(op ? 0 : n);
+            valor += op ? 150 : 150 + double(n) * n * 1000;
+        }
+        nome += op ? QStringLiteral(" Obra Prima") : QStringLiteral(" +%1").arg(n);
+    }
+    if (arma) {
+        Ataque(f, I("ID"), nome, I("CATEGORIA"));
+    } else if (armadura) {
+        G(QStringLiteral("TorsoSobre"), nome);
+    } else if (escudo) {
+        G(QStringLiteral("Escudo"), nome);
+    } else {
+        const QString esp = I("ESPACO");
+        if (!esp.isEmpty() && esp != QStringLiteral("Off")) {
+            if (esp.contains(QStringLiteral("Cabeça")))
+                G(QStringLiteral("Cabeça"), nome);
+            else if (esp.contains(QStringLiteral("Torso Sobre")))
+                G(QStringLiteral("TorsoSobre"), nome);
+            else if (esp.contains(QStringLiteral("Dedo")))
+                G(f.L(QStringLiteral("Espaco"), QStringLiteral("Dedo1")).isEmpty() ? QStringLiteral("Dedo1")
+                                                                                    : QStringLiteral("Dedo2"),
+                  nome);
+            else if (kEspacos.contains(esp))
+                G(esp, nome);
+        }
+    }
+    TLinhaLivro r;
+    r.idItem = I("ID");
+    r.item = nome;
+    r.origem = QStringLiteral("C");
+    r.valor = Uteis::MoneyText(valor, qtde);
+    r.carga = QStringLiteral("S");
+    r.flutua = QStringLiteral("N");
+    r.soma = QStringLiteral("S");
+    r.qtde = QString::number(qtde);
+    r.atual = r.qtde;
+    r.percentual = QStringLiteral("100");
+    r.classificacao = I("CLASSIFICACAO");
+    r.consumo = I("CONSUMO");
+    r.cargas = I("CARGAS");
+    r.custom = Custom(beneficios);
+    r.quebrar = I("QUEBRA");
+    r.pv = I("PV").isEmpty() ? QStringLiteral("0") : I("PV");
+    return r;
+}
+
+TLinhaLivro LinhaKit(const QHash<QString, QString> &item, int qtde)
+{
+    TLinhaLivro r;
+    r.idItem = item.value(QStringLiteral("ID"));
+    r.item = item.value(QStringLiteral("ITEM"));
+    r.origem = QStringLiteral("C");
+    r.valor = Uteis::MoneyText(Real(item.value(QStringLiteral("VALOR"))), qtde);
+    r.carga = QStringLiteral("S");
+    r.flutua = QStringLiteral("N");
+    r.soma = QStringLiteral("S");
+    r.qtde = QString::number(qtde);
+    r.atual = r.qtde;
+    r.percentual = QStringLiteral("100");
+    r.classificacao = item.value(QStringLiteral("CLASSIFICACAO"));
+    r.consumo = item.value(QStringLiteral("CONSUMO"));
+    r.cargas = item.value(QStringLiteral("CARGAS"));
+    r.custom = Custom(item.value(QStringLiteral("BENEFICIOS")));
+    r.pv = QStringLiteral("0");
+    return r;
+}
+
 TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<QString(const QString &)> &imagem)
 {
     TCriacao c;
@@ -598,99 +714,21 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
             f.chaves.append(p);
     }
 
-    // Slots and the unarmed attack.
-    for (const QString &s : kEspacos)
-        G("Espaco", s, {});
-    G("Ataques", QStringLiteral("QTD"), QStringLiteral("1"));
-    G("Ataques", QStringLiteral("ATQ_01"), QStringLiteral("727|Ataque Desarmado|Hábil|BA||||"));
-
-    int ataques = 1;
-    // A weapon carried is one more attack row: its id, its name and how it is held.
-    const auto ataque = [&](const QString &id, const QString &nome, const QString &categoria) {
-        ++ataques;
-        G("Ataques", QStringLiteral("QTD"), QString::number(ataques));
-        G("Ataques", QStringLiteral("ATQ_") + QString::number(ataques).rightJustified(2, QLatin1Char('0')),
-          id + QLatin1Char('|') + nome
-              + (categoria == QStringLiteral("Duas Mãos") ? QStringLiteral("|Duas|BA||||")
-                                                         : QStringLiteral("|Hábil|BA||||")));
-    };
+    // Slots and the unarmed attack, then what the list carries.
+    SemEquipamento(f);
     for (const TLinhaCriacao &l : e.lista) {
         if (l.tipo == kTalento) {
             c.pendentes.append({l.nome, l.valor, QString()});
             continue;
         }
-        const bool arma = l.tipo == kArma, armadura = l.tipo == kArmadura, escudo = l.tipo == kEscudo;
-        const bool gear = l.tipo == kComuns || l.tipo == kMagicos;
-        if (!arma && !armadura && !escudo && !gear)
+        if (l.tipo != kArma && l.tipo != kArmadura && l.tipo != kEscudo && l.tipo != kComuns && l.tipo != kMagicos)
             continue;
         const auto it = PorNome(QStringLiteral("item"),
                                 QStringLiteral("ID, ITEM, BENEFICIOS, VALOR, CATEGORIA, CLASSIFICACAO, ESPACO, "
                                                "CONSUMO, CARGAS"),
                                 QStringLiteral("ITEM"), l.nome);
-        const auto I = [&it](const char *col) { return it.value(QString::fromUtf8(col)); };
-        bool okValor = false;
-        double valor = I("VALOR").toDouble(&okValor);
-        if (!okValor)
-            valor = 0;
-        QString nome = I("ITEM"), beneficios = I("BENEFICIOS");
-        int qtde = gear ? std::max(1, NumeroOu(l.valor, 1)) : 1;
-        const bool simples = beneficios.isEmpty() || beneficios == QStringLiteral(".")
-                             || beneficios == QStringLiteral("<BF><ALV>0|");
-        const bool op = l.valor == QStringLiteral("OP");
-        const int n = NumeroOu(l.valor, 0);
-        // A quantity of gear is no bonus: only weapons, armour and shields are improved.
-        if (!gear && simples && (op || n >= 1)) {
-            qtde = 1;
-            const QString cab = QStringLiteral("<BC>|<BTP>26|<TAM>4|");
-            if (arma) {
-                beneficios = op ? cab + QStringLiteral("<AC>1||")
-                                : cab + QStringLiteral("<AC>%1|<DN>%1||").arg(n);
-                valor += op ? 300 : 300 + n * n * 2000;
-            } else {
-                beneficios = cab + QStringLiteral("<CA>%1||").arg(op ? 0 : n);
-                valor += op ? 150 : 150 + n * n * 1000;
-            }
-            nome += op ? QStringLiteral(" Obra Prima") : QStringLiteral(" +%1").arg(n);
-        }
-        if (arma) {
-            ataque(I("ID"), nome, I("CATEGORIA"));
-        } else if (armadura) {
-            G("Espaco", QStringLiteral("TorsoSobre"), nome);
-        } else if (escudo) {
-            G("Espaco", QStringLiteral("Escudo"), nome);
-        } else {
-            const QString esp = I("ESPACO");
-            if (!esp.isEmpty() && esp != QStringLiteral("Off")) {
-                if (esp.contains(QStringLiteral("Cabeça")))
-                    G("Espaco", QStringLiteral("Cabeça"), nome);
-                else if (esp.contains(QStringLiteral("Torso Sobre")))
-                    G("Espaco", QStringLiteral("TorsoSobre"), nome);
-                else if (esp.contains(QStringLiteral("Dedo")))
-                    G("Espaco", f.L(QStringLiteral("Espaco"), QStringLiteral("Dedo1")).isEmpty()
-                                    ? QStringLiteral("Dedo1")
-                                    : QStringLiteral("Dedo2"),
-                      nome);
-                else if (kEspacos.contains(esp))
-                    G("Espaco", esp, nome);
-            }
-        }
-        TLinhaLivro r;
-        r.idItem = I("ID");
-        r.item = nome;
-        r.origem = QStringLiteral("C");
-        r.valor = Uteis::MoneyText(valor, qtde);
-        r.carga = QStringLiteral("S");
-        r.flutua = QStringLiteral("N");
-        r.soma = QStringLiteral("S");
-        r.qtde = QString::number(qtde);
-        r.atual = r.qtde;
-        r.percentual = QStringLiteral("100");
-        r.classificacao = I("CLASSIFICACAO");
-        r.consumo = I("CONSUMO");
-        r.cargas = I("CARGAS");
-        r.custom = Custom(beneficios);
-        r.pv = QStringLiteral("0");
-        c.livro << r;
+        if (const auto r = Equipa(f, l.tipo, l.valor, it))
+            c.livro << *r;
     }
 
     // The starting kit of the first class that has one. Its weapons, armour and shield count
@@ -727,29 +765,13 @@ TCriacao Monta(const TEntradaCriacao &e, const TDado &dado, const std::function<
                     continue;
                 const QString nomeKit = it.value(QStringLiteral("ITEM"));
                 if (armaKit) {
-                    ataque(it.value(QStringLiteral("ID")), nomeKit, it.value(QStringLiteral("CATEGORIA")));
+                    Ataque(f, it.value(QStringLiteral("ID")), nomeKit, it.value(QStringLiteral("CATEGORIA")));
                 } else if (armaduraKit && f.L(QStringLiteral("Espaco"), QStringLiteral("TorsoSobre")).isEmpty()) {
                     G("Espaco", QStringLiteral("TorsoSobre"), nomeKit);
                 } else if (escudoKit && f.L(QStringLiteral("Espaco"), QStringLiteral("Escudo")).isEmpty()) {
                     G("Espaco", QStringLiteral("Escudo"), nomeKit);
                 }
-                TLinhaLivro r;
-                r.idItem = it.value(QStringLiteral("ID"));
-                r.item = it.value(QStringLiteral("ITEM"));
-                r.origem = QStringLiteral("C");
-                r.valor = Uteis::MoneyText(it.value(QStringLiteral("VALOR")).toDouble(), qtde);
-                r.carga = QStringLiteral("S");
-                r.flutua = QStringLiteral("N");
-                r.soma = QStringLiteral("S");
-                r.qtde = QString::number(qtde);
-                r.atual = r.qtde;
-                r.percentual = QStringLiteral("100");
-                r.classificacao = cl;
-                r.consumo = it.value(QStringLiteral("CONSUMO"));
-                r.cargas = it.value(QStringLiteral("CARGAS"));
-                r.custom = Custom(it.value(QStringLiteral("BENEFICIOS")));
-                r.pv = QStringLiteral("0");
-                c.livro << r;
+                c.livro << LinhaKit(it, qtde);
             }
             break;
         }

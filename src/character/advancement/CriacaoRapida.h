@@ -11,6 +11,7 @@
 
 #include "PontosVida.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -112,6 +113,23 @@ void Remove(TListaCriacao &lista, int linha);
 // "Defina a Raça" or "Defina pelo menos uma Classe" when the list cannot make a
 // character; empty when it can.
 QString Falta(const TListaCriacao &lista);
+
+// The body slots, empty, and the unarmed attack as the only attack row.
+void SemEquipamento(TEscritorFicha &f);
+// A weapon carried is one more attack row: its id, its name and how it is held.
+void Ataque(TEscritorFicha &f, const QString &id, const QString &nome, const QString &categoria);
+// One chosen weapon, armour, shield or piece of gear ("Itens Comuns", "Itens Mágicos"), as
+// quick creation and the full non-player character both write it. `item` is its catalogue
+// row (ID, ITEM, BENEFICIOS, VALOR, CATEGORIA, CLASSIFICACAO, ESPACO, CONSUMO, CARGAS; QUEBRA
+// and PV when read); `valor` the list's third value: the quantity of gear, "OP" or the
+// enhancement of the others. A weapon, armour or shield with no benefits of its own becomes
+// masterwork or +n, name and price with it; a weapon becomes an attack row, armour, a
+// shield and worn gear take their slot. The ledger row; none for another kind.
+std::optional<TLinhaLivro> Equipa(TEscritorFicha &f, const QString &tipo, const QString &valor,
+                                  const QHash<QString, QString> &item);
+// The ledger row of `qtde` of a starting kit's item (ID, ITEM, VALOR, CLASSIFICACAO, CONSUMO,
+// CARGAS, BENEFICIOS).
+TLinhaLivro LinhaKit(const QHash<QString, QString> &item, int qtde);
 
 // The whole creation for a list that Falta accepts. `imagem` gives the creature's picture
 // link; the dice roll age, height and, when asked, the hit points after the first.

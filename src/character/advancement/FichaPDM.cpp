@@ -13,12 +13,6 @@
 
 namespace {
 
-const QStringList kFichaPDMEspacos{QStringLiteral("Cabeça"),  QStringLiteral("Olhos"),      QStringLiteral("Pescoço"),
-                                   QStringLiteral("Ombros"),  QStringLiteral("TorsoSobre"), QStringLiteral("Torso"),
-                                   QStringLiteral("Cintura"), QStringLiteral("Braço"),      QStringLiteral("Escudo"),
-                                   QStringLiteral("Mãos"),    QStringLiteral("Dedo1"),      QStringLiteral("Dedo2"),
-                                   QStringLiteral("Pés")};
-
 int FichaPDMNumero(const QString &texto, int padrao)
 {
     bool ok = false;
@@ -245,89 +239,15 @@ TPDM Monta(const TEntradaPDM &e, const TFontePDM &fonte, const TDado &dado)
     G("Perícias", QStringLiteral("NumPRC"), QString::number(k + 1));
     f.chaves.append(pericias);
 
-    for (const QString &s : kFichaPDMEspacos)
-        G("Espaco", s, {});
-    G("Ataques", QStringLiteral("QTD"), QStringLiteral("1"));
-    G("Ataques", QStringLiteral("ATQ_01"), QString::fromUtf8("727|Ataque Desarmado|Hábil|BA||||"));
-    int ataques = 1;
-
+    // Slots and the unarmed attack, then what the list carries.
+    CriacaoRapida::SemEquipamento(f);
     for (const TLinhaCriacao &l : e.lista) {
         if (l.tipo == QStringLiteral("Talento")) {
             c.pendentes.append({l.nome, l.valor, QString()});
             continue;
         }
-        const bool arma = l.tipo == QStringLiteral("Arma"), armadura = l.tipo == QStringLiteral("Armadura"),
-                   escudo = l.tipo == QStringLiteral("Escudo");
-        const bool gear = l.tipo == QStringLiteral("Itens Comuns") || l.tipo == QString::fromUtf8("Itens Mágicos");
-        if (!arma && !armadura && !escudo && !gear)
-            continue;
-        const TLinhaPDM it = fonte.item(l.nome);
-        if (it.isEmpty())
-            continue;
-        const auto I = [&it](const char *col) { return it.value(QString::fromUtf8(col)); };
-        double valor = FichaPDMReal(I("VALOR"), 0);
-        QString nome = I("ITEM"), beneficios = I("BENEFICIOS");
-        int qtde = gear ? std::max(1, FichaPDMNumero(l.valor, 1)) : 1;
-        const bool simples = beneficios.isEmpty() || beneficios == QStringLiteral(".")
-                             || beneficios == QStringLiteral("<BF><ALV>0|");
-        const bool op = l.valor.trimmed() == QStringLiteral("OP");
-        const int n = FichaPDMNumero(l.valor, 0);
-        if (!gear && simples && (op || n >= 1)) {
-            const QString cab = QStringLiteral("<BC>|<BTP>26|<TAM>4|");
-            if (arma) {
-                beneficios = op ? cab + QStringLiteral("<AC>1||") : cab + QStringLiteral("<AC>1|<DN>1||");
-                valor += op ? 300 : 300 + double(n) * n * 2000;
-            } else {
-                beneficios = cab + (op ? QStringLiteral("<CA>0||") : QStringLiteral("<CA>1||"));
-                valor += op ? 150 : 150 + double(n) * n * 1000;
-            }
-            nome += op ? QStringLiteral(" Obra Prima") : QStringLiteral(" +%1").arg(n);
-        }
-        if (arma) {
-            ++ataques;
-            G("Ataques", QStringLiteral("QTD"), QString::number(ataques));
-            G("Ataques", QStringLiteral("ATQ_") + QString::number(ataques).rightJustified(2, QLatin1Char('0')),
-              I("ID") + QLatin1Char('|') + nome
-                  + (I("CATEGORIA") == QString::fromUtf8("Duas Mãos") ? QStringLiteral("|Duas|BA||||")
-                                                                       : QString::fromUtf8("|Hábil|BA||||")));
-        } else if (armadura) {
-            G("Espaco", QStringLiteral("TorsoSobre"), nome);
-        } else if (escudo) {
-            G("Espaco", QStringLiteral("Escudo"), nome);
-        } else {
-            const QString esp = I("ESPACO");
-            if (!esp.isEmpty() && esp != QStringLiteral("Off")) {
-                if (esp.contains(QString::fromUtf8("Cabeça")))
-                    G("Espaco", QString::fromUtf8("Cabeça"), nome);
-                else if (esp.contains(QStringLiteral("Torso Sobre")))
-                    G("Espaco", QStringLiteral("TorsoSobre"), nome);
-                else if (esp.contains(QStringLiteral("Dedo")))
-                    G("Espaco",
-                      f.L(QStringLiteral("Espaco"), QStringLiteral("Dedo1")).isEmpty() ? QStringLiteral("Dedo1")
-                                                                                       : QStringLiteral("Dedo2"),
-                      nome);
-                else if (kFichaPDMEspacos.contains(esp))
-                    G("Espaco", esp, nome);
-            }
-        }
-        TLinhaLivro r;
-        r.idItem = I("ID");
-        r.item = nome;
-        r.origem = QStringLiteral("C");
-        r.valor = Uteis::MoneyText(valor, 1);
-        r.carga = QStringLiteral("S");
-        r.flutua = QStringLiteral("N");
-        r.soma = QStringLiteral("S");
-        r.qtde = QString::number(qtde);
-        r.atual = QStringLiteral("1");
-        r.percentual = QStringLiteral("100");
-        r.classificacao = I("CLASSIFICACAO");
-        r.consumo = I("CONSUMO");
-        r.cargas = I("CARGAS");
-        r.custom = QString(beneficios).replace(QLatin1Char(','), QLatin1Char(';'));
-        r.quebrar = I("QUEBRA");
-        r.pv = I("PV").isEmpty() ? QStringLiteral("0") : I("PV");
-        c.livro << r;
+        if (const auto r = CriacaoRapida::Equipa(f, l.tipo, l.valor, fonte.item(l.nome)))
+            c.livro << *r;
     }
 
     // The starting kit of the first class that has one; its weapons, armour and shields
@@ -350,23 +270,7 @@ TPDM Monta(const TEntradaPDM &e, const TFontePDM &fonte, const TDado &dado)
                 if (it.isEmpty() || cl == QStringLiteral("Arma") || cl.contains(QStringLiteral("Armadura"))
                     || cl == QStringLiteral("Escudo"))
                     continue;
-                TLinhaLivro r;
-                r.idItem = it.value(QStringLiteral("ID"));
-                r.item = it.value(QStringLiteral("ITEM"));
-                r.origem = QStringLiteral("C");
-                r.valor = Uteis::MoneyText(FichaPDMReal(it.value(QStringLiteral("VALOR")), 0), qtde);
-                r.carga = QStringLiteral("S");
-                r.flutua = QStringLiteral("N");
-                r.soma = QStringLiteral("S");
-                r.qtde = QString::number(qtde);
-                r.atual = r.qtde;
-                r.percentual = QStringLiteral("100");
-                r.classificacao = cl;
-                r.consumo = it.value(QStringLiteral("CONSUMO"));
-                r.cargas = it.value(QStringLiteral("CARGAS"));
-                r.custom = it.value(QStringLiteral("BENEFICIOS")).replace(QLatin1Char(','), QLatin1Char(';'));
-                r.pv = QStringLiteral("0");
-                c.livro << r;
+                c.livro << CriacaoRapida::LinhaKit(it, qtde);
             }
             break;
         }

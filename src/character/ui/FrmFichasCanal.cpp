@@ -254,11 +254,11 @@ TVizinhosJogoJogador TFrmFichas::VizinhosJogo()
         if (Ligacoes().Alerta)
             Ligacoes().Alerta(t);
     };
-    // A form not built yet: the request must not hold the poll.
+    // The start-up sets every form the game commands open; without one the request still
+    // must not hold the poll.
     const auto semFormulario = [](const QString &oQue) {
         Sessao().vCallDano.clear();
-        if (Ligacoes().Alerta)
-            Ligacoes().Alerta(Vizinhos::Indisponivel(oQue));
+        Vizinhos::SemLigacao(oQue);
     };
     j.formularios.Rolagens = [semFormulario](const QString &modo, const QString &tipo, bool bloqueia) {
         Sessao().vAguardando = tipo;

@@ -433,8 +433,7 @@ void TFrmItens::BtnAddITMClick()
             Ligacoes().AbreLoja(*this, QStringLiteral("FrmItens"));
         } else {
             s.FormReady = true;
-            if (Ligacoes().Alerta)
-                Ligacoes().Alerta(Vizinhos::Indisponivel(QStringLiteral("A loja da cidade")));
+            Vizinhos::SemLigacao(QStringLiteral("A loja da cidade"));
         }
         return;
     }
@@ -665,8 +664,7 @@ void TFrmItens::TVendeTimer()
     }
     s.FormReady = true;
     CmbPct->setEnabled(true);
-    if (Ligacoes().Alerta)
-        Ligacoes().Alerta(Vizinhos::Indisponivel(QStringLiteral("A loja da cidade")));
+    Vizinhos::SemLigacao(QStringLiteral("A loja da cidade"));
 }
 
 // --- Information and pricing.
@@ -733,8 +731,7 @@ void TFrmItens::BtnCustomClick()
         return;
     }
     s.FormReady = true;
-    if (Ligacoes().Alerta)
-        Ligacoes().Alerta(Vizinhos::Indisponivel(QStringLiteral("A customização de itens")));
+    Vizinhos::SemLigacao(QStringLiteral("A customização de itens"));
 }
 
 void TFrmItens::CustomConfirmado()

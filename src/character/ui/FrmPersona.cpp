@@ -1150,14 +1150,6 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
         });
     connect(BtnSetFrm, &QToolButton::clicked, this, &TFrmPersona::BtnSetFrmClick);
     connect(BtnDelFrm, &QToolButton::clicked, this, &TFrmPersona::BtnDelFrmClick);
-    // The domain list comes with its editor; until then its button says so instead of
-    // doing nothing.
-    const auto indisponivel = [this](QToolButton *b, const QString &oQue) {
-        connect(b, &QToolButton::clicked, this, [oQue] {
-            if (Ligacoes().Alerta)
-                Ligacoes().Alerta(Vizinhos::Indisponivel(oQue));
-        });
-    };
     for (QComboBox *c : {CmbDivindade, CmbDOM, CmbOrg1, CmbOrg2})
         c->installEventFilter(this);
     connect(CmbDivindade, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbDivindadeChange);
@@ -1173,11 +1165,8 @@ TFrmPersona::TFrmPersona(QWidget *parent) : QWidget(parent)
     connect(BtnDelOrg, &QToolButton::clicked, this, [this] { BtnDelOrgClick(BtnDelOrg); });
     connect(BtnDelOrg2, &QToolButton::clicked, this, [this] { BtnDelOrgClick(BtnDelOrg2); });
     connect(BtnBusca, &QToolButton::clicked, this, [] {
-        if (!Ligacoes().Busca) {
-            if (Ligacoes().Alerta)
-                Ligacoes().Alerta(Vizinhos::Indisponivel(QStringLiteral("A busca de tokens on-line")));
-            return;
-        }
+        if (!Ligacoes().Busca)
+            return Vizinhos::SemLigacao(QStringLiteral("A busca de tokens on-line"));
         Sessao().FormReady = false;
         Sessao().CallingFormName = QStringLiteral("FrmPersona");
         Ligacoes().Busca();
@@ -2674,11 +2663,8 @@ void TFrmPersona::BtnMapaClick()
             l.Alerta(QString::fromUtf8(Identidade::SemMundo));
         return;
     }
-    if (!l.AbreMapa || (l.MapaDisponivel && !l.MapaDisponivel())) {
-        if (l.Alerta)
-            l.Alerta(Vizinhos::Indisponivel(QStringLiteral("O mapa do mundo")));
-        return;
-    }
+    if (!l.AbreMapa || (l.MapaDisponivel && !l.MapaDisponivel()))
+        return Vizinhos::SemLigacao(QStringLiteral("O mapa do mundo"));
     l.AbreMapa(c.vIdMundo.trimmed().toLongLong());
 }
 
@@ -2686,11 +2672,8 @@ void TFrmPersona::BtnLocaisClick()
 {
     TTracoPersona t("BtnLocaisClick");
     TLigacoesPersona &l = Ligacoes();
-    if (!l.AbreLocais || (l.LocaisDisponivel && !l.LocaisDisponivel())) {
-        if (l.Alerta)
-            l.Alerta(Vizinhos::Indisponivel(QStringLiteral("O atlas do mundo")));
-        return;
-    }
+    if (!l.AbreLocais || (l.LocaisDisponivel && !l.LocaisDisponivel()))
+        return Vizinhos::SemLigacao(QStringLiteral("O atlas do mundo"));
     Sessao().FormReady = false;
     Sessao().CallingFormName = QStringLiteral("FrmPersona");
     Aparencia::GetSize(this);

@@ -213,10 +213,15 @@ void LigarDesfechosJogador()
             return;
         if (!e && t.nome.startsWith(S("Ataque Resistido de ")))
             return;  // refused and traced by the opener
-        // Any other test of a game command: no form takes it yet, so it must not hold the poll.
+        // The request must not hold the poll.
         Sessao().vCallDano.clear();
+        if (!e)
+            return Vizinhos::SemLigacao(S("O formulário de testes: ") + t.nome);
+        // A save or test a player's spell or action asks of the master's combatant is not
+        // rolled here yet: the master is told what to roll and what to apply.
         if (Mensagem)
-            Mensagem->Alerta(Vizinhos::Indisponivel(S("O formulário de testes")));
+            Mensagem->Alerta(t.nome + S(" (CD ") + QString::number(t.valor) + S(") pedido por ") + e->nomeAcao +
+                             S(": role-o pelo botão Rolagens do rastreador e aplique o resultado pelo botão Ações."));
     };
 }
 

@@ -837,16 +837,16 @@ Recepcao::TVizinhosDecisao Decisoes()
         if (IFichaPV *f = EstadoBeneficios().ficha)
             f->SetaPV(2, QString::number(dano), QString());
         else if (Mensagem)
-            Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("A ficha do personagem")));
+            // The character's window was closed while the blow was being weighed.
+            Mensagem->Alerta(QStringLiteral("A ficha do personagem foi fechada: o dano de %1 pontos não foi aplicado. "
+                                             "Abra a ficha e ajuste os pontos de vida.")
+                                 .arg(dano));
     };
-    d.formaPV = [](int) {
-        if (Mensagem)
-            Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("O formulário de formas")));
-    };
+    // The program's start-up puts the shapes page and the allies page here.
+    d.formaPV = [](int) { Vizinhos::SemLigacao(QStringLiteral("O formulário de formas")); };
     d.pvAliado = [] { return QString(); };
     d.gravaAliado = [](const QString &) {
-        if (Mensagem)
-            Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("O formulário de aliados")));
+        Vizinhos::SemLigacao(QStringLiteral("O formulário de aliados"));
         return false;
     };
     d.responder = [](const QString &texto) {

@@ -797,7 +797,7 @@ void TFrmINI::adiaRetorno()
 bool TFrmINI::abre(const std::function<void()> &abrir, const QString &oQue)
 {
     if (!abrir) {
-        alerta(Vizinhos::Indisponivel(oQue));
+        Vizinhos::SemLigacao(oQue);
         return false;
     }
     Aparencia::GetSize(this);

@@ -381,8 +381,7 @@ template <class F>
 bool abreSessao(TFrmINI *f, const F &abrir, const QString &oQue, const std::function<void()> &antes)
 {
     if (!abrir) {
-        if (Mensagem)
-            Mensagem->Alerta(Vizinhos::Indisponivel(oQue));
+        Vizinhos::SemLigacao(oQue);
         return false;
     }
     TSessao &s = Sessao();
@@ -534,7 +533,7 @@ void TFrmINI::BtnFichaClick()
         const auto &abrir = VizinhosCombate().AbrirPersonagem ? VizinhosCombate().AbrirPersonagem
                                                                : TFrmInter::Ganchos().AbrirPersonagem;
         if (!abrir) {
-            alerta(Vizinhos::Indisponivel(QStringLiteral("A ficha do personagem")));
+            Vizinhos::SemLigacao(QStringLiteral("A ficha do personagem"));
             break;
         }
         Uteis::LimpaPer();

@@ -53,12 +53,12 @@ private:
     std::function<void(int, int)> m_editado;
 };
 
-// A form that is not there yet: the request must not hold the poll.
+// The start-up sets every form the game commands open; without one the request still
+// must not hold the poll.
 void SemFormulario(const QString &oQue)
 {
     Sessao().vCallDano.clear();
-    if (Mensagem)
-        Mensagem->Alerta(Vizinhos::Indisponivel(oQue));
+    Vizinhos::SemLigacao(oQue);
 }
 
 }
@@ -89,8 +89,8 @@ void TFrmINI::ligaPV()
         Sessao().FormReady = false;
         if (const auto &f = VizinhosCombate().Estabilizar)
             f(chaveLinha);
-        else if (Mensagem)
-            Mensagem->Alerta(Vizinhos::Indisponivel(QStringLiteral("O teste de estabilização")));
+        else
+            Vizinhos::SemLigacao(QStringLiteral("O teste de estabilização"));
     };
     v.BandoAlvos = [] { return vGrupoAlvos(); };
     v.Tabuleiro = [](const QString &texto, const QString &dono, const QString &chaveLinha) {

@@ -100,7 +100,7 @@ void TFrmINI::ligaTurnos()
     };
     v.Rolagens = [this](const QString &modo) {
         if (!VizinhosCombate().Rolagens) {
-            alerta(Vizinhos::Indisponivel(QStringLiteral("O formulário de rolagens")));
+            Vizinhos::SemLigacao(QStringLiteral("O formulário de rolagens"));
             return;
         }
         adiaRetorno();

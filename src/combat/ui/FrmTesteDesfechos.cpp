@@ -124,7 +124,9 @@ std::shared_ptr<Recepcao::TVizinhosDesfechoDano> VizinhosDesfecho()
         if (IFichaPV *f = EstadoBeneficios().ficha)
             GuardandoSessao([f] { f->SetaPV(2, QString(), QString()); });
         else
-            AlertaTeste(Vizinhos::Indisponivel(SDesfechosTeste("A ficha do personagem")));
+            // The character's window was closed while the test was rolled.
+            AlertaTeste(SDesfechosTeste("A ficha do personagem foi fechada: a falha na estabilização não foi aplicada. "
+                                        "Abra a ficha e tire 1 ponto de vida."));
     };
     v->rastreadorEstabilizou = [](bool sucesso, const QString &chave) {
         if (FrmINI)
@@ -220,7 +222,7 @@ void AbrirEstabilizar(const QString &orgRET, const QString &chaveLinha)
     if (const auto &mostrar = VizinhosRolagem().teste.mostrar)
         mostrar();
     else
-        AlertaTeste(Vizinhos::Indisponivel(SDesfechosTeste("O teste de estabilização")));
+        Vizinhos::SemLigacao(SDesfechosTeste("O teste de estabilização"));
 }
 
 void LigarDesfechosDano()

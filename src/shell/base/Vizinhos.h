@@ -43,9 +43,6 @@ struct TVizinhosCampanha {
 TVizinhosCampanha &VizinhosCampanha();
 
 namespace Vizinhos {
-// "Não foi possível abrir <o que>." for a form that could not be reached: its opener is
-// missing, or it refused to show, or no form takes the request.
-QString Indisponivel(const QString &oQue);
 // A hook the program's start-up always sets is missing (a form built alone, in a test):
 // the error log names it; the user never meets it.
 void SemLigacao(const QString &oQue);

@@ -45,7 +45,7 @@ void encaminha(TFrmVTT &f, bool acoes)
         if (botao)
             botao();
         else
-            alertaBotoes(f, Vizinhos::Indisponivel(nome));
+            ::Vizinhos::SemLigacao(nome);
     }
     const std::function<void()> &frente = acoes ? v.FrenteAcoes : v.FrenteRolagens;
     if (frente)
@@ -112,9 +112,13 @@ void BtnTMAGClick(TFrmVTT &f)
     s.CallingFormName = Uteis::ListInsertSorted(QStringLiteral("FrmVTT"), s.CallingFormName);
     s.OrgPDJ = BotoesQuadro::ContextoFicha(s.CallingFormName);
     Aparencia::GetSize(&f);
+    if (!Vizinhos().MostraMagias) {
+        s.FormReady = true;
+        return ::Vizinhos::SemLigacao(QStringLiteral("A página de magias"));
+    }
     bool mostrou = false;
     try {
-        mostrou = Vizinhos().MostraMagias && Vizinhos().MostraMagias();
+        mostrou = Vizinhos().MostraMagias();
     } catch (const std::exception &e) {
         Uteis::AppendError(QStringLiteral("TFrmVTT.BtnTMAGClick: ") + QString::fromUtf8(e.what()));
     }
@@ -122,7 +126,8 @@ void BtnTMAGClick(TFrmVTT &f)
     // would stay dead.
     if (!mostrou) {
         s.FormReady = true;
-        alertaBotoes(f, Vizinhos::Indisponivel(QStringLiteral("A página de magias")));
+        alertaBotoes(f, QStringLiteral("A página de magias não abriu pelo tabuleiro: abra-a pela janela do "
+                                       "personagem."));
     }
 }
 
@@ -137,10 +142,11 @@ void BtnFinalizaClick(TFrmVTT &f)
             Mensagem->Pergunta(QStringLiteral("Ativar o Cenário do VTT e chamar os jogadores?"), QStringLiteral("Sim"),
                                QString(), QStringLiteral("Não"), 39);
         }
+        // The tracker sets it as it opens, and the board it opened closes with it.
         if (VizinhosCombate().BtnINIClick)
             VizinhosCombate().BtnINIClick();
         else
-            alertaBotoes(f, Vizinhos::Indisponivel(QStringLiteral("O rastreador de combate")));
+            ::Vizinhos::SemLigacao(QStringLiteral("O rastreador de combate"));
         if (const auto &rotulo = TabuleiroUi::Fontes().RotuloINI; rotulo && f.LbTop06)
             f.LbTop06->setText(rotulo());
         return;

@@ -415,7 +415,7 @@ void BtnAtqClick(TFrmVTT &f, int t)
     if (Vizinhos().Rolar)
         Vizinhos().Rolar();
     else
-        AlertaMenu(f, Vizinhos::Indisponivel(QStringLiteral("A rolagem pelo tabuleiro")));
+        ::Vizinhos::SemLigacao(QStringLiteral("A rolagem pelo tabuleiro"));
 }
 
 void BtnSelectClick(TFrmVTT &f, int t)
@@ -655,7 +655,7 @@ void BtnPlaysClick(TFrmVTT &f)
     const QString lista = GruposQuadro::ListaDoPainel(marcas, modo == 1);
     if (modo == 0) {
         if (!Vizinhos().SetVer) {
-            AlertaMenu(f, Vizinhos::Indisponivel(QStringLiteral("A escolha de quem vê o token")));
+            ::Vizinhos::SemLigacao(QStringLiteral("A escolha de quem vê o token"));
             return;
         }
         Vizinhos().SetVer(lista, t);

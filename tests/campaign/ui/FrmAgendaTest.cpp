@@ -8,6 +8,7 @@
 #include "Enquete.h"
 #include "FrmAgenda.h"
 #include "FrmQuiz.h"
+#include "Vigia.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -335,7 +336,7 @@ TEST_F(FrmAgendaTest, DayStatusesBlotOutTheirDayOnly)
     const auto quarta = [&] {
         QStringList n;
         for (QFrame *c : f->Caixas())
-            if (c->geometry().left() == 3 * f->LarguraColuna())
+            if (c->geometry().left() / f->LarguraColuna() == 3)
                 n << c->toolTip();
         n.sort();
         return n;
@@ -384,10 +385,76 @@ TEST_F(FrmAgendaTest, InTheGroupOneMembersBusyDayLeavesTheOthersBoxes)
     TFrmAgenda *f = abre(true);
     QStringList n;
     for (QFrame *c : f->Caixas())
-        if (c->geometry().left() == 3 * f->LarguraColuna())
+        if (c->geometry().left() / f->LarguraColuna() == 3)
             n << c->toolTip();
     n.sort();
     EXPECT_EQ(n, (QStringList{"Jogador Dois Treino", "Jogador Dois Viajando", "Jogador Um Treino"}));
+}
+
+// The master's group calendar: each player's copy of her session time stands beside her
+// own box, not over it, all inside the day's column.
+TEST_F(FrmAgendaTest, TheMembersCopiesStandBesideTheCreatorsSessionTime)
+{
+    TFrmAgenda *f = abre(true);
+    f->Edit1Click(3 * 24 + 20);
+    f->CmbFim->setCurrentText("23:00");
+    f->BtnSalvarClick();
+    const std::string id = Db("SELECT ID FROM logins.agenda WHERE ID_USU = " + S(W().mestre));
+    ASSERT_FALSE(id.empty());
+    f->TMontaTimer();
+    const QList<QFrame *> caixas = f->Caixas();
+    ASSERT_EQ(caixas.size(), 3);
+    const QRect coluna = Agenda::Caixa(3, 38, 46, f->LarguraColuna(), TFrmAgenda::AlturaSlot);
+    QStringList legendas;
+    for (qsizetype i = 0; i < caixas.size(); ++i) {
+        legendas << caixas[i]->toolTip();
+        EXPECT_TRUE(coluna.contains(caixas[i]->geometry())) << caixas[i]->toolTip().toStdString();
+        EXPECT_GT(caixas[i]->width(), 20);
+        for (qsizetype j = i + 1; j < caixas.size(); ++j)
+            EXPECT_FALSE(caixas[i]->geometry().intersects(caixas[j]->geometry()))
+                << caixas[i]->toolTip().toStdString() << " / " << caixas[j]->toolTip().toStdString();
+    }
+    legendas.sort();
+    EXPECT_EQ(legendas, (QStringList{"Jogador Dois Campanha A", "Jogador Um Campanha A", "Mestre Campanha A"}));
+    // Her copy deleted with the session time: her box takes the whole column again.
+    f->ColorBoxAddClick(std::stoll(id));
+    f->BtnExcluirClick();
+    EXPECT_TRUE(f->Caixas().isEmpty());
+}
+
+// The master's open group calendar takes a player's new busy day without being reopened;
+// while she fills in a panel it waits, and draws it once the panel closes.
+TEST_F(FrmAgendaTest, APlayersBusyDayShowsInTheOpenGroupCalendar)
+{
+    const int antes = TVigia::Intervalo();
+    TVigia::Intervalo() = 50;
+    TFrmAgenda *f = abre(true);
+    f->show();
+    const auto ocupado = [f] {
+        for (QFrame *c : f->Caixas())
+            if (c->toolTip() == "Jogador Um Totalmente Ocupado")
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(ocupado());
+    const QDate dom = f->Semana();
+    f->Edit1Click(20);
+    ASSERT_TRUE(f->PAdd->isVisible());
+    W().server.sql("INSERT INTO logins.agenda (ID_USU, DIA, TP, TIPO, SEM) VALUES (" + S(W().jog1) + ", '" +
+                   dom.addDays(5).toString("yyyy/MM/dd").toStdString() + " 00:00:00', 1, 'Dia Ocupado', 5)");
+    QTest::qWait(300);
+    EXPECT_FALSE(ocupado());
+    EXPECT_TRUE(f->PAdd->isVisible());
+    f->BtnFechaCompClick();
+    EXPECT_TRUE(QTest::qWaitFor(ocupado, 10000));
+    for (QFrame *c : f->Caixas())
+        if (c->toolTip() == "Jogador Um Totalmente Ocupado")
+            EXPECT_EQ(c->geometry().left() / f->LarguraColuna(), 5);
+    // Back to normal on his copy: the box goes.
+    W().server.sql("DELETE FROM logins.agenda WHERE TP = 1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ocupado(); }, 10000));
+    f->hide();
+    TVigia::Intervalo() = antes;
 }
 
 // Pictures of a week with a night shift, commuting boxes and a busy day, with the shift

@@ -277,16 +277,18 @@ TEST(FichaPDM, EquipamentoMelhoradoEspacosEAtaques)
 
     const auto &livro = p.criacao.livro;
     ASSERT_EQ(livro.size(), 11);
+    // An enhancement of n is n on the attack and damage, or on the armour class, as in quick
+    // creation; a quantity is held in full and priced for all of it.
     const struct {
         int i;
         QString item, valor, custom, qtde;
     } casos[] = {
         {1, "Espada Longa Obra Prima", "315.00", "<BC>|<BTP>26|<TAM>4|<AC>1||", "1"},
-        {2, "Montante +3", "18350.00", "<BC>|<BTP>26|<TAM>4|<AC>1|<DN>1||", "1"},
-        {3, "Cota +2", "4300.00", "<BC>|<BTP>26|<TAM>4|<CA>1||", "1"},
+        {2, "Montante +3", "18350.00", "<BC>|<BTP>26|<TAM>4|<AC>3|<DN>3||", "1"},
+        {3, "Cota +2", "4300.00", "<BC>|<BTP>26|<TAM>4|<CA>2||", "1"},
         {4, "Broquel Obra Prima", "165.00", "<BC>|<BTP>26|<TAM>4|<CA>0||", "1"},
         // Its own benefits: never improved; commas turned for the ledger.
-        {5, "Espada Flamejante", "8000.00", "<FOGO>1;<X>2", "2"},
+        {5, "Espada Flamejante", "16000.00", "<FOGO>1;<X>2", "2"},
         {9, "Tocha", "0.50", "", "1"},
     };
     for (const auto &c : casos) {
@@ -294,6 +296,7 @@ TEST(FichaPDM, EquipamentoMelhoradoEspacosEAtaques)
         EXPECT_EQ(livro[c.i].valor, c.valor) << c.i;
         EXPECT_EQ(livro[c.i].custom, c.custom) << c.i;
         EXPECT_EQ(livro[c.i].qtde, c.qtde) << c.i;
+        EXPECT_EQ(livro[c.i].atual, c.qtde) << c.i;
         EXPECT_EQ(livro[c.i].origem, "C") << c.i;
     }
     EXPECT_EQ(livro[1].quebrar, "10");

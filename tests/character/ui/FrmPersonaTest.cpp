@@ -13,6 +13,7 @@
 #include "Sessao.h"
 #include "Stores.h"
 #include "Temas.h"
+#include "Trace.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -615,11 +616,12 @@ TEST_F(Persona, TheMapTakesTheFirstWorldFoundAndWarnsWithoutOne)
     f->BtnLocaisClick();
     EXPECT_TRUE(passos.contains("Locais:FrmPersona"));
 
-    // No atlas in this version: said so, nothing opened.
+    // The start-up always sets the map: without it the log names it, nothing opens.
     alertas.clear();
     TFrmPersona::Ligacoes().MapaDisponivel = [] { return false; };
     f->BtnMapaClick();
-    EXPECT_EQ(alertas, QStringList{"Não foi possível abrir o mapa do mundo."});
+    EXPECT_TRUE(alertas.isEmpty());
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: O mapa do mundo")));
     EXPECT_EQ(mapas.size(), 3);
 }
 

@@ -602,14 +602,17 @@ TEST_F(FrmINITest, DiceModeAndOpeners)
     dialogo->vFila.clear();
     dialogo->vExibindo = false;
     Sessao().FormReady = true;
+    // An opener the start-up always sets, missing in a form built alone: the log names it
+    // and the user meets nothing.
     f->BtnBonusClick();
-    EXPECT_EQ(test::Avisos(dialogo), Vizinhos::Indisponivel(QStringLiteral("O formulário de bônus do mestre")));
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: O formulário de bônus do mestre")));
+    EXPECT_TRUE(test::Avisos(dialogo).isEmpty()) << test::Avisos(dialogo).toStdString();
     EXPECT_TRUE(Sessao().FormReady) << "nothing opened, nothing blocked";
-    // The article goes to lower case inside the sentence, plural as well.
     LimpaDialogo(dialogo);
     Shell::Abridores().Quests = {};
     f->BtnQuestClick();
-    EXPECT_EQ(test::Avisos(dialogo), QStringLiteral("Não foi possível abrir as missões secundárias."));
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: As missões secundárias")));
+    EXPECT_TRUE(test::Avisos(dialogo).isEmpty()) << test::Avisos(dialogo).toStdString();
     // The way back says what it does, not an arrow alone.
     EXPECT_EQ(f->BtnClose->text(), QStringLiteral("Voltar"));
     EXPECT_EQ(f->BtnClose->toolButtonStyle(), Qt::ToolButtonTextOnly);
@@ -815,7 +818,7 @@ TEST_F(FrmINITest, WarbandPanel)
 
     // The rules page: not available without the browser, page 310 with it.
     f->BtnInfBanClick();
-    EXPECT_EQ(test::Avisos(dialogo), Vizinhos::Indisponivel(QStringLiteral("O navegador de regras")));
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: O navegador de regras")));
     AbridorFalsoINI abridor;
     Descricoes::DefinirAbridor(&abridor);
     f->BtnInfBando->click();

@@ -11,6 +11,7 @@
 #include "Respostas.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Trace.h"
 #include "VizinhosCombate.h"
 #include "ZoomVTT.h"
 
@@ -173,14 +174,15 @@ TEST_F(BotoesVTTTest, RollsAndActionsRunTheButtonOfTheFirstKnownOpenerAndBringTh
         EXPECT_EQ(chamadas, esperado + QStringList{QStringLiteral("FrenteAcoes")}) << c.lista;
     }
     EXPECT_TRUE(alertas.isEmpty());
-    // A form the program cannot reach says so, and the roll form still comes forward.
+    // A button the start-up always wires, missing here: the log names it, and the roll form
+    // still comes forward.
     BotoesVTT::Vizinhos().Formas.Rola = nullptr;
     Sessao().CallingFormName = QStringLiteral("FrmFormas");
     chamadas.clear();
     BotoesVTT::BtnRolaClick(*form);
     EXPECT_EQ(chamadas, QStringList{QStringLiteral("FrenteRolagens")});
-    ASSERT_EQ(alertas.size(), 1);
-    EXPECT_TRUE(alertas.first().startsWith(QStringLiteral("Não foi possível abrir "))) << alertas.first().toStdString();
+    EXPECT_TRUE(alertas.isEmpty());
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: A página de formas")));
 }
 
 TEST_F(BotoesVTTTest, SpellsWaitForAnOpeningFormSetTheirContextAndGiveTheFlagBackWhenThePageCannotShow)
@@ -210,14 +212,21 @@ TEST_F(BotoesVTTTest, SpellsWaitForAnOpeningFormSetTheirContextAndGiveTheFlagBac
     BotoesVTT::TVizinhosBotoes &v = BotoesVTT::Vizinhos();
     const std::function<bool()> falhas[] = {[] { return false; },
                                             []() -> bool { throw std::runtime_error("sem página"); }, nullptr};
+    // One that cannot show or fails tells the user the other way in; a missing one (the
+    // start-up always sets it) goes to the log.
     for (const auto &falha : falhas) {
         v.MostraMagias = falha;
         Sessao().FormReady = true;
         alertas.clear();
         BotoesVTT::BtnTMAGClick(*form);
         EXPECT_TRUE(Sessao().FormReady);
-        EXPECT_EQ(alertas.size(), 1);
+        if (falha)
+            EXPECT_EQ(alertas, QStringList{QStringLiteral("A página de magias não abriu pelo tabuleiro: abra-a pela "
+                                                          "janela do personagem.")});
+        else
+            EXPECT_TRUE(alertas.isEmpty());
     }
+    EXPECT_TRUE(Uteis::ErrorBuffer().contains(QStringLiteral("Ligação ausente: A página de magias")));
 }
 
 TEST_F(BotoesVTTTest, TheMastersEndOfTurnPassesTheTurnAtOnceAndAsksToOpenTheScene)

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -436,6 +437,12 @@ TEST_F(PaginaBuscaTest, TheMasterIsRemindedAfterACityIsLoadedAndAfterItIsSaved)
         << Avisos().toStdString();
     EXPECT_NE(Db("SELECT CONFIG FROM campanha.local WHERE ID = " + w.s(cidade)).find("Tipo=Cidade Pequena"),
               std::string::npos);
+    // Going back from the city page after the reminder asks nothing again: the start page shows.
+    LimpaAvisos();
+    f->ActCidade();
+    f->BtnReturn2->click();
+    EXPECT_EQ(Avisos(), "");
+    EXPECT_TRUE(f->TabControl1->currentWidget()->isAncestorOf(f->TabAbre));
 
     // A new city whose save is refused is no town yet: only the refusal speaks.
     LimpaAvisos();
