@@ -7,6 +7,7 @@
 #include <chrono>
 #include <pthread.h>
 #include <random>
+#include <tuple>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
@@ -33,6 +34,23 @@ struct Target {
     std::string dest;
     int64_t idDest;
 };
+
+// Claims or renews n queues for one process in one statement. A claim is
+// taken where there is none, where it is this process's already, where it
+// lapsed, or on PostgreSQL where its holder's connection is gone: a holder
+// that is in fact alive finds out at its next write, which names its claim.
+// Each row binds the queue, the process, until when; on SQLite also the
+// process id; then the time now, once.
+std::string claimStatement(size_t n, bool pg)
+{
+    std::string sql = "INSERT INTO campanha.canal_dono AS d (ID_CMP, DEST, ID_DEST, PROCESSO, ATE, SESSAO) VALUES ";
+    for (size_t i = 0; i < n; ++i)
+        sql += std::string(i ? ", " : "") + "(?, ?, ?, ?, ?, " + (pg ? "pg_backend_pid()" : "?") + ")";
+    return sql + " ON CONFLICT (ID_CMP, DEST, ID_DEST) DO UPDATE SET PROCESSO = excluded.PROCESSO,"
+                 " ATE = excluded.ATE, SESSAO = excluded.SESSAO WHERE d.PROCESSO = excluded.PROCESSO OR d.ATE <= ?"
+        + (pg ? " OR NOT EXISTS (SELECT 1 FROM pg_stat_activity WHERE pid = d.SESSAO)" : "")
+        + " RETURNING ID_CMP, DEST, ID_DEST";
+}
 
 }
 
@@ -80,37 +98,141 @@ std::optional<Receipt> Channel::parseReceipt(const std::string &copy, const std:
     return r;
 }
 
+namespace {
+
+// A queued command as the record holds it, from column `at` on.
+template <class Item>
+Item itemOf(const Row &r, size_t at)
+{
+    Item it;
+    it.id = valueInt(r[at]);
+    it.command = isNull(r[at + 1]) ? std::string() : valueText(r[at + 1]);
+    it.senderId = isNull(r[at + 2]) ? 0 : valueInt(r[at + 2]);
+    it.senderMestre = !isNull(r[at + 3]) && valueInt(r[at + 3]) != 0;
+    it.handedTo = isNull(r[at + 4]) ? std::string() : valueText(r[at + 4]);
+    it.handedAt = isNull(r[at + 5]) ? 0 : valueInt(r[at + 5]);
+    return it;
+}
+
+}
+
+void Channel::claimTogether(Connection &tx, const std::vector<Batched *> &batch)
+{
+    m_ahead.clear();
+    const ChangeFeed *feed = m_storage.changes();
+    const int64_t now = m_now();
+    const auto current = [&](const QKey &k, const Queue &q) {
+        return q.loaded && q.seenValid && feed && feed->queue(k.cmp, k.dest, k.id) == q.seen;
+    };
+    std::vector<QKey> need;
+    for (const Batched *b : batch) {
+        if (!b->polls)
+            continue;
+        const auto q = m_queues.find(*b->polls);
+        if (q == m_queues.end() || !current(q->first, q->second) || q->second.claimUntil - now <= m_claimMs / 2)
+            need.push_back(*b->polls);
+    }
+    // Always in one order, so that two processes claiming together never wait on each other in turn.
+    std::sort(need.begin(), need.end(),
+              [](const QKey &a, const QKey &b) { return std::tie(a.cmp, a.dest, a.id) < std::tie(b.cmp, b.dest, b.id); });
+    need.erase(std::unique(need.begin(), need.end()), need.end());
+    if (need.size() < 2)
+        return;   // one alone is claimed where it is polled
+    const bool pg = m_storage.dialect() == SqlGate::Dialect::Postgres;
+    // Statements of a few sizes only, each compiled once and kept by the
+    // connection: a size for every count would push the others out of its cache.
+    const auto sizes = [](size_t total) {
+        std::vector<size_t> out;
+        for (const size_t size : {size_t(64), size_t(16), size_t(4), size_t(1)})
+            for (; total >= size; total -= size)
+                out.push_back(size);
+        return out;
+    };
+    size_t from = 0;
+    for (const size_t n : sizes(need.size())) {
+        Params p;
+        for (size_t i = from; i < from + n; ++i) {
+            const QKey &k = need[i];
+            m_ahead[k] = 0;
+            p.insert(p.end(), {Value(k.cmp), Value(k.dest), Value(k.id), Value(m_process), Value(now + m_claimMs)});
+            if (!pg)
+                p.push_back(Value(int64_t(::getpid())));
+        }
+        p.push_back(Value(now));
+        tx.query(claimStatement(n, pg), p, [&](const Row &r) {
+            m_ahead[QKey{valueInt(r[0]), valueText(r[1]), valueInt(r[2])}] = now + m_claimMs;
+            return true;
+        });
+        from += n;
+    }
+    // The queues claimed: read again when memory may be behind the record, or
+    // after a lapse (another process may have served them meanwhile).
+    std::vector<QKey> read;
+    for (const QKey &k : need) {
+        if (!m_ahead[k])
+            continue;
+        Queue &q = m_queues[k];
+        m_touched.push_back(k);
+        if (!current(k, q) || q.claimUntil <= now) {
+            q.items.clear();
+            q.loaded = true;
+            const auto before = m_before.find(k);
+            q.seenValid = before != m_before.end();
+            q.seen = q.seenValid ? before->second : 0;
+            read.push_back(k);
+        }
+        q.claimUntil = now + m_claimMs;
+    }
+    from = 0;
+    for (const size_t n : sizes(read.size())) {
+        std::string sql = "SELECT ID_CMP, DEST, ID_DEST, ID, COMANDO, ID_REM, REM_MESTRE, ENTREGUE_A, ENTREGUE_EM"
+                          " FROM campanha.callback WHERE ";
+        Params p;
+        for (size_t i = from; i < from + n; ++i) {
+            sql += std::string(i > from ? " OR " : "") + "(ID_CMP = ? AND DEST = ? AND ID_DEST = ?)";
+            p.insert(p.end(), {Value(read[i].cmp), Value(read[i].dest), Value(read[i].id)});
+        }
+        tx.query(sql + " ORDER BY ID", p, [&](const Row &r) {
+            const auto q = m_queues.find(QKey{valueInt(r[0]), valueText(r[1]), valueInt(r[2])});
+            if (q != m_queues.end())
+                q->second.items.push_back(itemOf<Item>(r, 3));
+            return true;
+        });
+        from += n;
+    }
+}
+
 Channel::Queue *Channel::own(Connection &tx, const QKey &k, int64_t &heldUntil)
 {
     heldUntil = 0;
     Queue &q = m_queues[k];
     const int64_t now = m_now();
+    std::optional<int64_t> ahead;   // what claimTogether found for it in this transaction
+    if (const auto a = m_ahead.find(k); a != m_ahead.end()) {
+        ahead = a->second;
+        m_ahead.erase(a);
+    }
+    if (ahead && *ahead > 0)
+        return &q;   // claimed and read with its batch
     const ChangeFeed *feed = m_storage.changes();
     // Behind the record when another process queued into it since it was read.
     const bool current = q.loaded && q.seenValid && feed && feed->queue(k.cmp, k.dest, k.id) == q.seen;
-    if (current && q.claimUntil - now > m_claimMs / 2)
+    if (!ahead && current && q.claimUntil - now > m_claimMs / 2)
         return &q;
     m_touched.push_back(k);
-    // Claimed, or renewed, in the transaction whose hand-outs it covers. A
-    // claim whose holder is gone (on PostgreSQL its connection) is taken over
-    // at once: a holder that is in fact alive finds out at its next write,
-    // which names its claim.
+    // Claimed, or renewed, in the transaction whose hand-outs it covers.
     const bool pg = m_storage.dialect() == SqlGate::Dialect::Postgres;
     bool got = false;
-    tx.query(std::string("INSERT INTO campanha.canal_dono AS d (ID_CMP, DEST, ID_DEST, PROCESSO, ATE, SESSAO)"
-                         " VALUES (?, ?, ?, ?, ?, ")
-                 + (pg ? "pg_backend_pid()" : "?")
-                 + ") ON CONFLICT (ID_CMP, DEST, ID_DEST) DO UPDATE SET PROCESSO = excluded.PROCESSO,"
-                   " ATE = excluded.ATE, SESSAO = excluded.SESSAO WHERE d.PROCESSO = excluded.PROCESSO OR d.ATE <= ?"
-                 + (pg ? " OR NOT EXISTS (SELECT 1 FROM pg_stat_activity WHERE pid = d.SESSAO)" : "")
-                 + " RETURNING ATE",
-             pg ? Params{Value(k.cmp), Value(k.dest), Value(k.id), Value(m_process), Value(now + m_claimMs), Value(now)}
-                : Params{Value(k.cmp), Value(k.dest), Value(k.id), Value(m_process), Value(now + m_claimMs),
-                         Value(int64_t(::getpid())), Value(now)},
-             [&](const Row &) {
-                 got = true;
-                 return false;
-             });
+    if (!ahead)
+        tx.query(claimStatement(1, pg),
+                 pg ? Params{Value(k.cmp), Value(k.dest), Value(k.id), Value(m_process), Value(now + m_claimMs),
+                             Value(now)}
+                    : Params{Value(k.cmp), Value(k.dest), Value(k.id), Value(m_process), Value(now + m_claimMs),
+                             Value(int64_t(::getpid())), Value(now)},
+                 [&](const Row &) {
+                     got = true;
+                     return false;
+                 });
     if (!got) {
         std::string holder;
         int64_t until = now, session = 0;
@@ -142,14 +264,7 @@ Channel::Queue *Channel::own(Connection &tx, const QKey &k, int64_t &heldUntil)
         tx.query("SELECT ID, COMANDO, ID_REM, REM_MESTRE, ENTREGUE_A, ENTREGUE_EM FROM campanha.callback"
                  " WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? ORDER BY ID",
                  {Value(k.cmp), Value(k.dest), Value(k.id)}, [&](const Row &r) {
-                     Item it;
-                     it.id = valueInt(r[0]);
-                     it.command = isNull(r[1]) ? std::string() : valueText(r[1]);
-                     it.senderId = isNull(r[2]) ? 0 : valueInt(r[2]);
-                     it.senderMestre = !isNull(r[3]) && valueInt(r[3]) != 0;
-                     it.handedTo = isNull(r[4]) ? std::string() : valueText(r[4]);
-                     it.handedAt = isNull(r[5]) ? 0 : valueInt(r[5]);
-                     q.items.push_back(std::move(it));
+                     q.items.push_back(itemOf<Item>(r, 0));
                      return true;
                  });
         q.loaded = true;
@@ -333,6 +448,7 @@ void Channel::committed(Connection &c, const std::vector<Batched *> &batch,
             for (const Batched *b : batch)
                 if (b->polls)
                     m_before[*b->polls] = feed->queue(b->polls->cmp, b->polls->dest, b->polls->id);
+        claimTogether(c, batch);
         fn(c);
         // The other processes hear of every queue this batch added to, in one notice.
         if (!m_inserted.empty() && m_storage.dialect() == SqlGate::Dialect::Postgres) {
@@ -670,12 +786,26 @@ Fetched Channel::call(const Caller &caller, const std::string &op, const std::st
         const auto key = feed ? pollKey(caller, dest, idCmpText, idDestText) : std::nullopt;
         const uint64_t rightsSeen = key ? feed->rights() : 0;
         const uint64_t queueSeen = key ? feed->queue(key->campaign, dest, key->idDest) : 0;
+        bool nothingQueued = false;
         {
             auto c = m_storage.acquire();
             c->readTogether([&] {
                 const Membership m = membershipOf(*c, caller.userId, idCmpText, idCmp);
                 idDest = pollerOf(*c, caller, m, idCmp, dest, idDestText, &byGrant);
+                // A queue whose record holds nothing has nothing to hand out
+                // or confirm, wherever it is served: answered here, and claimed
+                // only once something is queued for it. A restart's first polls
+                // then cost the writer nothing.
+                nothingQueued = !c->scalar("SELECT 1 FROM campanha.callback WHERE ID_CMP = ? AND DEST = ?"
+                                           " AND ID_DEST = ? LIMIT 1",
+                                           {Value(idCmp), Value(dest), Value(idDest)})
+                                     .has_value();
             });
+        }
+        if (nothingQueued) {
+            if (key && !byGrant)
+                remember(*key, rightsSeen, queueSeen, true, 0);
+            return {};
         }
         // The queue itself is in the writer's memory.
         bool leftEmpty = false;

@@ -186,6 +186,9 @@ private:
     void toWriter(std::unique_ptr<Batched> b);
     void writerLoop();
     void runBatch(std::optional<Storage::Lease> &lease, const std::vector<Batched *> &batch);
+    // The claims a batch's polls need, taken in one statement and their
+    // queues read in one more, before any of its work runs.
+    void claimTogether(Connection &tx, const std::vector<Batched *> &batch);
     // One transaction of the writer: the queues it touches are trusted again
     // only once it commits, and the other processes hear of what it queued.
     void committed(Connection &c, const std::vector<Batched *> &batch, const std::function<void(Connection &)> &fn);
@@ -196,6 +199,9 @@ private:
     std::unordered_map<QKey, int, QKeyHash> m_inserted;   // rows this transaction queued
     bool m_marked = false;   // the transaction is marked as the channel's (PostgreSQL)
     std::unordered_map<QKey, uint64_t, QKeyHash> m_before;   // counters read before it began
+    // Queues claimTogether tried in this transaction: claimed (and read) until
+    // then, or 0 when another process holds them.
+    std::unordered_map<QKey, int64_t, QKeyHash> m_ahead;
     std::string m_process;   // this process's name in its claims
 
     Storage &m_storage;

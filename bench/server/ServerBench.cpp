@@ -55,6 +55,10 @@
 // --timeline prints each step's p50 and p99 second by second (by when the
 // calls were due): a backlog shows as a p99 that climbs while p50 stays low.
 //
+// On PostgreSQL, when the cluster runs on this machine and the bench may read
+// its data folder's postmaster.pid, "db us" is the cluster's CPU time (every
+// backend's, ended ones included) over every call answered in the step.
+//
 // --server-conf adds its settings (separated by ";") to the server's
 // tavro-server.conf, to compare settings on the same cores.
 //
@@ -91,6 +95,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <queue>
 #include <random>
 #include <set>
@@ -252,9 +257,47 @@ double cpuSeconds(pid_t pid)
     return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
+// CPU seconds a local PostgreSQL cluster has used so far: its postmaster, the
+// backends it has reaped and those still running. 0 when it cannot be read.
+double clusterCpuSeconds(pid_t postmaster)
+{
+    if (postmaster <= 0)
+        return 0;
+    const auto fields = [](pid_t pid, bool reaped) {
+        FILE *f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+        if (!f)
+            return std::pair<pid_t, double>{0, 0};
+        char buf[2048] = {};
+        const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+        std::fclose(f);
+        const char *p = std::strrchr(buf, ')');
+        int parent = 0;
+        unsigned long utime = 0, stime = 0;
+        long cutime = 0, cstime = 0;
+        if (!p || n == 0
+            || std::sscanf(p + 2, "%*c %d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu %ld %ld", &parent, &utime,
+                           &stime, &cutime, &cstime)
+                != 5)
+            return std::pair<pid_t, double>{0, 0};
+        const double ticks = double(utime + stime) + (reaped ? double(cutime + cstime) : 0.0);
+        return std::pair<pid_t, double>{pid_t(parent), ticks / double(sysconf(_SC_CLK_TCK))};
+    };
+    double total = fields(postmaster, true).second;
+    for (const auto &e : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = e.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const auto [parent, secs] = fields(pid_t(std::stol(name)), false);
+        if (parent == postmaster)
+            total += secs;
+    }
+    return total;
+}
+
 struct StepResult {
     size_t copies = 0;
     double cpuUsPerCall = 0;   // the servers' CPU time over every call answered, drain included
+    double dbUsPerCall = 0;    // the same for the PostgreSQL cluster, when it runs on this machine
     long allAnswered = 0;
     double offeredRate = 0, answeredRate = 0;
     double p50 = 0, p99 = 0, max = 0;
@@ -791,6 +834,7 @@ int main(int argc, char **argv)
 
     // Accounts, campaigns and characters.
     std::vector<Copy> copies;
+    pid_t postmaster = 0;   // the cluster's, when it runs here and says where its data is
     {
         srv::Settings s;
         s.dataDir = dir;
@@ -804,6 +848,18 @@ int main(int argc, char **argv)
         srv::Storage &storage = *storagePtr;
         srv::Auth auth(storage, s);
         auto c = storage.acquire();
+        if (engine == "postgres") {
+            try {
+                const auto data = c->scalar("SELECT current_setting('data_directory')");
+                std::ifstream pidFile(std::filesystem::path(data ? srv::valueText(*data) : "") / "postmaster.pid");
+                long pid = 0;
+                if (pidFile >> pid)
+                    postmaster = pid_t(pid);
+            } catch (const std::exception &) {
+            }
+            if (!postmaster)
+                std::fprintf(stderr, "warning: the cluster's processes are not readable here: no \"db us\"\n");
+        }
         for (size_t k = 0; k < campaigns; ++k) {
             for (size_t j = 0; j < copiesPer; ++j) {
                 const std::string email = "u" + std::to_string(k) + "_" + std::to_string(j) + "@bench";
@@ -949,9 +1005,9 @@ int main(int argc, char **argv)
     std::vector<Target> targets{{"tavro", pids, ports, true, {}, 0}};
     if (refPid)
         targets.push_back({"ref", {refPid}, {refPort}, false, {}, 0});
-    std::printf("%5s %8s %12s %12s %9s %9s %9s %8s %6s %6s %8s %10s %9s %10s %10s %7s %7s\n", "", "copies",
+    std::printf("%5s %8s %12s %12s %9s %9s %9s %8s %6s %6s %8s %10s %9s %10s %10s %7s %7s %7s\n", "", "copies",
                 "offered/s", "answered/s", "p50 ms", "p99 ms", "max ms", "lost", "dup", "failed", "dropped", "lag p99",
-                "cpu us", "burst p99", "steady p99", "failed", "clears");
+                "cpu us", "burst p99", "steady p99", "failed", "clears", "db us");
     for (size_t n : steps) {
         bool ran = false;
         for (auto &t : targets) {
@@ -965,17 +1021,20 @@ int main(int argc, char **argv)
             double cpuBefore = 0;
             for (pid_t p : t.pids)
                 cpuBefore += cpuSeconds(p);
+            const double dbBefore = t.delivers ? clusterCpuSeconds(postmaster) : 0;
             StepResult r = step.run(seconds);
             double cpuAfter = 0;
             for (pid_t p : t.pids)
                 cpuAfter += cpuSeconds(p);
             r.cpuUsPerCall = r.allAnswered ? (cpuAfter - cpuBefore) * 1e6 / double(r.allAnswered) : 0;
+            const double dbAfter = t.delivers ? clusterCpuSeconds(postmaster) : 0;
+            r.dbUsPerCall = r.allAnswered ? (dbAfter - dbBefore) * 1e6 / double(r.allAnswered) : 0;
             t.results.push_back(r);
             std::printf("%5s %8zu %12.0f %12.0f %9.2f %9.2f %9.2f %8ld %6ld %6ld %8ld %10.2f %9.0f %10.2f %10.2f %7ld "
-                        "%6.2fs  %s %s\n",
+                        "%6.2fs %7.0f  %s %s\n",
                         t.name, r.copies, r.offeredRate, r.answeredRate, r.p50, r.p99, r.max, r.lost, r.dup, r.failed,
                         r.dropped, r.lag99, r.cpuUsPerCall, r.burstP99, r.steadyP99, r.steadyFailed, r.clearS,
-                        r.pass() ? "ok" : "over", r.steadyPass() ? "steady-ok" : "steady-over");
+                        r.dbUsPerCall, r.pass() ? "ok" : "over", r.steadyPass() ? "steady-ok" : "steady-over");
             std::fflush(stdout);
             t.failing = r.pass() || r.steadyPass() ? 0 : t.failing + 1;
         }
@@ -1030,6 +1089,10 @@ int main(int argc, char **argv)
         const auto &r = targets.front().results.front();
         rc = r.lost || r.dup || r.failed ? 1 : 0;
     }
+    for (const auto &r : targets.front().results)
+        if (r.dbUsPerCall > 0)
+            std::printf("database cpu a call at %zu copies: %.0f us (the servers' %.0f us)\n", r.copies, r.dbUsPerCall,
+                        r.cpuUsPerCall);
 
     if (refPid) {
         kill(refPid, SIGTERM);

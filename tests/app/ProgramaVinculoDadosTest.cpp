@@ -145,6 +145,8 @@
 #include "Trace.h"
 #include "Beneficios.h"
 #include "Espera.h"
+#include "../combat/effects/RepositorioMemoria.h"
+#include "RepositorioAtivos.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -1143,25 +1145,109 @@ TEST_F(ProgramaLigadoTest, AMastersTestFromTheTrackerClearsTheAnswersItAsksAgain
 }
 
 
-// Requests no form takes on this copy say, in words, what the user can do, and hold nothing:
-// a save a player's spell asks of the master's creature, a blow and a failed stabilising roll
-// confirmed after the character's window closed.
-TEST_F(ProgramaLigadoTest, RequestsNoFormTakesSayWhatTheUserCanDo)
+// A save a player's spell asks of the master's creature opens the test form on that
+// creature with its own bonus read from its row (the hobgoblin: Fortitude base 2, Con 14,
+// so +4); the spell's effect waits for the roll and reaches the creature's own effect rows
+// on a failure (the stun of a sound burst), nothing of it on a success, and the failure's
+// when the master dismisses the form unrolled. Only the server link and the effect rows
+// are stand-ins.
+TEST_F(ProgramaLigadoTest, ASaveAskedOfTheMastersCreatureIsRolledOnItsOwnBonus)
 {
-    ASSERT_TRUE(Mensagem);
+    ASSERT_TRUE(FrmTeste);
+    ProgramaServidorFalso servidor;
+    // The stun's own row comes from the rules, in the module's folder.
+    ASSERT_FALSE(CopiaBancoRegras(servidor.pasta).isEmpty());
+    Uteis::RecriaModulo();
+    Uteis::LimpaCacheLookup();
+    auto repo = std::make_shared<TRepositorioMemoria>();
+    ServicoAcoes().SetRepositorio(repo);
+    struct Devolve {
+        ~Devolve()
+        {
+            ServicoAcoes().SetRepositorio(std::make_shared<TRepositorioServidor>());
+            Uteis::LimpaCacheLookup();
+            Uteis::SetDiceSource({});
+            EstadoRolagem() = TEstadoRolagem{};
+        }
+    } devolve;
     TSessao &s = Sessao();
     s.vMestre = true;
     s.CallingFormName = QStringLiteral("FrmINI");
     FrmINI = new TFrmINI;  // as the campaign form's tracker button makes it
     s.vRemetente = TRemetente{QStringLiteral("1"), true, true};
-    FrmINI->jogo.Executa(Canal::TComando::Ler(
-        QStringLiteral("|MST|MAG|<ALV>Orc</ALV><ATC>Lia</ATC><ID>12</ID><NM>Imobilizar Pessoa</NM><VON>15</VON>"
-                       "<BEN><PAR>1</PAR></BEN><RET>7</RET>")));
-    EXPECT_EQ(Mensagem->TextoAtual(), QStringLiteral("Teste de Vontade (CD 15) pedido por Imobilizar Pessoa (Magia): role-o "
-                                                     "pelo botão Rolagens do rastreador e aplique o resultado pelo botão "
-                                                     "Ações."));
-    EXPECT_TRUE(s.vCallDano.isEmpty()) << "the tracker's poll goes on";
-    Mensagem->Btn01Click();
+    TGradeIniciativa &g = FrmINI->grade;
+    const auto linha = [&](const char *nome, const char *tp, const char *id, const char *chave) {
+        QStringList c(ColunaGrade::Total);
+        c[ColunaGrade::Nome] = c[ColunaGrade::Desconhecido] = QString::fromUtf8(nome);
+        c[ColunaGrade::TP] = QString::fromUtf8(tp);
+        c[ColunaGrade::ID] = QString::fromUtf8(id);
+        c[ColunaGrade::IniRow] = QString::fromUtf8(chave);
+        c[ColunaGrade::Fort] = QStringLiteral("2");
+        c[ColunaGrade::CON] = QStringLiteral("14");
+        c[ColunaGrade::Ref] = QStringLiteral("0");
+        c[ColunaGrade::DES] = QStringLiteral("13");
+        c[ColunaGrade::Von] = QStringLiteral("0");
+        c[ColunaGrade::SAB] = QStringLiteral("9");
+        return g.Acrescenta(c);
+    };
+    linha("Lia", "PDJ", "7", "1");
+    const int hob = linha("Hobgoblin", "CRI", "15", "2");
+    const QString explosao = QStringLiteral(
+        "|MST|MAG|<ALV>Hobgoblin</ALV><ATC>Lia</ATC><ID>590</ID><NM>Explosão Sonora</NM><FORT>13</FORT>"
+        "<EFT>Parcial</EFT><BEN>.</BEN><FRC><BC>|<STS>130|<ALV>1|<DUR>1|</FRC><RET>7</RET>");
+    const auto atordoado = [&] {
+        for (const TLinhaAtivo &l : repo->linhas)
+            if (l.tipo == QLatin1String("CRI_15") && l.idAcao == QLatin1String("5590") && l.beneficios.contains("<STS>130"))
+                return true;
+        return false;
+    };
+
+    struct Caso {
+        const char *nome;
+        int dado;  // 0: dismissed unrolled
+        bool atordoa;
+    };
+    for (const Caso &c : {Caso{"2 on the die: 6 fails", 2, true}, Caso{"15 on the die: 19 saves", 15, false},
+                          Caso{"dismissed", 0, true}}) {
+        SCOPED_TRACE(c.nome);
+        repo->linhas.clear();
+        Uteis::ErrorBuffer().clear();
+        g.SetSelecionada(hob);  // the channel's dispatcher made the target current
+        s.FormReady = true;
+        FrmINI->jogo.Executa(Canal::TComando::Ler(explosao));
+        ASSERT_TRUE(FrmTeste->isVisible()) << Uteis::ErrorBuffer().toStdString();
+        ESPERA_IGUAL(s.FormReady, true, 5000);
+        EXPECT_EQ(FrmTeste->LbTeste->text(), QStringLiteral("Teste de Fortitude"));
+        EXPECT_EQ(FrmTeste->LbCD->text(), QStringLiteral("CD do Teste 13"));
+        EXPECT_EQ(FrmTeste->EdtBon->text(), QStringLiteral("4"));
+        EXPECT_TRUE(FrmTeste->Memo->text().contains(QStringLiteral("Explosão Sonora"))) << FrmTeste->Memo->text().toStdString();
+        EXPECT_FALSE(atordoado()) << "nothing applies before the roll";
+        if (c.dado) {
+            const int dado = c.dado;
+            Uteis::SetDiceSource([dado](int) { return dado; });
+            FrmTeste->BtnSortClick();
+            EXPECT_EQ(EstadoRolagem().teste.TstRes, c.dado + 4);
+            EXPECT_EQ(atordoado(), c.atordoa);
+            FrmTeste->BtnFechaClick();
+        } else {
+            FrmTeste->BtnFechaClick();
+            EXPECT_EQ(atordoado(), c.atordoa);
+        }
+        EXPECT_FALSE(FrmTeste->isVisible());
+        EXPECT_TRUE(s.vCallDano.isEmpty()) << "the tracker's poll goes on";
+        // The effect went once: closing again or another test sends nothing more.
+        const qsizetype linhas = repo->linhas.size();
+        FrmTeste->BtnFechaClick();
+        EXPECT_EQ(repo->linhas.size(), linhas);
+    }
+}
+
+// Requests no form takes on this copy say, in words, what the user can do, and hold nothing:
+// a blow and a failed stabilising roll confirmed after the character's window closed.
+TEST_F(ProgramaLigadoTest, RequestsNoFormTakesSayWhatTheUserCanDo)
+{
+    ASSERT_TRUE(Mensagem);
+    TSessao &s = Sessao();
 
     // The player's copy: the character's window closed while the blow was weighed.
     s.vMestre = false;

@@ -266,9 +266,15 @@ TEST(ChannelCrash, AQueueIsServedByOneProcessAndTakenOverWhenItDies)
             }
         }
     };
-    // The holder claims the queue with the first poll.
+    // The holder claims the queue by handing out its first command (a queue
+    // with nothing queued is claimed by nobody).
     Follower mesa(lines, w.tMestre);
-    ASSERT_EQ(mesa.call({"R", "MST", cmp, "0", "", "mesa", ""}).status, 200);
+    ASSERT_EQ(Session(w.server.port(), w.tJog1).call("CallBack", {"E", "MST", cmp, "0", "|PRIMEIRO|"}).status, 200);
+    const HttpReply first = mesa.call({"R", "MST", cmp, "0", "", "mesa", ""});
+    ASSERT_EQ(first.status, 200) << first.body;
+    ASSERT_EQ(first.json().value("result", ""), "|PRIMEIRO|");
+    ASSERT_EQ(mesa.call({"R", "MST", cmp, "0", "", "mesa", first.json().value("id", "")}).status, 200);
+    ASSERT_EQ(w.server.scalar("SELECT COUNT(*) FROM campanha.callback"), "0");
     threads.emplace_back([&] { copy([&](const json &p) { return mesa.call(p); }, "mesa", false); });
     threads.emplace_back([&] {
         Session notebook(w.server.port(), w.tMestre);

@@ -20,6 +20,9 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <vector>
+
+#include <unistd.h>
 
 using namespace test;
 using nlohmann::json;
@@ -84,6 +87,24 @@ TEST_F(ChannelTest, GroupCommandReachesMasterAndEveryPlayerCharacter)
     }
     // The other campaign's queue is untouched.
     EXPECT_EQ(cb(w->tOutsider, "R", "PDJ", w->s(w->perOther), "", w->otherCmp)["result"], "");
+}
+
+// A restart's first polls find most queues empty: those are answered without
+// claiming the queue, which is claimed by the first poll that has something
+// to hand out.
+TEST_F(ChannelTest, AQueueIsClaimedOnlyOnceSomethingIsQueuedForIt)
+{
+    const std::string claims = "SELECT COUNT(*) FROM campanha.canal_dono";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(cb(w->tMestre, "R", "MST", "0")["result"], "");
+        EXPECT_EQ(cb(w->tJog1, "R", "PDJ", w->s(w->per1))["result"], "");
+    }
+    EXPECT_EQ(w->server.scalar(claims), "0");
+    ASSERT_EQ(cb(w->tJog1, "E", "MST", "0", "|UM|")["status"], 200);
+    EXPECT_EQ(w->server.scalar(claims), "0") << "a send claims nothing";
+    EXPECT_EQ(cbSoon([](const json &j) { return j["result"] != ""; }, w->tMestre, "R", "MST", "0")["result"], "|UM|");
+    EXPECT_EQ(w->server.scalar("SELECT DEST FROM campanha.canal_dono"), "MST");
+    EXPECT_EQ(w->server.scalar(claims), "1");
 }
 
 // On PostgreSQL the other processes hear of what a committed batch queued in
@@ -436,6 +457,74 @@ TEST(ChannelReceipts, AHeldCommandWaitsForItsCopyOrItsLeaseToRunOut)
     EXPECT_EQ(fetch("B", dois.id).command, "") << "B's late word no longer counts";
     EXPECT_EQ(fetch("A", dois.id).command, "");
     EXPECT_EQ(srv::valueInt(*storage.acquire()->scalar("SELECT COUNT(*) FROM campanha.callback")), 0);
+}
+
+// Many queues polled at once are claimed together: each poll hands out its
+// own queue's command once, and a queue a live process holds stays its own.
+TEST(ChannelClaims, QueuesPolledTogetherAreClaimedTogetherAndALiveHoldersAreLeftAlone)
+{
+    QTemporaryDir dir;
+    ScratchDatabase db(dir.path().toStdString());
+    const auto storagePtr = db.open();
+    srv::Storage &storage = *storagePtr;
+    // Stands for another process's connection: alive all along.
+    auto other = db.open();
+    auto otherConnection = other->acquire();
+    const int64_t alive = onPostgres() ? srv::valueInt(*otherConnection->scalar("SELECT pg_backend_pid()"))
+                                       : int64_t(::getpid());
+    constexpr int kCharacters = 40;
+    int64_t cmp = 0;
+    std::vector<std::string> queues{"0"};   // the master's, then each character's
+    {
+        auto c = storage.acquire();
+        c->exec("INSERT INTO campanha.campanha (ID_USU, NOME) VALUES (1, 'C')", {});
+        cmp = c->lastInsertId();
+        for (int i = 0; i < kCharacters; ++i) {
+            c->exec("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (2, ?, 'PDJ', 'P')",
+                    {srv::Value(cmp)});
+            queues.push_back(std::to_string(c->lastInsertId()));
+        }
+        // Every fifth character's queue is served by another live process on this folder.
+        for (size_t i = 1; i < queues.size(); i += 5)
+            c->exec("INSERT INTO campanha.canal_dono (ID_CMP, DEST, ID_DEST, PROCESSO, ATE, SESSAO)"
+                    " VALUES (?, 'PDJ', ?, 'outro', 9000000000000, ?)",
+                    {srv::Value(cmp), srv::Value(int64_t(std::stoll(queues[i]))), srv::Value(alive)});
+    }
+    std::atomic<int64_t> now{1'000'000};
+    srv::Channel ch(storage, [&] { return now.load(); });
+    const srv::Caller mestre{1, 0, 1};
+    const std::string id = std::to_string(cmp);
+    const auto dest = [&](size_t i) { return i ? "PDJ" : "MST"; };
+    for (int round = 0; round < 3; ++round) {
+        const std::string cmd = "|R|" + std::to_string(round) + "|";
+        ch.call(mestre, "L", "GRP", id, "", cmd);
+        std::vector<std::string> got(queues.size());
+        std::atomic<size_t> ready{0};
+        std::vector<std::thread> pollers;
+        for (size_t i = 0; i < queues.size(); ++i)
+            pollers.emplace_back([&, i] {
+                for (++ready; ready < queues.size();)
+                    std::this_thread::yield();
+                got[i] = ch.call(mestre, "R", dest(i), id, queues[i], "").command;
+            });
+        for (auto &t : pollers)
+            t.join();
+        for (size_t i = 0; i < queues.size(); ++i) {
+            const bool held = i % 5 == 1;
+            EXPECT_EQ(got[i], held ? "" : cmd) << "round " << round << ", queue " << queues[i];
+            EXPECT_EQ(ch.call(mestre, "R", dest(i), id, queues[i], "").command, "") << queues[i];
+        }
+        auto c = storage.acquire();
+        EXPECT_EQ(srv::valueInt(*c->scalar("SELECT COUNT(*) FROM campanha.callback WHERE COMANDO = ?",
+                                            {srv::Value(cmd)})),
+                  kCharacters / 5)
+            << "only the held queues keep the command";
+        EXPECT_EQ(srv::valueInt(*c->scalar("SELECT COUNT(*) FROM campanha.canal_dono WHERE PROCESSO = 'outro'")),
+                  kCharacters / 5);
+        EXPECT_EQ(srv::valueInt(*c->scalar("SELECT COUNT(*) FROM campanha.canal_dono WHERE PROCESSO <> 'outro'")),
+                  int64_t(queues.size()) - kCharacters / 5);
+        now += srv::Channel::kClaimMs;   // every claim of this process lapses: claimed afresh next round
+    }
 }
 
 TEST_F(ChannelTest, QueuedCommandsSurviveARestartInOrder)

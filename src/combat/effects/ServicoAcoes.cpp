@@ -119,6 +119,24 @@ QString TServicoAcoes::Duracao(const QString &b, const QString &proxima)
     return QStringLiteral("999");
 }
 
+void TServicoAcoes::Ligada(const QString &AD, const QString &idAcao)
+{
+    // A status whose row cannot be read keeps the text that named it, and rows that name
+    // each other go round: either would call itself until the stack runs out.
+    constexpr int kMaisFundo = 8;
+    if (ligadas >= kMaisFundo) {
+        duracaoProxima.clear();
+        Uteis::Trace(QStringLiteral("TFrmAcoes.SetaAcao: status ligado ") + idAcao + QStringLiteral(" ignorado (ciclo)"));
+        return;
+    }
+    ++ligadas;
+    struct TSai {
+        int &n;
+        ~TSai() { --n; }
+    } sai{ligadas};
+    SetaAcao(AD, idAcao, QString());
+}
+
 void TServicoAcoes::SetaAcao(const QString &AD, const QString &idAcao, const QString &benef,
                              const TOpcoesSeta &opcoes)
 {
@@ -273,8 +291,7 @@ void TServicoAcoes::Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes)
         oponentes.clear();
     AvisaRastreador();
     if (s.vBENEFICIOS.contains(QLatin1String("<STE>")))
-        SetaAcao(QStringLiteral("A"), Uteis::TextBetween(QStringLiteral("STE"), QStringLiteral("|"), s.vBENEFICIOS),
-                 QString());
+        Ligada(QStringLiteral("A"), Uteis::TextBetween(QStringLiteral("STE"), QStringLiteral("|"), s.vBENEFICIOS));
     if (s.vVTTAberto && vizinhos.StatusTabuleiro)
         vizinhos.StatusTabuleiro(s.OrgPDJ == QLatin1String("Ficha") ? QStringLiteral("PDJ_") + s.vID_PER : s.vTPINI);
     if (vizinhos.ListaDeNovo)
@@ -367,12 +384,10 @@ void TServicoAcoes::Liga(const QString &AD, int id, bool semConsulta, const TOpc
     // test reads the text the previous nested call left.
     if (s.vBENEFICIOS.contains(QLatin1String("<STS>"))) {
         duracaoProxima = duracao;
-        SetaAcao(QStringLiteral("A"), Uteis::TextBetween(QStringLiteral("STS"), QStringLiteral("|"), s.vBENEFICIOS),
-                 QString());
+        Ligada(QStringLiteral("A"), Uteis::TextBetween(QStringLiteral("STS"), QStringLiteral("|"), s.vBENEFICIOS));
     }
     if (s.vBENEFICIOS.contains(QLatin1String("<STO>")))
-        SetaAcao(QStringLiteral("D"), Uteis::TextBetween(QStringLiteral("STO"), QStringLiteral("|"), s.vBENEFICIOS),
-                 QString());
+        Ligada(QStringLiteral("D"), Uteis::TextBetween(QStringLiteral("STO"), QStringLiteral("|"), s.vBENEFICIOS));
     if (s.vVTTAberto && vizinhos.StatusTabuleiro)
         vizinhos.StatusTabuleiro(s.OrgPDJ == QLatin1String("Ficha") ? QStringLiteral("PDJ_") + s.vID_PER : s.vTPINI);
     if (vizinhos.ListaDeNovo)

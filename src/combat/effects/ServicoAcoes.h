@@ -181,6 +181,8 @@ public:
     int totalTeste = 0;
 
     TVizinhosAcoes vizinhos;
+    // How deep the linked statuses ("<STS>", "<STE>", "<STO>") are nested right now.
+    int ligadas = 0;
     void SetRepositorio(std::shared_ptr<IRepositorioAtivos> r) { m_repo = std::move(r); }
     IRepositorioAtivos &Repositorio() { return *m_repo; }
 
@@ -195,6 +197,7 @@ private:
     void Refresca();
     void Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes);
     void Liga(const QString &AD, int id, bool semConsulta, const TOpcoesSeta &opcoes, const QString &proxima);
+    void Ligada(const QString &AD, const QString &idAcao);
     void AvisaRastreador();
     QString Duracao(const QString &beneficios, const QString &proxima);
 

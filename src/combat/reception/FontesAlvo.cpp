@@ -43,6 +43,21 @@ bool AlvoBando(const IGradeIniciativa &g, const TAtaqueRecebido &a)
     return false;
 }
 
+std::optional<TSalvasLinha> SalvasDaLinha(const IGradeIniciativa &g, int l)
+{
+    const QString tp = g.Cell(ColunaGrade::TP, l).trimmed();
+    if (tp == QLatin1String("PDJ") || tp == QLatin1String("ALI"))
+        return std::nullopt;
+    const auto total = [&](int base, int atributo) {
+        bool ok = false;
+        const int valor = g.Cell(atributo, l).trimmed().toInt(&ok);
+        // A score of 0 (none) gives no modifier, as the tracker counts it.
+        return g.Cell(base, l).trimmed().toInt() + (ok && valor != 0 ? Uteis::AbilityModifier(valor) : 0);
+    };
+    return TSalvasLinha{total(ColunaGrade::Fort, ColunaGrade::CON), total(ColunaGrade::Ref, ColunaGrade::DES),
+                        total(ColunaGrade::Von, ColunaGrade::SAB)};
+}
+
 TAlvoDano AlvoDaGrade(const IGradeIniciativa &g, const TAtaqueRecebido &a)
 {
     TAlvoDano alvo;
@@ -58,18 +73,11 @@ TAlvoDano AlvoDaGrade(const IGradeIniciativa &g, const TAtaqueRecebido &a)
     alvo.bba = g.Cell(ColunaGrade::BBA, l).trimmed().toInt();
     alvo.rm = g.Cell(ColunaGrade::RM, l).trimmed().toInt();
     // A creature's row keeps its save bases and its scores: the totals are read afresh from
-    // the target's own row. A player's or an ally's row is tested on its owner's copy.
-    const QString tp = g.Cell(ColunaGrade::TP, l).trimmed();
-    if (tp != QLatin1String("PDJ") && tp != QLatin1String("ALI")) {
-        const auto total = [&](int base, int atributo) {
-            bool ok = false;
-            const int valor = g.Cell(atributo, l).trimmed().toInt(&ok);
-            // A score of 0 (none) gives no modifier, as the tracker counts it.
-            return g.Cell(base, l).trimmed().toInt() + (ok && valor != 0 ? Uteis::AbilityModifier(valor) : 0);
-        };
-        alvo.fort = total(ColunaGrade::Fort, ColunaGrade::CON);
-        alvo.ref = total(ColunaGrade::Ref, ColunaGrade::DES);
-        alvo.von = total(ColunaGrade::Von, ColunaGrade::SAB);
+    // the target's own row.
+    if (const auto s = SalvasDaLinha(g, l)) {
+        alvo.fort = s->fort;
+        alvo.ref = s->ref;
+        alvo.von = s->von;
     }
     return alvo;
 }

@@ -9,6 +9,7 @@
 #include "Mitigacao.h"
 
 #include <functional>
+#include <optional>
 
 namespace Recepcao {
 
@@ -22,6 +23,14 @@ bool AlvoBando(const IGradeIniciativa &g, const TAtaqueRecebido &a);
 // its active effects as the tracker weighs them),
 // size threshold (column 8), base attack (column 22); an item of a creature wears nothing.
 TAlvoDano AlvoDaGrade(const IGradeIniciativa &g, const TAtaqueRecebido &a);
+
+// A creature's save totals read afresh from its row: the bases (columns 34 to 36) plus the
+// modifiers of its Constitution, Dexterity and Wisdom. None for a player's or an ally's
+// row, which is tested on its owner's copy.
+struct TSalvasLinha {
+    int fort = 0, ref = 0, von = 0;
+};
+std::optional<TSalvasLinha> SalvasDaLinha(const IGradeIniciativa &g, int linha);
 
 // The special qualities (NOME, COMPLEMENTO) of a creature and its template ids.
 using TLeEspeciais = std::function<QList<QPair<QString, QString>>(qint64 idMonstro, qint64 idModelo)>;

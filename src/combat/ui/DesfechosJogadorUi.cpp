@@ -6,9 +6,12 @@
 #include "Consulta.h"
 #include "DesfechosTeste.h"
 #include "EstadoPersonagem.h"
+#include "EfeitoRastreador.h"
 #include "EstadoRolagem.h"
+#include "FontesAlvo.h"
 #include "FrmINI.h"
 #include "FrmTeste.h"
+#include "JogoMestre.h"
 #include "Listas.h"
 #include "Mensagem.h"
 #include "PonteAcoes.h"
@@ -24,6 +27,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -64,6 +70,60 @@ void CondicaoPara(const QString &dono, int idAcao)
     } catch (const std::exception &e) {
         Uteis::AppendError(S("TFrmTeste.SetaAcao - ") + QString::fromUtf8(e.what()));
     }
+}
+
+// The effect a player's spell or action holds over the master's creature until the
+// creature's save or test is rolled, accepted or dismissed on the test form.
+std::optional<TEfeitoPendente> &EfeitoDoRastreador()
+{
+    static std::optional<TEfeitoPendente> e;
+    return e;
+}
+
+// The test form on the tracker's creature, its own saves in the form's set-up.
+void AbrirTesteRastreador(const TTesteJogo &teste, const TEfeitoPendente &efeito)
+{
+    TSessao &s = Sessao();
+    EfeitoDoRastreador().reset();
+    const int linha = FrmINI ? EfeitoRastreador::Linha(FrmINI->grade, efeito.combatente) : 0;
+    const auto &mostrar = Recepcao::VizinhosTeste().mostrar;
+    if (linha < 1 || !mostrar) {
+        // The request must not hold the poll.
+        s.vCallDano.clear();
+        Uteis::AppendError(S("TFrmINI.Teste - nenhum combatente %1: ").arg(efeito.combatente) + teste.nome + S(" de ") +
+                           efeito.nomeAcao + S(" não aberto"));
+        return;
+    }
+    const TGradeIniciativa &g = FrmINI->grade;
+    TEstadoRolagem &er = EstadoRolagem();
+    TPedidoTeste &t = er.teste;
+    t = TPedidoTeste{};
+    t.TstTit = teste.nome;
+    t.TstMemo = teste.descricao;
+    t.TstCD = teste.valor;
+    // Any key but the character's or an ally's makes the form read the creature's summary.
+    er.OrgRET = g.ChaveDono(linha);
+    er.vIniciAlvo = S("<NM>") + g.Cell(ColunaGrade::Nome, linha) + S("</NM>");
+    if (const auto v = Recepcao::SalvasDaLinha(g, linha))
+        er.vIniciAlvo += S("<FRT>%1</FRT><REF>%2</REF><VON>%3</VON>").arg(v->fort).arg(v->ref).arg(v->von);
+    EfeitoDoRastreador() = efeito;
+    s.FormReady = false;
+    mostrar();
+}
+
+// The creature's pending effect goes to its row by the test's result: the "<S>" parts on
+// a success, the "<F>" parts on a failure (also when accepted or dismissed).
+bool AplicaEfeitoRastreador()
+{
+    std::optional<TEfeitoPendente> pendente = std::exchange(EfeitoDoRastreador(), std::nullopt);
+    if (!pendente)
+        return false;
+    pendente->salvo = EstadoRolagem().teste.TstResult;
+    if (const auto &f = VizinhosCombate().SeparaEnvia)
+        f(*pendente);
+    else if (FrmINI)
+        EfeitoRastreador::Aplica(ServicoAcoes(), FrmINI->grade, *pendente);
+    return true;
 }
 
 }
@@ -159,11 +219,16 @@ void LigarDesfechosJogador()
 
     Recepcao::TPassosDesfecho &p = Recepcao::PassosDesfecho();
     p.magias = [](const Recepcao::TResultadoTeste &r) { ExecutaMagias(r, SituacaoDesfecho()); };
-    p.acoes = [](const Recepcao::TResultadoTeste &) { ExecutaAcoes(SituacaoDesfecho()); };
+    p.acoes = [](const Recepcao::TResultadoTeste &) {
+        if (!AplicaEfeitoRastreador())
+            ExecutaAcoes(SituacaoDesfecho());
+    };
     p.aliados = [](const Recepcao::TResultadoTeste &r) { ExecutaAliados(r, SituacaoDesfecho()); };
     p.macula = [](const Recepcao::TResultadoTeste &r) { ExecutaMacula(r, SituacaoDesfecho()); };
     p.resistido = [](const Recepcao::TResultadoTeste &r) { ExecutaResistido(r, SituacaoDesfecho()); };
     p.fechandoAliados = [](const Recepcao::TResultadoTeste &) {
+        // A creature's effect not sent by the time the form closes is let go.
+        EfeitoDoRastreador().reset();
         // The character's own key and statistics come back once the last ally has rolled.
         static struct {
             bool ativo = false;
@@ -198,6 +263,8 @@ void LigarDesfechosJogador()
     // Accepting a beneficial spell, or closing without the test: the pending action goes
     // out as after a failed test.
     Recepcao::VizinhosTeste().desfechos.separaEnvia = [] {
+        if (AplicaEfeitoRastreador())
+            return;
         // Only a pending action is released; a plain request has nothing to send.
         const TSessao &s = Sessao();
         const bool pendente = !s.vBENEFICIOS.trimmed().isEmpty() || !s.vFRACASSO.trimmed().isEmpty() ||
@@ -206,22 +273,19 @@ void LigarDesfechosJogador()
             f();
     };
 
-    // A creature of the tracker answers a resisted check of the grapple family.
+    // A creature of the tracker answers a resisted check of the grapple family, or the save
+    // or test a player's spell or action asks of it, the effect pending on the result.
     VizinhosCombate().Teste = [](const TTesteJogo &t, const TEfeitoPendente *e, bool) {
+        if (e)
+            return AbrirTesteRastreador(t, *e);
         const auto possui = [](qint64 id) { return FrmINI && FrmINI->canal && FrmINI->canal->Possui(Sessao().vRemetente, id); };
-        if (!e && AbrirResistidoJogador(t.nome, t.valor, S("FrmINI"), QString(), possui))
+        if (AbrirResistidoJogador(t.nome, t.valor, S("FrmINI"), QString(), possui))
             return;
-        if (!e && t.nome.startsWith(S("Ataque Resistido de ")))
+        if (t.nome.startsWith(S("Ataque Resistido de ")))
             return;  // refused and traced by the opener
         // The request must not hold the poll.
         Sessao().vCallDano.clear();
-        if (!e)
-            return Vizinhos::SemLigacao(S("O formulário de testes: ") + t.nome);
-        // A save or test a player's spell or action asks of the master's combatant is not
-        // rolled here yet: the master is told what to roll and what to apply.
-        if (Mensagem)
-            Mensagem->Alerta(t.nome + S(" (CD ") + QString::number(t.valor) + S(") pedido por ") + e->nomeAcao +
-                             S(": role-o pelo botão Rolagens do rastreador e aplique o resultado pelo botão Ações."));
+        Vizinhos::SemLigacao(S("O formulário de testes: ") + t.nome);
     };
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The test form's outcomes for the spells and actions forms, the favourite allies, taint
-// and the grapple family, and the allies rolling initiative in turn at closing: installed
-// into the outcome steps and filled from the program.
+// and the grapple family, the allies rolling initiative in turn at closing, and the save a
+// player's spell or action asks of the master's creature: installed into the outcome steps
+// and filled from the program.
 
 #include "DesfechosJogador.h"
 

@@ -251,6 +251,25 @@ TEST_F(ServicoAcoesTest, ALinkedStatusStartsAndTheNextEndIsReadFromItsOwnText)
     EXPECT_EQ(svc.selecionada.ACAO, "Em pé");
 }
 
+// A linked status whose row the rules lack, or rows that name each other, end after a
+// few steps instead of calling themselves until the stack runs out.
+TEST_F(ServicoAcoesTest, LinkedStatusesThatGoRoundStop)
+{
+    for (const auto &[caso, ligada] : std::vector<std::pair<const char *, int>>{{"sem linha", 99}, {"ciclo", 41}}) {
+        SCOPED_TRACE(caso);
+        repo->linhas.clear();
+        regras.clear();
+        regras[40] = {"Atordoante", QStringLiteral("<ROD>1|<STS>%1|").arg(ligada)};
+        regras[41] = {"Atordoado", "<CA>-2|<STS>40|"};
+        svc.SetaAcao("A", "40", "");
+        QStringList ids;
+        for (const auto &l : repo->linhas)
+            ids << l.idAcao;
+        EXPECT_TRUE(ids.contains("40")) << ids.join(',').toStdString();
+        EXPECT_EQ(svc.ligadas, 0);
+    }
+}
+
 TEST_F(ServicoAcoesTest, DurationsComeFromTheEffectsOwnText)
 {
     const struct {
