@@ -554,3 +554,23 @@ TLoteBeneficios::~TLoteBeneficios()
 }
 
 }
+
+int SalvaDasCelulas(const QString &tp, const QString &base, const QString &valorAtributo)
+{
+    const int b = base.trimmed().toInt();
+    if (tp.trimmed() == QLatin1String("PDJ") || tp.trimmed() == QLatin1String("ALI"))
+        return b;
+    bool ok = false;
+    const int valor = valorAtributo.trimmed().toInt(&ok);
+    // A score of 0 (none) gives no modifier, as the tracker counts it.
+    return b + (ok && valor != 0 ? Uteis::AbilityModifier(valor) : 0);
+}
+
+int SalvaDaLinha(const IGradeIniciativa &g, int linha, int r)
+{
+    static constexpr int bases[] = {ColunaGrade::Fort, ColunaGrade::Ref, ColunaGrade::Von};
+    static constexpr int atributos[] = {ColunaGrade::CON, ColunaGrade::DES, ColunaGrade::SAB};
+    if (r < 0 || r > 2)
+        return 0;
+    return SalvaDasCelulas(g.Cell(ColunaGrade::TP, linha), g.Cell(bases[r], linha), g.Cell(atributos[r], linha));
+}

@@ -91,6 +91,12 @@ inline constexpr int Imagem = 43;
 inline constexpr int Total = 44;
 }
 
+// A save as a roll takes it from tracker row `linha` (r: 0 Fortitude, 1 Reflex, 2 Will).
+// A creature's row keeps its save bases and its scores; a character's or ally's row holds
+// the sheet's totals.
+int SalvaDaLinha(const IGradeIniciativa &g, int linha, int r);
+int SalvaDasCelulas(const QString &tp, const QString &base, const QString &valorAtributo);
+
 struct TPontosVida {
     int PV_MAX = 0;
     int PV_ATU = 0;

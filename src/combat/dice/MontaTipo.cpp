@@ -1,5 +1,6 @@
 #include "MontaTipo.h"
 
+#include "Beneficios.h"
 #include "EstadoRolagem.h"
 #include "Listas.h"
 #include "Numeros.h"
@@ -386,7 +387,9 @@ void TMontagem::valoresDoTeste()
             static const char *tags[] = {"FRT", "REF", "VON"};
             sd = resumo(tags[r]);
         } else if (o == Origem::Rastreador) {
-            sd = f.CelulaRastreador(34 + r).trimmed();
+            static constexpr int atributos[] = {ColunaGrade::CON, ColunaGrade::DES, ColunaGrade::SAB};
+            sd = num(SalvaDasCelulas(f.CelulaRastreador(ColunaGrade::TP), f.CelulaRastreador(ColunaGrade::Fort + r),
+                                     f.CelulaRastreador(atributos[r])));
         } else {
             const auto soma = [&](const char *tag) {
                 return f.SomaBeneficios(QLatin1String(tag), QStringLiteral("1"), donoPersonagem(), QStringLiteral("P"));

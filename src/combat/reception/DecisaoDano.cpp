@@ -123,7 +123,8 @@ TResultadoRastreador AplicaRastreador(IGradeIniciativa &grade, const QList<int> 
         }
         if (ap.testar && dano >= ap.limiar) {
             // Asked before anything is written: the save's return applies it all.
-            r.macico = PedidoMacico(Inteiro(grade.Cell(ColunaGrade::Fort, linha), 1));
+            const bool semFort = grade.Cell(ColunaGrade::Fort, linha).trimmed().isEmpty();
+            r.macico = PedidoMacico(semFort ? 1 : SalvaDaLinha(grade, linha, 0));
             r.macico->chaveLinha = grade.Cell(ColunaGrade::IniRow, linha);
             r.linhas.clear();
             return r;

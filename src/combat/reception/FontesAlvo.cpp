@@ -48,14 +48,7 @@ std::optional<TSalvasLinha> SalvasDaLinha(const IGradeIniciativa &g, int l)
     const QString tp = g.Cell(ColunaGrade::TP, l).trimmed();
     if (tp == QLatin1String("PDJ") || tp == QLatin1String("ALI"))
         return std::nullopt;
-    const auto total = [&](int base, int atributo) {
-        bool ok = false;
-        const int valor = g.Cell(atributo, l).trimmed().toInt(&ok);
-        // A score of 0 (none) gives no modifier, as the tracker counts it.
-        return g.Cell(base, l).trimmed().toInt() + (ok && valor != 0 ? Uteis::AbilityModifier(valor) : 0);
-    };
-    return TSalvasLinha{total(ColunaGrade::Fort, ColunaGrade::CON), total(ColunaGrade::Ref, ColunaGrade::DES),
-                        total(ColunaGrade::Von, ColunaGrade::SAB)};
+    return TSalvasLinha{SalvaDaLinha(g, l, 0), SalvaDaLinha(g, l, 1), SalvaDaLinha(g, l, 2)};
 }
 
 TAlvoDano AlvoDaGrade(const IGradeIniciativa &g, const TAtaqueRecebido &a)

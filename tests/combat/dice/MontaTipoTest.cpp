@@ -702,6 +702,10 @@ TEST_F(MontaTipoTest, BonusByOriginForAbilitiesCasterAndInitiative)
     f.celulas[34] = "11";
     f.celulas[35] = "12";
     f.celulas[36] = "13";
+    // A creature's row keeps its save bases: a score adds its modifier (Dex 14, +2; Con and
+    // Wis are left blank, so Fortitude and Will read as the bases).
+    f.celulas[6] = "CRI";
+    f.celulas[16] = "14";
     struct {
         const char *org, *cfn, *tipo, *bonus;
     } casos[] = {
@@ -718,6 +722,7 @@ TEST_F(MontaTipoTest, BonusByOriginForAbilitiesCasterAndInitiative)
         {"Aliados", "FrmAliados", "Teste de Reflexos", "4"},
         {"", "FrmINI", "Teste de Fortitude", "11"},
         {"", "FrmINI", "Teste de Vontade", "13"},
+        {"", "FrmINI", "Teste de Reflexos", "14"},
         {"", "FrmMagias", "Teste de Vontade", ""},
     };
     for (const auto &k : casos) {

@@ -145,6 +145,14 @@ TEST(DecisaoDano, MassiveDamageAsksTheSaveBeforeWritingAnything)
     EXPECT_FALSE(r.macico);
     EXPECT_EQ(g.Cell(C::PV, l), SDecisao("25/80"));
 
+    // A creature's row keeps its save base and its Constitution: the save is their sum
+    // (a character's row holds the sheet's total).
+    g.SetCell(C::CON, l, QStringLiteral("14"));
+    a.testar = true;
+    EXPECT_EQ(AplicaRastreador(g, {l}, a).macico->bonus, 6);
+    g.SetCell(C::TP, l, QStringLiteral("PDJ"));
+    EXPECT_EQ(AplicaRastreador(g, {l}, a).macico->bonus, 4);
+
     // No Fortitude on the row: bonus 1.
     g.SetCell(C::Fort, l, QString());
     a.testar = true;
