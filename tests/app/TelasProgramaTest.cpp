@@ -31,6 +31,7 @@
 #include "PaginaLeitura.h"
 #include "FrmNewMon.h"
 #include "FrmNiveis.h"
+#include "FrmPersona.h"
 #include "FrmLogin.h"
 #include "FrmRolagens.h"
 #include "FrmXP_PO.h"
@@ -84,6 +85,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <QTimer>
@@ -968,6 +970,97 @@ TEST_F(ProgramaTelasTest, EveryFormOpensOnA1366x768ScreenWithEveryButtonInReach)
         }
         Encerrar();
     }
+}
+
+// The strip's icons, left to right, as a page shows them: its close and size buttons and
+// every entry on show (one name for the expand/reduce pair, which share a place).
+QStringList ProgramaOrdemDaFaixa(QWidget *pagina)
+{
+    QStringList ordem;
+    auto *faixa = pagina ? pagina->findChild<QScrollArea *>(QStringLiteral("ListBox1")) : nullptr;
+    if (!faixa || !faixa->widget())
+        return ordem;
+    QWidget *itens = faixa->widget();
+    QList<QToolButton *> botoes;
+    for (QToolButton *b : itens->findChildren<QToolButton *>())
+        if (b->isVisibleTo(pagina))
+            botoes << b;
+    std::sort(botoes.begin(), botoes.end(), [itens](QToolButton *a, QToolButton *b) {
+        return a->mapTo(itens, QPoint(0, 0)).x() < b->mapTo(itens, QPoint(0, 0)).x();
+    });
+    for (QToolButton *b : botoes)
+        ordem << (b->objectName() == QLatin1String("BtnRedz") ? QStringLiteral("BtnExp") : b->objectName());
+    ordem.removeDuplicates();
+    return ordem;
+}
+
+// Turning from page to page, an icon the pages share never moves before or after another:
+// the dice and the end of the turn sit after the spells, before the tabletop, everywhere.
+TEST_F(ProgramaTelasTest, TheCharacterStripShowsItsIconsInOneOrderOnEveryPage)
+{
+    Iniciar(Temas::Outline);
+    for (const TAberturaPrograma &a : ProgramaAberturas(*mundo))
+        if (QByteArray(a.nome) == "personagem")
+            a.abrir();
+    ASSERT_TRUE(FrmCamPer);
+    struct TPaginaFaixa {
+        const char *nome;
+        std::function<void()> abrir;
+        std::function<QWidget *()> pagina;
+    };
+    const auto entrada = [](void (TFrmCamPer::*clique)()) {
+        return [clique] {
+            FrmCamPer->show();
+            Sessao().FormReady = true;
+            (FrmCamPer->*clique)();
+        };
+    };
+    const QList<TPaginaFaixa> paginas = {
+        {"janela", [] { FrmCamPer->show(); FrmCamPer->Habilita(); }, [] { return static_cast<QWidget *>(FrmCamPer); }},
+        {"características", entrada(&TFrmCamPer::BtnTPERClick), [] { return static_cast<QWidget *>(FrmPersona); }},
+        {"níveis", entrada(&TFrmCamPer::BtnTNIVClick), [] { return static_cast<QWidget *>(FrmNiveis); }},
+        {"itens", entrada(&TFrmCamPer::BtnTITMClick), [] { return static_cast<QWidget *>(FrmItens); }},
+        {"ficha", entrada(&TFrmCamPer::BtnTFICClick), [] { return static_cast<QWidget *>(FrmFichas); }},
+        {"formas", entrada(&TFrmCamPer::BtnTFRMClick), [] { return static_cast<QWidget *>(FrmFormas); }},
+        {"aliados", entrada(&TFrmCamPer::BtnTPETClick), [] { return static_cast<QWidget *>(FrmAliados); }},
+        {"ações", entrada(&TFrmCamPer::BtnTACTClick), [] { return static_cast<QWidget *>(AcoesUi::FrmAcoes); }},
+        {"magias", entrada(&TFrmCamPer::BtnTMAGClick), [] { return static_cast<QWidget *>(FrmMagias); }},
+    };
+    QMap<QString, QStringList> ordens;
+    for (const TPaginaFaixa &p : paginas) {
+        SCOPED_TRACE(p.nome);
+        p.abrir();
+        QStringList ordem;
+        // Each page sets its strip up on its own timers: judged once it shows its entries.
+        (void)QTest::qWaitFor([&] {
+            ordem = ProgramaOrdemDaFaixa(p.pagina());
+            return ordem.size() > 4;
+        }, 20000);
+        EXPECT_GT(ordem.size(), 4) << ordem.join(' ').toStdString();
+        ordens[QString::fromUtf8(p.nome)] = ordem;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != FrmCamPer)
+                w->hide();
+        QApplication::processEvents();
+    }
+    // Every two icons two pages both show stand in the same order on both.
+    for (auto a = ordens.cbegin(); a != ordens.cend(); ++a)
+        for (auto b = std::next(a); b != ordens.cend(); ++b) {
+            QStringList comuns;
+            for (const QString &n : a.value())
+                if (b.value().contains(n))
+                    comuns << n;
+            QStringList emB;
+            for (const QString &n : b.value())
+                if (comuns.contains(n))
+                    emB << n;
+            EXPECT_EQ(comuns, emB) << a.key().toStdString() << ": " << a.value().join(' ').toStdString() << "\n"
+                                   << b.key().toStdString() << ": " << b.value().join(' ').toStdString();
+        }
+    // The pages that roll show the dice.
+    for (const char *p : {"ficha", "formas", "aliados", "ações", "magias"})
+        EXPECT_TRUE(ordens.value(QString::fromUtf8(p)).contains(QStringLiteral("BtnRola"))) << p;
+    Encerrar();
 }
 
 }

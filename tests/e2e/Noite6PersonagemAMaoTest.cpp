@@ -28,45 +28,6 @@ testing::AssertionResult DepoisDeSalvar(Copia &j)
     return j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmNiveis/BtnTPER"), {}, kInstante);
 }
 
-// The master's campaign form on its settings page.
-testing::AssertionResult Configuracoes(Copia &m)
-{
-    for (const QString &janela : m.Janelas())
-        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
-            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
-            if (auto r = m.Fecha(janela); !r)
-                return r;
-    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/EdtDesc"), {}, 1000)) {
-        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnConfig"), {}, 1000))
-            if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")); !r)
-                return r;
-        if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnConfig")); !r)
-            return r;
-    }
-    return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/RacBase"), {}, kInstante);
-}
-
-// The campaign's race rule, chosen by its radio button and saved.
-testing::AssertionResult RegraDeRacas(Copia &m, const QString &botao)
-{
-    if (auto r = Configuracoes(m); !r)
-        return r;
-    if (auto r = m.Clica(QStringLiteral("FrmCampanha/") + botao); !r)
-        return r;
-    if (auto r = m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")); !r)
-        return r;
-    if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")); !r)
-        return r;
-    if (auto r = m.Espera(QStringLiteral("ocioso"), {}); !r)
-        return r;
-    return m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000);
-}
-
-std::string configs()
-{
-    return "SELECT CONFIGS FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
-}
-
 // The rows of the level page's feat grid, as "name|kind".
 QStringList Talentos(Copia &j)
 {
@@ -98,7 +59,7 @@ TEST_F(NoiteDeJogo, OJogadorFazMirelaAMaoComIdadeAlturaDivindadeEDominios)
     Copia &j = *jogador, &m = *mestre;
     // The master keeps her campaign to the basic races.
     ASSERT_TRUE(RegraDeRacas(m, QStringLiteral("RacBase")));
-    EXPECT_NE(Guardado(configs()).find("RacTP=1"), std::string::npos) << Guardado(configs());
+    EXPECT_NE(Guardado(ConfigsDaCampanha()).find("RacTP=1"), std::string::npos) << Guardado(ConfigsDaCampanha());
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter"), {}, kInstante));
     // The hub may already stand on his characters' list.
     if (j.Le(QStringLiteral("FrmInter/LbNovo")) != QStringLiteral("Novo Personagem") ||
@@ -390,7 +351,7 @@ TEST_F(NoiteDeJogo, MirelaSobeAoQuintoNivelComOAumentoDoQuarto)
 
     // The master opens her campaign to every race again, as the evening had it.
     ASSERT_TRUE(RegraDeRacas(*mestre, QStringLiteral("RacAll")));
-    EXPECT_NE(Guardado(configs()).find("RacTP=4"), std::string::npos) << Guardado(configs());
+    EXPECT_NE(Guardado(ConfigsDaCampanha()).find("RacTP=4"), std::string::npos) << Guardado(ConfigsDaCampanha());
 }
 
 }  // namespace noite

@@ -10,19 +10,7 @@ namespace avisos {
 // The master's campaign form on its settings page, whatever she left open on top of it.
 inline testing::AssertionResult CampanhaNaFrente(Copia &m)
 {
-    for (const QString &janela : m.Janelas())
-        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
-            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
-            if (auto r = m.Fecha(janela); !r)
-                return r;
-    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/EdtDesc"), {}, 1000)) {
-        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnConfig"), {}, 1000))
-            if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")); !r)
-                return r;
-        if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnConfig")); !r)
-            return r;
-    }
-    return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/EdtDesc"), {}, kInstante);
+    return CampanhaNasConfiguracoes(m);
 }
 
 }  // namespace avisos

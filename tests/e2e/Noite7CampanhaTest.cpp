@@ -21,16 +21,7 @@ inline testing::AssertionResult SoACampanha(Copia &m)
 // The campaign form back on its settings page, where the story keeps it between chapters.
 inline testing::AssertionResult NaPaginaDaCampanha(Copia &m)
 {
-    if (auto r = SoACampanha(m); !r)
-        return r;
-    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/EdtDesc"), {}, 1000)) {
-        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnConfig"), {}, 1000))
-            if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")); !r)
-                return r;
-        if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnConfig")); !r)
-            return r;
-    }
-    return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/EdtDesc"), {}, kInstante);
+    return CampanhaNasConfiguracoes(m);
 }
 
 // The player answers the session on his own calendar: his copy of it opens its poll, and he

@@ -621,4 +621,53 @@ inline testing::AssertionResult FichaDe(Copia &j, const QString &nome)
     return j.Espera(QStringLiteral("contem"), QStringLiteral("FrmFichas/WBPersona"), nome, kInstante);
 }
 
+// The master's campaign form in front, on its settings page (where the story keeps it
+// between chapters), whatever she left open on top of it.
+inline testing::AssertionResult CampanhaNasConfiguracoes(Copia &m)
+{
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            if (auto r = m.Fecha(janela); !r)
+                return r;
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/EdtDesc"), {}, 1000)) {
+        if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnConfig"), {}, 1000))
+            if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")); !r)
+                return r;
+        if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnConfig")); !r)
+            return r;
+    }
+    return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/EdtDesc"), {}, kInstante);
+}
+
+// The same, with its race rules in view.
+inline testing::AssertionResult Configuracoes(Copia &m)
+{
+    if (auto r = CampanhaNasConfiguracoes(m); !r)
+        return r;
+    return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/RacBase"), {}, kInstante);
+}
+
+// The campaign's race rule, chosen by its radio button and saved.
+inline testing::AssertionResult RegraDeRacas(Copia &m, const QString &botao)
+{
+    if (auto r = Configuracoes(m); !r)
+        return r;
+    if (auto r = m.Clica(QStringLiteral("FrmCampanha/") + botao); !r)
+        return r;
+    if (auto r = m.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmCampanha/BtnSalvar")); !r)
+        return r;
+    if (auto r = m.Clica(QStringLiteral("FrmCampanha/BtnSalvar")); !r)
+        return r;
+    if (auto r = m.Espera(QStringLiteral("ocioso"), {}); !r)
+        return r;
+    return m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000);
+}
+
+// What the server keeps of the campaign's settings.
+inline std::string ConfigsDaCampanha()
+{
+    return "SELECT CONFIGS FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
+}
+
 }  // namespace noite

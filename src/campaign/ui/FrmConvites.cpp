@@ -562,6 +562,9 @@ void TFrmConvites::CriaPersonagem(bool aceitou, const QString &idConvite, const 
     s.vID_CMP = idCmp;
     s.vID_CMPConvite = idCmp;
     s.vID_Convite = idConvite;
+    // The quick creation offers what this campaign's rules allow (its races first): they are
+    // read now, not left as the last campaign opened had them.
+    Uteis::LerConf();
     // The hub's quick creation joins through EntrarCampanha with this invitation.
     if (FrmInter && FrmInter->Listas) {
         FrmInter->Listas->BtnPersonaClick();

@@ -196,4 +196,19 @@ qint64 IdDoNome(const QString &nome)
     }
 }
 
+QString TextoPedido(const QString &pv, bool reseta, const QString &nome)
+{
+    return QString(pv).remove(QLatin1Char('|')) + QLatin1Char('|') + (reseta ? QStringLiteral("R") : QString()) +
+           QLatin1Char('|') + nome;
+}
+
+TPedidoClasse LePedido(const QString &texto)
+{
+    const int a = texto.indexOf(QLatin1Char('|'));
+    const int b = a < 0 ? -1 : texto.indexOf(QLatin1Char('|'), a + 1);
+    if (b < 0)
+        return {QString(), false, texto};
+    return {texto.left(a), texto.mid(a + 1, b - a - 1) == QLatin1String("R"), texto.mid(b + 1)};
+}
+
 }

@@ -71,4 +71,15 @@ QList<qint64> ClassesDoSeletor(bool primeiroNivel, int linhasGrade, const QStrin
 // The id of dados.classe whose CLASSE is the name, the value bound; 0 when none.
 qint64 IdDoNome(const QString &nome);
 
+// A class change asked about and answered later: the level's hit points, whether the
+// change resets the feats, and the class name, carried as one text ("7|R|Mago"). A text
+// without the two bars is a name alone.
+struct TPedidoClasse {
+    QString pv;
+    bool reseta = false;
+    QString nome;
+};
+QString TextoPedido(const QString &pv, bool reseta, const QString &nome);
+TPedidoClasse LePedido(const QString &texto);
+
 }

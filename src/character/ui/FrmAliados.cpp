@@ -139,10 +139,7 @@ TLigacoesAliados &TFrmAliados::Ligacoes()
 TLigacoesAliados TFrmAliados::LigacoesPadrao()
 {
     TLigacoesAliados d;
-    d.Navega = [](int entrada, QWidget *origem) {
-        if (FrmCamPer)
-            FrmCamPer->Navega(entrada, origem);
-    };
+    d.Navega = PaginaPersonagem::Navega;
     const auto pagina = [](PaginaPer p) -> QWidget * {
         if (!FrmCamPer)
             return nullptr;
@@ -152,14 +149,8 @@ TLigacoesAliados TFrmAliados::LigacoesPadrao()
     d.Acoes = [pagina] { return pagina(PaginaPer::Acoes); };
     d.Magias = [pagina] { return pagina(PaginaPer::Magias); };
     d.Mostra = [](QWidget *w) { Shell::MostrarFormulario(w); };
-    d.Alerta = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->Alerta(t);
-    };
-    d.Erro = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->Erro(t);
-    };
+    d.Alerta = PaginaPersonagem::Alerta;
+    d.Erro = PaginaPersonagem::Erro;
     d.Retornos = [](int ms) {
         if (FrmFichas)
             FrmFichas->Retornos().Inicia(ms);
@@ -176,10 +167,7 @@ TLigacoesAliados TFrmAliados::LigacoesPadrao()
         return Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("campanha"), QStringLiteral("TURNO"),
                                  Sessao().vID_CMP);
     };
-    d.CalculoAtivos = [] {
-        if (TFrmCamPer::Ligacoes().calculo)
-            TFrmCamPer::Ligacoes().calculo->CalculoAtivos();
-    };
+    d.CalculoAtivos = PaginaPersonagem::CalculoAtivos;
     d.VTTNaFrente = [] {
         QWidget *vtt = FrmCamPer ? FrmCamPer->Fabrica().Formulario(PaginaPer::VTT) : nullptr;
         if (!vtt || !vtt->isVisible())
@@ -188,30 +176,20 @@ TLigacoesAliados TFrmAliados::LigacoesPadrao()
         vtt->activateWindow();
         return true;
     };
-    d.VTTAberto = [] { return TFrmCamPer::Ligacoes().VTTAberto ? TFrmCamPer::Ligacoes().VTTAberto() : QString(); };
+    d.VTTAberto = PaginaPersonagem::VTTAberto;
     d.AbreVTT = [] {
         if (FrmCamPer)
             FrmCamPer->Navega(Guia::VTT, FrmAliados);
     };
-    d.FechaVTT = [] {
-        if (FrmCamPer)
-            if (QWidget *vtt = FrmCamPer->Fabrica().Formulario(PaginaPer::VTT))
-                vtt->close();
-    };
+    d.FechaVTT = PaginaPersonagem::FechaVTT;
     d.Descricao = [](QWidget *origem) { Descricoes::Navegar(origem); };
     d.MostraFicha = [] {
         if (FrmFichas)
             Shell::MostrarFormulario(FrmFichas);
     };
-    d.MostraHub = [] {
-        if (TFrmCamPer::Ligacoes().MostrarHub)
-            TFrmCamPer::Ligacoes().MostrarHub();
-    };
-    d.ListaHub = [] {
-        if (TFrmCamPer::Ligacoes().ListaCP)
-            TFrmCamPer::Ligacoes().ListaCP();
-    };
-    d.CampoAdm = [] { return TFrmCamPer::Ligacoes().CampoAdm ? TFrmCamPer::Ligacoes().CampoAdm() : QString(); };
+    d.MostraHub = PaginaPersonagem::MostraHub;
+    d.ListaHub = PaginaPersonagem::ListaHub;
+    d.CampoAdm = PaginaPersonagem::CampoAdm;
     d.LimpaPersonagem = [] { Uteis::LimpaPer(); };
     d.LimpaCampanha = [] { Uteis::LimpaCamp(); };
     d.LeFicha = [](const QString &secao, const QString &chave) {
@@ -255,19 +233,14 @@ TLigacoesAliados TFrmAliados::LigacoesPadrao()
         IniStore ini;
         return Uteis::LerINI(ini) ? ini.doc.value(secao, chave) : QString();
     };
-    d.OK = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->OK(t);
-    };
+    d.OK = PaginaPersonagem::OK;
     return d;
 }
 
 // --- Building the page.
 
-TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
+TFrmAliados::TFrmAliados(QWidget *parent) : TPaginaPersonagem("FrmAliados", ComTurno, parent)
 {
-    setObjectName(QStringLiteral("FrmAliados"));
-    setAttribute(Qt::WA_StyledBackground, true);
     m_monta = std::make_unique<TMontaAliado>(*this);
     m_pericias = QVector<QStringList>(60, QStringList(10));
     mestre = [] { return Aliados::MestreAtual(); };
@@ -321,14 +294,6 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
                           [this](const TContextoResposta &c) { SetaPV(c.tag + 10, QString(), QString()); });
     Respostas().Registrar(150, 3, QStringLiteral("FrmAliados"),
                           [this](const TContextoResposta &c) { SetaPV(c.tag + 20, QString(), QString()); });
-
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-    LayGuia = new TGuiaPersonagem(this);
-    LayGuia->setObjectName(QStringLiteral("LayGuia"));
-    LayGuia->AcrescentaTurno();
-    raiz->addWidget(LayGuia);
 
     auto *conteudo = new QWidget;
     conteudo->setObjectName(QStringLiteral("LayConteudo"));
@@ -563,22 +528,12 @@ TFrmAliados::TFrmAliados(QWidget *parent) : QWidget(parent)
     LaySalvar->hide();
     corpo->addWidget(LaySalvar);
 
-    raiz->addWidget(Aparencia::Rolagem(conteudo, this), 1);
+    Raiz()->addWidget(Aparencia::Rolagem(conteudo, this), 1);
 
-    PAguarde = PainelAguardePagina(this, &lblStatus);
+    CriaAguarde();
 
-    TShow = Shell::Temporizador(this, "TShow", 250);
-    TResize = Shell::Temporizador(this, "TResize", 250);
-    connect(TShow, &QTimer::timeout, this, &TFrmAliados::TShowTimer);
-    connect(TResize, &QTimer::timeout, this, &TFrmAliados::TResizeTimer);
+    Temporizadores(250, 250);
 
-    connect(LayGuia->BtnClose, &QToolButton::clicked, this, &TFrmAliados::BtnCloseClick);
-    connect(LayGuia->BtnExp, &QToolButton::clicked, this, &TFrmAliados::BtnExpClick);
-    connect(LayGuia->BtnRedz, &QToolButton::clicked, this, &TFrmAliados::BtnRedzClick);
-    for (int i = 0; i < 13; ++i)
-        connect(LayGuia->BtnTop[i], &QToolButton::clicked, this, [this, i] { Entrada(i); });
-    connect(LayGuia->BtnTurno[0], &QToolButton::clicked, this, &TFrmAliados::BtnRolaClick);
-    connect(LayGuia->BtnTurno[1], &QToolButton::clicked, this, &TFrmAliados::BtnFinalizaClick);
     connect(BtnRefresh, &QToolButton::clicked, this, &TFrmAliados::BtnRefreshClick);
     connect(EdtPV, &QLineEdit::returnPressed, this, &TFrmAliados::EdtPVEnter);
     for (int i = 0; i < 5; ++i) {
@@ -707,9 +662,7 @@ void TFrmAliados::FormShow()
     s.CallingFormName = QStringLiteral("FrmAliados");
     s.OrgPDJ = QStringLiteral("Aliados");
     if (m_primeira) {
-        PAguarde->setGeometry(width() / 2 - 120, height() / 2 - 30, 240, 60);
-        PAguarde->show();
-        PAguarde->raise();
+        MostraAguarde();
         WBAliados->hide();
         lblStatus->setText(QStringLiteral("Montando"));
         estagio = 1;
@@ -717,9 +670,6 @@ void TFrmAliados::FormShow()
         estagio = 4;
     }
     LayGuia->Habilita();
-    const bool campanha = Guia::NaCampanha(s.vID_CMP);
-    LayGuia->BoxTop[Guia::VTT]->setVisible(campanha);
-    LayGuia->BoxTop[Guia::TCMP]->setVisible(campanha);
     TShow->start();
 }
 
@@ -874,15 +824,6 @@ void TFrmAliados::BtnExpClick()
 }
 
 void TFrmAliados::BtnRedzClick() { layout(false); }
-
-void TFrmAliados::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (PAguarde->isVisible())
-        PAguarde->setGeometry(width() / 2 - 120, height() / 2 - 30, 240, 60);
-    if (Sessao().FormReady)
-        TResize->start();
-}
 
 void TFrmAliados::TResizeTimer()
 {

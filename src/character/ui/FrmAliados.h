@@ -8,6 +8,7 @@
 // the ally is built by TMontaAliado, which reads this page through IFormAliado.
 // Everything outside the page goes through TLigacoesAliados.
 
+#include "PaginaPersonagem.h"
 #include "AjusteAliado.h"
 #include "CandidatosAliado.h"
 #include "PontosVidaAliado.h"
@@ -86,7 +87,7 @@ struct TLigacoesAliados {
     std::function<void(const QString &)> OK;
 };
 
-class TFrmAliados : public QWidget, public IFormAliado {
+class TFrmAliados : public TPaginaPersonagem, public IFormAliado {
 public:
     explicit TFrmAliados(QWidget *parent = nullptr);
     ~TFrmAliados() override;
@@ -133,10 +134,10 @@ public:
     void MostraFimTurno();
 
     void FormShow();
-    void TShowTimer();
-    void TResizeTimer();
-    void BtnExpClick();
-    void BtnRedzClick();
+    void TShowTimer() override;
+    void TResizeTimer() override;
+    void BtnExpClick() override;
+    void BtnRedzClick() override;
     void BtnKindClick(const QString &botao);
     void CmbListaChange();
     void CmbCriaChange();
@@ -168,18 +169,17 @@ public:
     void BtnTACTClick();
     void BtnTMAGClick();
     void BtnVTTClick();
-    void BtnRolaClick();
+    void BtnRolaClick() override;
     void BtnDescClick();
-    void BtnFinalizaClick();
+    void BtnFinalizaClick() override;
     void BtnRefreshClick();
-    void BtnCloseClick();
-    void Entrada(int entrada);
+    void BtnCloseClick() override;
+    void Entrada(int entrada) override;
     void Introducao();
     bool PrimeiraExibicao() const { return m_primeira; }
     bool Expandido() const;
 
     // Components.
-    TGuiaPersonagem *LayGuia = nullptr;
     QWidget *LayPV = nullptr, *LayFormas = nullptr, *LayCustom = nullptr, *LayCstAdd = nullptr, *LaySalvar = nullptr;
     QWidget *ListPFim = nullptr, *ListMFim = nullptr;
     QFrame *Rectangle01 = nullptr;
@@ -201,14 +201,10 @@ public:
     QWidget *RecMod = nullptr;
     QToolButton *BtnCustom = nullptr, *BtnSalvar = nullptr;
     TPaginaLeitura *WBAliados = nullptr;
-    QFrame *PAguarde = nullptr;
-    QLabel *lblStatus = nullptr;
-    QTimer *TShow = nullptr, *TResize = nullptr;
     int estagio = 0;   // TShow's tag
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 

@@ -289,23 +289,14 @@ TLigacoesFormas &TFrmFormas::Ligacoes()
 TLigacoesFormas TFrmFormas::LigacoesPadrao()
 {
     TLigacoesFormas d;
-    d.Navega = [](int entrada, QWidget *origem) {
-        if (FrmCamPer)
-            FrmCamPer->Navega(entrada, origem);
-    };
-    d.OK = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->OK(t);
-    };
-    d.Erro = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->Erro(t);
-    };
+    d.Navega = PaginaPersonagem::Navega;
+    d.OK = PaginaPersonagem::OK;
+    d.Erro = PaginaPersonagem::Erro;
     d.Pergunta = [](const QString &t, const QString &b1, const QString &b2, const QString &b3, int n) {
         if (Mensagem)
             Mensagem->Pergunta(t, b1, b2, b3, n);
     };
-    d.GravaFicha = [] { return Uteis::GravaFicha(Sessao().vID_PER); };
+    d.GravaFicha = PaginaPersonagem::GravaFicha;
     d.BaixaTalDia = [](const QString &id) { TFrmNiveis::BaixaTalDia(id, false); };
     d.SetaPVFicha = [](int tp, const QString &dano, const QString &atual) {
         if (FrmFichas)
@@ -323,24 +314,17 @@ TLigacoesFormas TFrmFormas::LigacoesPadrao()
         if (TFrmNiveis::Ligacoes().CalculoBase)
             TFrmNiveis::Ligacoes().CalculoBase();
     };
-    d.CalculoAtivos = [] {
-        if (TFrmCamPer::Ligacoes().calculo)
-            TFrmCamPer::Ligacoes().calculo->CalculoAtivos();
-    };
+    d.CalculoAtivos = PaginaPersonagem::CalculoAtivos;
     d.RetornoFicha = [](int ms) {
         if (Shell::PonteAcoes().RetornoFicha)
             Shell::PonteAcoes().RetornoFicha(ms);
     };
-    d.VTTAberto = [] { return TFrmCamPer::Ligacoes().VTTAberto ? TFrmCamPer::Ligacoes().VTTAberto() : QString(); };
+    d.VTTAberto = PaginaPersonagem::VTTAberto;
     d.AbreVTT = [] {
         if (FrmCamPer)
             FrmCamPer->Navega(Guia::VTT, nullptr);
     };
-    d.FechaVTT = [] {
-        if (FrmCamPer)
-            if (QWidget *vtt = FrmCamPer->Fabrica().Formulario(PaginaPer::VTT))
-                vtt->close();
-    };
+    d.FechaVTT = PaginaPersonagem::FechaVTT;
     d.VTTVisivel = [] {
         QWidget *vtt = FrmCamPer ? FrmCamPer->Fabrica().Formulario(PaginaPer::VTT) : nullptr;
         if (!vtt || !vtt->isVisible())
@@ -358,15 +342,9 @@ TLigacoesFormas TFrmFormas::LigacoesPadrao()
         if (Shell::PonteAcoes().MostraFicha)
             Shell::PonteAcoes().MostraFicha();
     };
-    d.MostraHub = [] {
-        if (TFrmCamPer::Ligacoes().MostrarHub)
-            TFrmCamPer::Ligacoes().MostrarHub();
-    };
-    d.ListaHub = [] {
-        if (TFrmCamPer::Ligacoes().ListaCP)
-            TFrmCamPer::Ligacoes().ListaCP();
-    };
-    d.CampoAdm = [] { return TFrmCamPer::Ligacoes().CampoAdm ? TFrmCamPer::Ligacoes().CampoAdm() : QString(); };
+    d.MostraHub = PaginaPersonagem::MostraHub;
+    d.ListaHub = PaginaPersonagem::ListaHub;
+    d.CampoAdm = PaginaPersonagem::CampoAdm;
     d.LimpaPersonagem = [] { Uteis::LimpaPer(); };
     d.LimpaCampanha = [] { Uteis::LimpaCamp(); };
     d.OrigensAtivas = [](const QString &dono) {
@@ -458,18 +436,10 @@ void TFrmFormas::RegistraRespostas()
 
 // --- Building the page.
 
-TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
+TFrmFormas::TFrmFormas(QWidget *parent) : TPaginaPersonagem("FrmFormas", ComTurno, parent)
 {
-    setObjectName(QStringLiteral("FrmFormas"));
-    setAttribute(Qt::WA_StyledBackground, true);
     move(0, 0);
-
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-    LayGuia = new TGuiaPersonagem(this);
-    LayGuia->AcrescentaTurno();
-    raiz->addWidget(LayGuia);
+    QVBoxLayout *raiz = Raiz();
 
     LayPV = new QWidget(this);
     LayPV->setObjectName(QStringLiteral("LayPV"));
@@ -531,21 +501,11 @@ TFrmFormas::TFrmFormas(QWidget *parent) : QWidget(parent)
     WBForma->setObjectName(QStringLiteral("WBForma"));
     raiz->addWidget(WBForma, 1);
 
-    PAguarde = PainelAguardePagina(this, &lblStatus);
+    CriaAguarde();
     criaBonus();
 
-    TShow = Shell::Temporizador(this, "TShow", 250);
-    TResize = Shell::Temporizador(this, "TResize", 250);
-    connect(TShow, &QTimer::timeout, this, &TFrmFormas::TShowTimer);
-    connect(TResize, &QTimer::timeout, this, &TFrmFormas::TResizeTimer);
+    Temporizadores(250, 250);
 
-    connect(LayGuia->BtnClose, &QToolButton::clicked, this, &TFrmFormas::BtnCloseClick);
-    connect(LayGuia->BtnExp, &QToolButton::clicked, this, &TFrmFormas::BtnExpClick);
-    connect(LayGuia->BtnRedz, &QToolButton::clicked, this, &TFrmFormas::BtnRedzClick);
-    for (int i = 0; i < 13; ++i)
-        connect(LayGuia->BtnTop[i], &QToolButton::clicked, this, [this, i] { Entrada(i); });
-    connect(LayGuia->BtnTurno[0], &QToolButton::clicked, this, &TFrmFormas::BtnRolaClick);
-    connect(LayGuia->BtnTurno[1], &QToolButton::clicked, this, &TFrmFormas::BtnFinalizaClick);
     connect(BtnForma, &QToolButton::clicked, this, &TFrmFormas::BtnFormaClick);
     connect(BtnRefresh, &QToolButton::clicked, this, &TFrmFormas::BtnRefreshClick);
     connect(BtnBonus, &QToolButton::clicked, this, &TFrmFormas::BtnBonusClick);
@@ -592,15 +552,10 @@ void TFrmFormas::FormShow()
     s.CallingFormName = QStringLiteral("FrmFormas");
     s.OrgPDJ = QStringLiteral("Forma");
     LayGuia->Habilita();
-    const bool campanha = Guia::NaCampanha(s.vID_CMP);
-    LayGuia->BoxTop[Guia::VTT]->setVisible(campanha);
-    LayGuia->BoxTop[Guia::TCMP]->setVisible(campanha);
     const bool vestida = Vestida();
     CmbLstFRM->setEnabled(!vestida);
     CmbFRM->setEnabled(!vestida);
-    PAguarde->setGeometry(width() / 2 - 120, height() / 2 - 30, 240, 60);
-    PAguarde->show();
-    PAguarde->raise();
+    MostraAguarde();
     WBForma->hide();
     lblStatus->setText(QStringLiteral("Montando"));
     TShow->setProperty("Tag", 1);
@@ -657,12 +612,8 @@ void TFrmFormas::paginaInicial()
 
 void TFrmFormas::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
-    if (PAguarde->isVisible())
-        PAguarde->setGeometry(width() / 2 - 120, height() / 2 - 30, 240, 60);
+    TPaginaPersonagem::resizeEvent(event);
     posicionaBonus();
-    if (Sessao().FormReady)
-        TResize->start();
 }
 
 void TFrmFormas::TResizeTimer()
@@ -671,10 +622,6 @@ void TFrmFormas::TResizeTimer()
     Aparencia::GetSize(this);
     LayGuia->Layout(LayGuia->Expandido(), width());
 }
-
-void TFrmFormas::BtnExpClick() { LayGuia->Layout(true, width()); }
-
-void TFrmFormas::BtnRedzClick() { LayGuia->Layout(false, width()); }
 
 // --- The strip.
 

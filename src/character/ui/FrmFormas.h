@@ -8,6 +8,7 @@
 // The rules are Formas:: (src/character/shapes); the stat block is IMontaForma; whatever
 // lies outside the page goes through TLigacoesFormas.
 
+#include "PaginaPersonagem.h"
 #include "BonusForma.h"
 #include "ConsultaFormas.h"
 
@@ -122,7 +123,7 @@ struct TLigacoesFormas {
     std::function<void(const QString &texto)> TokenPV;
 };
 
-class TFrmFormas : public QWidget {
+class TFrmFormas : public TPaginaPersonagem {
 public:
     explicit TFrmFormas(QWidget *parent = nullptr);
     ~TFrmFormas() override;
@@ -136,16 +137,14 @@ public:
     static void RegistraRespostas();
 
     void FormShow();
-    void TShowTimer();
-    void TResizeTimer();
-    void BtnExpClick();
-    void BtnRedzClick();
+    void TShowTimer() override;
+    void TResizeTimer() override;
     // Strip entry 0..12 (Guia::Entrada).
-    void Entrada(int entrada);
+    void Entrada(int entrada) override;
     void BtnVTTClick();
-    void BtnRolaClick();
-    void BtnFinalizaClick();
-    void BtnCloseClick();
+    void BtnRolaClick() override;
+    void BtnFinalizaClick() override;
+    void BtnCloseClick() override;
     void BtnRefreshClick();
 
     void MontaLista();
@@ -176,7 +175,6 @@ public:
     bool Vestida() const;
     const std::optional<TPedidoForma> &UltimoPedido() const { return m_pedido; }
 
-    TGuiaPersonagem *LayGuia = nullptr;
     QWidget *LayPV = nullptr;
     QToolButton *BtnPV = nullptr;
     QLineEdit *EdtPV = nullptr;
@@ -193,10 +191,6 @@ public:
     QComboBox *CmbLstFRM = nullptr;
     QComboBox *CmbFRM = nullptr;
     TPaginaLeitura *WBForma = nullptr;
-    QFrame *PAguarde = nullptr;
-    QLabel *lblStatus = nullptr;
-    QTimer *TShow = nullptr;
-    QTimer *TResize = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -67,16 +67,6 @@ struct TTraco {
     QString m_nome;
 };
 
-QLabel *Titulo(const QString &texto, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    l->setFont(f);
-    return l;
-}
-
 QToolButton *Botao(const char *nome, const QString &texto, QWidget *pai)
 {
     auto *b = new QToolButton(pai);
@@ -96,15 +86,9 @@ QComboBox *Combo(const char *nome, QWidget *pai, const QStringList &itens = {})
 
 QTableWidget *NovaGrade(const char *nome, int colunas, QWidget *pai)
 {
-    auto *g = new QTableWidget(pai);
-    g->setObjectName(QLatin1String(nome));
-    g->setColumnCount(colunas);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(24);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QTableWidget *g = PaginaPersonagem::Grade(nome, colunas, pai);
+    // The ledger's grids scroll.
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return g;
 }
 
@@ -187,27 +171,12 @@ TLigacoesItens TFrmItens::LigacoesPadrao()
                              tipo ? *tipo : imp.tipo, imp.quantidade, imp.dado);
         return texto.split(QLatin1Char('\r'));
     };
-    d.Navega = [](int entrada, QWidget *origem) {
-        if (FrmCamPer)
-            FrmCamPer->Navega(entrada, origem);
-    };
-    d.Alerta = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->Alerta(t);
-    };
-    d.OK = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->OK(t);
-    };
-    d.Erro = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->Erro(t);
-    };
-    d.GravaFicha = [] { return Uteis::GravaFicha(Sessao().vID_PER); };
-    d.Retornos = [](int intervalo) {
-        if (FrmCamPer)
-            FrmCamPer->Fabrica().Retornos(intervalo);
-    };
+    d.Navega = PaginaPersonagem::Navega;
+    d.Alerta = PaginaPersonagem::Alerta;
+    d.OK = PaginaPersonagem::OK;
+    d.Erro = PaginaPersonagem::Erro;
+    d.GravaFicha = PaginaPersonagem::GravaFicha;
+    d.Retornos = PaginaPersonagem::Retornos;
     d.RenderizaFicha = [] {
         if (FrmCamPer)
             FrmCamPer->Fabrica().RenderizaFicha();
@@ -225,36 +194,16 @@ TLigacoesItens TFrmItens::LigacoesPadrao()
             r << qMakePair(rr.value(u"ID"), rr.value(u"NOME"));
         return r;
     };
-    d.CalculoAtivos = [] {
-        if (TFrmCamPer::Ligacoes().calculo)
-            TFrmCamPer::Ligacoes().calculo->CalculoAtivos();
-    };
-    d.FechaVTT = [] {
-        if (FrmCamPer)
-            if (QWidget *vtt = FrmCamPer->Fabrica().Formulario(PaginaPer::VTT))
-                vtt->close();
-    };
-    d.ParaRetorno = [] {
-        if (FrmCamPer)
-            FrmCamPer->Fabrica().Retornos(EtapasMontagem::RetornoLento);
-    };
-    d.MostraHub = [] {
-        if (TFrmCamPer::Ligacoes().MostrarHub)
-            TFrmCamPer::Ligacoes().MostrarHub();
-    };
+    d.CalculoAtivos = PaginaPersonagem::CalculoAtivos;
+    d.FechaVTT = PaginaPersonagem::FechaVTT;
+    d.ParaRetorno = PaginaPersonagem::ParaRetorno;
+    d.MostraHub = PaginaPersonagem::MostraHub;
     d.MostraFicha = [] {
         if (FrmCamPer)
             FrmCamPer->Navega(Guia::TFIC, FrmItens);
     };
-    d.CampoAdm = [] { return TFrmCamPer::Ligacoes().CampoAdm ? TFrmCamPer::Ligacoes().CampoAdm() : QString(); };
-    d.FechaJanela = [] {
-        if (FrmCamPer) {
-            FrmCamPer->Etapas().Para();
-            FrmCamPer->hide();
-        }
-        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("ID"), QString());
-        Uteis::IniFileOp(QStringLiteral("Config"), QStringLiteral("G"), QStringLiteral("Per"), QStringLiteral("STS"), QString());
-    };
+    d.CampoAdm = PaginaPersonagem::CampoAdm;
+    d.FechaJanela = PaginaPersonagem::FechaJanela;
     d.AtivosPendentes = [] { return FrmCamPer != nullptr; };
     d.Pergunta = [](const QString &texto, int numero, qint64 idLinha) {
         if (!Mensagem)
@@ -283,10 +232,8 @@ TLigacoesItens TFrmItens::LigacoesPadrao()
 
 // --- Building the page.
 
-TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
+TFrmItens::TFrmItens(QWidget *parent) : TPaginaPersonagem("FrmItens", SemTurno, parent)
 {
-    setObjectName(QStringLiteral("FrmItens"));
-    setAttribute(Qt::WA_StyledBackground, true);
     move(0, 0);
     const TLigacoesItens &l = Ligacoes();
     const ICatalogoItens &catalogo = l.catalogo ? *l.catalogo : CatalogoItens::Padrao();
@@ -295,11 +242,7 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
                                             &catalogo);
     m_monta->Timer(); // the load runs on the page's 250 ms timer
 
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-    LayGuia = new TGuiaPersonagem(this);
-    raiz->addWidget(LayGuia);
+    QVBoxLayout *raiz = Raiz();
 
     TCITMFIN = new QTabWidget(this);
     TCITMFIN->setObjectName(QStringLiteral("TCITMFIN"));
@@ -314,7 +257,7 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     // Narrow margins: the name column takes all the form leaves but 370.
     itm->setContentsMargins(6, 8, 6, 8);
     auto *topo = new QHBoxLayout;
-    topo->addWidget(Titulo(QStringLiteral("Itens e Recursos"), TabITM));
+    topo->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Itens e Recursos"), TabITM));
     topo->addStretch(1);
     ChkPesoPO = new QCheckBox(QStringLiteral("Dinheiro pesa na carga"), TabITM);
     ChkPesoPO->setObjectName(QStringLiteral("ChkPesoPO"));
@@ -467,7 +410,7 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     auto *esp = new QVBoxLayout(TabESP);
     esp->setContentsMargins(12, 8, 12, 8);
     auto *espTopo = new QHBoxLayout;
-    espTopo->addWidget(Titulo(QStringLiteral("Espaços no Corpo"), TabESP));
+    espTopo->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Espaços no Corpo"), TabESP));
     espTopo->addStretch(1);
     BtnInfEspacos = Botao("BtnInfEspacos", QStringLiteral("?"), TabESP);
     BtnInfEspacos->setToolTip(QStringLiteral("Espaço no Corpo"));
@@ -506,7 +449,7 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     TabATQ->setObjectName(QStringLiteral("TabATQ"));
     auto *atq = new QVBoxLayout(TabATQ);
     atq->setContentsMargins(12, 8, 12, 8);
-    atq->addWidget(Titulo(QStringLiteral("Ataques do Personagem"), TabATQ));
+    atq->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Ataques do Personagem"), TabATQ));
     GridATQ = NovaGrade("GridATQ", ColATQ::Colunas, TabATQ);
     GridATQ->setColumnHidden(ColATQ::IdArm, true);
     for (int c = ColATQ::Improvisada; c < ColATQ::Colunas; ++c)
@@ -596,18 +539,12 @@ TFrmItens::TFrmItens(QWidget *parent) : QWidget(parent)
     atq->addWidget(MemAtaque, 1);
     TCITMFIN->addTab(TabATQ, QStringLiteral("Ataques"));
 
-    PAguarde = PainelAguardePagina(this, &lblStatus);
+    CriaAguarde();
 
-    TResize = Shell::Temporizador(this, "TResize", 250);
+    Temporizadores(SemShow, 250);
     TPesoPO = Shell::Temporizador(this, "TPesoPO", 250);
-    connect(TResize, &QTimer::timeout, this, &TFrmItens::TResizeTimer);
     connect(TPesoPO, &QTimer::timeout, this, &TFrmItens::TPesoPOTimer);
 
-    connect(LayGuia->BtnClose, &QToolButton::clicked, this, &TFrmItens::BtnCloseClick);
-    connect(LayGuia->BtnExp, &QToolButton::clicked, this, &TFrmItens::BtnExpClick);
-    connect(LayGuia->BtnRedz, &QToolButton::clicked, this, &TFrmItens::BtnRedzClick);
-    for (int i = 0; i < 13; ++i)
-        connect(LayGuia->BtnTop[i], &QToolButton::clicked, this, [this, i] { Entrada(i); });
     connect(ChkPesoPO, &QCheckBox::clicked, this, &TFrmItens::ChkPesoPOMouseUp);
     connect(EdtTotal, &QLineEdit::textEdited, this, &TFrmItens::EdtTotalChange);
     m_espacos->mudou = [this](int e) { mostraEspaco(e); };
@@ -683,15 +620,6 @@ void TFrmItens::FormShow()
         Ligacoes().Retornos(EtapasMontagem::RetornoNormal);
 }
 
-void TFrmItens::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (PAguarde->isVisible())
-        PAguarde->setGeometry(width() / 2 - 120, height() / 2 - 30, 240, 60);
-    if (Sessao().FormReady)
-        TResize->start();
-}
-
 void TFrmItens::TResizeTimer()
 {
     TResize->stop();
@@ -738,10 +666,6 @@ void TFrmItens::alturaATQ()
 {
     GridATQ->setFixedHeight(MedidasItens::AlturaAtaques(GridATQ->rowCount(), TCITMFIN->height()));
 }
-
-void TFrmItens::BtnExpClick() { LayGuia->Layout(true, width()); }
-
-void TFrmItens::BtnRedzClick() { LayGuia->Layout(false, width()); }
 
 void TFrmItens::SelecionaAba(const QString &aba)
 {
@@ -841,11 +765,8 @@ void TFrmItens::MontaItem(int tipo)
 void TFrmItens::Aguarde(bool mostra)
 {
     if (mostra) {
-        if (isVisible()) {
-            PAguarde->setGeometry(width() / 2 - 120, height() / 2 - 30, 240, 60);
-            PAguarde->raise();
-            PAguarde->show();
-        }
+        if (isVisible())
+            MostraAguarde();
         return;
     }
     PAguarde->hide();

@@ -9,6 +9,7 @@
 // clicks. What it reaches outside itself goes through TLigacoesItens, which tests
 // replace. Transfers to other characters come later: their panel is not built.
 
+#include "PaginaPersonagem.h"
 #include "AberturaDescricao.h"
 #include "EspacosCorpo.h"
 #include "ListaAtaques.h"
@@ -88,7 +89,7 @@ struct TLigacoesItens {
     const ICatalogoItens *catalogo = nullptr;
 };
 
-class TFrmItens : public QWidget, public IPaginaItens, public IFormItensAtaque, public Descricoes::IReceptorItens {
+class TFrmItens : public TPaginaPersonagem, public IPaginaItens, public IFormItensAtaque, public Descricoes::IReceptorItens {
 public:
     explicit TFrmItens(QWidget *parent = nullptr);
     ~TFrmItens() override;
@@ -98,13 +99,11 @@ public:
 
     // Opening and layout.
     void FormShow();
-    void TResizeTimer();
-    void BtnExpClick();
-    void BtnRedzClick();
-    void Entrada(int entrada);
+    void TResizeTimer() override;
+    void Entrada(int entrada) override;
     // "TabITM", "TabESP" or "TabATQ".
     void SelecionaAba(const QString &aba);
-    void BtnCloseClick();
+    void BtnCloseClick() override;
     void FormClose();
 
     // Ledger.
@@ -196,13 +195,10 @@ public:
     int PenalidadeCarga() const override;
 
     // Components.
-    TGuiaPersonagem *LayGuia = nullptr;
     QTabWidget *TCITMFIN = nullptr;
     QWidget *TabITM = nullptr;
     QWidget *TabESP = nullptr;
     QWidget *TabATQ = nullptr;
-    QFrame *PAguarde = nullptr;
-    QLabel *lblStatus = nullptr;
     // Ledger tab.
     QTableWidget *GridITM = nullptr;
     QLabel *LbPO = nullptr;
@@ -283,12 +279,10 @@ public:
     QToolButton *BtnPostATQ = nullptr;
     QToolButton *BtnDelATQ = nullptr;
     QTextEdit *MemAtaque = nullptr;
-    QTimer *TResize = nullptr;
     QTimer *TPesoPO = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // An empty attack list opened by the user starts a new attack, as "Novo Ataque" does.
     bool eventFilter(QObject *alvo, QEvent *evento) override;

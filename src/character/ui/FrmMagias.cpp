@@ -102,19 +102,10 @@ TLigacoesMagias &TFrmMagias::Ligacoes()
 TLigacoesMagias TFrmMagias::LigacoesPadrao()
 {
     TLigacoesMagias d;
-    d.Navega = [](int entrada, QWidget *origem) {
-        if (FrmCamPer)
-            FrmCamPer->Navega(entrada, origem);
-    };
-    d.Alerta = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->Alerta(t);
-    };
-    d.Erro = [](const QString &t) {
-        if (Mensagem)
-            Mensagem->Erro(t);
-    };
-    d.GravaFicha = [] { return Uteis::GravaFicha(Sessao().vID_PER); };
+    d.Navega = PaginaPersonagem::Navega;
+    d.Alerta = PaginaPersonagem::Alerta;
+    d.Erro = PaginaPersonagem::Erro;
+    d.GravaFicha = PaginaPersonagem::GravaFicha;
     d.LogCampanha = [](const QString &t) {
         const TSessao &s = Sessao();
         Uteis::LogCampaign(s.vID_CMP, s.vUsuario, EstadoPersonagem().PerNome, t);
@@ -140,29 +131,16 @@ TLigacoesMagias TFrmMagias::LigacoesPadrao()
         if (Shell::PonteAcoes().ArmaImpressaoFicha)
             Shell::PonteAcoes().ArmaImpressaoFicha();
     };
-    d.CalculoAtivos = [] {
-        if (TFrmCamPer::Ligacoes().calculo)
-            TFrmCamPer::Ligacoes().calculo->CalculoAtivos();
-    };
+    d.CalculoAtivos = PaginaPersonagem::CalculoAtivos;
     d.MostraFicha = [] {
         if (Shell::PonteAcoes().MostraFicha)
             Shell::PonteAcoes().MostraFicha();
     };
-    d.MostraHub = [] {
-        if (TFrmCamPer::Ligacoes().MostrarHub)
-            TFrmCamPer::Ligacoes().MostrarHub();
-    };
-    d.ListaHub = [] {
-        if (TFrmCamPer::Ligacoes().ListaCP)
-            TFrmCamPer::Ligacoes().ListaCP();
-    };
-    d.CampoAdm = [] { return TFrmCamPer::Ligacoes().CampoAdm ? TFrmCamPer::Ligacoes().CampoAdm() : QString(); };
-    d.FechaVTT = [] {
-        if (FrmCamPer)
-            if (QWidget *vtt = FrmCamPer->Fabrica().Formulario(PaginaPer::VTT))
-                vtt->close();
-    };
-    d.VTTAberto = [] { return TFrmCamPer::Ligacoes().VTTAberto ? TFrmCamPer::Ligacoes().VTTAberto() : QString(); };
+    d.MostraHub = PaginaPersonagem::MostraHub;
+    d.ListaHub = PaginaPersonagem::ListaHub;
+    d.CampoAdm = PaginaPersonagem::CampoAdm;
+    d.FechaVTT = PaginaPersonagem::FechaVTT;
+    d.VTTAberto = PaginaPersonagem::VTTAberto;
     d.AbreVTT = [] {
         // The character window's own board entry: it opens the board, or says it is not
         // available in this version.
@@ -270,21 +248,13 @@ TLigacoesMagias TFrmMagias::LigacoesPadrao()
 
 // --- Building the page.
 
-TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
+TFrmMagias::TFrmMagias(QWidget *parent) : TPaginaPersonagem("FrmMagias", ComTurno, parent)
 {
-    setObjectName(QStringLiteral("FrmMagias"));
-    setAttribute(Qt::WA_StyledBackground, true);
     move(0, 0);
 
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-    LayGuia = new TGuiaPersonagem(this);
-    LayGuia->AcrescentaTurno();
     // Entry 10 prints the spellbook here; its hint still names the page.
     LayGuia->LbTop[Guia::TMAG]->setText(QStringLiteral("Imprimir Grimório"));
     LayGuia->BtnTop[Guia::TMAG]->setToolTip(QStringLiteral("Magias e Similares"));
-    raiz->addWidget(LayGuia);
 
     auto *conteudo = new QWidget;
     conteudo->setObjectName(QStringLiteral("LayConteudo"));
@@ -434,24 +404,14 @@ TFrmMagias::TFrmMagias(QWidget *parent) : QWidget(parent)
     });
     corpo->addWidget(PArma);
 
-    raiz->addWidget(Aparencia::Rolagem(conteudo, this), 1);
+    Raiz()->addWidget(Aparencia::Rolagem(conteudo, this), 1);
 
-    PAguarde = PainelAguardePagina(this, &lblStatus);
+    CriaAguarde();
 
-    TShow = Shell::Temporizador(this, "TShow", 250);
+    Temporizadores(250, 250);
     TPrint = Shell::Temporizador(this, "TPrint", 250);
     connect(TPrint, &QTimer::timeout, this, &TFrmMagias::TPrintTimer);
-    TResize = Shell::Temporizador(this, "TResize", 250);
-    connect(TShow, &QTimer::timeout, this, &TFrmMagias::TShowTimer);
-    connect(TResize, &QTimer::timeout, this, &TFrmMagias::TResizeTimer);
 
-    connect(LayGuia->BtnClose, &QToolButton::clicked, this, &TFrmMagias::BtnCloseClick);
-    connect(LayGuia->BtnExp, &QToolButton::clicked, this, &TFrmMagias::BtnExpClick);
-    connect(LayGuia->BtnRedz, &QToolButton::clicked, this, &TFrmMagias::BtnRedzClick);
-    for (int i = 0; i < 13; ++i)
-        connect(LayGuia->BtnTop[i], &QToolButton::clicked, this, [this, i] { Entrada(i); });
-    connect(LayGuia->BtnTurno[0], &QToolButton::clicked, this, &TFrmMagias::BtnRolaClick);
-    connect(LayGuia->BtnTurno[1], &QToolButton::clicked, this, &TFrmMagias::BtnFinalizaClick);
     connect(BtnFecha, &QToolButton::clicked, this, &TFrmMagias::BtnFechaClick);
     connect(ChkAllCla, &QCheckBox::toggled, this, &TFrmMagias::ChkAllClaChange);
     for (QLineEdit *e : {EdtInt, EdtSab, EdtCar})
@@ -608,15 +568,6 @@ void TFrmMagias::TShowTimer()
     }
 }
 
-void TFrmMagias::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (PAguarde->isVisible())
-        PAguarde->setGeometry(width() / 2 - 120, height() / 2 - 30, 240, 60);
-    if (Sessao().FormReady)
-        TResize->start();
-}
-
 void TFrmMagias::TResizeTimer()
 {
     TResize->stop();
@@ -638,10 +589,6 @@ void TFrmMagias::alturaSlots()
     Grid->setFixedHeight(Grid->horizontalHeader()->sizeHint().height() + 3 * Grid->verticalHeader()->defaultSectionSize() +
                          2 * Grid->frameWidth() + 2);
 }
-
-void TFrmMagias::BtnExpClick() { LayGuia->Layout(true, width()); }
-
-void TFrmMagias::BtnRedzClick() { LayGuia->Layout(false, width()); }
 
 void TFrmMagias::mostraSpell(bool mostra)
 {

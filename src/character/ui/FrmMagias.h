@@ -8,6 +8,7 @@
 // Whose spells and which sources are Magias::Contexto and Magias::Fontes; the lists are
 // Magias::TListasMagia. Everything outside the page goes through TLigacoesMagias.
 
+#include "PaginaPersonagem.h"
 #include "AlvosMagia.h"
 #include "Conjuracao.h"
 #include "DescricaoMagia.h"
@@ -141,7 +142,7 @@ struct TLigacoesMagias {
     std::function<void()> MostraRolagens;
 };
 
-class TFrmMagias : public QWidget {
+class TFrmMagias : public TPaginaPersonagem {
 public:
     explicit TFrmMagias(QWidget *parent = nullptr);
     ~TFrmMagias() override;
@@ -159,16 +160,14 @@ public:
     Magias::TContexto Contexto() const;
 
     void FormShow();
-    void TShowTimer();
-    void TResizeTimer();
-    void BtnExpClick();
-    void BtnRedzClick();
+    void TShowTimer() override;
+    void TResizeTimer() override;
     // Strip entry 0..12 (Guia::Entrada), 13 rolls, 14 end of turn.
-    void Entrada(int entrada);
+    void Entrada(int entrada) override;
     void BtnVTTClick();
-    void BtnRolaClick();
-    void BtnFinalizaClick();
-    void BtnCloseClick();
+    void BtnRolaClick() override;
+    void BtnFinalizaClick() override;
+    void BtnCloseClick() override;
     void BtnFechaClick();
     void FormHide();
     void FormClose();
@@ -246,7 +245,6 @@ public:
     int modInt = 4, modSab = 4, modCar = 4;
 
     // Components.
-    TGuiaPersonagem *LayGuia = nullptr;
     QWidget *LayCab = nullptr;
     QComboBox *CmbClasse = nullptr;
     QWidget *LayAllCla = nullptr;
@@ -292,17 +290,12 @@ public:
     QTableWidget *GridComp = nullptr;
     QTextEdit *MemNotas = nullptr;
     TPainelArmaMagia *PArma = nullptr;
-    QFrame *PAguarde = nullptr;
-    QLabel *lblStatus = nullptr;
-    QTimer *TShow = nullptr;
-    QTimer *TResize = nullptr;
     QTimer *TPrint = nullptr;
 
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

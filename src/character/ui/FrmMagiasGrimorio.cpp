@@ -192,9 +192,7 @@ void TFrmMagias::Imprimir()
     p.texto = Magias::ModeloGrimorio();
     p.ativa = true;
     lblStatus->setText(QStringLiteral("Gerando Impressão"));
-    PAguarde->setGeometry(width() / 2 - 120, height() / 2 - 30, 240, 60);
-    PAguarde->show();
-    PAguarde->raise();
+    MostraAguarde();
     s.vMontando = true;
     l.AbreWeb();
     TPrint->start();

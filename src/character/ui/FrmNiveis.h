@@ -8,6 +8,7 @@
 // The rules live in tavro_character_advancement; this form shows, locks and routes.
 // What it reaches outside itself goes through TLigacoesNiveis, which tests replace.
 
+#include "PaginaPersonagem.h"
 #include "AberturaDescricao.h"
 #include "CalculoBase.h"
 #include "IFormNiveis.h"
@@ -80,7 +81,7 @@ struct TLigacoesNiveis {
     std::function<void(const QString &campanha, const QString &texto)> AvisaMestre;
 };
 
-class TFrmNiveis : public QWidget, public IFormNiveis, public Descricoes::IReceptorNiveis {
+class TFrmNiveis : public TPaginaPersonagem, public IFormNiveis, public Descricoes::IReceptorNiveis {
 public:
     explicit TFrmNiveis(QWidget *parent = nullptr);
     ~TFrmNiveis() override;
@@ -90,14 +91,12 @@ public:
 
     // Opening and layout.
     void FormShow();
-    void TShowTimer();
-    void TResizeTimer();
+    void TShowTimer() override;
+    void TResizeTimer() override;
     // The strip.
     void Habilita();
     void Desabilita();
-    void BtnExpClick();
-    void BtnRedzClick();
-    void Entrada(int entrada); // BtnTPERClick .. BtnTCMPClick
+    void Entrada(int entrada) override; // BtnTPERClick .. BtnTCMPClick
     void BtnDescClick();
     // Experience and level.
     void EdtXPChange();
@@ -162,7 +161,7 @@ public:
     void BtnSalvarClick();
     TResultadoSalvar Salvar();
     void BtnCancelClick();
-    void BtnCloseClick();
+    void BtnCloseClick() override;
     void FormClose();
 
     // IFormNiveis
@@ -193,7 +192,6 @@ public:
     void ClassesElegiveis(const QList<qint64> &ids) override;
 
     // Components.
-    TGuiaPersonagem *LayGuia = nullptr;
     QScrollArea *ScrNiv = nullptr;
     QWidget *LayNiveis = nullptr;
     QWidget *Lay01XP = nullptr;
@@ -268,8 +266,6 @@ public:
     QLineEdit *EdtXPAdd = nullptr;
     QToolButton *BtnAddXP = nullptr;
     QToolButton *BtnFxXP = nullptr;
-    QTimer *TShow = nullptr;
-    QTimer *TResize = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -278,6 +274,8 @@ protected:
     bool eventFilter(QObject *alvo, QEvent *ev) override;
 
 private:
+    // The current hit points to the server; a refusal is said.
+    void GravaPV(int atual);
     void Refaz(); // the grids from the engine's tables
     void Niveis(int total);
     TContextoSalvar Contexto() const;

@@ -8,6 +8,7 @@
 // The rules live in tavro_character_identity; this form shows, locks and routes. What it
 // reaches outside itself goes through TLigacoesPersona, which tests replace.
 
+#include "PaginaPersonagem.h"
 #include "AplicaRaca.h"
 #include "DivindadePersona.h"
 #include "ModelosPersona.h"
@@ -136,7 +137,7 @@ struct TLigacoesPersona {
     std::function<bool()> CalculoMostrado;
 };
 
-class TFrmPersona : public QWidget {
+class TFrmPersona : public TPaginaPersonagem {
 public:
     explicit TFrmPersona(QWidget *parent = nullptr);
     ~TFrmPersona() override;
@@ -146,8 +147,8 @@ public:
 
     // Opening and layout.
     void FormShow();
-    void TShowTimer();
-    void TResizeTimer();
+    void TShowTimer() override;
+    void TResizeTimer() override;
     void ActEdita();
     void ActCMP();
     void MontaCMP();
@@ -162,9 +163,7 @@ public:
     void Desabilita();
     // The languages grid and the choice list from the character's languages as computed.
     void MostraIdiomas();
-    void BtnExpClick();
-    void BtnRedzClick();
-    void Entrada(int entrada);
+    void Entrada(int entrada) override;
     // The common change handler of the page's 31 fields.
     void EdtNomeChange(QObject *sender);
     // Race and languages.
@@ -230,14 +229,13 @@ public:
     void BtnMapaClick();
     void BtnLocaisClick();
     // Leaving.
-    void BtnCloseClick();
+    void BtnCloseClick() override;
     void FormClose();
 
     // The glossary address when it is an http or https address with a host.
     static QUrl EnderecoGlossario(const QString &texto);
 
     // Components.
-    TGuiaPersonagem *LayGuia = nullptr;
     QStackedWidget *TCPersona = nullptr;
     QWidget *TabEdita = nullptr;
     QWidget *TabCamp = nullptr;
@@ -311,15 +309,12 @@ public:
     QPushButton *BtnAvali = nullptr, *BtnCmpSair = nullptr;
     QWidget *LayMap = nullptr;
     QPushButton *BtnMapa = nullptr, *BtnLocais = nullptr;
-    QTimer *TShow = nullptr;
-    QTimer *TResize = nullptr;
 
     // A race was applied during this visit (set by the race editor).
     bool RacaAplicada = false;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *alvo, QEvent *evento) override;
 

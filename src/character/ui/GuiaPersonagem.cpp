@@ -120,11 +120,15 @@ void TGuiaPersonagem::AcrescentaTurno()
         return;
     QWidget *faixa = ListBox1->widget();
     auto *itens = static_cast<QHBoxLayout *>(faixa->layout());
-    itens->removeWidget(ListBFim);
     Entrada(faixa, 14, "BtnRola", "Rolagens", "Rolagem de Dados", BoxTurno[0], BtnTurno[0], LbTurno[0], GTurno[0]);
     Entrada(faixa, 15, "BtnFinaliza", "Finalizar o Turno", "Finalizar seu Turno", BoxTurno[1], BtnTurno[1],
             LbTurno[1], GTurno[1]);
-    itens->addWidget(ListBFim);
+    // One order on every page that shows them, the actions page's too: after the spells,
+    // before the tabletop.
+    for (int i = 0; i < 2; ++i) {
+        itens->removeWidget(BoxTurno[i]);
+        itens->insertWidget(itens->indexOf(BoxTop[Guia::TMAG]) + 1 + i, BoxTurno[i]);
+    }
     // Shown by the character's turn only.
     BoxTurno[1]->hide();
 }

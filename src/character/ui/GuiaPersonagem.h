@@ -48,7 +48,7 @@ public:
     // A disabled entry's glyph fades with it.
     void Glifos();
 
-    // The sheet's strip: entries 14 and 15 after the thirteen, the dice form (BtnRola)
+    // The sheet's strip: entries 14 and 15 between the spells and the tabletop, the dice form (BtnRola)
     // and the end of the turn (BtnFinaliza, hidden until the character's turn). With
     // them the reduced unit is a fifteenth of the list, the expanded one a thirteenth.
     void AcrescentaTurno();

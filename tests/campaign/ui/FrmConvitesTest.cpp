@@ -7,6 +7,7 @@
 #include "FrmAvalia.h"
 #include "FrmConvites.h"
 #include "FrmInter.h"
+#include "Campanha.h"
 #include "PaginaLeitura.h"
 #include "Temas.h"
 
@@ -96,6 +97,21 @@ TEST_F(FrmConvitesTest, TheFirstListingAsksAboutAPersonalInvitationAndTheAnswerA
     dialogo->Btn03Click();
     EXPECT_EQ(Sit(b), "5");
     EXPECT_EQ(Tipos(f), QStringList({"Aceito:Campanha B"}));
+}
+
+// "Sim e Criar" opens the hub's new character for the campaign with its rules read: the
+// quick creation offers only the races they allow (a campaign of basic races here).
+TEST_F(FrmConvitesTest, CreatingForAnInvitationReadsTheCampaignsRules)
+{
+    W().server.sql("UPDATE campanha.campanha SET CONFIGS = '[Config]\nNome=Campanha A\nRacTP=1\n' WHERE ID = " +
+                   W().s(W().cmp));
+    Convite(1, conv);
+    TFrmConvites *f = Nova();
+    f->MontaConvites(0);
+    ASSERT_TRUE(Avisos().startsWith("Você foi Convidado a juntar-se a Campanha: Campanha A"));
+    dialogo->Btn02Click();
+    EXPECT_EQ(Sessao().vID_CMPConvite, QString::number(W().cmp));
+    EXPECT_EQ(Campanha().vRacTP, 1);
 }
 
 TEST_F(FrmConvitesTest, ARefusalIsToldOnceAndTheRowGoes)

@@ -126,6 +126,34 @@ TEST(ClassesNivel, LevelOneAndPickerTypes)
             << c.tipo << " " << c.linhas;
 }
 
+// The question about a class change carries its answer's data through the dialog and back:
+// a bar in the hit points cannot shift the fields, one in the name stays in the name.
+TEST(ClassesNivel, AClassChangeAskedAboutReadsBackAsItWasAsked)
+{
+    const struct {
+        const char *pv;
+        bool reseta;
+        const char *nome;
+        const char *lido;
+    } casos[] = {
+        {"7", true, "Mago", "7"},
+        {"", false, "Guerreiro", ""},
+        {"1|2", false, "Ladino", "12"},
+        {"4", true, "Clérigo|Sombrio", "4"},
+    };
+    for (const auto &c : casos) {
+        const TPedidoClasse p = LePedido(TextoPedido(QString::fromUtf8(c.pv), c.reseta, QString::fromUtf8(c.nome)));
+        EXPECT_EQ(p.pv, QString::fromUtf8(c.lido)) << c.nome;
+        EXPECT_EQ(p.reseta, c.reseta) << c.nome;
+        EXPECT_EQ(p.nome, QString::fromUtf8(c.nome));
+    }
+    // A bare name, as an older question carried it.
+    const TPedidoClasse nome = LePedido(QStringLiteral("Bardo"));
+    EXPECT_EQ(nome.nome, QStringLiteral("Bardo"));
+    EXPECT_TRUE(nome.pv.isEmpty());
+    EXPECT_FALSE(nome.reseta);
+}
+
 TEST(ClassesNivel, SearchPatternTakesWildcardsLiterally)
 {
     EXPECT_EQ(PadraoBusca(QString::fromUtf8("GUERRÉ")), "guerre%");
