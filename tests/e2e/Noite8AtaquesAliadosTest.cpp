@@ -244,7 +244,8 @@ TEST_F(NoiteDeJogo, UmGuardaDaTropaDaMestraAtacaIaraPeloRastreador)
     ASSERT_TRUE(m.Espera(QStringLiteral("ocioso"), {}));
     EXPECT_TRUE(m.Le(QStringLiteral("FrmRolagens/MenResult")).contains(QStringLiteral("= %1").arg(18 + nivel + forca)))
         << m.Le(QStringLiteral("FrmRolagens/MenResult")).toStdString();
-    // The player's copy weighs the blow and applies it: the die's 2 and the Strength.
+    // The player's copy weighs the blow and applies it: the die's 2 and the Strength. No
+    // nonlethal damage is kept apart yet: the unarmed blow comes off her hit points.
     ASSERT_TRUE(j.Espera(QStringLiteral("habilitado"), QStringLiteral("FrmDano/BtnTotal")));
     const QString total = j.Le(QStringLiteral("FrmDano/LbTotal"));
     EXPECT_TRUE(total.contains(QStringLiteral("DANO %1 ").arg(2 + forca)) &&
