@@ -198,6 +198,17 @@ testing::AssertionResult Copia::Responde(const QString &contem, const QString &b
                                        << botao.toStdString() << "\": " << Compacto(Mensagem()).toStdString();
 }
 
+int Copia::Claridade(const QString &alvo, QPoint desvio)
+{
+    const QJsonObject p{{"passo", "cor"}, {"alvo", alvo}, {"dx", desvio.x()}, {"dy", desvio.y()}};
+    const QJsonObject r = Passo(p);
+    if (!r.value("ok").toBool()) {
+        ADD_FAILURE() << Resultado(p, r).message();
+        return -1;
+    }
+    return r.value("claridade").toInt(-1);
+}
+
 QJsonObject Copia::Descreve(const QString &alvo)
 {
     const QJsonObject p{{"passo", "le"}, {"alvo", alvo}};

@@ -60,6 +60,9 @@ public:
 
     QString Le(const QString &alvo);
     QJsonObject Descreve(const QString &alvo);
+    // How light the screen is at that far from the widget's centre (0 black .. 255 white),
+    // as it is painted now; -1 when it cannot be read.
+    int Claridade(const QString &alvo, QPoint desvio);
     QList<QStringList> Linhas(const QString &alvo);
     QStringList Colunas(const QString &alvo);
     // The cell of the row whose `chave` column shows `valor`, in column `coluna` (titles).

@@ -501,13 +501,14 @@ TEST_F(NoiteDeJogo, OJogadorBateNumaParedeEOProximoArrastoAnda)
 // The master hides a creature from the players: "Executar Em Grupo", its row marked,
 // "Visível Para" with no player marked, "Definir". Her board still shows it; the server
 // stores it visible to nobody; the player's board loses it at once and does not show it when
-// he opens the board again. "Todos" and "Definir" then give it back to every player.
+// he opens the board again. "Todos" and "Definir" then give it back to every player: his
+// open board draws it again at once, stacked as before.
 TEST_F(NoiteDeJogo, OJogadorNaoVeOTokenQueAMestraEscondeu)
 {
     using namespace tabuleiroJogador;
     Copia &m = *mestre, &j = *jogador;
     ASSERT_TRUE(AoTabuleiro(m, j, &AbreTabuleiro, &AvisosDeEfeitosLidos));
-    // The tokens on the player's board (a creature's label there may be only a number).
+    // The tokens on the player's board, topmost first (a creature's label there may be only a number).
     const auto tokens = [&] {
         QStringList r;
         for (const QString &n : Pecas(j).nomes)
@@ -585,11 +586,10 @@ TEST_F(NoiteDeJogo, OJogadorNaoVeOTokenQueAMestraEscondeu)
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PPlays")));
     EXPECT_TRUE(AteQue(m, [&] { return (guardado = Guardado(visivel)) == "S"; })) << guardado;
     EXPECT_EQ(daMestra(), todos);
-    // The player's board, opened again, shows it with the others.
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmVTT/BoxClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(AbreDaFicha(j));
-    EXPECT_TRUE(AteQue(j, [&] { return tokens() == antes; })) << tokens().join(QStringLiteral(", ")).toStdString();
+    // The player's open board draws it again with the others, in the order it drew them
+    // before (topmost first): in its place among the tokens, not under them.
+    EXPECT_TRUE(AteQue(j, [&] { return tokens() == antes; }))
+        << tokens().join(QStringLiteral(", ")).toStdString() << " for " << antes.join(QStringLiteral(", ")).toStdString();
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PGrupo/BtnGrpClose")));
     SaemDoTabuleiro(m, j);
 }

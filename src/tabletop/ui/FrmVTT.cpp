@@ -41,6 +41,9 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -1096,9 +1099,23 @@ void TFrmVTT::FormClose()
         TabuleiroUi::Fontes().FechouINI();
 }
 
+namespace {
+
+// A box the user types in: Delete there edits its text, whatever the panel around it.
+bool editaTexto(const QWidget *w)
+{
+    if (const auto *c = qobject_cast<const QComboBox *>(w))
+        return c->isEditable();
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+           qobject_cast<const QTextEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
+}
+
+}
+
 void TFrmVTT::keyReleaseEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Delete && Sessao().FormReady) {
+    // An empty text box lets its Delete's release through to the form: it is still the box's.
+    if (e->key() == Qt::Key_Delete && Sessao().FormReady && !editaTexto(focusWidget())) {
         if (PENP->isVisible())
             m_pecas->BtnDelClick(*this);
         else if (PTextos->isVisible())

@@ -223,6 +223,10 @@ int ReleOcultos(TFrmVTT &f)
             constroiToken(f, lapides.value(p->id), *p, true);
             ++voltaram;
         }
+    // A new item starts at the bottom of the board: it takes its layer as a load gives it,
+    // over the texts and areas and among the other tokens.
+    if (voltaram > 0)
+        f.Pecas().OrdenarObjetos(f);
     return voltaram;
 }
 

@@ -32,6 +32,8 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QImage>
+#include <QPixmap>
 #include <QTimer>
 
 #include <cstdio>
@@ -592,6 +594,18 @@ void TPiloto::Executar(const QJsonObject &passo)
 
     if (nome == QLatin1String("le"))
         return certo(Descrever(w));
+    if (nome == QLatin1String("cor")) {
+        // What the screen shows at a point of the widget (its centre moved by dx, dy): its
+        // drawing as painted now, every layer over it included.
+        const QImage img = w->grab().toImage();
+        const QPoint p = w->rect().center() + QPoint(passo.value("dx").toInt(), passo.value("dy").toInt());
+        const qreal r = img.devicePixelRatio();
+        const QPoint px(qRound(p.x() * r), qRound(p.y() * r));
+        if (!img.rect().contains(px))
+            return falha(QStringLiteral("o ponto está fora de \"%1\"").arg(alvo));
+        const QColor c = img.pixelColor(px);
+        return certo({{"cor", c.name()}, {"claridade", c.lightness()}});
+    }
     if (nome == QLatin1String("arvore")) {
         QJsonArray a;
         Arvore(w, 0, a);

@@ -19,6 +19,7 @@
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QKeyEvent>
+#include <QTest>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QDir>
@@ -659,6 +660,17 @@ TEST_F(FrmVTTTest, OpeningAPanelClosesTheOtherAndResetsToolStateAndCursor)
     QKeyEvent del(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
     QCoreApplication::sendEvent(form.get(), &del);
     EXPECT_TRUE(pecas->chamadas.contains(QStringLiteral("BtnDelClick")));
+    // Delete typed in one of the editor's boxes (the message, the name, a place) edits that
+    // box: the chosen row is not deleted.
+    for (const char *nome : {"MemEven", "EdtEvenNm", "EdtX"}) {
+        SCOPED_TRACE(nome);
+        auto *caixa = form->PENP->findChild<QWidget *>(QLatin1String(nome));
+        ASSERT_NE(caixa, nullptr);
+        pecas->chamadas.clear();
+        caixa->setFocus();
+        QTest::keyClick(caixa, Qt::Key_Delete);
+        EXPECT_FALSE(pecas->chamadas.contains(QStringLiteral("BtnDelClick")));
+    }
 }
 
 TEST_F(FrmVTTTest, ThePlayerListMarksAndItsAlert)

@@ -348,6 +348,14 @@ TEST_F(TokensQuadroTest, TheMastersGroupShowDrawsTheLastTokenOnAPlayersOpenBoard
     form = std::make_unique<TFrmVTT>(std::make_unique<TPecasMapa>());
     recarrega();
     ASSERT_EQ(indices(), doMestre);
+    // The loaded board stacks its layers (the load's last stages do).
+    form->Pecas().OrdenarObjetos(*form);
+    const auto camada = [&](int t) {
+        const TItemToken *i = TokensVisuais::Item(*form, t);
+        return i ? i->zValue() : -1;
+    };
+    const qreal noLugar = camada(orc);
+    ASSERT_GT(noLugar, camada(orc - 1));
     TQuadroJogadorVTT quadro(*form);
     TVizinhosCanalJogador v;
     v.Quadro = [&quadro]() -> IQuadroJogador * { return &quadro; };
@@ -364,6 +372,7 @@ TEST_F(TokensQuadroTest, TheMastersGroupShowDrawsTheLastTokenOnAPlayersOpenBoard
     ASSERT_NE(TokensVisuais::Item(*form, orc), nullptr);
     EXPECT_FALSE(TokensVisuais::Item(*form, orc)->isVisible());
     recarrega();
+    form->Pecas().OrdenarObjetos(*form);
     ASSERT_EQ(tk.Tamanho(), 3);
     ASSERT_TRUE(TokenLinha::EhLapide(tk.Linha(orc)));
     EXPECT_EQ(TokensVisuais::Item(*form, orc), nullptr);
@@ -375,4 +384,8 @@ TEST_F(TokensQuadroTest, TheMastersGroupShowDrawsTheLastTokenOnAPlayersOpenBoard
     const TItemToken *item = TokensVisuais::Item(*form, orc);
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isVisible());
+    // Drawn in its layer, over the token below it, as the load stacked it: not at the
+    // bottom, under the board's texts, areas and the other tokens.
+    EXPECT_EQ(item->zValue(), noLugar);
+    EXPECT_GT(item->zValue(), camada(orc - 1));
 }
