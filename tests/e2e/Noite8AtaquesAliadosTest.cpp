@@ -353,7 +353,14 @@ TEST_F(NoiteDeJogo, OLoboDeIaraEIaraComoUrsoAtacamComOsSeusNumeros)
         }
         ASSERT_TRUE(ataquesaliados::AoHub(j));
     }
-    ASSERT_TRUE(Rastreador(m));
+    // The master leaves her tracker for her campaign's form, where the next chapter starts.
+    for (const QString &janela : m.Janelas())
+        if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") &&
+            janela != QLatin1String("FrmInter") && m.Janelas().contains(janela))
+            ASSERT_TRUE(m.Fecha(janela));
+    if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnConfig"), {}, 1000))
+        ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnConfig"), {}, kInstante));
 }
 
 }  // namespace noite
