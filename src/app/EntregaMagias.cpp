@@ -361,6 +361,9 @@ void ArmaNosAtaques()
     d.beneficios = TagBen::ArmaAtiva(Canal::Restaura(Registro::MagiaArma(envio, r, texto).Texto()));
     noConjurador(m, d);
     FrmMagias->PArma->hide();
+    // The dice form offers the caster this weapon among his attacks, after the touch attacks.
+    EstadoRolagem().armaFornecida = texto;
+    EstadoRolagem().donoArmaFornecida = QStringLiteral("PDJ_") + s.vID_PER.trimmed();
     s.FormReady = false;
     Aparencia::GetSize(FrmMagias);
     s.CallingFormName = Magias::ComChamador(s.CallingFormName, QStringLiteral("FrmMagias"));

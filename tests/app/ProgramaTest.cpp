@@ -215,6 +215,7 @@ const QMap<QString, QString> &ProgramaPadraoProprio()
         {QStringLiteral("ServicoAcoes().vizinhos.NovoDia"), QStringLiteral("the sheet sets it when it opens")},
         {QStringLiteral("ServicoAcoes().vizinhos.Morte"), QStringLiteral("the character window sets it when it opens")},
         {QStringLiteral("ServicoAcoes().vizinhos.OrdenaGrid"), QStringLiteral("the tracker sets it when it opens")},
+        {QStringLiteral("ServicoAcoes().vizinhos.EfeitoNoRastreador"), QStringLiteral("the tracker sets it when it opens")},
         {QStringLiteral("FrmFichas->Canal().Vizinhos().Buscar"), QStringLiteral("the channel's own fetch unless a test feeds it")},
         {QStringLiteral("FrmINI->canal->Vizinhos().Buscar"), QStringLiteral("the channel's own fetch unless a test feeds it")},
         {QStringLiteral("Rolagem::SaidaFim().envia"), QStringLiteral("the dice form sends through the data module unless a test counts it")},

@@ -895,6 +895,8 @@ TEST_F(ProgramaLigadoTest, ACastIsDeliveredToItsMarkedTargetsOrToTheDiceForm)
     EXPECT_EQ(FrmMagias->PArma->CmbAC->currentText(), "5");
     EXPECT_EQ(FrmMagias->PArma->EdtDD->text(), "");
     FrmMagias->PArma->EdtDD->setText(QStringLiteral("2"));
+    const QString propria = FrmMagias->PArma->CmbArma->currentText();
+    ASSERT_FALSE(propria.isEmpty());
     FrmMagias->PArma->BtnSetATQ->click();
     EXPECT_TRUE(servidor.canal().isEmpty()) << servidor.canal().join('\n').toStdString();
     EXPECT_EQ(ServicoAcoes().selecionada.ID, "5360");
@@ -903,8 +905,16 @@ TEST_F(ProgramaLigadoTest, ACastIsDeliveredToItsMarkedTargetsOrToTheDiceForm)
     EXPECT_TRUE(EstadoPersonagem().comandoMagiaArma.contains("<NM_ARM>")) << EstadoPersonagem().comandoMagiaArma.toStdString();
     EXPECT_TRUE(FrmRolagens->isVisible());
     EXPECT_EQ(EstadoRolagem().rAcao, Categoria::Ataques);
+    // The spell's weapon is the attack chosen, listed after the touch attacks.
+    EXPECT_EQ(FrmRolagens->CmbRola->currentText(), QStringLiteral("000_") + propria);
     EXPECT_FALSE(Sessao().vMontando);
     FrmRolagens->hide();
+    // Another character's rolls never offer it.
+    Sessao().vID_PER = QStringLiteral("8");
+    EXPECT_TRUE(Rolagem::ArmaFornecidaAtiva().isEmpty());
+    Sessao().vID_PER = QStringLiteral("7");
+    EXPECT_FALSE(Rolagem::ArmaFornecidaAtiva().isEmpty());
+    EstadoRolagem().armaFornecida.clear();
     delete FrmMagias;
 }
 

@@ -64,6 +64,18 @@ void TVigia::Marca()
 
 bool TVigia::Confere()
 {
+    // A look that falls while another call waits runs once that call is back: the copy
+    // polls its channel often, and a look skipped on each such tick could wait for long.
+    if (m_janela && m_janela->isVisible() && Uteis::EmEspera()) {
+        if (!m_adiada) {
+            m_adiada = true;
+            Uteis::ForaDaEspera(this, [this] {
+                m_adiada = false;
+                Confere();
+            });
+        }
+        return false;
+    }
     if (!m_janela || !m_janela->isVisible() || Uteis::EmEspera() || Shell::Ausencia().Ausente() ||
         Sessao().vMontando || Sessao().Crinado || QApplication::activeModalWidget())
         return false;

@@ -40,4 +40,5 @@ private:
     QTimer *m_timer = nullptr;
     QString m_vista;
     bool m_marcada = false;
+    bool m_adiada = false;
 };

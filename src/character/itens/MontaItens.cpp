@@ -397,13 +397,15 @@ void TMontaItens::final()
     CargaAtual() = m_resultado;
     EstadoPersonagem().itens = m_possuidos;
     // A weapon bought, found or handed over is an attack from now on.
-    ListaAtaques::AcrescentaArmas(m_armas);
+    const bool novas = ListaAtaques::AcrescentaArmas(m_armas) > 0;
     m_fonte.GravaFicha();
     Uteis::Trace(QStringLiteral("TFrmItens.TMontaItemTimer (") + m_cursor + QLatin1Char(')'));
     if (m_pagina)
         m_pagina->Aguarde(false);
     m_andamento = false;
     Sessao().vMontando = false;
+    if (novas && armasNovas)
+        armasNovas();
 }
 
 void TMontaItens::recursosIniciais()

@@ -109,6 +109,9 @@ public:
     FiltroItens filtro = FiltroItens::Todos;
     // Tells the assembly that a mode-1 load ended (true) or failed (false).
     std::function<void(bool ok)> fimMontagem;
+    // A full load met weapons the attack list lacked and added them: the open character's
+    // attacks are to be computed again (a weapon bought is an attack at once).
+    std::function<void()> armasNovas;
 
     // The rows of the last load that ended: one that failed (the server away) leaves
     // the rows shown before it.

@@ -241,6 +241,15 @@ TFrmItens::TFrmItens(QWidget *parent) : TPaginaPersonagem("FrmItens", SemTurno, 
     m_monta = std::make_unique<TMontaItens>(l.fonteItens ? *l.fonteItens : MontaItens::FontePadrao(), this, m_espacos.get(),
                                             &catalogo);
     m_monta->Timer(); // the load runs on the page's 250 ms timer
+    // A weapon the load added to the stored attacks joins this page's attack rows, which the
+    // recalculation computes and the dice form lists, once the load is over.
+    m_monta->armasNovas = [this] {
+        QTimer::singleShot(0, this, [this] {
+            MontaATQ();
+            if (Ligacoes().CalculoAtivos)
+                Ligacoes().CalculoAtivos();
+        });
+    };
 
     QVBoxLayout *raiz = Raiz();
 

@@ -93,8 +93,10 @@ struct TEstadoRolagem {
     // Untrained-use code (1 to 5) of the skill being tested from the sheet; 0 for none.
     // Reset by every kind set-up, read by the test roll for its note.
     int codigoSemTreino = 0;
-    // The supplied weapon record given by an active effect ("|MAG|ARMA|"); empty for none.
+    // The supplied weapon record given by an active effect ("|MAG|ARMA|"); empty for none,
+    // and whose it is ("PDJ_" + the character's id).
     QString armaFornecida;
+    QString donoArmaFornecida;
     // The spell repeat flag: a recurring spell is being rolled again.
     bool repeteMagia = false;
     // Identity of the last roll.

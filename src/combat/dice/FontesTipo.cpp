@@ -84,7 +84,23 @@ QString TFontesTipo::AtaquesRastreador()
     return r.existe && r.existe() && r.celula ? r.celula(13) : QString();
 }
 
-QString TFontesTipo::ArmaFornecida() { return EstadoRolagem().armaFornecida; }
+QString TFontesTipo::ArmaFornecida() { return Rolagem::ArmaFornecidaAtiva(); }
+
+namespace Rolagem {
+
+QString ArmaFornecidaAtiva()
+{
+    // Only the character who cast it rolls with it: another sheet opened since, a creature or
+    // an ally never does.
+    const TEstadoRolagem &e = EstadoRolagem();
+    const TSessao &s = Sessao();
+    if (e.armaFornecida.trimmed().isEmpty() || s.OrgPDJ != QLatin1String("Ficha") ||
+        e.donoArmaFornecida != QStringLiteral("PDJ_") + s.vID_PER.trimmed())
+        return QString();
+    return e.armaFornecida;
+}
+
+}
 
 bool TFontesTipo::RegraQuebra() { return Campanha().vItensQuebram; }
 

@@ -51,6 +51,12 @@ public:
     QList<QStringList> PersonagensCampanha() override;
 };
 
+namespace Rolagem {
+// The weapon record a weapon spell the open character cast on himself supplies to his
+// rolls ("<NM_ARM>...|TQ|"); empty for none, for another character and for a creature.
+QString ArmaFornecidaAtiva();
+}
+
 // The actions service as the set-up's answers reach it: switches an action on ("A") or
 // off ("D") for an owner key ("PDJ_" + a character id).
 struct TAcoesTipo {

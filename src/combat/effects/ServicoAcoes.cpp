@@ -435,6 +435,8 @@ void TServicoAcoes::Refresca()
         if (vizinhos.MontaAliado)
             vizinhos.MontaAliado();
     }
+    if (ContextoAcoes::Rastreador() && vizinhos.EfeitoNoRastreador && !selecionada.chaveDono.trimmed().isEmpty())
+        vizinhos.EfeitoNoRastreador(selecionada.chaveDono);
 }
 
 void TServicoAcoes::Finalizar(int turnos, const QString &tipo, bool msg)
@@ -449,12 +451,23 @@ void TServicoAcoes::Finalizar(int turnos, const QString &tipo, bool msg)
     QStringList acabaram, ativas;
     // Anything an outer expiry still holds goes first; this one's rows go together at its end.
     ApagaLote();
+    // In the tracker the owner is the combatant whose rows these are, not whichever row the
+    // last action was for: with another key the ended rows were never deleted.
+    const QString chaveAntes = selecionada.chaveDono;
+    const bool rastreador = ContextoAcoes::Rastreador();
+    if (rastreador)
+        selecionada.chaveDono = tipo;
     const TLote fora = m_lote;
     m_lote = TLote{true, DonoDoContexto(selecionada.chaveDono), ContextoAcoes::CampanhaAtual(), {}};
     const auto fecha = [&] {
         m_lote.ativo = false;
         ApagaLote();
         m_lote = fora;
+        if (rastreador)
+            selecionada.chaveDono = chaveAntes;
+        // Its row in the tracker follows once the ended rows are gone.
+        if (rastreador && !acabaram.isEmpty() && vizinhos.EfeitoNoRastreador)
+            vizinhos.EfeitoNoRastreador(tipo);
     };
     try {
         for (const TLinhaAtivo &l : linhas) {

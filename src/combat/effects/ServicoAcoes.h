@@ -10,7 +10,8 @@
 //
 // The actions form shows the selected action and implements the neighbours below; the
 // service itself reads no widget. Each call ends by refreshing the view of its context
-// (the sheet's print timer, the shape, the ally), also when a server call fails.
+// (the sheet's print timer, the shape, the ally, the tracker's row), also when a server
+// call fails.
 
 #include "RepositorioAtivos.h"
 
@@ -118,6 +119,9 @@ struct TVizinhosAcoes {
     std::function<void()> Morte;
     // The tracker grid sorted again after a combatant's ordering number changed.
     std::function<void()> OrdenaGrid;
+    // The tracker: an effect of the row with this owner key was switched on or off (its
+    // target-list row and page follow).
+    std::function<void(const QString &dono)> EfeitoNoRastreador;
 };
 
 // What a caller may add to the three arguments every subsystem passes.

@@ -560,6 +560,34 @@ bool AtualizaAlvo(const IGradeIniciativa &grade, int linha)
     return true;
 }
 
+bool AtualizaAlvoDaLinha(IGradeIniciativa &grade, int linha)
+{
+    if (linha < 1 || linha >= grade.RowCount())
+        return true;
+    // The row the current-combatant values belong to, found by its owner key.
+    const QString selecionado = CombatenteAtual().dono;
+    int atual = 0;
+    for (int l = 1; !selecionado.isEmpty() && l < grade.RowCount() && atual == 0; ++l)
+        if (Selecionado::Dono(grade, l) == selecionado)
+            atual = l;
+    const auto le = [&grade](int l) {
+        Selecionado::Reinicia();
+        Selecionado::Preenche(grade, l);
+        Selecionado::Resistencias(grade, l);
+    };
+    le(linha);
+    const bool ok = AtualizaAlvo(grade, linha);
+    if (atual != linha) {
+        if (atual > 0)
+            le(atual);
+        else
+            Selecionado::Reinicia();
+    }
+    if (atual > 0 && Campanha().vItensQuebram)
+        Selecionado::Armaduras(grade, atual);
+    return ok;
+}
+
 std::optional<TPaginaBloco> Seleciona(IGradeIniciativa &grade, int linha, bool imagens)
 {
     Selecionado::Reinicia();

@@ -76,6 +76,11 @@ TPaginaBloco Pagina(IGradeIniciativa &grade, int linha, bool imagens);
 // False when the server refused the write (the reason is in the error buffer).
 bool AtualizaAlvo(const IGradeIniciativa &grade, int linha);
 
+// The target-list row of a combatant whose effects just changed (switched on, off or run
+// out), whichever row is selected: its values are read afresh for it, then the selected
+// combatant's are read again, so the selection keeps its own. False as AtualizaAlvo.
+bool AtualizaAlvoDaLinha(IGradeIniciativa &grade, int linha);
+
 // One selection: the current-character values reset, then for a row (1..n) filled, the
 // page built, the target-list row refreshed and, under the campaign's item-breakage
 // rule, the armour values computed. No page for row 0.

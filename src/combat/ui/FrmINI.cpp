@@ -402,6 +402,8 @@ TFrmINI::TFrmINI(QWidget *parent) : QWidget(parent), elenco(grade, nullptr, [thi
     // blow or a player's sheet show at once. Changes in one pass are shown once.
     TBloco = Shell::Temporizador(this, "TBloco", 0);
     connect(TBloco, &QTimer::timeout, this, &TFrmINI::AtualizaBloco);
+    TEfeitos = Shell::Temporizador(this, "TEfeitos", 0);
+    connect(TEfeitos, &QTimer::timeout, this, &TFrmINI::AtualizaEfeitos);
     connect(&grade, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &de, const QModelIndex &ate) {
                 const int linha = linhaBloco();

@@ -212,6 +212,12 @@ public:
     // Rebuilds the stat block shown after its combatant's row changed.
     QTimer *TBloco = nullptr;
     void AtualizaBloco();
+    // An effect of a combatant switched on or off: its target-list row (and its page, when
+    // shown) follow once the service's call is over, an expiry's deletions included.
+    void EfeitoMudou(const QString &dono);
+    QTimer *TEfeitos = nullptr;
+    QStringList vDonosEfeito;
+    void AtualizaEfeitos();
     // The stat block and its picture switch.
     TPaginaLeitura *WBMonstro = nullptr;
     // The moon row above the page, shown with a weather page: the phase picture and line.

@@ -165,6 +165,10 @@ void TFrmINI::ligaPV()
         if (FrmINI)
             Combate::OrdenaGrid(FrmINI->grade);
     };
+    ServicoAcoes().vizinhos.EfeitoNoRastreador = [](const QString &dono) {
+        if (FrmINI)
+            FrmINI->EfeitoMudou(dono);
+    };
     j.NomePericia = [](int id) {
         return Uteis::LookupName(QStringLiteral("dados"), QStringLiteral("pericias"), QStringLiteral("PERICIA"),
                                  QString::number(id));

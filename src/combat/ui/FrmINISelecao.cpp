@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -148,6 +149,31 @@ void TFrmINI::AtualizaBloco()
     traceSelecao("AtualizaBloco");
     const TPaginaBloco p = Bloco::Pagina(grade, linha, ChkImgs->isChecked());
     WBMonstro->MostrarTexto(p.html, p.imagens);
+}
+
+void TFrmINI::EfeitoMudou(const QString &dono)
+{
+    if (!vDonosEfeito.contains(dono))
+        vDonosEfeito << dono;
+    TEfeitos->start(0);
+}
+
+void TFrmINI::AtualizaEfeitos()
+{
+    // A page under construction waits on a server call: this comes after it.
+    if (Uteis::PaginaEmConstrucao())
+        return TEfeitos->start(50);
+    const QStringList donos = std::exchange(vDonosEfeito, {});
+    traceSelecao("AtualizaEfeitos");
+    bool mostrado = false;
+    for (const QString &dono : donos)
+        for (int l = 1; l <= grade.Combatentes(); ++l)
+            if (grade.ChaveDono(l) == dono) {
+                Bloco::AtualizaAlvoDaLinha(grade, l);
+                mostrado = mostrado || l == linhaBloco();
+            }
+    if (mostrado)
+        AtualizaBloco();
 }
 
 void TFrmINI::GridCellClick(int coluna, int linha)

@@ -9,6 +9,7 @@
 #include "FrmINI.h"
 #include "FrmTeste.h"
 #include "FabricaDados.h"
+#include "FontesTipo.h"
 #include "Janelas.h"
 #include "Listas.h"
 #include "Mensagem.h"
@@ -842,7 +843,7 @@ void TFrmRolagens::Acao()
     f.orgPDJ = s.OrgPDJ;
     f.callingFormName = s.CallingFormName;
     f.armasProprias = ChkArmas->isChecked();
-    f.armaFornecida = Uteis::GetTag(e.armaFornecida, QStringLiteral("NM_ARM"));
+    f.armaFornecida = Uteis::GetTag(Rolagem::ArmaFornecidaAtiva(), QStringLiteral("NM_ARM"));
     f.beneficios = s.vBENEFICIOS;
     try {
         if (s.OrgPDJ == QLatin1String("Ficha") || (s.OrgPDJ == QLatin1String("Forma") && f.armasProprias))

@@ -663,6 +663,38 @@ TEST_F(MontaItensTest, CarriedWeaponsBecomeAttackRowsOnce)
     }
 }
 
+// A weapon bought while the character is open becomes an attack at once: the full load that
+// adds its row asks for the attacks to be computed again, once, after the load; a load that
+// adds nothing asks nothing.
+TEST_F(MontaItensTest, AFullLoadThatAddsAWeaponAsksForTheAttacksAgain)
+{
+    cat.itens["44"] = {{"ITEM", QString::fromUtf8("Maça Leve")}, {"VALOR", "5"}, {"PESO", "2"}, {"CLASSIFICACAO", "Arma"},
+                       {"BASE", "CC"}, {"SIMILAR", QString::fromUtf8("Maça")}, {"CATEGORIA", "Leve"}};
+    item("700", "C", "1", 15, "S");
+    gravaFicha("Ataques", "QTD", "1");
+    gravaFicha("Ataques", "ATQ_01", "727|Ataque Desarmado|Hábil|BA||||");
+    int pedidos = 0;
+    bool emAndamento = true;
+    const auto carregaTudo = [&] {
+        TMontaItens m(fonte, &pagina, nullptr, &cat);
+        m.armasNovas = [&] {
+            ++pedidos;
+            emAndamento = m.EmAndamento();
+        };
+        carrega(m, 0);
+    };
+    carregaTudo();
+    EXPECT_EQ(pedidos, 1) << "the longsword held is new to the list";
+    EXPECT_FALSE(emAndamento) << "asked once the load is over";
+    carregaTudo();
+    EXPECT_EQ(pedidos, 1) << "nothing new";
+    // The mace bought from a shop.
+    item("44", "C", "1", 5, "S");
+    carregaTudo();
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_EQ(ficha("Ataques", "ATQ_03"), QString::fromUtf8("44|Maça Leve|Hábil|BA||||"));
+}
+
 TEST_F(MontaItensTest, CoinsOptionWritesTheKeyReloadsAndSaves)
 {
     dinheiro(1, 10000, "E");

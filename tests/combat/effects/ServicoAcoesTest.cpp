@@ -657,6 +657,32 @@ TEST_F(FinalizarTest, OnlyTheOwnersRowsOfThisCampaignAreRead)
     EXPECT_EQ(repo->chamadas, QStringList());
 }
 
+// The tracker ends a combatant's effects at its turn whatever row its last action was for:
+// the rows go, and the tracker hears of that combatant once they are gone.
+TEST_F(FinalizarTest, TheTrackerEndsTheRowsOfTheCombatantWhoseTurnItIs)
+{
+    Sessao().CallingFormName = "FrmINI";
+    QStringList avisos;
+    svc.vizinhos.EfeitoNoRastreador = [&](const QString &dono) {
+        avisos << dono + "|" + QString::number(repo->linhas.size());
+    };
+    svc.selecionada.chaveDono = "CRI_9";
+    repo->Acrescenta("CRI_4_1", "130", "Atordoado", 1, 3, 3, "AÇA_130", "<CA>-2|<SDC>|", 0);
+    repo->Acrescenta("CRI_9", "12", "Fúria", 1, 9, 3, "AÇA_12", "", 0);
+    Sessao().vRodada = 4;
+    svc.Finalizar(0, "CRI_4_1", false);
+    ASSERT_EQ(repo->linhas.size(), 1);
+    EXPECT_EQ(repo->linhas[0].tipo, "CRI_9");
+    ASSERT_FALSE(avisos.isEmpty());
+    EXPECT_EQ(avisos.last(), "CRI_4_1|1");
+    EXPECT_EQ(svc.selecionada.chaveDono, "CRI_9") << "what was selected stays so";
+
+    // Nothing ended: no word to the tracker.
+    avisos.clear();
+    svc.Finalizar(0, "CRI_9", false);
+    EXPECT_EQ(avisos, QStringList());
+}
+
 // An effect begun in round 5 for three rounds counts down as the rounds turn, from the
 // server and from the cache alike; it never shows more than it was given nor less than 0.
 TEST_F(FinalizarTest, TheDurationCountsDownWithTheRound)

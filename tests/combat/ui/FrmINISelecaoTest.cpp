@@ -10,12 +10,16 @@
 #include "Alvos.h"
 #include "Campanha.h"
 #include "ColunasGrade.h"
+#include "CombatenteAtual.h"
 #include "Combate.h"
+#include "EfeitoRastreador.h"
+#include "JogoMestre.h"
 #include "FrmINI.h"
 #include "LinhaINI.h"
 #include "Mensagem.h"
 #include "PaginaLeitura.h"
 #include "PVCombatente.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Vizinhos.h"
@@ -266,6 +270,76 @@ TEST_F(FrmINISelecaoTest, TheTargetListRowIsWrittenOnTheServerOnlyOnADifference)
         Clica(f, C::Nome, 3);
     }
     EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.alvos WHERE FRT = '9'"), "0");
+}
+
+// A creature stunned by a game command: its target-list row takes the stun as the service
+// switches it on, and loses it when it runs out at its turn, with no click on its row, the
+// orc selected or another. An orc of AC 14 (Dex 14), touch 11, flat-footed 13 loses its
+// Dexterity bonus (the stun's -2 is the rules engine's, left out here): 12, 9, 13.
+TEST_F(FrmINISelecaoTest, AnEffectSwitchedOnOrOffChangesTheTargetListRowAtOnce)
+{
+    Guarda({{"Ogro", "CRI", "8", "18", "Inimigo", ""}, {"Orc", "CRI", "7", "12", "Inimigo", ""}});
+    const std::string cmp = world->s(world->cmp);
+    for (int pos = 1; pos <= 2; ++pos)
+        world->server.sql("INSERT INTO campanha.alvos (ID_CMP, POS, NOME, CA, RM, VON, REF, FRT, RD) VALUES (" + cmp +
+                          ", '" + std::to_string(pos) + "', 'x', '14 T:11 S:13', '0', '0', '0', '3', '')");
+    TFrmINI *f = Abrir();
+    const int orc = Linha(f, QStringLiteral("Orc"));
+    ASSERT_GT(orc, 0);
+    f->grade.SetCell(C::DES, orc, QStringLiteral("14"));
+    const QStringList igual = {"Orc", "CRI", "", "2", "7", "", "", "14 T:11 S:13", "0", "0", "0", "3", "", ""};
+    vAlvos() = {igual, igual};
+    const auto ca = [&] { return world->server.scalar("SELECT CA FROM campanha.alvos WHERE POS = '2'"); };
+    // The row as stored once the tracker has had its turn of the event loop.
+    const auto caDepois = [&](const std::string &esperada) {
+        for (int i = 0; i < 50 && ca() != esperada; ++i)
+            QTest::qWait(20);
+        return ca();
+    };
+    TServicoAcoes &svc = ServicoAcoes();
+    const TVizinhosAcoes vizinhosAntes = svc.vizinhos;
+    const auto sessaoAntes = Sessao().vRodada;
+    struct Desfaz {
+        std::function<void()> f;
+        ~Desfaz() { f(); }
+    } desfaz{[&] {
+        svc.vizinhos = vizinhosAntes;
+        Sessao().vRodada = sessaoAntes;
+    }};
+    // The rules engine's side of the benefit stays out: the stun's stored row is what counts.
+    svc.vizinhos.Beneficio = {};
+    svc.vizinhos.AcaoRegra = {};
+    svc.vizinhos.ListaDeNovo = {};
+    svc.vizinhos.EscondePainel = {};
+    Sessao().vRodada = 3;
+
+    for (const QString &quem : {QStringLiteral("Orc"), QStringLiteral("Ogro")}) {
+        SCOPED_TRACE(quem.toStdString() + " selected");
+        Clica(f, C::Nome, Linha(f, quem));
+        ASSERT_EQ(ca(), "14 T:11 S:13");
+
+        TEfeitoPendente e;
+        e.beneficio = QStringLiteral("<SDC>|<ALV>0|<S>|");
+        e.fracasso = QStringLiteral("<SDC>|<ALV>0|<F>|");
+        e.idAcao = QStringLiteral("130");
+        e.nomeAcao = QStringLiteral("Atordoado (Explosão Sonora)");
+        e.duracao = QStringLiteral("1");
+        e.origem = QStringLiteral("MAG_9");
+        e.salvo = false;
+        e.combatente = 2;
+        ASSERT_TRUE(EfeitoRastreador::Aplica(svc, f->grade, e));
+        EXPECT_EQ(caDepois("12 T:9 S:13"), "12 T:9 S:13");
+        EXPECT_EQ(vAlvos()[1][ColAlvo::CA], QStringLiteral("12 T:9 S:13"));
+
+        // Two rounds on, the orc's turn ends it.
+        Sessao().vRodada += 2;
+        Sessao().CallingFormName = QStringLiteral("FrmINI");
+        svc.Finalizar(0, QStringLiteral("CRI_7"), false);
+        EXPECT_EQ(caDepois("14 T:11 S:13"), "14 T:11 S:13");
+        EXPECT_EQ(vAlvos()[1][ColAlvo::CA], QStringLiteral("14 T:11 S:13"));
+    }
+    // The selection keeps its own combatant.
+    EXPECT_EQ(CombatenteAtual().dono, QStringLiteral("CRI_8"));
 }
 
 TEST_F(FrmINISelecaoTest, ThePeopleListNamesPlayersFromTheServer)
