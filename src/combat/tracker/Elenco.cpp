@@ -19,6 +19,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 namespace C = ColunaGrade;
 
 // Shared with the other builders' files through ElencoComum.h.
@@ -77,6 +80,22 @@ int idClasse(const QString &nome)
 int inteiro(const QString &texto, int padrao)
 {
     return TGradeIniciativa::Inteiro(texto, padrao);
+}
+
+std::optional<int> baseDeClasse(int classe, int nivel)
+{
+    if (classe < 1)
+        return std::nullopt;
+    try {
+        Sql::Comando q = Regras::Banco().Prepara(QStringLiteral("SELECT BBA FROM classe WHERE ID = ?"));
+        q.bind(1, qint64(classe));
+        if (!q.step())
+            return std::nullopt;
+        return int(std::trunc(double(q.inteiro(0)) / 20.0 * std::max(0, nivel)));
+    } catch (const Sql::Erro &e) {
+        Regras::RegistraFalha(QStringLiteral("TFrmINI: "), e);
+        return std::nullopt;
+    }
 }
 
 QString semBarraDupla(QString rd)

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <optional>
 
 namespace ElencoComum {
 
@@ -17,6 +18,9 @@ QString registroPorId(const char *tabela, const QString &id);
 // dados.classe ID of a class name, 0 when none.
 int idClasse(const QString &nome);
 int inteiro(const QString &texto, int padrao = 0);
+// The base attack a class gives at a level: its progression (dados.classe BBA: 20 full, 15
+// three quarters, 10 half) over 20 times the level, truncated; nullopt for no such class.
+std::optional<int> baseDeClasse(int classe, int nivel);
 void traco(const char *nome);
 
 // A feat id into the sorted list: a feat whose effects stack (Uteis::TalentoAcumula) goes in

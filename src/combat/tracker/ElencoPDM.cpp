@@ -212,6 +212,12 @@ void TElenco::AddTROPA(const QStringList &roster)
         celulasResumo(m, QStringLiteral("Inimigo"), ElencoComum::tag(tropa, "ATQ"));
         celulasAtributos(m);
         celulasIniciais(m, ElencoComum::tag(cria, "TEN"));
+        // The stored base attack is the troop's creature at its own class level; a member of
+        // another level has its class's base attack at that level instead.
+        const auto daClasse = ElencoComum::baseDeClasse(classe, ElencoComum::inteiro(nv));
+        const auto daTropa = ElencoComum::baseDeClasse(classe, ElencoComum::inteiro(ElencoComum::tag(cria, "NV")));
+        if (daClasse && daTropa)
+            celula(C::BBA, QString::number(ElencoComum::inteiro(ElencoComum::tag(m, "BBA")) + *daClasse - *daTropa));
         celula(C::IdMon, ElencoComum::tag(cria, "ID"));
         celula(C::IdMod, ElencoComum::tag(cria, "MOD"));
         celula(C::IniRow, QString::number(m_linha));

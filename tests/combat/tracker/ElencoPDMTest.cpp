@@ -53,9 +53,11 @@ TEST_F(ElencoPDMTest, ATroopListedAgainAddsOnlyItsMissingMembers)
     EXPECT_EQ(quadro.tokens.Tamanho(), 10) << "a token per member row";
     EXPECT_EQ(listas, 2) << "one target list per listing";
     const QStringList l = grade.Linha(1);
+    // The first member is of level 3 in a troop built at level 1 of the fixture's fighter
+    // (half progression): its stored +3 is one more, 4.
     const QStringList esperado = {
         "", "Grom 1_Goblin_3", "-1", "11/11", "PDM_03", "", "TRP", "Tropa_1_1", "Guerreiro(NV: 3)(ND: 4)", "11",
-        "16 T:11 S:15", "-1", "Inimigo", "Espada +3", "", "13", "12", "", "", "", "", "", "+3", "20", "2", "1", "0", "0",
+        "16 T:11 S:15", "-1", "Inimigo", "Espada +3", "", "13", "12", "", "", "", "", "", "4", "20", "2", "1", "0", "0",
         "0", "30,71", "9", "0", "", "leal/mau", "4", "1", "0", "S"};
     for (int c = 0; c < esperado.size(); ++c)
         EXPECT_EQ(l[c], esperado[c]) << "column " << c;
@@ -79,6 +81,41 @@ TEST_F(ElencoPDMTest, ATroopListedAgainAddsOnlyItsMissingMembers)
     EXPECT_EQ(cel(C::Nome, 11), QStringLiteral("_Goblin_15"));
     EXPECT_EQ(cel(C::PV, 11), QStringLiteral("/"));
     EXPECT_EQ(cel(C::NV, 11), QStringLiteral("(NV: )(ND: 0)"));
+}
+
+// The troop keeps the base attack of its creature at the class level it was built with; each
+// member attacks with its class's base attack at its own level: a fighter troop built at
+// level 1 (+1) has its level 3 members at +3, a half-progression troop built at level 2 (+1)
+// its level 5 members at +2, and a class the rules database lacks keeps what was stored.
+TEST_F(ElencoPDMTest, ATroopMemberHasTheBaseAttackOfItsOwnLevel)
+{
+    banco.ExecDD(QStringLiteral("update classe set BBA = 20 where ID = 9"));
+    struct Caso {
+        const char *classe;
+        int nivelTropa, baseTropa, nivelMembro;
+        const char *base;
+    };
+    const Caso casos[] = {
+        {"Guerreiro", 1, 1, 3, "3"},
+        {"Guerreiro", 1, 1, 1, "1"},
+        {"Guerreiro", 4, 5, 2, "3"},  // a racial die's +1 stays
+        {"Mago", 2, 1, 5, "2"},
+        {"Bardo", 1, 1, 3, "1"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.classe) + " " + std::to_string(c.nivelMembro));
+        grade.Limpa();
+        ini(QStringLiteral("Tropa_5"), QStringLiteral("Tropa"), QStringLiteral("<NOME>Patrulha</NOME><QTD>1</QTD>"));
+        ini(QStringLiteral("Tropa_5"), QStringLiteral("Monstro"),
+            QStringLiteral("<ID>7</ID><CRIA>Orc</CRIA><CLA>%1</CLA><NV>%2</NV><ND>%2</ND>")
+                .arg(QLatin1String(c.classe))
+                .arg(c.nivelTropa));
+        ini(QStringLiteral("Tropa_5"), QStringLiteral("TRP_1"),
+            QStringLiteral("<NOME>Urg</NOME><PV>9</PV><NV>%1</NV><FOR>16</FOR><BBA>%2</BBA>").arg(c.nivelMembro).arg(c.baseTropa));
+        elenco.AddTROPA(roster(QStringLiteral("7"), QStringLiteral("Tropa_5"), QStringLiteral("Tropa")));
+        ASSERT_EQ(grade.Combatentes(), 1);
+        EXPECT_EQ(cel(C::BBA, 1), QLatin1String(c.base));
+    }
 }
 
 TEST_F(ElencoPDMTest, ATroopJoiningARunningCombatRollsAndSortsOnce)
