@@ -10,19 +10,6 @@ namespace noite {
 
 namespace ataques {
 
-// A combatant listed by the tracker's "PDJ" or "PDM" button, unless it is there already.
-testing::AssertionResult Poe(Copia &m, const QString &botao, const QString &nome)
-{
-    if (!NaGrade(m, nome, QStringLiteral("Nome")).isEmpty())
-        return testing::AssertionSuccess();
-    if (auto r = m.Clica(QStringLiteral("FrmINI/") + botao); !r)
-        return r;
-    if (auto r = m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), nome, kInstante); !r)
-        return r;
-    if (auto r = m.Escolhe(QStringLiteral("FrmINI/GridPDM"), nome); !r)
-        return r;
-    return m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), nome, kInstante);
-}
 
 testing::AssertionResult FichaDoKael(Copia &j)
 {
@@ -81,8 +68,8 @@ TEST_F(NoiteDeJogo, AMestraAtacaComCadaCriaturaComOsSeusProprioNumeros)
     // Kael's sheet is open on the player's copy, from his list: it hears the master's attacks.
     ASSERT_TRUE(ataques::FichaDoKael(j));
     ASSERT_TRUE(Rastreador(m));
-    ASSERT_TRUE(ataques::Poe(m, QStringLiteral("BtnPDJ"), QStringLiteral("Kael")));
-    ASSERT_TRUE(ataques::Poe(m, QStringLiteral("BtnPDM"), QStringLiteral("Goblin A")));
+    ASSERT_TRUE(Poe(m, QStringLiteral("BtnPDJ"), QStringLiteral("Kael")));
+    ASSERT_TRUE(Poe(m, QStringLiteral("BtnPDM"), QStringLiteral("Goblin A")));
     // The quick-created fighter's row shows what his sheet computed and stored for the combat:
     // Dex 13 is +1 to initiative, scale mail and a heavy shield make AC 17, Str 15.
     {
@@ -184,7 +171,7 @@ TEST_F(NoiteDeJogo, UmEfeitoDeKaelApareceNaLinhaDaMestraEAcabaQuandoEleDesativa)
     };
     ASSERT_TRUE(ataques::FichaDoKael(j));
     ASSERT_TRUE(Rastreador(m));
-    ASSERT_TRUE(ataques::Poe(m, QStringLiteral("BtnPDJ"), QStringLiteral("Kael")));
+    ASSERT_TRUE(Poe(m, QStringLiteral("BtnPDJ"), QStringLiteral("Kael")));
     ASSERT_TRUE(linhaDaMestra(17));
 
     ASSERT_TRUE(acoes());

@@ -60,19 +60,6 @@ testing::AssertionResult AoHub(Copia &j)
     return j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante);
 }
 
-// A combatant listed by the tracker's "PDJ" or "PDM" button, unless it is there already.
-testing::AssertionResult Poe(Copia &m, const QString &botao, const QString &nome)
-{
-    if (!NaGrade(m, nome, QStringLiteral("Nome")).isEmpty())
-        return testing::AssertionSuccess();
-    if (auto r = m.Clica(QStringLiteral("FrmINI/") + botao); !r)
-        return r;
-    if (auto r = m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), nome, kInstante); !r)
-        return r;
-    if (auto r = m.Escolhe(QStringLiteral("FrmINI/GridPDM"), nome); !r)
-        return r;
-    return m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), nome, kInstante);
-}
 
 QStringList Tipos(Copia &c)
 {
@@ -209,7 +196,7 @@ TEST_F(NoiteDeJogo, UmGuardaDaTropaDaMestraAtacaIaraPeloRastreador)
     ASSERT_TRUE(FichaDe(j, ataquesaliados::kDruida));
     ASSERT_TRUE(AvisosDeEfeitosLidos(j));
     ASSERT_TRUE(Rastreador(m));
-    ASSERT_TRUE(ataquesaliados::Poe(m, QStringLiteral("BtnPDJ"), ataquesaliados::kDruida));
+    ASSERT_TRUE(Poe(m, QStringLiteral("BtnPDJ"), ataquesaliados::kDruida));
     if (ataquesaliados::Membros(m).isEmpty()) {
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmINI/BtnPDM")));
         ASSERT_TRUE(m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), ataquesaliados::kTropa, kInstante));

@@ -39,19 +39,6 @@ QStringList Tipos(Copia &c)
     return tipos;
 }
 
-// A combatant listed by the tracker's "PDJ" or "PDM" button, unless it is there already.
-testing::AssertionResult Poe(Copia &m, const QString &botao, const QString &nome)
-{
-    if (!NaGrade(m, nome, QStringLiteral("Nome")).isEmpty())
-        return testing::AssertionSuccess();
-    if (auto r = m.Clica(QStringLiteral("FrmINI/") + botao); !r)
-        return r;
-    if (auto r = m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), nome, kInstante); !r)
-        return r;
-    if (auto r = m.Escolhe(QStringLiteral("FrmINI/GridPDM"), nome); !r)
-        return r;
-    return m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), nome, kInstante);
-}
 
 // The player's copy back at the hub, whatever an earlier step left open.
 testing::AssertionResult NoHub(Copia &j)
@@ -109,8 +96,10 @@ TEST_F(NoiteDeJogo, MirelaCompraUmaMacaLeveNaLojaEAtacaComElaSemFecharAFicha)
     // The master's tracker holds the goblin; his hit points as they stand.
     ASSERT_TRUE(Rastreador(m));
     ASSERT_TRUE(Poe(m, QStringLiteral("BtnPDM"), QStringLiteral("Goblin A")));
-    const QString pvAntes = NaGrade(m, QStringLiteral("Goblin A"), QStringLiteral("*PV"));
-    ASSERT_FALSE(pvAntes.isEmpty()) << Combatentes(m);
+    // The tracker may still be filling its grid after the listing.
+    QString pvAntes;
+    ASSERT_TRUE(AteQue(m, [&] { return !(pvAntes = NaGrade(m, QStringLiteral("Goblin A"), QStringLiteral("*PV"))).isEmpty(); }))
+        << Combatentes(m);
 
     // Her sheet, then her items: ten gold pieces, and the smithy's mace.
     ASSERT_TRUE(NoHub(j));

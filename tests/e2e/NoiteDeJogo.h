@@ -670,4 +670,69 @@ inline std::string ConfigsDaCampanha()
     return "SELECT CONFIGS FROM campanha.campanha WHERE NOME = '" + kCampanha.toStdString() + "'";
 }
 
+// What the board chapters read of a board on screen.
+namespace tabuleiro {
+
+// The board's pieces as a screen draws them, topmost first: name (with its state after
+// "=") and where its middle is, in the view's points.
+struct TPecas {
+    QStringList nomes;
+    QJsonObject lugares;
+};
+
+inline TPecas Pecas(Copia &c)
+{
+    const QJsonObject v = c.Descreve(QStringLiteral("FrmVTT/VistaVTT"));
+    TPecas p;
+    for (const QJsonValue &n : v.value("pecas").toArray())
+        p.nomes << n.toString();
+    p.lugares = v.value("lugares").toObject();
+    return p;
+}
+
+// The token piece whose label holds `rotulo` ("Tok3" for "Tok3=Ayla 100%"); "" for none.
+inline QString Token(const TPecas &p, const QString &rotulo)
+{
+    for (const QString &n : p.nomes)
+        if (n.startsWith(QLatin1String("Tok")) && n.section(QLatin1Char('='), 1).contains(rotulo))
+            return n.section(QLatin1Char('='), 0, 0);
+    return {};
+}
+
+// Both boards closed, the player back at the hub, where the next chapter starts.
+inline void SaemDoTabuleiro(Copia &m, Copia &j)
+{
+    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
+    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
+    ASSERT_TRUE(j.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
+    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+}
+
+// The scene's square, in the view's points at 100 %.
+inline int Grade(const std::string &vtt)
+{
+    static const QRegularExpression re(QStringLiteral("(?:^|\\n)Grade=(\\d+)"));
+    return re.match(QString::fromStdString(vtt)).captured(1).toInt();
+}
+
+}  // namespace tabuleiro
+
+// A combatant listed by the tracker's "PDJ" or "PDM" button, unless it is there already.
+inline testing::AssertionResult Poe(Copia &m, const QString &botao, const QString &nome)
+{
+    if (!NaGrade(m, nome, QStringLiteral("Nome")).isEmpty())
+        return testing::AssertionSuccess();
+    if (auto r = m.Clica(QStringLiteral("FrmINI/") + botao); !r)
+        return r;
+    if (auto r = m.Espera(QStringLiteral("mostra"), QStringLiteral("FrmINI/GridPDM"), nome, kInstante); !r)
+        return r;
+    if (auto r = m.Escolhe(QStringLiteral("FrmINI/GridPDM"), nome); !r)
+        return r;
+    return m.Espera(QStringLiteral("celulaContem"), QStringLiteral("FrmINI/Grid"), nome, kInstante);
+}
+
 }  // namespace noite

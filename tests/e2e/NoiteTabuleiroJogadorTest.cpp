@@ -12,31 +12,11 @@ namespace noite {
 
 namespace tabuleiroJogador {
 
-// The board's pieces as the player's screen draws them: name (with its state after "=")
-// and where its middle is, in the view's points.
-struct TPecas {
-    QStringList nomes;
-    QJsonObject lugares;
-};
-
-TPecas Pecas(Copia &c)
-{
-    const QJsonObject v = c.Descreve(QStringLiteral("FrmVTT/VistaVTT"));
-    TPecas p;
-    for (const QJsonValue &n : v.value("pecas").toArray())
-        p.nomes << n.toString();
-    p.lugares = v.value("lugares").toObject();
-    return p;
-}
-
-// The token piece whose label reads `rotulo` ("Tok3" for "Tok3=Ayla 100%"); "" for none.
-QString Token(const TPecas &p, const QString &rotulo)
-{
-    for (const QString &n : p.nomes)
-        if (n.startsWith(QLatin1String("Tok")) && n.section(QLatin1Char('='), 1).contains(rotulo))
-            return n.section(QLatin1Char('='), 0, 0);
-    return {};
-}
+using tabuleiro::Grade;
+using tabuleiro::Pecas;
+using tabuleiro::SaemDoTabuleiro;
+using tabuleiro::TPecas;
+using tabuleiro::Token;
 
 // A piece's middle as an offset from the view's centre (what Arrasta and ClicaEm take).
 QPoint DoCentro(Copia &c, const TPecas &p, const QString &peca)
@@ -126,26 +106,6 @@ testing::AssertionResult AoTabuleiro(Copia &m, Copia &j, TPasso abre, TPasso avi
             return testing::AssertionFailure() << c->Nome().toStdString() << "'s board is at "
                                                << c->Le(QStringLiteral("FrmVTT/BoxZoom")).toStdString();
     return testing::AssertionSuccess();
-}
-
-// Both boards closed, the player back at the hub, where the next chapter starts.
-void SaemDoTabuleiro(Copia &m, Copia &j)
-{
-    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
-    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmVTT/BoxClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
-}
-
-// The scene's square, in the view's points at 100 %.
-int Grade(const std::string &vtt)
-{
-    static const QRegularExpression re(QStringLiteral("(?:^|\\n)Grade=(\\d+)"));
-    return re.match(QString::fromStdString(vtt)).captured(1).toInt();
 }
 
 }  // namespace tabuleiroJogador

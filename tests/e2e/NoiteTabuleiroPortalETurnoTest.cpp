@@ -14,31 +14,11 @@ namespace noite {
 
 namespace tabuleiroPortal {
 
-// The board's pieces as a screen draws them, topmost first: name (with its state after
-// "=") and where its middle is, in the view's points.
-struct TPecas {
-    QStringList nomes;
-    QJsonObject lugares;
-};
-
-TPecas Pecas(Copia &c)
-{
-    const QJsonObject v = c.Descreve(QStringLiteral("FrmVTT/VistaVTT"));
-    TPecas p;
-    for (const QJsonValue &n : v.value("pecas").toArray())
-        p.nomes << n.toString();
-    p.lugares = v.value("lugares").toObject();
-    return p;
-}
-
-// The token piece whose label holds `rotulo`; "" for none.
-QString Token(const TPecas &p, const QString &rotulo)
-{
-    for (const QString &n : p.nomes)
-        if (n.startsWith(QLatin1String("Tok")) && n.section(QLatin1Char('='), 1).contains(rotulo))
-            return n.section(QLatin1Char('='), 0, 0);
-    return {};
-}
+using tabuleiro::Grade;
+using tabuleiro::Pecas;
+using tabuleiro::SaemDoTabuleiro;
+using tabuleiro::TPecas;
+using tabuleiro::Token;
 
 bool Mostra(const TPecas &p, const QString &peca)
 {
@@ -79,13 +59,6 @@ std::string Texto(const std::optional<QPointF> &p)
     return p ? QStringLiteral("%1;%2").arg(p->x()).arg(p->y()).toStdString() : std::string("none");
 }
 
-// The scene's square, in the view's points at 100 %.
-int Grade(const std::string &vtt)
-{
-    static const QRegularExpression re(QStringLiteral("(?:^|\\n)Grade=(\\d+)"));
-    return re.match(QString::fromStdString(vtt)).captured(1).toInt();
-}
-
 double Numero(const std::string &s)
 {
     return QString::fromStdString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
@@ -113,19 +86,6 @@ testing::AssertionResult AbreDaFicha(Copia &j, testing::AssertionResult (*avisos
     if (!AteQue(j, [&] { return !Token(Pecas(j), QStringLiteral("Ay")).isEmpty(); }))
         return testing::AssertionFailure() << "Ayla's token is not on the player's board";
     return testing::AssertionSuccess();
-}
-
-// Both boards closed, the player back at the hub, where the next chapter starts.
-void SaemDoTabuleiro(Copia &m, Copia &j)
-{
-    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
-    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmVTT/BoxClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
 }
 
 // A new event in the master's events editor, pressed on the board at `aqui` (from the view's
