@@ -15,6 +15,7 @@
 #include "RegistroAtaque.h"
 #include "Tags.h"
 #include "CopiaBancoRegras.h"
+#include "Consulta.h"
 
 #include "AbreDano.h"
 #include "AberturaDescricao.h"
