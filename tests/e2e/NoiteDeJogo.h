@@ -699,6 +699,15 @@ inline QString Token(const TPecas &p, const QString &rotulo)
     return {};
 }
 
+// A link the master sent to one of the player's characters opens its viewer full screen
+// whenever that character's queue is read, chapters after it was sent: the player closes
+// whatever viewers stand over his screen before he goes on.
+inline void FechaVisualizadores(Copia &j)
+{
+    for (int i = 0; i < 5 && j.Descreve(QStringLiteral("FrmWeb")).value("visivel").toBool(); ++i)
+        EXPECT_TRUE(j.Fecha(QStringLiteral("FrmWeb")));
+}
+
 // Both boards closed, the player back at the hub, where the next chapter starts.
 inline void SaemDoTabuleiro(Copia &m, Copia &j)
 {
@@ -708,6 +717,7 @@ inline void SaemDoTabuleiro(Copia &m, Copia &j)
     ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+    FechaVisualizadores(j);
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
 }

@@ -216,6 +216,7 @@ TEST_F(NoiteDeJogo, OJogadorLevaAylaAoTabuleiroAndaQuatroQuadrosEReabreComAConta
     // The master's board closes; the player goes back to the hub, where the next chapter starts.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
+    tabuleiro::FechaVisualizadores(j);
     ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
 }
