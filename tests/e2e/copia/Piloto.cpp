@@ -421,13 +421,6 @@ void Foco(QWidget *w)
 // does not get it, and it lands on whatever is drawn at that point.
 void Clicar(QWidget *w, bool duplo, QPoint ponto = {})
 {
-    // A button in a strip scrolled past it is brought into view first, as a user scrolls to it.
-    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto *area = qobject_cast<QScrollArea *>(p)) {
-            if (area->widget() && area->widget()->isAncestorOf(w))
-                area->ensureWidgetVisible(w, 0, 0);
-            break;
-        }
     if (ponto.isNull())
         ponto = w->rect().center();
     QWidget *janela = w->window();
