@@ -2,6 +2,7 @@
 // a click shows, the side question and its answer, the "Listar" mark, the header re-sort,
 // the target-list row the stat block keeps current and the campaign's people.
 #include "Avisos.h"
+#include "Espera.h"
 #include "BancoMemoria.h"
 #include "PrintQt.h"
 #include "World.h"
@@ -203,7 +204,7 @@ TEST_F(FrmINISelecaoTest, TheStatBlockShownFollowsItsCombatantsHitPoints)
     // The master types the creature's hit points in the grid: the page shows them at once.
     ASSERT_TRUE(f->grade.setData(f->grade.index(orc, C::PV), QStringLiteral("4/10"), Qt::EditRole));
     f->GridEditingDone(C::PV, orc);
-    QTRY_VERIFY2(Pagina(f).contains(QStringLiteral("4/10")), qPrintable(Pagina(f)));
+    ESPERA_QUE(Pagina(f).contains(QStringLiteral("4/10")), 5000);
     EXPECT_FALSE(Pagina(f).contains(QStringLiteral("10/10")));
     EXPECT_EQ(Linha(f, QStringLiteral("Orc_Orc_1")), orc) << "the selection stays where it was";
 
@@ -214,7 +215,7 @@ TEST_F(FrmINISelecaoTest, TheStatBlockShownFollowsItsCombatantsHitPoints)
     // A blow the damage form applied to the row shows on the page too.
     f->grade.SetCell(C::PV, orc, QStringLiteral("1/10"));
     f->SetaPV(PVCombatente::Dano, orc);
-    QTRY_VERIFY2(Pagina(f).contains(QStringLiteral("1/10")), qPrintable(Pagina(f)));
+    ESPERA_QUE(Pagina(f).contains(QStringLiteral("1/10")), 5000);
 
     // The channel selected the row while the page was put away: the user's click shows it
     // as the row stands now.
@@ -222,7 +223,7 @@ TEST_F(FrmINISelecaoTest, TheStatBlockShownFollowsItsCombatantsHitPoints)
     f->grade.SetCell(C::PV, orc, QStringLiteral("0/10"));
     Clica(f, C::Nome, orc);
     EXPECT_TRUE(f->LayResumo->isVisibleTo(f));
-    QTRY_VERIFY2(Pagina(f).contains(QStringLiteral("0/10")), qPrintable(Pagina(f)));
+    ESPERA_QUE(Pagina(f).contains(QStringLiteral("0/10")), 5000);
 }
 
 TEST_F(FrmINISelecaoTest, ListarAlertsOnlyWhenTheCombatantLeavesTheTargets)
