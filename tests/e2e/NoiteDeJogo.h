@@ -178,12 +178,28 @@ protected:
     // other, as its reads come back: read them all, until the copy is idle and none is left.
     static testing::AssertionResult AvisosDeEfeitosLidos(Copia &c)
     {
+        // Commands queued for the character while no copy had it open (each tracker the
+        // master closed empty says "new combat") run one a poll once it opens, each able to
+        // read the effects out again: the notices end once its queue is empty.
+        const QString per = c.Passo({{"passo", "sessao"}}).value("personagem").toString().trimmed();
+        const auto fila = [&] {
+            bool ok = false;
+            const qint64 id = per.toLongLong(&ok);
+            return ok ? Guardado("SELECT COUNT(*) FROM campanha.callback WHERE DEST = 'PDJ' AND ID_DEST = " +
+                                 std::to_string(id))
+                      : std::string("0");
+        };
         for (int i = 0; i < 30; ++i) {
             if (auto r = c.Espera(QStringLiteral("ocioso"), {}); !r)
                 return r;
-            if (!c.Mensagem().value("visivel").toBool() &&
-                !c.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("está ativa"), 2000))
-                return testing::AssertionSuccess();
+            if (!c.Mensagem().value("visivel").toBool()) {
+                for (QDeadlineTimer prazo(20000); !c.Mensagem().value("visivel").toBool() && fila() != "0" &&
+                                                  !prazo.hasExpired();)
+                    QThread::msleep(100);
+                if (!c.Mensagem().value("visivel").toBool() &&
+                    !c.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("está ativa"), 2000))
+                    return testing::AssertionSuccess();
+            }
             if (!c.Mensagem().value("texto").toString().contains(QStringLiteral("está ativa")))
                 return testing::AssertionSuccess();
             if (auto r = Ciente(c, QStringLiteral("está ativa")); !r)
@@ -592,18 +608,41 @@ inline testing::AssertionResult Rastreador(Copia &m)
     return m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmINI/Grid"), {}, kInstante);
 }
 
+// Windows a character's queued commands open over the player's copy once its sheet opens
+// (a link's viewer full screen, a poll to answer), chapters after they were sent: the player
+// closes them before he goes on.
+inline void FechaAvulsas(Copia &j)
+{
+    for (const char *janela : {"FrmWeb", "FrmQuiz"})
+        for (int i = 0; i < 5 && j.Descreve(QLatin1String(janela)).value("visivel").toBool(); ++i) {
+            EXPECT_TRUE(j.Fecha(QLatin1String(janela)));
+            EXPECT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
+        }
+}
+
+// The player leaves the character's window for the hub by its strip's "Voltar": the sheet's
+// own button while the sheet is open, since "*" takes the close button of whatever window
+// came up last (a poll's).
+inline testing::AssertionResult VoltaAoHub(Copia &j)
+{
+    FechaAvulsas(j);
+    const QString botao = j.Descreve(QStringLiteral("FrmFichas")).value("visivel").toBool()
+                              ? QStringLiteral("FrmFichas/BtnClose")
+                              : QStringLiteral("*/BtnClose");
+    if (auto r = j.Clica(botao); !r)
+        return r;
+    return j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante);
+}
+
 // A character's sheet on the player's copy, opened from his list at the hub (or already open).
 inline testing::AssertionResult FichaDe(Copia &j, const QString &nome)
 {
     if (j.Descreve(QStringLiteral("FrmFichas/WBPersona")).value("visivel").toBool() &&
         j.Le(QStringLiteral("FrmFichas/WBPersona")).contains(nome))
         return testing::AssertionSuccess();
-    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool()) {
-        if (auto r = j.Clica(QStringLiteral("*/BtnClose")); !r)
+    if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+        if (auto r = VoltaAoHub(j); !r)
             return r;
-        if (auto r = j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante); !r)
-            return r;
-    }
     if (auto r = j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), nome, kInstante); !r)
         return r;
     if (auto r = j.Escolhe(QStringLiteral("FrmInter/lbGrid"), nome); !r)
@@ -727,15 +766,6 @@ inline QPoint Livre(Copia &c, int g, int pular = 0)
     return QPoint(-3, -2) * g;
 }
 
-// A link the master sent to one of the player's characters opens its viewer full screen
-// whenever that character's queue is read, chapters after it was sent: the player closes
-// whatever viewers stand over his screen before he goes on.
-inline void FechaVisualizadores(Copia &j)
-{
-    for (int i = 0; i < 5 && j.Descreve(QStringLiteral("FrmWeb")).value("visivel").toBool(); ++i)
-        EXPECT_TRUE(j.Fecha(QStringLiteral("FrmWeb")));
-}
-
 // Both boards closed, the player back at the hub, where the next chapter starts.
 inline void SaemDoTabuleiro(Copia &m, Copia &j)
 {
@@ -745,9 +775,7 @@ inline void SaemDoTabuleiro(Copia &m, Copia &j)
     ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-    FechaVisualizadores(j);
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
 }
 
 // The scene's square, in the view's points at 100 %.

@@ -118,6 +118,8 @@ TEST_F(NoiteDeJogo, OJogadorLevaAylaAoTabuleiroAndaQuatroQuadrosEReabreComAConta
     ASSERT_FALSE(ayla.empty());
     const std::string token = " FROM campanha.tokens WHERE TPINI = 'PDJ_" + ayla + "'";
     const auto px = [&] { return QString::fromStdString(Guardado("SELECT ifnull(PX, '')" + token)).replace(',', '.').toDouble(); };
+    // Links the master sent Kael chapters ago may stand full screen over the hub.
+    FechaAvulsas(j);
     // Ayla's sheet is open on the player's copy: it hears the master's call.
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
@@ -216,9 +218,7 @@ TEST_F(NoiteDeJogo, OJogadorLevaAylaAoTabuleiroAndaQuatroQuadrosEReabreComAConta
     // The master's board closes; the player goes back to the hub, where the next chapter starts.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-    tabuleiro::FechaVisualizadores(j);
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
 }
 
 // The player measures with the ruler ("Medir"): from Ayla's own token the bar counts from
@@ -444,8 +444,7 @@ TEST_F(NoiteDeJogo, OJogadorBateNumaParedeEOProximoArrastoAnda)
 
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmVTT/BoxClose")));
     ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
     // The wall goes again.
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop16")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP")));

@@ -116,8 +116,7 @@ TEST_F(NoiteDeJogo, OJogadorVeANevoaQueAMestraDeixouEPerdeAQuandoElaAAbre)
     ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
 }
 
 }  // namespace noite

@@ -209,8 +209,7 @@ TEST_F(NoiteDeJogo, OJogadorNaoVeACriaturaSobANevoa)
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
 }
 
 // The master darkens the scene ("Pontos de Luz", the lights switched on, her light point
@@ -308,8 +307,7 @@ TEST_F(NoiteDeJogo, OJogadorVeOMapaSoOndeHaLuz)
     EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
     ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
 }
 
 // The master lays a portal on the square under Ayla's and a message event (to the master and
@@ -441,8 +439,7 @@ TEST_F(NoiteDeJogo, OJogadorPassaPorUmPortalEUmaMensagemEAMestraOVeNoMesmoLugar)
     ASSERT_TRUE(Ciente(m, QStringLiteral("ventos foram")));
     EXPECT_TRUE(AteQue(m, [&] { return Guardado(vtt).find(texto.toStdString()) == std::string::npos; })) << Guardado(vtt).substr(0, 1500);
     FechaEditorETabuleiro(m);
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
 }
 
 // The turn is Ayla's on the master's tracker (she passes it on until it is); the player's
