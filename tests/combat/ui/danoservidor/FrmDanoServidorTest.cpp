@@ -19,6 +19,8 @@
 #include "CanalServidor.h"
 #include "DecisaoDano.h"
 #include "DecisoesDano.h"
+#include "EfeitoRastreador.h"
+#include "JogoMestre.h"
 #include "FrmDano.h"
 #include "ICallbackSink.h"
 #include "ServerCall.h"
@@ -457,6 +459,47 @@ TEST_F(DanoMestreServidor, AnEffectEndingOnItsTurnGivesTheCreatureItsNumbersBack
     EXPECT_EQ(AtivoDoHobgoblin("130"), "0");
     EXPECT_EQ(CA(hob), "15 T:11 S:14");
     EXPECT_EQ(CA(orc), "15 T:11 S:14");
+}
+
+// Benefits that write the tracker's own cells (temporary hit points, a cure's new maximum)
+// land on the row the effect is applied to, not on the row the master has selected.
+TEST_F(DanoMestreServidor, ABenefitWritesTheCellsOfTheRowItIsAppliedTo)
+{
+    ASSERT_NO_FATAL_FAILURE(RegrasECriaturas());
+    world->server.sql("DELETE FROM campanha.ativos");
+    Uteis::Modulo()->ExecDD(QStringLiteral("DELETE FROM benmon"));
+    ASSERT_NE(AbrirCriaturas({{QStringLiteral("Orc"), QStringLiteral("7")}, {QStringLiteral("Hobgoblin"), QStringLiteral("15")}}),
+              nullptr);
+    TGradeIniciativa &g = FrmINI->grade;
+    const int orc = LinhaDe(QStringLiteral("Orc")), hob = LinhaDe(QStringLiteral("Hobgoblin"));
+    Seleciona(QStringLiteral("Orc"));
+    ASSERT_EQ(g.CurrentRow(), orc);
+
+    struct Caso {
+        const char *nome;
+        const char *beneficio;
+        int coluna;
+        const char *hobgoblin, *orc;
+    } casos[] = {
+        {"temporary hit points", "<BC>|<PV>5|<ALV>0|<S>|", ColunaGrade::PVT, "5", ""},
+        {"a cure", "<BC>|<CUR>4|<ALV>0|<S>|", ColunaGrade::PVO, "15", "11"},
+    };
+    int magia = 1;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TEfeitoPendente e;
+        e.beneficio = QString::fromUtf8(c.beneficio);
+        e.idAcao = QString::number(5000 + magia);
+        e.nomeAcao = QString::fromUtf8(c.nome);
+        e.origem = QStringLiteral("MAG_") + QString::number(magia++);
+        e.salvo = true;
+        e.combatente = 2;  // the hobgoblin's row key
+        ASSERT_TRUE(EfeitoRastreador::Aplica(ServicoAcoes(), g, e));
+        EXPECT_EQ(g.Cell(c.coluna, hob).toStdString(), c.hobgoblin);
+        EXPECT_EQ(g.Cell(c.coluna, orc).toStdString(), c.orc);
+    }
+    EXPECT_EQ(g.CurrentRow(), orc);
+    EXPECT_EQ(g.TargetRow(), -1) << "no row is being changed any more";
 }
 
 }
