@@ -582,8 +582,9 @@ void regeneracao(const Stmt &s)
 
 void cura(const Stmt &s)
 {
+    // The row the effect is applied to; the selected one where the caller names none.
     IGradeIniciativa *g = EstadoBeneficios().grade;
-    const int linha = g ? g->CurrentRow() : -1;
+    const int linha = g ? (g->TargetRow() > 0 ? g->TargetRow() : g->CurrentRow()) : -1;
     if (!g || linha < 1 || linha >= g->RowCount())
         return;
     const auto num = [](const QString &t) {

@@ -271,6 +271,8 @@ Canal::TComando AtaqueMagia(const TEnvio &e, const TMagia &m, const TParte &part
 {
     Canal::TComando c = Cabeca(e, SRegistro("ATQ"), true);
     c.AddTag(SRegistro("NM"), m.nome);
+    if (!m.id.trimmed().isEmpty())
+        c.AddTag(SRegistro("ID"), m.id.trimmed());
     Anexa(c, parte);
     AnexaSalvamento(c, m.salvamento);
     if (TemTexto(m.beneficios))

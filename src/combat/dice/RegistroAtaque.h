@@ -181,8 +181,8 @@ struct TMagia {
 
 // A spell effect record ("|MAG|"): "<BEN>" is always written, empty when none.
 Canal::TComando EfeitoMagia(const TEnvio &e, const TMagia &m, const TParte &parte);
-// The attack record of a damaging spell ("|ATQ|"): "<BEN>"/"<FRC>" only when the spell
-// has them.
+// The attack record of a damaging spell ("|ATQ|"): "<ID>", "<BEN>" and "<FRC>" only when
+// the spell has them. The id lets the target's side store the effect as the spell's own.
 Canal::TComando AtaqueMagia(const TEnvio &e, const TMagia &m, const TParte &parte);
 // A weapon made by a spell, for one target: "|MAG|ARMA|" with the weapon text in "<BEN>".
 // Both dispatchers take it under that head, so the addressee travels in the sending only.

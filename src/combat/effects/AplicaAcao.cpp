@@ -155,8 +155,8 @@ void TServicoAcoes::ParteUsuario(const QString &texto)
         }
 
         const QString b = texto.trimmed();
-        if (!b.isEmpty() && b != QLatin1String(".") && vizinhos.Beneficio)
-            vizinhos.Beneficio(texto, selecionada.modoDono, QStringLiteral("BC"), selecionada.ORG, classeFormula);
+        if (!b.isEmpty() && b != QLatin1String("."))
+            Beneficio(texto, QStringLiteral("BC"));
         if (acao.ID.trimmed() == QLatin1String("185")) {
             if (ContextoAcoes::ContextoFicha()) {
                 if (vizinhos.Morte)

@@ -563,8 +563,7 @@ TFim TConfirmacao::Liga(const TPainel &p)
         linha(b);
     const QString aparado = b.trimmed();
     if (!b.contains(QLatin1String("<AES>")) && !aparado.isEmpty() && aparado != QLatin1String(".") && !aplicadoAosAlvos) {
-        if (m_s.vizinhos.Beneficio)
-            m_s.vizinhos.Beneficio(b, sel.modoDono, QStringLiteral("BC"), sel.ORG, m_s.classeFormula);
+        m_s.Beneficio(b, QStringLiteral("BC"));
         AtivaOrigem();
     }
     if (!b.contains(QLatin1String("<AES>")))

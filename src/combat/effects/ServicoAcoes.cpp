@@ -119,6 +119,24 @@ QString TServicoAcoes::Duracao(const QString &b, const QString &proxima)
     return QStringLiteral("999");
 }
 
+void TServicoAcoes::Beneficio(const QString &texto, const QString &classe)
+{
+    if (!vizinhos.Beneficio)
+        return;
+    const QString dono = selecionada.chaveDono.trimmed();
+    if (!ContextoAcoes::Rastreador() || selecionada.modoDono != QLatin1String("M") || dono.isEmpty()) {
+        vizinhos.Beneficio(texto, selecionada.modoDono, classe, selecionada.ORG, classeFormula);
+        return;
+    }
+    struct TVolta {
+        QString &criatura;
+        QString antes;
+        ~TVolta() { criatura = std::move(antes); }
+    } volta{EstadoInterpretador().donoCriatura, EstadoInterpretador().donoCriatura};
+    volta.criatura = dono;
+    vizinhos.Beneficio(texto, selecionada.modoDono, classe, selecionada.ORG, classeFormula);
+}
+
 void TServicoAcoes::Ligada(const QString &AD, const QString &idAcao)
 {
     // A status whose row cannot be read keeps the text that named it, and rows that name
@@ -253,9 +271,7 @@ void TServicoAcoes::Desliga(int id, bool semConsulta, const TOpcoesSeta &opcoes)
     }
     ContextoAcoes::AtivosDoContexto() = Uteis::ListRemove(selecionada.ORG, ContextoAcoes::AtivosDoContexto());
     s.vBENEFICIOS = linhas.isEmpty() ? (id == 50 ? opcoes.semLinha : QString()) : linhas.first().beneficios;
-    if (vizinhos.Beneficio)
-        vizinhos.Beneficio(s.vBENEFICIOS, selecionada.modoDono, QStringLiteral("BC-"), selecionada.ORG,
-                           classeFormula);
+    Beneficio(s.vBENEFICIOS, QStringLiteral("BC-"));
     if (id == 50 || opcoes.linha) {
         const bool lote = opcoes.linha && m_lote.ativo && m_lote.dono == dono && m_lote.cmp == cmp;
         if (!linhas.isEmpty() && lote)
@@ -326,8 +342,8 @@ void TServicoAcoes::Liga(const QString &AD, int id, bool semConsulta, const TOpc
     s.vBENEFICIOS = aplicado;
     duracaoEfeito = s.vBENEFICIOS.contains(QLatin1String("<ROD>")) ? Duracao(s.vBENEFICIOS, QString()) : QStringLiteral("999");
     const QString b = s.vBENEFICIOS.trimmed();
-    if (!b.isEmpty() && b != QLatin1String(".") && vizinhos.Beneficio)
-        vizinhos.Beneficio(s.vBENEFICIOS, selecionada.modoDono, QStringLiteral("BC"), selecionada.ORG, classeFormula);
+    if (!b.isEmpty() && b != QLatin1String("."))
+        Beneficio(s.vBENEFICIOS, QStringLiteral("BC"));
     AvisaRastreador();
 
     const QString idTexto = QString::number(id);

@@ -190,6 +190,11 @@ public:
     void SetRepositorio(std::shared_ptr<IRepositorioAtivos> r) { m_repo = std::move(r); }
     IRepositorioAtivos &Repositorio() { return *m_repo; }
 
+    // The benefit text through the rules engine for the selected owner ("BC" on, "BC-"
+    // off). In the tracker a combatant's statements go under its own key, whichever
+    // creature the tracker read last.
+    void Beneficio(const QString &texto, const QString &classe);
+
     // The extra-damage entry of a benefit text: its dice, "<NID>", and the elements
     // gathered in `elementos` (vElE) so far.
     static QString EntradaDano(const QString &beneficios, QString &elementos);

@@ -280,31 +280,36 @@ QString TDecisoesDano::RetornoSalvamento(int sucesso)
 {
     const TResultadoMagia r = ResultadoMagia(sucesso, quadro.ataque, quadro.fracasso, quadro.beneficios);
     contagem.Armar(10);
-    if (r.beneficio.isEmpty() || m_efeitoGuardado || !vizinhos.ativo)
+    if (r.beneficio.isEmpty() || m_efeitoGuardado)
         return r.linhas;
     m_efeitoGuardado = true;
     const QString acao = SDecisoes("Magia: ") + quadro.ataque.nm;
-    QStringList donos;
-    if (quadro.orgRET == QLatin1String("Ficha") || quadro.orgRET == QLatin1String("Forma")) {
-        donos << SDecisoes("PDJ_") + quadro.idPer;
-    } else if (quadro.orgRET == QLatin1String("Aliados")) {
-        donos << quadro.tpIni;
-    } else if (IGradeIniciativa *g = vizinhos.grade ? vizinhos.grade() : nullptr) {
-        QList<TLinhaAlvo> linhas;
-        for (int i = 1; i < g->RowCount(); ++i)
-            linhas << TLinhaAlvo{g->Cell(ColunaGrade::Nome, i), g->Cell(ColunaGrade::Desconhecido, i),
-                                 g->Cell(ColunaGrade::IniRow, i)};
-        for (int l : LinhasAlvo(linhas, quadro.ataque.alv, quadro.ataque.pos))
-            if (vizinhos.donoLinha)
-                donos << vizinhos.donoLinha(l);
-    }
     // An effect that states its own rounds ("<DUR>1|": stunned for a round) keeps them,
     // whatever the spell's duration (an instantaneous burst has none).
     const QString rodadas = r.beneficio.contains(QLatin1String("<DUR>"))
                                 ? Uteis::TextBetween(QStringLiteral("DUR"), QStringLiteral("|"), r.beneficio)
                                 : quadro.rodadas;
-    for (const QString &dono : donos)
-        if (!dono.isEmpty() && !vizinhos.ativo(dono, acao, r.beneficio, rodadas))
+    QString dono;
+    if (quadro.orgRET == QLatin1String("Ficha") || quadro.orgRET == QLatin1String("Forma"))
+        dono = SDecisoes("PDJ_") + quadro.idPer;
+    else if (quadro.orgRET == QLatin1String("Aliados"))
+        dono = quadro.tpIni;
+    if (!dono.isEmpty()) {
+        if (vizinhos.ativo && !vizinhos.ativo(dono, acao, r.beneficio, rodadas))
+            alerta(SDecisoes("Não foi possível guardar o efeito da magia."));
+        return r.linhas;
+    }
+    // A tracker row: the effect goes the way the tracker's own effects go, so a condition
+    // it names changes the row's armour class and the rest.
+    IGradeIniciativa *g = vizinhos.grade ? vizinhos.grade() : nullptr;
+    if (!g || !vizinhos.efeitoLinha)
+        return r.linhas;
+    QList<TLinhaAlvo> linhas;
+    for (int i = 1; i < g->RowCount(); ++i)
+        linhas << TLinhaAlvo{g->Cell(ColunaGrade::Nome, i), g->Cell(ColunaGrade::Desconhecido, i),
+                             g->Cell(ColunaGrade::IniRow, i)};
+    for (int l : LinhasAlvo(linhas, quadro.ataque.alv, quadro.ataque.pos))
+        if (!vizinhos.efeitoLinha({l, quadro.ataque.nm, quadro.idMagia, r.beneficio, rodadas}))
             alerta(SDecisoes("Não foi possível guardar o efeito da magia."));
     return r.linhas;
 }

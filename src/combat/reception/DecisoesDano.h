@@ -20,6 +20,15 @@
 
 namespace Recepcao {
 
+// What a spell's save leaves on one tracker row: the text its outcome applies, as it is.
+struct TEfeitoLinha {
+    int linha = 0;
+    QString magia;      // the spell's name
+    QString idMagia;    // the record's spell id; empty when the sender gave none
+    QString beneficio;
+    QString rodadas;
+};
+
 struct TVizinhosDecisao {
     // The master's tracker grid; null where there is none.
     std::function<IGradeIniciativa *()> grade;
@@ -59,11 +68,13 @@ struct TVizinhosDecisao {
     std::function<void(const QString &personagem, const QString &texto)> logTurno;
     // The report of a wrong result; false when refused.
     std::function<bool(const TRelatoErro &relato)> relato;
-    // One active effect for an owner key (the spell's benefits); false when refused.
+    // One active effect for an owner key (the spell's benefits on the character or an
+    // ally); false when refused.
     std::function<bool(const QString &dono, const QString &acao, const QString &beneficios, const QString &rodadas)>
         ativo;
-    // The owner key of a tracker row.
-    std::function<QString(int linha)> donoLinha;
+    // The spell's effect on a tracker row, switched on as the tracker switches its effects:
+    // the conditions it names start and the row's numbers follow. False when not applied.
+    std::function<bool(const TEfeitoLinha &efeito)> efeitoLinha;
     // The test form with the massive-damage save.
     std::function<void(const TPedidoDano &pedido)> teste;
 };
@@ -94,6 +105,7 @@ struct TQuadroDano {
     bool linhaMitigacao = false;  // a mitigation entry past the first is selected
     TBandoRecebido bando;
     QString fracasso, beneficios, rodadas;  // the spell's effects by the save's outcome
+    QString idMagia;                        // the record's spell id
 };
 
 enum class TFimDecisao {

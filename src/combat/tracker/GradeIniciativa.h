@@ -20,6 +20,7 @@ public:
     QString Cell(int coluna, int linha) const override;
     void SetCell(int coluna, int linha, const QString &texto) override;
     int CurrentRow() const override { return m_selecionada; }
+    int TargetRow() const override { return m_alvo > 0 && m_alvo < RowCount() ? m_alvo : -1; }
     bool ListarPorNomes() const override { return m_porNomes; }
 
     // Number of combatant rows (rows below the captions).
@@ -36,6 +37,10 @@ public:
     void Repoe(const QVector<QStringList> &linhas);
 
     void SetSelecionada(int linha) { m_selecionada = linha; }
+    // The row an effect is being applied to while it is (0 for none): the benefits that
+    // write the grid's cells write that row's, whichever row is selected.
+    void SetAlvo(int linha) { m_alvo = linha; }
+    int Alvo() const { return m_alvo; }
     void SetListarPorNomes(bool v) { m_porNomes = v; }
 
     // Sorts the combatant rows into turn order; blocos gives the side with the higher
@@ -64,5 +69,6 @@ public:
 private:
     QVector<QStringList> m_linhas;
     int m_selecionada = 0;
+    int m_alvo = 0;
     bool m_porNomes = false;
 };

@@ -73,11 +73,13 @@ bool Aplica(TServicoAcoes &servico, TGradeIniciativa &grade, const TEfeitoPenden
     // selected is theirs again afterwards.
     struct Guarda {
         TServicoAcoes &svc;
+        TGradeIniciativa &grade;
+        int alvo = grade.Alvo();
         TAcaoSelecionada selecionada = svc.selecionada;
         qint64 idDono = svc.idDono;
         bool sucesso = svc.sucessoTeste;
         QString chamador = Sessao().CallingFormName;
-        IGradeIniciativa *grade = EstadoBeneficios().grade;
+        IGradeIniciativa *gradeAntes = EstadoBeneficios().grade;
         QString ativos = Sessao().vAllAtivos;
         ~Guarda()
         {
@@ -86,14 +88,16 @@ bool Aplica(TServicoAcoes &servico, TGradeIniciativa &grade, const TEfeitoPenden
             svc.idDono = idDono;
             svc.sucessoTeste = sucesso;
             Sessao().CallingFormName = std::move(chamador);
-            EstadoBeneficios().grade = grade;
+            EstadoBeneficios().grade = gradeAntes;
+            grade.SetAlvo(alvo);
         }
-    } guarda{servico};
+    } guarda{servico, grade};
 
     // The service asks the open character's list whether the effect is already on: here
     // that is the combatant's own, or a second creature hit by the same action got nothing.
     s.vAllAtivos = AtivosDoCombatente(servico, Dono(grade, linha));
     EstadoBeneficios().grade = &grade;
+    grade.SetAlvo(linha);
     s.CallingFormName = QStringLiteral("FrmINI");
     servico.idDono = linha;
     servico.selecionada.ID = e.idAcao;

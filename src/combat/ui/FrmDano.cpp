@@ -7,9 +7,11 @@
 #include "Campanha.h"
 #include "Campos.h"
 #include "Combate.h"
+#include "ComandosAlvo.h"
 #include "Conexao.h"
 #include "Consulta.h"
 #include "DesfechoDano.h"
+#include "EfeitoRastreador.h"
 #include "ElencoComum.h"
 #include "EstadoPersonagem.h"
 #include "EstadoRegras.h"
@@ -19,6 +21,7 @@
 #include "Janelas.h"
 #include "JogoMestre.h"
 #include "Mensagem.h"
+#include "Numeros.h"
 #include "PVCombatente.h"
 #include "Quebra.h"
 #include "ServerCall.h"
@@ -512,6 +515,7 @@ void TFrmDano::quadro()
     q.fracasso = Recepcao::Recebido().registro.fracasso;
     q.beneficios = Recepcao::Recebido().registro.beneficios;
     q.rodadas = QString::number(Recepcao::Recebido().registro.rodadas);
+    q.idMagia = Recepcao::Recebido().registro.id;
 }
 
 void TFrmDano::conclui(Recepcao::TFimDecisao fimDecisao)
@@ -878,7 +882,31 @@ Recepcao::TVizinhosDecisao Decisoes()
             ServicoAcoes().vizinhos.ImprimeFicha();
         return gravou;
     };
-    d.donoLinha = [](int linha) { return FrmINI ? FrmINI->grade.ChaveDono(linha) : QString(); };
+    d.efeitoLinha = [](const Recepcao::TEfeitoLinha &e) {
+        if (!FrmINI || e.linha < 1 || e.linha >= FrmINI->grade.RowCount())
+            return false;
+        // As the tracker applies a spell that asks no save: the text the save chose, on the
+        // row it hit, as it stands. A text that names no target is the target's own.
+        QString texto = Regras::NoPortador(e.beneficio);
+        if (!texto.contains(QLatin1String("<ALV>"), Qt::CaseInsensitive))
+            texto += QStringLiteral("<ALV>0|");
+        TEfeitoPendente p;
+        p.beneficio = Regras::MagiaSemTeste(texto, QString()).beneficio;
+        p.nomeAcao = e.magia + QStringLiteral(" (Magia)");
+        if (const std::optional<qint64> id = Uteis::IdValido(e.idMagia); id && *id > 0) {
+            p.idAcao = QString::number(*id + 5000);
+            p.origem = QStringLiteral("MAG_") + QString::number(*id);
+        }
+        // A record without rounds leaves them to the text's own "<ROD>", else to no end.
+        p.duracao = Uteis::InteiroOu(e.rodadas, 0) > 0 ? e.rodadas : Regras::DuracaoMagia(p.beneficio, QString());
+        p.salvo = true;
+        p.combatente = Uteis::InteiroOu(FrmINI->grade.Cell(ColunaGrade::IniRow, e.linha), 0);
+        if (const auto &f = VizinhosCombate().SeparaEnvia) {
+            f(p);
+            return true;
+        }
+        return EfeitoRastreador::Aplica(ServicoAcoes(), FrmINI->grade, p);
+    };
     d.teste = [](const Recepcao::TPedidoDano &p) {
         if (const auto &t = Recepcao::VizinhosDano().teste)
             t(p);

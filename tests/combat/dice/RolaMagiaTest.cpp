@@ -200,7 +200,7 @@ TEST(RolaMagia, RegistroDeMagiaDeDanoComRMESalvamento)
     const Registro::TMagia m = Rolagem::MagiaDoRegistro(e.conjuracao, ".", ".", {"REF", 15, "Reduz"}, false, "Fogo");
     const Canal::TComando c = Registro::AtaqueMagia({"0", "Orc", "Lia", "7", "2"}, m, r.parte);
     EXPECT_EQ(c.Texto(), u8("|MST|ATQ|<ALV>Orc</ALV><ATC>Lia</ATC><RET>7</RET><POS>2</POS><NM>Bola de Fogo</NM>"
-                            "<AC>999</AC><RM>24</RM><DN>21</DN><ATC>Lia</ATC><BAN>3</BAN>"
+                            "<ID>120</ID><AC>999</AC><RM>24</RM><DN>21</DN><ATC>Lia</ATC><BAN>3</BAN>"
                             "<REF>15</REF><EFT>Reduz</EFT><ELE>Fogo</ELE>"));
     const Registro::TRegistro lido = Registro::Ler(c.Texto());
     EXPECT_EQ(lido.especie, Registro::TEspecie::Ataque);
@@ -208,6 +208,7 @@ TEST(RolaMagia, RegistroDeMagiaDeDanoComRMESalvamento)
     EXPECT_EQ(lido.resistencia, 24);
     EXPECT_EQ(lido.dano, 21);
     EXPECT_EQ(lido.bando, 3);
+    EXPECT_EQ(lido.id, "120") << "the target's side stores the effect as the spell's own";
     EXPECT_EQ(lido.salvamento, (Registro::TSalvamento{"REF", 15, "Reduz"}));
 }
 

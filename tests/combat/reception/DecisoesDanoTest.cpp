@@ -52,7 +52,12 @@ struct Vizinhos {
             ativos << dono + SDecisoes("|") + acao + SDecisoes("|") + b + SDecisoes("|") + rods;
             return true;
         };
-        v.donoLinha = [this](int l) { return SDecisoes("CRI_") + grade.Cell(C::IniRow, l); };
+        // A tracker row's effect, by the row's key.
+        v.efeitoLinha = [this](const TEfeitoLinha &e) {
+            ativos << SDecisoes("chave ") + grade.Cell(C::IniRow, e.linha) + SDecisoes("|") + e.magia + SDecisoes("|") +
+                          e.idMagia + SDecisoes("|") + e.beneficio + SDecisoes("|") + e.rodadas;
+            return true;
+        };
         v.teste = [this](const TPedidoDano &p) { testes << p; };
     }
 };
@@ -340,8 +345,10 @@ TEST(DecisoesDano, TheSpellEffectIsStoredOnceForItsOwner)
 {
     struct Caso {
         const char *orgRET;
-        const char *dono;
-    } casos[] = {{"Ficha", "PDJ_7"}, {"Aliados", "ALI_3"}, {"", "CRI_3"}};
+        const char *efeito;
+    } casos[] = {{"Ficha", "PDJ_7|Magia: Lentidão|<DES>-2|5"},
+                 {"Aliados", "ALI_3|Magia: Lentidão|<DES>-2|5"},
+                 {"", "chave 3|Lentidão|412|<DES>-2|5"}};
     for (const Caso &c : casos) {
         Vizinhos v;
         Orc(v, "20/20", "2");
@@ -350,13 +357,14 @@ TEST(DecisoesDano, TheSpellEffectIsStoredOnceForItsOwner)
         d.quadro.tpIni = SDecisoes("ALI_3");
         d.quadro.ataque.nm = SDecisoes("Lentidão");
         d.quadro.ataque.eft = SDecisoes("Anula");
+        d.quadro.idMagia = SDecisoes("412");
         d.quadro.fracasso = SDecisoes("<DES>-2");
         d.quadro.rodadas = SDecisoes("5");
         EXPECT_TRUE(d.RetornoSalvamento(1).contains(SDecisoes("Fracasso no Teste")));
         d.RetornoSalvamento(1);
         for (int i = 0; i < 5; ++i)
             d.Tique();
-        EXPECT_EQ(v.ativos, QStringList{SDecisoes(c.dono) + SDecisoes("|Magia: Lentidão|<DES>-2|5")}) << c.orgRET;
+        EXPECT_EQ(v.ativos, QStringList{SDecisoes(c.efeito)}) << c.orgRET;
     }
     // A condition with its own rounds keeps them over the spell's (an instantaneous burst
     // stuns for one round).
@@ -368,7 +376,7 @@ TEST(DecisoesDano, TheSpellEffectIsStoredOnceForItsOwner)
     d.quadro.fracasso = SDecisoes("<BC>|<STS>130|<ALV>1|<DUR>1|");
     d.quadro.rodadas = SDecisoes("0");
     d.RetornoSalvamento(1);
-    EXPECT_EQ(v.ativos, QStringList{SDecisoes("CRI_3|Magia: Explosão Sonora|<BC>|<STS>130|<ALV>1|<DUR>1||1")});
+    EXPECT_EQ(v.ativos, QStringList{SDecisoes("chave 3|Explosão Sonora||<BC>|<STS>130|<ALV>1|<DUR>1||1")});
     v.ativos.clear();
     TDecisoesDano salvo = Acerto(v, 0, 0, "");
     salvo.quadro.ataque.eft = SDecisoes("Parcial");

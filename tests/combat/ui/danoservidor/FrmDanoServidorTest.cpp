@@ -6,6 +6,9 @@
 #include "../../../campaign/ui/FormServidor.h"
 
 #include "AbreDano.h"
+#include "BlocoCombatente.h"
+#include "CopiaBancoRegras.h"
+#include "FrmModulo.h"
 #include "Campanha.h"
 #include "ColunasGrade.h"
 #include "FrmINI.h"
@@ -16,9 +19,12 @@
 #include "CanalServidor.h"
 #include "DecisaoDano.h"
 #include "DecisoesDano.h"
+#include "EfeitoRastreador.h"
+#include "JogoMestre.h"
 #include "FrmDano.h"
 #include "ICallbackSink.h"
 #include "ServerCall.h"
+#include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
 #include "Trace.h"
@@ -274,6 +280,99 @@ protected:
         FrmINI->TResizeTimer();
         return FrmINI;
     }
+    // Creatures of the master: name, id and Dexterity, each with AC 15 (touch 11,
+    // flat-footed 14) and row keys 1, 2, ... in that order.
+    TFrmINI *AbrirCriaturas(const QList<QPair<QString, QString>> &criaturas)
+    {
+        QString d = QStringLiteral("[Geral]\r\nSeguranca=Marcador de Segurança\r\n\r\n[Iniciativas]\r\n"
+                                   "Personagens=%1\r\nTurno=1\r\nvRodIni=False\r\n")
+                        .arg(criaturas.size());
+        for (int i = 0; i < criaturas.size(); ++i) {
+            QStringList l(ColunaGrade::Total);
+            l[ColunaGrade::Nome] = l[ColunaGrade::Desconhecido] = criaturas[i].first;
+            l[ColunaGrade::INI] = QString::number(20 - i);
+            l[ColunaGrade::PV] = QStringLiteral("11/11");
+            l[ColunaGrade::PVO] = QStringLiteral("11");
+            l[ColunaGrade::TP] = QStringLiteral("CRI");
+            l[ColunaGrade::ID] = criaturas[i].second;
+            l[ColunaGrade::NV] = criaturas[i].first + QStringLiteral(" (DV: 1)");
+            l[ColunaGrade::CA] = QStringLiteral("15 T:11 S:14");
+            l[ColunaGrade::INIs] = QStringLiteral("1");
+            l[ColunaGrade::Aliados] = QStringLiteral("Inimigo");
+            l[ColunaGrade::IniRow] = QString::number(i + 1);
+            l[ColunaGrade::Listar] = QStringLiteral("S");
+            for (int a = ColunaGrade::FOR; a <= ColunaGrade::CAR; ++a)
+                l[a] = QStringLiteral("10");
+            l[ColunaGrade::DES] = QStringLiteral("13");
+            l[ColunaGrade::CON] = QStringLiteral("14");
+            l[ColunaGrade::Fort] = QStringLiteral("2");
+            d += LinhaINI::Chave(i + 1) + u'=' + LinhaINI::Codifica(l) + QStringLiteral("\r\n");
+        }
+        world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + d.toStdString() + "' WHERE ID = " + a);
+        VizinhosCampanha().INI();
+        EXPECT_NE(FrmINI, nullptr);
+        FrmINI->resize(1366, 720);
+        FrmINI->TShowTimer();
+        FrmINI->TResizeTimer();
+        return FrmINI;
+    }
+    int LinhaDe(const QString &nome) const
+    {
+        for (int l = 1; l < FrmINI->grade.RowCount(); ++l)
+            if (FrmINI->grade.Cell(ColunaGrade::Nome, l) == nome)
+                return l;
+        return 0;
+    }
+    // The rules the stun's own row comes from, in the module's folder.
+    void RegrasECriaturas()
+    {
+        ASSERT_FALSE(CopiaBancoRegras(pasta).isEmpty());
+        Uteis::RecriaModulo();
+    }
+    // A click on the row as the view delivers it.
+    void Seleciona(const QString &nome)
+    {
+        const int l = LinhaDe(nome);
+        ASSERT_GT(l, 0);
+        FrmINI->Grid->setCurrentIndex(FrmINI->grade.index(l, ColunaGrade::Nome));
+        FrmINI->GridCellClick(ColunaGrade::Nome, l);
+    }
+    std::string CA(int linha) const { return Bloco::CAComEfeitos(FrmINI->grade, linha).texto.toStdString(); }
+    std::string AtivoDoHobgoblin(const char *idAcao)
+    {
+        return world->server.scalar("SELECT COUNT(*) FROM campanha.ativos WHERE TIPO = 'CRI_15' AND ID_AÇA = '" +
+                                    std::string(idAcao) + "' AND ID_CMP = " + a);
+    }
+    // Aria's Sound Burst (DC 13 Fortitude, partial; stunned a round on a failure) as her dice
+    // form sends it to the hobgoblin (row key 2); the master's damage form opens on it, the
+    // save fails and the master confirms the damage.
+    void ExplosaoSonoraFalhada()
+    {
+        Registro::TMagia m;
+        m.nome = QStringLiteral("Explosão Sonora");
+        m.id = QStringLiteral("590");
+        m.beneficios = QStringLiteral(".");
+        m.fracasso = QStringLiteral("<BC>|<STS>130|<ALV>1|<DUR>1|");
+        m.salvamento = {QStringLiteral("FORT"), 13, QStringLiteral("Parcial")};
+        Registro::TMagiaRolagem rolagem;
+        rolagem.valor = 3;
+        rolagem.conjurador = QStringLiteral("Aria");
+        Envia(world->tJog1, Registro::AtaqueMagia({QStringLiteral("0"), QStringLiteral("Hobgoblin"), QStringLiteral("Aria"),
+                                                   QString::fromStdString(p1), QStringLiteral("2")},
+                                                  m, Registro::ParteMagia(rolagem))
+                                .Texto());
+        ASSERT_FALSE(Sessao().vCallDano.isEmpty()) << Uteis::ErrorBuffer().right(300).toStdString();
+        FrmDano->TShow->stop();
+        FrmDano->TShowTimer();
+        FrmDano->TConfirma->stop();
+        FrmDano->RetornoTeste(false, 6);
+        FrmDano->TConfirma->stop();
+        EXPECT_TRUE(FrmDano->LbTotal->text().contains(QStringLiteral("Fracasso no Teste")))
+            << FrmDano->LbTotal->text().toStdString();
+        FrmDano->BtnTotal->click();
+        EXPECT_TRUE(FrmDano->isHidden());
+        Sessao().vCallDano.clear();
+    }
     void Envia(const std::string &token, const QString &texto)
     {
         world->as(token)->ok("CallBack", {"E", "MST", a, "0", texto.toStdString()});
@@ -312,6 +411,95 @@ TEST_F(DanoMestreServidor, APlayersAttackIsConfirmedOnTheTrackerAndStored)
         << PVLinha(QStringLiteral("Aria")).toStdString();
     EXPECT_EQ(PVLinha(QStringLiteral("Bran")), QStringLiteral("20/20"));
     EXPECT_EQ(world->server.scalar("SELECT PV FROM campanha.personagem WHERE ID = " + p1), "-5");
+}
+
+// A player's Sound Burst on the master's hobgoblin, its Fortitude save failed on the damage
+// form: the stun goes on as the tracker's own effects go, so the hobgoblin loses its
+// Dexterity bonus (+1) and takes -2 on every figure but the flat-footed one, whichever row
+// the master had selected; the orc beside it keeps its numbers.
+TEST_F(DanoMestreServidor, AFailedSaveStunsTheCreatureTheSpellHitThroughTheTrackersEffects)
+{
+    ASSERT_NO_FATAL_FAILURE(RegrasECriaturas());
+    for (const char *selecionado : {"Hobgoblin", "Orc"}) {
+        SCOPED_TRACE(std::string(selecionado) + " selected");
+        world->server.sql("DELETE FROM campanha.ativos");
+        Uteis::Modulo()->ExecDD(QStringLiteral("DELETE FROM benmon"));
+        ASSERT_NE(AbrirCriaturas({{QStringLiteral("Orc"), QStringLiteral("7")}, {QStringLiteral("Hobgoblin"), QStringLiteral("15")}}),
+                  nullptr);
+        Seleciona(QString::fromUtf8(selecionado));
+        const int orc = LinhaDe(QStringLiteral("Orc")), hob = LinhaDe(QStringLiteral("Hobgoblin"));
+        ASSERT_EQ(CA(hob), "15 T:11 S:14");
+
+        ASSERT_NO_FATAL_FAILURE(ExplosaoSonoraFalhada());
+        EXPECT_EQ(AtivoDoHobgoblin("5590"), "1") << "the spell's own effect";
+        EXPECT_EQ(AtivoDoHobgoblin("130"), "1") << "the stun it names, switched on";
+        EXPECT_EQ(CA(hob), "12 T:8 S:12");
+        EXPECT_EQ(CA(orc), "15 T:11 S:14");
+        CombateUi::Destruir();
+    }
+}
+
+// The stun ends with the hobgoblin's turn while the master has the orc selected: what it
+// took off comes back to the hobgoblin, and the orc's numbers stay as they were.
+TEST_F(DanoMestreServidor, AnEffectEndingOnItsTurnGivesTheCreatureItsNumbersBackWhicheverRowIsSelected)
+{
+    ASSERT_NO_FATAL_FAILURE(RegrasECriaturas());
+    world->server.sql("DELETE FROM campanha.ativos");
+    Uteis::Modulo()->ExecDD(QStringLiteral("DELETE FROM benmon"));
+    ASSERT_NE(AbrirCriaturas({{QStringLiteral("Orc"), QStringLiteral("7")}, {QStringLiteral("Hobgoblin"), QStringLiteral("15")}}),
+              nullptr);
+    const int orc = LinhaDe(QStringLiteral("Orc")), hob = LinhaDe(QStringLiteral("Hobgoblin"));
+    ASSERT_NO_FATAL_FAILURE(ExplosaoSonoraFalhada());
+    ASSERT_EQ(CA(hob), "12 T:8 S:12");
+
+    Seleciona(QStringLiteral("Orc"));
+    ASSERT_EQ(CA(orc), "15 T:11 S:14");
+    Sessao().vRodada += 2;
+    FrmINI->turnos.vizinhos.Finalizar(QStringLiteral("CRI_15"));
+    EXPECT_EQ(AtivoDoHobgoblin("130"), "0");
+    EXPECT_EQ(CA(hob), "15 T:11 S:14");
+    EXPECT_EQ(CA(orc), "15 T:11 S:14");
+}
+
+// Benefits that write the tracker's own cells (temporary hit points, a cure's new maximum)
+// land on the row the effect is applied to, not on the row the master has selected.
+TEST_F(DanoMestreServidor, ABenefitWritesTheCellsOfTheRowItIsAppliedTo)
+{
+    ASSERT_NO_FATAL_FAILURE(RegrasECriaturas());
+    world->server.sql("DELETE FROM campanha.ativos");
+    Uteis::Modulo()->ExecDD(QStringLiteral("DELETE FROM benmon"));
+    ASSERT_NE(AbrirCriaturas({{QStringLiteral("Orc"), QStringLiteral("7")}, {QStringLiteral("Hobgoblin"), QStringLiteral("15")}}),
+              nullptr);
+    TGradeIniciativa &g = FrmINI->grade;
+    const int orc = LinhaDe(QStringLiteral("Orc")), hob = LinhaDe(QStringLiteral("Hobgoblin"));
+    Seleciona(QStringLiteral("Orc"));
+    ASSERT_EQ(g.CurrentRow(), orc);
+
+    struct Caso {
+        const char *nome;
+        const char *beneficio;
+        int coluna;
+        const char *hobgoblin, *orc;
+    } casos[] = {
+        {"temporary hit points", "<BC>|<PV>5|<ALV>0|<S>|", ColunaGrade::PVT, "5", ""},
+        {"a cure", "<BC>|<CUR>4|<ALV>0|<S>|", ColunaGrade::PVO, "15", "11"},
+    };
+    int magia = 1;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TEfeitoPendente e;
+        e.beneficio = QString::fromUtf8(c.beneficio);
+        e.idAcao = QString::number(5000 + magia);
+        e.nomeAcao = QString::fromUtf8(c.nome);
+        e.origem = QStringLiteral("MAG_") + QString::number(magia++);
+        e.salvo = true;
+        e.combatente = 2;  // the hobgoblin's row key
+        ASSERT_TRUE(EfeitoRastreador::Aplica(ServicoAcoes(), g, e));
+        EXPECT_EQ(g.Cell(c.coluna, hob).toStdString(), c.hobgoblin);
+        EXPECT_EQ(g.Cell(c.coluna, orc).toStdString(), c.orc);
+    }
+    EXPECT_EQ(g.CurrentRow(), orc);
+    EXPECT_EQ(g.TargetRow(), -1) << "no row is being changed any more";
 }
 
 }
