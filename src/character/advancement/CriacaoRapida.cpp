@@ -164,6 +164,29 @@ QString Custom(QString texto)
     return texto.replace(QLatin1Char(','), QLatin1Char(';'));
 }
 
+// A ledger line for an item bought with the character: carried, weighing in its load,
+// whole, at the price and under the name it was bought with.
+TLinhaLivro LinhaComprada(const QHash<QString, QString> &item, const QString &nome, double valor,
+                          const QString &beneficios, int qtde)
+{
+    TLinhaLivro r;
+    r.idItem = item.value(QStringLiteral("ID"));
+    r.item = nome;
+    r.origem = QStringLiteral("C");
+    r.valor = Uteis::MoneyText(valor, qtde);
+    r.carga = QStringLiteral("S");
+    r.flutua = QStringLiteral("N");
+    r.soma = QStringLiteral("S");
+    r.qtde = QString::number(qtde);
+    r.atual = r.qtde;
+    r.percentual = QStringLiteral("100");
+    r.classificacao = item.value(QStringLiteral("CLASSIFICACAO"));
+    r.consumo = item.value(QStringLiteral("CONSUMO"));
+    r.cargas = item.value(QStringLiteral("CARGAS"));
+    r.custom = Custom(beneficios);
+    return r;
+}
+
 using Escritor = TEscritorFicha;
 
 }
@@ -457,21 +480,7 @@ std::optional<TLinhaLivro> Equipa(TEscritorFicha &f, const QString &tipo, const 
                 G(esp, nome);
         }
     }
-    TLinhaLivro r;
-    r.idItem = I("ID");
-    r.item = nome;
-    r.origem = QStringLiteral("C");
-    r.valor = Uteis::MoneyText(valor, qtde);
-    r.carga = QStringLiteral("S");
-    r.flutua = QStringLiteral("N");
-    r.soma = QStringLiteral("S");
-    r.qtde = QString::number(qtde);
-    r.atual = r.qtde;
-    r.percentual = QStringLiteral("100");
-    r.classificacao = I("CLASSIFICACAO");
-    r.consumo = I("CONSUMO");
-    r.cargas = I("CARGAS");
-    r.custom = Custom(beneficios);
+    TLinhaLivro r = LinhaComprada(item, nome, valor, beneficios, qtde);
     r.quebrar = I("QUEBRA");
     r.pv = I("PV").isEmpty() ? QStringLiteral("0") : I("PV");
     return r;
@@ -479,21 +488,8 @@ std::optional<TLinhaLivro> Equipa(TEscritorFicha &f, const QString &tipo, const 
 
 TLinhaLivro LinhaKit(const QHash<QString, QString> &item, int qtde)
 {
-    TLinhaLivro r;
-    r.idItem = item.value(QStringLiteral("ID"));
-    r.item = item.value(QStringLiteral("ITEM"));
-    r.origem = QStringLiteral("C");
-    r.valor = Uteis::MoneyText(Real(item.value(QStringLiteral("VALOR"))), qtde);
-    r.carga = QStringLiteral("S");
-    r.flutua = QStringLiteral("N");
-    r.soma = QStringLiteral("S");
-    r.qtde = QString::number(qtde);
-    r.atual = r.qtde;
-    r.percentual = QStringLiteral("100");
-    r.classificacao = item.value(QStringLiteral("CLASSIFICACAO"));
-    r.consumo = item.value(QStringLiteral("CONSUMO"));
-    r.cargas = item.value(QStringLiteral("CARGAS"));
-    r.custom = Custom(item.value(QStringLiteral("BENEFICIOS")));
+    TLinhaLivro r = LinhaComprada(item, item.value(QStringLiteral("ITEM")), Real(item.value(QStringLiteral("VALOR"))),
+                                  item.value(QStringLiteral("BENEFICIOS")), qtde);
     r.pv = QStringLiteral("0");
     return r;
 }

@@ -67,15 +67,6 @@ struct TTraco {
     QString m_nome;
 };
 
-QToolButton *Botao(const char *nome, const QString &texto, QWidget *pai)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 QComboBox *Combo(const char *nome, QWidget *pai, const QStringList &itens = {})
 {
     auto *c = new QComboBox(pai);
@@ -421,7 +412,7 @@ TFrmItens::TFrmItens(QWidget *parent) : TPaginaPersonagem("FrmItens", SemTurno, 
     auto *espTopo = new QHBoxLayout;
     espTopo->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Espaços no Corpo"), TabESP));
     espTopo->addStretch(1);
-    BtnInfEspacos = Botao("BtnInfEspacos", QStringLiteral("?"), TabESP);
+    BtnInfEspacos = PaginaPersonagem::Botao("BtnInfEspacos", QStringLiteral("?"), TabESP);
     BtnInfEspacos->setToolTip(QStringLiteral("Espaço no Corpo"));
     espTopo->addWidget(BtnInfEspacos);
     esp->addLayout(espTopo);
@@ -481,9 +472,9 @@ TFrmItens::TFrmItens(QWidget *parent) : TPaginaPersonagem("FrmItens", SemTurno, 
     EdtATQDN->setObjectName(QStringLiteral("EdtATQDN"));
     EdtATQDN->setPlaceholderText(QStringLiteral("Dano"));
     EdtATQDN->setFixedWidth(60);
-    BtnAddATQ = Botao("BtnAddATQ", QStringLiteral("Novo Ataque"), TabATQ);
-    BtnPostATQ = Botao("BtnPostATQ", QStringLiteral("Gravar"), TabATQ);
-    BtnDelATQ = Botao("BtnDelATQ", QStringLiteral("Excluir"), TabATQ);
+    BtnAddATQ = PaginaPersonagem::Botao("BtnAddATQ", QStringLiteral("Novo Ataque"), TabATQ);
+    BtnPostATQ = PaginaPersonagem::Botao("BtnPostATQ", QStringLiteral("Gravar"), TabATQ);
+    BtnDelATQ = PaginaPersonagem::Botao("BtnDelATQ", QStringLiteral("Excluir"), TabATQ);
     ed->addWidget(new QLabel(QStringLiteral("Ataque:"), TabATQ), 0, 0);
     ed->addWidget(CmbATQ, 0, 1, 1, 3);
     ed->addWidget(BtnAddATQ, 0, 4);

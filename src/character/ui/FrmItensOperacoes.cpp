@@ -61,16 +61,6 @@ struct TTracoOperacao {
     QString m_nome;
 };
 
-QToolButton *BotaoOperacao(const char *nome, const QString &texto, const QString &dica, QWidget *pai)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 // The combo's entries replaced, the first selected, without its change handler.
 void PreencheOperacao(QComboBox *c, const QStringList &itens, bool seleciona)
 {
@@ -170,16 +160,20 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
     CmbITMTp->setMinimumContentsLength(16);
     PreencheOperacao(CmbITMTp, OperacoesItens::ListaDesenhada(), false);
     botoes->addWidget(CmbITMTp);
-    BtnAddITM = BotaoOperacao("BtnAddITM", QStringLiteral("Comprar"), QStringLiteral("Comprar Item"), LayOperacao);
-    BtnAddAdq = BotaoOperacao("BtnAddAdq", QStringLiteral("Adquirir"),
-                              QStringLiteral("Adiquirir Item (Achado/Espólio/Furto)"), LayOperacao);
-    BtnITMREC = BotaoOperacao("BtnITMREC", QStringLiteral("Dinheiro"), QStringLiteral("Adicionar/Movimentar Dinheiro"),
-                              LayOperacao);
-    BtnInfCrg = BotaoOperacao("BtnInfCrg", QStringLiteral("Carga ?"), QStringLiteral("Capacidade de Carga"), LayOperacao);
-    BtnInfItm = BotaoOperacao("BtnInfItm", QStringLiteral("Item ?"), QStringLiteral("Descrição do Item"), LayOperacao);
-    BtnDelITM = BotaoOperacao("BtnDelITM", QStringLiteral("Excluir"), QStringLiteral("Excluir o item escolhido"),
-                              LayOperacao);
-    BtnSetITM = BotaoOperacao("BtnSetITM", QStringLiteral("Aplicar"), QStringLiteral("Aplicar a operação"), LayOperacao);
+    BtnAddITM =
+        PaginaPersonagem::Botao("BtnAddITM", QStringLiteral("Comprar"), LayOperacao, QStringLiteral("Comprar Item"));
+    BtnAddAdq = PaginaPersonagem::Botao("BtnAddAdq", QStringLiteral("Adquirir"), LayOperacao,
+                                        QStringLiteral("Adiquirir Item (Achado/Espólio/Furto)"));
+    BtnITMREC = PaginaPersonagem::Botao("BtnITMREC", QStringLiteral("Dinheiro"), LayOperacao,
+                                        QStringLiteral("Adicionar/Movimentar Dinheiro"));
+    BtnInfCrg = PaginaPersonagem::Botao("BtnInfCrg", QStringLiteral("Carga ?"), LayOperacao,
+                                        QStringLiteral("Capacidade de Carga"));
+    BtnInfItm = PaginaPersonagem::Botao("BtnInfItm", QStringLiteral("Item ?"), LayOperacao,
+                                        QStringLiteral("Descrição do Item"));
+    BtnDelITM = PaginaPersonagem::Botao("BtnDelITM", QStringLiteral("Excluir"), LayOperacao,
+                                        QStringLiteral("Excluir o item escolhido"));
+    BtnSetITM = PaginaPersonagem::Botao("BtnSetITM", QStringLiteral("Aplicar"), LayOperacao,
+                                        QStringLiteral("Aplicar a operação"));
     for (QToolButton *b : {BtnAddITM, BtnAddAdq, BtnITMREC})
         botoes->addWidget(b);
     botoes->addStretch(1);
@@ -232,7 +226,8 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
     LayMelhor->setObjectName(QStringLiteral("LayMelhor"));
     auto *melhor = new QHBoxLayout(LayMelhor);
     melhor->setContentsMargins(0, 0, 0, 0);
-    BtnCustom = BotaoOperacao("BtnCustom", QStringLiteral("Customizar"), QStringLiteral("Customizar o Item"), LayMelhor);
+    BtnCustom = PaginaPersonagem::Botao("BtnCustom", QStringLiteral("Customizar"), LayMelhor,
+                                        QStringLiteral("Customizar o Item"));
     melhor->addWidget(BtnCustom);
     LayMelhor->hide();
     campos->addWidget(LbITMREC);
@@ -273,12 +268,12 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
     lbTodos->setObjectName(QStringLiteral("LbAllItens"));
     lbTodos->setFont(f);
     cat->addWidget(lbTodos, 0, 0, 1, 2);
-    CloseITM = BotaoOperacao("CloseITM", QStringLiteral("Fechar"), QStringLiteral("Fechar"), PAddITM);
+    CloseITM = PaginaPersonagem::Botao("CloseITM", QStringLiteral("Fechar"), PAddITM, QStringLiteral("Fechar"));
     cat->addWidget(CloseITM, 0, 2, Qt::AlignRight);
     const auto &categorias = OperacoesItens::Categorias();
     for (int i = 0; i < categorias.size(); ++i) {
-        QToolButton *b = BotaoOperacao(categorias[i].botao.toLatin1().constData(), categorias[i].rotulo,
-                                       categorias[i].rotulo, PAddITM);
+        QToolButton *b = PaginaPersonagem::Botao(categorias[i].botao.toLatin1().constData(), categorias[i].rotulo,
+                                                 PAddITM, categorias[i].rotulo);
         b->setMinimumWidth(180);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         cat->addWidget(b, 1 + i / 3, i % 3);
@@ -304,11 +299,7 @@ void TFrmItens::criaOperacoes(QVBoxLayout *itm)
     connect(BtnCustom, &QToolButton::clicked, this, &TFrmItens::BtnCustomClick);
     connect(CloseITM, &QToolButton::clicked, this, &TFrmItens::CloseITMClick);
     connect(CmbITMTp, &QComboBox::currentIndexChanged, this, &TFrmItens::CmbITMTpChange);
-    for (QRadioButton *r : {RbITMAll, RbITMTem, RbITMDin})
-        connect(r, &QRadioButton::toggled, this, [this](bool marcado) {
-            if (marcado)
-                RbITMAllChange();
-        });
+    AoMarcar({RbITMAll, RbITMTem, RbITMDin}, [this] { RbITMAllChange(); });
     connect(GridITM, &QTableWidget::cellClicked, this, [this](int linha, int) { GridITMCellClick(linha); });
     for (QLineEdit *e : {EdtItem, EdtITMQDT})
         connect(e, &QLineEdit::textEdited, this, [e] { Campos::Limpar(e); });

@@ -32,12 +32,6 @@
 
 namespace {
 
-QString celulaConj(const QTableWidget *g, int linha, int coluna)
-{
-    const QTableWidgetItem *it = g->item(linha, coluna);
-    return it ? it->text() : QString();
-}
-
 int numeroConj(const QString &t, int padrao)
 {
     bool ok = false;
@@ -215,9 +209,9 @@ void TFrmMagias::GridPlaysCellClick(int linha)
 {
     if (linha < 0 || linha >= GridPlays->rowCount())
         return;
-    const bool marcado = celulaConj(GridPlays, linha, ScX) == Magias::MarcaAlvo();
+    const bool marcado = PaginaPersonagem::Celula(GridPlays, linha, ScX) == Magias::MarcaAlvo();
     GridPlays->setItem(linha, ScX, new QTableWidgetItem(marcado ? QString() : Magias::MarcaAlvo()));
-    const QString nome = celulaConj(GridPlays, linha, ScPersonagem);
+    const QString nome = PaginaPersonagem::Celula(GridPlays, linha, ScPersonagem);
     if (!vGrupoAlvos() || Uteis::TargetField(nome, QStringLiteral("GRP")).isEmpty())
         return;
     // A war band: how many of its units the spell reaches, asked on every click.
@@ -240,10 +234,11 @@ QList<Magias::TLinhaAlvoMagia> TFrmMagias::AlvosMarcados() const
     if (LayAlvos->isHidden())
         return r;
     for (int l = 0; l < GridPlays->rowCount(); ++l)
-        if (celulaConj(GridPlays, l, ScX) == Magias::MarcaAlvo())
-            r << Magias::TLinhaAlvoMagia{Magias::MarcaAlvo(), celulaConj(GridPlays, l, ScPersonagem),
-                                         celulaConj(GridPlays, l, ScAliado), celulaConj(GridPlays, l, ScALV),
-                                         celulaConj(GridPlays, l, ScPOS)};
+        if (PaginaPersonagem::Celula(GridPlays, l, ScX) == Magias::MarcaAlvo())
+            r << Magias::TLinhaAlvoMagia{Magias::MarcaAlvo(), PaginaPersonagem::Celula(GridPlays, l, ScPersonagem),
+                                         PaginaPersonagem::Celula(GridPlays, l, ScAliado),
+                                         PaginaPersonagem::Celula(GridPlays, l, ScALV),
+                                         PaginaPersonagem::Celula(GridPlays, l, ScPOS)};
     return r;
 }
 
@@ -271,11 +266,11 @@ Magias::TPedidoConjuracao TFrmMagias::pedidoConjuracao(int linha)
     const TSessao &s = Sessao();
     const TEstadoPersonagem &e = EstadoPersonagem();
     Magias::TPedidoConjuracao p;
-    p.idMagia = celulaConj(GridMAG, linha, 0).toLongLong();
-    p.nome = celulaConj(GridMAG, linha, 4);
+    p.idMagia = PaginaPersonagem::Celula(GridMAG, linha, 0).toLongLong();
+    p.nome = PaginaPersonagem::Celula(GridMAG, linha, 4);
     p.conjurador = NomeConjurador();
     QString digitos;
-    for (QChar c : celulaConj(GridMAG, linha, 5))
+    for (QChar c : PaginaPersonagem::Celula(GridMAG, linha, 5))
         if (c.isDigit())
             digitos += c;
     p.circulo = digitos.toInt();
@@ -291,8 +286,8 @@ Magias::TPedidoConjuracao TFrmMagias::pedidoConjuracao(int linha)
     p.campanha = Uteis::TextToInt(s.vID_CMP.trimmed()) > 0;
     p.personagemJogador = Magias::LeFicha(Contexto());
     for (int c = 0; c < 10; ++c) {
-        p.diarias[c] = numeroConj(celulaConj(Grid, 1, c), 0);
-        p.conjuradas[c] = numeroConj(celulaConj(Grid, 2, c), 0);
+        p.diarias[c] = numeroConj(PaginaPersonagem::Celula(Grid, 1, c), 0);
+        p.conjuradas[c] = numeroConj(PaginaPersonagem::Celula(Grid, 2, c), 0);
     }
     p.preparadas = m_listas.preparadas;
     p.edtPrep = EdtPrep->text();
@@ -318,7 +313,7 @@ Magias::TPedidoConjuracao TFrmMagias::pedidoConjuracao(int linha)
     p.similaresDaFicha = Magias::ChamadoPor(s.CallingFormName, QStringLiteral("FrmFichas"))
                          || Magias::ChamadoPor(s.CallingFormName, QStringLiteral("FrmFormas"));
     // The grid's entry index counts the ability list's entries from 0.
-    p.indiceSimilar = numeroConj(celulaConj(GridMAG, linha, 8), 999);
+    p.indiceSimilar = numeroConj(PaginaPersonagem::Celula(GridMAG, linha, 8), 999);
     for (int i = 1; i < e.habilidadesMagicas.size(); ++i) {
         const QStringList &h = e.habilidadesMagicas[i];
         p.similares << Magias::THabilidadeSimilar{h.value(ColHabMagica::Fonte), h.value(ColHabMagica::IdMagia).toLongLong(),
@@ -361,7 +356,7 @@ void TFrmMagias::Conjurar(int parte)
         return;
     }
     if (Magias::ListasPessoais().contains(CmbClasse->currentText()))
-        MC_MD(celulaConj(GridMAG, linha, 6));
+        MC_MD(PaginaPersonagem::Celula(GridMAG, linha, 6));
     BtnConJurar->setEnabled(false);
     TPortasPagina io(*this);
     const Magias::TResultadoConjuracao r = Magias::Conjura(pedidoConjuracao(linha), estadoConjuracao, parte, io);

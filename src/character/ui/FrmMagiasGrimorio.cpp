@@ -24,12 +24,6 @@
 
 namespace {
 
-QString celulaGrimorioUi(const QTableWidget *g, int linha, int coluna)
-{
-    const QTableWidgetItem *it = g->item(linha, coluna);
-    return it ? it->text() : QString();
-}
-
 void escreveGrimorioUi(QTableWidget *g, int linha, int coluna, const QString &texto)
 {
     if (QTableWidgetItem *it = g->item(linha, coluna))
@@ -70,9 +64,9 @@ void TFrmMagias::ChkConChange()
     if (linha < 1)
         return;
     Uteis::Trace(QStringLiteral("TFrmMagias.ChkConChange"));
-    const Magias::TLinhaMarcada r{numeroGrimorioUi(celulaGrimorioUi(GridMAG, linha, 0)),
-                                  numeroGrimorioUi(celulaGrimorioUi(GridMAG, linha, 6)),
-                                  Uteis::InteiroOu(celulaGrimorioUi(GridMAG, linha, 7), 0)};
+    const Magias::TLinhaMarcada r{numeroGrimorioUi(PaginaPersonagem::Celula(GridMAG, linha, 0)),
+                                  numeroGrimorioUi(PaginaPersonagem::Celula(GridMAG, linha, 6)),
+                                  Uteis::InteiroOu(PaginaPersonagem::Celula(GridMAG, linha, 7), 0)};
     if (r.id < 1)
         return;
     Magias::MarcaConhecida(m_listas.conhecidas, r.id, ChkCon->isChecked());
@@ -91,11 +85,11 @@ void TFrmMagias::ChkAdicionalChange()
     if (linha < 1)
         return;
     Uteis::Trace(QStringLiteral("TFrmMagias.ChkAdicionalChange"));
-    const qint64 id = numeroGrimorioUi(celulaGrimorioUi(GridMAG, linha, 0));
+    const qint64 id = numeroGrimorioUi(PaginaPersonagem::Celula(GridMAG, linha, 0));
     if (id < 1)
         return;
-    const QString nome = celulaGrimorioUi(GridMAG, linha, 4);
-    const int circulo = Magias::CirculoGrimorio(celulaGrimorioUi(GridMAG, linha, 5));
+    const QString nome = PaginaPersonagem::Celula(GridMAG, linha, 4);
+    const int circulo = Magias::CirculoGrimorio(PaginaPersonagem::Celula(GridMAG, linha, 5));
     const bool marcada = ChkAdicional->isChecked();
     const Magias::TMudancaGrimorio m = Magias::MarcaGrimorio(m_listas, id, marcada);
     const TSessao &s = Sessao();
@@ -165,7 +159,7 @@ void TFrmMagias::Imprimir()
     Uteis::Trace(QStringLiteral("TFrmMagias.Imprimir"));
     TLigacoesMagias &l = Ligacoes();
     if (m_impressao.ativa || CmbClasse->currentIndex() < 0 || GridMAG->rowCount() < 2 ||
-        celulaGrimorioUi(GridMAG, 1, 9).isEmpty())
+        PaginaPersonagem::Celula(GridMAG, 1, 9).isEmpty())
         return;
     if (!l.AbreWeb || !l.AddPage) {
         // The program's start-up always sets both: only a form built alone lacks them.
@@ -179,14 +173,14 @@ void TFrmMagias::Imprimir()
     for (int r = 1; r < GridMAG->rowCount(); ++r) {
         QStringList linha;
         for (int c = 0; c < GridMAG->columnCount(); ++c)
-            linha << celulaGrimorioUi(GridMAG, r, c);
+            linha << PaginaPersonagem::Celula(GridMAG, r, c);
         p.linhas << linha;
     }
     p.titulo = Magias::TituloGrimorio(CmbClasse->currentIndex(), CmbClasse->currentText(), CmbCIR->currentIndex());
     p.personagem = EstadoPersonagem().PerNome;
     for (int c = 0; c < 10; ++c) {
-        p.conhecidas[c] = celulaGrimorioUi(Grid, 0, c);
-        p.diarias[c] = celulaGrimorioUi(Grid, 1, c);
+        p.conhecidas[c] = PaginaPersonagem::Celula(Grid, 0, c);
+        p.diarias[c] = PaginaPersonagem::Celula(Grid, 1, c);
     }
     p.blocos = Magias::BlocosGrimorio(int(p.linhas.size()));
     p.texto = Magias::ModeloGrimorio();

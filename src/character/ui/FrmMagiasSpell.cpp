@@ -29,12 +29,6 @@
 
 namespace {
 
-QString celulaSpell(const QTableWidget *g, int linha, int coluna)
-{
-    const QTableWidgetItem *it = g->item(linha, coluna);
-    return it ? it->text() : QString();
-}
-
 qint64 idSpell(const QString &t)
 {
     bool ok = false;
@@ -114,10 +108,10 @@ void TFrmMagias::montaSpell(QWidget *pai, QVBoxLayout *set)
         Uteis::Trace(QStringLiteral("TFrmMagias.GridCompCellClick"));
         if (linha < 1 || linha >= GridComp->rowCount() || !Ligacoes().CompraComponente)
             return;
-        const qint64 item = idSpell(celulaSpell(GridComp, linha, 0));
+        const qint64 item = idSpell(PaginaPersonagem::Celula(GridComp, linha, 0));
         if (item < 1)
             return;
-        Ligacoes().CompraComponente(item, celulaSpell(GridComp, linha, 5));
+        Ligacoes().CompraComponente(item, PaginaPersonagem::Celula(GridComp, linha, 5));
     });
 
     set->addWidget(new QLabel(QStringLiteral("Minhas anotações:"), pai));
@@ -153,9 +147,9 @@ void TFrmMagias::escreveSpell(const Magias::TMagia &m, const Magias::TDescricao 
 
 void TFrmMagias::marcasSpell(int linha, qint64 id)
 {
-    const Magias::TMarcasMagia k = Magias::MarcasMagia(celulaSpell(GridMAG, linha, 1), celulaSpell(GridMAG, linha, 2),
-                                                       celulaSpell(GridMAG, linha, 3), id, m_listas.adicionais,
-                                                       classeAtual);
+    const Magias::TMarcasMagia k =
+        Magias::MarcasMagia(PaginaPersonagem::Celula(GridMAG, linha, 1), PaginaPersonagem::Celula(GridMAG, linha, 2),
+                            PaginaPersonagem::Celula(GridMAG, linha, 3), id, m_listas.adicionais, classeAtual);
     const QSignalBlocker b1(ChkCon), b2(chkFAV), b3(EdtPrep), b4(ChkAdicional);
     ChkCon->setChecked(k.conhecida);
     ChkCon->setEnabled(k.conhecidaHabilitada);
@@ -173,7 +167,7 @@ void TFrmMagias::GridMAGCellClick(int linha)
     Uteis::Trace(QStringLiteral("TFrmMagias.GridMAGCellClick"));
     if (linha < 1 || linha >= GridMAG->rowCount() || CmbClasse->currentIndex() < 0)
         return;
-    const qint64 id = idSpell(celulaSpell(GridMAG, linha, 0));
+    const qint64 id = idSpell(PaginaPersonagem::Celula(GridMAG, linha, 0));
     if (id < 1)
         return;
     // The note of the spell open before this one is kept first.
@@ -186,20 +180,21 @@ void TFrmMagias::GridMAGCellClick(int linha)
 
     Magias::TOpcoesDescricao o;
     o.meta.ativos = Magias::IdsMeta(Sessao().MetaAtivos);
-    o.meta.daMagia = Magias::MetaDaMagia(Uteis::TagValue(QStringLiteral("<MET>"), celulaSpell(GridMAG, linha, 9)), id);
+    o.meta.daMagia =
+        Magias::MetaDaMagia(Uteis::TagValue(QStringLiteral("<MET>"), PaginaPersonagem::Celula(GridMAG, linha, 9)), id);
     o.meta.aumento = e.ajusteMetamagia;
     QString nomes;
     for (qint64 t : o.meta.ativos + o.meta.daMagia)
         nomes = Uteis::ListInsertSorted(Uteis::FeatLookup(QString::number(t), QStringLiteral("TALENTO"), QString()), nomes);
     o.nomesMeta = nomes.split(u',', Qt::SkipEmptyParts);
 
-    const QString circuloTexto = celulaSpell(GridMAG, linha, 5);
+    const QString circuloTexto = PaginaPersonagem::Celula(GridMAG, linha, 5);
     QString digitos;
     for (QChar c : circuloTexto.section(u'|', 0, 0))
         if (c.isDigit())
             digitos += c;
     o.circulo = digitos.toInt();
-    o.idClasse = idSpell(celulaSpell(GridMAG, linha, 6));
+    o.idClasse = idSpell(PaginaPersonagem::Celula(GridMAG, linha, 6));
     classeAtual = o.idClasse;
     if (const auto reg = Magias::LeClasse(o.idClasse))
         o.classe = *reg;
@@ -213,7 +208,7 @@ void TFrmMagias::GridMAGCellClick(int linha)
     // Caster level: the spell-like row's, else the class row's, else the tracker's level.
     int base = 1;
     if (CmbClasse->currentText() == Magias::FonteSimilares()) {
-        base = Uteis::InteiroOu(celulaSpell(GridMAG, linha, 7), 1);
+        base = Uteis::InteiroOu(PaginaPersonagem::Celula(GridMAG, linha, 7), 1);
     } else {
         for (int i = 1; i < pr.niveisClasse.size(); ++i)
             if (idSpell(pr.niveisClasse[i].value(ColResumoClasse::ID)) == o.idClasse)

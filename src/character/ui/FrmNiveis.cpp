@@ -49,15 +49,6 @@ QLineEdit *CampoNiveis(const char *nome, QWidget *pai, int largura = 0, bool lei
     return e;
 }
 
-QToolButton *BotaoNiveis(const char *nome, const QString &texto, QWidget *pai)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 }
 
 namespace PersonagemUi {
@@ -226,7 +217,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     RndProg->setObjectName(QStringLiteral("RndProg"));
     RndProg->setGeometry(0, 0, 0, 10);
     xp->addWidget(RndTotal, 1, 1);
-    BtnInfPen = BotaoNiveis("BtnInfPen", QStringLiteral("?"), Lay01XP);
+    BtnInfPen = PaginaPersonagem::Botao("BtnInfPen", QStringLiteral("?"), Lay01XP);
     BtnInfPen->setToolTip(QStringLiteral("Penalidade de XP por multiclasse"));
     BtnInfPen->hide();
     xp->addWidget(BtnInfPen, 0, 2);
@@ -269,19 +260,19 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     auto *claLinha = new QHBoxLayout;
     EdtCLasses = CampoNiveis("EdtCLasses", Lay03Classes);
     EdtCLasses->setPlaceholderText(QStringLiteral("Classe"));
-    BtnLocCLA = BotaoNiveis("BtnLocCLA", QStringLiteral("Procurar"), Lay03Classes);
+    BtnLocCLA = PaginaPersonagem::Botao("BtnLocCLA", QStringLiteral("Procurar"), Lay03Classes);
     CmbNiveis = new QComboBox(Lay03Classes);
     CmbNiveis->setObjectName(QStringLiteral("CmbNiveis"));
     EdtDV = CampoNiveis("EdtDV", Lay03Classes, 60);
     EdtDV->setPlaceholderText(QStringLiteral("PV"));
     Campos::Numerico(EdtDV, 0, 999);
-    BtnInfCla = BotaoNiveis("BtnInfCla", QStringLiteral("?"), Lay03Classes);
+    BtnInfCla = PaginaPersonagem::Botao("BtnInfCla", QStringLiteral("?"), Lay03Classes);
     BtnInfCla->hide();
-    BtnPVCla = BotaoNiveis("BtnPVCla", QStringLiteral("Sortear PV"), Lay03Classes);
+    BtnPVCla = PaginaPersonagem::Botao("BtnPVCla", QStringLiteral("Sortear PV"), Lay03Classes);
     BtnPVCla->hide();
-    BtnSetCla = BotaoNiveis("BtnSetCla", QStringLiteral("Aplicar Classe"), Lay03Classes);
+    BtnSetCla = PaginaPersonagem::Botao("BtnSetCla", QStringLiteral("Aplicar Classe"), Lay03Classes);
     BtnSetCla->setProperty("tag", 0);
-    SpeedButton5 = BotaoNiveis("SpeedButton5", QString::fromUtf8("Excluir Nível"), Lay03Classes);
+    SpeedButton5 = PaginaPersonagem::Botao("SpeedButton5", QString::fromUtf8("Excluir Nível"), Lay03Classes);
     // The row keeps its shape while buttons come and go: nothing moves under the pointer.
     for (QWidget *w : {static_cast<QWidget *>(BtnInfCla), static_cast<QWidget *>(BtnPVCla)}) {
         QSizePolicy sp = w->sizePolicy();
@@ -333,7 +324,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     ga->addWidget(LaySoAtrib, 1, 1, 1, 6);
     ga->addWidget(new QLabel(QStringLiteral("Bônus ou Dreno Permanente de Atributo"), LayAtribs), 2, 0);
     ga->addWidget(new QLabel(QStringLiteral("No Nível"), LayAtribs), 3, 0);
-    BtnAtrSort = BotaoNiveis("BtnAtrSort", QStringLiteral("Sortear"), LayAtribs);
+    BtnAtrSort = PaginaPersonagem::Botao("BtnAtrSort", QStringLiteral("Sortear"), LayAtribs);
     ga->addWidget(BtnAtrSort, 1, 7);
     EdtSunAtr = CampoNiveis("EdtSunAtr", LayAtribs, 60, true);
     EdtSunAtr->hide();
@@ -417,8 +408,8 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     LayPrcTp->hide();
     EdtGrdPRC = CampoNiveis("EdtGrdPRC", Lay04Pericias, 60);
     EdtGrdPRC->setPlaceholderText(QStringLiteral("Grd"));
-    BtnPRC = BotaoNiveis("BtnPRC", QStringLiteral("Aplicar"), Lay04Pericias);
-    BtnPRCMax = BotaoNiveis("BtnPRCMax", QString::fromUtf8("Graduação Máxima"), Lay04Pericias);
+    BtnPRC = PaginaPersonagem::Botao("BtnPRC", QStringLiteral("Aplicar"), Lay04Pericias);
+    BtnPRCMax = PaginaPersonagem::Botao("BtnPRCMax", QString::fromUtf8("Graduação Máxima"), Lay04Pericias);
     LbPerNiv = new QLabel(Lay04Pericias);
     LbPerNiv->setObjectName(QStringLiteral("LbPerNiv"));
     prcLinha->addWidget(EdtPerica, 1);
@@ -462,10 +453,10 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     CmbTalTp->setMinimumWidth(200);
     CmbTalTp->setMaxVisibleItems(16);
     CmbTalTp->hide();
-    BtnLocTAL = BotaoNiveis("BtnLocTAL", QStringLiteral("Procurar"), Lay05Talentos);
-    BtnInfTal = BotaoNiveis("BtnInfTal", QStringLiteral("?"), Lay05Talentos);
-    BtnTAL = BotaoNiveis("BtnTAL", QStringLiteral("Escolher"), Lay05Talentos);
-    BtnResetTal = BotaoNiveis("BtnResetTal", QStringLiteral("Refazer Talentos"), Lay05Talentos);
+    BtnLocTAL = PaginaPersonagem::Botao("BtnLocTAL", QStringLiteral("Procurar"), Lay05Talentos);
+    BtnInfTal = PaginaPersonagem::Botao("BtnInfTal", QStringLiteral("?"), Lay05Talentos);
+    BtnTAL = PaginaPersonagem::Botao("BtnTAL", QStringLiteral("Escolher"), Lay05Talentos);
+    BtnResetTal = PaginaPersonagem::Botao("BtnResetTal", QStringLiteral("Refazer Talentos"), Lay05Talentos);
     BtnResetTal->setProperty("tag", 0);
     for (QToolButton *b : {BtnLocTAL, BtnInfTal, BtnTAL})
         b->hide();
@@ -496,8 +487,8 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     auto *barra = new QHBoxLayout(Layout34);
     barra->setContentsMargins(12, 6, 12, 6);
     barra->addStretch(1);
-    BtnCancel = BotaoNiveis("BtnCancel", QStringLiteral("Cancelar"), Layout34);
-    BtnSalvar = BotaoNiveis("BtnSalvar", QStringLiteral("Salvar"), Layout34);
+    BtnCancel = PaginaPersonagem::Botao("BtnCancel", QStringLiteral("Cancelar"), Layout34);
+    BtnSalvar = PaginaPersonagem::Botao("BtnSalvar", QStringLiteral("Salvar"), Layout34);
     for (QToolButton *b : {BtnCancel, BtnSalvar}) {
         b->setMinimumSize(120, 34);
         barra->addWidget(b);
@@ -537,8 +528,8 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     EdtXPAdd = CampoNiveis("EdtXPAdd", PXP);
     EdtXPAdd->setPlaceholderText(QStringLiteral("XP a adicionar (negativo para remover)"));
     Campos::Numerico(EdtXPAdd, -9999999, 9999999);
-    BtnAddXP = BotaoNiveis("BtnAddXP", QStringLiteral("Adicionar"), PXP);
-    BtnFxXP = BotaoNiveis("BtnFxXP", QStringLiteral("Fechar"), PXP);
+    BtnAddXP = PaginaPersonagem::Botao("BtnAddXP", QStringLiteral("Adicionar"), PXP);
+    BtnFxXP = PaginaPersonagem::Botao("BtnFxXP", QStringLiteral("Fechar"), PXP);
     add->addWidget(EdtXPAdd, 1);
     add->addWidget(BtnAddXP);
     add->addWidget(BtnFxXP);
@@ -591,11 +582,7 @@ TFrmNiveis::TFrmNiveis(QWidget *parent) : TPaginaPersonagem("FrmNiveis", SemTurn
     connect(SpeedButton5, &QToolButton::clicked, this, &TFrmNiveis::BtnDelClaClick);
     connect(BtnPVCla, &QToolButton::clicked, this, &TFrmNiveis::BtnPVClaClick);
     connect(BtnAtrSort, &QToolButton::clicked, this, &TFrmNiveis::BtnAtrSortClick);
-    for (QRadioButton *r : {RgPrcAll, RgPrcBoa, RgPrcCla})
-        connect(r, &QRadioButton::toggled, this, [this](bool marcado) {
-            if (marcado)
-                RgPrcAllChange();
-        });
+    AoMarcar({RgPrcAll, RgPrcBoa, RgPrcCla}, [this] { RgPrcAllChange(); });
     connect(GridPericias, &QTableWidget::cellClicked, this,
             [this](int linha, int coluna) { GridPericiasCellClick(coluna, linha); });
     // The grid is filled with its signals blocked: a change reported here is the user's.
@@ -1045,8 +1032,7 @@ int TFrmNiveis::LinhaTalentoSelecionada() const
 
 QString TFrmNiveis::CelulaTalento(int coluna, int linha) const
 {
-    const QTableWidgetItem *it = GridTAL->item(linha, coluna);
-    return it ? it->text() : QString();
+    return PaginaPersonagem::Celula(GridTAL, linha, coluna);
 }
 
 QString TFrmNiveis::XP() const

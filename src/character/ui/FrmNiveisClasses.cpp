@@ -29,8 +29,7 @@
 
 QString TFrmNiveis::Celula(int linha, int coluna) const
 {
-    const QTableWidgetItem *it = GridCLA->item(linha, coluna);
-    return it ? it->text() : QString();
+    return PaginaPersonagem::Celula(GridCLA, linha, coluna);
 }
 
 int TFrmNiveis::LinhasNivel() const

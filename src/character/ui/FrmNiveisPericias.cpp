@@ -103,10 +103,7 @@ void TFrmNiveis::RgPrcAllChange()
 
 void TFrmNiveis::SelecionaPericia(int linhaGrade, bool adicionando)
 {
-    const auto cel = [this, linhaGrade](int c) {
-        const QTableWidgetItem *it = GridPericias->item(linhaGrade, c);
-        return it ? it->text() : QString();
-    };
+    const auto cel = [this, linhaGrade](int c) { return PaginaPersonagem::Celula(GridPericias, linhaGrade, c); };
     m_adicionando = adicionando;
     m_linhaPericia = adicionando ? -1 : LinhaTabela(linhaGrade);
     m_pericia = cel(0);

@@ -207,8 +207,7 @@ public:
     void CmbModClick(int slot);
     void CmbModChange(int slot);
     void BtnSetModClick(int slot);
-    void BtnDelModClick();
-    void BtnDelMod2Click();
+    void BtnDelModClick(int slot);
     // Permanent forms.
     void CmbFormaClick();
     void CmbFormaChange();
@@ -327,6 +326,12 @@ private:
     bool Pronto() const;
     void Obrigatorio(bool mostra);
     void Remonta();
+    // The template of slot 1 or 2 taken off, its adjustment with it (the second's too
+    // for slot 1, whose row then hides).
+    void TiraModelo(int slot);
+    // The size and alignment a race, template or form sets (an empty one leaves its combo
+    // alone); the size shown is the one the rules use.
+    void MostraAplicado(const QString &tamanho, const QString &tendencia1 = {}, const QString &tendencia2 = {});
     // The level values for the total the page holds, shown on the advancement page and
     // written to the sheet's [Niveis].
     void MostraNiveis();

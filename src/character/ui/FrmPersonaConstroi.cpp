@@ -76,24 +76,14 @@ QComboBox *ComboPersona(const char *nome, QWidget *pai, const QStringList &itens
     return c;
 }
 
-QToolButton *BotaoPersona(const char *nome, const QString &texto, QWidget *pai, const QString &dica = {})
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 QToolButton *Info(const char *nome, QWidget *pai, const QString &dica)
 {
-    return BotaoPersona(nome, QStringLiteral("?"), pai, dica);
+    return PaginaPersonagem::Botao(nome, QStringLiteral("?"), pai, dica);
 }
 
 QToolButton *Apaga(const char *nome, QWidget *pai)
 {
-    return BotaoPersona(nome, QStringLiteral("X"), pai, QStringLiteral("Remover"));
+    return PaginaPersonagem::Botao(nome, QStringLiteral("X"), pai, QStringLiteral("Remover"));
 }
 
 QWidget *Bloco(const char *nome, QWidget *pai)
@@ -124,6 +114,43 @@ QTableWidget *GradePersona(const char *nome, int colunas, QWidget *pai)
     QTableWidget *g = PaginaPersonagem::Grade(nome, colunas, pai);
     g->setRowCount(1);
     return g;
+}
+
+// A looks combo ("Cmb" + nome) with its free-text edit ("Edt" + nome) beside it.
+QHBoxLayout *LinhaAparencia(QWidget *pai, const char *nome, const QStringList &itens, QComboBox *&combo,
+                            QLineEdit *&edit)
+{
+    combo = ComboPersona((QByteArray("Cmb") + nome).constData(), pai, itens);
+    edit = CampoPersona((QByteArray("Edt") + nome).constData(), pai);
+    auto *l = new QHBoxLayout;
+    l->addWidget(combo, 1);
+    l->addWidget(edit, 1);
+    return l;
+}
+
+// A template's row: the template, the level it came at, its level adjustment and its
+// buttons. The second template's names end in "2".
+void LinhaModelo(QWidget *bloco, const char *sufixo, QComboBox *&modelo, QComboBox *&nivel, QLineEdit *&ajuste,
+                 QToolButton *&aplica, QToolButton *&info, QToolButton *&apaga)
+{
+    const auto nome = [sufixo](const char *base) { return QByteArray(base) + sufixo; };
+    auto *l = Linha(bloco);
+    l->addWidget(RotuloPersona(QStringLiteral("Modelo") + QLatin1String(sufixo) + QLatin1Char(':'), bloco));
+    modelo = ComboPersona(nome("CmbMod").constData(), bloco);
+    l->addWidget(modelo, 1);
+    l->addWidget(RotuloPersona(QStringLiteral("No Nível"), bloco));
+    nivel = ComboPersona(nome("CmbModNv").constData(), bloco);
+    nivel->setMinimumContentsLength(2);
+    l->addWidget(nivel);
+    l->addWidget(RotuloPersona(QStringLiteral("Ajuste"), bloco));
+    ajuste = CampoPersona(nome("EdtModAjst").constData(), bloco, 40);
+    l->addWidget(ajuste);
+    aplica = PaginaPersonagem::Botao(nome("BtnSetMod").constData(), QStringLiteral("Aplicar"), bloco);
+    info = Info(nome("BtnInfMod").constData(), bloco, QStringLiteral("Sobre o modelo"));
+    apaga = Apaga(nome("BtnDelMod").constData(), bloco);
+    l->addWidget(aplica);
+    l->addWidget(info);
+    l->addWidget(apaga);
 }
 
 }
@@ -164,8 +191,8 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
     grade->addWidget(EdtNome, 0, 1, 1, 3);
     grade->addWidget(RotuloPersona(QStringLiteral("Raça:"), LayCaract), 1, 0);
     CmbRac = ComboPersona("CmbRac", LayCaract, {QStringLiteral("Click Novamente para listar")});
-    BtnSetRac =
-        BotaoPersona("BtnSetRac", QStringLiteral("Aplicar"), LayCaract, QStringLiteral("Aplicar a raça escolhida"));
+    BtnSetRac = PaginaPersonagem::Botao("BtnSetRac", QStringLiteral("Aplicar"), LayCaract,
+                                        QStringLiteral("Aplicar a raça escolhida"));
     BtnInfRac = Info("BtnInfRac", LayCaract, QStringLiteral("Sobre a raça"));
     grade->addWidget(CmbRac, 1, 1);
     grade->addWidget(BtnSetRac, 1, 2);
@@ -178,25 +205,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
 
     pag->addWidget(PaginaPersonagem::Titulo(QStringLiteral("Informações indispensáveis"), LayCaract));
     LayModelos = Bloco("LayModelos", LayCaract);
-    {
-        auto *l = Linha(LayModelos);
-        l->addWidget(RotuloPersona(QStringLiteral("Modelo:"), LayModelos));
-        CmbMod = ComboPersona("CmbMod", LayModelos);
-        l->addWidget(CmbMod, 1);
-        l->addWidget(RotuloPersona(QStringLiteral("No Nível"), LayModelos));
-        CmbModNv = ComboPersona("CmbModNv", LayModelos);
-        CmbModNv->setMinimumContentsLength(2);
-        l->addWidget(CmbModNv);
-        l->addWidget(RotuloPersona(QStringLiteral("Ajuste"), LayModelos));
-        EdtModAjst = CampoPersona("EdtModAjst", LayModelos, 40);
-        l->addWidget(EdtModAjst);
-        BtnSetMod = BotaoPersona("BtnSetMod", QStringLiteral("Aplicar"), LayModelos);
-        BtnInfMod = Info("BtnInfMod", LayModelos, QStringLiteral("Sobre o modelo"));
-        BtnDelMod = Apaga("BtnDelMod", LayModelos);
-        l->addWidget(BtnSetMod);
-        l->addWidget(BtnInfMod);
-        l->addWidget(BtnDelMod);
-    }
+    LinhaModelo(LayModelos, "", CmbMod, CmbModNv, EdtModAjst, BtnSetMod, BtnInfMod, BtnDelMod);
     pag->addWidget(LayModelos);
 
     // The mandatory band: what a character needs before it can play.
@@ -286,7 +295,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
         auto *l = new QHBoxLayout;
         l->addWidget(RotuloPersona(QStringLiteral("Idioma:"), LayIDM));
         CmbIDM = ComboPersona("CmbIDM", LayIDM);
-        BtnAddIDM = BotaoPersona("BtnAddIDM", QStringLiteral("Adicionar"), LayIDM);
+        BtnAddIDM = PaginaPersonagem::Botao("BtnAddIDM", QStringLiteral("Adicionar"), LayIDM);
         l->addWidget(CmbIDM, 1);
         l->addWidget(BtnAddIDM);
         v->addLayout(l);
@@ -315,7 +324,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
         dl->addWidget(RotuloPersona(QStringLiteral("Domínio:"), LayDOM));
         CmbDOM = ComboPersona("CmbDOM", LayDOM);
         BtnInfDon = Info("BtnInfDon", LayDOM, QStringLiteral("Sobre o domínio"));
-        BtnAddDOM = BotaoPersona("BtnAddDOM", QStringLiteral("Adicionar"), LayDOM);
+        BtnAddDOM = PaginaPersonagem::Botao("BtnAddDOM", QStringLiteral("Adicionar"), LayDOM);
         BtnDelDOM = Apaga("BtnDelDOM", LayDOM);
         dl->addWidget(CmbDOM, 1);
         dl->addWidget(BtnInfDon);
@@ -340,33 +349,13 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
         g->setHorizontalSpacing(6);
         g->addWidget(RotuloPersona(QStringLiteral("Cor do Cabelo"), LayCaracter), 0, 0);
         g->addWidget(RotuloPersona(QStringLiteral("Tipo ou Corte"), LayCaracter), 0, 1);
-        CmbCorCab = ComboPersona("CmbCorCab", LayCaracter, ListasPersona::CmbCorCab);
-        EdtCorCab = CampoPersona("EdtCorCab", LayCaracter);
-        CmbTpCab = ComboPersona("CmbTpCab", LayCaracter, ListasPersona::CmbTpCab);
-        EdtTpCab = CampoPersona("EdtTpCab", LayCaracter);
-        auto *c1 = new QHBoxLayout;
-        c1->addWidget(CmbCorCab, 1);
-        c1->addWidget(EdtCorCab, 1);
-        auto *c2 = new QHBoxLayout;
-        c2->addWidget(CmbTpCab, 1);
-        c2->addWidget(EdtTpCab, 1);
-        g->addLayout(c1, 1, 0);
-        g->addLayout(c2, 1, 1);
+        g->addLayout(LinhaAparencia(LayCaracter, "CorCab", ListasPersona::CmbCorCab, CmbCorCab, EdtCorCab), 1, 0);
+        g->addLayout(LinhaAparencia(LayCaracter, "TpCab", ListasPersona::CmbTpCab, CmbTpCab, EdtTpCab), 1, 1);
         g->addWidget(RotuloPersona(QStringLiteral("Cor dos Olhos"), LayCaracter), 2, 0);
         g->addWidget(RotuloPersona(QStringLiteral("Cor da Pele , Pelo ou Penas"), LayCaracter), 2, 1);
-        CmbCorEye = ComboPersona("CmbCorEye", LayCaracter, ListasPersona::CmbCorEye);
-        EdtCorEye = CampoPersona("EdtCorEye", LayCaracter);
-        CmbCorPele = ComboPersona("CmbCorPele", LayCaracter, ListasPersona::CmbCorPele);
-        EdtCorPele = CampoPersona("EdtCorPele", LayCaracter);
+        g->addLayout(LinhaAparencia(LayCaracter, "CorEye", ListasPersona::CmbCorEye, CmbCorEye, EdtCorEye), 3, 0);
+        g->addLayout(LinhaAparencia(LayCaracter, "CorPele", ListasPersona::CmbCorPele, CmbCorPele, EdtCorPele), 3, 1);
         EdtCorPele->hide();
-        auto *c3 = new QHBoxLayout;
-        c3->addWidget(CmbCorEye, 1);
-        c3->addWidget(EdtCorEye, 1);
-        auto *c4 = new QHBoxLayout;
-        c4->addWidget(CmbCorPele, 1);
-        c4->addWidget(EdtCorPele, 1);
-        g->addLayout(c3, 3, 0);
-        g->addLayout(c4, 3, 1);
         g->addWidget(RotuloPersona(QStringLiteral("Organização Principal"), LayCaracter), 4, 0);
         g->addWidget(RotuloPersona(QStringLiteral("Organização, Secundária, Oculta ou Espião"), LayCaracter), 4, 1);
         CmbOrg1 = ComboPersona("CmbOrg1", LayCaracter);
@@ -418,7 +407,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
         g->addWidget(DataNac, 2, 1, Qt::AlignLeft);
         g->addWidget(RotuloPersona(QStringLiteral("Link do Token:"), LayCaracter), 3, 0);
         EdtToken = CampoPersona("EdtToken", LayCaracter);
-        BtnBusca = BotaoPersona("BtnBusca", QStringLiteral("Buscar"), LayCaracter);
+        BtnBusca = PaginaPersonagem::Botao("BtnBusca", QStringLiteral("Buscar"), LayCaracter);
         auto *tk = new QHBoxLayout;
         tk->addWidget(EdtToken, 1);
         tk->addWidget(BtnBusca);
@@ -510,7 +499,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
         CmbFrmNv = ComboPersona("CmbFrmNv", LayCaracter);
         CmbFrmNv->setMinimumContentsLength(2);
         EdtFrmAjst = CampoPersona("EdtFrmAjst", LayCaracter, 40);
-        BtnSetFrm = BotaoPersona("BtnSetFrm", QStringLiteral("Aplicar"), LayCaracter);
+        BtnSetFrm = PaginaPersonagem::Botao("BtnSetFrm", QStringLiteral("Aplicar"), LayCaracter);
         BtnInfFrm = Info("BtnInfFrm", LayCaracter, QStringLiteral("Ritual - Desejo"));
         BtnDelFrm = Apaga("BtnDelFrm", LayCaracter);
         auto *f1 = new QHBoxLayout;
@@ -540,25 +529,7 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
         carac->addLayout(frm);
     }
     LayMod2 = Bloco("LayMod2", LayCaracter);
-    {
-        auto *l = Linha(LayMod2);
-        l->addWidget(RotuloPersona(QStringLiteral("Modelo2:"), LayMod2));
-        CmbMod2 = ComboPersona("CmbMod2", LayMod2);
-        l->addWidget(CmbMod2, 1);
-        l->addWidget(RotuloPersona(QStringLiteral("No Nível"), LayMod2));
-        CmbModNv2 = ComboPersona("CmbModNv2", LayMod2);
-        CmbModNv2->setMinimumContentsLength(2);
-        l->addWidget(CmbModNv2);
-        l->addWidget(RotuloPersona(QStringLiteral("Ajuste"), LayMod2));
-        EdtModAjst2 = CampoPersona("EdtModAjst2", LayMod2, 40);
-        l->addWidget(EdtModAjst2);
-        BtnSetMod2 = BotaoPersona("BtnSetMod2", QStringLiteral("Aplicar"), LayMod2);
-        BtnInfMod2 = Info("BtnInfMod2", LayMod2, QStringLiteral("Sobre o modelo"));
-        BtnDelMod2 = Apaga("BtnDelMod2", LayMod2);
-        l->addWidget(BtnSetMod2);
-        l->addWidget(BtnInfMod2);
-        l->addWidget(BtnDelMod2);
-    }
+    LinhaModelo(LayMod2, "2", CmbMod2, CmbModNv2, EdtModAjst2, BtnSetMod2, BtnInfMod2, BtnDelMod2);
     LayMod2->hide();
     carac->addWidget(LayMod2);
     pag->addWidget(LayCaracter);
@@ -572,9 +543,9 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
         auto *b = Linha(LayBotoes);
         b->setContentsMargins(12, 6, 12, 6);
         b->addStretch(1);
-        BtnImprimir = BotaoPersona("BtnImprimir", QStringLiteral("Imprimir"), LayBotoes);
-        BtnCancel = BotaoPersona("BtnCancel", QStringLiteral("Cancelar"), LayBotoes);
-        BtnSalvar = BotaoPersona("BtnSalvar", QStringLiteral("Salvar"), LayBotoes);
+        BtnImprimir = PaginaPersonagem::Botao("BtnImprimir", QStringLiteral("Imprimir"), LayBotoes);
+        BtnCancel = PaginaPersonagem::Botao("BtnCancel", QStringLiteral("Cancelar"), LayBotoes);
+        BtnSalvar = PaginaPersonagem::Botao("BtnSalvar", QStringLiteral("Salvar"), LayBotoes);
         for (QToolButton *x : {BtnImprimir, BtnCancel, BtnSalvar}) {
             x->setMinimumSize(110, 34);
             b->addWidget(x);
@@ -697,14 +668,10 @@ TFrmPersona::TFrmPersona(QWidget *parent) : TPaginaPersonagem("FrmPersona", SemT
     connect(CmbMod2, &QComboBox::currentIndexChanged, this, [this] { CmbModChange(2); });
     connect(BtnSetMod, &QToolButton::clicked, this, [this] { BtnSetModClick(1); });
     connect(BtnSetMod2, &QToolButton::clicked, this, [this] { BtnSetModClick(2); });
-    connect(BtnDelMod, &QToolButton::clicked, this, &TFrmPersona::BtnDelModClick);
-    connect(BtnDelMod2, &QToolButton::clicked, this, &TFrmPersona::BtnDelMod2Click);
+    connect(BtnDelMod, &QToolButton::clicked, this, [this] { BtnDelModClick(1); });
+    connect(BtnDelMod2, &QToolButton::clicked, this, [this] { BtnDelModClick(2); });
     connect(CmbForma, &QComboBox::currentIndexChanged, this, &TFrmPersona::CmbFormaChange);
-    for (QRadioButton *b : {RbFrm01, RbFrm02, RbFrm03})
-        connect(b, &QRadioButton::toggled, this, [this](bool marcado) {
-            if (marcado)
-                RbFrm01Change();
-        });
+    AoMarcar({RbFrm01, RbFrm02, RbFrm03}, [this] { RbFrm01Change(); });
     connect(BtnSetFrm, &QToolButton::clicked, this, &TFrmPersona::BtnSetFrmClick);
     connect(BtnDelFrm, &QToolButton::clicked, this, &TFrmPersona::BtnDelFrmClick);
     for (QComboBox *c : {CmbDivindade, CmbDOM, CmbOrg1, CmbOrg2})

@@ -108,24 +108,12 @@ void TFrmPersona::BtnSetModClick(int slot)
     const QString registro = nome.isEmpty() ? QString() : regras->RegistroModelo(nome);
     if (registro.isEmpty()) {
         // The empty item: the slot holds no template any more; nothing else changes.
-        ModelosPersona::Remove(slot);
-        (slot == 2 ? EdtModAjst2 : EdtModAjst)->clear();
-        if (slot == 1) {
-            EdtModAjst2->clear();
-            LayMod2->hide();
-        }
+        TiraModelo(slot);
     } else {
         const TModeloAplicado a = ModelosPersona::Aplica(slot, registro);
         if (a.limitaDV)
             AlertaPersona(QString::fromUtf8(ModelosPersona::AlertaDV));
-        if (!a.tamanho.isEmpty())
-            CmbTAM->setCurrentIndex(CmbTAM->findText(a.tamanho));
-        if (CmbTAM->currentIndex() >= 0)
-            PersonagemRegras().tamanho = CmbTAM->currentIndex();
-        if (!a.tendencia1.isEmpty())
-            CmbTen1->setCurrentIndex(CmbTen1->findText(a.tendencia1));
-        if (!a.tendencia2.isEmpty())
-            CmbTen2->setCurrentIndex(CmbTen2->findText(a.tendencia2));
+        MostraAplicado(a.tamanho, a.tendencia1, a.tendencia2);
         CmbTen1->setEnabled(!a.fixaTendencia);
         CmbTen2->setEnabled(!a.fixaTendencia);
     }
@@ -133,30 +121,39 @@ void TFrmPersona::BtnSetModClick(int slot)
     Desabilita();
 }
 
-void TFrmPersona::BtnDelModClick()
+void TFrmPersona::TiraModelo(int slot)
 {
-    PersonaUi::TTraco t("BtnDelModClick");
-    {
-        const QSignalBlocker b(CmbMod);
-        CmbMod->setCurrentIndex(-1);
+    ModelosPersona::Remove(slot);
+    // A removed template adds nothing to the total the save writes; the second slot goes
+    // with the first.
+    (slot == 2 ? EdtModAjst2 : EdtModAjst)->clear();
+    if (slot == 1) {
+        EdtModAjst2->clear();
+        LayMod2->hide();
     }
-    ModelosPersona::Remove(1);
-    LayMod2->hide();
-    // A removed template adds nothing to the total the save writes.
-    EdtModAjst->clear();
-    EdtModAjst2->clear();
-    Desabilita();
 }
 
-void TFrmPersona::BtnDelMod2Click()
+void TFrmPersona::MostraAplicado(const QString &tamanho, const QString &tendencia1, const QString &tendencia2)
 {
-    PersonaUi::TTraco t("BtnDelMod2Click");
+    if (!tamanho.isEmpty())
+        CmbTAM->setCurrentIndex(CmbTAM->findText(tamanho));
+    if (CmbTAM->currentIndex() >= 0)
+        PersonagemRegras().tamanho = CmbTAM->currentIndex();
+    if (!tendencia1.isEmpty())
+        CmbTen1->setCurrentIndex(CmbTen1->findText(tendencia1));
+    if (!tendencia2.isEmpty())
+        CmbTen2->setCurrentIndex(CmbTen2->findText(tendencia2));
+}
+
+void TFrmPersona::BtnDelModClick(int slot)
+{
+    PersonaUi::TTraco t(slot == 2 ? "BtnDelMod2Click" : "BtnDelModClick");
+    QComboBox *combo = slot == 2 ? CmbMod2 : CmbMod;
     {
-        const QSignalBlocker b(CmbMod2);
-        CmbMod2->setCurrentIndex(-1);
+        const QSignalBlocker b(combo);
+        combo->setCurrentIndex(-1);
     }
-    ModelosPersona::Remove(2);
-    EdtModAjst2->clear();
+    TiraModelo(slot);
     Desabilita();
 }
 
@@ -224,10 +221,7 @@ void TFrmPersona::BtnSetFrmClick()
     if (nome.isEmpty() || !regras)
         return;
     const QString tamanho = ModelosPersona::AplicaForma(regras->RegistroForma(nome));
-    if (!tamanho.isEmpty())
-        CmbTAM->setCurrentIndex(CmbTAM->findText(tamanho));
-    if (CmbTAM->currentIndex() >= 0)
-        PersonagemRegras().tamanho = CmbTAM->currentIndex();
+    MostraAplicado(tamanho);
     MostraNiveis();
     Desabilita();
 }
@@ -298,14 +292,7 @@ void TFrmPersona::BtnSetRacClick()
         EdtAltura->setText(*r.altura);
     if (r.peso)
         EdtPeso->setText(*r.peso);
-    if (!r.tamanho.isEmpty())
-        CmbTAM->setCurrentIndex(CmbTAM->findText(r.tamanho));
-    if (CmbTAM->currentIndex() >= 0)
-        PersonagemRegras().tamanho = CmbTAM->currentIndex();
-    if (!r.tendencia1.isEmpty())
-        CmbTen1->setCurrentIndex(CmbTen1->findText(r.tendencia1));
-    if (!r.tendencia2.isEmpty())
-        CmbTen2->setCurrentIndex(CmbTen2->findText(r.tendencia2));
+    MostraAplicado(r.tamanho, r.tendencia1, r.tendencia2);
     if (niveis) {
         if (r.xp)
             niveis->SetXP(*r.xp);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <utility>
 
 // --- Race and languages.
 
@@ -118,31 +119,17 @@ bool TFrmPersona::ConfereMedidas()
 
 namespace {
 
-// The free-text edit of a looks combo and the combo of an edit.
-QLineEdit *EditAparencia(const TFrmPersona *f, const QObject *o)
+// The looks combo and its free-text edit, found by either of them; both null for any other.
+std::pair<QComboBox *, QLineEdit *> ParAparencia(const TFrmPersona *f, const QObject *o)
 {
-    if (o == f->CmbCorCab)
-        return f->EdtCorCab;
-    if (o == f->CmbTpCab)
-        return f->EdtTpCab;
-    if (o == f->CmbCorEye)
-        return f->EdtCorEye;
-    if (o == f->CmbCorPele)
-        return f->EdtCorPele;
-    return nullptr;
-}
-
-QComboBox *ComboAparencia(const TFrmPersona *f, const QObject *o)
-{
-    if (o == f->EdtCorCab)
-        return f->CmbCorCab;
-    if (o == f->EdtTpCab)
-        return f->CmbTpCab;
-    if (o == f->EdtCorEye)
-        return f->CmbCorEye;
-    if (o == f->EdtCorPele)
-        return f->CmbCorPele;
-    return nullptr;
+    const std::pair<QComboBox *, QLineEdit *> pares[] = {{f->CmbCorCab, f->EdtCorCab},
+                                                         {f->CmbTpCab, f->EdtTpCab},
+                                                         {f->CmbCorEye, f->EdtCorEye},
+                                                         {f->CmbCorPele, f->EdtCorPele}};
+    for (const auto &p : pares)
+        if (o == p.first || o == p.second)
+            return p;
+    return {};
 }
 
 }
@@ -154,7 +141,7 @@ void TFrmPersona::CmbTpCabChange(QObject *sender)
         return;
     PersonaUi::TTraco t("CmbTpCabChange");
     auto *combo = qobject_cast<QComboBox *>(sender);
-    if (QLineEdit *edit = combo ? EditAparencia(this, combo) : nullptr) {
+    if (QLineEdit *edit = combo ? ParAparencia(this, combo).second : nullptr) {
         const bool digitar = combo->currentText() == QLatin1String("Digitar");
         edit->setVisible(digitar);
         combo->setVisible(!digitar);
@@ -167,7 +154,7 @@ void TFrmPersona::CmbTpCabChange(QObject *sender)
 void TFrmPersona::EdtTpCabExit(QObject *sender)
 {
     auto *edit = qobject_cast<QLineEdit *>(sender);
-    QComboBox *combo = edit ? ComboAparencia(this, edit) : nullptr;
+    QComboBox *combo = edit ? ParAparencia(this, edit).first : nullptr;
     if (!combo || !Pronto() || Sessao().vPreenchendo || !edit->isVisible())
         return;
     PersonaUi::TTraco t("EdtTpCabExit");

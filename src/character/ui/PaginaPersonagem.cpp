@@ -11,6 +11,7 @@
 #include "Stores.h"
 #include "Trace.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -70,6 +71,15 @@ void TPaginaPersonagem::MostraAguarde()
     PAguarde->show();
 }
 
+void TPaginaPersonagem::AoMarcar(std::initializer_list<QAbstractButton *> opcoes, const std::function<void()> &acao)
+{
+    for (QAbstractButton *b : opcoes)
+        connect(b, &QAbstractButton::toggled, this, [acao](bool marcado) {
+            if (marcado)
+                acao();
+        });
+}
+
 void TPaginaPersonagem::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -124,6 +134,22 @@ QTableWidget *Grade(const char *nome, int colunas, QWidget *pai)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return g;
+}
+
+QToolButton *Botao(const char *nome, const QString &texto, QWidget *pai, const QString &dica)
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(texto);
+    b->setToolTip(dica);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QString Celula(const QTableWidget *g, int linha, int coluna)
+{
+    const QTableWidgetItem *it = g->item(linha, coluna);
+    return it ? it->text() : QString();
 }
 
 void Navega(int entrada, QWidget *origem)

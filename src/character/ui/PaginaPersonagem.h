@@ -15,11 +15,15 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <initializer_list>
 
+class QAbstractButton;
 class QFrame;
 class QLabel;
 class QTableWidget;
 class QTimer;
+class QToolButton;
 class QVBoxLayout;
 class TGuiaPersonagem;
 
@@ -60,6 +64,9 @@ protected:
     void MostraAguarde();
     // Centred over the page while it shows.
     void CentraAguarde();
+    // The handler of a group of choices, run when one of them becomes the checked one (the
+    // one unchecked at the same time runs nothing).
+    void AoMarcar(std::initializer_list<QAbstractButton *> opcoes, const std::function<void()> &acao);
 
     // A resize re-centres the wait panel and, once the page is ready, starts TResize.
     void resizeEvent(QResizeEvent *event) override;
@@ -85,6 +92,10 @@ namespace PaginaPersonagem {
 QLabel *Titulo(const QString &texto, QWidget *pai);
 // A grid without headers that selects whole rows, read-only, growing instead of scrolling.
 QTableWidget *Grade(const char *nome, int colunas, QWidget *pai);
+// A flat button with a pointing cursor, its tip optional.
+QToolButton *Botao(const char *nome, const QString &texto, QWidget *pai, const QString &dica = {});
+// A cell's text; empty where the cell holds no item.
+QString Celula(const QTableWidget *g, int linha, int coluna);
 
 void Navega(int entrada, QWidget *origem); // an entry carried out by the character window
 void Alerta(const QString &texto);

@@ -14,12 +14,6 @@
 
 namespace PersonaUi {
 
-QString Celula(const QTableWidget *g, int r, int c)
-{
-    const QTableWidgetItem *it = g->item(r, c);
-    return it ? it->text() : QString();
-}
-
 int Indice(const QString &texto)
 {
     bool ok = false;

@@ -18,7 +18,7 @@ struct TTraco : TTracoPagina {
     explicit TTraco(const char *nome) : TTracoPagina("TFrmPersona", nome) {}
 };
 
-QString Celula(const QTableWidget *g, int r, int c);
+using PaginaPersonagem::Celula;
 // A whole number, or -1.
 int Indice(const QString &texto);
 // The sheet's [Persona] key, and any section's.

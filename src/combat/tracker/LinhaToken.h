@@ -1,13 +1,19 @@
 #pragma once
 // A token row's texts as they are saved and as a load puts them in the slot, a free
 // token's size and key, and the loader's status text: plain functions over the 25
-// texts of TTokensVTT.
-
-#include "TokensVTT.h"
+// texts of TTokensVTT, in the column order of campanha.tokens.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+// The columns of a token row.
+namespace ColToken {
+inline constexpr int NOME = 0, ABREVIADO = 1, ALI = 2, TPINI = 3, ID_PER = 4, ID_MON = 5, ID_MOD = 6, ESPACO = 7,
+                     ALCANCE = 8, PV = 9, GRID = 10, PX = 11, PY = 12, TERRA = 13, ESCALA = 14, VOO = 15,
+                     DESLOCA = 16, STATUS = 17, ARMA = 18, VISIVEL = 19, ANGULO = 20, CONTROLE = 21, URL = 22,
+                     UNIR = 23, PROPORCAO = 24, Total = 25;
+}
 
 namespace TokenLinha {
 // NOME of a deleted token's slot: no item is drawn for it and no look-up finds it.

@@ -8,17 +8,12 @@
 //   tk.GetToken(QStringLiteral("PDJ_7"), {});      // the last token with that key
 //   tk.GravaToken(t);                              // inserted or updated on the server
 
+#include "LinhaToken.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <functional>
-
-namespace ColToken {
-inline constexpr int NOME = 0, ABREVIADO = 1, ALI = 2, TPINI = 3, ID_PER = 4, ID_MON = 5, ID_MOD = 6, ESPACO = 7,
-                     ALCANCE = 8, PV = 9, GRID = 10, PX = 11, PY = 12, TERRA = 13, ESCALA = 14, VOO = 15,
-                     DESLOCA = 16, STATUS = 17, ARMA = 18, VISIVEL = 19, ANGULO = 20, CONTROLE = 21, URL = 22,
-                     UNIR = 23, PROPORCAO = 24, Total = 25;
-}
 
 // The values CriaToken takes, named as the board names them.
 struct TNovoToken {
