@@ -818,11 +818,23 @@ void TFrmCampanha::FormShow()
 void TFrmCampanha::TShowTimer()
 {
     TShow->stop();
-    if (Campanha().vNomeCampanha.isEmpty()) {
+    const bool deNovo = !Campanha().vNomeCampanha.isEmpty();
+    if (!deNovo) {
         GridBanidos->setRowCount(0);
         Montar();
     }
     Sessao().FormReady = true;
+    // Shown again (back from the tracker): what the players answered meanwhile is told now,
+    // once. Left for the watcher, an answer missed while hidden was told only at the next
+    // change, alongside that one: one acceptance, two identical notices.
+    if (deNovo) {
+        try {
+            Jogadores->MontaConvites();
+            VigiaJogadores->Marca();
+        } catch (const std::exception &e) {
+            Uteis::AppendError(QStringLiteral("TFrmCampanha.MontaConvites: ") + QString::fromUtf8(e.what()));
+        }
+    }
     PAguarde->hide();
     lblStatus->setText(QStringLiteral("Redimensionando"));
     TResize->start();

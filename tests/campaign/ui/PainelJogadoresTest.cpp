@@ -120,6 +120,37 @@ TEST_F(PainelJogadoresTest, AnAnswerOnAnotherCopyShowsWithoutReopening)
     TVigia::Intervalo() = antes;
 }
 
+// The player accepts while the master's campaign form is hidden behind her tracker: the
+// form tells her when it shows again, and his next acceptance is told once, not together
+// with the one it missed.
+TEST_F(PainelJogadoresTest, AnAcceptanceWhileTheFormIsHiddenIsToldOnceOnItsReturn)
+{
+    const int antes = TVigia::Intervalo();
+    TVigia::Intervalo() = 50;
+    const QString criou = QStringLiteral("Jogador Dois Aceitou o Convite e Criou seu personagem!");
+    auto vezes = [&] { return int(Avisos().count(criou)); };
+    Abrir();
+    form->show();
+    LimpaAvisos();
+    form->hide();
+    const int64_t primeiro = Convite(8, W().jog2);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vezes() > 0; }, 10000)) << Avisos().toStdString();
+    EXPECT_EQ(Sit(primeiro), "<none>");
+    // Looks again find nothing new.
+    EXPECT_FALSE(form->VigiaJogadores->Confere());
+    EXPECT_EQ(vezes(), 1) << Avisos().toStdString();
+
+    LimpaAvisos();
+    const int64_t segundo = Convite(8, W().jog2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vezes() > 0; }, 10000)) << Avisos().toStdString();
+    EXPECT_EQ(Sit(segundo), "<none>");
+    EXPECT_FALSE(form->VigiaJogadores->Confere());
+    EXPECT_EQ(vezes(), 1) << Avisos().toStdString();
+    form->hide();
+    TVigia::Intervalo() = antes;
+}
+
 TEST_F(PainelJogadoresTest, InvitingByIdAndOpenPlaces)
 {
     TPainelJogadores *p = Abrir();
