@@ -490,6 +490,9 @@ TEST_F(NoiteDeJogo, AMestraCustomizaUmPergaminhoParaACampanha)
         if (janela.startsWith(QLatin1String("Frm")) && janela != QLatin1String("FrmCampanha") && janela != QLatin1String("FrmInter") &&
             m.Janelas().contains(janela))
             ASSERT_TRUE(m.Fecha(janela));
+    // Back at the campaign form she is told of an acceptance that came while she was at the tracker.
+    if (m.Espera(QStringLiteral("mensagem"), {}, QStringLiteral("Bruno Aceitou o Convite e Criou seu personagem!"), 3000))
+        ASSERT_TRUE(Ciente(m, QStringLiteral("Bruno Aceitou o Convite e Criou seu personagem!")));
     if (!m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmCampanha/BtnItens"), {}, 1000))
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnVoltaC")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmCampanha/BtnItens")));
