@@ -145,7 +145,7 @@ TEST_F(NoiteDeJogo, UmEfeitoDeKaelApareceNaLinhaDaMestraEAcabaQuandoEleDesativa)
     const std::string efeito =
         "SELECT RODS - RODADA FROM campanha.ativos WHERE ACAO LIKE '%Atordoado%' AND ID_PER = " + kael;
     // The armour class his sheet last stored for the combat.
-    const auto caGuardada = [this] {
+    const auto caGuardada = [] {
         const std::string resumo = ataques::ResumoGuardado(Guardado);
         const size_t ca = resumo.find("<CA>");
         return ca == std::string::npos ? 0 : std::atoi(resumo.c_str() + ca + 4);

@@ -699,6 +699,34 @@ inline QString Token(const TPecas &p, const QString &rotulo)
     return {};
 }
 
+// A press on the board that hits no token: the first of a few spots around the view's
+// centre (offsets, as Arrasta takes them) with no token's middle within two squares. Earlier
+// chapters leave creatures where they were dropped, so a fixed spot may land on one.
+// `pular` free spots are passed over, for a second press away from the first.
+inline QPoint Livre(Copia &c, int g, int pular = 0)
+{
+    const QJsonObject v = c.Descreve(QStringLiteral("FrmVTT/VistaVTT"));
+    const QJsonArray geo = v.value("geometria").toArray();
+    const QPoint meio(geo.at(2).toInt() / 2, geo.at(3).toInt() / 2);
+    const QJsonObject lugares = v.value("lugares").toObject();
+    for (const QPoint quadros : {QPoint(-3, -2), QPoint(3, -2), QPoint(-3, 2), QPoint(3, 2), QPoint(-4, -3),
+                                 QPoint(4, -3), QPoint(-4, 3), QPoint(4, 3), QPoint(0, -3), QPoint(0, 3)}) {
+        const QPoint aqui = quadros * g;
+        bool vazio = true;
+        for (auto i = lugares.begin(); vazio && i != lugares.end(); ++i) {
+            if (!i.key().startsWith(QLatin1String("Tok")))
+                continue;
+            const QJsonArray l = i.value().toArray();
+            const QPoint d = QPoint(l.at(0).toInt(), l.at(1).toInt()) - meio - aqui;
+            vazio = std::abs(d.x()) >= 2 * g || std::abs(d.y()) >= 2 * g;
+        }
+        if (vazio && pular-- == 0)
+            return aqui;
+    }
+    ADD_FAILURE() << "no free spot on the board: " << QJsonDocument(lugares).toJson().toStdString();
+    return QPoint(-3, -2) * g;
+}
+
 // A link the master sent to one of the player's characters opens its viewer full screen
 // whenever that character's queue is read, chapters after it was sent: the player closes
 // whatever viewers stand over his screen before he goes on.

@@ -391,8 +391,8 @@ TEST_F(NoiteDeJogo, OJogadorBateNumaParedeEOProximoArrastoAnda)
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP")));
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/PENP/BtnAdd")));
     EXPECT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT/PENP")));
-    // A click away from the middle, where the other chapters left their pieces.
-    const QPoint aqui(-3 * g, -2 * g);
+    // A click away from the middle and from every piece other chapters left.
+    const QPoint aqui = tabuleiro::Livre(m, g);
     ASSERT_TRUE(m.Arrasta(QStringLiteral("FrmVTT/VistaVTT"), aqui, aqui, 1));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP")));
     ASSERT_TRUE(AteQue(m, [&] { return m.Linhas(QStringLiteral("FrmVTT/PENP/GridParedes")).size() == 1; }))

@@ -344,13 +344,13 @@ TEST_F(NoiteDeJogo, OJogadorPassaPorUmPortalEUmaMensagemEAMestraOVeNoMesmoLugar)
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop03")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP")));
     EXPECT_TRUE(m.Espera(QStringLiteral("texto"), QStringLiteral("FrmVTT/PENP/LbTit"), QStringLiteral("Eventos")));
-    ASSERT_TRUE(NovoEvento(m, QPoint(-3 * g, -2 * g), g, x0, y0 + 2, 1, 1));
+    ASSERT_TRUE(NovoEvento(m, tabuleiro::Livre(m, g), g, x0, y0 + 2, 1, 1));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PENP/EdtEvenNm"), QStringLiteral("Portal")));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/PENP/CmbEvenTp"), QStringLiteral("Portal")));
     EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP/EdtXFim")));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PENP/EdtXFim"), QString::number(xd * g), true));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PENP/EdtYFim"), QString::number(yd * g), true));
-    ASSERT_TRUE(NovoEvento(m, QPoint(-4 * g, -3 * g), g, xd + 2, yd - 1, 1, 3));
+    ASSERT_TRUE(NovoEvento(m, tabuleiro::Livre(m, g, 1), g, xd + 2, yd - 1, 1, 3));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PENP/EdtEvenNm"), QStringLiteral("Sussurro")));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/PENP/CmbEvenTp"), QStringLiteral("Mensagem")));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/PENP/CmbEvenAlert"), QStringLiteral("Mestre e Jogador")));

@@ -430,6 +430,16 @@ void Clicar(QWidget *w, bool duplo, QPoint ponto = {})
         return;
     }
     const QPoint p = w->mapTo(janela, ponto);
+    // With the trace on: where the click went, and what was drawn there when it did.
+    if (Sessao().vTrace) {
+        const QWidget *la = janela->childAt(p);
+        Uteis::TraceBuffer() += QStringLiteral("--;--;--;CLIQUE %1 em %2 (%3,%4): %5%6;\r")
+                                    .arg(w->objectName(), janela->objectName())
+                                    .arg(p.x())
+                                    .arg(p.y())
+                                    .arg(la ? la->objectName() : QStringLiteral("nada"),
+                                         w->isVisible() ? QString() : QStringLiteral(" (oculto)"));
+    }
     if (duplo)
         QTest::mouseDClick(tela, Qt::LeftButton, {}, p);
     else
