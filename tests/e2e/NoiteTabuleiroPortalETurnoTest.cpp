@@ -313,9 +313,9 @@ TEST_F(NoiteDeJogo, OJogadorVeOMapaSoOndeHaLuz)
 }
 
 // The master lays a portal on the square under Ayla's and a message event (to the master and
-// the player) in a column two squares right of the portal's landing. The player drags Ayla
+// the player) in a column two squares beside the portal's landing. The player drags Ayla
 // three squares down: she lands where the portal sends her, on his board and on the
-// master's, and is stored there. He drags her four squares right: both read the message (the
+// master's, and is stored there. He drags her four squares on: both read the message (the
 // master among the players' messages), she stops on a square where she met it, the same on
 // both boards and on the server. At
 // 150 % each board keeps her on that square, and back at 100 %. The master takes both
@@ -338,8 +338,13 @@ TEST_F(NoiteDeJogo, OJogadorPassaPorUmPortalEUmaMensagemEAMestraOVeNoMesmoLugar)
     ASSERT_GT(g, 0);
     const int x0 = int(std::lround(num("PX"))), y0 = int(std::lround(num("PY")));
     ASSERT_EQ(num("PX"), x0) << "Ayla is not on a square";
-    // The landing, and the message's column two squares right of it.
-    const int xd = x0 + 3, yd = y0 + 4;
+    // The landing, and the message's column two squares beyond it, towards the side of the
+    // view with room: the chapters before walk her right, and a drag that starts off the
+    // screen moves nothing.
+    const QString naMestra = Token(Pecas(m), QStringLiteral("Ay"));
+    ASSERT_FALSE(naMestra.isEmpty());
+    const int lado = DoCentro(m, naMestra).x() > 0 ? -1 : 1;
+    const int xd = x0 + 3 * lado, yd = y0 + 4;
 
     ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BtnTop03")));
     ASSERT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP")));
@@ -350,7 +355,7 @@ TEST_F(NoiteDeJogo, OJogadorPassaPorUmPortalEUmaMensagemEAMestraOVeNoMesmoLugar)
     EXPECT_TRUE(m.Espera(QStringLiteral("visivel"), QStringLiteral("FrmVTT/PENP/EdtXFim")));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PENP/EdtXFim"), QString::number(xd * g), true));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PENP/EdtYFim"), QString::number(yd * g), true));
-    ASSERT_TRUE(NovoEvento(m, tabuleiro::Livre(m, g, 1), g, xd + 2, yd - 1, 1, 3));
+    ASSERT_TRUE(NovoEvento(m, tabuleiro::Livre(m, g, 1), g, xd + 2 * lado, yd - 1, 1, 3));
     ASSERT_TRUE(m.Escreve(QStringLiteral("FrmVTT/PENP/EdtEvenNm"), QStringLiteral("Sussurro")));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/PENP/CmbEvenTp"), QStringLiteral("Mensagem")));
     ASSERT_TRUE(m.Escolhe(QStringLiteral("FrmVTT/PENP/CmbEvenAlert"), QStringLiteral("Mestre e Jogador")));
@@ -390,7 +395,7 @@ TEST_F(NoiteDeJogo, OJogadorPassaPorUmPortalEUmaMensagemEAMestraOVeNoMesmoLugar)
 
     // On into the message: both read it; she stops on a whole square short of the column.
     meio = DoCentro(j, dele);
-    ASSERT_TRUE(j.Arrasta(QStringLiteral("FrmVTT/VistaVTT"), meio, meio + QPoint(4 * g, 0), 16));
+    ASSERT_TRUE(j.Arrasta(QStringLiteral("FrmVTT/VistaVTT"), meio, meio + QPoint(4 * lado * g, 0), 16));
     EXPECT_TRUE(Ciente(j, texto));
     // A player's word reaches the master in the players' messages.
     EXPECT_TRUE(m.Espera(QStringLiteral("contem"), QStringLiteral("FrmMensagensJogadores/MemoMensagens"), texto));
@@ -398,8 +403,8 @@ TEST_F(NoiteDeJogo, OJogadorPassaPorUmPortalEUmaMensagemEAMestraOVeNoMesmoLugar)
     EXPECT_TRUE(AteQue(m, [&] { return num("PX") != xd; })) << num("PX");
     const double x1 = num("PX");
     // Where she met it: on the column or the square before it.
-    EXPECT_GT(x1, xd);
-    EXPECT_LE(x1, xd + 2);
+    EXPECT_GT(lado * (x1 - xd), 0);
+    EXPECT_LE(lado * (x1 - xd), 2);
     EXPECT_DOUBLE_EQ(x1, std::round(x1)) << "not on a square";
     EXPECT_EQ(num("PY"), yd);
     const QPointF parada = *inicio + QPointF(x1 - x0, yd - y0);
