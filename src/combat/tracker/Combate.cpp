@@ -11,6 +11,7 @@
 #include "Texto.h"
 #include "Trace.h"
 
+#include <algorithm>
 #include <QRegularExpression>
 
 namespace {
@@ -177,7 +178,9 @@ TRestauro Restaura(TGradeIniciativa &grade)
     if (n > 0) {
         r.emCurso = true;
         s.vIniPendente = false;
-        s.vRodada = TGradeIniciativa::Inteiro(le(QStringLiteral("Turno")), 1);
+        // Rows saved before the first start carry round 0: a running combat is in round 1
+        // at least, or the first turn would be told to the players as round 0.
+        s.vRodada = std::max(1, TGradeIniciativa::Inteiro(le(QStringLiteral("Turno")), 1));
     }
     int contador = 0;
     grava(kIni, QStringLiteral("vRodIni"), QStringLiteral("False"));

@@ -263,8 +263,23 @@ void TObjetosPendentes::BtnAplicaClick(TFrmVTT &f)
         aviso->hide();
     TEstadoQuadro &q = f.Estado();
     const Mapa::TConfigMapa &c = a.config;
-    if (c.link.trimmed().isEmpty())
+    if (c.link.trimmed().isEmpty()) {
+        // A scene without its picture yet (a new campaign's first board) is still a board of
+        // its size and grid: the tokens on it are dragged, the fog laid, within its bounds.
+        if (q.vMapa[0][0] > 0 && q.vMapa[0][1] > 0 && q.vMapa[0][4] > 0) {
+            f.Fundo()->setRect(0, 0, q.vMapa[0][0], q.vMapa[0][1]);
+            TFundoLadrilhos *fundo = fundoMapa(f);
+            fundo->SetNiveis(nullptr);
+            fundo->SetTamanho(f.Fundo()->rect().size());
+            if (c.livre) {
+                if (QGraphicsItem *g = f.Itens().Acha(NomeGradeMapa))
+                    g->hide();
+            } else {
+                MapaVTT::MontaGrid(f);
+            }
+        }
         return alertaMapa(f, QStringLiteral("Defina um link de uma imagem"));
+    }
     if (!Imagens::EnderecoAceito(c.link))
         return alertaMapa(f, QStringLiteral("O Link não é um URL válido"));
     if (q.vMapa[0][0] <= 0 || q.vMapa[0][1] <= 0)

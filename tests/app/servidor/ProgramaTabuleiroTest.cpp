@@ -8,6 +8,7 @@
 #include "JogoServidor.h"
 
 #include "Aparencia.h"
+#include "EditorVTT.h"
 #include "FabricaPersonagem.h"
 #include "FrmAcoes.h"
 #include "FrmCamPer.h"
@@ -29,7 +30,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QGraphicsView>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,6 +183,66 @@ TEST_F(ProgramaTabuleiro, ACreatureTheTrackerRemovesTakesItsTokenOffTheBoard)
     EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.callback WHERE COMANDO = '|VTT|TOKEN|' AND ID_DEST = " +
                                    aria),
               "1");
+}
+
+// A new campaign's first board (the template scene, no picture yet) opened from the
+// tracker: the master drags a creature and lays and drags a fog area with the mouse; each
+// follows the whole of the pointer's path.
+TEST_F(ProgramaTabuleiro, OnANewCampaignsBoardTheMasterDragsACreatureAndAFogArea)
+{
+    ASSERT_TRUE(Uteis::LerINI());
+    FrmINI = new TFrmINI;
+    QStringList orc(ColunaGrade::Total);
+    orc[ColunaGrade::Nome] = QStringLiteral("Orc");
+    orc[ColunaGrade::TP] = QStringLiteral("MON");
+    orc[ColunaGrade::ID] = QStringLiteral("4");
+    orc[ColunaGrade::IniRow] = QStringLiteral("2");
+    orc[ColunaGrade::Listar] = QStringLiteral("S");
+    orc[ColunaGrade::PV] = QStringLiteral("10/10");
+    FrmINI->grade.Acrescenta(orc);
+    FrmINI->BtnVTTClick();
+    carregaTabuleiro();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FrmVTT));
+    // Past the login form, which holds the board's presses while it shows.
+    Sessao().Crinado = false;
+    QGraphicsView *v = FrmVTT->Vista();
+    QWindow *janela = FrmVTT->windowHandle();
+    const auto naJanela = [&](const QPointF &cena) { return v->viewport()->mapTo(FrmVTT, v->mapFromScene(cena)); };
+    const auto arrasta = [&](const QPoint &de, const QPoint &para) {
+        QTest::mousePress(janela, Qt::LeftButton, {}, de);
+        for (int i = 1; i <= 12; ++i)
+            QTest::mouseMove(janela, de + (para - de) * i / 12);
+        QTest::mouseRelease(janela, Qt::LeftButton, {}, para);
+    };
+    const double g = EstadoQuadro().vGrade;
+
+    const int t = EstadoQuadro().tokens.GetToken(QStringLiteral("MON_4"), {});
+    ASSERT_GE(t, 0);
+    QGraphicsItem *tok = TokensVisuais::Item(*FrmVTT, t);
+    ASSERT_TRUE(tok && tok->isVisible());
+    const QPointF inicio = tok->pos();
+    const QPoint de = naJanela(tok->sceneBoundingRect().center());
+    arrasta(de, de + QPoint(int(3 * g), int(2 * g)));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !FrmVTT->TAjusta->isActive(); }, 5000));
+    EXPECT_EQ(tok->pos(), inicio + QPointF(3 * g, 2 * g));
+
+    // "Névoa", "Adicionar", a press on the board: a fog area there, then dragged.
+    auto *nevoa = FrmVTT->ItemBarra(QStringLiteral("BoxTop02"));
+    auto *botao = qobject_cast<QToolButton *>(nevoa) ? qobject_cast<QToolButton *>(nevoa) : nevoa->findChild<QToolButton *>();
+    ASSERT_TRUE(botao);
+    botao->click();
+    EditorVTT::Editor(*FrmVTT)->BtnAdd->click();
+    QTest::mouseClick(janela, Qt::LeftButton, {}, naJanela(QPointF(10 * g, 6 * g)));
+    QGraphicsItem *n = FrmVTT->Itens().Acha(QStringLiteral("Nev0"));
+    ASSERT_TRUE(n);
+    const QPointF antes = n->pos();
+    const QPoint sobre = naJanela(n->sceneBoundingRect().center());
+    arrasta(sobre, sobre + QPoint(int(4 * g), int(2 * g)));
+    n = FrmVTT->Itens().Acha(QStringLiteral("Nev0"));
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->pos(), antes + QPointF(4 * g, 2 * g));
+    EXPECT_EQ(EstadoQuadro().GridNevoas.Celula(0, ColNevoa::X), QStringLiteral("14,00"));
+    EXPECT_EQ(EstadoQuadro().GridNevoas.Celula(0, ColNevoa::Y), QStringLiteral("8,00"));
 }
 
 TEST_F(ProgramaTabuleiro, TheActionsFormAndTheSheetOpenTheSameBoard)

@@ -169,6 +169,34 @@ TEST_F(TurnosFrmINITest, StartAnnouncesTheCombatOnce)
     EXPECT_EQ(Conta("|ALL|ON|"), 3) << "only the start announces";
 }
 
+// Combatants stored before any start (their initiatives not rolled, no round counted yet)
+// reopen as a running combat; the missing initiatives are asked for first, and the next
+// press gives the first turn in round 1: the player's copy, the title and the log say 1.
+TEST_F(TurnosFrmINITest, ACombatReopenedBeforeItsFirstRoundRunsInRoundOne)
+{
+    const QString a = QString::fromStdString(p1);
+    Guarda({{"Aria (Jogador Um)", "PDJ", a, "1"}, {"Orc_Orc_1", "CRI", "4", "12"}}, 0, 0);
+    QString rolagem;
+    VizinhosCombate().Rolagens = [&](const QString &modo) { rolagem = modo; };
+    TFrmINI *f = Abrir();
+    ASSERT_EQ(f->LbTop10->text(), QStringLiteral("Próximo"));
+    f->BtnINIClick();
+    ASSERT_EQ(test::Avisos(dialogo), QStringLiteral("Falta Rodar as Iniciativas!"));
+    EXPECT_EQ(rolagem, QStringLiteral("Iniciativas"));
+    dialogo->Btn01Click();
+    // The dice form opened on the initiatives clears the pending flag (closed without a roll).
+    Sessao().vIniPendente = false;
+    f->BtnINIClick();
+    EXPECT_EQ(test::Avisos(dialogo), QString());
+    EXPECT_EQ(Conta("|" + p1 + "|TRN|1|"), 1) << q("SELECT group_concat(COMANDO, ' ; ') FROM campanha.callback");
+    EXPECT_EQ(Conta("|" + p1 + "|TRN|0|"), 0);
+    EXPECT_EQ(f->LabTopo->text(), QStringLiteral("Iniciativas/Combate - Sessão/Campanha - Campanha A ( 1º Turno)"));
+    const std::string log = q("SELECT COALESCE(TURNOS, '') FROM campanha.campanha WHERE ID = " + cmp);
+    EXPECT_EQ(log.find("0º Turno"), std::string::npos) << log;
+    const std::string doc = q("SELECT INICIATIVAS FROM campanha.campanha WHERE ID = " + cmp);
+    EXPECT_NE(doc.find("Turno=1"), std::string::npos) << doc;
+}
+
 TEST_F(TurnosFrmINITest, CleanUpEmptiesTheCombatHereAndOnTheServer)
 {
     auto &sv = world->server;
