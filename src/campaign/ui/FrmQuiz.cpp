@@ -215,7 +215,6 @@ TFrmQuiz::TFrmQuiz(QWidget *parent) : QWidget(parent)
             MontaQuiz();
             vAtualizando = false;
         });
-    Vigia->TentaDeNovo(true);
     connect(BtnClose, &QPushButton::clicked, this, &TFrmQuiz::BtnCloseClick);
     connect(BtnNovo, &QPushButton::clicked, this, [this] {
         Sessao().vID_QUIZ.clear();

@@ -64,10 +64,10 @@ void TVigia::Marca()
 
 bool TVigia::Confere()
 {
-    // A look that falls while another call waits is tried again shortly, where the window
-    // asks for it: the 3 s timer runs in step with the channel's 500 ms polls, so a look
-    // skipped on each such tick could wait for long.
-    if (m_tentaDeNovo && m_janela && m_janela->isVisible() && Uteis::EmEspera()) {
+    // A look that falls while another call waits is tried again shortly: the 3 s timer runs
+    // in step with the channel's 500 ms polls, so a look skipped on each such tick could
+    // wait for long (an invitation answered that the campaign form never told).
+    if (m_janela && m_janela->isVisible() && Uteis::EmEspera()) {
         if (!m_adiada) {
             m_adiada = true;
             QTimer::singleShot(Intervalo() / 10 + 1, this, [this] {

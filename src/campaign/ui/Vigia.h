@@ -27,9 +27,6 @@ public:
     void Marca();
     // One look now: true when the window was rebuilt.
     bool Confere();
-    // A look that falls while another call waits is tried again shortly instead of at the
-    // next tick (the open poll's results, which a master watches for a vote to move).
-    void TentaDeNovo(bool sim) { m_tentaDeNovo = sim; }
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
@@ -44,5 +41,4 @@ private:
     QString m_vista;
     bool m_marcada = false;
     bool m_adiada = false;
-    bool m_tentaDeNovo = false;
 };

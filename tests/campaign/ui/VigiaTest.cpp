@@ -19,7 +19,6 @@ TEST(Vigia, ALookThatFallsDuringACallIsTriedAgainShortly)
     janela.show();
     int versao = 1, refeitas = 0;
     TVigia vigia(&janela, [&] { return QString::number(versao); }, [&] { ++refeitas; });
-    vigia.TentaDeNovo(true);
     vigia.Marca();
     versao = 2;
     {
