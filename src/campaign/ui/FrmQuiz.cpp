@@ -688,10 +688,15 @@ void TFrmQuiz::IniciarEnquete(bool limpar)
     } catch (const std::exception &e) {
         return Mensagem->Erro(QStringLiteral("A enquete não foi iniciada: ") + QString::fromUtf8(e.what()));
     }
-    // Announced live only from the tracker, once the start is stored.
-    if (s.CallingFormName == QLatin1String("FrmINI"))
+    // Announced live to the players once the start is stored, whichever form the master
+    // started it from (the tracker or the campaign form): a player's open sheet opens it.
+    try {
         Uteis::SendCallBack(QStringLiteral("L"), QStringLiteral("GRP"), s.vID_CMP.trimmed(), QString(),
                             Canal::TComando({QStringLiteral("ALL"), QStringLiteral("QST")}).AddCampo(id).Texto());
+    } catch (const std::exception &e) {
+        Mensagem->Erro(QStringLiteral("A enquete foi iniciada, mas os jogadores não foram avisados: ") +
+                       QString::fromUtf8(e.what()));
+    }
     Mensagem->OK(QStringLiteral("Enquete Iniciada"));
     BtnEncerra->setEnabled(true);
     if (RBEu->isChecked()) {

@@ -17,6 +17,7 @@
 #include "FrmAvalia.h"
 #include "FrmCampanha.h"
 #include "FrmCustom.h"
+#include "FrmQuiz.h"
 #include "Texto.h"
 #include "FrmDescricao.h"
 #include "FrmFichas.h"
@@ -620,6 +621,54 @@ TEST_F(ProgramaServidor, TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughThe
     FrmCampanha->Jogadores->BtnFichas->click();
     ESPERA_QUE(FrmCamPer && FrmCamPer->isVisible(), 20000);
     EXPECT_EQ(s.vID_PER, QString::number(world->per1));
+}
+
+// The master starts a poll from her campaign form's "Enquetes": each player's character is
+// told, as from the tracker, and the player's sheet, once open, shows the poll to answer.
+TEST_F(ProgramaServidor, APollStartedFromTheCampaignFormReachesThePlayersSheet)
+{
+    TSessao &s = Sessao();
+    s.vToken = QString::fromStdString(world->tMestre);
+    s.vID_USU = QString::number(world->mestre);
+    s.vUsuario = QStringLiteral("Mestre");
+    s.vID_CMP = QString::number(world->cmp);
+    Shell::Abridores().Campanha();
+    ESPERA_QUE(FrmCampanha && FrmCampanha->isVisible() && s.FormReady && !FrmCampanha->PAguarde->isVisible() &&
+                   FrmCampanha->TabControl1->isEnabled(),
+               20000);
+    FrmCampanha->BtnQuiz->click();
+    ESPERA_QUE(FrmQuiz && FrmQuiz->isVisible() && FrmQuiz->TabControl->currentWidget() == FrmQuiz->TabCadastro, 10000)
+        << Tela();
+    FrmQuiz->EdtNome->setText(QStringLiteral("Onde jogamos"));
+    FrmQuiz->MemoPergunta->setPlainText(QStringLiteral("Taverna ou masmorra?"));
+    for (const char *o : {"Taverna", "Masmorra"}) {
+        FrmQuiz->EdtResp->setText(QString::fromUtf8(o));
+        FrmQuiz->BtnSalvResp->click();
+    }
+    FrmQuiz->BtnSalvar->click();
+    const std::string id = s.vID_QUIZ.toStdString();
+    ASSERT_FALSE(id.empty()) << Tela();
+    FrmQuiz->BtnIniciar->click();
+    ASSERT_EQ(world->server.scalar("SELECT STS FROM campanha.quiz WHERE ID = " + id), "1") << Tela();
+    const std::string avisados = "SELECT COUNT(*) FROM campanha.callback WHERE DEST = 'PDJ' AND ID_DEST = " +
+                                 world->s(world->per1) + " AND COMANDO = '|ALL|QST|" + id + "|'";
+    EXPECT_EQ(world->server.scalar(avisados), "1");
+    FrmQuiz->close();
+    FrmCampanha->hide();
+
+    // The player opens Aria: her sheet's channel takes the announcement and opens the poll.
+    s.vToken = QString::fromStdString(world->tJog1);
+    s.vID_USU = QString::number(world->jog1);
+    s.vUsuario = QStringLiteral("Jogador Um");
+    s.vID_CMP.clear();
+    ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+    ESPERA_QUE(FrmQuiz && FrmQuiz->isVisible() && FrmQuiz->TabControl->currentWidget() == FrmQuiz->TabQuiz, 30000)
+        << Tela();
+    EXPECT_EQ(s.vID_QUIZ.toStdString(), id);
+    EXPECT_EQ(FrmQuiz->LbTopo->text(), "Onde jogamos");
+    EXPECT_EQ(FrmQuiz->Itens().size(), 2);
+    delete FrmQuiz;
 }
 
 // The browser's creature kind opens the bestiary.

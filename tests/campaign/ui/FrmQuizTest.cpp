@@ -194,6 +194,9 @@ TEST_F(FrmQuizTest, TheMasterSavesStartsAndClosesAPoll)
     f->BtnIniciarClick();
     EXPECT_EQ(Db("SELECT STS FROM campanha.quiz WHERE ID = " + id), "1");
     EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.respquiz WHERE ID_QUIZ = " + id), "2");
+    // Started from the campaign form, not the tracker: every player's character is told too.
+    EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.callback WHERE DEST = 'PDJ' AND COMANDO = '|ALL|QST|" + id + "|'"),
+              Db("SELECT COUNT(*) FROM campanha.personagem WHERE TP = 'PDJ' AND ID_CMP = " + S(W().cmp)));
     // The master votes too: his answering view opens, the "&" of an option shown as typed.
     EXPECT_EQ(f->TabControl->currentWidget(), f->TabQuiz);
     ASSERT_EQ(f->Itens().size(), 2);
@@ -240,4 +243,26 @@ TEST_F(FrmQuizTest, TheAnswerViewTakesItsContentsSizeAndLeavesTheSharedOne)
     EXPECT_EQ(Aparencia::Geometria().altura, 768);
     delete FrmQuiz;
     Aparencia::Geometria() = antes;
+}
+
+// Started from the tracker or from the campaign form, a poll is announced alike: one
+// "|ALL|QST|" for every player's character of the campaign.
+TEST_F(FrmQuizTest, BothAdministeringFormsAnnounceTheStartedPoll)
+{
+    Sessao().vID_CMP = QString::number(W().cmp);
+    for (const char *origem : {"FrmINI", "FrmCampanha"}) {
+        SCOPED_TRACE(origem);
+        const QString id = Enquete("Uma", "Antes");
+        Sessao().CallingFormName = QString::fromLatin1(origem);
+        Sessao().vID_QUIZ.clear();
+        TFrmQuiz *f = EnquetesUi::Abrir();
+        f->show();
+        ASSERT_EQ(f->TabControl->currentWidget(), f->TabCadastro);
+        Sessao().vID_QUIZ = id;
+        f->IniciarEnquete(false);
+        EXPECT_EQ(Db("SELECT COUNT(*) FROM campanha.callback WHERE DEST = 'PDJ' AND COMANDO = '|ALL|QST|" +
+                     id.toStdString() + "|'"),
+                  "2");
+        delete f;
+    }
 }
