@@ -33,6 +33,7 @@
 #include <QJsonValue>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
