@@ -390,11 +390,11 @@ TFrmItens::TFrmItens(QWidget *parent) : TPaginaPersonagem("FrmItens", SemTurno, 
     PAvalia->hide();
     connect(BtnAvalia, &QToolButton::clicked, this, &TFrmItens::BtnAvaliaClick);
     connect(BtnCloseAval, &QToolButton::clicked, PAvalia, &QWidget::hide);
-    connect(BtnDtcMag, &QToolButton::clicked, this, [this] {
+    connect(BtnDtcMag, &QToolButton::clicked, this, [] {
         if (Ligacoes().OK)
             Ligacoes().OK(QStringLiteral("Detectar Magia\rMagia de Nível 0.\rSua conjuração custa 5 PO caso contratada"));
     });
-    connect(BtnIdentMag, &QToolButton::clicked, this, [this] {
+    connect(BtnIdentMag, &QToolButton::clicked, this, [] {
         if (Ligacoes().OK)
             Ligacoes().OK(QStringLiteral(
                 "Identificar\rMagia de 1º Nível\rSua conjuração custa 110 PO.\rCaso Conjurada por um Jogador ainda custará "
