@@ -810,6 +810,13 @@ void TCanalJogador::enquete(const Canal::TComando &c)
     const auto id = Uteis::IdValido(c.Campo(0).trimmed());
     if (!id)
         return naoTratado(QStringLiteral("enquete sem número"));
+    // Asked once a user: the announcement waits in each of his characters' queues, and a
+    // poll he answered from the hub or another character, or one closed since, is not
+    // put before him again.
+    if (m_v.EnquetePendente && !m_v.EnquetePendente(QString::number(*id))) {
+        Uteis::Trace(kRotina + QStringLiteral(" - enquete já respondida ou encerrada"));
+        return;
+    }
     s.FormReady = false;
     s.vID_QUIZ = QString::number(*id);
     s.vCallDano = m_texto;

@@ -173,6 +173,8 @@ struct TVizinhosCanalJogador {
 
     // The poll form for a poll id.
     std::function<void(const QString &idQuiz)> Enquete;
+    // Whether this user still has the poll to answer: open, in date, his answer not given.
+    std::function<bool(const QString &idQuiz)> EnquetePendente;
 
     // The board form while it exists; null otherwise. The tabletop-open flag.
     std::function<IQuadroJogador *()> Quadro;

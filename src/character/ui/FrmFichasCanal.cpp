@@ -145,6 +145,25 @@ void TFrmFichas::LigaCanal()
         else
             Sessao().vCallDano.clear();
     };
+    v.EnquetePendente = [](const QString &idQuiz) {
+        const auto quiz = Uteis::IdValido(idQuiz);
+        const auto usuario = Uteis::IdValido(Sessao().vID_USU.trimmed());
+        if (!quiz || !usuario)
+            return true;
+        const QString id = QString::number(*quiz);
+        if (Uteis::RecordCount(Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("respquiz"),
+                                                 QStringLiteral("ID_QUIZ"),
+                                                 QStringLiteral("Coalesce(RESP,'') = '' and ID_QUIZ = ") + id +
+                                                     QStringLiteral(" and ID_USU = ") + QString::number(*usuario),
+                                                 QString())) == 0)
+            return false;
+        // The hub's rule: open, and not past its day.
+        const QString reg = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("quiz"), QStringLiteral("STS,DATA"),
+                                              QStringLiteral("ID = ") + id, QStringLiteral("1"));
+        const QDateTime data = Uteis::ParseDateTime(Uteis::GetTag(reg, QStringLiteral("DATA")));
+        return Uteis::GetTag(reg, QStringLiteral("STS")).trimmed() == QLatin1String("1") && data.isValid() &&
+               data >= QDateTime(QDate::currentDate(), QTime(0, 0));
+    };
     v.FechaTeste = [] {
         if (Ligacoes().FechaTeste)
             Ligacoes().FechaTeste();

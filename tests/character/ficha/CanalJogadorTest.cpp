@@ -199,6 +199,11 @@ protected:
         v.AjusteNivel = [] { return 0; };
         v.NivelAtual = [this] { return nivel; };
         v.Enquete = [reg](const QString &id) { reg("Enquete " + id); };
+        // Poll 13 was answered by this user already (or closed).
+        v.EnquetePendente = [reg](const QString &id) {
+            reg("EnquetePendente " + id);
+            return id != QLatin1String("13");
+        };
         v.Quadro = [this]() -> IQuadroJogador * { return &quadro; };
         v.VTTAberto = [this] { return quadroAberto; };
         v.ConviteQuadro = [reg] { reg("Convite " + CanalJogador::Cena()); };
@@ -328,7 +333,8 @@ TEST_F(CanalJogador_, TheMastersOrders)
         {"|ALL|INI|",
          {"FechaTeste", "FechaRolagens",
           "Teste Iniciativa|Rodada de Iniciativas,/Role pelo App ou Informe o Resultado!|3|0 ocupado=|ALL|INI|"}},
-        {"|ALL|QST|12|", {"Enquete 12"}},
+        {"|ALL|QST|12|", {"EnquetePendente 12", "Enquete 12"}},
+        {"|ALL|QST|13|", {"EnquetePendente 13"}},
         {"|A|BUFF|<NM>Bênção</NM>", {QString::fromUtf8("Buff A Bênção")}},
         {"|D|BUFF|<NM>Bênção</NM>", {QString::fromUtf8("Buff D Bênção")}},
         // One command, one handler: markers inside a message or a field select nothing.
