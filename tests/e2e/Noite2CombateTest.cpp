@@ -801,7 +801,7 @@ TEST_F(NoiteDeJogo, OServidorReiniciaDepoisDoCombateENadaDoQueFicouSePerde)
     if (j.Descreve(QStringLiteral("FrmAcoes")).value("visivel").toBool())
         ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnClose")));
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
     ASSERT_TRUE(CienteDaQueda(j));
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla"), kInstante));

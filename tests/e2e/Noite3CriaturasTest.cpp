@@ -617,7 +617,7 @@ TEST_F(NoiteDeJogo, LinaVivePermanentementeComoUmCachorro)
 {
     Copia &j = *jogador;
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina")));
@@ -660,7 +660,7 @@ TEST_F(NoiteDeJogo, AylaProcuraUmaMontariaNaPaginaDeAliados)
     const std::string ficha = "SELECT FICHA FROM campanha.personagem WHERE NOME = 'Ayla'";
     const std::string antes = Guardado(ficha);
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Ayla"), kInstante));
@@ -773,7 +773,7 @@ TEST_F(NoiteDeJogo, AylaSalvaUmCavaloComoSuaMontariaFavorita)
 {
     Copia &j = *jogador;
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Ayla")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Ayla"), kInstante));
@@ -839,7 +839,7 @@ TEST_F(NoiteDeJogo, LinaMarcaOsBonusDaFormaEDigitaSeusPontosDeVida)
     Copia &j = *jogador;
     const auto ficha = [] { return Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Lina'"); };
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Lina"), kInstante));
@@ -988,7 +988,7 @@ TEST_F(NoiteDeJogo, OJogadorTiraLinaDaCampanhaDepoisDeAvaliarAMestra)
     const std::string cmp = Guardado(campanhaDeLina);
     ASSERT_NE(cmp, "0");
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Lina"), kInstante));

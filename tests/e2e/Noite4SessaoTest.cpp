@@ -11,7 +11,7 @@ TEST_F(NoiteDeJogo, ThorinEscolheAurenComoPatrono)
 {
     Copia &j = *jogador;
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Thorin"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Thorin")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Thorin"), kInstante));
@@ -133,7 +133,7 @@ TEST_F(NoiteDeJogo, OJogadorMarcaUmDiaOcupadoNaSuaAgenda)
 {
     Copia &j = *jogador;
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
     if (!j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/BtnAgenda"), {}, 1000))
         ASSERT_TRUE(j.Clica(QStringLiteral("FrmInter/BtnReturn2")));
@@ -290,7 +290,7 @@ TEST_F(NoiteDeJogo, KaelDaUmaPecaDeOuroAAyla)
     };
     // From the hub, where his last character left him.
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter")));
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael")));
@@ -341,7 +341,7 @@ TEST_F(NoiteDeJogo, LinaLeSeuBlocoComoHomemLagarto)
     Copia &j = *jogador;
     const auto ficha = [] { return Guardado("SELECT FICHA FROM campanha.personagem WHERE NOME = 'Lina'"); };
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Lina")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Lina"), kInstante));
@@ -390,8 +390,7 @@ TEST_F(NoiteDeJogo, LinaLeSeuBlocoComoHomemLagarto)
     EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
     EXPECT_EQ(ficha(), antes);
 
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
 }
 
 // On the board the master places a barrel from the free-token panel with a press on the

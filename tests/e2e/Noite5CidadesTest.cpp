@@ -910,7 +910,7 @@ TEST_F(NoiteDeJogo, UmJogadorCompraEVendeNaLojaDaCidade)
 
     // From the hub, to Kael's items: opening him reads the campaign's rules again.
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Kael"), kInstante));
@@ -983,8 +983,7 @@ TEST_F(NoiteDeJogo, UmJogadorCompraEVendeNaLojaDaCidade)
     EXPECT_NE(depois.find("1=Lanterna Coberta|2|167|"), std::string::npos) << depois;
 
     // Back to the hub, where the next chapter starts.
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
 }
 
 }  // namespace noite

@@ -147,7 +147,7 @@ TEST_F(NoiteDeJogo, KaelCompraUmaCordaNaCidadeSorteadaEVendeDeVoltaPelaMetade)
     }};
 
     if (!j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
+        ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(j.Espera(QStringLiteral("mostra"), QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael"), kInstante));
     ASSERT_TRUE(j.Escolhe(QStringLiteral("FrmInter/lbGrid"), QStringLiteral("Kael")));
     ASSERT_TRUE(j.Espera(QStringLiteral("contem"), QStringLiteral("FrmCamPer/LbTopo"), QStringLiteral("Kael"), kInstante));
@@ -208,8 +208,7 @@ TEST_F(NoiteDeJogo, KaelCompraUmaCordaNaCidadeSorteadaEVendeDeVoltaPelaMetade)
         << j.Le(QStringLiteral("FrmItens/LbCarga")).toStdString() << " after, " << cargaAntes.toStdString() << " before";
     EXPECT_NE(Guardado(estoque).find("Corda de Cânhamo (15 m)|4|187|"), std::string::npos) << Guardado(estoque);
 
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
 }
 
 // The master pastes a very long address into a new link: the box keeps its first 490

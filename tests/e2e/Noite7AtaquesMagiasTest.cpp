@@ -101,8 +101,7 @@ TEST_F(NoiteDeJogo, OsAtaquesQueNaoSaoDeArmaTemOsSeusNumerosNaTelaENoServidor)
         ASSERT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
         if (j.Descreve(QStringLiteral("FrmAcoes")).value("visivel").toBool())
             ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnClose")));
-        ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-        ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+        ASSERT_TRUE(VoltaAoHub(j));
     }
     // The master stays at her tracker and the player at the hub, where the next chapter starts.
     ASSERT_TRUE(Rastreador(m));

@@ -129,8 +129,7 @@ TEST_F(NoiteDeJogo, AMestraAtacaComCadaCriaturaComOsSeusProprioNumeros)
         ASSERT_TRUE(m.Clica(QStringLiteral("FrmRolagens/BtnClose")));
     }
     // The player leaves Kael's window for the hub, where the next chapter starts.
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
 }
 
 // Kael is stunned for two rounds on his own copy: his list counts the rounds left and the
@@ -211,8 +210,7 @@ TEST_F(NoiteDeJogo, UmEfeitoDeKaelApareceNaLinhaDaMestraEAcabaQuandoEleDesativa)
     EXPECT_TRUE(linhaDaMestra(17));
 
     // The player goes back to the hub, where the next chapter starts.
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
 }
 
 // The master gives Mirela, the cleric made by hand, a heavy mace while her sheet is closed;
@@ -272,8 +270,7 @@ TEST_F(NoiteDeJogo, MirelaAtacaComAMacaQueGanhouDepoisDeMontada)
         ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnClose")));
 
     // Both go back where the next chapter starts: the player at the hub, the master at her tracker.
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(Rastreador(m));
 }
 

@@ -81,8 +81,7 @@ TEST_F(NoiteDeJogo, OServidorParaNoMeioDeUmaEdicaoEmCadaCopia)
     for (Copia *c : {&m, &j})
         ASSERT_TRUE(CienteDaQueda(*c));
     // The player goes back to the hub, where the next chapter starts.
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
 }
 
 }  // namespace noite

@@ -169,8 +169,7 @@ TEST_F(NoiteDeJogo, MirelaCompraUmaMacaLeveNaLojaEAtacaComElaSemFecharAFicha)
     ASSERT_TRUE(j.Clica(QStringLiteral("FrmRolagens/BtnClose")));
     if (j.Descreve(QStringLiteral("FrmAcoes")).value("visivel").toBool())
         ASSERT_TRUE(j.Clica(QStringLiteral("FrmAcoes/BtnClose")));
-    ASSERT_TRUE(j.Clica(QStringLiteral("*/BtnClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante));
+    ASSERT_TRUE(VoltaAoHub(j));
     ASSERT_TRUE(Rastreador(m));
 }
 

@@ -614,7 +614,7 @@ inline testing::AssertionResult Rastreador(Copia &m)
 inline void FechaAvulsas(Copia &j)
 {
     for (const char *janela : {"FrmWeb", "FrmQuiz"})
-        for (int i = 0; i < 5 && j.Descreve(QLatin1String(janela)).value("visivel").toBool(); ++i) {
+        for (int i = 0; i < 5 && j.Janelas().contains(QLatin1String(janela)); ++i) {
             EXPECT_TRUE(j.Fecha(QLatin1String(janela)));
             EXPECT_TRUE(j.Espera(QStringLiteral("ocioso"), {}));
         }
@@ -626,7 +626,7 @@ inline void FechaAvulsas(Copia &j)
 inline testing::AssertionResult VoltaAoHub(Copia &j)
 {
     FechaAvulsas(j);
-    const QString botao = j.Descreve(QStringLiteral("FrmFichas")).value("visivel").toBool()
+    const QString botao = j.Janelas().contains(QStringLiteral("FrmFichas"))
                               ? QStringLiteral("FrmFichas/BtnClose")
                               : QStringLiteral("*/BtnClose");
     if (auto r = j.Clica(botao); !r)
