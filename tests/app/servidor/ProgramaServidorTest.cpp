@@ -51,6 +51,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -99,6 +100,20 @@ protected:
         FrmInter->show();
         ESPERA_QUE(FrmInter->PrimeiroShow() && !FrmInter->TShow->isActive(), 20000);
         FrmInter->Listas->BtnPersonaClick();
+    }
+    // The master's campaign form through the start-up's opener; its pages stay locked until
+    // the form is laid out (its resize timer).
+    void AbreCampanhaDaMestra()
+    {
+        TSessao &s = Sessao();
+        s.vToken = QString::fromStdString(world->tMestre);
+        s.vID_USU = QString::number(world->mestre);
+        s.vUsuario = QStringLiteral("Mestre");
+        s.vID_CMP = QString::number(world->cmp);
+        Shell::Abridores().Campanha();
+        ESPERA_QUE(FrmCampanha && FrmCampanha->isVisible() && s.FormReady && !FrmCampanha->PAguarde->isVisible() &&
+                       FrmCampanha->TabControl1->isEnabled(),
+                   20000);
     }
     void TearDown() override
     {
@@ -554,15 +569,7 @@ TEST_F(ProgramaServidor, ABonusLanguageStaysOnTheIdentityPageAfterItsSave)
 TEST_F(ProgramaServidor, TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughTheRealForms)
 {
     TSessao &s = Sessao();
-    s.vToken = QString::fromStdString(world->tMestre);
-    s.vID_USU = QString::number(world->mestre);
-    s.vUsuario = QStringLiteral("Mestre");
-    s.vID_CMP = QString::number(world->cmp);
-    Shell::Abridores().Campanha();
-    // Its pages stay locked until the form is laid out (its resize timer).
-    ESPERA_QUE(FrmCampanha && FrmCampanha->isVisible() && s.FormReady && !FrmCampanha->PAguarde->isVisible() &&
-                   FrmCampanha->TabControl1->isEnabled(),
-               20000);
+    ASSERT_NO_FATAL_FAILURE(AbreCampanhaDaMestra());
 
     // "Procurar e Banir" on a spell: the browser in ban mode, the pick lands in the grid.
     FrmCampanha->BtnConfig->click();
@@ -628,14 +635,7 @@ TEST_F(ProgramaServidor, TheCampaignFormsBrowserPicksAndPlayersSheetGoThroughThe
 TEST_F(ProgramaServidor, APollStartedFromTheCampaignFormReachesThePlayersSheet)
 {
     TSessao &s = Sessao();
-    s.vToken = QString::fromStdString(world->tMestre);
-    s.vID_USU = QString::number(world->mestre);
-    s.vUsuario = QStringLiteral("Mestre");
-    s.vID_CMP = QString::number(world->cmp);
-    Shell::Abridores().Campanha();
-    ESPERA_QUE(FrmCampanha && FrmCampanha->isVisible() && s.FormReady && !FrmCampanha->PAguarde->isVisible() &&
-                   FrmCampanha->TabControl1->isEnabled(),
-               20000);
+    ASSERT_NO_FATAL_FAILURE(AbreCampanhaDaMestra());
     FrmCampanha->BtnQuiz->click();
     ESPERA_QUE(FrmQuiz && FrmQuiz->isVisible() && FrmQuiz->TabControl->currentWidget() == FrmQuiz->TabCadastro, 10000)
         << Tela();

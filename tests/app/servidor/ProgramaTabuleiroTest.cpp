@@ -83,6 +83,16 @@ protected:
         Aparencia::DefinirAreaUtil(QRect());
         Sessao() = TSessao{};
     }
+    // The tracker's row of an orc of the bestiary (id 4), second in the target list.
+    static QStringList Orc()
+    {
+        QStringList orc(ColunaGrade::Total);
+        orc[ColunaGrade::Nome] = QStringLiteral("Orc");
+        orc[ColunaGrade::TP] = QStringLiteral("MON");
+        orc[ColunaGrade::ID] = QStringLiteral("4");
+        orc[ColunaGrade::IniRow] = QStringLiteral("2");
+        return orc;
+    }
     static void carregaTabuleiro()
     {
         ASSERT_TRUE(FrmVTT);
@@ -161,12 +171,7 @@ TEST_F(ProgramaTabuleiro, ACreatureTheTrackerRemovesTakesItsTokenOffTheBoard)
                       ", 'Aria', 'PDJ', 'PDJ_" + aria + "', '1', " + aria + ")");
     ASSERT_TRUE(Uteis::LerINI());
     FrmINI = new TFrmINI;
-    QStringList orc(ColunaGrade::Total);
-    orc[ColunaGrade::Nome] = QStringLiteral("Orc");
-    orc[ColunaGrade::TP] = QStringLiteral("MON");
-    orc[ColunaGrade::ID] = QStringLiteral("4");
-    orc[ColunaGrade::IniRow] = QStringLiteral("2");
-    const int linha = FrmINI->grade.Acrescenta(orc);
+    const int linha = FrmINI->grade.Acrescenta(Orc());
     FrmINI->BtnVTTClick();
     carregaTabuleiro();
     ASSERT_EQ(EstadoQuadro().tokens.GetToken(QStringLiteral("MON_4"), {}), 0);
@@ -193,11 +198,7 @@ TEST_F(ProgramaTabuleiro, OnANewCampaignsBoardTheMasterDragsACreatureAndAFogArea
 {
     ASSERT_TRUE(Uteis::LerINI());
     FrmINI = new TFrmINI;
-    QStringList orc(ColunaGrade::Total);
-    orc[ColunaGrade::Nome] = QStringLiteral("Orc");
-    orc[ColunaGrade::TP] = QStringLiteral("MON");
-    orc[ColunaGrade::ID] = QStringLiteral("4");
-    orc[ColunaGrade::IniRow] = QStringLiteral("2");
+    QStringList orc = Orc();
     orc[ColunaGrade::Listar] = QStringLiteral("S");
     orc[ColunaGrade::PV] = QStringLiteral("10/10");
     FrmINI->grade.Acrescenta(orc);

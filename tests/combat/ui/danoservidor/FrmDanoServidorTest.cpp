@@ -170,14 +170,14 @@ namespace {
 TEST_F(FrmDanoServidor, AMissWearsTheCampaignsItemsOnly)
 {
     world->server.sql("DELETE FROM campanha.itens");
-    const auto item = [this](int64_t per, int64_t cmp, const char *nome) {
+    const auto item = [](int64_t per, int64_t cmp, const char *nome) {
         return world->server.insert("INSERT INTO campanha.itens (ID_PER, ID_CMP, ITEM, PV) VALUES (" + world->s(per) +
                                     ", " + world->s(cmp) + ", '" + nome + "', '1')");
     };
     const int64_t armadura = item(world->per1, world->cmp, "Cota de malha");
     const int64_t arma = item(world->per2, world->cmp, "Espada");
     const int64_t deFora = item(world->perOther, world->otherCmp, "Arco");
-    const auto pv = [this](int64_t id) {
+    const auto pv = [](int64_t id) {
         return world->server.scalar("SELECT PV FROM campanha.itens WHERE ID = " + world->s(id));
     };
 
@@ -273,13 +273,7 @@ protected:
             l[ColunaGrade::Listar] = QStringLiteral("S");
             d += LinhaINI::Chave(i + 1) + u'=' + LinhaINI::Codifica(l) + QStringLiteral("\r\n");
         }
-        world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + d.toStdString() + "' WHERE ID = " + a);
-        VizinhosCampanha().INI();
-        EXPECT_NE(FrmINI, nullptr);
-        FrmINI->resize(1366, 720);
-        FrmINI->TShowTimer();
-        FrmINI->TResizeTimer();
-        return FrmINI;
+        return AbrirComIniciativas(d);
     }
     // Creatures of the master: name, id and Dexterity, each with AC 15 (touch 11,
     // flat-footed 14) and row keys 1, 2, ... in that order.
@@ -309,6 +303,11 @@ protected:
             l[ColunaGrade::Fort] = QStringLiteral("2");
             d += LinhaINI::Chave(i + 1) + u'=' + LinhaINI::Codifica(l) + QStringLiteral("\r\n");
         }
+        return AbrirComIniciativas(d);
+    }
+    // The tracker opened on a stored initiative document, laid out as its timers would.
+    TFrmINI *AbrirComIniciativas(const QString &d)
+    {
         world->server.sql("UPDATE campanha.campanha SET INICIATIVAS = '" + d.toStdString() + "' WHERE ID = " + a);
         VizinhosCampanha().INI();
         EXPECT_NE(FrmINI, nullptr);
