@@ -296,6 +296,8 @@ private:
     bool vNaoGravado = false;
     // The key of the combatant whose stat block is shown (a re-sort does not change it).
     QString vChaveBloco;
+    // A selection is reading its combatant: the timed rebuilds wait for it to end.
+    bool vSelecionando = false;
     void criaBloco();
     void layoutBloco();
     // The notes and logs panel.

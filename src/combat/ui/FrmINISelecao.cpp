@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -122,6 +123,10 @@ void TFrmINI::GridClick(bool ver)
         LayResumo->show();
         layoutBloco();
     }
+    // A stat block rebuilt by its timer inside this selection's server calls would fill the
+    // current combatant with the previous row's numbers before the target list is compared
+    // with them.
+    const QScopedValueRollback<bool> selecionando(vSelecionando, true);
     const int linha = grade.CurrentRow();
     const bool valida = linha >= 1 && linha <= grade.Combatentes();
     const QString tp = valida ? grade.Cell(ColunaGrade::TP, linha) : QString();
@@ -143,8 +148,9 @@ void TFrmINI::AtualizaBloco()
     const int linha = linhaBloco();
     if (linha < 1 || linha > grade.Combatentes() || LayResumo->isHidden())
         return;
-    // Another page is being built while a server call waits: this one comes after it.
-    if (Uteis::PaginaEmConstrucao())
+    // Another page is being built, or a selection read, while a server call waits: this one
+    // comes after it.
+    if (Uteis::PaginaEmConstrucao() || vSelecionando)
         return TBloco->start(50);
     traceSelecao("AtualizaBloco");
     const TPaginaBloco p = Bloco::Pagina(grade, linha, ChkImgs->isChecked());
@@ -160,8 +166,8 @@ void TFrmINI::EfeitoMudou(const QString &dono)
 
 void TFrmINI::AtualizaEfeitos()
 {
-    // A page under construction waits on a server call: this comes after it.
-    if (Uteis::PaginaEmConstrucao())
+    // A page under construction, or a selection, waits on a server call: this comes after it.
+    if (Uteis::PaginaEmConstrucao() || vSelecionando)
         return TEfeitos->start(50);
     const QStringList donos = std::exchange(vDonosEfeito, {});
     traceSelecao("AtualizaEfeitos");
