@@ -110,13 +110,7 @@ TEST_F(NoiteDeJogo, OJogadorVeANevoaQueAMestraDeixouEPerdeAQuandoElaAAbre)
     EXPECT_TRUE(AteQue(j, [&] { return Mostra(j, QStringLiteral("Nev0")); })) << Pecas(j).join(QStringLiteral(", ")).toStdString();
 
     // Both boards closed, the player back at the hub.
-    EXPECT_TRUE(j.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << j.Mensagem().value("texto").toString().toStdString();
-    EXPECT_TRUE(m.Espera(QStringLiteral("semMensagem"), {}, {}, 2000)) << m.Mensagem().value("texto").toString().toStdString();
-    ASSERT_TRUE(j.Clica(QStringLiteral("FrmVTT/BoxClose")));
-    ASSERT_TRUE(j.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(m.Clica(QStringLiteral("FrmVTT/BoxClose")));
-    ASSERT_TRUE(m.Espera(QStringLiteral("oculto"), QStringLiteral("FrmVTT"), {}, kInstante));
-    ASSERT_TRUE(VoltaAoHub(j));
+    tabuleiro::SaemDoTabuleiro(m, j);
 }
 
 }  // namespace noite
