@@ -687,6 +687,9 @@ void TMontagem::tipoAtaque()
         c.base = 0;
     } else if (tipo.startsWith(QLatin1String("AE_"))) {
         c.tipoAtaque = 2;
+    } else if (NumeroTipo(tipo) == QLatin1String("000") && f.ArmaFornecida().contains(QLatin1String("|TQ|"))) {
+        // A spell's weapon made of a touch (flames in the hand) strikes the touch armour class.
+        c.tipoAtaque = 0;
     }
 }
 

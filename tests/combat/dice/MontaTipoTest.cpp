@@ -628,6 +628,23 @@ TEST_F(MontaTipoTest, TouchAttacksAndTheActiveExtraDamage)
     EXPECT_TRUE(p.chamadas.contains("dnadd:" + Sessao().vDNA));
     EXPECT_EQ(EstadoRolagem().arma.DnExtra, "sagrado 1d6");
     EXPECT_EQ(c.tipoAtaque, 1) << "a weapon kind keeps the attack type the user chose";
+
+    // A spell's weapon made of a touch (flames in the hand) strikes the touch armour class;
+    // one that is not, and the sheet's own weapons, keep the user's choice.
+    f.fornecida = "<ID_ARM>3</ID_ARM><NM_ARM>Ataque Desarmado</NM_ARM><NC>5</NC><QTD>1</QTD><DD>d6</DD><AAC>0</AAC>"
+                  "<ADN>5</ADN><DEC></DEC><ATR>FOR</ATR>|BBA||TQ|";
+    f.per.bba = 3;
+    f.per.atributos[Rolagem::Hab::FOR] = 12;
+    c.tipoAtaque = 2;
+    ASSERT_TRUE(monta("000_Ataque Desarmado"));
+    EXPECT_EQ(c.tipoAtaque, 0);
+    EXPECT_EQ(c.sd[Rolagem::Dado::D20], "4") << "base 3 + Strength 1";
+    c.tipoAtaque = 2;
+    ASSERT_TRUE(monta("001_Espada"));
+    EXPECT_EQ(c.tipoAtaque, 2);
+    f.fornecida.replace("|TQ|", "");
+    ASSERT_TRUE(monta("000_Ataque Desarmado"));
+    EXPECT_EQ(c.tipoAtaque, 2);
 }
 
 TEST_F(MontaTipoTest, TheEndingRunsAfterAnInjectedError)
