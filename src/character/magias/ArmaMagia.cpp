@@ -63,7 +63,9 @@ TArmaMagia PreparaArma(const TMagia &m, const QString &beneficio, int nivelConju
         t.replace(u'$', QString::number(q));
     }
     a.beneficio = t;
-    a.baseBBA = t.contains(QLatin1String("BBA"));
+    // The cast's text went through the rules formulas, which turn "BBA" into the caster's
+    // number: the spell's own text names the base.
+    a.baseBBA = t.contains(QLatin1String("BBA")) || m.beneficios.contains(QLatin1String("BBA"));
     const bool intel = t.contains(QLatin1String("<INT>")), car = t.contains(QLatin1String("<CAR>"));
     if (intel && car)
         a.atributo = modInteligencia > modCarisma ? QStringLiteral("INT") : QStringLiteral("CAR");

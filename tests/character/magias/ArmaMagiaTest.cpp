@@ -39,6 +39,12 @@ TEST(ArmaMagiaTest, PainelLidoDoBeneficio)
         EXPECT_EQ(a.baseBBA, c.bba);
         EXPECT_EQ(a.toque, c.toque);
     }
+    // The cast's text has been through the rules formulas, which wrote the caster's base
+    // attack in place of "BBA": the spell's own text still says the base is the base attack.
+    Magias::TMagia chamas = m;
+    chamas.beneficios = QStringLiteral("<BC>|<DAN>Chamas(1d6)|<AC>0|<DN>$|<FOR>|BBA|[TQ]|<LST>Ataque Desarmado|<ALV>0|");
+    EXPECT_TRUE(Magias::PreparaArma(chamas, QStringLiteral("<BC>|<DAN>Chamas(1d6)|<AC>0|<DN>$|<FOR>|3|[TQ]|<ALV>0|"), 5, 0, 0)
+                    .baseBBA);
     // 1 per 2 levels at level 7 is 3, under the cap of 10.
     EXPECT_EQ(Magias::PreparaArma(m, QStringLiteral("<DAN>Chama(1d8+$)|"), 7, 0, 0).beneficio,
               QStringLiteral("<DAN>Chama(1d8+3)|"));
