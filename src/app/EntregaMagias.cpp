@@ -366,11 +366,19 @@ void ArmaNosAtaques()
     EstadoRolagem().donoArmaFornecida = QStringLiteral("PDJ_") + s.vID_PER.trimmed();
     s.FormReady = false;
     Aparencia::GetSize(FrmMagias);
-    s.CallingFormName = Magias::ComChamador(s.CallingFormName, QStringLiteral("FrmMagias"));
+    // From now on it is one of the caster's attacks: the dice form opens on her attacks, as
+    // her sheet (or the tracker) opens them, and sends the roll as an attack, not as a spell.
+    QString chamador = Magias::SemChamador(s.CallingFormName, QStringLiteral("FrmMagias"));
+    if (!Magias::ChamadoPor(chamador, QStringLiteral("FrmINI")) && !Magias::ChamadoPor(chamador, QStringLiteral("FrmFormas")))
+        chamador = Magias::ComChamador(chamador, QStringLiteral("FrmFichas"));
+    s.CallingFormName = chamador;
     if (TFrmMagias::Ligacoes().Rolagens)
         TFrmMagias::Ligacoes().Rolagens();
     if (!FrmRolagens)
         return;
+    // Once shown, the form chooses the weapon among the attacks and sets it up.
+    EstadoRolagem().rAuto = QStringLiteral("Ataque");
+    EstadoRolagem().tipoPedido = QStringLiteral("000_") + arma.arma;
     TFrmRolagens &f = *FrmRolagens;
     EstadoRolagem().rAcao = Categoria::Ataques;
     f.Acao();

@@ -909,6 +909,17 @@ TEST_F(ProgramaLigadoTest, ACastIsDeliveredToItsMarkedTargetsOrToTheDiceForm)
     // The spell's weapon is the attack chosen, listed after the touch attacks.
     EXPECT_EQ(FrmRolagens->CmbRola->currentText(), QStringLiteral("000_") + propria);
     EXPECT_FALSE(Sessao().vMontando);
+    // Her attack now: rolled as her sheet rolls and sent as an attack, not as the spell's roll;
+    // once shown, the form sets the weapon up with its numbers (base 5, magic +5).
+    EXPECT_FALSE(Sessao().CallingFormName.contains("FrmMagias")) << Sessao().CallingFormName.toStdString();
+    EXPECT_EQ(Sessao().OrgPDJ, "Ficha");
+    const auto *d20 = FrmRolagens->findChild<QLineEdit *>(QStringLiteral("EdtSD20"));
+    ASSERT_TRUE(d20);
+    const bool criando = std::exchange(Sessao().Crinado, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d20->text().isEmpty() && !FrmRolagens->TCMD->isActive(); }, 5000));
+    EXPECT_EQ(FrmRolagens->CmbRola->currentText(), QStringLiteral("000_") + propria);
+    EXPECT_EQ(d20->text(), "10");
+    Sessao().Crinado = criando;
     FrmRolagens->hide();
     // Another character's rolls never offer it.
     Sessao().vID_PER = QStringLiteral("8");

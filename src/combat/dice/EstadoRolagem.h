@@ -97,6 +97,9 @@ struct TEstadoRolagem {
     // and whose it is ("PDJ_" + the character's id).
     QString armaFornecida;
     QString donoArmaFornecida;
+    // A kind the opener chose among the attacks (the spell weapon a caster just listed): the
+    // automatic set-up chooses and prepares it once, in place of the remembered attack.
+    QString tipoPedido;
     // The spell repeat flag: a recurring spell is being rolled again.
     bool repeteMagia = false;
     // Identity of the last roll.

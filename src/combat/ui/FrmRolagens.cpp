@@ -1185,6 +1185,7 @@ void TFrmRolagens::TAutoTimer()
     for (QPushButton *b : BtnCategorias)
         b->setStyleSheet(QString());
     const QString rAuto = e.rAuto;
+    const QString pedido = std::exchange(e.tipoPedido, QString());
     bool rearmar = false;
     bool preparaExpulsar = false;
     const bool daMagia = contem(s.CallingFormName, "FrmMagias");
@@ -1255,13 +1256,19 @@ void TFrmRolagens::TAutoTimer()
 
         if (p.tipo != Rolagem::TPedidoAuto::Preparar && p.tipo != Rolagem::TPedidoAuto::Rolar && p.tipo != Rolagem::TPedidoAuto::Fechar) {
             if (e.rAcao == Categoria::Ataques) {
-                QString lembrado;
-                if (s.OrgPDJ == QLatin1String("Ficha"))
-                    lembrado = chama(v.ficha.ler, QStringLiteral("Ataques"), QStringLiteral("Ultimo"));
-                else if (s.OrgPDJ == QLatin1String("Forma"))
-                    lembrado = chama(v.ficha.ler, QStringLiteral("Ataques"), QStringLiteral("Forma"));
-                else if (s.OrgPDJ == QLatin1String("Aliados"))
-                    lembrado = chama(v.ficha.ler, QStringLiteral("PetFavorito"), QStringLiteral("Ataque"));
+                // The opener's choice when the list holds it, else the remembered attack.
+                const auto lembrada = [&]() -> QString {
+                    if (!pedido.isEmpty() && CmbRola->findText(pedido) >= 0)
+                        return pedido;
+                    if (s.OrgPDJ == QLatin1String("Ficha"))
+                        return chama(v.ficha.ler, QStringLiteral("Ataques"), QStringLiteral("Ultimo"));
+                    if (s.OrgPDJ == QLatin1String("Forma"))
+                        return chama(v.ficha.ler, QStringLiteral("Ataques"), QStringLiteral("Forma"));
+                    if (s.OrgPDJ == QLatin1String("Aliados"))
+                        return chama(v.ficha.ler, QStringLiteral("PetFavorito"), QStringLiteral("Ataque"));
+                    return QString();
+                };
+                const QString lembrado = lembrada();
                 if (!lembrado.isEmpty()) {
                     s.vMontando = true;
                     CmbRola->setCurrentIndex(CmbRola->findText(lembrado));
