@@ -9,6 +9,8 @@
 
 #include "Beneficio.h"
 #include "Consulta.h"
+#include "PedidoTeste.h"
+#include "Tags.h"
 #include "EstadoPersonagem.h"
 
 #include "Abridores.h"
@@ -669,6 +671,52 @@ TEST_F(ProgramaServidor, APollStartedFromTheCampaignFormReachesThePlayersSheet)
     EXPECT_EQ(FrmQuiz->LbTopo->text(), "Onde jogamos");
     EXPECT_EQ(FrmQuiz->Itens().size(), 2);
     delete FrmQuiz;
+}
+
+// The master asks Aria's initiative while her player is at the hub with no sheet open: the
+// hub polls no channel, so the request waits in her queue on the server, and her sheet's
+// channel puts the initiative roll before him as soon as he opens her. His roll (a 12 typed
+// on the die, plus her bonus) goes back to the master.
+TEST_F(ProgramaServidor, AnInitiativeAskedWhileTheSheetIsClosedIsAskedWhenItOpens)
+{
+    TSessao &s = Sessao();
+    const std::string per = world->s(world->per1), cmp = world->s(world->cmp);
+    s.vToken = QString::fromStdString(world->tMestre);
+    s.vID_USU = QString::number(world->mestre);
+    s.vID_CMP = QString::fromStdString(cmp);
+    Uteis::SendCallBack(QStringLiteral("E"), QStringLiteral("PDJ"), s.vID_CMP, QString::fromStdString(per),
+                        Rolagem::PedidoIniciativa(world->per1).Texto());
+    const std::string pedido = "SELECT COUNT(*) FROM campanha.callback WHERE DEST = 'PDJ' AND ID_DEST = " + per +
+                               " AND COMANDO = '|" + per + "|INI|'";
+    ASSERT_EQ(world->server.scalar(pedido), "1");
+    ASSERT_TRUE(FrmInter->isVisible());
+    ASSERT_FALSE(FrmTeste && FrmTeste->isVisible());
+
+    s.vToken = QString::fromStdString(world->tJog1);
+    s.vID_USU = QString::number(world->jog1);
+    s.vID_CMP.clear();
+    ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+    ESPERA_QUE(FrmTeste && FrmTeste->isVisible() && FrmTeste->BtnSort->isEnabled(), 30000) << Tela();
+    EXPECT_EQ(EstadoRolagem().teste.TstTit, "Iniciativa");
+    EXPECT_EQ(FrmTeste->LbTeste->text(), "Iniciativa");
+    EXPECT_TRUE(FrmTeste->Memo->text().contains(QStringLiteral("Role pelo App ou Informe o Resultado!")))
+        << FrmTeste->Memo->text().toStdString();
+    // Her bonus is the initiative her sheet computed for the combat.
+    bool ok = false;
+    const int bonus = Uteis::GetTag(EstadoPersonagem().resumoCombate, QStringLiteral("INI")).trimmed().toInt(&ok);
+    ASSERT_TRUE(ok) << EstadoPersonagem().resumoCombate.left(300).toStdString();
+    EXPECT_EQ(FrmTeste->EdtBon->text().trimmed().toInt(), bonus);
+
+    ASSERT_TRUE(FrmTeste->EdtManual->isVisible());
+    FrmTeste->EdtManual->setText(QStringLiteral("12"));
+    FrmTeste->BtnSort->click();
+    const std::string resposta = "SELECT COUNT(*) FROM campanha.callback WHERE DEST = 'MST' AND ID_CMP = " + cmp +
+                                 " AND COMANDO LIKE '%|MST|INI|RSP|%<D20>" + std::to_string(12 + bonus) +
+                                 "</D20><PER>" + per + "</PER>%'";
+    ESPERA_QUE(world->server.scalar(resposta) == "1", 10000)
+        << world->server.scalar("SELECT group_concat(COMANDO, ' ## ') FROM campanha.callback") << " " << Tela();
+    world->server.sql("DELETE FROM campanha.callback WHERE ID_CMP = " + cmp);
 }
 
 // The browser's creature kind opens the bestiary.
