@@ -23,6 +23,7 @@
 #include "Texto.h"
 #include "FrmDescricao.h"
 #include "FrmFichas.h"
+#include "FrmMagias.h"
 #include "FrmRolagens.h"
 #include "FrmTeste.h"
 #include "PainelJogadores.h"
@@ -717,6 +718,62 @@ TEST_F(ProgramaServidor, AnInitiativeAskedWhileTheSheetIsClosedIsAskedWhenItOpen
     ESPERA_QUE(world->server.scalar(resposta) == "1", 10000)
         << world->server.scalar("SELECT group_concat(COMANDO, ' ## ') FROM campanha.callback") << " " << Tela();
     world->server.sql("DELETE FROM campanha.callback WHERE ID_CMP = " + cmp);
+}
+
+// A character in no campaign: on the spells page a step that needs the server fails (the
+// notice to a master who does not exist, refused by the server) and says so, as a cast
+// over the day's limit did. Closing the page then, by its button or by the window's own
+// close, goes back to the sheet with the session whole: the server still answers the
+// player's calls, and a window stays on screen.
+TEST_F(ProgramaServidor, AFailedStepOnTheSpellsPageOutsideACampaignKeepsTheSessionAndAWindow)
+{
+    Server &srv = world->server;
+    const std::string per = world->s(world->per1);
+    srv.sql("UPDATE campanha.personagem SET ID_CMP = NULL WHERE ID = " + per);
+    struct Volta {
+        Server &srv;
+        std::string per, cmp;
+        ~Volta() { srv.sql("UPDATE campanha.personagem SET ID_CMP = " + cmp + " WHERE ID = " + per); }
+    } volta{srv, per, world->s(world->cmp)};
+    TSessao &s = Sessao();
+    s.vID_CMP.clear();
+    FrmInter->Listas->BtnPersonaClick();
+    ESPERA_QUE(Cartao(world->per1) != nullptr, 10000) << Cartoes().join('\n').toStdString();
+    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+    ESPERA_QUE(FrmCamPer && s.FormReady && !FrmCamPer->PAguarde->isVisible(), 20000) << Tela();
+    ASSERT_TRUE(s.vID_CMP.trimmed().isEmpty() || s.vID_CMP.trimmed() == QLatin1String("0"))
+        << s.vID_CMP.toStdString();
+    const QString texto = QStringLiteral("O aviso ao mestre não foi enviado; a conjuração parou.");
+    // How the page is closed, and whether the sheet was ever shown (when not, the character
+    // is left and the hub comes back): the last row leaves the character.
+    const struct {
+        const char *como;
+        bool pelaJanela, fichaPendente;
+    } casos[] = {{"the page's button", false, false}, {"the window's close", true, false},
+                 {"the button, sheet never shown", false, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.como);
+        FrmCamPer->Navega(Guia::TMAG, nullptr);
+        ESPERA_QUE(FrmMagias && FrmMagias->isVisible() && s.FormReady, 20000) << Tela();
+        EXPECT_FALSE(TFrmMagias::Ligacoes().AvisaMestre(QStringLiteral("#Atenção# Magia conjurada além do limite")));
+        TFrmMagias::Ligacoes().Erro(texto);
+        ASSERT_TRUE(Mensagem && Mensagem->isVisible());
+        s.vFichaPendente = c.fichaPendente;
+        if (c.pelaJanela)
+            FrmMagias->close();
+        else
+            FrmMagias->BtnCloseClick();
+        QWidget *volta = c.fichaPendente ? static_cast<QWidget *>(FrmInter) : FrmFichas;
+        ESPERA_QUE(!FrmMagias->isVisible() && volta && volta->isVisible(), 10000) << Tela();
+        EXPECT_EQ(Mensagem->TextoAtual(), texto);
+        Mensagem->Btn01Click();
+        EXPECT_FALSE(s.vToken.isEmpty());
+        EXPECT_EQ(Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("personagem"), QStringLiteral("NOME"),
+                                    QString::fromStdString(per)),
+                  QStringLiteral("Aria"))
+            << Tela();
+        EXPECT_TRUE(volta->isVisible()) << Tela();
+    }
 }
 
 // The browser's creature kind opens the bestiary.
