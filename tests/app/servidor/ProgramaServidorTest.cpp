@@ -169,6 +169,15 @@ protected:
                    20000)
             << Tela();
     }
+    // The first player's character opened from the hub, its window ready; a poll an earlier
+    // test left open for her is taken away first, so no poll window comes over her pages.
+    void AbreAria()
+    {
+        world->server.sql("DELETE FROM campanha.quiz WHERE ID_CMP = " + world->s(world->cmp));
+        ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+        FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+        ESPERA_QUE(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000) << Tela();
+    }
     // The assembly has ended on the levels page and the page is laid out.
     static bool NaPaginaDeNiveis()
     {
@@ -739,8 +748,7 @@ TEST_F(ProgramaServidor, AFailedStepOnTheSpellsPageOutsideACampaignKeepsTheSessi
     s.vID_CMP.clear();
     FrmInter->Listas->BtnPersonaClick();
     ESPERA_QUE(Cartao(world->per1) != nullptr, 10000) << Cartoes().join('\n').toStdString();
-    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
-    ESPERA_QUE(FrmCamPer && s.FormReady && !FrmCamPer->PAguarde->isVisible(), 20000) << Tela();
+    ASSERT_NO_FATAL_FAILURE(AbreAria());
     ASSERT_TRUE(s.vID_CMP.trimmed().isEmpty() || s.vID_CMP.trimmed() == QLatin1String("0"))
         << s.vID_CMP.toStdString();
     const QString texto = QStringLiteral("O aviso ao mestre não foi enviado; a conjuração parou.");
@@ -912,4 +920,26 @@ TEST_F(ProgramaServidor, ATroopRowOpensTheTroopTabOnItsSection)
     ClicaComoOUsuario(f.BtnClose, f.BtnClose->rect().center(), false);
     EXPECT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
     EXPECT_EQ(f.LbTopo->text(), "Guarda do Portão");
+}
+
+// The program ends from the hub while Aria's spells page is still open: the page saves its
+// lists as it goes, under the session, before the hub signs out. Signed out first, that
+// save met a session the server had forgotten, and the player's last sight of the program
+// was "Sessão inválida ou expirada. Entre novamente." over lists that were not saved.
+TEST_F(ProgramaServidor, LeavingFromTheHubSavesTheOpenSpellsPageBeforeSigningOut)
+{
+    TSessao &s = Sessao();
+    ASSERT_NO_FATAL_FAILURE(AbreAria());
+    FrmCamPer->Navega(Guia::TMAG, nullptr);
+    ESPERA_QUE(FrmMagias && FrmMagias->isVisible() && s.FormReady, 20000) << Tela();
+    // A known spell the page added: its lists now differ from the stored sheet's.
+    FrmMagias->Listas().conhecidas << 333;
+    Uteis::ErrorBuffer().clear();
+    FrmInter->BtnCloseClick();
+    EXPECT_TRUE(s.vToken.isEmpty()) << "the hub signs out as it closes";
+    EXPECT_FALSE(FrmMagias->isVisible());
+    EXPECT_FALSE(Uteis::ErrorBuffer().contains(QStringLiteral("Sessão inválida"))) << Uteis::ErrorBuffer().toStdString();
+    EXPECT_FALSE(Mensagem && Mensagem->isVisible()) << Tela();
+    const std::string ficha = Coluna("FICHA");
+    EXPECT_NE(ficha.find("333"), std::string::npos) << ficha.substr(0, 400);
 }
