@@ -506,8 +506,7 @@ void PvCon(const QString &classe, int valor, const QString &modo, const QString 
             const int mudanca = h * (n - m);
             IGradeIniciativa &g = *est.grade;
             for (int r = 1; r < g.RowCount(); ++r) {
-                const QString id = g.Cell(ColunaGrade::ID, r);
-                if (id != dono && g.Cell(ColunaGrade::TP, r) + QLatin1Char('_') + id != dono)
+                if (ChaveCombatente(g, r) != dono)
                     continue;
                 // An empty or unreadable cell holds nothing yet.
                 bool ok = false;
@@ -564,6 +563,29 @@ int SalvaDasCelulas(const QString &tp, const QString &base, const QString &valor
     const int valor = valorAtributo.trimmed().toInt(&ok);
     // A score of 0 (none) gives no modifier, as the tracker counts it.
     return b + (ok && valor != 0 ? Uteis::AbilityModifier(valor) : 0);
+}
+
+QString ChaveCombatente(const IGradeIniciativa &g, int linha)
+{
+    const QString tp = g.Cell(ColunaGrade::TP, linha), id = g.Cell(ColunaGrade::ID, linha);
+    if (id.trimmed().isEmpty())
+        return {};
+    if (tp == QLatin1String("TRP") || tp == QLatin1String("ALI"))
+        return id;
+    // A character's or creature's number; a cell that is none names no one.
+    bool numero = false;
+    id.toLongLong(&numero);
+    if (!numero)
+        return {};
+    QString k = tp + QLatin1Char('_') + id;
+    if (tp == QLatin1String("PDJ"))
+        return k;
+    const QString digitos = Uteis::DigitsOnly(g.Cell(ColunaGrade::Desconhecido, linha));
+    bool ok = false;
+    const int n = digitos.toInt(&ok);
+    if (ok && n >= 1)
+        k += QLatin1Char('_') + QString::number(n);
+    return k;
 }
 
 int SalvaDaLinha(const IGradeIniciativa &g, int linha, int r)

@@ -97,6 +97,14 @@ inline constexpr int Total = 44;
 int SalvaDaLinha(const IGradeIniciativa &g, int linha, int r);
 int SalvaDasCelulas(const QString &tp, const QString &base, const QString &valorAtributo);
 
+// The owner key of tracker row `linha`: what its active effects, its benefit rows and its
+// row's refresh all name it by. A troop's or an ally's own key; a player character's
+// "PDJ_" and id, the key his sheet reads whatever his name holds; any other kind its kind
+// and id, with the number of its label when that is 1 or more, so two goblins of one
+// prepared creature are "CRI_7_1" and "CRI_7_2". Empty for a row without an id, or whose
+// id (other than a troop's or an ally's) is no number.
+QString ChaveCombatente(const IGradeIniciativa &g, int linha);
+
 struct TPontosVida {
     int PV_MAX = 0;
     int PV_ATU = 0;

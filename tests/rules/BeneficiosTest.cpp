@@ -52,12 +52,13 @@ public:
             linhas[r] << QString();
         linhas[r][c] = t;
     }
-    void linha(const QString &tp, const QString &id, const QString &conTmp)
+    void linha(const QString &tp, const QString &id, const QString &conTmp, const QString &rotulo = QString())
     {
         QStringList l(40);
         l[ColunaGrade::TP] = tp;
         l[ColunaGrade::ID] = id;
         l[ColunaGrade::CONTmp] = conTmp;
+        l[ColunaGrade::Desconhecido] = rotulo;
         linhas << l;
     }
 };
@@ -484,15 +485,14 @@ TEST_F(Beneficios, ConditionalConstitutionRoundsTheModifierDown)
 TEST_F(Beneficios, ConditionalConstitutionOfACreatureInTheTracker)
 {
     GradeFalsaBeneficios grade;
-    grade.linha("TP", "ID", "CON");    // titles
-    grade.linha("CRI", "4", "");       // kind and id make the key; empty counts 0
-    grade.linha("PDM", "CRI_4", "5");  // the id is the key
-    grade.linha("PDM", "CRI_4", "x");  // unreadable counts 0
-    grade.linha("CRI", "5", "7");      // another creature
+    grade.linha("TP", "ID", "CON");              // titles
+    grade.linha("CRI", "4", "x", "PDM_01");      // its row's key; unreadable counts 0
+    grade.linha("CRI", "4", "5", "PDM_02");      // a second one of the same creature
+    grade.linha("CRI", "5", "7");                // another creature
     EstadoBeneficios().grade = &grade;
     CriaturaRegras().dadosVida = 4;
 
-    SetBEN("<CON>", "1", "BC", "MOR", "4", "M", "AÇA_12", "CRI_4", 0);
+    SetBEN("<CON>", "1", "BC", "MOR", "4", "M", "AÇA_12", "CRI_4_1", 0);
     EXPECT_EQ(EstadoBeneficios().conTemporaria, 4);
     auto coluna = [&] {
         QStringList c;
@@ -500,16 +500,16 @@ TEST_F(Beneficios, ConditionalConstitutionOfACreatureInTheTracker)
             c << grade.Cell(ColunaGrade::CONTmp, r);
         return c.join(',');
     };
-    EXPECT_EQ(sBeneficios(coluna()), "8,13,8,7"); // 4 hit dice times modifier +2
+    EXPECT_EQ(sBeneficios(coluna()), "8,5,7"); // 4 hit dice times modifier +2
 
     CriaturaRegras().atributos[2] = 14;
     CriaturaRegras().modificadores[2] = 2;
-    SetBEN("<CON>", "1", "BC-", "MOR", "4", "M", "AÇA_12", "CRI_4", 0);
-    EXPECT_EQ(sBeneficios(coluna()), "0,5,0,7");
+    SetBEN("<CON>", "1", "BC-", "MOR", "4", "M", "AÇA_12", "CRI_4_1", 0);
+    EXPECT_EQ(sBeneficios(coluna()), "0,5,7");
     EXPECT_EQ(EstadoBeneficios().conTemporaria, 0);
     EXPECT_EQ(sBeneficios(grade.Cell(ColunaGrade::CONTmp, 0)), "CON");
 
-    PvCon("BF", 4, "M", "CRI_4");
-    EXPECT_EQ(sBeneficios(coluna()), "0,5,0,7");
+    PvCon("BF", 4, "M", "CRI_4_1");
+    EXPECT_EQ(sBeneficios(coluna()), "0,5,7");
     EXPECT_TRUE(ErrorBuffer().isEmpty()) << sBeneficios(ErrorBuffer());
 }

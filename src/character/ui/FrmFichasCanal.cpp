@@ -9,6 +9,7 @@
 #include "Consulta.h"
 #include "Campanha.h"
 #include "EstadoPersonagem.h"
+#include "Enquetes.h"
 #include "EsperaChamada.h"
 #include "EstadoRegras.h"
 #include "Formulas.h"
@@ -158,11 +159,7 @@ void TFrmFichas::LigaCanal()
                                                  QString())) == 0)
             return false;
         // The hub's rule: open, and not past its day.
-        const QString reg = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("quiz"), QStringLiteral("STS,DATA"),
-                                              QStringLiteral("ID = ") + id, QStringLiteral("1"));
-        const QDateTime data = Uteis::ParseDateTime(Uteis::GetTag(reg, QStringLiteral("DATA")));
-        return Uteis::GetTag(reg, QStringLiteral("STS")).trimmed() == QLatin1String("1") && data.isValid() &&
-               data >= QDateTime(QDate::currentDate(), QTime(0, 0));
+        return Uteis::EnqueteEmAberto(id);
     };
     v.FechaTeste = [] {
         if (Ligacoes().FechaTeste)

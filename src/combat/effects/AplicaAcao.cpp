@@ -118,17 +118,14 @@ void TServicoAcoes::ParteUsuario(const QString &texto)
 
         TLinhaAtivo l;
         if (ContextoAcoes::Rastreador()) {
+            // The key its linked conditions, its end at the combatant's turn and its row's
+            // page all use: without the label's number two goblins of one creature shared
+            // this row and it never ended.
+            l.tipo = selecionada.chaveDono.trimmed();
             IGradeIniciativa *g = EstadoBeneficios().grade;
             const int linha = g && idDono > 0 && idDono < g->RowCount() ? int(idDono) : (g ? g->CurrentRow() : -1);
-            if (g && linha >= 1) {
-                const QString tp = g->Cell(ColunaGrade::TP, linha).trimmed();
-                const QString id = g->Cell(ColunaGrade::ID, linha).trimmed();
-                if (tp == QLatin1String("TRP")) {
-                    l.tipo = id;
-                } else if (const std::optional<qint64> n = Uteis::IdValido(id)) {
-                    l.tipo = tp + QLatin1Char('_') + QString::number(*n);
-                }
-            }
+            if (l.tipo.isEmpty() && g && linha >= 1)
+                l.tipo = ChaveCombatente(*g, linha);
         } else if (ContextoAcoes::ContextoFicha()) {
             if (ContextoAcoes::PersonagemAtual() > 0) {
                 l.idPer = ContextoAcoes::PersonagemAtual();

@@ -327,7 +327,9 @@ void TServicoAcoes::Liga(const QString &AD, int id, bool semConsulta, const TOpc
     ApagaLote();
     if (AD == QLatin1String("A") && !semConsulta) {
         TLinhaAtivo l;
-        l.idPer = ContextoAcoes::PersonagemAtual();
+        // The master's combatants' rows are written by no character: the tracker's expiry
+        // and the combat's clean-up find only those, whichever sheet the master opened.
+        l.idPer = ContextoAcoes::Rastreador() ? 0 : ContextoAcoes::PersonagemAtual();
         l.idCmp = ContextoAcoes::CampanhaAtual();
         l.tipo = selecionada.chaveDono;
         l.idAcao = QString::number(id);
@@ -419,17 +421,24 @@ void TServicoAcoes::ApagaLote()
     m_repo->ApagaLinhas(ids, m_lote.dono, m_lote.cmp);
 }
 
-// The tracker acting for a player character tells that player's sheet to refresh.
+// The tracker acting for a player character tells that player's sheet to refresh: the
+// character the effect is on, whichever row the master has selected.
 void TServicoAcoes::AvisaRastreador()
 {
     if (!ContextoAcoes::Rastreador())
         return;
     IGradeIniciativa *g = EstadoBeneficios().grade;
-    if (!g || g->CurrentRow() < 1 || g->Cell(ColunaGrade::TP, g->CurrentRow()) != QLatin1String("PDJ"))
+    const QString dono = selecionada.chaveDono.trimmed();
+    if (!g || !dono.startsWith(QLatin1String("PDJ_")))
         return;
-    if (vizinhos.EnviaCanal)
-        vizinhos.EnviaCanal(QStringLiteral("E"), QStringLiteral("PDJ"), QString::number(ContextoAcoes::CampanhaAtual()),
-                            g->Cell(ColunaGrade::ID, g->CurrentRow()), Canal::TComando({QStringLiteral("IMP")}).Texto());
+    for (int r = 1; r < g->RowCount(); ++r) {
+        if (g->Cell(ColunaGrade::TP, r) != QLatin1String("PDJ") || ChaveCombatente(*g, r) != dono)
+            continue;
+        if (vizinhos.EnviaCanal)
+            vizinhos.EnviaCanal(QStringLiteral("E"), QStringLiteral("PDJ"), QString::number(ContextoAcoes::CampanhaAtual()),
+                                g->Cell(ColunaGrade::ID, r), Canal::TComando({QStringLiteral("IMP")}).Texto());
+        return;
+    }
 }
 
 void TServicoAcoes::Refresca()

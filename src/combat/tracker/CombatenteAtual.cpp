@@ -342,18 +342,7 @@ int DadosVida(const IGradeIniciativa &grade, int linha)
     return inteiroAtual(Uteis::DigitsOnly(dv), 1) + inteiroAtual(grade.Cell(C::DVT, linha), 0);
 }
 
-QString Dono(const IGradeIniciativa &grade, int linha)
-{
-    const QString tp = grade.Cell(C::TP, linha);
-    if (tp == QLatin1String("TRP") || tp == QLatin1String("ALI"))
-        return grade.Cell(C::ID, linha);
-    // The one key the grid gives a combatant's benefit rows and active effects.
-    QString dono = tp + QLatin1Char('_') + grade.Cell(C::ID, linha);
-    const int n = TGradeIniciativa::NumeroRotulo(grade.Cell(C::Desconhecido, linha), 0);
-    if (n >= 1)
-        dono += QLatin1Char('_') + QString::number(n);
-    return dono;
-}
+QString Dono(const IGradeIniciativa &grade, int linha) { return ChaveCombatente(grade, linha); }
 
 void Preenche(IGradeIniciativa &grade, int linha)
 {

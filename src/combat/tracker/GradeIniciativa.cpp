@@ -127,17 +127,7 @@ int TGradeIniciativa::NumeroRotulo(const QString &rotulo, int semDigitos)
     return ok ? v : semDigitos;
 }
 
-QString TGradeIniciativa::ChaveDono(int linha) const
-{
-    const QString tp = Cell(ColunaGrade::TP, linha), id = Cell(ColunaGrade::ID, linha);
-    if (tp == QLatin1String("TRP") || tp == QLatin1String("ALI"))
-        return id;
-    QString k = tp + QLatin1Char('_') + id;
-    const int n = NumeroRotulo(Cell(ColunaGrade::Desconhecido, linha), 0);
-    if (n >= 1)
-        k += QLatin1Char('_') + QString::number(n);
-    return k;
-}
+QString TGradeIniciativa::ChaveDono(int linha) const { return ChaveCombatente(*this, linha); }
 
 bool TGradeIniciativa::NaoRolada(int linha) const
 {

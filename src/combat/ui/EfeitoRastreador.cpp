@@ -15,18 +15,6 @@
 
 namespace {
 
-// The owner key the effects service writes for a tracker row: a troop's own key, else
-// kind and id; empty when the id is no number.
-QString Dono(const TGradeIniciativa &grade, int linha)
-{
-    const QString tp = grade.Cell(ColunaGrade::TP, linha).trimmed();
-    const QString id = grade.Cell(ColunaGrade::ID, linha).trimmed();
-    if (tp == QLatin1String("TRP"))
-        return id;
-    const std::optional<qint64> n = Uteis::IdValido(id);
-    return n ? tp + QLatin1Char('_') + QString::number(*n) : QString();
-}
-
 // The origins already active on that combatant, from its own rows.
 QString AtivosDoCombatente(TServicoAcoes &servico, const QString &dono)
 {
@@ -60,6 +48,49 @@ int Linha(const TGradeIniciativa &grade, int combatente)
     return 0;
 }
 
+namespace {
+
+// The service is shared with the sheet and the actions form: whatever they had selected is
+// theirs again afterwards.
+struct TGuarda {
+    TServicoAcoes &svc;
+    TGradeIniciativa &grade;
+    int alvo = grade.Alvo();
+    TAcaoSelecionada selecionada = svc.selecionada;
+    qint64 idDono = svc.idDono;
+    bool sucesso = svc.sucessoTeste;
+    QString chamador = Sessao().CallingFormName;
+    IGradeIniciativa *gradeAntes = EstadoBeneficios().grade;
+    QString ativos = Sessao().vAllAtivos;
+    ~TGuarda()
+    {
+        Sessao().vAllAtivos = std::move(ativos);
+        svc.selecionada = std::move(selecionada);
+        svc.idDono = idDono;
+        svc.sucessoTeste = sucesso;
+        Sessao().CallingFormName = std::move(chamador);
+        EstadoBeneficios().grade = gradeAntes;
+        grade.SetAlvo(alvo);
+    }
+};
+
+// The service set up in the tracker's context for row `linha`: its owner key, its rows,
+// its benefits and its page are that combatant's.
+void NoRastreador(TServicoAcoes &servico, TGradeIniciativa &grade, int linha)
+{
+    // The service asks the open character's list whether the effect is already on: here
+    // that is the combatant's own, or a second creature hit by the same action got nothing.
+    Sessao().vAllAtivos = AtivosDoCombatente(servico, grade.ChaveDono(linha));
+    EstadoBeneficios().grade = &grade;
+    grade.SetAlvo(linha);
+    Sessao().CallingFormName = QStringLiteral("FrmINI");
+    servico.idDono = linha;
+    servico.selecionada.modoDono = QStringLiteral("M");
+    servico.selecionada.chaveDono = grade.ChaveDono(linha);
+}
+
+}
+
 bool Aplica(TServicoAcoes &servico, TGradeIniciativa &grade, const TEfeitoPendente &e)
 {
     const int linha = Linha(grade, e.combatente);
@@ -69,48 +100,30 @@ bool Aplica(TServicoAcoes &servico, TGradeIniciativa &grade, const TEfeitoPenden
         return false;
     }
     TSessao &s = Sessao();
-    // The service is shared with the sheet and the actions form: whatever they had
-    // selected is theirs again afterwards.
-    struct Guarda {
-        TServicoAcoes &svc;
-        TGradeIniciativa &grade;
-        int alvo = grade.Alvo();
-        TAcaoSelecionada selecionada = svc.selecionada;
-        qint64 idDono = svc.idDono;
-        bool sucesso = svc.sucessoTeste;
-        QString chamador = Sessao().CallingFormName;
-        IGradeIniciativa *gradeAntes = EstadoBeneficios().grade;
-        QString ativos = Sessao().vAllAtivos;
-        ~Guarda()
-        {
-            Sessao().vAllAtivos = std::move(ativos);
-            svc.selecionada = std::move(selecionada);
-            svc.idDono = idDono;
-            svc.sucessoTeste = sucesso;
-            Sessao().CallingFormName = std::move(chamador);
-            EstadoBeneficios().grade = gradeAntes;
-            grade.SetAlvo(alvo);
-        }
-    } guarda{servico, grade};
-
-    // The service asks the open character's list whether the effect is already on: here
-    // that is the combatant's own, or a second creature hit by the same action got nothing.
-    s.vAllAtivos = AtivosDoCombatente(servico, Dono(grade, linha));
-    EstadoBeneficios().grade = &grade;
-    grade.SetAlvo(linha);
-    s.CallingFormName = QStringLiteral("FrmINI");
-    servico.idDono = linha;
+    TGuarda guarda{servico, grade};
+    NoRastreador(servico, grade, linha);
     servico.selecionada.ID = e.idAcao;
     servico.selecionada.ACAO = e.nomeAcao;
     servico.selecionada.ORG = e.origem;
-    servico.selecionada.modoDono = QStringLiteral("M");
-    servico.selecionada.chaveDono = grade.ChaveDono(linha);
     servico.duracaoProxima = e.duracao;
     // Without a save the effect applies as it stands; after one the failure text does.
     servico.sucessoTeste = e.salvo;
     s.vBENEFICIOS = e.beneficio;
     s.vFRACASSO = e.fracasso;
     servico.SeparaEnvia();
+    return true;
+}
+
+bool Condicao(TServicoAcoes &servico, TGradeIniciativa &grade, int linha, const QString &ad, const QString &idAcao)
+{
+    if (linha < 1 || linha > grade.Combatentes()) {
+        Uteis::AppendError(QStringLiteral("TFrmINI.SetaAcao - nenhuma linha %1: condição ").arg(linha) + idAcao +
+                           QStringLiteral(" não aplicada"));
+        return false;
+    }
+    TGuarda guarda{servico, grade};
+    NoRastreador(servico, grade, linha);
+    servico.SetaAcao(ad, idAcao, QString());
     return true;
 }
 

@@ -3,6 +3,7 @@
 // through the effects service, in the tracker's context. No widget.
 //
 //   EfeitoRastreador::Aplica(ServicoAcoes(), grade, efeito);
+//   EfeitoRastreador::Condicao(ServicoAcoes(), grade, linha, "A", "300");
 
 #include <QString>
 
@@ -17,4 +18,9 @@ int Linha(const TGradeIniciativa &grade, int combatente);
 // when it applies unchanged) handed to SeparaEnvia with the tracker's row as owner.
 // What the service held before is put back. False, traced, when no row has the key.
 bool Aplica(TServicoAcoes &servico, TGradeIniciativa &grade, const TEfeitoPendente &efeito);
+// Switches a condition on ("A") or off ("D") for the combatant of row `linha` the way the
+// tracker's own effects go: under its owner key, written by no character, its benefits
+// under that key and its row (target list, page) following at once, whatever form asked.
+// What the service held before is put back. False, traced, when there is no such row.
+bool Condicao(TServicoAcoes &servico, TGradeIniciativa &grade, int linha, const QString &ad, const QString &idAcao);
 }

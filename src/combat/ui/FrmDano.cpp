@@ -811,9 +811,12 @@ Recepcao::TVizinhosDecisao Decisoes()
         TSessao &s = Sessao();
         auto &sel = ServicoAcoes().selecionada;
         if (linha > 0 && FrmINI) {
-            sel.chaveDono = FrmINI->grade.ChaveDono(linha);
-            sel.modoDono = QStringLiteral("M");
-        } else if (EstadoRolagem().OrgRET == QLatin1String("Aliados")) {
+            // As the tracker's own effects go, whichever form asked: a sheet the master
+            // opened does not take it, and the row shows it at once.
+            EfeitoRastreador::Condicao(ServicoAcoes(), FrmINI->grade, linha, QStringLiteral("A"), QStringLiteral("300"));
+            return;
+        }
+        if (EstadoRolagem().OrgRET == QLatin1String("Aliados")) {
             sel.chaveDono = s.vTPINI;
             sel.modoDono = QStringLiteral("M");
         } else {

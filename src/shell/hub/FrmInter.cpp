@@ -7,6 +7,7 @@
 #include "CarregaImagens.h"
 #include "Concessoes.h"
 #include "EmCurso.h"
+#include "Enquetes.h"
 #include "EsperaChamada.h"
 #include "Campanha.h"
 #include "Consulta.h"
@@ -434,12 +435,7 @@ void TFrmInter::TQuizTimer()
             return;
         }
         s.vID_QUIZ = Uteis::GetTag(pendentes, QStringLiteral("ID_QUIZ")).trimmed();
-        const QString quiz = Uteis::SelectRows(QStringLiteral("campanha"), QStringLiteral("quiz"),
-                                               QStringLiteral("STS,DATA"), QStringLiteral("ID = 0") + s.vID_QUIZ,
-                                               QStringLiteral("1"));
-        const QDateTime data = Uteis::ParseDateTime(Uteis::GetTag(quiz, QStringLiteral("DATA")));
-        const bool aberto = Uteis::GetTag(quiz, QStringLiteral("STS")).trimmed() == QLatin1String("1");
-        if (aberto && data.isValid() && data >= QDateTime(QDate::currentDate(), QTime(0, 0))) {
+        if (Uteis::EnqueteEmAberto(s.vID_QUIZ)) {
             s.FormReady = false;
             Aparencia::GetSize(this);
             s.CallingFormName = QStringLiteral("FrmInter");

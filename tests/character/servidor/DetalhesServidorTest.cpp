@@ -199,7 +199,7 @@ TEST_F(DetalhesServidor, AnotherPlayerNeitherReadsNorWritesTheColumn)
 TEST_F(DetalhesServidor, TheBackPagesMoneySums)
 {
     EXPECT_EQ(Verso::Recursos(world->per1, Verso::FontesServidor()).value(0).second, QStringLiteral("0,000PO"));
-    const auto item = [this](int idItem, double valor, const char *soma, const char *origem, int64_t per) {
+    const auto item = [](int idItem, double valor, const char *soma, const char *origem, int64_t per) {
         world->server.sql("INSERT INTO campanha.itens (ID_PER, ID_CMP, ID_ITEM, ITEM, ATUAL, VALOR, SOMA, ORIGEM) VALUES (" +
                           std::to_string(per) + ", " + world->s(world->cmp) + ", " + std::to_string(idItem) +
                           ", 'x', 1, " + std::to_string(valor) + ", '" + soma + "', '" + origem + "')");

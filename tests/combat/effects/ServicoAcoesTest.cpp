@@ -511,7 +511,7 @@ TEST_F(ServicoAcoesTest, TheTrackerActingForAPlayerTellsHisSheet)
     Sessao().CallingFormName = "FrmAcoes, FrmINI";
     Sessao().OrgPDJ.clear();
     Sessao().vID_PER = "0";
-    svc.selecionada.chaveDono = "PDM_4";
+    svc.selecionada.chaveDono = "PDJ_9";
     grade.linhas[1][ColunaGrade::TP] = "PDJ";
     grade.linhas[1][ColunaGrade::ID] = "9";
     svc.SetaAcao("A", "0", "<CA>1|");
@@ -522,7 +522,7 @@ TEST_F(ServicoAcoesTest, TheTrackerActingForAPlayerTellsHisSheet)
 
     log.clear();
     svc.SetaAcao("A", "0", "<CA>1|");
-    EXPECT_EQ(repo->linhas.last().tipo, "PDM_4");
+    EXPECT_EQ(repo->linhas.last().tipo, "PDJ_9");
     EXPECT_EQ(repo->linhas.last().idPer, 0);
     grade.linhas[1][ColunaGrade::TP] = "CRI";
     svc.SetaAcao("A", "0", "<CA>1|");

@@ -108,6 +108,10 @@ TEST(GradeIniciativa, RowFacts)
         QString tp, id, rotulo, chave;
     } casos[] = {
         {"PDJ", "7", "Aria", "PDJ_7"},
+        // The key the character's sheet reads, whatever his name holds.
+        {"PDJ", "8", "Aria 2", "PDJ_8"},
+        {"CRI", "4", "PDM_02", "CRI_4_2"},
+        {"CRI", "", "PDM_01", ""},
         {"PDM", "12", "PDM_03", "PDM_12_3"},
         {"CRI", "4", "PDM_00", "CRI_4"},
         {"TRP", "Tropa_2", "PDM_05", "Tropa_2"},

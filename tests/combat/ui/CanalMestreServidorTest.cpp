@@ -440,13 +440,12 @@ TEST_F(CanalMestreServidor, APlayersActionOnACreatureAppliesToItsRow)
     EXPECT_EQ(f->grade.Cell(C::PV, l), "-10/20");
     EXPECT_EQ(f->grade.Cell(C::INI, l), "-20");
     EXPECT_EQ(f->grade.Cell(C::Nome, 1), "Aria (Jogador Um)");
-    // Gorim's rows only (the condition may carry the tracker's label number).
-    const std::string dono = "PDM_" + pdm;
+    // Gorim's rows only, under the one key his row has: his label's number with it.
+    const std::string dono = f->grade.ChaveDono(l).toStdString();
+    ASSERT_EQ(dono.rfind("PDM_" + pdm + "_", 0), 0u) << dono;
     EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.ativos WHERE TIPO = '" + dono + "' AND ORG = 'AÇA_185'"),
               "1");
-    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.ativos WHERE TIPO <> '" + dono + "' AND TIPO NOT LIKE '" +
-                                   dono + "!_%' ESCAPE '!'"),
-              "0");
+    EXPECT_EQ(world->server.scalar("SELECT count(*) FROM campanha.ativos WHERE TIPO <> '" + dono + "'"), "0");
     EXPECT_EQ(svc.selecionada.ID, "77");
     EXPECT_TRUE(Sessao().vBENEFICIOS.isEmpty());
 

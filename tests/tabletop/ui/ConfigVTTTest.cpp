@@ -287,7 +287,7 @@ TEST_F(ConfigVTTTest, SavingWritesTheSlotThenTellsAndOffersTheLibrary)
     // The library (its table's picture links come with the library form): one entry of
     // the master's, one of another user.
     ConfigVTT::Vizinhos().EntradaBiblioteca =
-        [this](const QString &link) -> std::optional<ConfigVTT::TEntradaBiblioteca> {
+        [](const QString &link) -> std::optional<ConfigVTT::TEntradaBiblioteca> {
         if (link == kLink)
             return ConfigVTT::TEntradaBiblioteca{41, QString::number(world->mestre)};
         if (link.endsWith(QLatin1String("alheia.png")))

@@ -578,7 +578,7 @@ TEST_F(EditorVTTTest, DISABLED_Captura)
         como(world->tMestre, world->mestre, 0);
         Aparencia::Tema(form.get());
         form->show();
-        QTest::qWaitFor([&] { return form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(); }, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(); }, 5000));
         form->PAguarde->hide();
         form->resize(1366, 768);
         Uteis::LerVTT();

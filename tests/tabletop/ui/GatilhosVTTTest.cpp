@@ -691,7 +691,7 @@ TEST_F(GatilhosVTTTest, TheEventsEditorWritesTheChosenRowFromItsInputs)
     form->resize(1366, 768);
     form->show();
     // The board's own loading first: it starts over the board's state.
-    QTest::qWaitFor([&] { return form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(); }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(); }, 5000));
     form->PAguarde->hide();
     Sessao().FormReady = true;
     Sessao().vVTTAberto = true;
@@ -815,7 +815,7 @@ TEST_F(GatilhosVTTTest, TheSoundPreviewPlaysTheChosenRepeatsAndStops)
     Sessao().vServidor = QStringLiteral("https://tavro.exemplo");
     form->resize(1366, 768);
     form->show();
-    QTest::qWaitFor([&] { return form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(); }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(); }, 5000));
     Sessao().FormReady = true;
     EditorVTT::Editor(*form)->BtnEventosClick();
     EventosVTT::TEditorEventos *e = EventosVTT::EditorEventos(*form);
@@ -877,7 +877,7 @@ TEST_F(GatilhosVTTTest, DISABLED_Captura)
         Aparencia::Tema(form.get());
         form->resize(1366, 768);
         form->show();
-        QTest::qWaitFor([&] { return form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(); }, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Estagio() > CarregaCena::UltimoEstagio || form->Falhou(); }, 5000));
         form->PAguarde->hide();
         Sessao().FormReady = true;
         TEditorVTT *editor = EditorVTT::Editor(*form);

@@ -5,7 +5,10 @@
 #include "World.h"
 #include "../../../campaign/ui/FormServidor.h"
 
+#include "Espera.h"
+
 #include "AbreDano.h"
+#include "Alvos.h"
 #include "BlocoCombatente.h"
 #include "CopiaBancoRegras.h"
 #include "FrmModulo.h"
@@ -14,6 +17,7 @@
 #include "FrmINI.h"
 #include "LinhaINI.h"
 #include "Mensagem.h"
+#include "PaginaLeitura.h"
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
 #include "CanalServidor.h"
@@ -343,22 +347,24 @@ protected:
         return world->server.scalar("SELECT COUNT(*) FROM campanha.ativos WHERE TIPO = 'CRI_15' AND ID_AÇA = '" +
                                     std::string(idAcao) + "' AND ID_CMP = " + a);
     }
-    // Aria's Sound Burst (DC 13 Fortitude, partial; stunned a round on a failure) as her dice
-    // form sends it to the hobgoblin (row key 2); the master's damage form opens on it, the
-    // save fails and the master confirms the damage.
-    void ExplosaoSonoraFalhada()
+    // Aria's Sound Burst (DC 13 Fortitude, partial; stunned a round on a failure, 3 damage)
+    // as her dice form sends it to the hobgoblin (row key 2), or to the row key and name
+    // given; the master's damage form opens on it, the save fails and the master confirms
+    // the damage. `fracasso` "." is a burst that only hurts.
+    void ExplosaoSonoraFalhada(const QString &pos = QStringLiteral("2"), const QString &alvo = QStringLiteral("Hobgoblin"),
+                               const QString &fracasso = QStringLiteral("<BC>|<STS>130|<ALV>1|<DUR>1|"))
     {
         Registro::TMagia m;
         m.nome = QStringLiteral("Explosão Sonora");
         m.id = QStringLiteral("590");
         m.beneficios = QStringLiteral(".");
-        m.fracasso = QStringLiteral("<BC>|<STS>130|<ALV>1|<DUR>1|");
+        m.fracasso = fracasso;
         m.salvamento = {QStringLiteral("FORT"), 13, QStringLiteral("Parcial")};
         Registro::TMagiaRolagem rolagem;
         rolagem.valor = 3;
         rolagem.conjurador = QStringLiteral("Aria");
-        Envia(world->tJog1, Registro::AtaqueMagia({QStringLiteral("0"), QStringLiteral("Hobgoblin"), QStringLiteral("Aria"),
-                                                   QString::fromStdString(p1), QStringLiteral("2")},
+        Envia(world->tJog1, Registro::AtaqueMagia({QStringLiteral("0"), alvo, QStringLiteral("Aria"),
+                                                   QString::fromStdString(p1), pos},
                                                   m, Registro::ParteMagia(rolagem))
                                 .Texto());
         ASSERT_FALSE(Sessao().vCallDano.isEmpty()) << Uteis::ErrorBuffer().right(300).toStdString();
@@ -500,6 +506,162 @@ TEST_F(DanoMestreServidor, ABenefitWritesTheCellsOfTheRowItIsAppliedTo)
     }
     EXPECT_EQ(g.CurrentRow(), orc);
     EXPECT_EQ(g.TargetRow(), -1) << "no row is being changed any more";
+}
+
+
+// Two hobgoblins of one prepared creature, told apart by their labels' numbers: the burst
+// that stuns the second is stored under its own key and changes its numbers only; the same
+// burst on the first still reaches it (it is not "already on" there), and each ends at its
+// own round, at the end of its own turn.
+TEST_F(DanoMestreServidor, TwoCreaturesOfOneMonsterEachHaveTheirOwnEffects)
+{
+    ASSERT_NO_FATAL_FAILURE(RegrasECriaturas());
+    world->server.sql("DELETE FROM campanha.ativos");
+    Uteis::Modulo()->ExecDD(QStringLiteral("DELETE FROM benmon"));
+    ASSERT_NE(AbrirCriaturas({{QStringLiteral("Hobgoblin_1"), QStringLiteral("15")},
+                              {QStringLiteral("Hobgoblin_2"), QStringLiteral("15")}}),
+              nullptr);
+    TGradeIniciativa &g = FrmINI->grade;
+    const int h1 = LinhaDe(QStringLiteral("Hobgoblin_1")), h2 = LinhaDe(QStringLiteral("Hobgoblin_2"));
+    ASSERT_EQ(g.ChaveDono(h1), QStringLiteral("CRI_15_1"));
+    ASSERT_EQ(g.ChaveDono(h2), QStringLiteral("CRI_15_2"));
+    const auto linhas = [&](const char *tipo) {
+        return world->server.scalar("SELECT COUNT(*) FROM campanha.ativos WHERE TIPO = '" + std::string(tipo) +
+                                    "' AND ID_CMP = " + a);
+    };
+    const auto todas = [&] { return world->server.scalar("SELECT COUNT(*) FROM campanha.ativos"); };
+
+    ASSERT_NO_FATAL_FAILURE(ExplosaoSonoraFalhada(QStringLiteral("2"), QStringLiteral("Hobgoblin_2")));
+    EXPECT_EQ(linhas("CRI_15_2"), "2") << "the spell's own row and the stun it names";
+    EXPECT_EQ(todas(), "2");
+    EXPECT_EQ(CA(h2), "12 T:8 S:12");
+    EXPECT_EQ(CA(h1), "15 T:11 S:14");
+
+    ASSERT_NO_FATAL_FAILURE(ExplosaoSonoraFalhada(QStringLiteral("1"), QStringLiteral("Hobgoblin_1")));
+    EXPECT_EQ(linhas("CRI_15_1"), "2");
+    EXPECT_EQ(todas(), "4");
+    EXPECT_EQ(CA(h1), "12 T:8 S:12");
+
+    // A round of stun ends at the next round: the second's turn ending now keeps it.
+    FrmINI->turnos.vizinhos.Finalizar(g.ChaveDono(h2));
+    EXPECT_EQ(todas(), "4");
+    Sessao().vRodada += 1;
+    FrmINI->turnos.vizinhos.Finalizar(g.ChaveDono(h2));
+    EXPECT_EQ(linhas("CRI_15_2"), "0");
+    EXPECT_EQ(linhas("CRI_15_1"), "2");
+    EXPECT_EQ(CA(h2), "15 T:11 S:14");
+    EXPECT_EQ(CA(h1), "12 T:8 S:12");
+    FrmINI->turnos.vizinhos.Finalizar(g.ChaveDono(h1));
+    EXPECT_EQ(todas(), "0");
+    EXPECT_EQ(CA(h1), "15 T:11 S:14");
+}
+
+// A player character whose name holds a number ("Aria 2"): a burst the tracker applies to
+// her while the master has Bran selected is stored under the key her sheet reads, the stun
+// it names too; the tracker's page of her row lists the stun; her sheet is told to refresh,
+// Bran's is not; and her own sheet ends both at their round.
+TEST_F(DanoMestreServidor, APlayerCharactersEffectFromTheTrackerIsTheOneHerSheetReads)
+{
+    ASSERT_NO_FATAL_FAILURE(RegrasECriaturas());
+    world->server.sql("DELETE FROM campanha.ativos");
+    ASSERT_NE(Abrir(), nullptr);
+    TGradeIniciativa &g = FrmINI->grade;
+    const int aria = LinhaDe(QStringLiteral("Aria"));
+    ASSERT_GT(aria, 0);
+    g.SetCell(ColunaGrade::Desconhecido, aria, QStringLiteral("Aria 2"));
+    Seleciona(QStringLiteral("Bran"));
+    world->server.sql("DELETE FROM campanha.callback");
+
+    TEfeitoPendente e;
+    e.beneficio = QStringLiteral("<BC>|<STS>130|<ALV>0|<DUR>1|<S>|");
+    e.idAcao = QStringLiteral("5590");
+    e.nomeAcao = QStringLiteral("Explosão Sonora (Magia)");
+    e.origem = QStringLiteral("MAG_590");
+    e.duracao = QStringLiteral("1");
+    e.salvo = true;
+    e.combatente = 1;  // Aria's row key
+    ASSERT_TRUE(EfeitoRastreador::Aplica(ServicoAcoes(), g, e));
+    const std::string dono = "PDJ_" + p1;
+    const auto dela = [&] {
+        return world->server.scalar("SELECT COUNT(*) FROM campanha.ativos WHERE TIPO = '" + dono + "' AND ID_CMP = " + a);
+    };
+    EXPECT_EQ(dela(), "2");
+    EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.ativos"), "2");
+    Seleciona(QStringLiteral("Aria"));
+    EXPECT_TRUE(FrmINI->WBMonstro->toPlainText().contains(QStringLiteral("Atordoado")))
+        << FrmINI->WBMonstro->toPlainText().toStdString();
+
+    // What each player's copy finds waiting for it.
+    const auto recebe = [&](const std::string &token, int64_t usuario, const std::string &per) {
+        Sessao().vToken = QString::fromStdString(token);
+        Sessao().vID_USU = QString::number(usuario);
+        Sessao().vMestre = false;
+        return Canal::Buscar(QStringLiteral("PDJ"), QString::fromStdString(per)).texto;
+    };
+    EXPECT_TRUE(recebe(world->tJog1, world->jog1, p1).contains(QStringLiteral("|IMP|")));
+    EXPECT_FALSE(recebe(world->tJog2, world->jog2, p2).contains(QStringLiteral("|IMP|")));
+
+    // Her sheet, at the end of her turn a round on.
+    TSessao &s = Sessao();
+    s.vToken = QString::fromStdString(world->tJog1);
+    s.vID_USU = QString::number(world->jog1);
+    s.vID_PER = QString::fromStdString(p1);
+    s.OrgPDJ = QStringLiteral("Ficha");
+    s.CallingFormName = QStringLiteral("FrmFichas");
+    s.vRodada += 1;
+    ServicoAcoes().Finalizar(0, QString::fromStdString(dono), false);
+    s.OrgPDJ.clear();
+    s.vID_PER.clear();
+    EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.ativos"), "0");
+}
+
+// The campaign's stun rule on a save's damage: the hobgoblin at 5 of 11 takes the burst's 3
+// after a failed save. Its target-list row takes the stun at once, whether the master has
+// the orc or the hobgoblin selected, and its page shows it; the stun is the hobgoblin's,
+// written by no character, though the master has Aria's sheet open.
+TEST_F(DanoMestreServidor, AStunOfTheDamageRuleShowsOnTheCreaturesRowAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(RegrasECriaturas());
+    for (const char *selecionado : {"Orc", "Hobgoblin"}) {
+        SCOPED_TRACE(std::string(selecionado) + " selected");
+        world->server.sql("DELETE FROM campanha.ativos");
+        world->server.sql("DELETE FROM campanha.alvos");
+        Uteis::Modulo()->ExecDD(QStringLiteral("DELETE FROM benmon"));
+        vAlvos().clear();
+        ASSERT_NE(AbrirCriaturas({{QStringLiteral("Orc"), QStringLiteral("7")}, {QStringLiteral("Hobgoblin"), QStringLiteral("15")}}),
+                  nullptr);
+        // The target list as the master's last rebuild left it on the server.
+        for (const char *pos : {"1", "2"})
+            world->server.sql("INSERT INTO campanha.alvos (ID_CMP, POS, NOME, CA, RM, VON, REF, FRT, RD) VALUES (" + a +
+                              ", '" + pos + "', 'x', '15 T:11 S:14', '0', '0', '0', '3', '')");
+        Campanha().vAturdido = true;
+        const int hob = LinhaDe(QStringLiteral("Hobgoblin"));
+        FrmINI->grade.SetCell(ColunaGrade::PV, hob, QStringLiteral("5/11"));
+        Seleciona(QString::fromUtf8(selecionado));
+        const auto caAlvo = [&] {
+            return world->server.scalar("SELECT CA FROM campanha.alvos WHERE ID_CMP = " + a + " AND POS = '2'");
+        };
+        ASSERT_EQ(caAlvo(), "15 T:11 S:14");
+        Sessao().vID_PER = QString::fromStdString(p1);
+
+        ASSERT_NO_FATAL_FAILURE(ExplosaoSonoraFalhada(QStringLiteral("2"), QStringLiteral("Hobgoblin"), QStringLiteral(".")));
+        Sessao().vID_PER.clear();
+        EXPECT_EQ(PVLinha(QStringLiteral("Hobgoblin")), QStringLiteral("2/11"));
+        EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.ativos WHERE TIPO = 'CRI_15' AND ID_AÇA = 300 "
+                                       "AND COALESCE(ID_PER, 0) = 0"),
+                  "1");
+        EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.ativos"), "1");
+        EXPECT_TRUE(EsperaAte([&] { return caAlvo() == "12 T:8 S:12"; }, 2000)) << caAlvo();
+        ASSERT_GE(vAlvos().size(), 2);
+        EXPECT_EQ(vAlvos()[1][ColAlvo::CA], QStringLiteral("12 T:8 S:12"));
+        if (std::string(selecionado) == "Hobgoblin") {
+            const QString pagina = FrmINI->WBMonstro->toPlainText();
+            EXPECT_TRUE(pagina.contains(QStringLiteral("Aturdido"))) << pagina.toStdString();
+            EXPECT_TRUE(pagina.contains(QStringLiteral("CA: 12"))) << pagina.toStdString();
+        }
+        Campanha().vAturdido = false;
+        CombateUi::Destruir();
+    }
 }
 
 }
