@@ -124,20 +124,29 @@ void Channel::claimTogether(Connection &tx, const std::vector<Batched *> &batch)
     const auto current = [&](const QKey &k, const Queue &q) {
         return q.loaded && q.seenValid && feed && feed->queue(k.cmp, k.dest, k.id) == q.seen;
     };
-    std::vector<QKey> need;
+    // Queues to claim or renew, and queues whose claim holds well ahead but
+    // which another process queued into: those are only read again.
+    std::vector<QKey> need, behind;
     for (const Batched *b : batch) {
         if (!b->polls)
             continue;
         const auto q = m_queues.find(*b->polls);
-        if (q == m_queues.end() || !current(q->first, q->second) || q->second.claimUntil - now <= m_claimMs / 2)
+        if (q == m_queues.end() || q->second.claimUntil - now <= m_claimMs / 2)
             need.push_back(*b->polls);
+        else if (!current(q->first, q->second))
+            behind.push_back(*b->polls);
     }
+    const auto order = [](std::vector<QKey> &keys) {
+        std::sort(keys.begin(), keys.end(), [](const QKey &a, const QKey &b) {
+            return std::tie(a.cmp, a.dest, a.id) < std::tie(b.cmp, b.dest, b.id);
+        });
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    };
     // Always in one order, so that two processes claiming together never wait on each other in turn.
-    std::sort(need.begin(), need.end(),
-              [](const QKey &a, const QKey &b) { return std::tie(a.cmp, a.dest, a.id) < std::tie(b.cmp, b.dest, b.id); });
-    need.erase(std::unique(need.begin(), need.end()), need.end());
-    if (need.size() < 2)
-        return;   // one alone is claimed where it is polled
+    order(need);
+    order(behind);
+    if (need.size() + behind.size() < 2)
+        return;   // one alone is claimed or read where it is polled
     const bool pg = m_storage.dialect() == SqlGate::Dialect::Postgres;
     // Statements of a few sizes only, each compiled once and kept by the
     // connection: a size for every count would push the others out of its cache.
@@ -168,6 +177,17 @@ void Channel::claimTogether(Connection &tx, const std::vector<Batched *> &batch)
     // The queues claimed: read again when memory may be behind the record, or
     // after a lapse (another process may have served them meanwhile).
     std::vector<QKey> read;
+    for (const QKey &k : behind) {
+        Queue &q = m_queues[k];
+        m_ahead[k] = q.claimUntil;
+        m_touched.push_back(k);
+        q.items.clear();
+        q.loaded = true;
+        const auto before = m_before.find(k);
+        q.seenValid = before != m_before.end();
+        q.seen = q.seenValid ? before->second : 0;
+        read.push_back(k);
+    }
     for (const QKey &k : need) {
         if (!m_ahead[k])
             continue;
@@ -217,13 +237,15 @@ Channel::Queue *Channel::own(Connection &tx, const QKey &k, int64_t &heldUntil)
     const ChangeFeed *feed = m_storage.changes();
     // Behind the record when another process queued into it since it was read.
     const bool current = q.loaded && q.seenValid && feed && feed->queue(k.cmp, k.dest, k.id) == q.seen;
-    if (!ahead && current && q.claimUntil - now > m_claimMs / 2)
+    // A claim that holds well ahead is not written again: each hand-out names it anyway.
+    const bool holds = !ahead && q.claimUntil - now > m_claimMs / 2;
+    if (holds && current)
         return &q;
     m_touched.push_back(k);
     // Claimed, or renewed, in the transaction whose hand-outs it covers.
     const bool pg = m_storage.dialect() == SqlGate::Dialect::Postgres;
-    bool got = false;
-    if (!ahead)
+    bool got = holds;
+    if (!ahead && !holds)
         tx.query(claimStatement(1, pg),
                  pg ? Params{Value(k.cmp), Value(k.dest), Value(k.id), Value(m_process), Value(now + m_claimMs),
                              Value(now)}
@@ -272,7 +294,8 @@ Channel::Queue *Channel::own(Connection &tx, const QKey &k, int64_t &heldUntil)
         q.seenValid = before != m_before.end();
         q.seen = q.seenValid ? before->second : 0;
     }
-    q.claimUntil = now + m_claimMs;
+    if (!holds)
+        q.claimUntil = now + m_claimMs;
     return &q;
 }
 
@@ -430,7 +453,7 @@ void Channel::committed(Connection &c, const std::vector<Batched *> &batch,
                         const std::function<void(Connection &)> &fn)
 {
     const ChangeFeed *feed = m_storage.changes();
-    c.narrowWriteTransaction([&] {
+    c.guardedWriteTransaction([&] {
         // A run before this one (rolled back, or run again after a conflict)
         // may have changed queues in memory: they are read again.
         for (const QKey &k : m_touched) {

@@ -344,9 +344,24 @@ public:
 
     void writeTransaction(const std::function<void()> &fn) override
     {
+        transaction("BEGIN ISOLATION LEVEL SERIALIZABLE", fn);
+    }
+
+    // A write to a row another transaction changed since this one began still
+    // fails it (and it runs again); what it only read does not.
+    void guardedWriteTransaction(const std::function<void()> &fn) override
+    {
+        transaction("BEGIN ISOLATION LEVEL REPEATABLE READ", fn);
+    }
+
+    std::string claimClause() const override { return " FOR UPDATE SKIP LOCKED"; }
+
+private:
+    void transaction(const char *begin, const std::function<void()> &fn)
+    {
         thread_local std::mt19937 gen{std::random_device{}()};
         for (int attempt = 0;; ++attempt) {
-            simple("BEGIN ISOLATION LEVEL SERIALIZABLE");
+            simple(begin);
             m_inTx = true;
             try {
                 fn();
@@ -366,9 +381,6 @@ public:
         }
     }
 
-    std::string claimClause() const override { return " FOR UPDATE SKIP LOCKED"; }
-
-private:
     // Commits, and moves this process's counters for what the transaction
     // changed at once, without waiting for its own notifications to come back.
     void commit()

@@ -94,6 +94,12 @@ public:
     // is first touched, instead of every attached file. fn is run again from
     // the start when another writer committed between its reads and its writes.
     virtual void narrowWriteTransaction(const std::function<void()> &fn) { writeTransaction(fn); }
+    // The narrow one for work that guards what it shares with other
+    // processes by what it writes (the channel's claims, each write naming
+    // its claim): fn is run again when another transaction changed a row it
+    // changes. On PostgreSQL only then: it runs at repeatable read, so that
+    // its many reads set no traps for the other processes' writers.
+    virtual void guardedWriteTransaction(const std::function<void()> &fn) { narrowWriteTransaction(fn); }
     // Runs fn's reads together where that costs less than one by one (on
     // SQLite one read transaction instead of one per statement). No writes.
     virtual void readTogether(const std::function<void()> &fn) { fn(); }

@@ -527,6 +527,53 @@ TEST(ChannelClaims, QueuesPolledTogetherAreClaimedTogetherAndALiveHoldersAreLeft
     }
 }
 
+// A queue this process serves that another process queued into is read again
+// under the claim it holds; the claim is written again only once it nears its end.
+TEST(ChannelClaims, AQueueAnotherProcessQueuedIntoIsReadAgainUnderTheClaimItHolds)
+{
+    QTemporaryDir dir;
+    ScratchDatabase db(dir.path().toStdString());
+    const auto mine = db.open();
+    const auto theirs = db.open();
+    int64_t cmp = 0;
+    {
+        auto c = mine->acquire();
+        c->exec("INSERT INTO campanha.campanha (ID_USU, NOME) VALUES (1, 'C')", {});
+        cmp = c->lastInsertId();
+    }
+    std::atomic<int64_t> now{1'000'000};
+    srv::Channel ch(*mine, [&] { return now.load(); });
+    srv::Channel other(*theirs, [&] { return now.load(); });   // another process's
+    const srv::Caller mestre{1, 0, 1};
+    const std::string id = std::to_string(cmp);
+    const auto claimedUntil = [&] {
+        return srv::valueInt(*mine->acquire()->scalar("SELECT ATE FROM campanha.canal_dono"));
+    };
+    // What the other process queued reaches this one's memory once its notice does.
+    const auto next = [&] {
+        std::string got;
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+             got.empty() && std::chrono::steady_clock::now() < until;)
+            got = ch.call(mestre, "R", "MST", id, "0", "").command;
+        return got;
+    };
+    ch.call(mestre, "E", "MST", id, "0", "|UM|");
+    ASSERT_EQ(next(), "|UM|");
+    const int64_t claimed = claimedUntil();
+    EXPECT_EQ(claimed, now + srv::Channel::kClaimMs);
+
+    now += 1000;
+    other.call(mestre, "E", "MST", id, "0", "|DOIS|");
+    EXPECT_EQ(next(), "|DOIS|");
+    EXPECT_EQ(claimedUntil(), claimed) << "a claim that holds well ahead is not written again";
+
+    now += srv::Channel::kClaimMs / 2;
+    other.call(mestre, "E", "MST", id, "0", "|TRES|");
+    EXPECT_EQ(next(), "|TRES|");
+    EXPECT_EQ(claimedUntil(), now + srv::Channel::kClaimMs) << "renewed as its end nears";
+    EXPECT_EQ(ch.call(mestre, "R", "MST", id, "0", "").command, "");
+}
+
 TEST_F(ChannelTest, QueuedCommandsSurviveARestartInOrder)
 {
     for (int i = 0; i < 3; ++i)
@@ -545,4 +592,53 @@ TEST_F(ChannelTest, AllyCommandGoesToItsOwnersPoller)
     EXPECT_EQ(cb(w->tMestre, "E", "ALI", w->s(ally), "|ROLA|")["status"], 200);
     EXPECT_EQ(cb(w->tJog2, "R", "PDJ", w->s(w->per2))["result"], "|ROLA|");
     EXPECT_EQ(cb(w->tJog1, "R", "PDJ", w->s(w->per1))["result"], "");
+}
+
+// The writer's transaction is run again when another process changed a row it
+// changes; on PostgreSQL only then. Two processes sending to one campaign each
+// read its queued bytes and write into it: that alone fails neither.
+TEST(ChannelWrites, RunAgainForARowAnotherProcessChangedNotForRowsOnlyRead)
+{
+    QTemporaryDir dir;
+    ScratchDatabase db(dir.path().toStdString());
+    const auto mine = db.open();
+    const auto theirs = db.open();   // another process's
+    auto c = mine->acquire();
+    auto other = theirs->acquire();
+    const std::string queued = "SELECT COUNT(*) FROM campanha.callback WHERE ID_CMP = 1";
+    const auto send = [](srv::Connection &on) {
+        on.exec("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, COMANDO) VALUES (1, 'PDJ', 7, '|A|')", {});
+    };
+    c->exec("INSERT INTO campanha.callback (ID_CMP, DEST, ID_DEST, COMANDO) VALUES (1, 'MST', 0, '|A|')", {});
+    const srv::Value held = *c->scalar("SELECT ID FROM campanha.callback WHERE DEST = 'MST'");
+    const auto handedTo = [&] {
+        return srv::valueText(*c->scalar("SELECT ENTREGUE_A FROM campanha.callback WHERE ID = ?", {held}));
+    };
+
+    int runs = 0;
+    c->guardedWriteTransaction([&] {
+        ++runs;
+        c->scalar(queued);
+        if (runs == 1)
+            other->writeTransaction([&] {
+                other->scalar(queued);
+                send(*other);
+            });
+        c->exec("UPDATE campanha.callback SET ENTREGUE_A = 'a' WHERE ID = ?", {held});
+    });
+    EXPECT_EQ(runs, onPostgres() ? 1 : 2) << "SQLite takes one writer at a time anyway";
+    EXPECT_EQ(handedTo(), "a");
+    EXPECT_EQ(srv::valueInt(*c->scalar(queued)), 2);
+
+    // A hand-out another process made meanwhile is never written over.
+    runs = 0;
+    c->guardedWriteTransaction([&] {
+        ++runs;
+        c->scalar("SELECT ENTREGUE_A FROM campanha.callback WHERE ID = ?", {held});
+        if (runs == 1)
+            other->exec("UPDATE campanha.callback SET ENTREGUE_A = 'b' WHERE ID = ?", {held});
+        c->exec("UPDATE campanha.callback SET ENTREGUE_A = ENTREGUE_A || 'c' WHERE ID = ?", {held});
+    });
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(handedTo(), "bc");
 }
