@@ -677,6 +677,29 @@ void TFrmInter::ManipulaExcecoes(const QString &mensagem, const QString &nome)
     Uteis::AppendError(mensagem);
 }
 
+void TFrmInter::FechaJanelasAbertas()
+{
+    // Windows still open (a character's pages) save as they hide: they go while the
+    // session holds, since after the sign-out the server refuses those saves. A page that
+    // brings back another as it hides is seen on the next pass.
+    for (int passo = 0; passo < 3; ++passo) {
+        bool alguma = false;
+        for (QWidget *t : QApplication::topLevelWidgets()) {
+            if (t == this || !t->isVisible() || t->windowType() == Qt::Popup || t->windowType() == Qt::ToolTip)
+                continue;
+            try {
+                t->hide();
+            } catch (const std::exception &e) {
+                Uteis::AppendError(QStringLiteral("TFrmInter.FormClose - ") + t->objectName() + QStringLiteral(": ")
+                                   + QString::fromUtf8(e.what()));
+            }
+            alguma = true;
+        }
+        if (!alguma)
+            return;
+    }
+}
+
 void TFrmInter::closeEvent(QCloseEvent *event)
 {
     // Shutdown: one guard; a failing step skips the rest and the program still ends.
@@ -684,6 +707,7 @@ void TFrmInter::closeEvent(QCloseEvent *event)
     TMontaConvite->stop();
     TQuiz->stop();
     TConexao->stop();
+    FechaJanelasAbertas();
     try {
         Shell::GravarConfig(QStringLiteral("Login"), QStringLiteral("AutoTemp"), QStringLiteral("Sim"));
         if (const auto &fim = Shell::Ligacoes().GravarDesconexao)

@@ -115,6 +115,8 @@ protected:
 
 private:
     void FormShow();
+    // Hides the other windows on screen, so that what they save on hiding goes first.
+    void FechaJanelasAbertas();
     void TShowTimer();
     void TMontaConviteTimer();
     void TQuizTimer();

@@ -9,6 +9,8 @@
 
 #include "Beneficio.h"
 #include "Consulta.h"
+#include "PedidoTeste.h"
+#include "Tags.h"
 #include "EstadoPersonagem.h"
 
 #include "Abridores.h"
@@ -21,6 +23,7 @@
 #include "Texto.h"
 #include "FrmDescricao.h"
 #include "FrmFichas.h"
+#include "FrmMagias.h"
 #include "FrmRolagens.h"
 #include "FrmTeste.h"
 #include "PainelJogadores.h"
@@ -165,6 +168,15 @@ protected:
                        !FrmPersona->TShow->isActive() && !FrmPersona->TResize->isActive() && Sessao().FormReady,
                    20000)
             << Tela();
+    }
+    // The first player's character opened from the hub, its window ready; a poll an earlier
+    // test left open for her is taken away first, so no poll window comes over her pages.
+    void AbreAria()
+    {
+        world->server.sql("DELETE FROM campanha.quiz WHERE ID_CMP = " + world->s(world->cmp));
+        ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+        FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+        ESPERA_QUE(FrmCamPer && Sessao().FormReady && !FrmCamPer->PAguarde->isVisible(), 20000) << Tela();
     }
     // The assembly has ended on the levels page and the page is laid out.
     static bool NaPaginaDeNiveis()
@@ -671,6 +683,107 @@ TEST_F(ProgramaServidor, APollStartedFromTheCampaignFormReachesThePlayersSheet)
     delete FrmQuiz;
 }
 
+// The master asks Aria's initiative while her player is at the hub with no sheet open: the
+// hub polls no channel, so the request waits in her queue on the server, and her sheet's
+// channel puts the initiative roll before him as soon as he opens her. His roll (a 12 typed
+// on the die, plus her bonus) goes back to the master.
+TEST_F(ProgramaServidor, AnInitiativeAskedWhileTheSheetIsClosedIsAskedWhenItOpens)
+{
+    TSessao &s = Sessao();
+    const std::string per = world->s(world->per1), cmp = world->s(world->cmp);
+    s.vToken = QString::fromStdString(world->tMestre);
+    s.vID_USU = QString::number(world->mestre);
+    s.vID_CMP = QString::fromStdString(cmp);
+    Uteis::SendCallBack(QStringLiteral("E"), QStringLiteral("PDJ"), s.vID_CMP, QString::fromStdString(per),
+                        Rolagem::PedidoIniciativa(world->per1).Texto());
+    const std::string pedido = "SELECT COUNT(*) FROM campanha.callback WHERE DEST = 'PDJ' AND ID_DEST = " + per +
+                               " AND COMANDO = '|" + per + "|INI|'";
+    ASSERT_EQ(world->server.scalar(pedido), "1");
+    ASSERT_TRUE(FrmInter->isVisible());
+    ASSERT_FALSE(FrmTeste && FrmTeste->isVisible());
+
+    s.vToken = QString::fromStdString(world->tJog1);
+    s.vID_USU = QString::number(world->jog1);
+    s.vID_CMP.clear();
+    ASSERT_TRUE(Cartao(world->per1)) << Cartoes().join('\n').toStdString();
+    FrmInter->Listas->ListBoxItem1Click(Cartao(world->per1));
+    ESPERA_QUE(FrmTeste && FrmTeste->isVisible() && FrmTeste->BtnSort->isEnabled(), 30000) << Tela();
+    EXPECT_EQ(EstadoRolagem().teste.TstTit, "Iniciativa");
+    EXPECT_EQ(FrmTeste->LbTeste->text(), "Iniciativa");
+    EXPECT_TRUE(FrmTeste->Memo->text().contains(QStringLiteral("Role pelo App ou Informe o Resultado!")))
+        << FrmTeste->Memo->text().toStdString();
+    // Her bonus is the initiative her sheet computed for the combat.
+    bool ok = false;
+    const int bonus = Uteis::GetTag(EstadoPersonagem().resumoCombate, QStringLiteral("INI")).trimmed().toInt(&ok);
+    ASSERT_TRUE(ok) << EstadoPersonagem().resumoCombate.left(300).toStdString();
+    EXPECT_EQ(FrmTeste->EdtBon->text().trimmed().toInt(), bonus);
+
+    ASSERT_TRUE(FrmTeste->EdtManual->isVisible());
+    FrmTeste->EdtManual->setText(QStringLiteral("12"));
+    FrmTeste->BtnSort->click();
+    const std::string resposta = "SELECT COUNT(*) FROM campanha.callback WHERE DEST = 'MST' AND ID_CMP = " + cmp +
+                                 " AND COMANDO LIKE '%|MST|INI|RSP|%<D20>" + std::to_string(12 + bonus) +
+                                 "</D20><PER>" + per + "</PER>%'";
+    ESPERA_QUE(world->server.scalar(resposta) == "1", 10000)
+        << world->server.scalar("SELECT group_concat(COMANDO, ' ## ') FROM campanha.callback") << " " << Tela();
+    world->server.sql("DELETE FROM campanha.callback WHERE ID_CMP = " + cmp);
+}
+
+// A character in no campaign: on the spells page a step that needs the server fails (the
+// notice to a master who does not exist, refused by the server) and says so, as a cast
+// over the day's limit did. Closing the page then, by its button or by the window's own
+// close, goes back to the sheet with the session whole: the server still answers the
+// player's calls, and a window stays on screen.
+TEST_F(ProgramaServidor, AFailedStepOnTheSpellsPageOutsideACampaignKeepsTheSessionAndAWindow)
+{
+    Server &srv = world->server;
+    const std::string per = world->s(world->per1);
+    srv.sql("UPDATE campanha.personagem SET ID_CMP = NULL WHERE ID = " + per);
+    struct Volta {
+        Server &srv;
+        std::string per, cmp;
+        ~Volta() { srv.sql("UPDATE campanha.personagem SET ID_CMP = " + cmp + " WHERE ID = " + per); }
+    } volta{srv, per, world->s(world->cmp)};
+    TSessao &s = Sessao();
+    s.vID_CMP.clear();
+    FrmInter->Listas->BtnPersonaClick();
+    ESPERA_QUE(Cartao(world->per1) != nullptr, 10000) << Cartoes().join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(AbreAria());
+    ASSERT_TRUE(s.vID_CMP.trimmed().isEmpty() || s.vID_CMP.trimmed() == QLatin1String("0"))
+        << s.vID_CMP.toStdString();
+    const QString texto = QStringLiteral("O aviso ao mestre não foi enviado; a conjuração parou.");
+    // How the page is closed, and whether the sheet was ever shown (when not, the character
+    // is left and the hub comes back): the last row leaves the character.
+    const struct {
+        const char *como;
+        bool pelaJanela, fichaPendente;
+    } casos[] = {{"the page's button", false, false}, {"the window's close", true, false},
+                 {"the button, sheet never shown", false, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.como);
+        FrmCamPer->Navega(Guia::TMAG, nullptr);
+        ESPERA_QUE(FrmMagias && FrmMagias->isVisible() && s.FormReady, 20000) << Tela();
+        EXPECT_FALSE(TFrmMagias::Ligacoes().AvisaMestre(QStringLiteral("#Atenção# Magia conjurada além do limite")));
+        TFrmMagias::Ligacoes().Erro(texto);
+        ASSERT_TRUE(Mensagem && Mensagem->isVisible());
+        s.vFichaPendente = c.fichaPendente;
+        if (c.pelaJanela)
+            FrmMagias->close();
+        else
+            FrmMagias->BtnCloseClick();
+        QWidget *volta = c.fichaPendente ? static_cast<QWidget *>(FrmInter) : FrmFichas;
+        ESPERA_QUE(!FrmMagias->isVisible() && volta && volta->isVisible(), 10000) << Tela();
+        EXPECT_EQ(Mensagem->TextoAtual(), texto);
+        Mensagem->Btn01Click();
+        EXPECT_FALSE(s.vToken.isEmpty());
+        EXPECT_EQ(Uteis::LookupName(QStringLiteral("campanha"), QStringLiteral("personagem"), QStringLiteral("NOME"),
+                                    QString::fromStdString(per)),
+                  QStringLiteral("Aria"))
+            << Tela();
+        EXPECT_TRUE(volta->isVisible()) << Tela();
+    }
+}
+
 // The browser's creature kind opens the bestiary.
 TEST_F(ProgramaServidor, TheRulesBrowsersCreatureKindOpensTheBestiary)
 {
@@ -807,4 +920,26 @@ TEST_F(ProgramaServidor, ATroopRowOpensTheTroopTabOnItsSection)
     ClicaComoOUsuario(f.BtnClose, f.BtnClose->rect().center(), false);
     EXPECT_EQ(f.TCFichas->currentWidget(), f.TabMonstro);
     EXPECT_EQ(f.LbTopo->text(), "Guarda do Portão");
+}
+
+// The program ends from the hub while Aria's spells page is still open: the page saves its
+// lists as it goes, under the session, before the hub signs out. Signed out first, that
+// save met a session the server had forgotten, and the player's last sight of the program
+// was "Sessão inválida ou expirada. Entre novamente." over lists that were not saved.
+TEST_F(ProgramaServidor, LeavingFromTheHubSavesTheOpenSpellsPageBeforeSigningOut)
+{
+    TSessao &s = Sessao();
+    ASSERT_NO_FATAL_FAILURE(AbreAria());
+    FrmCamPer->Navega(Guia::TMAG, nullptr);
+    ESPERA_QUE(FrmMagias && FrmMagias->isVisible() && s.FormReady, 20000) << Tela();
+    // A known spell the page added: its lists now differ from the stored sheet's.
+    FrmMagias->Listas().conhecidas << 333;
+    Uteis::ErrorBuffer().clear();
+    FrmInter->BtnCloseClick();
+    EXPECT_TRUE(s.vToken.isEmpty()) << "the hub signs out as it closes";
+    EXPECT_FALSE(FrmMagias->isVisible());
+    EXPECT_FALSE(Uteis::ErrorBuffer().contains(QStringLiteral("Sessão inválida"))) << Uteis::ErrorBuffer().toStdString();
+    EXPECT_FALSE(Mensagem && Mensagem->isVisible()) << Tela();
+    const std::string ficha = Coluna("FICHA");
+    EXPECT_NE(ficha.find("333"), std::string::npos) << ficha.substr(0, 400);
 }
