@@ -291,8 +291,25 @@ TRolagemMagia PreparaRolagem(const TMagia &m, const TEfeitoPreparado &e, const T
             }
         }
     }
-    if (buff || e.beneficios.contains(QLatin1String("DNA")))
+    if (buff || e.beneficios.contains(QLatin1String("DNA"))) {
         r.dados = DadosDescricao(e.descricao + textos);
+    } else if (m.filtro == QLatin1String("Dano") || m.filtro == QLatin1String("Cura")) {
+        // A damage or healing spell rolls the dice its damage line names, at the caster's
+        // amount. What follows "(" only restates them ("2 mísseis de 1d4+1"); dice of one size
+        // named twice ("3d6 de dano e 2d6 de frio") add up, as the form holds one row a size.
+        QString dano = m.danoDesc;
+        dano.replace(QLatin1Char('$'), QString::number(e.quantia));
+        for (const TDadoDescricao &d : DadosDescricao(dano.section(QLatin1Char('('), 0, 0))) {
+            auto mesmo = std::find_if(r.dados.begin(), r.dados.end(),
+                                      [&d](const TDadoDescricao &x) { return x.lados == d.lados; });
+            if (mesmo == r.dados.end()) {
+                r.dados << d;
+            } else {
+                mesmo->quantidade += d.quantidade;
+                mesmo->modificador += d.modificador;
+            }
+        }
+    }
 
     if (m.resumo.contains(QStringLiteral("Toque à distância")))
         r.toque = c.baseAtaque + c.modDestreza;

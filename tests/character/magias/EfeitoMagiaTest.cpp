@@ -264,6 +264,40 @@ TEST(EfeitoMagiaTest, RolagemDoBuffComDados)
     EXPECT_EQ(r.toque, 6);
 }
 
+// A damage or healing spell's roll starts with the dice its damage line names at the caster's
+// level: Sound Burst's 1d8 (its stun on a failed save holds no dice), a fireball's caster
+// level in d6, an inflicted wound's 1d8 plus the level; what follows "(" only restates the
+// dice, dice of one size named twice add up, and a fixed amount or a debuff rolls none.
+TEST(EfeitoMagiaTest, DamageAndHealingSpellsRollTheDiceOfTheirDamageLine)
+{
+    using D = Magias::TDadoDescricao;
+    struct Caso {
+        const char *filtro, *desc, *frc;
+        int quantia;
+        QList<D> dados;
+    } casos[] = {
+        {"Dano", "1d8 de dano de sônico", "<BC>|<STS>130|<ALV>1|<DUR>1|", 0, {{8, 1, 0}}},
+        {"Dano", "$d6 de dano de fogo", "", 5, {{6, 5, 0}}},
+        {"Dano", "1d8+$", "", 3, {{8, 1, 3}}},
+        {"Cura", "2d8+$", "", 7, {{8, 2, 7}}},
+        {"Dano", "$d4+$ de dano de energia ($ mísseis de 1d4+1)", "", 2, {{4, 2, 2}}},
+        {"Dano", "3d6 de dano e 2d6 de frio", "", 0, {{6, 5, 0}}},
+        {"Dano", "$ pontos de vida", "", 50, {}},
+        {"Debuff", "1d6 de dano", "<BC>|<STS>147|<ALV>1|", 0, {}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.desc);
+        Magias::TMagia m = magiaEfeito(QString::fromUtf8(k.filtro), QStringLiteral("."), QString::fromUtf8(k.frc));
+        m.danoDesc = QString::fromUtf8(k.desc);
+        Magias::TEfeitoPreparado e;
+        e.beneficios = m.beneficios;
+        e.fracasso = m.fracasso;
+        e.quantia = k.quantia;
+        e.descricao = QStringLiteral("Causa dano aos alvos. ") + m.danoDesc;
+        EXPECT_EQ(Magias::PreparaRolagem(m, e, {}).dados, k.dados);
+    }
+}
+
 TEST(EfeitoMagiaTest, RolagemSalvamento)
 {
     struct Caso {
