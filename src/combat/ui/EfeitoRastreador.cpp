@@ -60,6 +60,7 @@ struct TGuarda {
     qint64 idDono = svc.idDono;
     bool sucesso = svc.sucessoTeste;
     QString chamador = Sessao().CallingFormName;
+    QString origem = Sessao().OrgPDJ;
     IGradeIniciativa *gradeAntes = EstadoBeneficios().grade;
     QString ativos = Sessao().vAllAtivos;
     ~TGuarda()
@@ -69,6 +70,7 @@ struct TGuarda {
         svc.idDono = idDono;
         svc.sucessoTeste = sucesso;
         Sessao().CallingFormName = std::move(chamador);
+        Sessao().OrgPDJ = std::move(origem);
         EstadoBeneficios().grade = gradeAntes;
         grade.SetAlvo(alvo);
     }
@@ -84,6 +86,8 @@ void NoRastreador(TServicoAcoes &servico, TGradeIniciativa &grade, int linha)
     EstadoBeneficios().grade = &grade;
     grade.SetAlvo(linha);
     Sessao().CallingFormName = QStringLiteral("FrmINI");
+    // Left as a sheet set it, the benefits and the refresh would go to that sheet.
+    Sessao().OrgPDJ.clear();
     servico.idDono = linha;
     servico.selecionada.modoDono = QStringLiteral("M");
     servico.selecionada.chaveDono = grade.ChaveDono(linha);

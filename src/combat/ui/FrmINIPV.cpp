@@ -14,6 +14,7 @@
 #include "ServicoAcoes.h"
 #include "Sessao.h"
 #include "Stores.h"
+#include "Trace.h"
 #include "Vizinhos.h"
 #include "VizinhosCombate.h"
 
@@ -66,11 +67,16 @@ void SemFormulario(const QString &oQue)
 void TFrmINI::ligaPV()
 {
     TVizinhosPV &v = pv.vizinhos;
-    v.SetaAcao = [](const QString &ad, int id, const QString &dono) {
-        // The master's mode: the condition goes to the combatant's owner key.
-        Sessao().CallingFormName = kDonoPV;
-        ServicoAcoes().selecionada.chaveDono = dono;
-        ServicoAcoes().SetaAcao(ad, QString::number(id), QString());
+    v.SetaAcao = [this](const QString &ad, int id, const QString &dono) {
+        // The condition goes to the combatant whose hit points changed, in the tracker's own
+        // context: a sheet the master opened last neither takes its benefits nor saves.
+        for (int l = 1; l <= grade.Combatentes(); ++l)
+            if (grade.ChaveDono(l) == dono) {
+                EfeitoRastreador::Condicao(ServicoAcoes(), grade, l, ad, QString::number(id));
+                return;
+            }
+        Uteis::AppendError(QStringLiteral("TFrmINI.SetaPV - nenhuma linha de ") + dono + QStringLiteral(": condição ") +
+                           QString::number(id) + QStringLiteral(" não aplicada"));
     };
     v.ListaAlvos = [] { Uteis::ListaAlvos(false); };
     v.OrdenaGrid = [this] { Combate::OrdenaGrid(grade); };

@@ -664,4 +664,41 @@ TEST_F(DanoMestreServidor, AStunOfTheDamageRuleShowsOnTheCreaturesRowAtOnce)
     }
 }
 
+
+// A player's blow drops the master's goblin below zero while the master still has Aria's
+// sheet open from before: the dying conditions are the goblin's, stored under its row's key
+// by no character, and the open sheet is neither refreshed nor left as anything but open.
+TEST_F(DanoMestreServidor, ACreatureDroppedByABlowTakesItsOwnConditionsWhateverSheetIsOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(RegrasECriaturas());
+    world->server.sql("DELETE FROM campanha.ativos");
+    ASSERT_NE(AbrirCriaturas({{QStringLiteral("Goblin"), QStringLiteral("7")}}), nullptr);
+    int folhas = 0;
+    const auto imprimeAntes = ServicoAcoes().vizinhos.ImprimeFicha;
+    ServicoAcoes().vizinhos.ImprimeFicha = [&] { ++folhas; };
+    Sessao().OrgPDJ = QStringLiteral("Ficha");
+    Sessao().vID_PER = QString::fromStdString(p1);
+
+    Envia(world->tJog2, QStringLiteral("|MST|ATQ|<ALV>Goblin</ALV><ATC>Bran</ATC><RET>%1</RET><POS>1</POS><AC>25</AC>"
+                                       "<DN>14</DN><NM>Machado</NM><TP>C</TP><DDN>1d12(14)</DDN>")
+                            .arg(QString::fromStdString(p2)));
+    ASSERT_FALSE(Sessao().vCallDano.isEmpty()) << Uteis::ErrorBuffer().right(300).toStdString();
+    FrmDano->TShow->stop();
+    FrmDano->TShowTimer();
+    FrmDano->TConfirma->stop();
+    FrmDano->BtnTotal->click();
+    EXPECT_TRUE(FrmDano->isHidden());
+    Sessao().vCallDano.clear();
+    const std::string orgDepois = Sessao().OrgPDJ.toStdString();
+    Sessao().OrgPDJ.clear();
+    Sessao().vID_PER.clear();
+    ServicoAcoes().vizinhos.ImprimeFicha = imprimeAntes;
+
+    EXPECT_LT(PVLinha(QStringLiteral("Goblin")).section(u'/', 0, 0).toInt(), 0) << PVLinha(QStringLiteral("Goblin")).toStdString();
+    EXPECT_NE(world->server.scalar("SELECT COUNT(*) FROM campanha.ativos WHERE TIPO = 'CRI_7' AND COALESCE(ID_PER, 0) = 0"), "0");
+    EXPECT_EQ(world->server.scalar("SELECT COUNT(*) FROM campanha.ativos WHERE TIPO <> 'CRI_7' OR COALESCE(ID_PER, 0) <> 0"), "0");
+    EXPECT_EQ(folhas, 0);
+    EXPECT_EQ(orgDepois, "Ficha");
+}
+
 }
