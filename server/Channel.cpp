@@ -177,30 +177,27 @@ void Channel::claimTogether(Connection &tx, const std::vector<Batched *> &batch)
     // The queues claimed: read again when memory may be behind the record, or
     // after a lapse (another process may have served them meanwhile).
     std::vector<QKey> read;
-    for (const QKey &k : behind) {
-        Queue &q = m_queues[k];
-        m_ahead[k] = q.claimUntil;
-        m_touched.push_back(k);
+    const auto reread = [&](const QKey &k, Queue &q) {
         q.items.clear();
         q.loaded = true;
         const auto before = m_before.find(k);
         q.seenValid = before != m_before.end();
         q.seen = q.seenValid ? before->second : 0;
         read.push_back(k);
+    };
+    for (const QKey &k : behind) {
+        Queue &q = m_queues[k];
+        m_ahead[k] = q.claimUntil;
+        m_touched.push_back(k);
+        reread(k, q);
     }
     for (const QKey &k : need) {
         if (!m_ahead[k])
             continue;
         Queue &q = m_queues[k];
         m_touched.push_back(k);
-        if (!current(k, q) || q.claimUntil <= now) {
-            q.items.clear();
-            q.loaded = true;
-            const auto before = m_before.find(k);
-            q.seenValid = before != m_before.end();
-            q.seen = q.seenValid ? before->second : 0;
-            read.push_back(k);
-        }
+        if (!current(k, q) || q.claimUntil <= now)
+            reread(k, q);
         q.claimUntil = now + m_claimMs;
     }
     from = 0;
