@@ -623,15 +623,25 @@ inline void FechaAvulsas(Copia &j)
 // The player leaves the character's window for the hub by its strip's "Voltar": the sheet's
 // own button while the sheet is open, since "*" takes the close button of whatever window
 // came up last (a poll's).
+// A queue may put a poll over the page between the look and the click, and a page closes to
+// the sheet it came from: each try closes what came up and presses again.
 inline testing::AssertionResult VoltaAoHub(Copia &j)
 {
-    FechaAvulsas(j);
-    const QString botao = j.Janelas().contains(QStringLiteral("FrmFichas"))
-                              ? QStringLiteral("FrmFichas/BtnClose")
-                              : QStringLiteral("*/BtnClose");
-    if (auto r = j.Clica(botao); !r)
-        return r;
-    return j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante);
+    testing::AssertionResult r = testing::AssertionFailure() << "never tried";
+    for (int tentativa = 0; tentativa < 4; ++tentativa) {
+        FechaAvulsas(j);
+        if (tentativa > 0 && j.Descreve(QStringLiteral("FrmInter/lbGrid")).value("visivel").toBool())
+            return testing::AssertionSuccess();
+        const QString botao = j.Janelas().contains(QStringLiteral("FrmFichas"))
+                                  ? QStringLiteral("FrmFichas/BtnClose")
+                                  : QStringLiteral("*/BtnClose");
+        if (auto c = j.Clica(botao); !c)
+            return c;
+        r = j.Espera(QStringLiteral("visivel"), QStringLiteral("FrmInter/lbGrid"), {}, kInstante);
+        if (r)
+            return r;
+    }
+    return r;
 }
 
 // A character's sheet on the player's copy, opened from his list at the hub (or already open).
