@@ -1,6 +1,8 @@
 #include "Channel.h"
 #include "methods/Concessoes.h"
 
+#include <Membership.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -8,6 +10,7 @@
 #include <pthread.h>
 #include <random>
 #include <tuple>
+#include <unordered_set>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
@@ -50,6 +53,32 @@ std::string claimStatement(size_t n, bool pg)
                  " ATE = excluded.ATE, SESSAO = excluded.SESSAO WHERE d.PROCESSO = excluded.PROCESSO OR d.ATE <= ?"
         + (pg ? " OR NOT EXISTS (SELECT 1 FROM pg_stat_activity WHERE pid = d.SESSAO)" : "")
         + " RETURNING ID_CMP, DEST, ID_DEST";
+}
+
+// Statements of a few sizes only, each compiled once and kept by the
+// connection: a size for every count would push the others out of its cache.
+std::vector<size_t> statementSizes(size_t total)
+{
+    std::vector<size_t> out;
+    for (const size_t size : {size_t(64), size_t(16), size_t(4), size_t(1)})
+        for (; total >= size; total -= size)
+            out.push_back(size);
+    return out;
+}
+
+// "?, ?, ?" for n values.
+std::string marks(size_t n, const char *one = "?")
+{
+    std::string out;
+    for (size_t i = 0; i < n; ++i)
+        out += std::string(i ? ", " : "") + one;
+    return out;
+}
+
+std::string queuedBytesOf(SqlGate::Dialect d)
+{
+    // Bytes, not characters, on both engines.
+    return d == SqlGate::Dialect::Postgres ? "octet_length(COMANDO)" : "length(CAST(COMANDO AS BLOB))";
 }
 
 }
@@ -148,17 +177,8 @@ void Channel::claimTogether(Connection &tx, const std::vector<Batched *> &batch)
     if (need.size() + behind.size() < 2)
         return;   // one alone is claimed or read where it is polled
     const bool pg = m_storage.dialect() == SqlGate::Dialect::Postgres;
-    // Statements of a few sizes only, each compiled once and kept by the
-    // connection: a size for every count would push the others out of its cache.
-    const auto sizes = [](size_t total) {
-        std::vector<size_t> out;
-        for (const size_t size : {size_t(64), size_t(16), size_t(4), size_t(1)})
-            for (; total >= size; total -= size)
-                out.push_back(size);
-        return out;
-    };
     size_t from = 0;
-    for (const size_t n : sizes(need.size())) {
+    for (const size_t n : statementSizes(need.size())) {
         Params p;
         for (size_t i = from; i < from + n; ++i) {
             const QKey &k = need[i];
@@ -201,7 +221,7 @@ void Channel::claimTogether(Connection &tx, const std::vector<Batched *> &batch)
         q.claimUntil = now + m_claimMs;
     }
     from = 0;
-    for (const size_t n : sizes(read.size())) {
+    for (const size_t n : statementSizes(read.size())) {
         std::string sql = "SELECT ID_CMP, DEST, ID_DEST, ID, COMANDO, ID_REM, REM_MESTRE, ENTREGUE_A, ENTREGUE_EM"
                           " FROM campanha.callback WHERE ";
         Params p;
@@ -217,6 +237,148 @@ void Channel::claimTogether(Connection &tx, const std::vector<Batched *> &batch)
         });
         from += n;
     }
+}
+
+void Channel::readAhead(Connection &tx, const std::vector<Batched *> &batch)
+{
+    std::vector<std::pair<int64_t, int64_t>> members;
+    std::vector<int64_t> characters, sends, groups;
+    for (const Batched *b : batch) {
+        if (!b->reads)
+            continue;
+        const Reads &r = *b->reads;
+        members.emplace_back(r.user, r.cmp);
+        if (r.character > 0)
+            characters.push_back(r.character);
+        if (r.send)
+            sends.push_back(r.cmp);
+        if (r.group)
+            groups.push_back(r.cmp);
+    }
+    const auto distinct = [](auto &v) {
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    distinct(members);
+    distinct(characters);
+    distinct(sends);
+    distinct(groups);
+    // Campaigns and characters that do not exist are remembered as such too.
+    for (const auto &[user, cmp] : members)
+        m_members[{user, cmp}] = Membership{};
+    for (const int64_t id : characters)
+        m_characters[id] = std::nullopt;
+    for (const int64_t cmp : sends)
+        m_bytes[cmp] = 0;
+    for (const int64_t cmp : groups)
+        m_groups[cmp];
+
+    // The same sub-selects as membershipOf, for each (user, campaign) pair.
+    size_t from = 0;
+    for (const size_t n : statementSizes(members.size())) {
+        std::string pairs;
+        Params p;
+        for (size_t i = from; i < from + n; ++i) {
+            pairs += i > from ? " UNION ALL SELECT CAST(? AS BIGINT), CAST(? AS BIGINT)"
+                              : "SELECT CAST(? AS BIGINT) AS U, CAST(? AS BIGINT) AS C";
+            p.insert(p.end(), {Value(members[i].first), Value(members[i].second)});
+        }
+        tx.query("SELECT r.U, c.ID, c.ID_USU, CASE WHEN c.ID IN (" + SqlGate::PlayedCampaigns("r.U")
+                     + ") THEN 1 ELSE 0 END, CASE WHEN c.ID IN (" + SqlGate::AcceptedCampaigns("r.U")
+                     + ") THEN 1 ELSE 0 END FROM (" + pairs + ") r JOIN campanha.campanha c ON c.ID = r.C",
+                 p, [&](const Row &r) {
+                     const int64_t user = valueInt(r[0]);
+                     Membership &m = m_members[{user, valueInt(r[1])}];
+                     m.exists = true;
+                     m.master = !isNull(r[2]) && valueInt(r[2]) == user;
+                     m.player = valueInt(r[3]) != 0;
+                     m.accepted = valueInt(r[4]) != 0;
+                     return true;
+                 });
+        from += n;
+    }
+    const auto byIds = [&](const std::vector<int64_t> &ids, const std::string &head, const std::string &tail,
+                           const std::function<void(const Row &)> &each) {
+        size_t at = 0;
+        for (const size_t n : statementSizes(ids.size())) {
+            Params p(ids.begin() + std::ptrdiff_t(at), ids.begin() + std::ptrdiff_t(at + n));
+            tx.query(head + marks(n) + tail, p, [&](const Row &r) {
+                each(r);
+                return true;
+            });
+            at += n;
+        }
+    };
+    byIds(characters, "SELECT ID, ID_CMP, ID_USU, TP FROM campanha.personagem WHERE ID IN (", ")",
+          [&](const Row &r) {
+              Character c;
+              c.cmp = valueInt(r[1]);
+              if (!isNull(r[2]))
+                  c.owner = valueInt(r[2]);
+              c.tp = isNull(r[3]) ? std::string() : valueText(r[3]);
+              m_characters[valueInt(r[0])] = std::move(c);
+          });
+    byIds(sends, "SELECT ID_CMP, COALESCE(SUM(" + queuedBytesOf(m_storage.dialect())
+              + "), 0) FROM campanha.callback WHERE ID_CMP IN (", ") GROUP BY ID_CMP",
+          [&](const Row &r) { m_bytes[valueInt(r[0])] = valueInt(r[1]); });
+    byIds(groups, "SELECT ID_CMP, ID FROM campanha.personagem WHERE TP = 'PDJ' AND ID_CMP IN (", ") ORDER BY ID",
+          [&](const Row &r) { m_groups[valueInt(r[0])].push_back(valueInt(r[1])); });
+}
+
+Membership Channel::memberOf(Connection &tx, int64_t user, const std::string &idCmpText, int64_t &idCmp)
+{
+    const auto id = parseId(idCmpText);
+    const auto known = id ? m_members.find({user, *id}) : m_members.end();
+    if (known == m_members.end())
+        return membershipOf(tx, user, idCmpText, idCmp);
+    idCmp = *id;
+    if (!known->second.exists)
+        throw MethodError(404, "Campanha não encontrada.");
+    return known->second;
+}
+
+const std::optional<Channel::Character> &Channel::characterOf(Connection &tx, int64_t cmp, int64_t id)
+{
+    auto known = m_characters.find(id);
+    if (known == m_characters.end()) {
+        std::optional<Character> c;
+        tx.query("SELECT ID_CMP, ID_USU, TP FROM campanha.personagem WHERE ID = ?", {Value(id)}, [&](const Row &r) {
+            c = Character{valueInt(r[0]), isNull(r[1]) ? std::nullopt : std::optional<int64_t>(valueInt(r[1])),
+                          isNull(r[2]) ? std::string() : valueText(r[2])};
+            return false;
+        });
+        known = m_characters.emplace(id, std::move(c)).first;
+    }
+    // Another campaign's character is none of this one's.
+    static const std::optional<Character> none;
+    return known->second && known->second->cmp == cmp ? known->second : none;
+}
+
+int64_t &Channel::queuedBytes(Connection &tx, int64_t cmp)
+{
+    auto known = m_bytes.find(cmp);
+    if (known == m_bytes.end()) {
+        const auto sum = tx.scalar("SELECT COALESCE(SUM(" + queuedBytesOf(m_storage.dialect())
+                                       + "), 0) FROM campanha.callback WHERE ID_CMP = ?",
+                                   {Value(cmp)});
+        known = m_bytes.emplace(cmp, sum ? valueInt(*sum) : 0).first;
+    }
+    return known->second;
+}
+
+const std::vector<int64_t> &Channel::groupOf(Connection &tx, int64_t cmp)
+{
+    auto known = m_groups.find(cmp);
+    if (known == m_groups.end()) {
+        std::vector<int64_t> ids;
+        tx.query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND TP = 'PDJ' ORDER BY ID", {Value(cmp)},
+                 [&](const Row &r) {
+                     ids.push_back(valueInt(r[0]));
+                     return true;
+                 });
+        known = m_groups.emplace(cmp, std::move(ids)).first;
+    }
+    return known->second;
 }
 
 Channel::Queue *Channel::own(Connection &tx, const QKey &k, int64_t &heldUntil)
@@ -279,6 +441,9 @@ Channel::Queue *Channel::own(Connection &tx, const QKey &k, int64_t &heldUntil)
     }
     // Read again after a lapse too: another process may have served it meanwhile.
     if (!current || q.claimUntil <= now) {
+        // What this batch handed out or confirmed so far is written first:
+        // the record read back must not show those commands free again.
+        writePending(tx);
         q.items.clear();
         tx.query("SELECT ID, COMANDO, ID_REM, REM_MESTRE, ENTREGUE_A, ENTREGUE_EM FROM campanha.callback"
                  " WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? ORDER BY ID",
@@ -294,13 +459,6 @@ Channel::Queue *Channel::own(Connection &tx, const QKey &k, int64_t &heldUntil)
     if (!holds)
         q.claimUntil = now + m_claimMs;
     return &q;
-}
-
-bool Channel::stillOwned(Connection &tx, const QKey &k)
-{
-    return tx.scalar("SELECT 1 FROM campanha.canal_dono WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? AND PROCESSO = ?",
-                     {Value(k.cmp), Value(k.dest), Value(k.id), Value(m_process)})
-        .has_value();
 }
 
 void Channel::takeIn(Connection &tx, const QKey &k, const std::optional<Receipt> &receipt, Fetched &out,
@@ -321,21 +479,11 @@ void Channel::takeIn(Connection &tx, const QKey &k, const std::optional<Receipt>
     }
     const int64_t now = m_now();
     const std::string holder = receipt ? receipt->copy : std::string();
-    const Params key{Value(k.cmp), Value(k.dest), Value(k.id), Value(m_process)};
-    // Each write names the claim: one taken over meanwhile writes nothing.
-    const std::string claimed = " AND EXISTS (SELECT 1 FROM campanha.canal_dono WHERE ID_CMP = ? AND DEST = ?"
-                                " AND ID_DEST = ? AND PROCESSO = ?)";
-    auto byId = [&](const std::string &sql, Params p) {
-        p.insert(p.end(), key.begin(), key.end());
-        return tx.exec(sql + claimed, p) > 0;
-    };
-    // A write that found nothing: the row went some other way (a discarded
-    // command), or the queue is no longer this process's.
-    auto lost = [&] {
-        if (stillOwned(tx, k))
-            return false;
-        *q = Queue{};
-        return true;
+    // The writes go with the batch's others (writePending), each naming the
+    // claim; one that finds nothing takes this answer back.
+    const auto write = [&](int64_t id, bool remove) {
+        m_touched.push_back(k);
+        m_pending.push_back(Pending{k, id, remove, holder, now, &out, &leftEmpty});
     };
     // Only the copy it was handed to confirms a command: an id from
     // elsewhere, or one handed on after its lease ran out, deletes nothing.
@@ -344,31 +492,17 @@ void Channel::takeIn(Connection &tx, const QKey &k, const std::optional<Receipt>
             return i.id == receipt->ack && i.handedTo == holder;
         });
         if (it != q->items.end()) {
-            m_touched.push_back(k);
-            if (!byId("DELETE FROM campanha.callback WHERE ID = ?", {Value(it->id)}) && lost())
-                return;
+            write(it->id, true);
             q->items.erase(it);
         }
     }
-    for (auto it = q->items.begin(); it != q->items.end();) {
+    for (auto it = q->items.begin(); it != q->items.end(); ++it) {
         const bool free = it->handedTo.empty() || (!holder.empty() && it->handedTo == holder)
             || it->handedAt <= now - m_leaseMs;
-        if (!free) {
-            ++it;
+        if (!free)
             continue;
-        }
-        m_touched.push_back(k);
         // A fetch without a receipt takes it off; one with a receipt holds it for the copy.
-        const bool wrote = receipt
-            ? byId("UPDATE campanha.callback SET ENTREGUE_A = ?, ENTREGUE_EM = ? WHERE ID = ?",
-                   {Value(holder), Value(now), Value(it->id)})
-            : byId("DELETE FROM campanha.callback WHERE ID = ?", {Value(it->id)});
-        if (!wrote) {
-            if (lost())
-                return;
-            it = q->items.erase(it);
-            continue;
-        }
+        write(it->id, !receipt);
         out.id = it->id;
         out.command = escapeSlashes(it->command);
         out.senderId = it->senderId;
@@ -385,6 +519,67 @@ void Channel::takeIn(Connection &tx, const QKey &k, const std::optional<Receipt>
     leftEmpty = out.id == 0 && q->items.empty();
 }
 
+void Channel::writePending(Connection &tx)
+{
+    if (m_pending.empty())
+        return;
+    // Each row's own queue must still be this process's: a queue taken over
+    // meanwhile writes nothing.
+    const std::string claimed = " AND EXISTS (SELECT 1 FROM campanha.canal_dono d WHERE d.ID_CMP = callback.ID_CMP"
+                                " AND d.DEST = callback.DEST AND d.ID_DEST = callback.ID_DEST AND d.PROCESSO = ?)"
+                                " RETURNING ID";
+    std::vector<const Pending *> removes, handed;
+    for (const Pending &p : m_pending)
+        (p.remove ? removes : handed).push_back(&p);
+    std::unordered_set<int64_t> wrote;
+    const auto noteWritten = [&](const Row &r) {
+        wrote.insert(valueInt(r[0]));
+        return true;
+    };
+    size_t from = 0;
+    for (const size_t n : statementSizes(removes.size())) {
+        Params p;
+        for (size_t i = from; i < from + n; ++i)
+            p.push_back(Value(removes[i]->id));
+        p.push_back(Value(m_process));
+        tx.query("DELETE FROM campanha.callback WHERE ID IN (" + marks(n) + ")" + claimed, p, noteWritten);
+        from += n;
+    }
+    from = 0;
+    for (const size_t n : statementSizes(handed.size())) {
+        std::string to = "CASE ID", at = "CASE ID";
+        Params p;
+        for (size_t i = from; i < from + n; ++i)
+            p.insert(p.end(), {Value(handed[i]->id), Value(handed[i]->holder)});
+        for (size_t i = from; i < from + n; ++i)
+            p.insert(p.end(), {Value(handed[i]->id), Value(handed[i]->at)});
+        for (size_t i = from; i < from + n; ++i)
+            p.push_back(Value(handed[i]->id));
+        p.push_back(Value(m_process));
+        for (size_t i = 0; i < n; ++i) {
+            to += " WHEN ? THEN ?";
+            at += " WHEN ? THEN CAST(? AS BIGINT)";
+        }
+        tx.query("UPDATE campanha.callback SET ENTREGUE_A = " + to + " END, ENTREGUE_EM = " + at
+                     + " END WHERE ID IN (" + marks(n) + ")" + claimed,
+                 p, noteWritten);
+        from += n;
+    }
+    // A write that found nothing: the row went some other way (a discarded
+    // command), or the queue is no longer this process's. The poll answers
+    // nothing and the queue is read again, under its claim, at the next one;
+    // a command it held for its copy is handed to that copy again then.
+    for (const Pending &p : m_pending) {
+        if (wrote.count(p.id))
+            continue;
+        *p.out = Fetched{};
+        *p.leftEmpty = false;
+        if (const auto q = m_queues.find(p.k); q != m_queues.end())
+            q->second = Queue{};
+    }
+    m_pending.clear();
+}
+
 Fetched Channel::fetch(const QKey &k, const std::optional<Receipt> &receipt, bool &leftEmpty, int64_t &heldUntil)
 {
     Fetched out;
@@ -394,7 +589,7 @@ Fetched Channel::fetch(const QKey &k, const std::optional<Receipt> &receipt, boo
 
 void Channel::inWriter(std::function<void(Connection &)> work, std::optional<QKey> polls)
 {
-    Batched me{std::move(work), {}, false, nullptr, std::move(polls)};
+    Batched me{std::move(work), {}, false, nullptr, std::move(polls), std::nullopt};
     {
         std::unique_lock lock(m_batchMutex);
         m_waiting.push_back(&me);
@@ -461,6 +656,11 @@ void Channel::committed(Connection &c, const std::vector<Batched *> &batch,
         m_touched.clear();
         m_inserted.clear();
         m_marked = false;
+        m_pending.clear();
+        m_members.clear();
+        m_characters.clear();
+        m_bytes.clear();
+        m_groups.clear();
         // Counters read before the transaction's first read: a queue read in
         // it is current as of these at least.
         m_before.clear();
@@ -469,7 +669,9 @@ void Channel::committed(Connection &c, const std::vector<Batched *> &batch,
                 if (b->polls)
                     m_before[*b->polls] = feed->queue(b->polls->cmp, b->polls->dest, b->polls->id);
         claimTogether(c, batch);
+        readAhead(c, batch);
         fn(c);
+        writePending(c);
         // The other processes hear of every queue this batch added to, in one notice.
         if (!m_inserted.empty() && m_storage.dialect() == SqlGate::Dialect::Postgres) {
             std::string list;
@@ -549,7 +751,8 @@ void Channel::runBatch(std::optional<Storage::Lease> &lease, const std::vector<B
 }
 
 int64_t Channel::pollerOf(Connection &c, const Caller &caller, const Membership &m, int64_t idCmp,
-                          const std::string &dest, const std::string &idDestText, bool *byGrant)
+                          const std::string &dest, const std::string &idDestText, bool *byGrant,
+                          const std::optional<Character> *known)
 {
     if (dest == "MST") {
         if (!m.master)
@@ -561,11 +764,21 @@ int64_t Channel::pollerOf(Connection &c, const Caller &caller, const Membership 
     const auto id = parseId(idDestText);
     if (!id)
         throw MethodError(400, "Personagem inválido.");
-    const auto owner =
-        c.scalar("SELECT ID_USU FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?", {Value(*id), Value(idCmp)});
-    const bool owns = owner && !isNull(*owner) && valueInt(*owner) == caller.userId;
+    bool exists = false;
+    std::optional<int64_t> owner;
+    if (known) {
+        exists = known->has_value();
+        owner = exists ? (*known)->owner : std::nullopt;
+    } else {
+        const auto row =
+            c.scalar("SELECT ID_USU FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?", {Value(*id), Value(idCmp)});
+        exists = row.has_value();
+        if (row && !isNull(*row))
+            owner = valueInt(*row);
+    }
+    const bool owns = owner && *owner == caller.userId;
     // A player the master lent the character to polls it while the grant lives.
-    if (!owns && !m.master && !(owner && concessaoViva(c, *id, caller.userId)))
+    if (!owns && !m.master && !(exists && concessaoViva(c, *id, caller.userId)))
         throw MethodError(403, kNotAllowed);
     if (byGrant)
         *byGrant = !owns && !m.master;
@@ -617,7 +830,7 @@ std::exception_ptr Channel::sendIn(Connection &tx, const Caller &caller, const s
     // Refused without throwing through the batch: the others' work stays in it.
     try {
         int64_t idCmp = 0;
-        const Membership m = membershipOf(tx, caller.userId, idCmpText, idCmp);
+        const Membership m = memberOf(tx, caller.userId, idCmpText, idCmp);
 
         if (op != "E" && op != "L")
             throw MethodError(400, "Operação inválida.");
@@ -631,11 +844,8 @@ std::exception_ptr Channel::sendIn(Connection &tx, const Caller &caller, const s
         std::vector<Target> targets;
         auto group = [&] {
             targets.push_back({"MST", 0});
-            tx.query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND TP = 'PDJ' ORDER BY ID", {Value(idCmp)},
-                     [&](const Row &r) {
-                         targets.push_back({"PDJ", valueInt(r[0])});
-                         return true;
-                     });
+            for (const int64_t id : groupOf(tx, idCmp))
+                targets.push_back({"PDJ", id});
         };
         if (op == "L" || dest == "GRP") {
             group();
@@ -645,23 +855,17 @@ std::exception_ptr Channel::sendIn(Connection &tx, const Caller &caller, const s
             const auto id = parseId(idDestText);
             if (!id)
                 throw MethodError(400, "Personagem inválido.");
-            std::optional<int64_t> owner;
-            std::string tp;
-            tx.query("SELECT ID_USU, TP FROM campanha.personagem WHERE ID = ? AND ID_CMP = ?", {Value(*id), Value(idCmp)},
-                     [&](const Row &r) {
-                         owner = valueInt(r[0]);
-                         tp = valueText(r[1]);
-                         return false;
-                     });
-            if (!owner)
+            const std::optional<Character> &character = characterOf(tx, idCmp, *id);
+            if (!character)
                 throw MethodError(404, "Personagem não encontrado nesta campanha.");
-            if (dest == "PDJ" || tp == "PDJ") {
+            const int64_t owner = character->owner.value_or(0);
+            if (dest == "PDJ" || character->tp == "PDJ") {
                 targets.push_back({"PDJ", *id});
             } else {
                 // An ally is fetched by its owner's poller: the owner's player
                 // characters in this campaign, or the master's poller.
                 tx.query("SELECT ID FROM campanha.personagem WHERE ID_CMP = ? AND ID_USU = ? AND TP = 'PDJ' ORDER BY ID",
-                         {Value(idCmp), Value(*owner)}, [&](const Row &r) {
+                         {Value(idCmp), Value(owner)}, [&](const Row &r) {
                              targets.push_back({"PDJ", valueInt(r[0])});
                              return true;
                          });
@@ -672,15 +876,12 @@ std::exception_ptr Channel::sendIn(Connection &tx, const Caller &caller, const s
             throw MethodError(400, "Destino inválido.");
         }
 
-        // Bytes, not characters, on both engines.
-        const std::string bytes = m_storage.dialect() == SqlGate::Dialect::Postgres ? "octet_length(COMANDO)"
-                                                                                    : "length(CAST(COMANDO AS BLOB))";
         // Commands nobody fetches stay queued: a campaign holds a bounded amount.
-        const auto queued = tx.scalar("SELECT COALESCE(SUM(" + bytes + "), 0) FROM campanha.callback WHERE ID_CMP = ?",
-                                      {Value(idCmp)});
+        int64_t &queued = queuedBytes(tx, idCmp);
         const int64_t adding = int64_t(command.size()) * int64_t(targets.size());
-        if ((queued ? valueInt(*queued) : 0) + adding > m_maxQueue)
+        if (queued + adding > m_maxQueue)
             throw MethodError(429, "A fila do canal desta campanha está cheia. Tente novamente em instantes.");
+        queued += adding;   // the batch's later sends count it
         // Announced by the batch as a whole, not row by row.
         if (!m_marked && m_storage.dialect() == SqlGate::Dialect::Postgres) {
             tx.query("SELECT set_config('tavro.canal', 'lote', true)", {}, [](const Row &) { return false; });
@@ -763,12 +964,16 @@ std::function<void()> Channel::later(const Caller &caller, const std::string &op
         const QKey k{key->campaign, dest, key->idDest};
         b->polls = k;
         // What is handed out is handed on a right read in the same transaction.
+        b->reads = Reads{caller.userId, k.cmp, k.id};
         b->work = [this, st, caller, dest, idCmpText, idDestText, receipt, k](Connection &tx) {
             *st = Poll{};
             try {
                 int64_t idCmp = 0;
-                const Membership m = membershipOf(tx, caller.userId, idCmpText, idCmp);
-                pollerOf(tx, caller, m, idCmp, dest, idDestText, &st->byGrant);
+                const Membership m = memberOf(tx, caller.userId, idCmpText, idCmp);
+                if (k.id > 0)
+                    pollerOf(tx, caller, m, idCmp, dest, idDestText, &st->byGrant, &characterOf(tx, idCmp, k.id));
+                else
+                    pollerOf(tx, caller, m, idCmp, dest, idDestText, &st->byGrant);
             } catch (const MethodError &) {
                 st->refused = std::current_exception();
                 return;
@@ -785,6 +990,10 @@ std::function<void()> Channel::later(const Caller &caller, const std::string &op
             done(nullptr, st->out);
         };
     } else {
+        if (const auto cmp = parseId(idCmpText); cmp && *cmp > 0) {
+            const auto id = dest == "PDJ" || dest == "ALI" ? parseId(idDestText) : std::nullopt;
+            b->reads = Reads{caller.userId, *cmp, id && *id > 0 ? *id : 0, true, op == "L" || dest == "GRP"};
+        }
         auto refused = std::make_shared<std::exception_ptr>();
         b->work = [this, refused, caller, op, dest, idCmpText, idDestText, command](Connection &tx) {
             *refused = sendIn(tx, caller, op, dest, idCmpText, idDestText, command);

@@ -13,6 +13,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -99,8 +100,18 @@ private:
     // The addressee a poll reads for (its character id, 0 for the master),
     // when the caller may read it. Throws MethodError.
     // byGrant tells whether only a master's grant lets the caller in.
+    // A character as the channel reads it: its campaign, its owner (none when
+    // the column is empty) and its kind.
+    struct Character {
+        int64_t cmp = 0;
+        std::optional<int64_t> owner;
+        std::string tp;
+    };
+    // known: the character's row read before in the same transaction (null
+    // when it was not, an empty optional when it does not exist).
     static int64_t pollerOf(Connection &c, const Caller &caller, const Membership &m, int64_t idCmp,
-                            const std::string &dest, const std::string &idDestText, bool *byGrant = nullptr);
+                            const std::string &dest, const std::string &idDestText, bool *byGrant = nullptr,
+                            const std::optional<Character> *known = nullptr);
 
     // What polls may be answered from memory: a poller's right (user, campaign,
     // addressee) with the rights counter it was read under, and an addressee's
@@ -161,8 +172,20 @@ private:
     // The queue this process serves, claimed or renewed in tx, read from the
     // record when memory may be behind it; null when another process serves it.
     Queue *own(Connection &tx, const QKey &k, int64_t &heldUntil);
-    // Whether tx still runs under this process's claim on k.
-    bool stillOwned(Connection &tx, const QKey &k);
+    // A confirmation or a hand-out decided in memory, written with the
+    // batch's others before its commit: a DELETE (a confirmation, or a
+    // fetch without a receipt) or the hand-out's UPDATE for holder.
+    struct Pending {
+        QKey k;
+        int64_t id = 0;
+        bool remove = false;
+        std::string holder;
+        int64_t at = 0;
+        Fetched *out = nullptr;   // the poll's answer, taken back when a write finds nothing
+        bool *leftEmpty = nullptr;
+    };
+    std::vector<Pending> m_pending;
+    void writePending(Connection &tx);
     // A send's whole work in the writer's transaction; its refusal, if any.
     std::exception_ptr sendIn(Connection &tx, const Caller &caller, const std::string &op, const std::string &dest,
                               const std::string &idCmpText, const std::string &idDestText,
@@ -175,12 +198,22 @@ private:
     // caller answer. Each one's work lands whole with the others, or is run
     // again alone when the batch fails; a work refuses by leaving a note for
     // its caller rather than by throwing, so one refusal never breaks a batch.
+    // What a call will read in the batch's transaction, read for the whole
+    // batch at once before any work runs: one statement for all of them
+    // rather than one round trip each.
+    struct Reads {
+        int64_t user = 0, cmp = 0;
+        int64_t character = 0;   // the addressee's character, 0 for none
+        bool send = false;       // the campaign's queued bytes
+        bool group = false;      // the campaign's player characters
+    };
     struct Batched {
         std::function<void(Connection &)> work;
         std::function<void(std::exception_ptr)> then;   // set when nobody waits: run after the commit
         bool done = false;
         std::exception_ptr error;
         std::optional<QKey> polls;   // the queue a poll reads, if it is one
+        std::optional<Reads> reads;
     };
     void inWriter(std::function<void(Connection &)> work, std::optional<QKey> polls);
     void toWriter(std::unique_ptr<Batched> b);
@@ -189,6 +222,14 @@ private:
     // The claims a batch's polls need, taken in one statement and their
     // queues read in one more, before any of its work runs.
     void claimTogether(Connection &tx, const std::vector<Batched *> &batch);
+    // The batch's reads (memberships, characters, queued bytes, groups) into
+    // the transaction's memory below; each lookup falls back to its own
+    // statement for what was not read ahead.
+    void readAhead(Connection &tx, const std::vector<Batched *> &batch);
+    Membership memberOf(Connection &tx, int64_t user, const std::string &idCmpText, int64_t &idCmp);
+    const std::optional<Character> &characterOf(Connection &tx, int64_t cmp, int64_t id);
+    int64_t &queuedBytes(Connection &tx, int64_t cmp);
+    const std::vector<int64_t> &groupOf(Connection &tx, int64_t cmp);
     // One transaction of the writer: the queues it touches are trusted again
     // only once it commits, and the other processes hear of what it queued.
     void committed(Connection &c, const std::vector<Batched *> &batch, const std::function<void(Connection &)> &fn);
@@ -203,6 +244,12 @@ private:
     // then, or 0 when another process holds them.
     std::unordered_map<QKey, int64_t, QKeyHash> m_ahead;
     std::string m_process;   // this process's name in its claims
+    // What this transaction read ahead: memberships by (user, campaign),
+    // characters by id, queued bytes and player characters by campaign.
+    std::map<std::pair<int64_t, int64_t>, Membership> m_members;
+    std::unordered_map<int64_t, std::optional<Character>> m_characters;
+    std::unordered_map<int64_t, int64_t> m_bytes;
+    std::unordered_map<int64_t, std::vector<int64_t>> m_groups;
 
     Storage &m_storage;
     Clock m_now;

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <random>
@@ -641,4 +642,90 @@ TEST(ChannelWrites, RunAgainForARowAnotherProcessChangedNotForRowsOnlyRead)
     });
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(handedTo(), "bc");
+}
+
+// Calls handed to the writer together read their rights, characters, queued
+// bytes and groups for the whole batch at once: each still gets its own
+// answer, in order, and a campaign's queue stays bounded across the batch. A
+// hand-out whose row went meanwhile (a discarded command) is taken back, and
+// the commands behind it still come, each once.
+TEST(ChannelWrites, CallsOfOneBatchEachGetTheirOwnAnswer)
+{
+    QTemporaryDir dir;
+    ScratchDatabase db(dir.path().toStdString());
+    const auto storage = db.open();
+    int64_t cmp = 0, per = 0, stranger = 0;
+    {
+        auto c = storage->acquire();
+        c->exec("INSERT INTO campanha.campanha (ID_USU, NOME) VALUES (1, 'C')", {});
+        cmp = c->lastInsertId();
+        c->exec("INSERT INTO campanha.campanha (ID_USU, NOME) VALUES (3, 'D')", {});
+        const int64_t other = c->lastInsertId();
+        c->exec("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (2, ?, 'PDJ', 'P')",
+                {srv::Value(cmp)});
+        per = c->lastInsertId();
+        c->exec("INSERT INTO campanha.personagem (ID_USU, ID_CMP, TP, NOME) VALUES (3, ?, 'PDJ', 'Q')",
+                {srv::Value(other)});
+        stranger = c->lastInsertId();
+    }
+    srv::Channel ch(*storage);
+    ch.setLimits(1000, 100);   // the campaign's queue holds 100 bytes
+    const srv::Caller mestre{1, 0, 1}, jogador{2, 0, 2}, estranho{3, 0, 3};
+    const std::string id = std::to_string(cmp), idPer = std::to_string(per);
+    struct Call {
+        srv::Caller who;
+        std::string op, dest, cmp, idDest, cmd;
+        int status;
+    };
+    const std::vector<Call> calls = {
+        {jogador, "E", "MST", id, "0", std::string(40, 'a'), 200},
+        {estranho, "E", "MST", id, "0", "|X|", 403},
+        {mestre, "E", "PDJ", id, std::to_string(stranger), "|X|", 404},
+        {mestre, "E", "MST", "999999", "0", "|X|", 404},
+        {mestre, "L", "GRP", id, "", std::string(25, 'b'), 200},   // two queues: 90 bytes in all
+        {jogador, "E", "MST", id, "0", std::string(20, 'c'), 429},
+        {mestre, "E", "PDJ", id, idPer, std::string(10, 'd'), 200},   // 100: still within
+    };
+    std::vector<std::promise<int>> answered(calls.size());
+    std::vector<std::function<void()>> starts;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const Call &c = calls[i];
+        starts.push_back(ch.later(c.who, c.op, c.dest, c.cmp, c.idDest, c.cmd, std::nullopt,
+                                  [&answered, i](std::exception_ptr e, const srv::Fetched &) {
+                                      int status = 200;
+                                      try {
+                                          if (e)
+                                              std::rethrow_exception(e);
+                                      } catch (const srv::MethodError &m) {
+                                          status = m.status;
+                                      } catch (...) {
+                                          status = 500;
+                                      }
+                                      answered[i].set_value(status);
+                                  }));
+        ASSERT_TRUE(starts.back()) << "a send always goes to the writer";
+    }
+    for (const auto &start : starts)
+        start();
+    for (size_t i = 0; i < calls.size(); ++i)
+        EXPECT_EQ(answered[i].get_future().get(), calls[i].status) << "call " << i;
+
+    const auto poll = [&](const srv::Caller &who, const char *dest, const std::string &idDest,
+                          std::optional<srv::Receipt> receipt = std::nullopt) {
+        return ch.call(who, "R", dest, id, idDest, "", receipt);
+    };
+    EXPECT_EQ(poll(mestre, "MST", "0").command, std::string(40, 'a'));
+    EXPECT_EQ(poll(mestre, "MST", "0").command, std::string(25, 'b'));
+    EXPECT_EQ(poll(mestre, "MST", "0").command, "");
+    ch.call(mestre, "E", "PDJ", id, idPer, "|E|");
+
+    const srv::Fetched b = poll(jogador, "PDJ", idPer, srv::Receipt{"A", 0});
+    EXPECT_EQ(b.command, std::string(25, 'b'));
+    storage->acquire()->exec("DELETE FROM campanha.callback WHERE COMANDO = ?", {srv::Value(std::string(10, 'd'))});
+    srv::Fetched next = poll(jogador, "PDJ", idPer, srv::Receipt{"A", b.id});
+    if (next.command.empty())   // the d's hand-out found no row: answered nothing, read again next time
+        next = poll(jogador, "PDJ", idPer, srv::Receipt{"A", b.id});
+    EXPECT_EQ(next.command, "|E|");
+    EXPECT_EQ(poll(jogador, "PDJ", idPer, srv::Receipt{"A", next.id}).command, "");
+    EXPECT_EQ(srv::valueInt(*storage->acquire()->scalar("SELECT COUNT(*) FROM campanha.callback")), 0);
 }
