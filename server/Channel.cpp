@@ -479,12 +479,7 @@ void Channel::takeIn(Connection &tx, const QKey &k, const std::optional<Receipt>
     }
     const int64_t now = m_now();
     const std::string holder = receipt ? receipt->copy : std::string();
-    // The writes go with the batch's others (writePending), each naming the
-    // claim; one that finds nothing takes this answer back.
-    const auto write = [&](int64_t id, bool remove) {
-        m_touched.push_back(k);
-        m_pending.push_back(Pending{k, id, remove, holder, now, &out, &leftEmpty});
-    };
+    // The writes go with the batch's others (writePending), each naming the claim.
     // Only the copy it was handed to confirms a command: an id from
     // elsewhere, or one handed on after its lease ran out, deletes nothing.
     if (receipt && receipt->ack > 0) {
@@ -492,17 +487,26 @@ void Channel::takeIn(Connection &tx, const QKey &k, const std::optional<Receipt>
             return i.id == receipt->ack && i.handedTo == holder;
         });
         if (it != q->items.end()) {
-            write(it->id, true);
+            m_touched.push_back(k);
+            m_pending.push_back(Pending{k, it->id, true, false, true, holder, now, &out, &leftEmpty});
             q->items.erase(it);
         }
     }
-    for (auto it = q->items.begin(); it != q->items.end(); ++it) {
+    handOut(*q, k, receipt.has_value(), holder, now, out, leftEmpty);
+}
+
+void Channel::handOut(Queue &q, const QKey &k, bool receipt, const std::string &holder, int64_t now, Fetched &out,
+                      bool &leftEmpty)
+{
+    out = Fetched{};
+    for (auto it = q.items.begin(); it != q.items.end(); ++it) {
         const bool free = it->handedTo.empty() || (!holder.empty() && it->handedTo == holder)
             || it->handedAt <= now - m_leaseMs;
         if (!free)
             continue;
         // A fetch without a receipt takes it off; one with a receipt holds it for the copy.
-        write(it->id, !receipt);
+        m_touched.push_back(k);
+        m_pending.push_back(Pending{k, it->id, !receipt, true, receipt, holder, now, &out, &leftEmpty});
         out.id = it->id;
         out.command = escapeSlashes(it->command);
         out.senderId = it->senderId;
@@ -511,73 +515,95 @@ void Channel::takeIn(Connection &tx, const QKey &k, const std::optional<Receipt>
             it->handedTo = holder;
             it->handedAt = now;
         } else {
-            q->items.erase(it);
+            q.items.erase(it);
         }
         break;
     }
     // A fetch that leaves nothing queued: the next poll need not look.
-    leftEmpty = out.id == 0 && q->items.empty();
+    leftEmpty = out.id == 0 && q.items.empty();
+}
+
+bool Channel::stillOwned(Connection &tx, const QKey &k)
+{
+    return tx.scalar("SELECT 1 FROM campanha.canal_dono WHERE ID_CMP = ? AND DEST = ? AND ID_DEST = ? AND PROCESSO = ?",
+                     {Value(k.cmp), Value(k.dest), Value(k.id), Value(m_process)})
+        .has_value();
 }
 
 void Channel::writePending(Connection &tx)
 {
-    if (m_pending.empty())
-        return;
     // Each row's own queue must still be this process's: a queue taken over
     // meanwhile writes nothing.
     const std::string claimed = " AND EXISTS (SELECT 1 FROM campanha.canal_dono d WHERE d.ID_CMP = callback.ID_CMP"
                                 " AND d.DEST = callback.DEST AND d.ID_DEST = callback.ID_DEST AND d.PROCESSO = ?)"
                                 " RETURNING ID";
-    std::vector<const Pending *> removes, handed;
-    for (const Pending &p : m_pending)
-        (p.remove ? removes : handed).push_back(&p);
-    std::unordered_set<int64_t> wrote;
-    const auto noteWritten = [&](const Row &r) {
-        wrote.insert(valueInt(r[0]));
-        return true;
-    };
-    size_t from = 0;
-    for (const size_t n : statementSizes(removes.size())) {
-        Params p;
-        for (size_t i = from; i < from + n; ++i)
-            p.push_back(Value(removes[i]->id));
-        p.push_back(Value(m_process));
-        tx.query("DELETE FROM campanha.callback WHERE ID IN (" + marks(n) + ")" + claimed, p, noteWritten);
-        from += n;
-    }
-    from = 0;
-    for (const size_t n : statementSizes(handed.size())) {
-        std::string to = "CASE ID", at = "CASE ID";
-        Params p;
-        for (size_t i = from; i < from + n; ++i)
-            p.insert(p.end(), {Value(handed[i]->id), Value(handed[i]->holder)});
-        for (size_t i = from; i < from + n; ++i)
-            p.insert(p.end(), {Value(handed[i]->id), Value(handed[i]->at)});
-        for (size_t i = from; i < from + n; ++i)
-            p.push_back(Value(handed[i]->id));
-        p.push_back(Value(m_process));
-        for (size_t i = 0; i < n; ++i) {
-            to += " WHEN ? THEN ?";
-            at += " WHEN ? THEN CAST(? AS BIGINT)";
+    while (!m_pending.empty()) {
+        std::vector<const Pending *> removes, handed;
+        for (const Pending &p : m_pending)
+            (p.remove ? removes : handed).push_back(&p);
+        std::unordered_set<int64_t> wrote;
+        const auto noteWritten = [&](const Row &r) {
+            wrote.insert(valueInt(r[0]));
+            return true;
+        };
+        size_t from = 0;
+        for (const size_t n : statementSizes(removes.size())) {
+            Params p;
+            for (size_t i = from; i < from + n; ++i)
+                p.push_back(Value(removes[i]->id));
+            p.push_back(Value(m_process));
+            tx.query("DELETE FROM campanha.callback WHERE ID IN (" + marks(n) + ")" + claimed, p, noteWritten);
+            from += n;
         }
-        tx.query("UPDATE campanha.callback SET ENTREGUE_A = " + to + " END, ENTREGUE_EM = " + at
-                     + " END WHERE ID IN (" + marks(n) + ")" + claimed,
-                 p, noteWritten);
-        from += n;
+        from = 0;
+        for (const size_t n : statementSizes(handed.size())) {
+            std::string to = "CASE ID", at = "CASE ID";
+            Params p;
+            for (size_t i = from; i < from + n; ++i)
+                p.insert(p.end(), {Value(handed[i]->id), Value(handed[i]->holder)});
+            for (size_t i = from; i < from + n; ++i)
+                p.insert(p.end(), {Value(handed[i]->id), Value(handed[i]->at)});
+            for (size_t i = from; i < from + n; ++i)
+                p.push_back(Value(handed[i]->id));
+            p.push_back(Value(m_process));
+            for (size_t i = 0; i < n; ++i) {
+                to += " WHEN ? THEN ?";
+                at += " WHEN ? THEN CAST(? AS BIGINT)";
+            }
+            tx.query("UPDATE campanha.callback SET ENTREGUE_A = " + to + " END, ENTREGUE_EM = " + at
+                         + " END WHERE ID IN (" + marks(n) + ")" + claimed,
+                     p, noteWritten);
+            from += n;
+        }
+        // A write that found nothing: the queue is no longer this process's
+        // (the poll answers nothing, and the queue is read again, under its
+        // claim, at the next one), or the row went some other way, a discarded
+        // command: it leaves memory and the poll takes the next one.
+        std::vector<Pending> failed;
+        for (Pending &p : m_pending)
+            if (!wrote.count(p.id))
+                failed.push_back(std::move(p));
+        m_pending.clear();
+        std::unordered_map<QKey, bool, QKeyHash> owned;
+        for (const Pending &p : failed) {
+            auto o = owned.find(p.k);
+            if (o == owned.end())
+                o = owned.emplace(p.k, stillOwned(tx, p.k)).first;
+            const auto q = m_queues.find(p.k);
+            if (!o->second) {
+                *p.out = Fetched{};
+                *p.leftEmpty = false;
+                if (q != m_queues.end())
+                    q->second = Queue{};
+                continue;
+            }
+            if (q == m_queues.end())
+                continue;
+            std::erase_if(q->second.items, [&](const Item &i) { return i.id == p.id; });
+            if (p.handOut && p.out->id == p.id)
+                handOut(q->second, p.k, p.receipt, p.holder, p.at, *p.out, *p.leftEmpty);
+        }
     }
-    // A write that found nothing: the row went some other way (a discarded
-    // command), or the queue is no longer this process's. The poll answers
-    // nothing and the queue is read again, under its claim, at the next one;
-    // a command it held for its copy is handed to that copy again then.
-    for (const Pending &p : m_pending) {
-        if (wrote.count(p.id))
-            continue;
-        *p.out = Fetched{};
-        *p.leftEmpty = false;
-        if (const auto q = m_queues.find(p.k); q != m_queues.end())
-            q->second = Queue{};
-    }
-    m_pending.clear();
 }
 
 Fetched Channel::fetch(const QKey &k, const std::optional<Receipt> &receipt, bool &leftEmpty, int64_t &heldUntil)

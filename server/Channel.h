@@ -179,12 +179,19 @@ private:
         QKey k;
         int64_t id = 0;
         bool remove = false;
+        bool handOut = false;     // else a confirmation
+        bool receipt = false;     // the poll came with one
         std::string holder;
         int64_t at = 0;
-        Fetched *out = nullptr;   // the poll's answer, taken back when a write finds nothing
+        Fetched *out = nullptr;   // the poll's answer
         bool *leftEmpty = nullptr;
     };
     std::vector<Pending> m_pending;
+    // The next command of q free for holder, handed out in memory and its write pending.
+    void handOut(Queue &q, const QKey &k, bool receipt, const std::string &holder, int64_t now, Fetched &out,
+                 bool &leftEmpty);
+    // Whether tx still runs under this process's claim on k.
+    bool stillOwned(Connection &tx, const QKey &k);
     void writePending(Connection &tx);
     // A send's whole work in the writer's transaction; its refusal, if any.
     std::exception_ptr sendIn(Connection &tx, const Caller &caller, const std::string &op, const std::string &dest,

@@ -647,8 +647,8 @@ TEST(ChannelWrites, RunAgainForARowAnotherProcessChangedNotForRowsOnlyRead)
 // Calls handed to the writer together read their rights, characters, queued
 // bytes and groups for the whole batch at once: each still gets its own
 // answer, in order, and a campaign's queue stays bounded across the batch. A
-// hand-out whose row went meanwhile (a discarded command) is taken back, and
-// the commands behind it still come, each once.
+// hand-out whose row went meanwhile (a discarded command) gives way to the
+// command behind it in the same answer.
 TEST(ChannelWrites, CallsOfOneBatchEachGetTheirOwnAnswer)
 {
     QTemporaryDir dir;
@@ -722,9 +722,8 @@ TEST(ChannelWrites, CallsOfOneBatchEachGetTheirOwnAnswer)
     const srv::Fetched b = poll(jogador, "PDJ", idPer, srv::Receipt{"A", 0});
     EXPECT_EQ(b.command, std::string(25, 'b'));
     storage->acquire()->exec("DELETE FROM campanha.callback WHERE COMANDO = ?", {srv::Value(std::string(10, 'd'))});
-    srv::Fetched next = poll(jogador, "PDJ", idPer, srv::Receipt{"A", b.id});
-    if (next.command.empty())   // the d's hand-out found no row: answered nothing, read again next time
-        next = poll(jogador, "PDJ", idPer, srv::Receipt{"A", b.id});
+    // The d's hand-out finds no row: the same poll hands out the command behind it.
+    const srv::Fetched next = poll(jogador, "PDJ", idPer, srv::Receipt{"A", b.id});
     EXPECT_EQ(next.command, "|E|");
     EXPECT_EQ(poll(jogador, "PDJ", idPer, srv::Receipt{"A", next.id}).command, "");
     EXPECT_EQ(srv::valueInt(*storage->acquire()->scalar("SELECT COUNT(*) FROM campanha.callback")), 0);
