@@ -533,10 +533,10 @@ bool Channel::stillOwned(Connection &tx, const QKey &k)
 void Channel::writePending(Connection &tx)
 {
     // Each row's own queue must still be this process's: a queue taken over
-    // meanwhile writes nothing.
-    const std::string claimed = " AND EXISTS (SELECT 1 FROM campanha.canal_dono d WHERE d.ID_CMP = callback.ID_CMP"
-                                " AND d.DEST = callback.DEST AND d.ID_DEST = callback.ID_DEST AND d.PROCESSO = ?)"
-                                " RETURNING ID";
+    // meanwhile writes nothing. Asked row by row through the claims' key: as
+    // an EXISTS, PostgreSQL may join it to every claim of the process instead.
+    const std::string claimed = " AND (SELECT d.PROCESSO FROM campanha.canal_dono d WHERE d.ID_CMP = callback.ID_CMP"
+                                " AND d.DEST = callback.DEST AND d.ID_DEST = callback.ID_DEST) = ? RETURNING ID";
     while (!m_pending.empty()) {
         std::vector<const Pending *> removes, handed;
         for (const Pending &p : m_pending)
