@@ -97,9 +97,6 @@ public:
     static std::string escapeSlashes(const std::string &s);
 
 private:
-    // The addressee a poll reads for (its character id, 0 for the master),
-    // when the caller may read it. Throws MethodError.
-    // byGrant tells whether only a master's grant lets the caller in.
     // A character as the channel reads it: its campaign, its owner (none when
     // the column is empty) and its kind.
     struct Character {
@@ -107,8 +104,11 @@ private:
         std::optional<int64_t> owner;
         std::string tp;
     };
-    // known: the character's row read before in the same transaction (null
-    // when it was not, an empty optional when it does not exist).
+    // The addressee a poll reads for (its character id, 0 for the master),
+    // when the caller may read it. Throws MethodError.
+    // byGrant tells whether only a master's grant lets the caller in; known is
+    // the character's row read before in the same transaction (null when it
+    // was not, an empty optional when it does not exist).
     static int64_t pollerOf(Connection &c, const Caller &caller, const Membership &m, int64_t idCmp,
                             const std::string &dest, const std::string &idDestText, bool *byGrant = nullptr,
                             const std::optional<Character> *known = nullptr);
@@ -199,12 +199,6 @@ private:
                               const std::string &command);
     Fetched fetch(const QKey &k, const std::optional<Receipt> &receipt, bool &leftEmpty, int64_t &heldUntil);
 
-    // Every write of the channel (sends, hand-outs, confirmations, claims)
-    // goes to the one writer thread, which commits what queued up meanwhile in
-    // one transaction on a connection of its own and only then lets each
-    // caller answer. Each one's work lands whole with the others, or is run
-    // again alone when the batch fails; a work refuses by leaving a note for
-    // its caller rather than by throwing, so one refusal never breaks a batch.
     // What a call will read in the batch's transaction, read for the whole
     // batch at once before any work runs: one statement for all of them
     // rather than one round trip each.
@@ -214,6 +208,12 @@ private:
         bool send = false;       // the campaign's queued bytes
         bool group = false;      // the campaign's player characters
     };
+    // Every write of the channel (sends, hand-outs, confirmations, claims)
+    // goes to the one writer thread, which commits what queued up meanwhile in
+    // one transaction on a connection of its own and only then lets each
+    // caller answer. Each one's work lands whole with the others, or is run
+    // again alone when the batch fails; a work refuses by leaving a note for
+    // its caller rather than by throwing, so one refusal never breaks a batch.
     struct Batched {
         std::function<void(Connection &)> work;
         std::function<void(std::exception_ptr)> then;   // set when nobody waits: run after the commit
